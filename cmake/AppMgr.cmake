@@ -1,0 +1,53 @@
+# Shared build rules: one object library per source folder, all of them linked
+# into libEvAppMgr.so.
+
+if(APPMGR_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(APPMGR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+find_program(APPMGR_CCACHE ccache)
+if(APPMGR_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER ${APPMGR_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${APPMGR_CCACHE})
+endif()
+
+set(APPMGR_GENERATED_DIR ${CMAKE_BINARY_DIR}/gen)
+file(MAKE_DIRECTORY ${APPMGR_GENERATED_DIR})
+
+# appmgr_target_name(<out> <folder>): platform/db -> appmgr_platform_db
+function(appmgr_target_name out folder)
+    string(REPLACE "/" "_" name "appmgr_${folder}")
+    set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# appmgr_module([LIBS lib...] [SOURCES extra...]): the object library of the
+# current folder, made of every .cpp in it.
+function(appmgr_module)
+    cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    appmgr_target_name(target ${folder})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${APPMGR_GENERATED_DIR})
+    target_link_libraries(${target} PUBLIC Threads::Threads ${CMAKE_DL_LIBS} ${ARG_LIBS})
+endfunction()
+
+# appmgr_add_modules(folder...): adds each folder that has a CMakeLists.txt.
+macro(appmgr_add_modules)
+    set(APPMGR_MODULE_TARGETS)
+    foreach(folder ${ARGN})
+        if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+            add_subdirectory(${folder})
+            appmgr_target_name(_target ${folder})
+            if(TARGET ${_target})
+                list(APPEND APPMGR_MODULE_TARGETS ${_target})
+            endif()
+        endif()
+    endforeach()
+endmacro()

@@ -1,0 +1,145 @@
+#include "platform/event/EvDebug.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::string path;
+    int level = 1;
+    FILE* file = nullptr;
+    bool opened = false;
+    std::vector<EvLogLine>* capture = nullptr;
+
+    LogState() {
+        const char* envPath = std::getenv("KZ_LOG_PATH");
+        path = envPath && *envPath ? envPath : "log/EvAppMgr.log";
+        if (const char* envLevel = std::getenv("KZ_LOG_LEVEL")) level = std::atoi(envLevel);
+    }
+    ~LogState() {
+        if (file) std::fclose(file);
+    }
+    FILE* out() {
+        if (!opened) {
+            opened = true;
+            std::error_code ignored;
+            auto parent = std::filesystem::path(path).parent_path();
+            if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+            file = std::fopen(path.c_str(), "a");
+        }
+        return file;
+    }
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+std::vector<EvLogLine> g_captured;
+
+void write(int level, const char* tag, const char* format, va_list args) {
+    char stackBuffer[2048];
+    va_list copy;
+    va_copy(copy, args);
+    int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
+    va_end(copy);
+    std::string text;
+    if (needed < 0) {
+        text = "(unformattable log line)";
+    } else if (static_cast<size_t>(needed) < sizeof stackBuffer) {
+        text.assign(stackBuffer, needed);
+    } else {
+        text.resize(needed + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(needed);
+    }
+    if (!tag) tag = "";
+
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.capture) s.capture->push_back({level, tag, text});
+    if (level > s.level) return;
+    FILE* f = s.out();
+    if (!f) return;
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%m/%d %H:%M:%S", &local);
+    std::fprintf(f, "%s.%03ld %d %ld %d %s %s\n", stamp, static_cast<long>(now.tv_usec / 1000),
+                 static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag, text.c_str());
+    std::fflush(f);
+}
+
+}  // namespace
+
+#define EV_FORWARD(level)                 \
+    va_list args;                         \
+    va_start(args, format);               \
+    write(level, tag, format, args);      \
+    va_end(args)
+
+void EvDebug::Error(const char* tag, const char* format, ...) { EV_FORWARD(1); }
+void EvDebug::Debug(const char* tag, const char* format, ...) { EV_FORWARD(kUnlevelled); }
+void EvDebug::debug(const char* tag, const char* format, ...) { EV_FORWARD(kUnlevelled); }
+void EvDebug::DebugLvl(const char* tag, int level, const char* format, ...) { EV_FORWARD(level); }
+void EvDebug::debugLvl(const char* tag, int level, const char* format, ...) { EV_FORWARD(level); }
+
+void EvDebug::configure(const std::string& path, int level) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.opened = false;
+    s.path = path;
+    s.level = level;
+}
+
+int EvDebug::level() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.level;
+}
+
+EvLogCapture::EvLogCapture() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    g_captured.clear();
+    s.capture = &g_captured;
+}
+
+EvLogCapture::~EvLogCapture() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.capture = nullptr;
+    g_captured.clear();
+}
+
+std::vector<EvLogLine> EvLogCapture::lines() const {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return g_captured;
+}
+
+bool EvLogCapture::contains(const std::string& fragment) const {
+    for (const auto& line : lines())
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void EvLogCapture::clear() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    g_captured.clear();
+}

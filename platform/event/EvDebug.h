@@ -1,0 +1,49 @@
+#pragma once
+// The host's debug log: one line per call with time, process and thread ids,
+// level, tag and text. Texts reach it only through the format's arguments.
+
+#include <string>
+#include <vector>
+
+#define EV_PRINTF_LIKE(fmt, args) __attribute__((format(printf, fmt, args)))
+
+class EvDebug {
+public:
+    // Error lines are level 1; Debug lines carry no level and are always written.
+    static void Error(const char* tag, const char* format, ...) EV_PRINTF_LIKE(2, 3);
+    static void Debug(const char* tag, const char* format, ...) EV_PRINTF_LIKE(2, 3);
+    static void DebugLvl(const char* tag, int level, const char* format, ...) EV_PRINTF_LIKE(3, 4);
+
+    // Lower-case spellings used by some callers.
+    static void debug(const char* tag, const char* format, ...) EV_PRINTF_LIKE(2, 3);
+    static void debugLvl(const char* tag, int level, const char* format, ...) EV_PRINTF_LIKE(3, 4);
+
+    // Log file and the highest level written to it. Defaults come from the
+    // environment: KZ_LOG_PATH (log/EvAppMgr.log) and KZ_LOG_LEVEL (1).
+    static void configure(const std::string& path, int level);
+    static int level();
+
+    static constexpr int kUnlevelled = 0;
+};
+
+// One captured line: level (0 for unlevelled debug lines), tag and text.
+struct EvLogLine {
+    int level;
+    std::string tag;
+    std::string text;
+};
+
+// While alive, every line logged by any thread is also kept here, whatever the
+// configured level. Tests use it to read what a call logged.
+class EvLogCapture {
+public:
+    EvLogCapture();
+    ~EvLogCapture();
+    EvLogCapture(const EvLogCapture&) = delete;
+    EvLogCapture& operator=(const EvLogCapture&) = delete;
+
+    std::vector<EvLogLine> lines() const;
+    // True when some line's text contains `fragment`.
+    bool contains(const std::string& fragment) const;
+    void clear();
+};
