@@ -36,6 +36,9 @@ function(appmgr_module)
     add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${APPMGR_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC Threads::Threads ${CMAKE_DL_LIBS} ${ARG_LIBS})
+    if(NOT folder STREQUAL "Db")
+        add_dependencies(${target} appmgr_db_generated)
+    endif()
 endfunction()
 
 # appmgr_add_modules(folder...): adds each folder that has a CMakeLists.txt.
