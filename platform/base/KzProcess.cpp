@@ -30,8 +30,7 @@ int exitCodeOf(int status) {
 KzProcess::~KzProcess() {
     if (m_pid > 0) {
         int status = 0;
-        while (waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        waitpid(m_pid, &status, WNOHANG);
     }
 }
 

@@ -10,7 +10,7 @@ public:
     KzProcess() = default;
     KzProcess(const KzProcess&) = delete;
     KzProcess& operator=(const KzProcess&) = delete;
-    // A started process that was not waited for is waited for here.
+    // Reaps a started process that has ended; one still running is left alone.
     ~KzProcess();
 
     // Starts `program` (a path, or a name looked up in PATH) with `arguments`,
