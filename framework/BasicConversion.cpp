@@ -2,56 +2,30 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
-// The scanner formats of each number type (decimal, hexadecimal).
+// The scanner's hexadecimal formats.
 template <class T>
-struct ScanFormat;
+struct HexFormat;
 template <>
-struct ScanFormat<short> {
-    static constexpr const char* decimal = "%hd";
+struct HexFormat<unsigned short> {
+    static constexpr const char* format = "%hx";
 };
 template <>
-struct ScanFormat<unsigned short> {
-    static constexpr const char* decimal = "%hu";
-    static constexpr const char* hex = "%hx";
+struct HexFormat<unsigned int> {
+    static constexpr const char* format = "%x";
 };
 template <>
-struct ScanFormat<int> {
-    static constexpr const char* decimal = "%d";
+struct HexFormat<unsigned long> {
+    static constexpr const char* format = "%lx";
 };
 template <>
-struct ScanFormat<unsigned int> {
-    static constexpr const char* decimal = "%u";
-    static constexpr const char* hex = "%x";
-};
-template <>
-struct ScanFormat<long> {
-    static constexpr const char* decimal = "%ld";
-};
-template <>
-struct ScanFormat<unsigned long> {
-    static constexpr const char* decimal = "%lu";
-    static constexpr const char* hex = "%lx";
-};
-template <>
-struct ScanFormat<long long> {
-    static constexpr const char* decimal = "%lld";
-};
-template <>
-struct ScanFormat<unsigned long long> {
-    static constexpr const char* decimal = "%llu";
-    static constexpr const char* hex = "%llx";
-};
-template <>
-struct ScanFormat<float> {
-    static constexpr const char* decimal = "%f";
-};
-template <>
-struct ScanFormat<double> {
-    static constexpr const char* decimal = "%lf";
+struct HexFormat<unsigned long long> {
+    static constexpr const char* format = "%llx";
 };
 
 template <class T>
@@ -63,6 +37,23 @@ bool scan(T& out, const std::string& text, const char* format) {
 #pragma GCC diagnostic pop
     out = value;
     return true;
+}
+
+// Decimal integers as the scanner reads them (it converts with strtol or
+// strtoul, or their long long forms, and stores the result cut to the
+// type's width) without the cost of parsing a format.
+template <class T>
+void scanDecimal(T& out, const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    T value;
+    if constexpr (std::is_signed_v<T>) {
+        value = static_cast<T>(sizeof(T) > sizeof(long) ? std::strtoll(begin, &end, 10) : std::strtol(begin, &end, 10));
+    } else {
+        value = static_cast<T>(sizeof(T) > sizeof(unsigned long) ? std::strtoull(begin, &end, 10)
+                                                                 : std::strtoul(begin, &end, 10));
+    }
+    if (end != begin) out = value;
 }
 
 // Integers: std::to_chars writes what %d, %u, %x and their widths write.
@@ -97,7 +88,7 @@ void BasicConversion::fromString(unsigned char& out, const std::string& text) {
 }
 
 #define APPMGR_DECIMAL_CONVERSIONS(T)                                                                       \
-    void BasicConversion::fromString(T& out, const std::string& text) { scan(out, text, ScanFormat<T>::decimal); }
+    void BasicConversion::fromString(T& out, const std::string& text) { scanDecimal(out, text); }
 APPMGR_DECIMAL_CONVERSIONS(short)
 APPMGR_DECIMAL_CONVERSIONS(unsigned short)
 APPMGR_DECIMAL_CONVERSIONS(int)
@@ -106,12 +97,16 @@ APPMGR_DECIMAL_CONVERSIONS(long)
 APPMGR_DECIMAL_CONVERSIONS(unsigned long)
 APPMGR_DECIMAL_CONVERSIONS(long long)
 APPMGR_DECIMAL_CONVERSIONS(unsigned long long)
-APPMGR_DECIMAL_CONVERSIONS(float)
-APPMGR_DECIMAL_CONVERSIONS(double)
 #undef APPMGR_DECIMAL_CONVERSIONS
 
+void BasicConversion::fromString(float& out, const std::string& text) { scan(out, text, "%f"); }
+
+void BasicConversion::fromString(double& out, const std::string& text) {
+    scan(out, text, "%lf");
+}
+
 #define APPMGR_HEX_CONVERSIONS(T)                                                                             \
-    void BasicConversion::fromHexString(T& out, const std::string& text) { scan(out, text, ScanFormat<T>::hex); } \
+    void BasicConversion::fromHexString(T& out, const std::string& text) { scan(out, text, HexFormat<T>::format); } \
     void BasicConversion::toHexString(T value, std::string& out) { format(value, out, 16, "0x"); }
 APPMGR_HEX_CONVERSIONS(unsigned short)
 APPMGR_HEX_CONVERSIONS(unsigned int)
@@ -122,7 +117,7 @@ APPMGR_HEX_CONVERSIONS(unsigned long long)
 // %llx reads the two's-complement bits of a negative value.
 void BasicConversion::fromHexString(long long& out, const std::string& text) {
     unsigned long long bits = 0;
-    if (scan(bits, text, ScanFormat<unsigned long long>::hex)) out = static_cast<long long>(bits);
+    if (scan(bits, text, HexFormat<unsigned long long>::format)) out = static_cast<long long>(bits);
 }
 
 void BasicConversion::toHexString(long long value, std::string& out) {

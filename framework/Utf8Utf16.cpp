@@ -70,6 +70,14 @@ ConversionResult ConvertUTF8toUTF16(const unsigned char** sourceStart, const uns
     const unsigned char* source = *sourceStart;
     unsigned short* target = *targetStart;
     while (source < sourceEnd) {
+        if (*source < 0x80) {
+            if (target >= targetEnd) {
+                result = targetExhausted;
+                break;
+            }
+            *target++ = *source++;
+            continue;
+        }
         const int extra = trailingBytes(*source);
         if (extra >= sourceEnd - source) {
             result = sourceExhausted;

@@ -118,3 +118,41 @@ TEST(BasicConversionTest, FixedPointTextMatchesPrintf) {
     BasicConversion::toString(0.1f, out);
     EXPECT_EQ(out, "0.100000");
 }
+
+namespace {
+
+// Reads `text` with BasicConversion and with sscanf and the type's format,
+// both starting from the same sentinel.
+template <class T>
+void expectSameAsScanner(const char* format, const std::string& text) {
+    T ours = static_cast<T>(123);
+    T scanned = static_cast<T>(123);
+    BasicConversion::fromString(ours, text);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    std::sscanf(text.c_str(), format, &scanned);
+#pragma GCC diagnostic pop
+    EXPECT_EQ(ours, scanned) << format << " «" << text << "»";
+}
+
+}  // namespace
+
+TEST(BasicConversionTest, DecimalIntegersReadAsTheScannerReadsThem) {
+    const char* texts[] = {"",     " ",          "42",       " 42xyz",    "-17",         "+5",
+                           "- 5",  "--1",        "+-1",      "abc",       "\t\n 7",      "00012",
+                           "1e5",  "0x10",       "-0",       "-1",        "32767",       "32768",
+                           "-32769", "65536",    "2147483648", "-2147483649", "4294967296", "-4294967297",
+                           "9223372036854775807", "9223372036854775808", "-9223372036854775809",
+                           "18446744073709551615", "18446744073709551616", "99999999999999999999999",
+                           "-99999999999999999999999", "12 34", "\xA0" "5"};
+    for (const char* text : texts) {
+        expectSameAsScanner<short>("%hd", text);
+        expectSameAsScanner<unsigned short>("%hu", text);
+        expectSameAsScanner<int>("%d", text);
+        expectSameAsScanner<unsigned int>("%u", text);
+        expectSameAsScanner<long>("%ld", text);
+        expectSameAsScanner<unsigned long>("%lu", text);
+        expectSameAsScanner<long long>("%lld", text);
+        expectSameAsScanner<unsigned long long>("%llu", text);
+    }
+}
