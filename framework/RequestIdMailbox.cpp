@@ -43,7 +43,14 @@ std::string AppMgrShmUtil::keyFilePath() {
     return directory + "/" + keyFileName();
 }
 
+void AppMgrShmUtil::unmap() {
+    int ignored = 0;
+    unmapSharedMemory(m_address, ignored);
+    m_address = nullptr;
+}
+
 bool AppMgrShmUtil::setAPIRequest(unsigned long requestId) {
+    unmap();
     const std::string path = keyFilePath();
     int fd = -1;
     int error = 0;

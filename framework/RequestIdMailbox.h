@@ -12,6 +12,12 @@
 
 class AppMgrShmUtil : public KZSharedMemUtil {
 public:
+    AppMgrShmUtil() = default;
+    AppMgrShmUtil(const AppMgrShmUtil&) = delete;
+    AppMgrShmUtil& operator=(const AppMgrShmUtil&) = delete;
+    // Unmaps the writer's segment; the segment itself stays for the reader.
+    ~AppMgrShmUtil() { unmap(); }
+
     // Stores the low 32 bits of `requestId`; false when the key file, the key
     // or the segment cannot be had.
     bool setAPIRequest(unsigned long requestId);
@@ -22,6 +28,8 @@ public:
     static std::string keyFilePath();
 
 private:
+    void unmap();
+
     char* m_address = nullptr;
     int m_handle = 0;
     int m_key = 0;

@@ -69,12 +69,14 @@ char* KZSharedMemUtil::getSharedMemory(int key, int& error, int* handle, std::si
     return address;
 }
 
+bool KZSharedMemUtil::unmapSharedMemory(char* address, int& error) {
+    if (!address || shmdt(address) == 0) return true;
+    error = errno;
+    return false;
+}
+
 bool KZSharedMemUtil::deleteSharedMemory(char* address, int& error, int handle) {
-    bool ok = true;
-    if (address && shmdt(address) != 0) {
-        error = errno;
-        ok = false;
-    }
+    bool ok = unmapSharedMemory(address, error);
     if (shmctl(handle, IPC_RMID, nullptr) != 0) {
         error = errno;
         ok = false;

@@ -18,4 +18,6 @@ public:
     char* getSharedMemory(int key, int& error, int* handle = nullptr, std::size_t minimumSize = 1);
     // Unmaps `address` and removes the segment `handle`; false with `error`.
     bool deleteSharedMemory(char* address, int& error, int handle);
+    // Unmaps `address` and leaves the segment in place; false with `error`.
+    bool unmapSharedMemory(char* address, int& error);
 };

@@ -186,7 +186,7 @@ int KZPassword::encryptAs(Form form, const char* plain, char* out, unsigned long
     if (!plain) return 0;
     const std::size_t length = std::strlen(plain);
     if (length == 0) return copyOut(std::string(1, kV5), out, capacity);
-    if (form != kStandard && length > kMaxShortFormPassword) return 0;
+    if (length > kMaxPassword || (form != kStandard && length > kMaxShortFormPassword)) return 0;
     if (!loadKey()) return 0;
 
     std::vector<unsigned char> sealed(kNonceSize + length + kTagSize);

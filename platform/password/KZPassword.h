@@ -23,6 +23,7 @@ public:
     enum Form : char { kStandard = '1', kStrong = '2', kV5 = '3' };
     static constexpr std::size_t kMaxShortForm = 255;
     static constexpr std::size_t kMaxShortFormPassword = 162;
+    static constexpr std::size_t kMaxPassword = 1 << 20;
 
     KZPassword();
     explicit KZPassword(std::string keyDirectory);

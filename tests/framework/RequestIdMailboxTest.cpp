@@ -72,6 +72,28 @@ TEST_F(RequestIdMailboxTest, EachThreadHasItsOwnMailbox) {
     EXPECT_EQ(AppMgrShmUtil().getAPIRequest(), 77u);
 }
 
+namespace {
+
+int mappedSegments() {
+    std::ifstream maps("/proc/self/maps");
+    int count = 0;
+    for (std::string line; std::getline(maps, line);) count += line.find("SYSV") != std::string::npos;
+    return count;
+}
+
+}  // namespace
+
+TEST_F(RequestIdMailboxTest, MappingsDoNotPileUp) {
+    const int before = mappedSegments();
+    AppMgrShmUtil reused;
+    for (unsigned long id = 1; id <= 200; ++id) {
+        ASSERT_TRUE(AppMgrShmUtil().setAPIRequest(id));
+        ASSERT_TRUE(reused.setAPIRequest(id + 1));
+        ASSERT_EQ(AppMgrShmUtil().getAPIRequest(), id + 1);
+    }
+    EXPECT_LE(mappedSegments(), before + 1);
+}
+
 TEST_F(RequestIdMailboxTest, ReadWithoutMailboxLogsAndGivesZero) {
     EvLogCapture capture;
     EXPECT_EQ(AppMgrShmUtil().getAPIRequest(), 0u);

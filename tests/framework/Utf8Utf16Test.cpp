@@ -9,32 +9,23 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 using Units = std::vector<unsigned short>;
 
-struct Utf8Result {
+template <class To>
+struct Converted {
     ConversionResult result;
     std::size_t consumed;
-    Units units;
+    std::vector<To> out;
 };
 
-Utf8Result toUtf16(const Bytes& bytes, std::size_t room, ConversionFlags flags) {
-    Units target(room + 1, 0xAAAA);
-    const unsigned char* source = bytes.data();
-    unsigned short* out = target.data();
-    const auto result = ConvertUTF8toUTF16(&source, bytes.data() + bytes.size(), &out, target.data() + room, flags);
-    return {result, static_cast<std::size_t>(source - bytes.data()), Units(target.data(), out)};
-}
-
-struct Utf16Result {
-    ConversionResult result;
-    std::size_t consumed;
-    Bytes bytes;
-};
-
-Utf16Result toUtf8(const Units& units, std::size_t room, ConversionFlags flags) {
-    Bytes target(room + 1, 0xAA);
-    const unsigned short* source = units.data();
-    unsigned char* out = target.data();
-    const auto result = ConvertUTF16toUTF8(&source, units.data() + units.size(), &out, target.data() + room, flags);
-    return {result, static_cast<std::size_t>(source - units.data()), Bytes(target.data(), out)};
+// Runs one core routine into a target of `room` units (with one guard unit
+// after it) and keeps what it wrote.
+template <class From, class To>
+Converted<To> convert(ConversionResult (*routine)(const From**, const From*, To**, To*, ConversionFlags),
+                      const std::vector<From>& input, std::size_t room, ConversionFlags flags) {
+    std::vector<To> target(room + 1, static_cast<To>(0xAAAA));
+    const From* source = input.data();
+    To* out = target.data();
+    const auto result = routine(&source, input.data() + input.size(), &out, target.data() + room, flags);
+    return {result, static_cast<std::size_t>(source - input.data()), std::vector<To>(target.data(), out)};
 }
 
 }  // namespace
@@ -94,10 +85,10 @@ TEST(Utf8Utf16Test, Utf8ToUtf16Core) {
     };
     int index = 0;
     for (const auto& c : cases) {
-        const auto got = toUtf16(c.bytes, c.room, c.flags);
+        const auto got = convert(ConvertUTF8toUTF16, c.bytes, c.room, c.flags);
         EXPECT_EQ(got.result, c.result) << "case " << index;
         EXPECT_EQ(got.consumed, c.consumed) << "case " << index;
-        EXPECT_EQ(got.units, c.units) << "case " << index;
+        EXPECT_EQ(got.out, c.units) << "case " << index;
         ++index;
     }
 }
@@ -124,10 +115,10 @@ TEST(Utf8Utf16Test, Utf16ToUtf8Core) {
     };
     int index = 0;
     for (const auto& c : cases) {
-        const auto got = toUtf8(c.units, c.room, c.flags);
+        const auto got = convert(ConvertUTF16toUTF8, c.units, c.room, c.flags);
         EXPECT_EQ(got.result, c.result) << "case " << index;
         EXPECT_EQ(got.consumed, c.consumed) << "case " << index;
-        EXPECT_EQ(got.bytes, c.bytes) << "case " << index;
+        EXPECT_EQ(got.out, c.bytes) << "case " << index;
         ++index;
     }
 }
