@@ -6,6 +6,7 @@
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
 #include "platform/db/DBtran.h"
 #include "platform/serverdb/ServerProcedures.h"
+#include "tests/db/wrappers/FailingClose.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -34,19 +35,7 @@ ServerProcedureRegistration tokenBody("AppSCPContentChangeToken", [](ProcedureCa
     return 0;
 });
 
-// The mailbox procedure whose close answers a chosen status: the real close
-// cannot fail.
-struct MailboxWithClose : GetMailboxAppIdsForAddin {
-    explicit MailboxWithClose(DBtran* tran) : GetMailboxAppIdsForAddin(tran) {}
-    int closeCursor() {
-        ++closes;
-        GetMailboxAppIdsForAddin::closeCursor();
-        return closeStatus == 0 ? 0 : fail(closeStatus, "close failed on purpose");
-    }
-    static inline int closes = 0;
-    static inline int closeStatus = 0;
-};
-
+using MailboxWithClose = FailingClose<GetMailboxAppIdsForAddin>;
 using Mailbox = SprocWrapper<GetMailboxAppIdsForAddin, GetMailboxAppIdsForAddin_t>;
 
 }  // namespace

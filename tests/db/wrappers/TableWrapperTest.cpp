@@ -5,6 +5,7 @@
 #include "Db/Tbl/TM_SubTaskXMLOptions.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "tests/db/wrappers/FailingClose.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -35,18 +36,7 @@ void addOptions(int subTaskId, const char* xml) {
     EXPECT_EQ(options.rowInsert(), 0) << options.getErrorStr(-1);
 }
 
-// App_Sites whose close answers a chosen status, counting the calls: the
-// real close cannot fail.
-struct SitesWithClose : App_Sites {
-    explicit SitesWithClose(DBtran* tran) : App_Sites(tran) {}
-    int closeCursor() {
-        ++closes;
-        App_Sites::closeCursor();
-        return closeStatus == 0 ? 0 : fail(closeStatus, "close failed on purpose");
-    }
-    static inline int closes = 0;
-    static inline int closeStatus = 0;
-};
+using SitesWithClose = FailingClose<App_Sites>;
 
 // A table object named as the wrapper's trace rule needs.
 template <const char* Name>
