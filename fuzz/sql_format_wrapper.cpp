@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> buffer(capacity);
     std::string error;
     int length = DBsprintf(buffer.data(), capacity, format.c_str(), args.data(), args.size(), &error);
-    if (length < 0 && error.find("does not fit") != std::string::npos) std::abort();
+    if (length < 0 && error.rfind("formatted text of", 0) == 0) std::abort();
     if (length >= 0 && std::strlen(buffer.data()) != static_cast<size_t>(length)) std::abort();
 
     if (parts.size() > 1) {
