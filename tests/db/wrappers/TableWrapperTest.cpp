@@ -1,3 +1,4 @@
+#include "db/wrappers/SprocWrapper.h"
 #include "db/wrappers/TableWrapper.h"
 
 #include "Db/Tbl/App_Sites.h"
@@ -9,6 +10,7 @@
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -304,4 +306,30 @@ TEST_F(TableWrapperTest, TimeZoneByItsNumberAsText) {
     ASSERT_EQ(zones.fetchCursor(true, nullptr), 0);
     EXPECT_STREQ(zones.getDataPtr()->TimeZoneName, "(UTC+01:00) Berlin");
     EXPECT_EQ(zones.getDataPtr()->Bias, -60);
+}
+
+TEST_F(TableWrapperTest, KindLabelsChooseTheTraceLine) {
+    EvLogCapture log;
+    CursorWrapper<App_Sites, App_Sites_t> cursor(kTag, nullptr, CURSOR);
+    cursor.setWhere("id=%d", 4);
+    char ownLabel[] = "Table";
+    CursorWrapper<App_Sites, App_Sites_t> unlabelled(kTag, nullptr, ownLabel);
+    unlabelled.setWhere("id=%d", 5);
+    ASSERT_EQ(log.lines().size(), 1u) << "only the header's label constants are known";
+    EXPECT_EQ(log.lines()[0].text, "CURSOR ->  App_Sites {id=4}");
+    EXPECT_EQ(unlabelled.getCursor()->getWhereClause(), "id=5");
+}
+
+namespace {
+struct ThrowingTable : DBtable {
+    explicit ThrowingTable(DBtran*) : DBtable("ThrowingTable", 0, nullptr) { throw std::runtime_error("no object"); }
+    int* getDataPtr() { return nullptr; }
+};
+}  // namespace
+
+TEST_F(TableWrapperTest, ConstructorFailurePassesToTheCaller) {
+    using Table = TableWrapper<ThrowingTable, int>;
+    using Procedure = SprocWrapper<ThrowingTable, int>;
+    EXPECT_THROW(Table("tag", nullptr), std::runtime_error);
+    EXPECT_THROW(Procedure("tag", nullptr), std::runtime_error);
 }
