@@ -32,6 +32,18 @@ void raiseRefusalAlert(EvAlertEx* alert, unsigned long comment, const char* oper
     *alert << operation << text.c_str();
 }
 
+// The refusal of an agent or client change: logged, answered, and raised as
+// the security alert whose comment is also the alert's own text.
+int refuseAgentOrClient(const MessageInfo* info, EvAlertEx* alert, EvEvent& event, const char* tag,
+                        const char* operation, const std::string& text, std::string* responseText) {
+    event.Error(tag, "%s", text.c_str());
+    answerRefusal(info, text, responseText);
+    raiseRefusalAlert(alert, kAgentOrClientRefusalComment, operation, text);
+    alert->setComment(alert->getMsgString());
+    alert->sendAlert(0, 0, 0);
+    return 0;
+}
+
 }  // namespace
 
 int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
@@ -43,13 +55,7 @@ int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const
                                       static_cast<int>(alert->getClientId()), static_cast<int>(alert->getappTypeId()),
                                       0, 0, 0) == 1)
         return 1;
-    const std::string& text = security.getResponseString();
-    event.Error(tag, "%s", text.c_str());
-    answerRefusal(info, text, responseText);
-    raiseRefusalAlert(alert, kAgentOrClientRefusalComment, operation, text);
-    alert->setComment(alert->getMsgString());
-    alert->sendAlert(0, 0, 0);
-    return 0;
+    return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), responseText);
 }
 
 int EvAppMgr::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
@@ -59,13 +65,7 @@ int EvAppMgr::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const 
     if (security.canManageClient(info->userId, static_cast<int>(alert->getHalvornId()),
                                  static_cast<int>(alert->getClientId())) == 1)
         return 1;
-    const std::string& text = security.getResponseString();
-    event.Error(tag, "%s", text.c_str());
-    answerRefusal(info, text, nullptr);
-    raiseRefusalAlert(alert, kAgentOrClientRefusalComment, operation, text);
-    alert->setComment(alert->getMsgString());
-    alert->sendAlert(0, 0, 0);
-    return 0;
+    return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), nullptr);
 }
 
 int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,

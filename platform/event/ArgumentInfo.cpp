@@ -17,14 +17,6 @@ size_t widthOf(int typeCode) {
 
 bool isSigned(int typeCode) { return typeCode == ArgumentInfo::kInt || typeCode == ArgumentInfo::kLong; }
 
-template <typename T>
-std::string littleEndian(T value) {
-    auto bits = static_cast<uint64_t>(value);
-    std::string bytes(sizeof(T), '\0');
-    for (size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
 void appendUtf8(std::string& out, uint32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x80) {
@@ -101,41 +93,4 @@ std::string ArgumentInfo::text(size_t index) const {
         return out;
     }
     return isSigned(argument.typeCode) ? std::to_string(signedValue(index)) : std::to_string(unsignedValue(index));
-}
-
-ArgumentInfo& ArgumentInfo::operator<<(const char* text) {
-    addArgument(text, kText);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(const wchar_t* text) {
-    addArgument(text, kWideText);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(int value) {
-    addArgument(littleEndian<int32_t>(value).data(), kInt);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(unsigned int value) {
-    addArgument(littleEndian<uint32_t>(value).data(), kUInt);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(unsigned short value) {
-    addArgument(littleEndian<uint16_t>(value).data(), kUShort);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(long value) {
-    addArgument(littleEndian<int64_t>(value).data(), kLong);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(long long value) {
-    addArgument(littleEndian<int64_t>(value).data(), kLong);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(unsigned long value) {
-    addArgument(littleEndian<uint64_t>(value).data(), kULong);
-    return *this;
-}
-ArgumentInfo& ArgumentInfo::operator<<(const ArgumentInfo* list) {
-    AppendArguments(list);
-    return *this;
 }

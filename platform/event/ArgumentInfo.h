@@ -39,17 +39,32 @@ public:
     int64_t signedValue(size_t index) const;
     uint64_t unsignedValue(size_t index) const;
 
-    ArgumentInfo& operator<<(const char* text);
-    ArgumentInfo& operator<<(const std::string& text) { return *this << text.c_str(); }
-    ArgumentInfo& operator<<(const wchar_t* text);
-    ArgumentInfo& operator<<(int value);
-    ArgumentInfo& operator<<(unsigned int value);
-    ArgumentInfo& operator<<(unsigned short value);
-    ArgumentInfo& operator<<(long value);
-    ArgumentInfo& operator<<(long long value);
-    ArgumentInfo& operator<<(unsigned long value);
-    ArgumentInfo& operator<<(const ArgumentInfo* list);
+    ArgumentInfo& operator<<(const char* text) { return add(text, kText); }
+    ArgumentInfo& operator<<(const std::string& text) { return add(text.c_str(), kText); }
+    ArgumentInfo& operator<<(const wchar_t* text) { return add(text, kWideText); }
+    ArgumentInfo& operator<<(int value) { return addNumber<int32_t>(value, kInt); }
+    ArgumentInfo& operator<<(unsigned int value) { return addNumber<uint32_t>(value, kUInt); }
+    ArgumentInfo& operator<<(unsigned short value) { return addNumber<uint16_t>(value, kUShort); }
+    ArgumentInfo& operator<<(long value) { return addNumber<int64_t>(value, kLong); }
+    ArgumentInfo& operator<<(long long value) { return addNumber<int64_t>(value, kLong); }
+    ArgumentInfo& operator<<(unsigned long value) { return addNumber<uint64_t>(value, kULong); }
+    ArgumentInfo& operator<<(const ArgumentInfo* list) {
+        AppendArguments(list);
+        return *this;
+    }
 
 private:
+    ArgumentInfo& add(const void* data, int typeCode) {
+        addArgument(data, typeCode);
+        return *this;
+    }
+    template <typename Wire>
+    ArgumentInfo& addNumber(Wire value, int typeCode) {
+        unsigned char bytes[sizeof(Wire)];
+        for (size_t i = 0; i < sizeof(Wire); ++i)
+            bytes[i] = static_cast<unsigned char>(static_cast<uint64_t>(value) >> (8 * i));
+        return add(bytes, typeCode);
+    }
+
     std::vector<EvArgument> m_arguments;
 };

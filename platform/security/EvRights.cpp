@@ -14,11 +14,6 @@ const EvRight kManageClient{"canManageClient", "Agent Management", 2};
 const EvRight kManageApplication{"canManageApplication", "Agent Management", 2};
 const EvRight kManageClientGroup{"canManageClientGroup", "Client Group Management", 3};
 
-const EvRight* find(const std::string& check) {
-    for (const EvRight* right : {&kManageRarazize, &kManageClient, &kManageApplication, &kManageClientGroup})
-        if (right->check == check) return right;
-    return nullptr;
-}
 }  // namespace EvRights
 
 namespace {

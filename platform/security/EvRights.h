@@ -52,14 +52,13 @@ struct EvRight {
     int permission;
 };
 
-// The rights behind the named checks, one row each.
+// The right behind each named check, one row each; add a row and a small
+// EvSecurityMgr member for each new check.
 namespace EvRights {
 extern const EvRight kManageRarazize;
 extern const EvRight kManageClient;
 extern const EvRight kManageApplication;
 extern const EvRight kManageClientGroup;
-// The row of a check by its name, or null.
-const EvRight* find(const std::string& check);
 }  // namespace EvRights
 
 struct EvRightDecision {
