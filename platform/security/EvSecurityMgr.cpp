@@ -3,16 +3,9 @@
 #include "platform/event/EvDebug.h"
 
 EvSecurityMgr::EvSecurityMgr(long long requestValue)
-    : EvReturnData(0, 0, nullptr, 0, nullptr), m_tran(false), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {
-    m_tranStatus = m_tran.startTran();
-    if (m_tranStatus != 0)
-        EvDebug::Error("EvSecurityMgr", "Cannot start the transaction of the security manager: [%s]",
-                       m_tran.errorText().c_str());
-}
+    : EvReturnData(0, 0, nullptr, 0, nullptr), m_tran(false), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
 
-EvSecurityMgr::~EvSecurityMgr() {
-    if (m_tran.isStarted()) m_tran.rollbackTran();
-}
+EvSecurityMgr::~EvSecurityMgr() = default;
 
 int EvSecurityMgr::refuse(std::string text) {
     m_responseString = std::move(text);
@@ -21,12 +14,16 @@ int EvSecurityMgr::refuse(std::string text) {
 
 int EvSecurityMgr::decide(const EvRight& right, unsigned long userId, const EvEntityPath& entity) {
     m_responseString.clear();
-    if (m_tranStatus != 0)
-        return refuse("The rights of user [" + std::to_string(userId) + "] could not be checked: " + m_tran.errorText());
     uint32_t user;
     if (!evEntityId(static_cast<long long>(userId), &user) || user != userId)
         return refuse("User [" + std::to_string(userId) + "] is not known");
+    if (m_tran.startTran() != 0) {
+        EvDebug::Error("EvSecurityMgr", "Cannot start the transaction of the security manager: [%s]",
+                       m_tran.errorText().c_str());
+        return refuse("The rights of user [" + std::to_string(userId) + "] could not be checked: " + m_tran.errorText());
+    }
     EvRightDecision decision = evDecideRight(&m_tran, user, right, entity);
+    m_tran.rollbackTran();
     if (decision.allowed) return 1;
     return refuse(std::move(decision.text));
 }

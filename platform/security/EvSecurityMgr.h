@@ -1,7 +1,9 @@
 #pragma once
 // The security manager of a request: answers the rights checks from the
-// server database on a transaction of its own, which it rolls back when it
-// is destroyed. A refused check leaves its reason in getResponseString().
+// server database. Each check reads on a transaction of its own, rolled back
+// when the check is done, so that a manager that lives through a handler
+// never holds the handler's own writes inside its transaction. A refused
+// check leaves its reason in getResponseString().
 
 #include "platform/db/DBtran.h"
 #include "platform/net/EvReturnData.h"
@@ -35,12 +37,10 @@ protected:
     int check(const EvRight& right, unsigned long userId, EvEntityPath::Kind second, std::initializer_list<long long> ids);
     int decide(const EvRight& right, unsigned long userId, const EvEntityPath& entity);
     int refuse(std::string text);
-    DBtran* tran() { return &m_tran; }
 
 private:
     long m_localHalvornId = EvEntityPath::kLocalHalvornId;
     DBtran m_tran;
-    long m_tranStatus = 0;
     std::string m_responseString;
     long m_localeId = 0;
 };

@@ -1,3 +1,4 @@
+#include "platform/db/DBtran.h"
 #include "platform/event/EvDebug.h"
 #include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -83,6 +84,24 @@ TEST_F(EvSecurityMgrTest, NoPasswordReachesTheLogOrTheText) {
     EXPECT_EQ(security.canManageRarazize(10, 2), 0);
     EXPECT_EQ(security.getResponseString().find("secret"), std::string::npos);
     for (const auto& line : capture.lines()) EXPECT_EQ(line.text.find("secret"), std::string::npos) << line.text;
+}
+
+TEST_F(EvSecurityMgrTest, AManagerAliveThroughAHandlerKeepsTheHandlersWrites) {
+    {
+        EvSecurityCheck security(0);
+        ASSERT_EQ(security.canManageClient(10, 2, 5), 1);
+        DBtran handler;
+        ASSERT_EQ(handler.startTran(), 0) << handler.errorText();
+        EXPECT_FALSE(handler.isNested());
+        std::string error;
+        ASSERT_EQ(dbExecute(&handler, "INSERT INTO UMGroups (id, name) VALUES (40, 'new')", {}, &error), 0) << error;
+        ASSERT_EQ(security.canManageClient(10, 2, 5), 1);
+        ASSERT_EQ(handler.commitTran(), 0) << handler.errorText();
+    }
+    std::vector<DbRow> rows;
+    std::string error;
+    ASSERT_EQ(dbQuery(nullptr, "SELECT name FROM UMGroups WHERE id = 40", {}, &rows, &error), 0) << error;
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST_F(EvSecurityMgrTest, TheManagerTakesItsLocaleFromTheRequestValue) {
