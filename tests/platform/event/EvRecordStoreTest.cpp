@@ -16,10 +16,7 @@ std::vector<DbRow> rowsOf(const std::string& sql) {
     return rows;
 }
 
-class EvRecordStoreTest : public ::testing::Test {
-protected:
-    ServerDb db;
-};
+using EvRecordStoreTest = ServerDbTest;
 
 }  // namespace
 

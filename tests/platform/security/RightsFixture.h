@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
-class RightsFixture : public ::testing::Test {
+class RightsFixture : public ServerDbTest {
 protected:
     void SetUp() override {
+        ServerDbTest::SetUp();
         const char* statements[] = {
             "INSERT INTO UMUsers (id, name, login, password, enabled) VALUES "
             "(1, 'Administrator', 'admin', 'secret-admin', 1), (10, 'Alice', 'alice', 'secret-alice', 1), "
@@ -38,6 +39,4 @@ protected:
             ASSERT_EQ(dbExecute(nullptr, sql, {}, &error), 0) << error << "\n" << sql;
         }
     }
-
-    ServerDb db;
 };
