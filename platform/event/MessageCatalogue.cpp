@@ -17,10 +17,12 @@ std::unordered_map<unsigned long, std::string> parseCatalogue() {
     std::istringstream lines(kMessageCatalogueText);
     std::string line;
     while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
         char* end = nullptr;
         unsigned long id = std::strtoul(line.c_str(), &end, 16);
         size_t textStart = end - line.c_str();
+        if (textStart == 0) continue;
         while (textStart < line.size() && (line[textStart] == '\t' || line[textStart] == ' ')) ++textStart;
         messages[id] = line.substr(textStart);
     }
