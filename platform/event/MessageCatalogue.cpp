@@ -35,7 +35,8 @@ const std::unordered_map<unsigned long, std::string>& catalogue() {
 }
 
 // One argument formatted by the conversion of its place; the conversion's
-// flags and width are kept, its length and type come from the argument.
+// flags, width and precision (four characters at most) are kept, its length
+// and type come from the argument.
 std::string formatPlace(const std::string& spec, char conversion, const ArgumentInfo& arguments, size_t index) {
     if (index >= arguments.count()) return {};
     std::string format = "%" + spec;
@@ -60,6 +61,8 @@ std::string formatPlace(const std::string& spec, char conversion, const Argument
     return arguments.text(index);
 }
 
+bool isOneOf(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+
 }  // namespace
 
 const std::string* MessageCatalogue::find(unsigned long messageId) {
@@ -83,8 +86,8 @@ std::string MessageCatalogue::fill(const std::string& text, const ArgumentInfo& 
         char conversion = 's';
         if (pos < text.size() && text[pos] == '%') {
             ++pos;
-            while (pos < text.size() && std::strchr("-+ #0123456789", text[pos]) && spec.size() < 8) spec += text[pos++];
-            while (pos < text.size() && std::strchr("hlLqjzt", text[pos])) ++pos;
+            while (pos < text.size() && isOneOf("-+ #.0123456789", text[pos]) && spec.size() < 4) spec += text[pos++];
+            while (pos < text.size() && isOneOf("hlLqjzt", text[pos])) ++pos;
             if (pos < text.size()) conversion = text[pos++];
         }
         out += formatPlace(spec, conversion, arguments, number == 0 ? arguments.count() : number - 1);

@@ -116,7 +116,8 @@ CREATE TABLE IF NOT EXISTS UMUserGroupMembers (
 
 -- A role given to a user or a group on an entity path: the Halvorn, then a
 -- client group or a client, then agent, instance, backup set and subclient.
--- The path ends at its first 0; the association covers every entity below it.
+-- The path ends at its first 0 and covers every entity below it; a Halvorn
+-- id of 0 is the local Halvorn.
 CREATE TABLE IF NOT EXISTS UMRoleAssociations (
     id INTEGER PRIMARY KEY,
     userId INTEGER NOT NULL DEFAULT 0,

@@ -35,6 +35,11 @@ TEST(MessageCatalogue, PlacesTakeTheirArgumentByNumber) {
         {"^9%s missing", " missing"},
         {"no place ^ here 100% ^x", "no place ^ here 100% ^x"},
         {"^1%d of a text", "x of a text"},
+        {"^0%s and ^ 1", " and ^ 1"},
+        {"[^1%99999999s]", "[x999s]"},
+        {"^12345%s", "5%s"},
+        {"^2%.3d", "-003"},
+        {"trailing ^1%", "trailing x"},
     };
     ArgumentInfo args;
     args << "x" << -3 << 255u;
