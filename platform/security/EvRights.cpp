@@ -7,14 +7,6 @@
 #include <cstdint>
 #include <limits>
 
-namespace EvRights {
-// Permission numbers of the checks.
-const EvRight kManageRarazize{"canManageRarazize", "Administrative Management", 1};
-const EvRight kManageClient{"canManageClient", "Agent Management", 2};
-const EvRight kManageApplication{"canManageApplication", "Agent Management", 2};
-const EvRight kManageClientGroup{"canManageClientGroup", "Client Group Management", 3};
-
-}  // namespace EvRights
 
 namespace {
 
@@ -54,13 +46,13 @@ bool capabilityHas(long long capabilities, int permission) {
     return permission >= 0 && permission < 64 && ((static_cast<uint64_t>(capabilities) >> permission) & 1);
 }
 
-// The path an association row names, from column `first` on; false when an
-// id is no 32-bit id.
+// The path an association row names, from column `first` on (Halvorn, client
+// group, client, agent, instance, backup set, subclient); false when an id is
+// no 32-bit id.
 bool associationPath(const DbRow& row, size_t first, EvEntityPath* path) {
     uint32_t ids[7];
     for (size_t i = 0; i < 7; ++i)
         if (!evEntityId(row[first + i].asInt64(), &ids[i])) return false;
-    if (ids[0] == 0) ids[0] = EvEntityPath::kLocalHalvornId;
     if (ids[1] != 0) {
         *path = EvEntityPath::ofClientGroup(ids[0], ids[1]);
         return true;
@@ -71,7 +63,17 @@ bool associationPath(const DbRow& row, size_t first, EvEntityPath* path) {
 
 const char* kGroupsOfUser = "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1";
 
+// The rights table, in the order of EvCheck.
+const EvRight kRights[] = {
+    {"canManageRarazize", "Administrative Management", 1},
+    {"canManageClient", "Agent Management", 2},
+    {"canManageApplication", "Agent Management", 2},
+    {"canManageClientGroup", "Client Group Management", 3},
+};
+
 }  // namespace
+
+const EvRight& evRightOf(EvCheck check) { return kRights[static_cast<size_t>(check)]; }
 
 EvEntityPath EvEntityPath::of(uint32_t halvornId, uint32_t clientId, uint32_t appTypeId, uint32_t instanceId,
                               uint32_t backupsetId, uint32_t subclientId) {

@@ -52,14 +52,11 @@ struct EvRight {
     int permission;
 };
 
-// The right behind each named check, one row each; add a row and a small
-// EvSecurityMgr member for each new check.
-namespace EvRights {
-extern const EvRight kManageRarazize;
-extern const EvRight kManageClient;
-extern const EvRight kManageApplication;
-extern const EvRight kManageClientGroup;
-}  // namespace EvRights
+// The checks of EvSecurityMgr. Each is one row of the rights table and one
+// small member of EvSecurityMgr; a new check adds both.
+enum class EvCheck { ManageRarazize, ManageClient, ManageApplication, ManageClientGroup };
+// The check's row: its right's name and permission.
+const EvRight& evRightOf(EvCheck check);
 
 struct EvRightDecision {
     bool allowed = false;

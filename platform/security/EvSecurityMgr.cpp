@@ -44,21 +44,21 @@ int EvSecurityMgr::check(const EvRight& right, unsigned long userId, EvEntityPat
 }
 
 int EvSecurityMgr::canManageRarazize(unsigned long userId, long halvornId) {
-    return check(EvRights::kManageRarazize, userId, EvEntityPath::Client, {halvornId});
+    return check(evRightOf(EvCheck::ManageRarazize), userId, EvEntityPath::Client, {halvornId});
 }
 
 int EvSecurityMgr::canManageClient(unsigned long userId, long halvornId, long clientId) {
-    return check(EvRights::kManageClient, userId, EvEntityPath::Client, {halvornId, clientId});
+    return check(evRightOf(EvCheck::ManageClient), userId, EvEntityPath::Client, {halvornId, clientId});
 }
 
 int EvSecurityMgr::canManageApplication(unsigned long userId, long halvornId, long clientId, long appTypeId,
                                         long instanceId, long backupsetId, long subclientId) {
-    return check(EvRights::kManageApplication, userId, EvEntityPath::Client,
+    return check(evRightOf(EvCheck::ManageApplication), userId, EvEntityPath::Client,
                  {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
 }
 
 int EvSecurityMgr::canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId) {
-    return check(EvRights::kManageClientGroup, userId, EvEntityPath::ClientGroup, {halvornId, clientGroupId});
+    return check(evRightOf(EvCheck::ManageClientGroup), userId, EvEntityPath::ClientGroup, {halvornId, clientGroupId});
 }
 
 int EvSecurityMgr::userHasCapability(unsigned long userId, int capability) {
