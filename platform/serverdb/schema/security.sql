@@ -25,6 +25,7 @@ CREATE TABLE IF NOT EXISTS UMUsers (
     companyId INTEGER NOT NULL DEFAULT 0
 );
 
+-- Members of a group with allCapabilities set hold every right.
 CREATE TABLE IF NOT EXISTS UMGroups (
     id INTEGER PRIMARY KEY,
     groupFlags INTEGER NOT NULL DEFAULT 0,
@@ -40,6 +41,10 @@ CREATE TABLE IF NOT EXISTS UMGroups (
     lastCredSetTime INTEGER NOT NULL DEFAULT 0
 );
 
+-- A role grants permission n when permissionsString lists n (numbers
+-- separated by commas) or, for n < 64, when bit n of capabilitiesBitMask is
+-- set: 1 Administrative Management, 2 Agent Management, 3 Client Group
+-- Management, 175 Edit Subclient Policy.
 CREATE TABLE IF NOT EXISTS UMRoles (
     id INTEGER PRIMARY KEY,
     halvornId INTEGER NOT NULL DEFAULT 0,
@@ -70,6 +75,9 @@ CREATE TABLE IF NOT EXISTS UMGroupAssociation (
     flag INTEGER NOT NULL DEFAULT 0
 );
 
+-- Capabilities (bit n grants permission n) of a user, group or directory
+-- provider, or of the owner (ownerUserId), on a client (entityType 2009) or a
+-- client group (2572).
 CREATE TABLE IF NOT EXISTS UMUserandGroupEntityAssociation (
     userId INTEGER NOT NULL DEFAULT 0,
     groupId INTEGER NOT NULL DEFAULT 0,
