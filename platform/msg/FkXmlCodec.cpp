@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    // The field's name: its definition's when that matches the kind, else
+    // The field's name: its definition's when that matches position and kind, else
     // f<pos>_<num> and the kind's suffix.
     struct Name {
         const FkFieldDef* def;
@@ -118,7 +118,7 @@ private:
 
     static Name fieldName(const FkClassDef* cls, int num, const FkFieldSlot& slot) {
         Name name{FkMessageRegistry::field(cls, num), {}};
-        if (name.def && name.def->kind != slot.kind()) name.def = nullptr;
+        if (name.def && (name.def->kind != slot.kind() || name.def->pos != slot.pos)) name.def = nullptr;
         if (!name.def) {
             char* p = name.generic;
             *p++ = 'f';
@@ -424,7 +424,7 @@ private:
 
 // Parses `text` and finds the class its root names.
 int parseDocument(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root, const FkClassDef*& cls) {
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default,
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
                                                           pugi::encoding_utf8);
     if (!parsed) {
         EvDebug::DebugLvl(kTag, 3, "XML does not parse: %s at offset %ld", parsed.description(),
