@@ -501,6 +501,14 @@ std::unique_ptr<FkMessageBase> fkReadXmlAnyClass(std::string_view text, int* res
     return msg;
 }
 
+int fkReadRootTag(std::string_view text, std::string& tag, const FkClassDef*& cls) {
+    pugi::xml_document doc;
+    pugi::xml_node root;
+    if (int rc = parseDocument(text, doc, root, cls)) return rc;
+    tag = root.name();
+    return 0;
+}
+
 int fkWriteBinary(const FkMessageBase& msg, BinaryBuffer& out) {
     std::string xml;
     if (int rc = fkWriteXml(msg, xml, FkXmlWriteOptions{true, false})) return rc;

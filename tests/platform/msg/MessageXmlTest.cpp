@@ -330,3 +330,18 @@ TEST(FkMessageSerializer, CarriesItsElevenFlags) {
     EXPECT_EQ(copied.context, &flags);
     EXPECT_EQ(XMLEncoder(flags).flags().value1, 5);
 }
+
+TEST(FkMessageSerializer, ReadsTheRootTagAndItsClassKey) {
+    XMLSerializer serializer;
+    std::string tag;
+    uint32_t key = 1;
+    ASSERT_EQ(serializer.GetTagAndTagIDFromXML(App::GenericResp().getSerializedXMLString(), tag, key), 0);
+    EXPECT_EQ(tag, "App_GenericResp");
+    EXPECT_EQ(key, 0x1EF2BE27u);
+    ASSERT_EQ(serializer.GetTagAndTagIDFromXML("<KZGui::GenericResp errorCode=\"0\"/>", tag, key), 0);
+    EXPECT_EQ(tag, "KZGui::GenericResp");
+    EXPECT_EQ(key, 0x010003F0u);
+    ASSERT_EQ(serializer.GetTagAndTagIDFromXML("<rows/>", tag, key), 0);
+    EXPECT_EQ(key, 0u);
+    EXPECT_EQ(serializer.GetTagAndTagIDFromXML("<rows", tag, key), FkError::MalformedXml);
+}
