@@ -19,10 +19,6 @@ endif()
 
 set(APPMGR_GENERATED_DIR ${CMAKE_BINARY_DIR}/gen)
 file(MAKE_DIRECTORY ${APPMGR_GENERATED_DIR})
-# Generators add their targets to this one; every module waits for it, so
-# generated headers exist before anything that includes them compiles.
-add_custom_target(appmgr_generated)
-
 # Every code generator hangs its outputs on this target; every module waits
 # for it, so a generated header exists before anything includes it.
 add_custom_target(appmgr_generated)
