@@ -1,11 +1,29 @@
 #pragma once
-// Records of the SQL agent support library: an instance, a database, the
-// settings an instance is configured with, and a browsed file.
+// Records of the SQL agent support library: the context of one operation,
+// an instance, a database, a file subclient and its configuration, and the
+// settings an instance is configured with.
 
 #include <cstdint>
 #include <string>
 
+#include "platform/event/KZLastError.h"
 #include "platform/services/KZSQLValues.h"
+
+// The context of one SQL agent operation.
+class KZSQLClassProperties {
+public:
+    KZLastError& getLastError() { return m_lastError; }
+    KZSQLUserAndPassword& getSQLUserAndPassword() { return m_credential; }
+    KZSQLServerDSN& getSQLDSN() { return m_dsn; }
+    void setRemoteSqlHostName(std::string name) { m_remoteSqlHostName = std::move(name); }
+    const std::string& remoteSqlHostName() const { return m_remoteSqlHostName; }
+
+private:
+    KZLastError m_lastError;
+    KZSQLUserAndPassword m_credential;
+    KZSQLServerDSN m_dsn;
+    std::string m_remoteSqlHostName;
+};
 
 class KZSQLServer {
 public:
@@ -60,6 +78,36 @@ private:
     KZSQLStreams m_streams;
 };
 
+// The file and file-group subclient of a database.
+class KZSQLFileSubClient {
+public:
+    KZLastError& getLastError() { return m_lastError; }
+    unsigned long applicationNumber() const { return m_applicationNumber; }
+    KZSQLStreams& streams() { return m_streams; }
+    void setSubClientName(const std::string& name) { m_subClientName = name; }
+    const std::string& subClientName() const { return m_subClientName; }
+    void setApplicationNumber(unsigned long number) { m_applicationNumber = number; }
+
+private:
+    KZLastError m_lastError;
+    unsigned long m_applicationNumber = 0;
+    KZSQLStreams m_streams;
+    std::string m_subClientName;
+};
+
+// The configuration view of a file subclient.
+class KZSQLFileSubClientConfig {
+public:
+    explicit KZSQLFileSubClientConfig(KZSQLFileSubClient& subClient) : m_subClient(subClient) {}
+    KZLastError& getLastError() { return m_lastError; }
+    KZSQLFileSubClient& fileSubClient() { return m_subClient; }
+    KZSQLStreams& streams() { return fileSubClient().streams(); }
+
+private:
+    KZLastError m_lastError;
+    KZSQLFileSubClient& m_subClient;
+};
+
 // The settings with which an instance is configured.
 class KZSQLServerConfig {
 public:
@@ -75,22 +123,4 @@ private:
     unsigned long m_halvornId = 0;
     unsigned long m_clientId = 0;
     unsigned long m_archiveGroupId = 0;
-};
-
-class KZSQLFileBrowse {
-public:
-    unsigned long sqlFileId() const { return m_sqlFileId; }
-    const std::string& physicalName() const { return m_physicalName; }
-    const std::string& logicalName() const { return m_logicalName; }
-    unsigned long size() const { return m_size; }
-    unsigned long maxSize() const { return m_maxSize; }
-    unsigned long localFileId() const { return m_localFileId; }
-
-private:
-    unsigned long m_sqlFileId = 0;
-    std::string m_physicalName;
-    std::string m_logicalName;
-    unsigned long m_size = 0;
-    unsigned long m_maxSize = 0;
-    unsigned long m_localFileId = 0;
 };

@@ -111,3 +111,24 @@ TEST(KZSQLAppType, Sql2000IsTypeSixteen) {
     dsn.setSqlAppType().setSql2000AppType();
     EXPECT_EQ(dsn.sqlAppType().sqlAppType(), 16u);
 }
+
+TEST(KZSQLFileSubClientConfig, StreamsAreThoseOfItsSubclient) {
+    KZSQLFileSubClient subClient;
+    KZSQLFileSubClientConfig config(subClient);
+    config.streams().setStreams(4);
+    config.streams().setMaxStreams(8);
+    EXPECT_EQ(&config.fileSubClient(), &subClient);
+    EXPECT_EQ(subClient.streams().streams(), 4u);
+    EXPECT_EQ(subClient.streams().maxStreams(), 8u);
+}
+
+TEST(KZSQLClassProperties, CredentialAndDataSourceAreItsOwn) {
+    KZSQLClassProperties properties;
+    properties.getSQLUserAndPassword().setSqlUser("sa");
+    properties.getSQLDSN().setSqlAppType().setSql2000AppType();
+    properties.setRemoteSqlHostName("sqlhost");
+    EXPECT_EQ(properties.getSQLUserAndPassword().sqlUser(), "sa");
+    EXPECT_EQ(properties.getSQLDSN().sqlAppType().sqlAppType(), 16u);
+    EXPECT_EQ(properties.remoteSqlHostName(), "sqlhost");
+    EXPECT_EQ(properties.getLastError().number(), 0u);
+}

@@ -7,6 +7,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "platform/settings/RegDiff.h"
 #include "tests/support/ServerDb.h"
@@ -272,4 +273,28 @@ TEST(KzRegistryManagerSvr, ConsoleKeysConvertFieldByField) {
     EXPECT_EQ(converted.getint64(AppKey::flag26), 1);
     EXPECT_EQ(converted.getpstringobjectByRef(AppKey::protectedValue), (FkProtectedText{"stored", 5}));
     EXPECT_FALSE(app[2].isSet(AppKey::keyName));
+}
+
+TEST(RegGuiDiff, DifferencesRenderFromTheCatalogue) {
+    Diffs diffs;
+    RegGuiDiff gui(diffs);
+    KzRegistryManagerSvr::RegistryKey before{"EventManager", "nLogLevel", "INTEGER", "5", "", false};
+    KzRegistryManagerSvr::RegistryKey after = before;
+    after.value = "7";
+    gui.keyAdded(before);
+    gui.keyChanged(before, after);
+    gui.keyRemoved(after);
+    const char* expected[] = {
+        "Additional setting [nLogLevel] of [EventManager] added with value [5]",
+        "Additional setting [nLogLevel] of [EventManager] changed from [5] to [7]",
+        "Additional setting [nLogLevel] of [EventManager] removed",
+    };
+    ASSERT_EQ(diffs.size(), 3u);
+    size_t i = 0;
+    for (const auto& diff : diffs) {
+        EvEvent event;
+        for (const std::string& text : diff.texts)
+            event << text;
+        EXPECT_EQ(event.evPrintf(diff.messageId), expected[i++]);
+    }
 }
