@@ -1,5 +1,6 @@
 #include "platform/settings/KZGlobalParam.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvDebug.h"
+#include "platform/password/KZPassword.h"
 
 namespace {
 
@@ -27,6 +29,15 @@ bool numberText(const std::string& text, const char*& begin, const char*& end) {
     while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r' || end[-1] == '\n'))
         --end;
     return begin < end;
+}
+
+// A stored form of this installation decrypts; clear text does not.
+bool isDecryptable(const std::string& stored) {
+    std::vector<char> plain(stored.size() + 1);
+    unsigned long capacity = plain.size();
+    bool ok = KZPassword().decrypt(stored.c_str(), plain.data(), &capacity) != 0;
+    std::fill(plain.begin(), plain.end(), '\0');
+    return ok;
 }
 
 }  // namespace
@@ -92,6 +103,15 @@ int KZGlobalParam::set(const std::string& name, const std::string& value, void* 
         EvDebug::Error(kTag, "Failed to store parameter [%s]: %s", name.c_str(), error.c_str());
     }
     return static_cast<int>(rc);
+}
+
+int KZGlobalParam::setSecret(const std::string& name, const std::string& stored, void* tran) {
+    if (!stored.empty() && !isDecryptable(stored)) {
+        EvDebug::Error(kTag, "Refused to store parameter [%s]: a password must be given in its stored form",
+                       name.c_str());
+        return KZGP_BAD_VALUE;
+    }
+    return set(name, stored, tran);
 }
 
 bool KZGlobalParam::parseSigned(const std::string& text, long long min, long long max, long long& number) {

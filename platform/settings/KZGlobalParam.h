@@ -78,9 +78,21 @@ public:
     int setter(const int& key, const Type& value, void* tran = nullptr) {               \
         return set(keyedName(name, key), value, tran);                                  \
     }
+#define KZGP_SECRET_SETTING(getter, setter, name)                                       \
+    int getter(std::string& stored, void* tran = nullptr) { return get(name, stored, tran); } \
+    int setter(const std::string& stored, void* tran = nullptr) { return setSecret(name, stored, tran); }
+#define KZGP_RECORD_SECRET_SETTING(getter, setter, name)                                \
+    int getter(std::string& stored, bool record, void* tran = nullptr) {                \
+        return get(recordName(name, record), stored, tran);                             \
+    }                                                                                   \
+    int setter(const std::string& stored, bool record, void* tran = nullptr) {          \
+        return setSecret(recordName(name, record), stored, tran);                       \
+    }
 #include "platform/settings/KZGlobalParam.def"
 
 private:
+    // Stores a password given in its stored form (or empty); refuses clear text.
+    int setSecret(const std::string& name, const std::string& stored, void* tran);
     static bool parseSigned(const std::string& text, long long min, long long max, long long& number);
     static bool parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& number);
     static int badValue(const std::string& name);

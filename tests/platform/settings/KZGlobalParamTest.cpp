@@ -6,6 +6,7 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/ServerDb.h"
 
@@ -188,4 +189,26 @@ TEST_F(KZGlobalParamTest, ConcurrentWritersKeepOneRowPerName) {
     for (std::thread& writer : writers)
         writer.join();
     EXPECT_EQ(rowCount("Shared"), 1);
+}
+
+TEST_F(KZGlobalParamTest, PasswordsAreKeptOnlyInStoredForm) {
+    setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+    char stored[KZPassword::kMaxShortForm + 1];
+    unsigned long capacity = sizeof stored;
+    ASSERT_TRUE(KZPassword().encryptStrong("s3cret", stored, &capacity));
+
+    EXPECT_EQ(params.setTollinderPassword("s3cret"), KZGP_BAD_VALUE);
+    EXPECT_EQ(params.setIISServerPassword("1s3cret", true), KZGP_BAD_VALUE);
+    std::string back;
+    EXPECT_EQ(params.getTollinderPassword(back), KZGP_NOT_FOUND);
+
+    ASSERT_EQ(params.setTollinderPassword(stored), 0);
+    ASSERT_EQ(params.getTollinderPassword(back), 0);
+    EXPECT_EQ(back, stored);
+    ASSERT_EQ(params.setIISServerPassword(stored, false), 0);
+    EXPECT_EQ(params.getIISServerPassword(back, true), KZGP_NOT_FOUND);
+    ASSERT_EQ(params.setMSSQLUserPassword(""), 0);
+    ASSERT_EQ(params.getMSSQLUserPassword(back), 0);
+    EXPECT_EQ(back, "");
+    unsetenv("KZ_KEY_DIR");
 }
