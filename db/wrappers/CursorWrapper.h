@@ -11,7 +11,6 @@
 // (100 included) closes.
 
 #include "platform/db/DBtable.h"
-#include "platform/event/EvDebug.h"
 
 #include <string>
 
@@ -29,10 +28,23 @@ namespace wrapper_detail {
 bool formatClause(const char* format, const SqlArg* args, size_t count, std::string* text);
 // A format that formats to `text` itself, every '%' kept.
 std::string literalFormat(const std::string& text);
-// The level-10 trace line of setWhere, by kind label.
-void traceWhere(const char* tag, const char* kindLabel, const std::string& table, const std::string& clause);
+// The level-10 trace line of setWhere, by kind label; none for "QZGlobalParam".
+void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause);
 // The result of a successful getXMLFromCursor into `xml`.
 void placeXml(std::string& xml, const std::string& text, bool xml11, bool addDeclaration);
+
+// A failed status: its text into `lastError` and `errorText` (when given).
+void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText);
+// The same, with the failure line of an open, a fetch (not for 100) or a close.
+void openFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
+                std::string* errorText);
+void fetchFailed(const DBtable& object, int status, const char* tag, const char* kindLabel,
+                 const std::string& lastQuery, std::string& lastError, std::string* errorText);
+void closeFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
+                 std::string* errorText);
+// The level-9 line of rowUpdate and, for a failure other than 100, its failure line.
+void updateDone(const DBtable& object, int status, const char* tag, const std::string& lastQuery,
+                const std::string& values, std::string& lastError);
 
 }  // namespace wrapper_detail
 
@@ -67,17 +79,12 @@ public:
             m_lastQuery = format ? format : "";
             m_object->setWhere(format, args...);
         }
-        if (m_object->getTableName() != "QZGlobalParam")
-            wrapper_detail::traceWhere(m_logTag, m_kindLabel, m_object->getTableName(), m_lastQuery);
+        wrapper_detail::traceWhere(m_logTag, m_kindLabel, *m_object, m_lastQuery);
     }
 
     int openCursor(std::string* errorText = nullptr) {
         int status = m_object->openCursor();
-        if (status != 0) {
-            keepError(status, errorText);
-            EvDebug::Debug(m_logTag, "Open Cursor on [%s] %s failed. Error [%s]", tableName(), kindLabel(),
-                           m_lastError.c_str());
-        }
+        if (status != 0) wrapper_detail::openFailed(*m_object, status, m_logTag, m_kindLabel, m_lastError, errorText);
         m_isOpen = true;
         return status;
     }
@@ -85,10 +92,7 @@ public:
     int fetchCursor(bool fetchFlag, std::string* errorText = nullptr) {
         int status = m_object->fetchCursor(fetchFlag);
         if (status == 0) return 0;
-        keepError(status, errorText);
-        if (status != 100)
-            EvDebug::Debug(m_logTag, "Fetch Cursor on [%s] %s failed. QueryParams [%s]. Error [%s]", tableName(),
-                           kindLabel(), m_lastQuery.c_str(), m_lastError.c_str());
+        wrapper_detail::fetchFailed(*m_object, status, m_logTag, m_kindLabel, m_lastQuery, m_lastError, errorText);
         closeCursor(errorText);
         return status;
     }
@@ -96,11 +100,7 @@ public:
     int closeCursor(std::string* errorText = nullptr) {
         if (!m_isOpen) return 0;
         int status = m_object->closeCursor();
-        if (status != 0) {
-            keepError(status, errorText);
-            EvDebug::Debug(m_logTag, "Close Cursor on [%s] %s failed. Error [%s]", tableName(), kindLabel(),
-                           m_lastError.c_str());
-        }
+        if (status != 0) wrapper_detail::closeFailed(*m_object, status, m_logTag, m_kindLabel, m_lastError, errorText);
         m_isOpen = false;
         return status;
     }
@@ -114,13 +114,13 @@ public:
         int status = m_object->openCursor();
         if (status == 0) status = m_object->fetchColumnBlobW(text);
         if (status != 0) {
-            keepError(status, errorText);
+            wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
             m_object->closeCursor();
             return -1;
         }
         status = m_object->closeCursor();
         if (status != 0) {
-            keepError(status, errorText);
+            wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
             return -1;
         }
         wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
@@ -128,13 +128,6 @@ public:
     }
 
 protected:
-    void keepError(int status, std::string* errorText) {
-        m_lastError = m_object->getErrorStr(status);
-        if (errorText) *errorText = m_lastError;
-    }
-    const char* tableName() const { return m_object->getTableName().c_str(); }
-    const char* kindLabel() const { return m_kindLabel ? m_kindLabel : ""; }
-
     X* m_object = nullptr;
     DBtran* m_tran = nullptr;
     bool m_isOpen = false;

@@ -23,13 +23,7 @@ public:
             values = format ? format : "";
             status = this->m_object->rowUpdate(format, args...);
         }
-        EvDebug::DebugLvl(this->m_logTag, 9, "rowUpdate : Table %s {%s}", this->tableName(), values.c_str());
-        if (status != 0) {
-            this->m_lastError = this->m_object->getErrorStr(status);
-            if (status != 100)
-                EvDebug::Debug(this->m_logTag, "Update [%s] table failed. QueryParams [%s] Update values [%s]. Error [%s]",
-                               this->tableName(), this->m_lastQuery.c_str(), values.c_str(), this->m_lastError.c_str());
-        }
+        wrapper_detail::updateDone(*this->m_object, status, this->m_logTag, this->m_lastQuery, values, this->m_lastError);
         return status;
     }
 };

@@ -5,6 +5,7 @@
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
 #include "platform/db/DBtran.h"
+#include "platform/event/EvDebug.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/db/wrappers/FailingClose.h"
 #include "tests/support/ServerDb.h"
