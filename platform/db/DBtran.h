@@ -20,7 +20,7 @@ class DBtran {
 public:
     // With `start`, the transaction starts at once (check isStarted()).
     explicit DBtran(bool start = false);
-    ~DBtran();
+    virtual ~DBtran();
     DBtran(const DBtran&) = delete;
     DBtran& operator=(const DBtran&) = delete;
 
@@ -33,8 +33,9 @@ public:
     bool isNested() const { return m_nested; }
     const std::string& errorText() const { return m_error; }
 
-    // Registers a table object constructed on this transaction.
-    void addObject(DBtable* table);
+    // Registers a table object constructed on this transaction; may throw
+    // (the generated constructors catch it and log).
+    virtual void addObject(DBtable* table);
     void removeObject(DBtable* table);
     size_t objectCount() const { return m_objects.size(); }
 

@@ -80,7 +80,7 @@ void dropNolock(std::vector<Token>& t) {
         size_t first = i;
         long with = previousSolid(t, i);
         if (with >= 0 && equalsNoCase(t[with].text, "WITH")) first = static_cast<size_t>(with);
-        for (size_t k = first; k <= close; ++k) t[k] = {Token::Space, k == first ? " " : ""};
+        for (size_t k = first; k <= close; ++k) t[k] = {Token::Space, ""};
     }
 }
 
@@ -123,6 +123,9 @@ void rewriteTokens(std::vector<Token>& t) {
                    t[i + 1].text == ".") {
             token.text.clear();
             t[i + 1].text.clear();
+        } else if (token.kind == Token::Word && equalsNoCase(token.text, "ISNULL") && nextSolid(t, i) < t.size() &&
+                   t[nextSolid(t, i)].text == "(") {
+            token.text = "ifnull";  // ISNULL is an operator in SQLite
         } else if (token.kind == Token::Symbol && token.text == "+") {
             long before = previousSolid(t, i);
             size_t after = nextSolid(t, i);
@@ -130,10 +133,6 @@ void rewriteTokens(std::vector<Token>& t) {
                 token.text = "||";
         }
     }
-}
-
-void isnullFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
 void nowFunction(sqlite3_context* context, int, sqlite3_value**) {
@@ -168,7 +167,6 @@ std::string SqlDialect::rewrite(const std::string& sql) {
 
 void SqlDialect::registerFunctions(sqlite3* db) {
     const int flags = SQLITE_UTF8;
-    sqlite3_create_function(db, "isnull", 2, flags | SQLITE_DETERMINISTIC, nullptr, isnullFunction, nullptr, nullptr);
     sqlite3_create_function(db, "getdate", 0, flags, nullptr, nowFunction, nullptr, nullptr);
     static int utc = 1;
     sqlite3_create_function(db, "getutcdate", 0, flags, &utc, nowFunction, nullptr, nullptr);
