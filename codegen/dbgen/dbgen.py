@@ -243,6 +243,8 @@ class DbObject:
             for c in self.columns:
                 out.append(f"    {{{cstr(c.name)}, '{c.letter}', {c.width}, offsetof({X}_t, {c.name})}},")
             out.append("};")
+            order = sorted(range(n), key=lambda i: self.columns[i].name.encode())
+            out.append(f"inline constexpr unsigned short {X}_columnOrder[] = {{{', '.join(map(str, order))}}};")
             columns = f"{X}_columns"
         keys = "nullptr"
         if self.primary_key:
@@ -260,7 +262,8 @@ class DbObject:
         out.append(f"inline constexpr DbObjectDesc {X}_desc = {{")
         out.append(f"    {self.kind}, {cstr(self.db_name)}, {cstr(X)}, {cstr(self.header_path)}, {cstr(LABELS[self.kind] + X)},")
         out.append(f"    {cstr(self.revision)}, {cstr(self.order_by)}, {cstr(self.column_list)}, {cstr(self.schema)},")
-        out.append(f"    {columns}, {n}, {keys}, {len(self.primary_key)},")
+        order = f"{X}_columnOrder" if n else "nullptr"
+        out.append(f"    {columns}, {order}, {n}, {keys}, {len(self.primary_key)},")
         out.append(f"    {cstr(self.serial if self.kind == 1 else None)}, {cstr(self.key if self.kind == 1 else None)}, {key_offset},")
         out.append(f"    {fks}, {len(self.foreign_keys)}, {cstr(self.tag)}, {cstr(param_kinds)},")
         out.append(f"    {cstr(self.values_format)}, {cstr(self.template)}, {log_line}}};")

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
+constexpr size_t kCachedStatements = 256;
 
 class DbStatementResult : public DbResult {
 public:
@@ -119,6 +120,17 @@ int DbConnection::fail(int code, const std::string& text) {
 
 sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     auto found = m_statements.find(sql);
+    if (found == m_statements.end() && m_statements.size() >= kCachedStatements) {
+        // Texts that never repeat would fill the cache: start it afresh.
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (it->second.inUse) {
+                ++it;
+            } else {
+                sqlite3_finalize(it->second.stmt);
+                it = m_statements.erase(it);
+            }
+        }
+    }
     if (found != m_statements.end() && !found->second.inUse) {
         found->second.inUse = true;
         return found->second.stmt;

@@ -22,12 +22,12 @@ KZDBDataTypeBase* makeColumn(char letter) {
 KZDBGeneratedRow::KZDBGeneratedRow(const DbObjectDesc& desc, DbClassWide& classWide)
     : m_desc(desc), m_classWide(classWide) {
     m_generated = true;
-    for (int i = 0; i < desc.columnCount; ++i) {
-        std::unique_ptr<KZDBDataTypeBase> column(makeColumn(desc.columns[i].letter));
-        KZDBDataTypeBase*& slot = m_columnMap[desc.columns[i].name];
-        delete slot;
-        slot = column.release();
-        m_columnVec.push_back(slot);
+    // Made in name order, so that every insertion lands at the map's end.
+    m_columnVec.assign(desc.columnCount, nullptr);
+    for (int k = 0; k < desc.columnCount; ++k) {
+        int i = desc.columnOrder[k];
+        m_columnVec[i] = makeColumn(desc.columns[i].letter);
+        m_columnMap.emplace_hint(m_columnMap.end(), desc.columns[i].name, m_columnVec[i]);
     }
     if (m_classWide.s_isInitialized.load(std::memory_order_acquire) != 1) {
         lock();

@@ -43,6 +43,10 @@ std::vector<Token> tokenize(const std::string& sql) {
                 ++i;
             }
             tokens.push_back({c == '\'' ? Token::Literal : Token::Quoted, sql.substr(start, i - start)});
+        } else if (c == '?') {
+            for (++i; i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])); ++i) {
+            }
+            tokens.push_back({Token::Word, sql.substr(start, i - start)});
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
             tokens.push_back({Token::Space, sql.substr(start, i - start)});
@@ -93,7 +97,7 @@ void moveTop(std::vector<Token>& t) {
         bool paren = count < t.size() && t[count].text == "(";
         size_t number = paren ? nextSolid(t, count) : count;
         if (number >= t.size() || t[number].kind != Token::Word ||
-            !std::isdigit(static_cast<unsigned char>(t[number].text[0])))
+            !(std::isdigit(static_cast<unsigned char>(t[number].text[0])) || t[number].text[0] == '?'))
             continue;
         size_t last = number;
         if (paren) {
@@ -155,7 +159,22 @@ void lenFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 
 }  // namespace
 
+namespace {
+// True when the text holds something the rewrite may change.
+bool mayNeedRewrite(const std::string& sql) {
+    for (size_t i = 0; i < sql.size(); ++i) {
+        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(sql[i])));
+        if (c == '\'' || c == '+' || c == '(' || c == '.') return true;
+        if (c == 't' && i + 2 < sql.size() && std::tolower(static_cast<unsigned char>(sql[i + 1])) == 'o' &&
+            std::tolower(static_cast<unsigned char>(sql[i + 2])) == 'p')
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 std::string SqlDialect::rewrite(const std::string& sql) {
+    if (!mayNeedRewrite(sql)) return sql;
     std::vector<Token> tokens = tokenize(sql);
     dropNolock(tokens);
     moveTop(tokens);

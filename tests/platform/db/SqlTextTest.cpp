@@ -55,3 +55,36 @@ TEST(SqlDialect, RewritesServerIdioms) {
     };
     for (const Case& c : cases) EXPECT_EQ(SqlDialect::rewrite(c.in), c.out) << c.in;
 }
+
+TEST(SqlFormat, BoundFormRepeatsItsTextAndBindsTheValues) {
+    const SqlArg numberThenText[] = {SqlArg(7), SqlArg("it's")};
+    const SqlArg textThenWide[] = {SqlArg("it's"), SqlArg(7LL)};
+    const SqlArg textOnly[] = {SqlArg("it's")};
+    struct Case {
+        const char* format;
+        const SqlArg* args;
+        size_t count;
+        const char* sql;
+        size_t params;
+    } cases[] = {
+        {"id = %d AND name = '%s'", numberThenText, 2, "id = ?1 AND name = ?2", 2},
+        {"name = N'%s' OR x = %lld", textThenWide, 2, "name = ?1 OR x = ?2", 2},
+        {"label = '%d' AND a LIKE '%%%s%%'", numberThenText, 2, "label = '7' AND a LIKE '%it''s%'", 0},
+        {"hostId in (%s)", textOnly, 1, "hostId in (it''s)", 0},
+        {"x IN ('%s')", textOnly, 1, "x IN (?1)", 1},
+    };
+    for (const Case& c : cases) {
+        std::string text, error;
+        SqlBound bound;
+        ASSERT_TRUE(formatSql(c.format, c.args, c.count, &text, &error, &bound)) << error;
+        EXPECT_EQ(bound.sql, c.sql) << c.format;
+        EXPECT_EQ(bound.params.size(), c.params) << c.format;
+    }
+    std::string text, error;
+    SqlBound bound;
+    bound.firstIndex = 4;
+    ASSERT_TRUE(formatSql("a = %d, b = '%s'", numberThenText, 2, &text, &error, &bound));
+    EXPECT_EQ(text, "a = 7, b = 'it''s'");
+    EXPECT_EQ(bound.sql, "a = ?4, b = ?5");
+    EXPECT_EQ(bound.params[1].asText(), "it's");
+}
