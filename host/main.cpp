@@ -4,6 +4,7 @@
 #include "framework/HostInterface.h"
 #include "host/LegacyCall.h"
 #include "platform/net/MessageInfo.h"
+#include "platform/serverdb/ServerDatabase.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +20,12 @@ namespace {
 const char* kUsage =
     "usage: appmgr-host COMMAND [OPTIONS]\n"
     "commands:\n"
+    "  init                         create the server database (when missing)\n"
     "  methods                      list the request handlers\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "options:\n"
+    "  --db PATH                    server database (default KZ_DB_PATH or var/halvorn.db)\n"
     "  --user ID                    calling user id (default 1, the administrator)\n"
     "  --user-name NAME             calling user name (default admin)\n"
     "  --locale N                   locale id of the request (default 0)\n"
@@ -33,7 +36,7 @@ const char* kUsage =
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n";
 
 struct Options {
-    std::string command, method;
+    std::string command, method, dbPath = ServerDatabase::defaultPath();
     uint32_t userId = 1;
     std::string userName = "admin";
     uint16_t locale = 0;
@@ -73,6 +76,8 @@ Options parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        } else if (a == "--db") {
+            o.dbPath = value(a);
         } else if (a == "--user") {
             o.userId = static_cast<uint32_t>(number("--user", value(a)));
         } else if (a == "--user-name") {
@@ -165,11 +170,23 @@ int listMethods() {
     return 0;
 }
 
+// Opens the server database, creating it on first use.
+void openDatabase(const Options& o) {
+    std::string error;
+    if (ServerDatabase::openOrCreate(o.dbPath, &error) != 0) fail("server database " + o.dbPath + ": " + error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
     if (o.command == "methods") return listMethods();
+    if (o.command == "init") {
+        openDatabase(o);
+        std::printf("server database %s ready\n", o.dbPath.c_str());
+        return 0;
+    }
+    if (o.command == "xml" || o.command == "legacy") openDatabase(o);
     if (o.command == "xml") return runXml(o);
     if (o.command == "legacy") return runLegacy(o);
     fail("unknown command '" + o.command + "' (see --help)");
