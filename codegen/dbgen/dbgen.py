@@ -4,11 +4,31 @@
 usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--list] DEFS...
 
 Each definition file holds [[table]], [[procedure]] and [[query]] entries.
-Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<dbname>.h;
+Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<name>.h;
 all tables together yield <prefix>/GeneratedSchema.h (the DDL as a string).
-What a definition states (schema, column list, values format, reserve,
-template length, tag) is checked against what the generator derives; a
-mismatch fails with a message naming the file and the object.
+
+Attributes (all kinds):
+  name          the database name (header file, statement, m_name)
+  class         the class name when it differs by its first letter's case
+  columns       ["name letter[width]", ...], letters i b x f t s u; a width
+                counts the terminator; s or u alone is a heap text
+  log_line      the line logged when registration fails (default: the header's)
+  data_ptr      false: no getDataPtr()
+Tables:
+  revision, order_by (verbatim, may be ""), primary_key (names, in order),
+  serial (the row description's serial column), key (the library's key
+  column, default the serial one), key_address (false: the key has no field
+  address), foreign_keys ([{table, columns = {local = ref}}]; a later
+  declaration to the same table replaces an earlier one), record_copy,
+  option (constructor X(int, DBtran*)), common (header under TblCommon/)
+Procedures: tag (at most 20 characters), params (int, int64, text, ntext),
+  set_values (false: no setValues/setKZDBValues)
+Queries: template (the batch, printf places) or template_length, params,
+  set_values
+Stated facts, checked against what the generator derives: schema,
+  column_list, values_format, reserve (procedures: format length + 12 per
+  int + 22 per int64; queries: twice the template length plus those), and
+  template_length. A mismatch fails with a message naming the file and object.
 """
 
 import argparse

@@ -31,24 +31,35 @@ KZDBGeneratedRow::KZDBGeneratedRow(const DbObjectDesc& desc, DbClassWide& classW
     }
     if (m_classWide.s_isInitialized.load(std::memory_order_acquire) != 1) {
         lock();
-        if (m_classWide.s_isInitialized.load(std::memory_order_relaxed) != 1) buildClassWide();
+        try {
+            if (m_classWide.s_isInitialized.load(std::memory_order_relaxed) != 1) buildClassWide();
+        } catch (...) {
+            unLock();
+            throw;
+        }
         unLock();
     }
     for (int i = 0; i < desc.primaryKeyCount; ++i) m_primaryKey.push_back(desc.primaryKey[i]);
     if (desc.serialColumn) m_serialColumn = desc.serialColumn;
 }
 
+// Everything is built aside first, so a failure leaves the members empty
+// and the next construction starts again.
 void KZDBGeneratedRow::buildClassWide() {
-    setTableName(m_desc.dbName);
-    m_classWide.m_type = static_cast<uint32_t>(m_desc.headerType);
-    m_classWide.structSchema = fillForTime(m_desc.schema);
+    std::string schema = fillForTime(m_desc.schema);
     std::map<std::string, std::map<std::string, std::string>> keys;
     for (int i = 0; i < m_desc.foreignKeyCount; ++i) {
         const DbForeignKeyDesc& key = m_desc.foreignKeys[i];
         keys[key.table][key.column] = key.refColumn;
     }
+    std::vector<std::string> names;
+    for (int i = 0; i < m_desc.columnCount; ++i) names.emplace_back(m_desc.columns[i].name);
+    std::string name = m_desc.dbName;
+    setTableName(std::move(name));
+    m_classWide.m_type = static_cast<uint32_t>(m_desc.headerType);
+    m_classWide.structSchema = std::move(schema);
     m_classWide.m_foreignKeyMap = std::move(keys);
-    for (int i = 0; i < m_desc.columnCount; ++i) m_classWide.m_staticColumnVec.push_back(m_desc.columns[i].name);
+    m_classWide.m_staticColumnVec = std::move(names);
     m_classWide.s_isInitialized.store(1, std::memory_order_release);
 }
 
@@ -92,7 +103,6 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
     if (d.headerType == 3 || d.columnCount > 0) setExtIndicatorArray(indicators);
     std::unique_ptr<KZDBRowBase> row(b_newDBBase == 1 ? makeRowDescription() : nullptr);
     if (d.headerType == 2 && d.tag) strcpy_s(m_tag, sizeof m_tag, d.tag);
-    m_rowDesc = row.release();
     DBCriticalSection.Lock();
     try {
         if (getTran()) getTran()->addObject(this);
@@ -101,6 +111,7 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
                   static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
     }
     DBCriticalSection.Unlock();
+    m_rowDesc = row.release();
 }
 
 void DBgeneratedObject::destruct() {
