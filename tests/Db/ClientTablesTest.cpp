@@ -201,3 +201,44 @@ TEST_F(ClientTables, RegistrationThatThrowsLeavesAUsableObjectAndOneLogLine) {
     EXPECT_EQ(client.rowInsert(false), 0);
     EXPECT_GT(client.getDataPtr()->id, 0);
 }
+
+TEST_F(ClientTables, ObjectsOnATransactionRollBackWithIt) {
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    int id = insertClient(&tran, "doomed");
+    APP_Client seen(nullptr);  // the thread's open transaction sees its own row
+    seen.setWhere("id = %d", id);
+    EXPECT_EQ(getOneRow(&seen, false, -1, 0), 0);
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    APP_Client gone(nullptr);
+    gone.setWhere("id = %d", id);
+    EXPECT_EQ(getOneRow(&gone, false, -1, 0), 100);
+}
+
+TEST_F(ClientTables, BadWhereFormatsFailWithText) {
+    APP_Client client(nullptr);
+    client.setWhere("id = %d", 1LL << 40);
+    int status = getOneRow(&client, false, -1, 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_NE(client.getErrorStr(status).find("32-bit"), std::string::npos) << client.getErrorStr(status);
+    EXPECT_NE(client.rowDelete(), 0);
+    client.setWhere("nosuchcolumn = %d", 1);
+    status = getOneRow(&client, false, -1, 0);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, 100);
+    EXPECT_NE(client.getErrorStr(status).find("nosuchcolumn"), std::string::npos);
+}
+
+TEST_F(ClientTables, TopAndCountFollowTheWhereClause) {
+    for (const char* name : {"a", "b", "c", "d"}) insertClient(nullptr, name);
+    APP_Client client(nullptr);
+    client.setWhere("name <> '%s'", "a");
+    int error = -1;
+    EXPECT_EQ(client.getRowsInTable(&error, false), 3);
+    EXPECT_EQ(client.getWhereClause(), "name <> 'a'");
+    client.setTop(2);
+    int count = 0;
+    while (getNextRow(&client, &count, -1, 0) == 0) {
+    }
+    EXPECT_EQ(count, 2);
+}

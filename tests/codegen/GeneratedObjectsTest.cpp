@@ -1,6 +1,7 @@
 #include "TestDb/Cursor/tst_Batch.h"
 #include "TestDb/GeneratedSchema.h"
 #include "TestDb/Proc/TST_Mixed.h"
+#include "TestDb/Proc/TST_NoBody.h"
 #include "TestDb/Proc/TST_NoResult.h"
 #include "TestDb/Proc/TST_NoSetValues.h"
 #include "TestDb/Tbl/TST_Offset.h"
@@ -88,7 +89,7 @@ TEST_F(GeneratedObjects, SharedTableTakesItsOption) {
 }
 
 TEST_F(GeneratedObjects, ProcedureBindsInputsAndFormatsItsValuesClause) {
-    static ServerProcedureRegistration echo("TST_Mixed", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
         call.result.push_back({call.args()[0], call.args()[1].asText() + "|" + call.args()[2].asText() + "|" +
                                                    call.args()[3].asText()});
         return 0;
@@ -113,16 +114,19 @@ TEST_F(GeneratedObjects, ProcedureBindsInputsAndFormatsItsValuesClause) {
 }
 
 TEST_F(GeneratedObjects, ProcedureWithoutBodyOrResultColumns) {
+    TST_NoBody unbodied(nullptr);
+    unbodied.setValues(1);
+    int status = getOneRow(&unbodied, false, -1, 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(unbodied.getErrorStr(status), "procedure TST_NoBody is not defined in this database");
+
     TST_NoResult proc(nullptr);
     proc.setValues();
     EXPECT_EQ(proc.getBoundFlag(), 1);
-    int status = getOneRow(&proc, false, -1, 0);
-    EXPECT_EQ(status, -1);
-    EXPECT_EQ(proc.getErrorStr(status), "procedure TST_NoResult is not defined in this database");
     EXPECT_EQ(TST_NoResult_desc.schema, std::string());
     EXPECT_STREQ(proc.getTag(), "v1.24.2.24.8.1");
 
-    static ServerProcedureRegistration body("TST_NoResult", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TST_NoResult", [](ProcedureCall& call, std::string*) {
         return call.execute("CREATE TABLE IF NOT EXISTS ran (x)", {});
     });
     EXPECT_EQ(getOneRow(&proc, false, -1, 0), 100);
@@ -130,7 +134,7 @@ TEST_F(GeneratedObjects, ProcedureWithoutBodyOrResultColumns) {
 }
 
 TEST_F(GeneratedObjects, QueryFormatsItsBatchAndReadsRows) {
-    static ServerProcedureRegistration body("tst_Batch", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("tst_Batch", [](ProcedureCall& call, std::string*) {
         call.result = {{call.args()[0]}, {DbValue(static_cast<long long>(call.args()[1].asText().size()))}};
         return 0;
     });
@@ -153,11 +157,24 @@ TEST_F(GeneratedObjects, QueryFormatsItsBatchAndReadsRows) {
 }
 
 TEST_F(GeneratedObjects, ProcedureWithoutSetValuesStillRuns) {
-    static ServerProcedureRegistration body("TST_NoSetValues", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TST_NoSetValues", [](ProcedureCall& call, std::string*) {
         call.result = {{DbValue(42)}};
         return 0;
     });
     TST_NoSetValues proc(nullptr);
     ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0);
     EXPECT_EQ(proc.getDataPtr()->retVal, 42);
+}
+
+TEST_F(GeneratedObjects, CallerBoundInputsReachTheBody) {
+    ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
+        call.result.push_back({call.args()[3], call.args()[2]});
+        return 0;
+    });
+    TST_Mixed proc(nullptr);
+    proc.setKZDBValues(new KZDBInt(1), new KZDB_string("a"), new KZDB_string("b"), new KZDBInt64(1LL << 33));
+    EXPECT_EQ(proc.getBoundFlag(), 1);
+    ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0);
+    EXPECT_EQ(proc.getDataPtr()->o_id, 0);  // read as 32 bits: 2^33 leaves 0
+    EXPECT_STREQ(proc.getDataPtr()->o_name, "b");
 }

@@ -89,7 +89,7 @@ TEST_F(OwnDefinitions, FileBodiesBindArgumentsAndAnswerTheirLastRows) {
 TEST_F(OwnDefinitions, NativeBodiesSeeTheCallersTransaction) {
     std::string error;
     ASSERT_EQ(ServerDatabase::create(m_data.file("n.db"), &error), 0) << error;
-    static ServerProcedureRegistration native("TestThingCount", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TestThingCount", [](ProcedureCall& call, std::string*) {
         std::vector<DbRow> rows;
         int status = call.query("SELECT COUNT(*), 'n' FROM Thing", {}, &rows);
         call.result = rows;
