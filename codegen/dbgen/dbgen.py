@@ -84,16 +84,16 @@ class Column:
 
     def field(self):
         if self.letter == "i":
-            return f"int {self.name} = 0;"
+            return f"int {self.name};"
         if self.letter in "bx":
-            return f"long long {self.name} = 0;"
+            return f"long long {self.name};"
         if self.letter == "f":
-            return f"float {self.name} = 0;"
+            return f"float {self.name};"
         if self.letter == "t":
             return f"DB_DATETIME {self.name};"
         if self.width:
-            return f"char {self.name}[{self.width}] = {{}};"
-        return f"char* {self.name} = nullptr;"
+            return f"char {self.name}[{self.width}];"
+        return f"char* {self.name};"
 
     def ddl(self):
         if self.letter in "ibx":
@@ -241,12 +241,13 @@ class DbObject:
         n = len(self.columns)
         heap = [c for c in self.columns if c.letter in "su" and not c.width]
         out = ["#pragma once", f"// Generated from {os.path.basename(self.source)} by codegen/dbgen; do not edit.", "",
-               '#include "platform/db/DbGenerated.h"', "", "#include <cstddef>", ""]
+               '#include "platform/db/DbGenerated.h"', "", "#include <cstddef>", "#include <cstring>", ""]
         out.append(f"struct {X}_t {{")
         out += [f"    {c.field()}" for c in self.columns]
+        out.append("")
+        # Every field at its default: 0, empty texts, null pointers, cleared dates.
+        out.append(f"    {X}_t() {{ std::memset(static_cast<void*>(this), 0, sizeof(*this)); }}")
         if heap or self.record_copy:
-            out.append("")
-            out.append(f"    {X}_t() = default;")
             frees = " ".join(f"delete[] {c.name}; {c.name} = nullptr;" for c in heap)
             out.append(f"    ~{X}_t() {{ {frees} }}" if heap else f"    ~{X}_t() = default;")
             if self.record_copy:

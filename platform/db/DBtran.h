@@ -14,7 +14,8 @@
 class DBtable;
 class DbConnection;
 
-enum DB_Hint : int { DB_HINT_NONE = 0 };
+// Query hint the transaction applies (callers pass plain numbers).
+using DB_Hint = int;
 
 class DBtran {
 public:
@@ -55,7 +56,7 @@ private:
     DbConnection* m_connection = nullptr;
     bool m_nested = false;
     std::vector<DBtable*> m_objects;
-    DB_Hint m_hint = DB_HINT_NONE;
+    DB_Hint m_hint = 0;
     bool m_arithAbort = false;
     std::string m_error;
 };

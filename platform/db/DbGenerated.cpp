@@ -22,13 +22,6 @@ KZDBDataTypeBase* makeColumn(char letter) {
 KZDBGeneratedRow::KZDBGeneratedRow(const DbObjectDesc& desc, DbClassWide& classWide)
     : m_desc(desc), m_classWide(classWide) {
     m_generated = true;
-    // Made in name order, so that every insertion lands at the map's end.
-    m_columnVec.assign(desc.columnCount, nullptr);
-    for (int k = 0; k < desc.columnCount; ++k) {
-        int i = desc.columnOrder[k];
-        m_columnVec[i] = makeColumn(desc.columns[i].letter);
-        m_columnMap.emplace_hint(m_columnMap.end(), desc.columns[i].name, m_columnVec[i]);
-    }
     if (m_classWide.s_isInitialized.load(std::memory_order_acquire) != 1) {
         lock();
         try {
@@ -41,6 +34,17 @@ KZDBGeneratedRow::KZDBGeneratedRow(const DbObjectDesc& desc, DbClassWide& classW
     }
     for (int i = 0; i < desc.primaryKeyCount; ++i) m_primaryKey.push_back(desc.primaryKey[i]);
     if (desc.serialColumn) m_serialColumn = desc.serialColumn;
+}
+
+void KZDBGeneratedRow::makeColumns() {
+    if (static_cast<int>(m_columnVec.size()) == m_desc.columnCount) return;
+    m_columnVec.assign(m_desc.columnCount, nullptr);
+    // Made in name order, so that every insertion lands at the map's end.
+    for (int k = 0; k < m_desc.columnCount; ++k) {
+        int i = m_desc.columnOrder[k];
+        m_columnVec[i] = makeColumn(m_desc.columns[i].letter);
+        m_columnMap.emplace_hint(m_columnMap.end(), m_desc.columns[i].name, m_columnVec[i]);
+    }
 }
 
 // Everything is built aside first, so a failure leaves the members empty
@@ -80,6 +84,7 @@ std::string KZDBGeneratedRow::getPrimaryWhere() {
 }
 
 std::vector<KZDBDataTypeBase*> KZDBGeneratedRow::getPrimaryData() {
+    makeColumns();
     std::vector<KZDBDataTypeBase*> data;
     for (const std::string& name : m_primaryKey) {
         auto found = m_columnMap.find(name);
