@@ -50,6 +50,7 @@ CXX_KEYWORDS = {
     "short", "signed", "sizeof", "static", "struct", "switch", "template", "this", "throw", "true", "try",
     "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while",
 }
+TAG_RE = re.compile(r"^(\d{20}|00d:0{16}|v\d+(\.\d+)*)$")
 COLUMN_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\s+([ibxftsu])(\d*)$")
 
 
@@ -171,6 +172,8 @@ class DbObject:
         self.tag = entry.get("tag")
         if self.tag is not None and len(self.tag) > 20:
             raise DefinitionError(f"{self.where}: tag '{self.tag}' is longer than 20 characters")
+        if self.tag is not None and not TAG_RE.match(self.tag):
+            raise DefinitionError(f"{self.where}: tag '{self.tag}' is neither 20 digits, '00d:' and 16 zeros nor 'v' and dotted numbers")
         self.params = []
         for p in entry.get("params", []):
             if p not in PARAM_KINDS:

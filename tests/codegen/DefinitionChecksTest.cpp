@@ -45,6 +45,7 @@ TEST(DefinitionChecks, MismatchesFailNamingTheObject) {
         {"[[procedure]]\nname='P'\nparams=['int','int']\nreserve=30\n", "stated reserve 30"},
         {"[[procedure]]\nname='P'\nparams=['int','ntext']\nvalues_format=\"%d,'%s'\"\n", "stated values_format"},
         {"[[procedure]]\nname='P'\ntag='0123456789012345678901'\n", "longer than 20"},
+        {"[[procedure]]\nname='P'\ntag='1.2.3'\n", "neither 20 digits"},
         {"[[procedure]]\nname='P'\nparams=['float']\n", "parameter kind"},
         {"[[query]]\nname='Q'\nparams=['int']\ntemplate='SET NOCOUNT ON %s'\n", "do not match"},
         {"[[query]]\nname='Q'\ntemplate='abc'\ntemplate_length=4\n", "template_length 4"},
