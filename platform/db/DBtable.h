@@ -96,6 +96,8 @@ public:
     uint32_t getState() const { return m_state; }
     const std::string& getWhereClause() const { return m_where; }
     DBtran* getTran() const { return m_tran; }
+    // The transaction is going away; the object goes on without it.
+    void detachTran() { m_tran = nullptr; }
     std::string getLabel() const { return m_label; }
     const std::string& getValuesClause() const { return m_text; }
     KZDBRowBase* getRowDescription() const { return m_rowDesc; }

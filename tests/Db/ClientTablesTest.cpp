@@ -6,6 +6,7 @@
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -165,6 +166,14 @@ TEST_F(ClientTables, RegistersWithItsTransactionOnly) {
         EXPECT_EQ(DBtable::DBCriticalSection.GetLockOwner(), 0u);
     }
     EXPECT_EQ(tran.objectCount(), 0u);
+}
+
+TEST_F(ClientTables, ObjectOutlivingItsTransactionGoesOnWithout) {
+    auto tran = std::make_unique<DBtran>();
+    APP_Client client(tran.get());
+    tran.reset();
+    EXPECT_EQ(client.getTran(), nullptr);
+    EXPECT_EQ(client.rowInsert(false), 0);
 }
 
 TEST_F(ClientTables, OldLayerHasNoRowDescription) {

@@ -86,13 +86,14 @@ TEST_F(OwnDefinitions, FileBodiesBindArgumentsAndAnswerTheirLastRows) {
     EXPECT_EQ(error, "procedure NoSuchProc is not defined in this database");
 }
 
-TEST_F(OwnDefinitions, NativeBodiesSeeTheCallersTransaction) {
+TEST_F(OwnDefinitions, NativeBodiesRunInTheCallersTransactionAndCallOtherBodies) {
     std::string error;
     ASSERT_EQ(ServerDatabase::create(m_data.file("n.db"), &error), 0) << error;
     ServerProcedures::registerNative("TestThingCount", [](ProcedureCall& call, std::string*) {
         std::vector<DbRow> rows;
         int status = call.query("SELECT COUNT(*), 'n' FROM Thing", {}, &rows);
-        call.result = rows;
+        if (status == 0) status = call.call("ThingAdd", {7, "seven"}, &call.result);
+        if (status == 0) call.result.insert(call.result.begin(), rows.begin(), rows.end());
         return status;
     });
     DBtran tran;
@@ -100,8 +101,12 @@ TEST_F(OwnDefinitions, NativeBodiesSeeTheCallersTransaction) {
     ASSERT_EQ(dbExecute(&tran, "INSERT INTO Thing VALUES (5, 'five')", {}, &error), 0);
     std::vector<DbRow> rows;
     ASSERT_EQ(run("testthingcount", {}, &rows, &error), 0) << error;
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0].asInt64(), 2);
+    EXPECT_EQ(rows[1][1].asText(), "seven");  // a body called from a body
     ASSERT_EQ(tran.rollbackTran(), 0);
+    ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0);
+    EXPECT_EQ(rows[0][0].asInt64(), 1);
 }
 
 TEST(ServerDatabasePaths, DefaultComesFromTheEnvironment) {
