@@ -1,18 +1,47 @@
+#include "TestDb/Cursor/TST_Described.h"
+#include "TestDb/Cursor/TST_Lists.h"
 #include "TestDb/Cursor/tst_Batch.h"
 #include "TestDb/GeneratedSchema.h"
 #include "TestDb/Proc/TST_Mixed.h"
 #include "TestDb/Proc/TST_NoBody.h"
 #include "TestDb/Proc/TST_NoResult.h"
 #include "TestDb/Proc/TST_NoSetValues.h"
+#include "TestDb/Tbl/TST_KeyOnly.h"
 #include "TestDb/Tbl/TST_Offset.h"
 #include "TestDb/Tbl/TST_Pair.h"
 #include "TestDb/TblCommon/tST_Shared.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/EvDebug.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+template <class T, class = void>
+struct HasDataPtr : std::false_type {};
+template <class T>
+struct HasDataPtr<T, std::void_t<decltype(std::declval<T&>().getDataPtr())>> : std::true_type {};
+template <class T, class = void>
+struct HasSetValues : std::false_type {};
+template <class T>
+struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
+
+static_assert(!HasDataPtr<TST_NoResult>::value && HasDataPtr<TST_Mixed>::value);
+static_assert(!HasSetValues<TST_NoSetValues>::value && HasSetValues<TST_NoResult>::value);
+static_assert(std::is_standard_layout_v<TST_Pair_t> && std::is_standard_layout_v<TST_Offset_t>);
+static_assert(std::is_constructible_v<TST_Shared, int, DBtran*> && !std::is_constructible_v<TST_Shared, DBtran*>);
+
+class RefusingTran : public DBtran {
+public:
+    void addObject(DBtable*) override { throw std::runtime_error("refused"); }
+};
+}  // namespace
 
 class GeneratedObjects : public ServerDbTest {
 protected:
@@ -177,4 +206,43 @@ TEST_F(GeneratedObjects, CallerBoundInputsReachTheBody) {
     ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0);
     EXPECT_EQ(proc.getDataPtr()->o_id, 0);  // read as 32 bits: 2^33 leaves 0
     EXPECT_STREQ(proc.getDataPtr()->o_name, "b");
+}
+
+TEST_F(GeneratedObjects, KeyWithoutAddressIsNotWrittenBack) {
+    TST_KeyOnly table(nullptr);
+    auto* row = static_cast<TST_KeyOnly_t2*>(table.getRowDescription());
+    EXPECT_EQ(row->getSerialColNum(), -1);
+    EXPECT_EQ(row->getPrimaryWhere(), "type = ?");
+    EXPECT_EQ(TST_KeyOnly_desc.keyOffset, -1);
+    table.getDataPtr()->type = 4;
+    kzstrcpy(table.getDataPtr()->name, "four", sizeof table.getDataPtr()->name);
+    ASSERT_EQ(table.rowInsert(false), 0) << table.getErrorStr(-1);
+    TST_KeyOnly read(nullptr);
+    read.setWhere("type = %d", 4);
+    ASSERT_EQ(getOneRow(&read, false, -1, 0), 0);
+    EXPECT_STREQ(read.getDataPtr()->name, "four");
+}
+
+TEST_F(GeneratedObjects, StatedLogLineAndClassNameGoToTheLog) {
+    EvLogCapture capture;
+    RefusingTran tran;
+    TST_Offset offset(&tran);
+    TST_Shared shared(0, &tran);
+    ASSERT_EQ(capture.lines().size(), 2u);
+    EXPECT_NE(capture.lines()[0].text.find("TestDb/Tbl/TST_Offset:524 TST_Offset Constructor [0x"), std::string::npos)
+        << capture.lines()[0].text;
+    EXPECT_NE(capture.lines()[1].text.find("TestDb/TblCommon/tST_Shared:"), std::string::npos);
+    EXPECT_NE(capture.lines()[1].text.find("TST_Shared Constructor"), std::string::npos);
+    auto* row = static_cast<TST_Shared_t2*>(shared.getRowDescription());
+    EXPECT_EQ(row->getTableName(), "tST_Shared");
+}
+
+TEST_F(GeneratedObjects, QueryTextPlacesAndDescribedBatches) {
+    TST_Lists lists(nullptr);
+    lists.setValues("it's", "N'a',N'b'");
+    EXPECT_EQ(lists.getValuesClause(), "SET NOCOUNT ON\nexec x N'it''s', N'a',N'b'\nSET NOCOUNT OFF");
+    TST_Described described(nullptr);
+    described.setValues(1, 2);
+    EXPECT_EQ(described.getValuesClause(), "");
+    EXPECT_EQ(getOneRow(&described, false, -1, 0), -1);  // no body yet
 }
