@@ -137,22 +137,37 @@ int DBtable::readRow(DbResult& result) {
     for (int i = 0; i < m_desc->columnCount; ++i) {
         const DbColumnDesc& column = m_desc->columns[i];
         char* field = record + column.offset;
-        bool null = i >= available || result.isNull(i);
-        if (m_indicators) m_indicators[i] = null ? -1 : 0;
+        long long indicator = i >= available ? -1 : 0;  // -1 NULL, else a text's length
         switch (column.letter) {
-        case 'i': *reinterpret_cast<int*>(field) = null ? 0 : static_cast<int>(result.int64At(i)); break;
+        case 'i':
         case 'b':
-        case 'x': *reinterpret_cast<long long*>(field) = null ? 0 : result.int64At(i); break;
-        case 'f': *reinterpret_cast<float*>(field) = null ? 0.0f : static_cast<float>(result.realAt(i)); break;
+        case 'x': {
+            // NULL reads as 0; only a 0 needs the type looked at.
+            long long value = indicator ? 0 : result.int64At(i);
+            if (value == 0 && !indicator && result.isNull(i)) indicator = -1;
+            if (column.letter == 'i') *reinterpret_cast<int*>(field) = static_cast<int>(value);
+            else *reinterpret_cast<long long*>(field) = value;
+            break;
+        }
+        case 'f': {
+            double value = indicator ? 0 : result.realAt(i);
+            if (value == 0 && !indicator && result.isNull(i)) indicator = -1;
+            *reinterpret_cast<float*>(field) = static_cast<float>(value);
+            break;
+        }
         case 't': {
             DB_DATETIME& date = *reinterpret_cast<DB_DATETIME*>(field);
+            const char* text = indicator ? nullptr : result.textAt(i);
             tagTIMESTAMP_STRUCT value{};
-            if (null || !parseTimestamp(result.textAt(i), &value)) date.setNull();
+            if (!text) indicator = -1;
+            if (!text || !parseTimestamp(text, &value)) date.setNull();
             else date = value;
             break;
         }
         default: {
-            const char* text = null ? nullptr : result.textAt(i);
+            const char* text = indicator ? nullptr : result.textAt(i);  // null for NULL
+            size_t length = text ? std::strlen(text) : 0;
+            indicator = text ? static_cast<long long>(length) : -1;
             if (column.width > 0) {
                 strncpy_s(field, column.width, text ? text : "", column.width - 1);
             } else {
@@ -160,14 +175,13 @@ int DBtable::readRow(DbResult& result) {
                 delete[] heap;
                 heap = nullptr;
                 if (text) {
-                    size_t length = std::strlen(text);
                     heap = new char[length + 1];
                     std::memcpy(heap, text, length + 1);
                 }
             }
-            if (m_indicators && text) m_indicators[i] = static_cast<long long>(std::strlen(text));
         }
         }
+        if (m_indicators) m_indicators[i] = indicator;
     }
     return 0;
 }

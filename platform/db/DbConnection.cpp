@@ -83,7 +83,7 @@ const char* DbRowsResult::textAt(int c) const {
 }
 
 DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         m_error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
