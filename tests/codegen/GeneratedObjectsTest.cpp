@@ -246,3 +246,32 @@ TEST_F(GeneratedObjects, QueryTextPlacesAndDescribedBatches) {
     EXPECT_EQ(described.getValuesClause(), "");
     EXPECT_EQ(getOneRow(&described, false, -1, 0), -1);  // no body yet
 }
+
+TEST_F(GeneratedObjects, HostileTextsReachBodiesAsTheirText) {
+    ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
+        call.result.push_back({call.args()[0], call.args()[1]});
+        return call.execute("INSERT INTO TST_Pair (clientId, label) VALUES (?1, ?2)", {call.args()[0], call.args()[2]});
+    });
+    ServerProcedures::registerNative("tst_Batch", [](ProcedureCall& call, std::string*) {
+        return call.query("SELECT label FROM TST_Pair WHERE clientId = ?1 AND label = ?2", call.args(), &call.result);
+    });
+    const char* texts[] = {"O'Brien", "'); DROP TABLE TST_Pair; --", "100% %d %s", "''", "\\'", "N'x'"};
+    int id = 0;
+    for (const char* text : texts) {
+        ++id;
+        TST_Mixed proc(nullptr);
+        proc.setValues(id, text, text, 0);
+        EXPECT_EQ(proc.getValuesClause(), std::to_string(id) + ",'" + doubleQuotes(text) + "',N'" + doubleQuotes(text) + "',0");
+        ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0) << proc.getErrorStr(-1);
+        EXPECT_STREQ(proc.getDataPtr()->o_name, text);
+
+        Tst_Batch query(nullptr);
+        query.setValues(id, text);
+        EXPECT_NE(query.getValuesClause().find("c = '" + doubleQuotes(text) + "'"), std::string::npos);
+        ASSERT_EQ(query.openCursor(), 0);
+        std::string label;
+        ASSERT_EQ(query.fetchColumnBlobW(label), 0) << text;
+        EXPECT_EQ(label, text);
+        query.closeCursor();
+    }
+}
