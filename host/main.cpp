@@ -25,7 +25,7 @@ const char* kUsage =
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "options:\n"
-    "  --db PATH                    server database (default KZ_DB_PATH or var/halvorn.db)\n"
+    "  --db PATH                    the server database (default $KZ_DB_PATH, else var/halvorn.db)\n"
     "  --user ID                    calling user id (default 1, the administrator)\n"
     "  --user-name NAME             calling user name (default admin)\n"
     "  --locale N                   locale id of the request (default 0)\n"
@@ -36,7 +36,7 @@ const char* kUsage =
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n";
 
 struct Options {
-    std::string command, method, dbPath = ServerDatabase::defaultPath();
+    std::string command, method, db;
     uint32_t userId = 1;
     std::string userName = "admin";
     uint16_t locale = 0;
@@ -77,7 +77,7 @@ Options parse(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             std::exit(0);
         } else if (a == "--db") {
-            o.dbPath = value(a);
+            o.db = value(a);
         } else if (a == "--user") {
             o.userId = static_cast<uint32_t>(number("--user", value(a)));
         } else if (a == "--user-name") {
@@ -137,20 +137,37 @@ std::unique_ptr<MessageInfo> envelope(const Options& o) {
     return info;
 }
 
-void requireMethod(const Options& o) {
+void requireMethod(const Options& o, HandlerKind kind) {
     if (o.method.empty()) fail(o.command + " needs a METHOD (see 'appmgr-host methods')");
+    switch (checkHandler(o.method, kind)) {
+    case CallStatus::UnknownHandler: fail("no request handler named '" + o.method + "'");
+    case CallStatus::WrongKind:
+        fail(o.method + (kind == HandlerKind::Xml ? " is a legacy handler; use 'legacy'" : " is an XML handler; use 'xml'"));
+    case CallStatus::Done: break;
+    }
+}
+
+void openDatabase(const Options& o) {
+    std::string error;
+    if (ServerDatabase::openOrCreate(o.db.empty() ? ServerDatabase::defaultPath() : o.db, &error) != 0)
+        fail("cannot open the server database: " + error);
+}
+
+int initDatabase(const Options& o) {
+    const std::string path = o.db.empty() ? ServerDatabase::defaultPath() : o.db;
+    std::string error;
+    if (ServerDatabase::openOrCreate(path, &error) != 0) fail("cannot create the server database: " + error);
+    std::printf("server database %s is ready\n", path.c_str());
+    return 0;
 }
 
 int runXml(const Options& o) {
-    requireMethod(o);
+    requireMethod(o, HandlerKind::Xml);
+    openDatabase(o);
     std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto info = envelope(o);
     long result = 0;
-    switch (callXmlHandler(o.method, info.get(), xml, result)) {
-    case CallStatus::UnknownHandler: fail("no request handler named '" + o.method + "'");
-    case CallStatus::WrongKind: fail(o.method + " is a legacy handler; use 'legacy'");
-    case CallStatus::Done: break;
-    }
+    callXmlHandler(o.method, info.get(), xml, result);
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
     if (result != 0) std::fprintf(stderr, "appmgr-host: %s answered %ld (0x%lX)\n", o.method.c_str(), result, result);
@@ -158,11 +175,10 @@ int runXml(const Options& o) {
 }
 
 int runLegacy(const Options& o) {
-    requireMethod(o);
+    requireMethod(o, HandlerKind::Legacy);
+    openDatabase(o);
     auto info = envelope(o);
-    int code = runLegacyCall(o.method, *info, stdout);
-    if (code == 2) fail("no legacy request handler named '" + o.method + "'");
-    return code;
+    return runLegacyCall(o.method, *info, stdout);
 }
 
 int listMethods() {
@@ -170,23 +186,12 @@ int listMethods() {
     return 0;
 }
 
-// Opens the server database, creating it on first use.
-void openDatabase(const Options& o) {
-    std::string error;
-    if (ServerDatabase::openOrCreate(o.dbPath, &error) != 0) fail("server database " + o.dbPath + ": " + error);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
+    if (o.command == "init") return initDatabase(o);
     if (o.command == "methods") return listMethods();
-    if (o.command == "init") {
-        openDatabase(o);
-        std::printf("server database %s ready\n", o.dbPath.c_str());
-        return 0;
-    }
-    if (o.command == "xml" || o.command == "legacy") openDatabase(o);
     if (o.command == "xml") return runXml(o);
     if (o.command == "legacy") return runLegacy(o);
     fail("unknown command '" + o.command + "' (see --help)");
