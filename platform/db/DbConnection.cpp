@@ -133,6 +133,7 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     }
     if (found != m_statements.end() && !found->second.inUse) {
         found->second.inUse = true;
+        ++m_borrowed;
         return found->second.stmt;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -145,11 +146,13 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
         return nullptr;
     }
     if (found == m_statements.end()) m_statements.emplace(sql, Cached{stmt, true});
+    ++m_borrowed;
     return stmt;
 }
 
 void DbConnection::release(sqlite3_stmt* stmt) {
     if (!stmt) return;
+    --m_borrowed;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     const char* sql = sqlite3_sql(stmt);
