@@ -95,6 +95,8 @@ public:
     const std::string& getTableName() const { return m_name; }
     uint32_t getState() const { return m_state; }
     const std::string& getWhereClause() const { return m_where; }
+    // The connection the object's statements run on; null with the text in getErrorStr(-1).
+    DbConnection* getHandle() { return connection(); }
     DBtran* getTran() const { return m_tran; }
     // The transaction is going away; the object goes on without it.
     void detachTran() { m_tran = nullptr; }
