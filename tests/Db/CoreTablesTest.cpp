@@ -108,6 +108,16 @@ void expectFacts(const char* name, const TableFacts& got, const TableFacts& want
     EXPECT_EQ(got.foreignKeys, want.foreignKeys) << name;
 }
 
+// The values clause a procedure formats from the given arguments.
+template <class P, class... A>
+std::function<std::string()> clauseOf(A... args) {
+    return [=] {
+        P procedure(nullptr);
+        procedure.setValues(args...);
+        return procedure.getValuesClause();
+    };
+}
+
 char* heapText(const std::string& text) {
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
@@ -421,89 +431,26 @@ TEST_F(CoreTables, GroupLevelFirewallSelectionLeavesFlaggedRowsAlone) {
     EXPECT_EQ(flagged.getDataPtr()->flag, 4);
 }
 
-TEST(CoreProcedureArguments, ValuesClausesAndTheirAllowance) {
+TEST(CoreProcedureArguments, OlderLayerFormatsValuesClauses) {
     DBtable::b_newDBBase = 0;
     struct Case {
         const char* name;
         std::function<std::string()> run;
         std::string clause;
     } cases[] = {
-        {"APPResetEDCInstanceReferenceTime",
-         [] {
-             APPResetEDCInstanceReferenceTime p(nullptr);
-             p.setValues(-1234567890, -1234567890);
-             return p.getValuesClause();
-         },
+        {"APPResetEDCInstanceReferenceTime", clauseOf<APPResetEDCInstanceReferenceTime>(-1234567890, -1234567890),
          "-1234567890,-1234567890"},
-        {"APPSetActivityControl",
-         [] {
-             APPSetActivityControl p(nullptr);
-             p.setValues(1, "");
-             return p.getValuesClause();
-         },
-         "1,''"},
-        {"APPGetClientCertificates",
-         [] {
-             APPGetClientCertificates p(nullptr);
-             p.setValues("<a b='c'/>");
-             return p.getValuesClause();
-         },
-         "'<a b=''c''/>'"},
-        {"APPGetBrankelsForTopology",
-         [] {
-             APPGetBrankelsForTopology p(nullptr);
-             p.setValues(7);
-             return p.getValuesClause();
-         },
-         "7"},
-        {"APPHJSClientFailedSyncCheck",
-         [] {
-             APPHJSClientFailedSyncCheck p(nullptr);
-             p.setValues(1700000000);
-             return p.getValuesClause();
-         },
-         "1700000000"},
-        {"APPGetSCGScopeEntitiesForUser",
-         [] {
-             APPGetSCGScopeEntitiesForUser p(nullptr);
-             p.setValues(1, 0, "<r/>");
-             return p.getValuesClause();
-         },
-         "1,0,'<r/>'"},
-        {"APPGetProxyRoleForClient",
-         [] {
-             APPGetProxyRoleForClient p(nullptr);
-             p.setValues(3, "filer1", "false");
-             return p.getValuesClause();
-         },
-         "3,'filer1','false'"},
-        {"APPSCGV2GenerateQuery",
-         [] {
-             Probe<APPSCGV2GenerateQuery> p(nullptr);
-             p.setValues("it's");
-             return p.getValuesClause();
-         },
-         "'it''s'"},
-        {"APPGetJOVProperties",
-         [] {
-             APPGetJOVProperties p(nullptr);
-             p.setValues("0123456789");
-             return p.getValuesClause();
-         },
-         "'0123456789'"},
-        {"APPGetSubclientProperties",
-         [] {
-             APPGetSubclientProperties p(nullptr);
-             p.setValues("0123456789", 1, 0, 1);
-             return p.getValuesClause();
-         },
+        {"APPSetActivityControl", clauseOf<APPSetActivityControl>(1, ""), "1,''"},
+        {"APPGetClientCertificates", clauseOf<APPGetClientCertificates>("<a b='c'/>"), "'<a b=''c''/>'"},
+        {"APPGetBrankelsForTopology", clauseOf<APPGetBrankelsForTopology>(7), "7"},
+        {"APPHJSClientFailedSyncCheck", clauseOf<APPHJSClientFailedSyncCheck>(1700000000), "1700000000"},
+        {"APPGetSCGScopeEntitiesForUser", clauseOf<APPGetSCGScopeEntitiesForUser>(1, 0, "<r/>"), "1,0,'<r/>'"},
+        {"APPGetProxyRoleForClient", clauseOf<APPGetProxyRoleForClient>(3, "filer1", "false"), "3,'filer1','false'"},
+        {"APPSCGV2GenerateQuery", clauseOf<APPSCGV2GenerateQuery>("it's"), "'it''s'"},
+        {"APPGetJOVProperties", clauseOf<APPGetJOVProperties>("0123456789"), "'0123456789'"},
+        {"APPGetSubclientProperties", clauseOf<APPGetSubclientProperties>("0123456789", 1, 0, 1),
          "'0123456789',1,0,1"},
-        {"APPSetActivityControlSubClientProp",
-         [] {
-             APPSetActivityControlSubClientProp p(nullptr);
-             p.setValues(1, 0, 5, 2, 3, 0);
-             return p.getValuesClause();
-         },
+        {"APPSetActivityControlSubClientProp", clauseOf<APPSetActivityControlSubClientProp>(1, 0, 5, 2, 3, 0),
          "1,0,5,2,3,0"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.run(), c.clause) << c.name;
