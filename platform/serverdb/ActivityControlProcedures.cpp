@@ -18,16 +18,15 @@ constexpr int kEntitySet = 18, kGenericEntity = 46;
 constexpr int kAppSet = 30, kEntityActivityControl = 294, kActivityControlOptions = 295,
               kActivityControlAdvancedReq = 704;
 constexpr int kGuiSet = 1, kGenericResp = 0;
-constexpr long kLocalHalvorn = 2;
 
 // Where an entity sits in the tree, as the GenericEntity fields (position, number) give it.
 struct EntityPlace {
     long long halvornId, clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId;
 
     explicit EntityPlace(const FkMessageBase& e)
-        : halvornId(e.isSet(1) ? e.getint64(1, 1) : kLocalHalvorn), clientGroupId(e.getint64(25, 73)),
-          clientId(e.getint64(17, 47)), appTypeId(e.getint64(14, 38)), instanceId(e.getint64(11, 29)),
-          backupSetId(e.getint64(8, 20)), subClientId(e.getint64(5, 11)) {}
+        : halvornId(e.isSet(1) ? e.getint64(1, 1) : EvEntityPath::kLocalHalvornId),
+          clientGroupId(e.getint64(25, 73)), clientId(e.getint64(17, 47)), appTypeId(e.getint64(14, 38)),
+          instanceId(e.getint64(11, 29)), backupSetId(e.getint64(8, 20)), subClientId(e.getint64(5, 11)) {}
 
     std::vector<DbValue> key() const {
         return {clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId};

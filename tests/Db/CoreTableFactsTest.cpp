@@ -151,7 +151,8 @@ TEST(CoreTableFacts, KeysSerialsOrderAndForeignKeysAsDeclared) {
         {"APP_AdvanceSettings", factsOf<APP_AdvanceSettings>,
          {"id = ?", 1, 0, "id", 0, "id", "i|i|s513|s81|s4097|s|i|i|i|i|i|", {}}},
         {"APP_ZIPWorkFlowName", factsOf<APP_ZIPWorkFlowName>,
-         {"id = ?", 1, 0, "id", 0, "id", "i|s257|i|s2049|s2049|i|i|b|b|", {{"APP_Application", {{"ZIPVolUnit", "id"}}}}}},
+         {"id = ?", 1, 0, "id", 0, "id", "i|s257|i|s2049|s2049|i|i|b|b|",
+          {{"APP_Application", {{"ZIPVolUnit", "id"}}}}}},
         // Empty order-by texts; "APP_JOVType" as the database declares it.
         {"APP_AppTypeGroupAssoc", factsOf<APP_AppTypeGroupAssoc>,
          {"", 0, -1, "", -1, "", "i|i|i|",
@@ -186,7 +187,8 @@ TEST(CoreTableFacts, KeysSerialsOrderAndForeignKeysAsDeclared) {
         {"APP_JOVName", factsOf<APP_JOVName>,
          {"id = ?", 1, 0, "id", 0, "id", "i|i|i|i|b|b|i|b|",
           {{"APP_Client", {{"clientId", "id"}}}, {"APP_jOVType", {{"appTypeId", "type"}}}}}},
-        {"APP_InstanceName", factsOf<APP_InstanceName>, {"id = ?", 1, 0, "id", 0, "id", "i|s1025|b|b|i|i|b|i|s65|", {}}},
+        {"APP_InstanceName", factsOf<APP_InstanceName>,
+         {"id = ?", 1, 0, "id", 0, "id", "i|s1025|b|b|i|i|b|i|s65|", {}}},
         {"APP_BackupSetProp", factsOf<APP_BackupSetProp>,
          {"id = ?", 1, 0, "id", 0, "id", "i|i|s2049|i|s|b|b|i|", {{"APP_BackupSetName", {{"componentNameId", "id"}}}}}},
         // An id column that is neither key nor serial.
