@@ -1,0 +1,90 @@
+#pragma once
+// The backup-content cache of one entity: paths grouped by content type, as
+// files, filters and symbolic links. The "simple" forms change the cache
+// only; the others change it and then persist it through updateContent,
+// which the owning entity replaces. The whole-content forms work on
+// kDefaultContentType.
+
+#include "platform/entity/BackupContent.h"
+
+#include <map>
+
+class ApplBackupContent {
+public:
+    static constexpr unsigned int kDefaultContentType = 1;
+
+    ApplBackupContent() = default;
+    ApplBackupContent(const ApplBackupContent&) = default;
+
+    // Reads the content through initContent unless it is initialised.
+    virtual int accessContentCache(void* tran = nullptr);
+    virtual ~ApplBackupContent();
+    virtual ApplBackupContent& operator=(const ApplBackupContent& other);
+    virtual void clearContentCache();
+
+    virtual int getFiles(BackupContent& content, void* tran = nullptr);
+    virtual int getRawFiles(BackupContent& content, void* tran = nullptr);
+    virtual int addToFiles(const BackupContent& content, void* tran = nullptr, int* changed = nullptr);
+    virtual int removeFromFiles(const BackupContent& content, void* tran = nullptr, int* changed = nullptr);
+    virtual int updateFiles(const BackupContent& content, void* tran = nullptr, int* changed = nullptr);
+    virtual int simpleAddToFiles(const BackupContent& content);
+    virtual int simpleRemoveFromFiles(const BackupContent& content);
+    virtual int simpleUpdateFiles(const BackupContent& content);
+
+    virtual int getFiles(unsigned int type, BackupContent& content, void* tran = nullptr);
+    virtual int addToFiles(unsigned int type, const BackupContent& content, void* tran = nullptr, int* changed = nullptr);
+    virtual int removeFromFiles(unsigned int type, const BackupContent& content, void* tran = nullptr,
+                                int* changed = nullptr);
+    virtual int updateFiles(unsigned int type, const BackupContent& content, void* tran = nullptr,
+                            int* changed = nullptr);
+    virtual int simpleAddToFiles(unsigned int type, const BackupContent& content);
+    virtual int simpleRemoveFromFiles(unsigned int type, const BackupContent& content);
+    virtual int simpleUpdateFiles(unsigned int type, const BackupContent& content);
+    virtual int getFilters(unsigned int type, BackupContent& filters, void* tran = nullptr);
+    virtual int addToFilters(unsigned int type, const BackupContent& filters, void* tran = nullptr,
+                             int* changed = nullptr);
+    virtual int removeFromFilters(unsigned int type, const BackupContent& filters, void* tran = nullptr,
+                                  int* changed = nullptr);
+    virtual int updateFilters(unsigned int type, const BackupContent& filters, void* tran = nullptr,
+                              int* changed = nullptr);
+    virtual int simpleAddToFilters(unsigned int type, const BackupContent& filters);
+    virtual int simpleRemoveFromFilters(unsigned int type, const BackupContent& filters);
+    virtual int simpleUpdateFilters(unsigned int type, const BackupContent& filters);
+
+    // Persists the cache; a bare cache has nowhere to write.
+    virtual int updateContent(void* tran = nullptr);
+    // Fills the cache from the owner's stored content; a bare cache has none.
+    virtual int initContent(void* tran, bool reload, bool lock);
+    virtual int getSymbolicLinkContent(BackupContent& links, void* tran = nullptr);
+    virtual int updateSymbolicLinkContent(const BackupContent& links, void* tran = nullptr, int* changed = nullptr);
+    virtual int simpleUpdateSymbolicLinkContent(const BackupContent& links);
+
+    void addToContentCache(int type, const std::string& path);
+    void setContentCaseSensitive() { m_caseSensitive = true; }
+    void setContentCaseInsensitive() { m_caseSensitive = false; }
+    void resetContentInitialized() { m_initialized = false; }
+    bool isContentCaseSensitive() const { return m_caseSensitive; }
+    bool isContentInitialized() const { return m_initialized; }
+
+protected:
+    void setContentInitialized() { m_initialized = true; }
+    using ContentByType = std::map<unsigned int, BackupContent>;
+    const ContentByType& cachedFiles() const { return m_files; }
+    const ContentByType& cachedFilters() const { return m_filters; }
+    const BackupContent& cachedLinks() const { return m_links; }
+
+private:
+    enum class Change { Add, Remove, Replace };
+    // Applies `change` to `list`; true when the list changed.
+    bool apply(BackupContent& list, Change change, const BackupContent& content) const;
+    // The persisting forms: change the cache, report whether it changed and,
+    // if it did, write it through updateContent.
+    int changeAndPersist(BackupContent& list, Change change, const BackupContent& content, void* tran, int* changed);
+    int read(const BackupContent& list, BackupContent& out, void* tran);
+
+    bool m_caseSensitive = false;
+    bool m_initialized = false;
+    ContentByType m_files;
+    ContentByType m_filters;
+    BackupContent m_links;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The typed accessors of the entity classes, over the entity's property cache.
+// A read that finds nothing answers kEntityNotFound and leaves the output as
+// it was; a setter stages the value in the cache for the next update.
+
+#include "platform/entity/ApplProperties.h"
+#include "platform/entity/EntityState.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <string>
+#include <type_traits>
+
+namespace EntityAccess {
+
+// Parses a stored text into `out`; false (and `out` untouched) when it does not convert.
+bool parse(const std::string& text, std::string& out);
+bool parse(const std::string& text, bool& out);
+bool parse(const std::string& text, long long& out);
+bool parse(const std::string& text, unsigned long long& out);
+
+template <class T>
+bool parse(const std::string& text, T& out)
+{
+    static_assert(std::is_integral_v<T>, "entity values are texts, flags or integers");
+    if constexpr (std::is_signed_v<T>) {
+        long long wide;
+        if (!parse(text, wide))
+            return false;
+        out = static_cast<T>(wide);
+    } else {
+        unsigned long long wide;
+        if (!parse(text, wide))
+            return false;
+        out = static_cast<T>(wide);
+    }
+    return true;
+}
+
+inline std::string format(const std::string& value) { return value; }
+inline std::string format(bool value) { return value ? "1" : "0"; }
+template <class T>
+std::string format(T value)
+{
+    return std::to_string(value);
+}
+
+template <class T>
+constexpr int typeCode()
+{
+    return std::is_same_v<T, std::string> ? ApplProperty::kText : ApplProperty::kNumber;
+}
+
+// The attribute name of a value kept per key ("name:key").
+std::string keyed(const std::string& attribute, const std::string& key);
+std::string keyed(const std::string& attribute, unsigned long key);
+
+template <class T>
+int read(const ApplProperties& cache, const std::string& attribute, T& out)
+{
+    const ApplProperty* found = cache.findInPropCache(attribute);
+    if (!found)
+        return kEntityNotFound;
+    return parse(found->getStringValue(), out) ? kEntityOk : kEntityBadValue;
+}
+
+template <class T>
+int readOr(const ApplProperties& cache, const std::string& attribute, T& out, const T& fallback)
+{
+    int status = read(cache, attribute, out);
+    if (status == kEntityNotFound) {
+        out = fallback;
+        return kEntityOk;
+    }
+    return status;
+}
+
+template <class T>
+int stage(ApplProperties& cache, EntityState& state, const std::string& attribute, const T& value)
+{
+    cache.updatePropCache(ApplProperty(attribute, typeCode<T>(), format(value), 0));
+    state.staged.insert(attribute);
+    return kEntityOk;
+}
+
+// Records that `operation` is not offered and answers kEntityNotAvailable.
+int unavailable(EntityState& state, const char* operation);
+
+}  // namespace EntityAccess

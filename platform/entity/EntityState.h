@@ -1,0 +1,16 @@
+#pragma once
+// What every entity object knows about itself beyond its caches: its ids,
+// its name, the properties staged for the next update, and the text of the
+// last failure.
+
+#include <set>
+#include <string>
+
+struct EntityState {
+    unsigned long id = 0;
+    unsigned long clientId = 0;
+    std::string name;
+    bool found = false;               // set by a successful lookup
+    std::set<std::string> staged;     // property names written by setters since the last update
+    std::string lastError;
+};
