@@ -20,6 +20,10 @@ endif()
 set(APPMGR_GENERATED_DIR ${CMAKE_BINARY_DIR}/gen)
 file(MAKE_DIRECTORY ${APPMGR_GENERATED_DIR})
 
+# Every code generator hangs its outputs on this target; every module waits
+# for it, so a generated header exists before anything includes it.
+add_custom_target(appmgr_generated)
+
 # appmgr_target_name(<out> <folder>): platform/db -> appmgr_platform_db
 function(appmgr_target_name out folder)
     string(REPLACE "/" "_" name "appmgr_${folder}")
@@ -36,6 +40,7 @@ function(appmgr_module)
     add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${APPMGR_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC Threads::Threads ${CMAKE_DL_LIBS} ${ARG_LIBS})
+    add_dependencies(${target} appmgr_generated)
 endfunction()
 
 # appmgr_add_modules(folder...): adds each folder that has a CMakeLists.txt.

@@ -1,11 +1,176 @@
+// appmgr-host: a stand-in of the event-manager host. It builds the request
+// envelope and calls the library's handlers from the command line.
+
+#include "framework/HostInterface.h"
+#include "host/LegacyCall.h"
+#include "platform/net/MessageInfo.h"
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* kUsage =
+    "usage: appmgr-host COMMAND [OPTIONS]\n"
+    "commands:\n"
+    "  methods                      list the request handlers\n"
+    "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
+    "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
+    "options:\n"
+    "  --user ID                    calling user id (default 1, the administrator)\n"
+    "  --user-name NAME             calling user name (default admin)\n"
+    "  --locale N                   locale id of the request (default 0)\n"
+    "  --session N                  browser session id (legacy)\n"
+    "  --type N                     message type (16: no browser session)\n"
+    "  --first-word N               first word of the item body (legacy)\n"
+    "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
+    "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n";
+
+struct Options {
+    std::string command, method;
+    uint32_t userId = 1;
+    std::string userName = "admin";
+    uint16_t locale = 0;
+    uint32_t session = 0, type = 0, firstWord = 0;
+    std::vector<std::pair<uint32_t, std::string>> items;
+};
+
+[[noreturn]] void fail(const std::string& text) {
+    std::fprintf(stderr, "appmgr-host: %s\n", text.c_str());
+    std::exit(2);
+}
+
+unsigned long long number(const char* option, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+    if (text.empty() || *end || errno) fail(std::string(option) + " needs a number, not '" + text + "'");
+    return value;
+}
+
+std::pair<uint32_t, std::string> item(const char* option, const std::string& text) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos) fail(std::string(option) + " needs ID=VALUE");
+    return {static_cast<uint32_t>(number(option, text.substr(0, eq))), text.substr(eq + 1)};
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    size_t i = 0;
+    auto value = [&](const std::string& option) -> std::string {
+        if (i + 1 >= args.size()) fail(option + " needs a value");
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (a == "--user") {
+            o.userId = static_cast<uint32_t>(number("--user", value(a)));
+        } else if (a == "--user-name") {
+            o.userName = value(a);
+        } else if (a == "--locale") {
+            o.locale = static_cast<uint16_t>(number("--locale", value(a)));
+        } else if (a == "--session") {
+            o.session = static_cast<uint32_t>(number("--session", value(a)));
+        } else if (a == "--type") {
+            o.type = static_cast<uint32_t>(number("--type", value(a)));
+        } else if (a == "--first-word") {
+            o.firstWord = static_cast<uint32_t>(number("--first-word", value(a)));
+        } else if (a == "--item") {
+            auto [id, text] = item("--item", value(a));
+            text.push_back('\0');
+            o.items.emplace_back(id, text);
+        } else if (a == "--item-u32") {
+            auto [id, text] = item("--item-u32", value(a));
+            uint32_t n = static_cast<uint32_t>(number("--item-u32", text));
+            o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(&n), 4));
+        } else if (a.rfind("--", 0) == 0) {
+            fail("unknown option " + a + " (see --help)");
+        } else if (o.command.empty()) {
+            o.command = a;
+        } else if (o.method.empty()) {
+            o.method = a;
+        } else {
+            fail("unexpected argument " + a);
+        }
+    }
+    if (o.command.empty()) {
+        std::fputs(kUsage, stderr);
+        std::exit(2);
+    }
+    return o;
+}
+
+std::unique_ptr<MessageInfo> envelope(const Options& o) {
+    auto info = std::make_unique<MessageInfo>();
+    info->userId = o.userId;
+    std::snprintf(info->userName, sizeof info->userName, "%s", o.userName.c_str());
+    info->messageType = o.type;
+    info->browserSessionId = o.session;
+    info->setRequestValue(MessageInfo::makeRequestValue(o.locale, 1));
+    info->setFirstWord(o.firstWord);
+    size_t at = 0;
+    for (const auto& [id, data] : o.items) {
+        if (at + 8 + data.size() > MessageInfo::kItemsSize) fail("the items do not fit the request body");
+        uint32_t length = static_cast<uint32_t>(data.size());
+        std::memcpy(info->items() + at, &id, 4);
+        std::memcpy(info->items() + at + 4, &length, 4);
+        std::memcpy(info->items() + at + 8, data.data(), data.size());
+        at += 8 + data.size();
+    }
+    info->setItemCount(static_cast<uint32_t>(o.items.size()));
+    info->bodyLength = static_cast<uint32_t>(MessageInfo::kItemsOffset + at);
+    return info;
+}
+
+void requireMethod(const Options& o) {
+    if (o.method.empty()) fail(o.command + " needs a METHOD (see 'appmgr-host methods')");
+}
+
+int runXml(const Options& o) {
+    requireMethod(o);
+    std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    auto info = envelope(o);
+    long result = 0;
+    switch (callXmlHandler(o.method, info.get(), xml, result)) {
+    case CallStatus::UnknownHandler: fail("no request handler named '" + o.method + "'");
+    case CallStatus::WrongKind: fail(o.method + " is a legacy handler; use 'legacy'");
+    case CallStatus::Done: break;
+    }
+    std::fwrite(xml.data(), 1, xml.size(), stdout);
+    std::fputc('\n', stdout);
+    if (result != 0) std::fprintf(stderr, "appmgr-host: %s answered %ld (0x%lX)\n", o.method.c_str(), result, result);
+    return result == 0 ? 0 : 1;
+}
+
+int runLegacy(const Options& o) {
+    requireMethod(o);
+    auto info = envelope(o);
+    int code = runLegacyCall(o.method, *info, stdout);
+    if (code == 2) fail("no legacy request handler named '" + o.method + "'");
+    return code;
+}
+
+int listMethods() {
+    for (const auto& h : listHandlers()) std::printf("%-6s %s\n", h.kind == HandlerKind::Xml ? "xml" : "legacy", h.name.c_str());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
-        std::printf("usage: appmgr-host COMMAND\n");
-        return argc < 2 ? 2 : 0;
-    }
-    std::fprintf(stderr, "appmgr-host: unknown command '%s'\n", argv[1]);
-    return 2;
+    Options o = parse(argc, argv);
+    if (o.command == "methods") return listMethods();
+    if (o.command == "xml") return runXml(o);
+    if (o.command == "legacy") return runLegacy(o);
+    fail("unknown command '" + o.command + "' (see --help)");
 }

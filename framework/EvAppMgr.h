@@ -1,0 +1,29 @@
+#pragma once
+// The request handler object. The host constructs one per request and calls
+// one handler method; every handler file adds its methods through a
+// *Methods.inc file in its folder, which the build gathers into the class.
+
+#include "platform/net/EvReturnData.h"
+#include "platform/net/MessageInfo.h"
+
+#include <cstdint>
+#include <string>
+
+class DBtran;
+class XmlMessageHandler;
+
+class EvAppMgr : public EvReturnData {
+public:
+    EvAppMgr();
+    explicit EvAppMgr(int unused);
+    ~EvAppMgr() override;
+
+    // Subclient context that the subclient look-ups hand to addFilter.
+    uint64_t m_subclientContextId = 0;
+    uint64_t m_subclientPolicyId = 0;
+    int32_t m_subclientContextKind = 0;
+    // Message id of the failure a handler is about to report.
+    uint64_t m_errorMessageId = 0;
+
+#include "EvAppMgrMethods.inc"
+};

@@ -1,0 +1,29 @@
+#include "framework/HostInterface.h"
+
+#include "framework/EvAppMgr.h"
+#include "framework/HandlerTable.h"
+
+std::vector<HandlerName> listHandlers() {
+    std::vector<HandlerName> names;
+    for (size_t i = 0; i < kHandlerCount; ++i)
+        names.push_back({kHandlerTable[i].name, kHandlerTable[i].xml ? HandlerKind::Xml : HandlerKind::Legacy});
+    return names;
+}
+
+CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result) {
+    const HandlerEntry* entry = findHandler(name);
+    if (!entry) return CallStatus::UnknownHandler;
+    if (!entry->xml) return CallStatus::WrongKind;
+    EvAppMgr handler;
+    result = entry->xml(handler, info, xml);
+    return CallStatus::Done;
+}
+
+CallStatus callLegacyHandler(const std::string& name, MessageInfo* info) {
+    const HandlerEntry* entry = findHandler(name);
+    if (!entry) return CallStatus::UnknownHandler;
+    if (!entry->legacy) return CallStatus::WrongKind;
+    EvAppMgr handler;
+    entry->legacy(handler, info);
+    return CallStatus::Done;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the host calls: handlers by name, on an envelope it filled.
+
+#include <string>
+#include <vector>
+
+struct MessageInfo;
+
+enum class HandlerKind { Xml, Legacy };
+
+struct HandlerName {
+    std::string name;
+    HandlerKind kind;
+};
+
+std::vector<HandlerName> listHandlers();
+
+enum class CallStatus { Done, UnknownHandler, WrongKind };
+
+// Runs an XML handler on its own EvAppMgr; `result` gets its status.
+CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result);
+// Runs a legacy handler; it answers on info->socket.
+CallStatus callLegacyHandler(const std::string& name, MessageInfo* info);

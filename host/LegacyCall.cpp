@@ -1,0 +1,91 @@
+#include "host/LegacyCall.h"
+
+#include "framework/HostInterface.h"
+#include "framework/MessageWalker.h"
+#include "platform/net/Frame.h"
+#include "platform/net/MessageInfo.h"
+
+#include <cctype>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void printItemData(FILE* out, const char* data, unsigned int length) {
+    bool printable = true;
+    for (unsigned int i = 0; i < length; ++i) {
+        unsigned char c = static_cast<unsigned char>(data[i]);
+        if (!(std::isprint(c) || c == '\n' || c == '\t' || (c == 0 && i + 1 == length))) printable = false;
+    }
+    if (printable) {
+        std::fprintf(out, "\"%.*s\"", static_cast<int>(length && data[length - 1] == 0 ? length - 1 : length), data);
+        return;
+    }
+    if (length == 4) {
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[i]);
+        std::fprintf(out, "%u", v);
+        return;
+    }
+    for (unsigned int i = 0; i < length; ++i) std::fprintf(out, "%02x", static_cast<unsigned char>(data[i]));
+}
+
+void printItems(FILE* out, std::string& payload, uint32_t count) {
+    std::vector<char> copy(payload.size() + 1);
+    MessageWalker walker;
+    walker.setBuffer(payload.data(), payload.size(), copy.data(), copy.size(), count, false);
+    unsigned int id = 0, length = 0;
+    for (char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length)) {
+        std::fprintf(out, "  item %u [%u] ", id, length);
+        printItemData(out, data, length);
+        std::fprintf(out, "\n");
+    }
+}
+
+}  // namespace
+
+int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
+    int fds[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {
+        std::perror("socketpair");
+        return 1;
+    }
+    info.socket.attach(fds[0]);
+    CallStatus status = CallStatus::Done;
+    std::thread handler([&] {
+        status = callLegacyHandler(method, &info);
+        shutdown(fds[0], SHUT_WR);
+    });
+
+    CYulSocket peer(fds[1]);
+    bool answered = false;
+    for (;;) {
+        FrameHeader header;
+        std::string payload;
+        FrameReadStatus read = readFrame(peer, header, payload, -1);
+        if (read != FrameReadStatus::Ok) {
+            if (read != FrameReadStatus::Closed) std::fprintf(out, "broken reply\n");
+            break;
+        }
+        answered = true;
+        if (header.kind == FrameKind::Status) {
+            uint32_t code = 0;
+            for (int i = 3; i >= 0 && payload.size() >= 4; --i) code = (code << 8) | static_cast<unsigned char>(payload[i]);
+            std::fprintf(out, "status %u \"%s\"\n", code, payload.size() > 4 ? payload.c_str() + 4 : "");
+        } else if (header.kind == FrameKind::Items) {
+            std::fprintf(out, "reply %u flush %u\n", header.messageType, header.flushCode);
+            printItems(out, payload, header.itemCount);
+        } else if (header.kind == FrameKind::End) {
+            std::fprintf(out, "end %u\n", header.flushCode);
+        }
+    }
+    handler.join();
+    info.socket.close();
+    peer.close();
+    if (status == CallStatus::UnknownHandler) return 2;
+    if (status == CallStatus::WrongKind) return 2;
+    if (!answered) std::fprintf(out, "no reply\n");
+    return answered ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A connection on a file descriptor. The socket does not own the descriptor:
+// whoever accepted or connected it closes it (close()).
+
+#include <cstddef>
+
+class CYulSocket {
+public:
+    CYulSocket() = default;
+    explicit CYulSocket(int fd) : m_fd(fd) {}
+
+    int getFd() const { return m_fd; }
+    void attach(int fd) { m_fd = fd; }
+    bool isValid() const { return m_fd >= 0; }
+    void close();
+
+    // Writes every byte; false on a broken connection.
+    bool sendAll(const void* data, size_t length) const;
+    // Reads exactly `length` bytes within `timeoutMs` (scaled by the network
+    // time-out setting; negative waits forever); false on time-out, end of
+    // stream or error.
+    bool recvAll(void* data, size_t length, int timeoutMs) const;
+
+private:
+    int m_fd = -1;
+};
+
+// Time-outs of every network wait are multiplied by this factor (setting
+// KZ_NET_TIMEOUT_SCALE, default 1) so that tests can run them fast.
+int scaledTimeoutMs(int timeoutMs);

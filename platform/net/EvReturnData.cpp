@@ -1,0 +1,83 @@
+#include "platform/net/EvReturnData.h"
+
+#include "platform/net/CYulSocket.h"
+#include "platform/net/Frame.h"
+
+EvReturnData::EvReturnData() = default;
+
+EvReturnData::EvReturnData(unsigned long replyCode, long long requestValue, const CYulSocket* socket, int /*flag*/,
+                           CKzNetwork* session)
+    : m_replyCode(replyCode), m_requestValue(requestValue), m_socket(socket), m_session(session) {}
+
+EvReturnData::~EvReturnData() = default;
+
+int EvReturnData::begin(unsigned long replyCode, long long requestValue, const CYulSocket* socket, bool /*flag*/) {
+    m_replyCode = replyCode;
+    m_requestValue = requestValue;
+    m_socket = socket;
+    m_buffer.clear();
+    m_itemCount = 0;
+    m_broken = false;
+    m_open = socket && socket->isValid();
+    return m_open ? 0 : -1;
+}
+
+int EvReturnData::add(unsigned long itemId, const void* data, unsigned long length) {
+    if (!m_open || m_broken) return -1;
+    if (length > kMaxFramePayload - 8) return -1;
+    if (data == nullptr && length != 0) return -1;
+    if (m_buffer.size() + 8 + length > kMaxFramePayload && flush(0) != 0) return -1;
+    char head[8];
+    const uint32_t id = static_cast<uint32_t>(itemId), len = static_cast<uint32_t>(length);
+    for (int i = 0; i < 4; ++i) {
+        head[i] = static_cast<char>(id >> (8 * i));
+        head[4 + i] = static_cast<char>(len >> (8 * i));
+    }
+    m_buffer.append(head, 8);
+    if (length) m_buffer.append(static_cast<const char*>(data), length);
+    ++m_itemCount;
+    return 0;
+}
+
+int EvReturnData::addBigItem(unsigned long itemId, const void* data, unsigned long length) {
+    return add(itemId, data, length);
+}
+
+int EvReturnData::addBigBuffer(unsigned long itemId, const void* data, unsigned long length) {
+    return add(itemId, data, length);
+}
+
+int EvReturnData::flush(uint32_t flushCode) {
+    if (!m_open) return -1;
+    if (m_itemCount == 0 && flushCode == 0) return 0;
+    FrameHeader header;
+    header.kind = FrameKind::Items;
+    header.messageType = static_cast<uint32_t>(m_replyCode);
+    header.requestValue = static_cast<uint64_t>(m_requestValue);
+    header.flushCode = flushCode;
+    header.itemCount = m_itemCount;
+    const bool written = writeFrame(*m_socket, header, m_buffer.data(), static_cast<uint32_t>(m_buffer.size()));
+    m_buffer.clear();
+    m_itemCount = 0;
+    if (!written) m_broken = true;
+    return written ? 0 : -1;
+}
+
+int EvReturnData::send() { return flush(0); }
+int EvReturnData::dumpBuffer() { return flush(0); }
+int EvReturnData::dumpBigBuffer(unsigned long flushCode) { return flush(static_cast<uint32_t>(flushCode)); }
+
+int EvReturnData::end(long long endCode) {
+    if (!m_open) return -1;
+    int status = flush(0);
+    FrameHeader header;
+    header.kind = FrameKind::End;
+    header.messageType = static_cast<uint32_t>(m_replyCode);
+    header.requestValue = static_cast<uint64_t>(m_requestValue);
+    header.flushCode = static_cast<uint32_t>(endCode);
+    if (!writeFrame(*m_socket, header, nullptr, 0)) status = -1;
+    m_open = false;
+    return status;
+}
+
+int EvReturnData::endBigBuffer(unsigned long endCode) { return end(static_cast<long long>(endCode)); }

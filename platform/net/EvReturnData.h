@@ -1,0 +1,59 @@
+#pragma once
+// The reply builder of the legacy protocol: tagged items buffered and written
+// as Items frames on each flush, then an End frame. A reply that is begun but
+// never flushed or ended writes nothing.
+
+#include <cstdint>
+#include <string>
+
+class CYulSocket;
+class CKzNetwork;
+
+class EvReturnData {
+public:
+    EvReturnData();
+    EvReturnData(unsigned long replyCode, long long requestValue, const CYulSocket* socket, int flag,
+                 CKzNetwork* session);
+    virtual ~EvReturnData();
+
+    EvReturnData(const EvReturnData&) = delete;
+    EvReturnData& operator=(const EvReturnData&) = delete;
+
+    // Opens a reply; drops anything buffered by an earlier one.
+    int begin(unsigned long replyCode, long long requestValue, const CYulSocket* socket, bool flag);
+    // Appends one tagged item. Returns 0, or -1 when no reply is open or the
+    // item does not fit a frame.
+    int add(unsigned long itemId, const void* data, unsigned long length);
+    int addBigItem(unsigned long itemId, const void* data, unsigned long length);
+    int addBigBuffer(unsigned long itemId, const void* data, unsigned long length);
+    // Hands what is buffered on as one Items frame (flush code 0 for send and
+    // dumpBuffer, `flushCode` for dumpBigBuffer).
+    int send();
+    int dumpBuffer();
+    int dumpBigBuffer(unsigned long flushCode);
+    // Flushes what is left and writes the End frame; the reply is then closed.
+    int end(long long endCode);
+    int endBigBuffer(unsigned long endCode);
+
+    bool isOpen() const { return m_open; }
+    unsigned long replyCode() const { return m_replyCode; }
+
+    static unsigned long long returnLocaleId(long long value) { return static_cast<unsigned long long>(value) >> 48; }
+    void setKZSession(CKzNetwork* session) { m_session = session; }
+    CKzNetwork* getKZSession() const { return m_session; }
+
+    // Largest payload of one Items frame; a fuller buffer is flushed first.
+    static constexpr size_t kMaxFramePayload = 1u << 20;
+
+private:
+    int flush(uint32_t flushCode);
+
+    unsigned long m_replyCode = 0;
+    long long m_requestValue = 0;
+    const CYulSocket* m_socket = nullptr;
+    bool m_open = false;
+    bool m_broken = false;
+    std::string m_buffer;
+    uint32_t m_itemCount = 0;
+    CKzNetwork* m_session = nullptr;
+};

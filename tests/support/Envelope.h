@@ -1,0 +1,80 @@
+#pragma once
+// A request envelope on one end of a socket pair, and a reader of whatever a
+// handler answers on it. The reader decodes frames and tagged items with its
+// own code, apart from the library's walker.
+
+#include "platform/net/MessageInfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ReplyItem {
+    uint32_t id;
+    std::string data;
+
+    uint32_t u32() const;            // the item as a 4-byte number
+    std::string text() const;        // the item up to its first NUL
+};
+
+struct ReplyFrame {
+    uint16_t kind;                   // 1 request, 2 status, 3 items, 4 end
+    uint32_t messageType;
+    uint64_t requestValue;
+    uint32_t flushCode;
+    std::vector<ReplyItem> items;
+};
+
+struct Reply {
+    std::vector<ReplyFrame> frames;
+    bool malformed = false;
+
+    bool empty() const { return frames.empty(); }
+    // The one-shot status reply, if the handler sent one.
+    bool hasStatus() const;
+    uint32_t status() const;
+    std::string statusText() const;
+    // All tagged items of all Items frames, in order.
+    std::vector<ReplyItem> items() const;
+    // The first item with `id`; fails the test when there is none.
+    const ReplyItem& item(uint32_t id) const;
+    bool ended() const;
+};
+
+// Builds the item form of a request body.
+class RequestItems {
+public:
+    RequestItems& add(uint32_t id, const void* data, uint32_t length);
+    RequestItems& text(uint32_t id, const std::string& value);   // with its NUL
+    RequestItems& u32(uint32_t id, uint32_t value);
+    RequestItems& u64(uint32_t id, uint64_t value);
+    // Writes the items, their count and the body length into `info`.
+    void writeTo(MessageInfo& info) const;
+    const std::string& bytes() const { return m_bytes; }
+    uint32_t count() const { return m_count; }
+
+private:
+    std::string m_bytes;
+    uint32_t m_count = 0;
+};
+
+class Envelope {
+public:
+    Envelope();
+    ~Envelope();
+
+    MessageInfo& info() { return *m_info; }
+    MessageInfo* operator->() { return m_info.get(); }
+
+    // Runs `call` with the envelope on one end of a fresh socket pair and
+    // returns everything written to the other end until `call` returned.
+    Reply run(const std::function<void(MessageInfo*)>& call);
+
+private:
+    std::unique_ptr<MessageInfo> m_info;
+};
+
+// Decodes a byte stream of frames.
+Reply parseReply(const std::string& stream);
