@@ -14,6 +14,8 @@ from pathlib import Path
 TYPES = {"string": "std::string", "ulong": "unsigned long", "int": "int", "long": "long",
          "bool": "bool", "uint": "unsigned int", "longlong": "long long"}
 CACHE_BASES = {"ApplProperties", "PropCallBack", "ApplBackupContent", "ContentCallBack"}
+# A read of a value that is not cached looks the entity up first.
+LOADER = "[&] { return lookup(tran); }"
 PREFIX = re.compile(r"^(is|Is|has|get|Get|set|Set|clear)(?=[A-Z0-9])")
 
 
@@ -40,6 +42,8 @@ class EntityClass:
 
 
 def cpp_type(token, line):
+    if "::" in token:
+        return token
     if token not in TYPES:
         raise DefError(f"line {line}: unknown type {token}")
     return TYPES[token]
@@ -70,7 +74,8 @@ def accessor(kind, cls, words, rest, line):
     q = f"{cls.name}::{name}"
     if kind == "is":
         return Op(kind, name, f"int {name}(bool& value, void* tran = nullptr)",
-                  f"int {q}(bool& value, void*)\n{{\n    return EntityAccess::read(*this, {attr}, value);\n}}")
+                  f"int {q}(bool& value, void* tran)\n{{\n"
+                  f"    return EntityAccess::read(*this, state_, {attr}, value, {LOADER});\n}}")
     if kind in ("on", "off"):
         flag = "true" if kind == "on" else "false"
         return Op(kind, name, f"int {name}(void* tran = nullptr)",
@@ -99,9 +104,9 @@ def value_accessor(kind, cls, args, line):
     key_attr = f"EntityAccess::keyed({attr}, key)" if keyed else attr
     if kind in ("get", "kget"):
         decl = f"int {name}({key_param}{type_}& value, void* tran = nullptr)"
-        call = (f"EntityAccess::readOr(*this, {key_attr}, value, {type_}({default}))" if default is not None
-                else f"EntityAccess::read(*this, {key_attr}, value)")
-        body = f"int {q}({key_param}{type_}& value, void*)\n{{\n    return {call};\n}}"
+        call = (f"EntityAccess::readOr(*this, state_, {key_attr}, value, {type_}({default}), {LOADER})"
+                if default is not None else f"EntityAccess::read(*this, state_, {key_attr}, value, {LOADER})")
+        body = f"int {q}({key_param}{type_}& value, void* tran)\n{{\n    return {call};\n}}"
     else:
         decl = f"int {name}({key_param}{param(type_)} value, void* tran = nullptr)"
         body = (f"int {q}({key_param}{param(type_)} value, void*)\n{{\n"

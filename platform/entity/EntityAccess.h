@@ -21,8 +21,13 @@ bool parse(const std::string& text, unsigned long long& out);
 template <class T>
 bool parse(const std::string& text, T& out)
 {
-    static_assert(std::is_integral_v<T>, "entity values are texts, flags or integers");
-    if constexpr (std::is_signed_v<T>) {
+    static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "entity values are texts, flags or numbers");
+    if constexpr (std::is_enum_v<T>) {
+        long long wide;
+        if (!parse(text, wide))
+            return false;
+        out = static_cast<T>(wide);
+    } else if constexpr (std::is_signed_v<T>) {
         long long wide;
         if (!parse(text, wide))
             return false;
@@ -41,7 +46,10 @@ inline std::string format(bool value) { return value ? "1" : "0"; }
 template <class T>
 std::string format(T value)
 {
-    return std::to_string(value);
+    if constexpr (std::is_enum_v<T>)
+        return std::to_string(static_cast<long long>(value));
+    else
+        return std::to_string(value);
 }
 
 template <class T>
@@ -54,19 +62,39 @@ constexpr int typeCode()
 std::string keyed(const std::string& attribute, const std::string& key);
 std::string keyed(const std::string& attribute, unsigned long key);
 
-template <class T>
-int read(const ApplProperties& cache, const std::string& attribute, T& out)
+// The cached entry of `attribute`; an entity that was not looked up yet is
+// looked up first through `load`. Null with `status` set when there is none.
+template <class Load>
+const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute, Load load,
+                         int& status)
 {
     const ApplProperty* found = cache.findInPropCache(attribute);
+    if (!found && !state.found && !state.lookedUp) {
+        state.lookedUp = true;
+        status = load();
+        if (status != kEntityOk)
+            return nullptr;
+        found = cache.findInPropCache(attribute);
+    }
+    status = found ? kEntityOk : kEntityNotFound;
+    return found;
+}
+
+template <class T, class Load>
+int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, Load load)
+{
+    int status = kEntityOk;
+    const ApplProperty* found = find(cache, state, attribute, load, status);
     if (!found)
-        return kEntityNotFound;
+        return status;
     return parse(found->getStringValue(), out) ? kEntityOk : kEntityBadValue;
 }
 
-template <class T>
-int readOr(const ApplProperties& cache, const std::string& attribute, T& out, const T& fallback)
+template <class T, class Load>
+int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,
+           Load load)
 {
-    int status = read(cache, attribute, out);
+    int status = read(cache, state, attribute, out, load);
     if (status == kEntityNotFound) {
         out = fallback;
         return kEntityOk;

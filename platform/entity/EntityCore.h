@@ -5,6 +5,7 @@
 #include "platform/entity/ApplProperties.h"
 #include "platform/entity/ContentCallBack.h"
 #include "platform/entity/EntityAccess.h"
+#include "platform/entity/EntityEnums.h"
 #include "platform/entity/EntityRoot.h"
 #include "platform/entity/EntityState.h"
 #include "platform/entity/EntityStatus.h"

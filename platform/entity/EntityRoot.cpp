@@ -7,6 +7,7 @@ namespace EntityRoot {
 int lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
 {
     int status = EntityStore::lookup(kind, cache, state, tran);
+    state.lookedUp = true;
     state.found = status == kEntityOk;
     return status;
 }

@@ -11,6 +11,7 @@ struct EntityState {
     unsigned long clientId = 0;
     std::string name;
     bool found = false;               // set by a successful lookup
+    bool lookedUp = false;            // a lookup was tried
     std::set<std::string> staged;     // property names written by setters since the last update
     std::string lastError;
 };

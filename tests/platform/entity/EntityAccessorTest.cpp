@@ -7,6 +7,7 @@ namespace {
 TEST(EntityAccessors, GettersLeaveTheOutputAloneWhenNothingIsStored)
 {
     Subclient subclient(1);
+    EXPECT_NE(subclient.lookup(), 0);  // no such subclient
     int streams = -3;
     std::string user = "unchanged";
     bool flag = true;
@@ -84,6 +85,7 @@ TEST(EntityAccessors, FixedAttributeNamesAndPairedForms)
 TEST(EntityAccessors, KeyedValuesAreKeptPerKey)
 {
     ApplicationTypeReplication replication;
+    replication.lookup();
     EXPECT_EQ(replication.setOracleHome("ORCL", "/u01/orcl"), 0);
     EXPECT_EQ(replication.setOracleHome("TEST", "/u01/test"), 0);
     std::string home;
@@ -93,6 +95,7 @@ TEST(EntityAccessors, KeyedValuesAreKeptPerKey)
     EXPECT_EQ(home, "/u01/test");
 
     Subclient subclient;
+    subclient.lookup();
     EXPECT_EQ(subclient.setFullBackupCycleNum(5ul, 3), 0);
     int cycle = 0;
     EXPECT_EQ(subclient.getFullBackupCycleNum(5ul, cycle), 0);
@@ -111,6 +114,15 @@ TEST(EntityAccessors, AStoredValueOfTheWrongTypeIsReportedAndNotWritten)
     EXPECT_EQ(subclient.getOldDataArchiveGroup(group), kEntityBadValue);
     EXPECT_EQ(streams, 6);
     EXPECT_EQ(group, 2u);
+}
+
+TEST(EntityAccessors, AReadOfAnUncachedValueLooksTheEntityUpOnce)
+{
+    Subclient subclient(5);
+    int streams = 4;
+    EXPECT_EQ(subclient.getMaxNumberOfStreams(streams), kEntityNoStore);
+    EXPECT_EQ(subclient.getMaxNumberOfStreams(streams), kEntityNotFound);
+    EXPECT_EQ(streams, 4);
 }
 
 TEST(EntityAccessors, OperationsThisLibraryDoesNotOfferFailWithAText)
