@@ -107,6 +107,10 @@ def value_accessor(kind, cls, args, line):
         call = (f"EntityAccess::readOr(*this, state_, {key_attr}, value, {type_}({default}), {LOADER})"
                 if default is not None else f"EntityAccess::read(*this, state_, {key_attr}, value, {LOADER})")
         body = f"int {q}({key_param}{type_}& value, void* tran)\n{{\n    return {call};\n}}"
+    elif kind == "put":
+        decl = f"int {name}({param(type_)} value, void* tran = nullptr)"
+        body = (f"int {q}({param(type_)} value, void* tran)\n{{\n"
+                f"    return setProperties(EntityAccess::single({key_attr}, value), tran);\n}}")
     else:
         decl = f"int {name}({key_param}{param(type_)} value, void* tran = nullptr)"
         body = (f"int {q}({key_param}{param(type_)} value, void*)\n{{\n"
@@ -207,7 +211,7 @@ def parse(path):
             cls.ops.append(unavailable_op(cls, rest, number))
         elif key in ("is", "on", "off"):
             cls.ops.append(accessor(key, cls, args, rest, number))
-        elif key in ("get", "set", "kget", "kset"):
+        elif key in ("get", "set", "put", "kget", "kset"):
             cls.ops.append(value_accessor(key, cls, args, number))
         elif key in ("fget", "fset"):
             cls.ops.append(field_accessor(key, cls, args, number))

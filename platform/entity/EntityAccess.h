@@ -110,6 +110,15 @@ int stage(ApplProperties& cache, EntityState& state, const std::string& attribut
     return kEntityOk;
 }
 
+// A list of one property, for the setters that write at once.
+template <class T>
+PropertiesList single(const std::string& attribute, const T& value)
+{
+    PropertiesList list;
+    list.add(ApplProperty(attribute, typeCode<T>(), format(value), 0));
+    return list;
+}
+
 // Records that `operation` is not offered and answers kEntityNotAvailable.
 int unavailable(EntityState& state, const char* operation);
 

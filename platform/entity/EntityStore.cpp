@@ -2,12 +2,13 @@
 
 #include "platform/entity/EntityStatus.h"
 
+const char kNoStoreText[] = "no server database is available to the entity library";
 // The server database layer is not part of this build yet: every call fails
 // with kEntityNoStore and says so in the entity's error text.
 namespace {
 int noStore(EntityState& state)
 {
-    state.lastError = "no server database is available to the entity library";
+    state.lastError = kNoStoreText;
     return kEntityNoStore;
 }
 }
@@ -40,4 +41,10 @@ int EntityStore::readContent(EntityKind, EntityState& state, ApplBackupContent&,
 int EntityStore::writeContent(EntityKind, EntityState& state, const ApplBackupContent&, void*)
 {
     return noStore(state);
+}
+
+int EntityStore::lookupClient(unsigned long, _AppClientInfo&, long long&, std::string& error, void*)
+{
+    error = kNoStoreText;
+    return kEntityNoStore;
 }

@@ -9,7 +9,9 @@
 #include <list>
 #include <string>
 
-enum class EntityKind { AgentType, Instance, BackupSet, Subclient };
+struct _AppClientInfo;
+
+enum class EntityKind { Client, AgentType, Instance, BackupSet, Subclient };
 
 class EntityStore {
 public:
@@ -19,6 +21,9 @@ public:
     static int update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
     static int writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran);
     static int removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names, void* tran);
+    // The client's row and its Halvorn; kEntityNotFound when there is no such client.
+    static int lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,
+                            void* tran);
     static int readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran);
     static int writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran);
 };
