@@ -11,12 +11,13 @@ BlrUUID::BlrUUID(const std::string& text)
     clear();
     uint8_t bytes[16];
     size_t count = 0;
-    for (size_t i = 0; i < text.size() && count < 16;) {
+    size_t i = 0;
+    while (i < text.size()) {
         if (text[i] == '-') {
             ++i;
             continue;
         }
-        if (i + 1 >= text.size() || !isxdigit(static_cast<unsigned char>(text[i])) ||
+        if (count == 16 || i + 1 >= text.size() || !isxdigit(static_cast<unsigned char>(text[i])) ||
             !isxdigit(static_cast<unsigned char>(text[i + 1])))
             return;
         bytes[count++] = static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16));

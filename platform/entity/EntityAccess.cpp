@@ -65,11 +65,16 @@ std::string keyed(const std::string& attribute, unsigned long key)
     return keyed(attribute, std::to_string(key));
 }
 
+int unavailable(std::string& error, const char* operation)
+{
+    error = std::string(operation) + " is not available in this entity library";
+    EvDebug::DebugLvl("EntityLibrary", 3, "%s", error.c_str());
+    return kEntityNotAvailable;
+}
+
 int unavailable(EntityState& state, const char* operation)
 {
-    state.lastError = std::string(operation) + " is not available in this entity library";
-    EvDebug::DebugLvl("EntityLibrary", 3, "%s", state.lastError.c_str());
-    return kEntityNotAvailable;
+    return unavailable(state.lastError, operation);
 }
 
 }  // namespace EntityAccess

@@ -119,7 +119,8 @@ PropertiesList single(const std::string& attribute, const T& value)
     return list;
 }
 
-// Records that `operation` is not offered and answers kEntityNotAvailable.
+// Records in `error` that `operation` is not offered and answers kEntityNotAvailable.
+int unavailable(std::string& error, const char* operation);
 int unavailable(EntityState& state, const char* operation);
 
 }  // namespace EntityAccess
