@@ -19,7 +19,6 @@ endif()
 
 set(APPMGR_GENERATED_DIR ${CMAKE_BINARY_DIR}/gen)
 file(MAKE_DIRECTORY ${APPMGR_GENERATED_DIR})
-
 # Every code generator hangs its outputs on this target; every module waits
 # for it, so a generated header exists before anything includes it.
 add_custom_target(appmgr_generated)

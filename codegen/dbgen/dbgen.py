@@ -1,0 +1,376 @@
+#!/usr/bin/env python3
+"""Generates the database classes and the SQLite DDL from Db/defs/*.toml.
+
+usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--list] DEFS...
+
+Each definition file holds [[table]], [[procedure]] and [[query]] entries.
+Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<dbname>.h;
+all tables together yield <prefix>/GeneratedSchema.h (the DDL as a string).
+What a definition states (schema, column list, values format, reserve,
+template length, tag) is checked against what the generator derives; a
+mismatch fails with a message naming the file and the object.
+"""
+
+import argparse
+import keyword
+import os
+import re
+import sys
+import tomllib
+
+KINDS = {"table": 1, "procedure": 2, "query": 3}
+LABELS = {1: "Table ", 2: "Procedure ", 3: "Cursor "}
+FOLDERS = {1: "Tbl", 2: "Proc", 3: "Cursor"}
+PARAM_KINDS = {"int": ("i", "%d", 12), "int64": ("b", "%lld", 22), "text": ("s", "'%s'", 0), "ntext": ("n", "N'%s'", 0)}
+CXX_KEYWORDS = {
+    "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class", "const",
+    "constexpr", "continue", "default", "delete", "do", "double", "else", "enum", "explicit", "export", "extern",
+    "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new",
+    "noexcept", "not", "nullptr", "operator", "or", "private", "protected", "public", "register", "return",
+    "short", "signed", "sizeof", "static", "struct", "switch", "template", "this", "throw", "true", "try",
+    "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while",
+}
+COLUMN_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\s+([ibxftsu])(\d*)$")
+
+
+class DefinitionError(Exception):
+    pass
+
+
+def cstr(text):
+    if text is None:
+        return "nullptr"
+    out = text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n").replace("\t", "\\t")
+    return '"' + out + '"'
+
+
+class Column:
+    def __init__(self, spec, where):
+        m = COLUMN_RE.match(spec.strip())
+        if not m:
+            raise DefinitionError(f"{where}: column '{spec}' is not 'name letter[width]'")
+        self.name, self.letter, width = m.group(1), m.group(2), m.group(3)
+        if width and self.letter not in "su":
+            raise DefinitionError(f"{where}: column '{self.name}': only text letters take a width")
+        self.width = int(width) if width else 0
+        if self.letter in "su" and width and self.width < 2:
+            raise DefinitionError(f"{where}: column '{self.name}': a text width must be at least 2")
+        if self.name in CXX_KEYWORDS:
+            raise DefinitionError(f"{where}: column '{self.name}' is a C++ keyword")
+
+    @property
+    def schema(self):
+        return self.letter + (str(self.width) if self.width else "")
+
+    def field(self):
+        if self.letter == "i":
+            return f"int {self.name} = 0;"
+        if self.letter in "bx":
+            return f"long long {self.name} = 0;"
+        if self.letter == "f":
+            return f"float {self.name} = 0;"
+        if self.letter == "t":
+            return f"DB_DATETIME {self.name};"
+        if self.width:
+            return f"char {self.name}[{self.width}] = {{}};"
+        return f"char* {self.name} = nullptr;"
+
+    def ddl(self):
+        if self.letter in "ibx":
+            return f'"{self.name}" INTEGER NOT NULL DEFAULT 0'
+        if self.letter == "f":
+            return f'"{self.name}" REAL NOT NULL DEFAULT 0'
+        if self.letter == "t":
+            return f'"{self.name}" TEXT'
+        if self.width:
+            return f"\"{self.name}\" TEXT NOT NULL DEFAULT '' COLLATE NOCASE"
+        return f'"{self.name}" TEXT COLLATE NOCASE'
+
+
+class DbObject:
+    def __init__(self, kind, entry, source):
+        self.kind = KINDS[kind]
+        self.source = source
+        if "name" not in entry:
+            raise DefinitionError(f"{source}: a {kind} without a name")
+        self.db_name = entry["name"]
+        self.where = f"{source}: {kind} {self.db_name}"
+        self.class_name = entry.get("class", self.db_name)
+        if self.class_name.lower() != self.db_name.lower() or self.class_name[1:] != self.db_name[1:]:
+            raise DefinitionError(f"{self.where}: class name '{self.class_name}' may differ only by its first letter's case")
+        allowed = {
+            1: {"name", "class", "common", "revision", "order_by", "columns", "primary_key", "serial", "key",
+                "key_address", "foreign_keys", "schema", "column_list", "log_line", "record_copy", "option"},
+            2: {"name", "class", "tag", "params", "values_format", "reserve", "columns", "schema", "column_list",
+                "log_line", "set_values", "data_ptr"},
+            3: {"name", "class", "params", "template", "template_length", "reserve", "columns", "schema",
+                "column_list", "log_line", "set_values", "data_ptr"},
+        }[self.kind]
+        unknown = set(entry) - allowed
+        if unknown:
+            raise DefinitionError(f"{self.where}: unknown attribute(s) {', '.join(sorted(unknown))}")
+        self.columns = [Column(c, self.where) for c in entry.get("columns", [])]
+        names = [c.name.lower() for c in self.columns]
+        if len(set(names)) != len(names):
+            raise DefinitionError(f"{self.where}: a column is declared twice")
+        self.schema = "".join(c.schema + "|" for c in self.columns)
+        self.column_list = ", ".join(c.name for c in self.columns)
+        self.check("schema", entry, self.schema)
+        self.check("column_list", entry, self.column_list)
+        self.log_line = entry.get("log_line", 0)
+        self.data_ptr = entry.get("data_ptr", True)
+        folder = FOLDERS[self.kind]
+        if self.kind == 1 and entry.get("common", False):
+            folder = "TblCommon"
+        self.folder = folder
+        self.revision = entry.get("revision") if self.kind == 1 else None
+        self.order_by = entry.get("order_by", "") if self.kind == 1 else None
+        self.primary_key = [k.strip() for k in entry.get("primary_key", [])]
+        self.serial = entry.get("serial")
+        self.key = entry.get("key", self.serial)
+        self.key_address = entry.get("key_address", self.key is not None and self.key == self.serial)
+        for name in self.primary_key + [n for n in (self.serial, self.key if self.key_address else None) if n]:
+            if name not in [c.name for c in self.columns]:
+                raise DefinitionError(f"{self.where}: key column '{name}' is not a column")
+        if self.serial:
+            serial = next(c for c in self.columns if c.name == self.serial)
+            if serial.letter not in "ibx":
+                raise DefinitionError(f"{self.where}: serial column '{self.serial}' is not a number")
+        declared = {}  # a later declaration to the same table replaces the earlier one
+        for fk in entry.get("foreign_keys", []):
+            if "table" not in fk or not fk.get("columns"):
+                raise DefinitionError(f"{self.where}: a foreign key needs 'table' and 'columns'")
+            for local, ref in fk["columns"].items():
+                if local not in [c.name for c in self.columns]:
+                    raise DefinitionError(f"{self.where}: foreign-key column '{local}' is not a column")
+            declared.pop(fk["table"], None)
+            declared[fk["table"]] = list(fk["columns"].items())
+        self.foreign_keys = [(table, local, ref) for table, pairs in declared.items() for local, ref in pairs]
+        self.record_copy = entry.get("record_copy", False)
+        self.option = entry.get("option", False)
+        self.tag = entry.get("tag")
+        if self.tag is not None and len(self.tag) > 20:
+            raise DefinitionError(f"{self.where}: tag '{self.tag}' is longer than 20 characters")
+        self.params = []
+        for p in entry.get("params", []):
+            if p not in PARAM_KINDS:
+                raise DefinitionError(f"{self.where}: parameter kind '{p}' is not one of {', '.join(PARAM_KINDS)}")
+            self.params.append(p)
+        self.set_values = entry.get("set_values", True)
+        self.values_format = None
+        self.template = None
+        if self.kind == 2:
+            self.values_format = ",".join(PARAM_KINDS[p][1] for p in self.params)
+            self.check("values_format", entry, self.values_format)
+            self.check_reserve(entry, len(self.values_format))
+        if self.kind == 3:
+            self.template = entry.get("template")
+            length = len(self.template) if self.template is not None else entry.get("template_length")
+            if self.template is not None and "template_length" in entry and entry["template_length"] != length:
+                raise DefinitionError(f"{self.where}: template_length {entry['template_length']} but the template has {length} characters")
+            if self.template is not None:
+                self.check_template()
+            if "reserve" in entry:
+                if length is None:
+                    raise DefinitionError(f"{self.where}: a reserve needs a template or a template_length")
+                self.check_reserve(entry, length, factor=2)
+
+    def check(self, attribute, entry, derived):
+        if attribute in entry and entry[attribute] != derived:
+            raise DefinitionError(f"{self.where}: stated {attribute} \"{entry[attribute]}\" but the definition gives \"{derived}\"")
+
+    def check_reserve(self, entry, base, factor=1):
+        fixed = factor * (base + sum(PARAM_KINDS[p][2] for p in self.params))
+        if "reserve" in entry and entry["reserve"] != fixed:
+            raise DefinitionError(f"{self.where}: stated reserve {entry['reserve']} but the definition gives {fixed} (plus text lengths)")
+
+    def check_template(self):
+        places = re.findall(r"%(lld|ld|lu|ls|d|s|P|%)", self.template)
+        places = [p for p in places if p != "%"]
+        kinds = {"d": "i", "lld": "b", "ld": "b", "lu": "b", "s": "s", "ls": "s", "P": "s"}
+        stated = ["s" if PARAM_KINDS[p][0] in "sn" else PARAM_KINDS[p][0] for p in self.params]
+        if [kinds[p] for p in places] != stated:
+            raise DefinitionError(f"{self.where}: the template's places {places} do not match params {self.params}")
+
+    @property
+    def header_path(self):
+        return f"{PREFIX}/{self.folder}/{self.db_name}"
+
+    def cxx_params(self):
+        types = {"int": "int", "int64": "long long", "text": "const char*", "ntext": "const char*"}
+        return ", ".join(f"{types[p]} a{i + 1}" for i, p in enumerate(self.params))
+
+    def ddl(self):
+        if self.kind != 1:
+            return ""
+        lines = []
+        serial_rowid = self.serial is not None and (not self.primary_key or self.primary_key == [self.serial])
+        for c in self.columns:
+            line = c.ddl()
+            if serial_rowid and c.name == self.serial:
+                line = f'"{c.name}" INTEGER PRIMARY KEY AUTOINCREMENT'
+            lines.append(line)
+        if self.primary_key and not serial_rowid:
+            keys = ", ".join(f'"{k}"' for k in self.primary_key)
+            lines.append(("UNIQUE" if self.serial else "PRIMARY KEY") + f" ({keys})")
+        body = ",\n    ".join(lines)
+        return f'CREATE TABLE IF NOT EXISTS "{self.db_name}" (\n    {body}\n);\n'
+
+    def header(self):
+        X = self.class_name
+        n = len(self.columns)
+        heap = [c for c in self.columns if c.letter in "su" and not c.width]
+        out = ["#pragma once", f"// Generated from {os.path.basename(self.source)} by codegen/dbgen; do not edit.", "",
+               '#include "platform/db/DbGenerated.h"', "", "#include <cstddef>", ""]
+        out.append(f"struct {X}_t {{")
+        out += [f"    {c.field()}" for c in self.columns]
+        if heap or self.record_copy:
+            out.append("")
+            out.append(f"    {X}_t() = default;")
+            frees = " ".join(f"delete[] {c.name}; {c.name} = nullptr;" for c in heap)
+            out.append(f"    ~{X}_t() {{ {frees} }}" if heap else f"    ~{X}_t() = default;")
+            if self.record_copy:
+                out.append(f"    {X}_t(const {X}_t& other) {{ *this = other; }}")
+                out.append(f"    {X}_t& operator=(const {X}_t& other);")
+            else:
+                out.append(f"    {X}_t(const {X}_t&) = delete;")
+                out.append(f"    {X}_t& operator=(const {X}_t&) = delete;")
+        out.append("};")
+        out.append("")
+        columns = "nullptr"
+        if n:
+            out.append(f"inline constexpr DbColumnDesc {X}_columns[] = {{")
+            for c in self.columns:
+                out.append(f"    {{{cstr(c.name)}, '{c.letter}', {c.width}, offsetof({X}_t, {c.name})}},")
+            out.append("};")
+            columns = f"{X}_columns"
+        keys = "nullptr"
+        if self.primary_key:
+            out.append(f"inline constexpr const char* {X}_primaryKey[] = {{{', '.join(cstr(k) for k in self.primary_key)}}};")
+            keys = f"{X}_primaryKey"
+        fks = "nullptr"
+        if self.foreign_keys:
+            out.append(f"inline constexpr DbForeignKeyDesc {X}_foreignKeys[] = {{")
+            out += [f"    {{{cstr(t)}, {cstr(l)}, {cstr(r)}}}," for t, l, r in self.foreign_keys]
+            out.append("};")
+            fks = f"{X}_foreignKeys"
+        key_offset = f"offsetof({X}_t, {self.key})" if self.kind == 1 and self.key and self.key_address else "-1"
+        param_kinds = "".join(PARAM_KINDS[p][0] for p in self.params)
+        log_line = self.log_line or "__LINE__"
+        out.append(f"inline constexpr DbObjectDesc {X}_desc = {{")
+        out.append(f"    {self.kind}, {cstr(self.db_name)}, {cstr(X)}, {cstr(self.header_path)}, {cstr(LABELS[self.kind] + X)},")
+        out.append(f"    {cstr(self.revision)}, {cstr(self.order_by)}, {cstr(self.column_list)}, {cstr(self.schema)},")
+        out.append(f"    {columns}, {n}, {keys}, {len(self.primary_key)},")
+        out.append(f"    {cstr(self.serial if self.kind == 1 else None)}, {cstr(self.key if self.kind == 1 else None)}, {key_offset},")
+        out.append(f"    {fks}, {len(self.foreign_keys)}, {cstr(self.tag)}, {cstr(param_kinds)},")
+        out.append(f"    {cstr(self.values_format)}, {cstr(self.template)}, {log_line}}};")
+        out.append("")
+        if self.record_copy:
+            out.append(f"inline {X}_t& {X}_t::operator=(const {X}_t& other) {{")
+            out.append(f"    dbCopyRecord({X}_desc, this, &other);")
+            out.append("    return *this;")
+            out.append("}")
+            out.append("")
+        out.append(f"class {X}_t2 : public KZDBGeneratedRow {{")
+        out.append("public:")
+        out.append(f"    {X}_t2() : KZDBGeneratedRow({X}_desc, s_classWide) {{}}")
+        out.append("    static inline DbClassWide s_classWide;")
+        out.append("};")
+        out.append("")
+        out.append(f"class {X} : public DBgeneratedObject {{")
+        out.append("public:")
+        if self.option:
+            out.append(f"    {X}(int option, DBtran* tran) : DBgeneratedObject({X}_desc, option, tran) {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}")
+        else:
+            out.append(f"    explicit {X}(DBtran* tran) : DBgeneratedObject({X}_desc, 0, tran) {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}")
+        out.append(f"    ~{X}() override {{ destruct(); }}")
+        if self.data_ptr:
+            out.append(f"    {X}_t* getDataPtr() {{ return &m_record; }}")
+        if self.kind in (2, 3) and self.set_values:
+            args = ", ".join(f"a{i + 1}" for i in range(len(self.params)))
+            call = f"setTypedValues({args});" if self.params else "setArgs(nullptr, 0);"
+            out.append(f"    void setValues({self.cxx_params()}) {{ {call} }}")
+        if self.kind == 2 and self.set_values:
+            kz = {"int": "KZDBInt*", "int64": "KZDBInt64*", "text": "KZDB_string*", "ntext": "KZDB_string*"}
+            decl = ", ".join(f"{kz[p]} c{i + 1}" for i, p in enumerate(self.params))
+            names = ", ".join(f"c{i + 1}" for i in range(len(self.params)))
+            out.append(f"    void setKZDBValues({decl}) {{ bindInputs({{{names}}}); }}")
+        if self.record_copy:
+            out.append(f"    void setValues({X}_t* source) {{ m_record = *source; }}")
+        out.append("")
+        out.append("private:")
+        if self.kind == 1:
+            out.append(f"    const char* m_revisionText = {X}_desc.revision;")
+        out.append(f"    {X}_t m_record;")
+        out.append(f"    long long m_indicators[{max(n, 1)}] = {{}};")
+        out.append("};")
+        return "\n".join(out) + "\n"
+
+
+PREFIX = "Db"
+
+
+def load(paths):
+    objects = []
+    for path in sorted(paths):
+        try:
+            with open(path, "rb") as f:
+                data = tomllib.load(f)
+        except tomllib.TOMLDecodeError as e:
+            raise DefinitionError(f"{path}: {e}")
+        unknown = set(data) - set(KINDS)
+        if unknown:
+            raise DefinitionError(f"{path}: unknown section(s) {', '.join(sorted(unknown))}")
+        for kind in KINDS:
+            for entry in data.get(kind, []):
+                objects.append(DbObject(kind, entry, path))
+    seen = {}
+    for o in objects:
+        key = o.db_name.lower()
+        if key in seen:
+            raise DefinitionError(f"{o.where}: also defined in {seen[key]}")
+        seen[key] = o.source
+    return objects
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    global PREFIX
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--prefix", default="Db")
+    parser.add_argument("--schema-name", default="kGeneratedSchema")
+    parser.add_argument("--list", action="store_true", help="print the files that would be written")
+    parser.add_argument("defs", nargs="+")
+    args = parser.parse_args()
+    PREFIX = args.prefix
+    try:
+        objects = load(args.defs)
+    except DefinitionError as e:
+        print(f"dbgen: {e}", file=sys.stderr)
+        return 1
+    files = {os.path.join(args.out, o.header_path + ".h"): o for o in objects}
+    schema_path = os.path.join(args.out, PREFIX, "GeneratedSchema.h")
+    if args.list:
+        print(";".join(sorted(files) + [schema_path]))
+        return 0
+    for path, o in files.items():
+        write_if_changed(path, o.header())
+    ddl = "".join(o.ddl() for o in objects)
+    schema = ("#pragma once\n// Generated by codegen/dbgen: the DDL of every table with a definition.\n\n"
+              f"inline constexpr const char {args.schema_name}[] = R\"ddl({ddl})ddl\";\n")
+    write_if_changed(schema_path, schema)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,42 @@
+#pragma once
+// The base and network libraries' result value: a 32-bit code, an error when
+// bit 31 is set, and shared details (where the error was made and its text).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FXCodeLocation {
+    FXCodeLocation(const char* file, const char* function, int line)
+        : m_file(file), m_function(function), m_line(line) {}
+
+    const char* m_file;
+    const char* m_function;
+    int m_line;
+};
+
+class CYulError {
+public:
+    struct Entry {
+        FXCodeLocation location;
+        std::string text;
+    };
+    using Details = std::vector<Entry>;
+
+    CYulError() = default;
+    CYulError(uint32_t code, const FXCodeLocation& location, std::string text)
+        : m_code(code), m_details(std::make_shared<Details>(Details{{location, std::move(text)}})) {}
+
+    static CYulError Success() { return CYulError(); }
+
+    bool IsError() const { return (m_code & 0x80000000u) != 0; }
+    unsigned int GetErrorCode() const { return m_code; }
+    // The first text pushed, or the empty text.
+    std::string GetErrorText() const { return m_details && !m_details->empty() ? m_details->front().text : ""; }
+    const std::shared_ptr<Details>& details() const { return m_details; }
+
+private:
+    uint32_t m_code = 0;
+    std::shared_ptr<Details> m_details;
+};

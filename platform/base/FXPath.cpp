@@ -1,0 +1,28 @@
+#include "platform/base/FXPath.h"
+
+#include "platform/base/FXString.h"
+
+CYulError FXPath::Append(std::string& path, const std::string& component, int flags) {
+    if (path.empty()) {
+        path = component;
+        return CYulError::Success();
+    }
+    const bool pathEnds = path.back() == '/';
+    const bool componentStarts = !component.empty() && component.front() == '/';
+    if (pathEnds && componentStarts) {
+        path.append(component, 1, std::string::npos);
+    } else if (pathEnds || componentStarts) {
+        path += component;
+    } else {
+        path += kDelimiter;
+        path += component;
+    }
+    return CYulError::Success();
+}
+
+CYulError FXPath::RemoveTrailingDelimiter(std::string& path) {
+    FXString::RemoveRight(path, kDelimiter);
+    return CYulError::Success();
+}
+
+CYulError FXPath::AppendTrailingDelimiter(std::string& path) { return Append(path, kDelimiter, 0); }

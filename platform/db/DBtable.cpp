@@ -1,0 +1,324 @@
+#include "platform/db/DBtable.h"
+
+#include "platform/db/DBsupport.h"
+#include "platform/db/DBtran.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/KZDBDataType.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <strings.h>
+
+int DBtable::b_newDBBase = 1;
+FXCriticalSection DBtable::DBCriticalSection;
+
+namespace {
+constexpr int kMoreThanOneRow = 1004;
+constexpr int kError = -1;
+
+std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
+}  // namespace
+
+DBtable::DBtable(const char* name, int option, DBtran* tran) : m_name(name ? name : ""), m_option(option), m_tran(tran) {}
+
+DBtable::~DBtable() {
+    m_cursor.reset();
+    if (m_tran) {
+        DBCriticalSection.Lock();
+        m_tran->removeObject(this);
+        DBCriticalSection.Unlock();
+    }
+}
+
+int DBtable::fail(int code, const std::string& text) {
+    m_lastStatus = code;
+    m_lastError = text;
+    return code;
+}
+
+std::string DBtable::getErrorStr(int code) const {
+    if (code == 0) return "success";
+    if (code == 100) return "no more rows";
+    if (code == kMoreThanOneRow) return "more than one row matched";
+    if (code == m_lastStatus && !m_lastError.empty()) return m_lastError;
+    return code > 0 ? sqlite3_errstr(code) : "database error";
+}
+
+DbConnection* DBtable::connection() {
+    std::string error;
+    DbConnection* connection = m_tran ? m_tran->connection(&error) : DbDatabase::threadConnection(&error);
+    if (!connection) fail(kError, error);
+    return connection;
+}
+
+void DBtable::setWhereArgs(const char* format, const SqlArg* args, size_t count) {
+    std::string text, error;
+    if (!formatSql(format, args, count, &text, &error)) {
+        m_formatError = "where clause: " + error;
+        m_where.clear();
+        return;
+    }
+    m_formatError.clear();
+    m_where = SqlDialect::rewrite(text);
+}
+
+void DBtable::setOrderBy(const char* orderBy) { m_orderBy = orderBy ? SqlDialect::rewrite(orderBy) : ""; }
+
+std::string DBtable::fromClause() const {
+    std::string sql = " FROM " + quotedName(m_name);
+    if (!m_where.empty()) sql += " WHERE " + m_where;
+    return sql;
+}
+
+std::string DBtable::selectText() const {
+    std::string sql = "SELECT " + (m_columnList.empty() ? std::string("*") : m_columnList) + fromClause();
+    if (!m_orderBy.empty()) sql += " ORDER BY " + m_orderBy;
+    if (m_top > 0) sql += " LIMIT " + std::to_string(m_top);
+    return sql;
+}
+
+int DBtable::runBody() {
+    DbConnection* c = connection();
+    if (!c) return kError;
+    std::string error;
+    int status = ServerProcedures::run(*c, m_name, m_bodyArgs, &m_cursor, &error);
+    return status == 0 ? 0 : fail(status, error);
+}
+
+int DBtable::openCursor() {
+    m_cursor.reset();
+    if (!m_formatError.empty()) return fail(kError, m_formatError);
+    if (m_headerType != 1) return runBody();
+    DbConnection* c = connection();
+    if (!c) return kError;
+    int status = 0;
+    m_cursor = c->query(selectText(), {}, &status);
+    return m_cursor ? 0 : fail(status, c->errorText());
+}
+
+int DBtable::closeCursor() {
+    m_cursor.reset();
+    return 0;
+}
+
+int DBtable::fetchCursor(bool) {
+    if (!m_cursor) return fail(kError, "no cursor is open on " + m_label);
+    int status = m_cursor->next();
+    if (status == 100) return 100;
+    if (status != 0) return fail(status, m_cursor->errorText());
+    return readRow(*m_cursor);
+}
+
+int DBtable::fetchColumnBlobW(std::string& text) {
+    if (!m_cursor) return fail(kError, "no cursor is open on " + m_label);
+    int status = m_cursor->next();
+    if (status == 100) return 100;
+    if (status != 0) return fail(status, m_cursor->errorText());
+    const char* value = m_cursor->columnCount() > 0 ? m_cursor->textAt(0) : nullptr;
+    text = value ? value : "";
+    return 0;
+}
+
+int DBtable::readRow(DbResult& result) {
+    if (!m_desc || !m_record) return 0;
+    char* record = static_cast<char*>(m_record);
+    int available = result.columnCount();
+    for (int i = 0; i < m_desc->columnCount; ++i) {
+        const DbColumnDesc& column = m_desc->columns[i];
+        char* field = record + column.offset;
+        bool null = i >= available || result.isNull(i);
+        if (m_indicators) m_indicators[i] = null ? -1 : 0;
+        switch (column.letter) {
+        case 'i': *reinterpret_cast<int*>(field) = null ? 0 : static_cast<int>(result.int64At(i)); break;
+        case 'b':
+        case 'x': *reinterpret_cast<long long*>(field) = null ? 0 : result.int64At(i); break;
+        case 'f': *reinterpret_cast<float*>(field) = null ? 0.0f : static_cast<float>(result.realAt(i)); break;
+        case 't': {
+            DB_DATETIME& date = *reinterpret_cast<DB_DATETIME*>(field);
+            tagTIMESTAMP_STRUCT value{};
+            if (null || !parseTimestamp(result.textAt(i), &value)) date.setNull();
+            else date = value;
+            break;
+        }
+        default: {
+            const char* text = null ? nullptr : result.textAt(i);
+            if (column.width > 0) {
+                strncpy_s(field, column.width, text ? text : "", column.width - 1);
+            } else {
+                char*& heap = *reinterpret_cast<char**>(field);
+                delete[] heap;
+                heap = nullptr;
+                if (text) {
+                    size_t length = std::strlen(text);
+                    heap = new char[length + 1];
+                    std::memcpy(heap, text, length + 1);
+                }
+            }
+            if (m_indicators && text) m_indicators[i] = static_cast<long long>(std::strlen(text));
+        }
+        }
+    }
+    return 0;
+}
+
+int getOneRow(DBtable* table, bool, int, int) {
+    int status = table->openCursor();
+    if (status != 0) return status;
+    if (table->m_headerType != 1 && (!table->m_desc || table->m_desc->columnCount == 0)) {
+        table->closeCursor();
+        return 100;
+    }
+    status = table->fetchCursor();
+    if (status == 0 && table->m_cursor->next() == 0) status = kMoreThanOneRow;
+    table->closeCursor();
+    return status;
+}
+
+int getNextRow(DBtable* table, int* rowCount, int, int) {
+    if (!table->m_cursor) {
+        int status = table->openCursor();
+        if (status != 0) return status;
+        if (rowCount) *rowCount = 0;
+    }
+    int status = table->fetchCursor();
+    if (status == 0) {
+        if (rowCount) ++*rowCount;
+    } else {
+        table->closeCursor();
+    }
+    return status;
+}
+
+std::vector<DbValue> DBtable::recordValues(bool withSerial, std::string* columns) const {
+    std::vector<DbValue> values;
+    const char* record = static_cast<const char*>(m_record);
+    for (int i = 0; i < m_desc->columnCount; ++i) {
+        const DbColumnDesc& column = m_desc->columns[i];
+        if (!withSerial && m_keyName && strcasecmp(column.name, m_keyName) == 0) continue;
+        const char* field = record + column.offset;
+        switch (column.letter) {
+        case 'i': values.emplace_back(*reinterpret_cast<const int*>(field)); break;
+        case 'b':
+        case 'x': values.emplace_back(*reinterpret_cast<const long long*>(field)); break;
+        case 'f': values.emplace_back(static_cast<double>(*reinterpret_cast<const float*>(field))); break;
+        case 't': {
+            const DB_DATETIME& date = *reinterpret_cast<const DB_DATETIME*>(field);
+            values.push_back(date.isNull ? DbValue() : DbValue(formatTimestamp(date.timestamp)));
+            break;
+        }
+        default:
+            if (column.width > 0) values.emplace_back(std::string(field, strnlen(field, column.width)));
+            else values.emplace_back(*reinterpret_cast<const char* const*>(field));
+        }
+        if (!columns->empty()) *columns += ", ";
+        *columns += quotedName(column.name);
+    }
+    return values;
+}
+
+int DBtable::rowInsert(bool) {
+    if (m_headerType != 1 || !m_desc) return fail(kError, m_label + " is not a table");
+    DbConnection* c = connection();
+    if (!c) return kError;
+    const DbColumnDesc* serial = nullptr;
+    for (int i = 0; m_keyAddress && i < m_desc->columnCount; ++i)
+        if (strcasecmp(m_desc->columns[i].name, m_keyName) == 0) serial = &m_desc->columns[i];
+    bool serialGiven = serial && (serial->letter == 'i' ? *static_cast<int*>(m_keyAddress) != 0
+                                                        : *static_cast<long long*>(m_keyAddress) != 0);
+    std::string columns;
+    std::vector<DbValue> values = recordValues(!serial || serialGiven, &columns);
+    std::string places;
+    for (size_t i = 0; i < values.size(); ++i) places += (i ? ", ?" : "?") + std::to_string(i + 1);
+    int status = c->execute("INSERT INTO " + quotedName(m_name) + " (" + columns + ") VALUES (" + places + ")", values);
+    if (status != 0) return fail(status, c->errorText());
+    if (serial && !serialGiven) {
+        if (serial->letter == 'i') *static_cast<int*>(m_keyAddress) = static_cast<int>(c->lastInsertId());
+        else *static_cast<long long*>(m_keyAddress) = c->lastInsertId();
+    }
+    return 0;
+}
+
+int DBtable::rowUpdateArgs(const char* format, const SqlArg* args, size_t count) {
+    if (m_headerType != 1) return fail(kError, m_label + " is not a table");
+    if (!m_formatError.empty()) return fail(kError, m_formatError);
+    std::string text, error;
+    if (!formatSql(format, args, count, &text, &error)) return fail(kError, "update: " + error);
+    DbConnection* c = connection();
+    if (!c) return kError;
+    std::string sql = "UPDATE " + quotedName(m_name) + " SET " + SqlDialect::rewrite(text);
+    if (!m_where.empty()) sql += " WHERE " + m_where;
+    int status = c->execute(sql, {});
+    if (status != 0) return fail(status, c->errorText());
+    return c->changes() > 0 ? 0 : 100;
+}
+
+int DBtable::rowDelete() {
+    if (m_headerType != 1) return fail(kError, m_label + " is not a table");
+    if (!m_formatError.empty()) return fail(kError, m_formatError);
+    DbConnection* c = connection();
+    if (!c) return kError;
+    int status = c->execute("DELETE" + fromClause(), {});
+    if (status != 0) return fail(status, c->errorText());
+    return c->changes() > 0 ? 0 : 100;
+}
+
+long DBtable::getRowsInTable(int* error, bool) {
+    auto report = [&](int code) {
+        if (error) *error = code;
+        return code == 0 ? 0L : -1L;
+    };
+    if (!m_formatError.empty()) return report(fail(kError, m_formatError));
+    DbConnection* c = connection();
+    if (!c) return report(kError);
+    int status = 0;
+    std::unique_ptr<DbResult> result = c->query("SELECT COUNT(*)" + fromClause(), {}, &status);
+    if (!result) return report(fail(status, c->errorText()));
+    status = result->next();
+    if (status != 0) return report(fail(status, result->errorText()));
+    long count = static_cast<long>(result->int64At(0));
+    report(0);
+    return count;
+}
+
+void DBtable::ClearBoundInputs() {
+    m_boundInputs.clear();
+    m_bodyArgs.clear();
+}
+
+void DBtable::BindInput(KZDBDataTypeBase* input) {
+    m_boundInputs.emplace_back(input);
+    switch (input->getDataType()) {
+    case 1: m_bodyArgs.emplace_back(static_cast<KZDBInt*>(input)->getData()); break;
+    case 2: m_bodyArgs.emplace_back(static_cast<double>(static_cast<KZDBFloat*>(input)->getData())); break;
+    case 4: m_bodyArgs.emplace_back(static_cast<KZDBInt64*>(input)->getData()); break;
+    case 6: m_bodyArgs.push_back(input->isNull() ? DbValue() : DbValue(static_cast<KZDB_string*>(input)->getData())); break;
+    default: m_bodyArgs.emplace_back(input->toString(0)); break;
+    }
+}
+
+bool DBtable::valuesClauseCheck(unsigned long n) {
+    m_textReserve = n;
+    m_text.reserve(n);
+    return true;
+}
+
+bool DBtable::querySizeCheck(unsigned long n, bool) { return valuesClauseCheck(n); }
+
+bool DBtable::formatText(const char* format, const SqlArg* args, size_t count) {
+    std::string error;
+    if (!formatSql(format, args, count, &m_text, &error)) {
+        m_formatError = m_label + ": " + error;
+        return false;
+    }
+    if (m_textReserve && m_text.size() > m_textReserve) {
+        m_formatError = m_label + ": formatted text of " + std::to_string(m_text.size()) +
+                        " characters exceeds its reserve of " + std::to_string(m_textReserve);
+        return false;
+    }
+    m_formatError.clear();
+    return true;
+}

@@ -1,0 +1,154 @@
+#pragma once
+// A table, stored procedure or query of the server database, with its record.
+// Status codes: 0 a row or success, 100 no (more) rows, 1004 more than one row
+// for getOneRow (the first is read), anything else an error whose text
+// getErrorStr gives.
+//
+// Tables: setWhere/setOrderBy/setTop choose rows for the next fetch, update,
+// delete or count; results bind to record fields by position in column
+// order. Numbers read from NULL are 0, fixed texts "" and heap texts null;
+// fixed texts keep at most N-1 characters. rowInsert writes the new serial
+// value back through the key column's field. Where and update texts are run
+// as given after the SQL Server idiom rewrite (SqlDialect.h); their %s values
+// have their quotes doubled (SqlFormat.h).
+// Procedures and queries: setValues binds typed arguments to the body that
+// the server database holds for the object's name (a procedures/<name>.sql
+// file or a native function); the text form is kept (getValuesClause).
+
+#include "platform/db/DbObjectDesc.h"
+#include "platform/db/DbValue.h"
+#include "platform/db/SqlFormat.h"
+#include "platform/thread/FXCriticalSection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DBtran;
+class DbConnection;
+class DbResult;
+class KZDBRowBase;
+class KZDBDataTypeBase;
+
+class DBtable {
+public:
+    DBtable(const char* name, int option, DBtran* tran);
+    virtual ~DBtable();
+    DBtable(const DBtable&) = delete;
+    DBtable& operator=(const DBtable&) = delete;
+
+    virtual void dataBindClearFirstTime() {}
+    virtual void dataBindClear() {}
+
+    static int b_newDBBase;
+    static FXCriticalSection DBCriticalSection;
+
+    template <class... A>
+    void setWhere(const char* format, const A&... args) {
+        SqlArgs<A...> packed(args...);
+        setWhereArgs(format, packed.values, packed.size);
+    }
+    void setWhereArgs(const char* format, const SqlArg* args, size_t count);
+    void setOrderBy(const char* orderBy);
+    void setTop(int top) { m_top = top; }
+    void setIsolationType(unsigned int type) { m_isolation = type; }
+    void newSetIsolationType(unsigned int type) { m_isolation = type; }
+    void setIsOkToConnect(bool ok) { m_okToConnect = ok; }
+    // 1: the object runs with administrator access.
+    int SetAdminAccess() { return m_adminAccess = 1; }
+
+    int openCursor();
+    int fetchCursor(bool = false);
+    int closeCursor();
+    // The text of the first column of the next row, whole.
+    int fetchColumnBlobW(std::string& text);
+    int rowInsert(bool = false);
+    template <class... A>
+    int rowUpdate(const char* format, const A&... args) {
+        SqlArgs<A...> packed(args...);
+        return rowUpdateArgs(format, packed.values, packed.size);
+    }
+    int rowUpdateArgs(const char* format, const SqlArg* args, size_t count);
+    int rowDelete();
+    long getRowsInTable(int* error, bool = false);
+    std::string getErrorStr(int code) const;
+
+    void setExtIndicatorArray(void* array) {
+        if (b_newDBBase) m_indicators = static_cast<long long*>(array);
+    }
+    void ClearBoundInputs();
+    // The object then belongs to this table.
+    void BindInput(KZDBDataTypeBase* input);
+    bool valuesClauseCheck(unsigned long n);
+    bool querySizeCheck(unsigned long n, bool);
+    template <class... A>
+    bool CallDBsprintfWrapper(const char* format, const A&... args) {
+        SqlArgs<A...> packed(args...);
+        return formatText(format, packed.values, packed.size);
+    }
+
+    const std::string& getTableName() const { return m_name; }
+    uint32_t getState() const { return m_state; }
+    const std::string& getWhereClause() const { return m_where; }
+    DBtran* getTran() const { return m_tran; }
+    const std::string& getLabel() const { return m_label; }
+    const std::string& getValuesClause() const { return m_text; }
+    KZDBRowBase* getRowDescription() const { return m_rowDesc; }
+    int getBoundFlag() const { return m_boundFlag; }
+    const char* getTag() const { return m_tag; }
+
+    friend int getOneRow(DBtable* table, bool, int, int);
+    friend int getNextRow(DBtable* table, int* rowCount, int, int);
+
+protected:
+    // Set by generated constructors.
+    std::string m_label;
+    uint32_t m_headerType = 0;
+    std::string m_columnList;
+    const char* m_revision = nullptr;
+    const char* m_keyName = nullptr;
+    void* m_keyAddress = nullptr;
+    int m_zeroWord = 0;
+    char m_tag[21] = {};
+    KZDBRowBase* m_rowDesc = nullptr;
+    int m_boundFlag = 0;
+    // The record and its layout, bound by dataBindClearFirstTime.
+    void* m_record = nullptr;
+    const DbObjectDesc* m_desc = nullptr;
+    // Typed arguments for the body of a procedure or query.
+    std::vector<DbValue> m_bodyArgs;
+
+    int fail(int code, const std::string& text);
+    bool formatText(const char* format, const SqlArg* args, size_t count);
+
+private:
+    DbConnection* connection();
+    std::string fromClause() const;
+    std::string selectText() const;
+    int readRow(DbResult& result);
+    int runBody();
+    std::vector<DbValue> recordValues(bool withSerial, std::string* columns) const;
+
+    std::string m_name;
+    int m_option;
+    DBtran* m_tran;
+    std::string m_where;
+    std::string m_orderBy;
+    int m_top = 0;
+    unsigned m_isolation = 0;
+    bool m_okToConnect = true;
+    int m_adminAccess = 0;
+    uint32_t m_state = 0;
+    long long* m_indicators = nullptr;
+    std::vector<std::unique_ptr<KZDBDataTypeBase>> m_boundInputs;
+    std::string m_text;
+    unsigned long m_textReserve = 0;
+    std::unique_ptr<DbResult> m_cursor;
+    std::string m_formatError;
+    int m_lastStatus = 0;
+    std::string m_lastError;
+};
+
+int getOneRow(DBtable* table, bool, int, int);
+int getNextRow(DBtable* table, int* rowCount, int, int);

@@ -1,0 +1,97 @@
+#include "platform/db/DBtran.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbDeferred.h"
+#include "platform/event/EvDebug.h"
+
+#include <algorithm>
+#include <cstdio>
+
+DBtran::DBtran(bool start) {
+    if (start) startTran();
+}
+
+DBtran::~DBtran() {
+    if (isStarted()) {
+        EvDebug::DebugLvl("DB", 3, "transaction destroyed while open; rolling back");
+        finish(false);
+    }
+}
+
+std::string DBtran::savepointName() const {
+    char name[32];
+    std::snprintf(name, sizeof name, "kz_tran_%p", static_cast<const void*>(this));
+    return name;
+}
+
+DbConnection* DBtran::connection(std::string* error) {
+    if (m_connection) return m_connection;
+    return DbDatabase::threadConnection(error);
+}
+
+long DBtran::startTran() {
+    if (isStarted()) {
+        m_error = "transaction already started";
+        return -1;
+    }
+    DbConnection* connection = DbDatabase::threadConnection(&m_error);
+    if (!connection) return -1;
+    bool nested = !connection->openTransactions().empty();
+    int rc = connection->execScript(nested ? "SAVEPOINT \"" + savepointName() + "\"" : "BEGIN IMMEDIATE");
+    if (rc != 0) {
+        m_error = connection->errorText();
+        return rc;
+    }
+    m_connection = connection;
+    m_nested = nested;
+    connection->openTransactions().push_back(this);
+    return 0;
+}
+
+long DBtran::commitTran(bool) { return finish(true); }
+
+long DBtran::rollbackTran() { return finish(false); }
+
+long DBtran::finish(bool commit) {
+    if (!isStarted()) {
+        m_error = "transaction not started";
+        return -1;
+    }
+    DbConnection& connection = *m_connection;
+    std::vector<DBtran*>& open = connection.openTransactions();
+    if (open.back() != this) {
+        m_error = "transaction is not the innermost one open on its thread";
+        return -1;
+    }
+    long status = 0;
+    if (m_nested) {
+        std::string name = "\"" + savepointName() + "\"";
+        if (commit) {
+            status = connection.execScript("RELEASE " + name);
+        } else {
+            status = connection.execScript("ROLLBACK TO " + name);
+            if (status == 0) status = connection.execScript("RELEASE " + name);
+        }
+    } else {
+        status = connection.execScript(commit ? "COMMIT" : "ROLLBACK");
+        if (status != 0 && commit) {
+            // A failed COMMIT (a deferred constraint) leaves the transaction open.
+            std::string error = connection.errorText();
+            connection.execScript("ROLLBACK");
+            connection.fail(static_cast<int>(status), error);
+        }
+    }
+    if (status != 0) m_error = connection.errorText();
+    open.pop_back();
+    m_connection = nullptr;
+    m_nested = false;
+    if (open.empty()) dbWriteDeferred(connection);
+    return status;
+}
+
+void DBtran::addObject(DBtable* table) { m_objects.push_back(table); }
+
+void DBtran::removeObject(DBtable* table) {
+    m_objects.erase(std::remove(m_objects.begin(), m_objects.end(), table), m_objects.end());
+}

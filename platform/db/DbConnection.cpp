@@ -1,0 +1,218 @@
+#include "platform/db/DbConnection.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 30000;
+
+class DbStatementResult : public DbResult {
+public:
+    DbStatementResult(DbConnection& connection, sqlite3_stmt* stmt) : m_connection(connection), m_stmt(stmt) {}
+    ~DbStatementResult() override { m_connection.release(m_stmt); }
+
+    int next() override {
+        if (m_done) return 100;
+        int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW) return 0;
+        m_done = true;
+        if (rc == SQLITE_DONE) return 100;
+        m_error = sqlite3_errmsg(sqlite3_db_handle(m_stmt));
+        return rc;
+    }
+    int columnCount() const override { return sqlite3_column_count(m_stmt); }
+    bool isNull(int c) const override { return sqlite3_column_type(m_stmt, c) == SQLITE_NULL; }
+    long long int64At(int c) const override { return sqlite3_column_int64(m_stmt, c); }
+    double realAt(int c) const override { return sqlite3_column_double(m_stmt, c); }
+    const char* textAt(int c) const override {
+        return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
+    }
+    DbValue valueAt(int c) const override {
+        switch (sqlite3_column_type(m_stmt, c)) {
+        case SQLITE_NULL: return DbValue();
+        case SQLITE_INTEGER: return DbValue(static_cast<long long>(sqlite3_column_int64(m_stmt, c)));
+        case SQLITE_FLOAT: return DbValue(sqlite3_column_double(m_stmt, c));
+        default: return DbValue(std::string(textAt(c), sqlite3_column_bytes(m_stmt, c)));
+        }
+    }
+    const std::string& errorText() const override { return m_error; }
+
+private:
+    DbConnection& m_connection;
+    sqlite3_stmt* m_stmt;
+    bool m_done = false;
+    std::string m_error;
+};
+
+}  // namespace
+
+int DbRowsResult::next() {
+    if (m_next >= m_rows.size()) return 100;
+    ++m_next;
+    return 0;
+}
+
+const DbValue* DbRowsResult::at(int column) const {
+    if (m_next == 0 || m_next > m_rows.size()) return nullptr;
+    const DbRow& row = m_rows[m_next - 1];
+    return column >= 0 && static_cast<size_t>(column) < row.size() ? &row[column] : nullptr;
+}
+
+int DbRowsResult::columnCount() const {
+    if (m_rows.empty()) return 0;
+    return static_cast<int>(m_rows[m_next ? m_next - 1 : 0].size());
+}
+bool DbRowsResult::isNull(int c) const {
+    const DbValue* v = at(c);
+    return !v || v->isNull();
+}
+long long DbRowsResult::int64At(int c) const {
+    const DbValue* v = at(c);
+    return v ? v->asInt64() : 0;
+}
+double DbRowsResult::realAt(int c) const {
+    const DbValue* v = at(c);
+    return v ? v->asReal() : 0;
+}
+const char* DbRowsResult::textAt(int c) const {
+    const DbValue* v = at(c);
+    if (!v || v->isNull()) return nullptr;
+    m_text = v->asText();
+    return m_text.c_str();
+}
+
+DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        m_error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return;
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(m_db, 0);
+    if (execScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;") != 0) {
+        std::string error = m_error;
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        m_error = "cannot set up database " + path + ": " + error;
+    }
+}
+
+DbConnection::~DbConnection() {
+    for (auto& entry : m_statements) sqlite3_finalize(entry.second.stmt);
+    sqlite3_close_v2(m_db);
+}
+
+DbValue DbRowsResult::valueAt(int c) const {
+    const DbValue* v = at(c);
+    return v ? *v : DbValue();
+}
+
+int DbConnection::fail(int code) { return fail(code, sqlite3_errmsg(m_db)); }
+
+int DbConnection::fail(int code, const std::string& text) {
+    m_error = text;
+    return code;
+}
+
+sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
+    auto found = m_statements.find(sql);
+    if (found != m_statements.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        return found->second.stmt;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        fail(-1);
+        return nullptr;
+    }
+    if (!stmt) {
+        fail(-1, "empty SQL statement");
+        return nullptr;
+    }
+    if (found == m_statements.end()) m_statements.emplace(sql, Cached{stmt, true});
+    return stmt;
+}
+
+void DbConnection::release(sqlite3_stmt* stmt) {
+    if (!stmt) return;
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    const char* sql = sqlite3_sql(stmt);
+    auto found = m_statements.find(sql ? sql : "");
+    if (found != m_statements.end() && found->second.stmt == stmt) found->second.inUse = false;
+    else sqlite3_finalize(stmt);
+}
+
+bool DbConnection::bind(sqlite3_stmt* stmt, const std::vector<DbValue>& params) {
+    int expected = sqlite3_bind_parameter_count(stmt);
+    if (static_cast<int>(params.size()) < expected) {
+        fail(-1, "statement takes " + std::to_string(expected) + " parameters, " + std::to_string(params.size()) +
+                     " given");
+        return false;
+    }
+    for (int i = 0; i < expected; ++i) {
+        const DbValue& v = params[i];
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+        case DbValue::Integer: rc = sqlite3_bind_int64(stmt, i + 1, v.asInt64()); break;
+        case DbValue::Real: rc = sqlite3_bind_double(stmt, i + 1, v.asReal()); break;
+        case DbValue::Text: {
+            std::string text = v.asText();
+            rc = sqlite3_bind_text(stmt, i + 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case DbValue::Null: rc = sqlite3_bind_null(stmt, i + 1); break;
+        }
+        if (rc != SQLITE_OK) {
+            fail(rc);
+            return false;
+        }
+    }
+    return true;
+}
+
+int DbConnection::execScript(const std::string& sql) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_error = message ? message : sqlite3_errmsg(m_db);
+        sqlite3_free(message);
+        return rc;
+    }
+    return 0;
+}
+
+int DbConnection::execute(const std::string& sql, const std::vector<DbValue>& params) {
+    sqlite3_stmt* stmt = prepare(sql);
+    if (!stmt) return -1;
+    int rc = bind(stmt, params) ? SQLITE_OK : -1;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) fail(rc);
+    }
+    release(stmt);
+    return rc == SQLITE_DONE ? 0 : rc;
+}
+
+std::unique_ptr<DbResult> DbConnection::query(const std::string& sql, const std::vector<DbValue>& params,
+                                              int* status) {
+    sqlite3_stmt* stmt = prepare(sql);
+    if (!stmt) {
+        *status = -1;
+        return nullptr;
+    }
+    if (!bind(stmt, params)) {
+        release(stmt);
+        *status = -1;
+        return nullptr;
+    }
+    *status = 0;
+    return std::make_unique<DbStatementResult>(*this, stmt);
+}
+
+long long DbConnection::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+int DbConnection::changes() const { return sqlite3_changes(m_db); }

@@ -1,0 +1,101 @@
+#pragma once
+// One SQLite connection of the database layer: WAL, busy timeout, foreign
+// keys on, prepared statements kept by SQL text, and the stack of
+// transactions open on it (the outermost as BEGIN, inner ones as savepoints).
+
+#include "platform/db/DbValue.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class DBtran;
+
+// Rows of one statement or of a procedure body, read one at a time.
+class DbResult {
+public:
+    virtual ~DbResult() = default;
+    // 0 row, 100 no more rows, else an error (text through errorText).
+    virtual int next() = 0;
+    virtual int columnCount() const = 0;
+    virtual bool isNull(int column) const = 0;
+    virtual long long int64At(int column) const = 0;
+    virtual double realAt(int column) const = 0;
+    // Null when the column is NULL.
+    virtual const char* textAt(int column) const = 0;
+    virtual DbValue valueAt(int column) const = 0;
+    virtual const std::string& errorText() const = 0;
+};
+
+// Rows gathered in memory (procedure bodies, native procedures).
+class DbRowsResult : public DbResult {
+public:
+    explicit DbRowsResult(std::vector<DbRow> rows) : m_rows(std::move(rows)) {}
+    int next() override;
+    int columnCount() const override;
+    bool isNull(int column) const override;
+    long long int64At(int column) const override;
+    double realAt(int column) const override;
+    const char* textAt(int column) const override;
+    DbValue valueAt(int column) const override;
+    const std::string& errorText() const override { return m_error; }
+
+private:
+    const DbValue* at(int column) const;
+    std::vector<DbRow> m_rows;
+    size_t m_next = 0;
+    mutable std::string m_text;
+    std::string m_error;
+};
+
+class DbConnection {
+public:
+    // Opens (creating when allowed) the file; check ok() and errorText().
+    DbConnection(const std::string& path, bool create);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    bool ok() const { return m_db != nullptr; }
+    const std::string& path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+    const std::string& errorText() const { return m_error; }
+
+    // A prepared statement for `sql`, from the cache unless that one is in use;
+    // null on error. Hand it back with release().
+    sqlite3_stmt* prepare(const std::string& sql);
+    void release(sqlite3_stmt* stmt);
+    // Binds `params` as ?1..?n; false on error.
+    bool bind(sqlite3_stmt* stmt, const std::vector<DbValue>& params);
+    // Runs every statement of `sql` (no parameters); 0 or an error code.
+    int execScript(const std::string& sql);
+    // Runs one statement with parameters, discarding rows; 0 or an error code.
+    int execute(const std::string& sql, const std::vector<DbValue>& params);
+    // Rows of one statement; the result borrows the cached statement until it is destroyed.
+    std::unique_ptr<DbResult> query(const std::string& sql, const std::vector<DbValue>& params, int* status);
+    long long lastInsertId() const;
+    int changes() const;
+
+    // Sets errorText from the connection's last error and answers `code`.
+    int fail(int code);
+    int fail(int code, const std::string& text);
+
+    // Transactions open on this connection, outermost first.
+    std::vector<DBtran*>& openTransactions() { return m_open; }
+    // Generation of the database setting this connection was opened for.
+    uint64_t generation = 0;
+
+private:
+    std::string m_path;
+    sqlite3* m_db = nullptr;
+    std::string m_error;
+    struct Cached {
+        sqlite3_stmt* stmt;
+        bool inUse;
+    };
+    std::unordered_map<std::string, Cached> m_statements;
+    std::vector<DBtran*> m_open;
+};

@@ -1,0 +1,107 @@
+#include "platform/db/DbDatabase.h"
+
+#include "platform/db/DbConnection.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr size_t kIdleConnections = 8;
+
+struct Settings {
+    std::mutex mutex;
+    std::string path;
+    uint64_t generation = 0;
+    void (*setup)(sqlite3*) = nullptr;
+    std::vector<std::unique_ptr<DbConnection>> idle;
+};
+
+Settings& settings() {
+    static Settings* s = new Settings;
+    return *s;
+}
+
+std::unique_ptr<DbConnection> takeConnection(std::string* error) {
+    Settings& s = settings();
+    std::string path;
+    uint64_t generation;
+    void (*setup)(sqlite3*);
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.idle.empty()) {
+            std::unique_ptr<DbConnection> connection = std::move(s.idle.back());
+            s.idle.pop_back();
+            return connection;
+        }
+        path = s.path;
+        generation = s.generation;
+        setup = s.setup;
+    }
+    if (path.empty()) {
+        *error = "no server database is open";
+        return nullptr;
+    }
+    auto connection = std::make_unique<DbConnection>(path, false);
+    if (!connection->ok()) {
+        *error = connection->errorText();
+        return nullptr;
+    }
+    connection->generation = generation;
+    if (setup) setup(connection->handle());
+    return connection;
+}
+
+void giveBack(std::unique_ptr<DbConnection> connection) {
+    if (!connection || !connection->openTransactions().empty()) return;
+    Settings& s = settings();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (connection->generation == s.generation && s.idle.size() < kIdleConnections)
+        s.idle.push_back(std::move(connection));
+}
+
+struct ThreadConnection {
+    std::unique_ptr<DbConnection> connection;
+    ~ThreadConnection() { giveBack(std::move(connection)); }
+};
+
+thread_local ThreadConnection t_connection;
+
+uint64_t currentGeneration() {
+    Settings& s = settings();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.generation;
+}
+
+}  // namespace
+
+void DbDatabase::setPath(const std::string& path) {
+    Settings& s = settings();
+    std::vector<std::unique_ptr<DbConnection>> dropped;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.path = path;
+    ++s.generation;
+    dropped.swap(s.idle);
+}
+
+std::string DbDatabase::path() {
+    Settings& s = settings();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.path;
+}
+
+void DbDatabase::setConnectionSetup(void (*setup)(sqlite3*)) {
+    Settings& s = settings();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.setup = setup;
+}
+
+DbConnection* DbDatabase::threadConnection(std::string* error) {
+    std::unique_ptr<DbConnection>& connection = t_connection.connection;
+    if (connection && connection->generation != currentGeneration() && connection->openTransactions().empty())
+        connection.reset();
+    if (!connection) connection = takeConnection(error);
+    return connection.get();
+}

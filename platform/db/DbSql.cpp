@@ -1,0 +1,52 @@
+#include "platform/db/DbSql.h"
+
+#include "platform/db/DBtran.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
+
+namespace {
+DbConnection* connectionOf(DBtran* tran, std::string* error) {
+    return tran ? tran->connection(error) : DbDatabase::threadConnection(error);
+}
+}  // namespace
+
+long dbExecute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::string* error) {
+    std::string failure;
+    DbConnection* connection = connectionOf(tran, &failure);
+    int rc = connection ? connection->execute(sql, params) : -1;
+    if (rc != 0 && error) *error = connection ? connection->errorText() : failure;
+    return rc;
+}
+
+long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows,
+             std::string* error) {
+    rows->clear();
+    std::string failure;
+    DbConnection* connection = connectionOf(tran, &failure);
+    if (!connection) {
+        if (error) *error = failure;
+        return -1;
+    }
+    int status = 0;
+    std::unique_ptr<DbResult> result = connection->query(sql, params, &status);
+    if (!result) {
+        if (error) *error = connection->errorText();
+        return status;
+    }
+    while ((status = result->next()) == 0) {
+        DbRow row;
+        for (int c = 0; c < result->columnCount(); ++c) row.push_back(result->valueAt(c));
+        rows->push_back(std::move(row));
+    }
+    if (status != 100) {
+        if (error) *error = result->errorText();
+        return status;
+    }
+    return 0;
+}
+
+long long dbLastInsertId(DBtran* tran) {
+    std::string error;
+    DbConnection* connection = connectionOf(tran, &error);
+    return connection ? connection->lastInsertId() : 0;
+}

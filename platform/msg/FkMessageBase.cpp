@@ -1,0 +1,264 @@
+#include "platform/msg/FkMessageBase.h"
+
+#include "platform/event/EvDebug.h"
+#include "platform/msg/BinaryBuffer.h"
+#include "platform/msg/FkMessageData.h"
+#include "platform/msg/FkMessageRegistry.h"
+#include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/FkXmlCodec.h"
+
+namespace {
+
+const char kTag[] = "FkMessage";
+constexpr int kHeaderSet = 18;  // KzEntities::ProcessingInstructionInfo
+constexpr int kHeaderClass = 74;
+
+template <FkFieldKind K>
+using KindType = std::variant_alternative_t<static_cast<size_t>(K), FkFieldValue>;
+
+template <FkFieldKind K>
+const KindType<K>* valueOf(const FkMessageData* data, int num) {
+    if (!data) return nullptr;
+    auto it = data->fields.find(num);
+    if (it == data->fields.end() || it->second.kind() != K) return nullptr;
+    return &std::get<static_cast<size_t>(K)>(it->second.value);
+}
+
+template <FkFieldKind K>
+KindType<K>* mutableValueOf(FkMessageData& data, int num) {
+    return const_cast<KindType<K>*>(valueOf<K>(&data, num));
+}
+
+template <FkFieldKind K>
+KindType<K>& put(FkMessageData& data, int pos, int num, const KindType<K>& value) {
+    FkFieldSlot& slot = data.fields.insert_or_assign(
+        num, FkFieldSlot{pos, FkFieldValue(std::in_place_index<static_cast<size_t>(K)>, value)}).first->second;
+    return std::get<static_cast<size_t>(K)>(slot.value);
+}
+
+const std::string kEmptyText;
+const FkProtectedText kEmptyPassword;
+
+}  // namespace
+
+FkMessageBase::FkMessageBase(int set, int cls) : set_(set), cls_(cls) {}
+
+FkMessageBase::FkMessageBase(const FkMessageBase& other)
+    : set_(other.set_), cls_(other.cls_),
+      data_(other.data_ ? std::make_unique<FkMessageData>(*other.data_) : nullptr) {}
+
+FkMessageBase& FkMessageBase::operator=(const FkMessageBase& other) {
+    if (this != &other) {
+        set_ = other.set_;
+        cls_ = other.cls_;
+        data_ = other.data_ ? std::make_unique<FkMessageData>(*other.data_) : nullptr;
+    }
+    return *this;
+}
+
+FkMessageBase::~FkMessageBase() = default;
+
+FkMessageData& FkMessageBase::mutableData() {
+    if (!data_) data_ = std::make_unique<FkMessageData>();
+    return *data_;
+}
+
+int FkMessageBase::Initialize() {
+    if (FkMessageTestHooks::initializeFails()) return FkError::InitializeFailed;
+    FkMessageRegistry::prepare();
+    return 0;
+}
+
+uint32_t FkMessageBase::getTagID() const {
+    const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
+    return def ? def->key : 0;
+}
+
+std::string FkMessageBase::getTagName() const {
+    const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
+    return def ? def->tagName : "";
+}
+
+int FkMessageBase::serialize(std::string& out, bool omitDeclaration) const {
+    return fkWriteXml(*this, out, FkXmlWriteOptions{omitDeclaration, false});
+}
+
+int FkMessageBase::serializeUTF8(std::string& out, bool omitDeclaration) const {
+    return serialize(out, omitDeclaration);
+}
+
+std::string FkMessageBase::getSerializedXMLString(bool omitDeclaration) const {
+    std::string out;
+    serialize(out, omitDeclaration);
+    return out;
+}
+
+std::wstring FkMessageBase::getSerializedXMLStringUnicode() const {
+    const std::string utf8 = getSerializedXMLString(false);
+    std::wstring wide;
+    wide.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = utf8[i];
+        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+        char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
+        bool valid = extra >= 0 && i + extra < utf8.size();
+        for (int k = 1; valid && k <= extra; ++k) {
+            const unsigned char next = utf8[i + k];
+            valid = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (valid) {
+            wide.push_back(static_cast<wchar_t>(cp));
+            i += extra + 1;
+        } else {
+            wide.push_back(L'\xFFFD');
+            ++i;
+        }
+    }
+    return wide;
+}
+
+std::string FkMessageBase::logXML() const {
+    std::string out;
+    fkWriteXml(*this, out, FkXmlWriteOptions{true, true});
+    return out;
+}
+
+int FkMessageBase::unserialize(const std::string& text, KzXMLContextInfo* context) {
+    return fkReadXml(*this, text);
+}
+
+int FkMessageBase::unserialize(const char* text, KzXMLContextInfo* context) {
+    return fkReadXml(*this, text ? std::string_view(text) : std::string_view());
+}
+
+int FkMessageBase::SerializeBinary(BinaryBuffer& out) const { return fkWriteBinary(*this, out); }
+
+int FkMessageBase::UnserializeBinary(const BinaryBuffer& in, KzXMLContextInfo* context) {
+    std::string_view xml;
+    if (int rc = fkBinaryPayload(in.getBuffer(), in.getBufferSize(), xml)) return rc;
+    return fkReadXml(*this, xml);
+}
+
+bool FkMessageBase::isSet(int pos, uint32_t classKey, uint32_t fieldKey) const {
+    if (!data_) return false;
+    for (const auto& entry : data_->fields) {
+        if (entry.second.pos == pos) return true;
+    }
+    return false;
+}
+
+void FkMessageBase::setint64(int64_t value, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::Int64>(mutableData(), pos, num, value);
+}
+
+int64_t FkMessageBase::getint64(int, int num, uint32_t, uint32_t) const {
+    const int64_t* value = valueOf<FkFieldKind::Int64>(data_.get(), num);
+    return value ? *value : 0;
+}
+
+void FkMessageBase::setstring(const std::string& value, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::Text>(mutableData(), pos, num, value);
+}
+
+std::string FkMessageBase::getstring(int pos, int num, uint32_t classKey, uint32_t fieldKey) const {
+    return getstringByRef(pos, num, classKey, fieldKey);
+}
+
+const std::string& FkMessageBase::getstringByRef(int, int num, uint32_t, uint32_t) const {
+    const std::string* value = valueOf<FkFieldKind::Text>(data_.get(), num);
+    return value ? *value : kEmptyText;
+}
+
+void FkMessageBase::setbstring(const std::string& bytes, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::Bytes>(mutableData(), pos, num, bytes);
+}
+
+std::string FkMessageBase::getbstring(int, int num, uint32_t, uint32_t) const {
+    const std::string* value = valueOf<FkFieldKind::Bytes>(data_.get(), num);
+    return value ? *value : kEmptyText;
+}
+
+void FkMessageBase::setpstringobject(const FkProtectedText& value, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::Password>(mutableData(), pos, num, value);
+}
+
+FkProtectedText FkMessageBase::getpstringobject(int pos, int num, uint32_t classKey, uint32_t fieldKey) const {
+    return getpstringobjectByRef(pos, num, classKey, fieldKey);
+}
+
+const FkProtectedText& FkMessageBase::getpstringobjectByRef(int, int num, uint32_t, uint32_t) const {
+    const FkProtectedText* value = valueOf<FkFieldKind::Password>(data_.get(), num);
+    return value ? *value : kEmptyPassword;
+}
+
+FkMessageBase* FkMessageBase::objectSlot(bool create, int pos, int num, uint32_t, uint32_t,
+                                         const FkMessageBase& prototype) {
+    if (data_) {
+        if (FkMessageBase* slot = mutableValueOf<FkFieldKind::Message>(*data_, num)) return slot;
+    }
+    return create ? &put<FkFieldKind::Message>(mutableData(), pos, num, prototype) : nullptr;
+}
+
+FkMessageBase* FkMessageBase::getObjectAccessor(bool create, int pos, int num, uint32_t classKey,
+                                                uint32_t fieldKey) {
+    if (data_) {
+        if (FkMessageBase* slot = mutableValueOf<FkFieldKind::Message>(*data_, num)) return slot;
+    }
+    if (!create) return nullptr;
+    const FkFieldDef* def = FkMessageRegistry::field(FkMessageRegistry::byPair(set_, cls_), num);
+    if (!def || def->kind != FkFieldKind::Message) {
+        EvDebug::Error(kTag, "no message class is defined for field %d#%d of %s", pos, num, getTagName().c_str());
+        return nullptr;
+    }
+    return objectSlot(true, pos, num, classKey, fieldKey, FkMessageBase(def->childSet, def->childClass));
+}
+
+void FkMessageBase::setObjectAccessor(const FkMessageBase& child, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::Message>(mutableData(), pos, num, FkMessageBase(child));  // copy first: child may live here
+}
+
+std::vector<FkMessageBase>* FkMessageBase::getlistobject(int pos, int num, uint32_t, uint32_t, bool create) {
+    if (data_) {
+        if (auto* list = mutableValueOf<FkFieldKind::MessageList>(*data_, num)) return list;
+    }
+    return create ? &put<FkFieldKind::MessageList>(mutableData(), pos, num, {}) : nullptr;
+}
+
+void FkMessageBase::setMessageList(const std::vector<FkMessageBase>& list, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::MessageList>(mutableData(), pos, num, std::vector<FkMessageBase>(list));
+}
+
+std::vector<int64_t>* FkMessageBase::getlistint64(int pos, int num, uint32_t, uint32_t, bool create) {
+    if (data_) {
+        if (auto* list = mutableValueOf<FkFieldKind::Int64List>(*data_, num)) return list;
+    }
+    return create ? &put<FkFieldKind::Int64List>(mutableData(), pos, num, {}) : nullptr;
+}
+
+void FkMessageBase::setlistint64(const std::vector<int64_t>& list, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::Int64List>(mutableData(), pos, num, std::vector<int64_t>(list));
+}
+
+std::vector<std::string>* FkMessageBase::getliststring(int pos, int num, uint32_t, uint32_t, bool create) {
+    if (data_) {
+        if (auto* list = mutableValueOf<FkFieldKind::TextList>(*data_, num)) return list;
+    }
+    return create ? &put<FkFieldKind::TextList>(mutableData(), pos, num, {}) : nullptr;
+}
+
+void FkMessageBase::setliststring(const std::vector<std::string>& list, int pos, int num, uint32_t, uint32_t) {
+    put<FkFieldKind::TextList>(mutableData(), pos, num, std::vector<std::string>(list));
+}
+
+FkMessageBase* FkMessageBase::getProcessinginstructioninfo(bool create) {
+    return objectSlot(create, 0, 0, 0, 0, FkMessageBase(kHeaderSet, kHeaderClass));
+}
+
+bool FkMessageBase::operator==(const FkMessageBase& other) const {
+    if (set_ != other.set_ || cls_ != other.cls_) return false;
+    const bool empty = !data_ || data_->fields.empty();
+    const bool otherEmpty = !other.data_ || other.data_->fields.empty();
+    if (empty || otherEmpty) return empty == otherEmpty;
+    return data_->fields == other.data_->fields;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The class registry: every message set, class, class key and defined field,
+// generated from platform/msgdefs. Immutable and safe to read from any thread.
+
+#include "platform/msg/FkField.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+struct FkFieldDef {
+    const char* name;     // the name handlers use
+    const char* xmlName;  // the attribute or element name
+    int pos;
+    int num;
+    uint32_t key;
+    FkFieldKind kind;
+    int childSet;  // element class of messages and lists of messages, else -1
+    int childClass;
+};
+
+struct FkClassDef {
+    const char* setName;
+    const char* name;
+    const char* tagName;     // "Set_Class"
+    const char* scopedName;  // "Set::Class"
+    int set;
+    int cls;
+    uint32_t key;
+    const FkFieldDef* fields;  // in position order
+    int fieldCount;
+
+    const FkFieldDef* fieldByNumber(int num) const;
+    const FkFieldDef* fieldByXmlName(std::string_view xmlName) const;
+};
+
+struct FkSetDef {
+    const char* name;
+    int number;
+};
+
+// What the generator emits.
+struct FkCatalog {
+    const FkSetDef* sets;
+    size_t setCount;
+    const FkClassDef* classes;  // ordered by (set, class)
+    size_t classCount;
+    const FkFieldDef* commonFields;  // fields every class carries unless it defines them itself
+    size_t commonFieldCount;
+};
+const FkCatalog& fkCatalog();
+
+class FkMessageRegistry {
+public:
+    static const FkClassDef* byPair(int set, int cls);
+    static const FkClassDef* byKey(uint32_t key);
+    // "Set_Class" or "Set::Class".
+    static const FkClassDef* byTagName(std::string_view tagName);
+    static const FkSetDef* setByNumber(int set);
+    static const FkSetDef* setByName(std::string_view name);
+    static const FkCatalog& catalog() { return fkCatalog(); }
+
+    // The definition of field `num` of a class: its own, else a common one.
+    static const FkFieldDef* field(const FkClassDef* cls, int num);
+    static const FkFieldDef* fieldByXmlName(const FkClassDef* cls, std::string_view xmlName);
+
+    // A set's RegisterSubsystem() marks it; the decoder creates messages by
+    // root name only for classes of registered sets.
+    static void registerSet(int set);
+    static bool isSetRegistered(int set);
+
+    // Builds the look-up tables (otherwise built on first use).
+    static void prepare();
+
+    // Java's String.hashCode of an ASCII name: the basis of generated keys.
+    static uint32_t javaStringHash(std::string_view name);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The XML and binary forms of a message (internal to the message library).
+//
+// XML: root element "Set_Class" (the decoder also takes "Set::Class"); scalar
+// fields as double-quoted attributes, nested messages and list elements as
+// child elements named by the field. A field the definitions do not name is
+// written as f<pos>_<num> plus a suffix for its kind (none for integers,
+// _s text, _p password, _b bytes, _m message, _lm list of messages, _li list
+// of integers, _ls list of texts), and a nested message whose class the
+// definitions do not give carries it in a "_class" attribute. A password has
+// a second attribute <name>_enc with its encryption type; bytes are base64;
+// a list that was set but is empty is the attribute <name>="".
+//
+// Binary: "FKB1", the length of the XML as a 32-bit big-endian number, then
+// the XML without declaration.
+
+#include "platform/msg/FkMessageBase.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct FkXmlWriteOptions {
+    bool omitDeclaration = false;
+    bool maskPasswords = false;
+};
+
+int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options);
+
+// Replaces `target` with the message of `text`; fails unless the root names
+// the target's class. The target is changed only on success.
+int fkReadXml(FkMessageBase& target, std::string_view text);
+
+// Makes the message whose class the root names (a class of a registered set).
+std::unique_ptr<FkMessageBase> fkReadXmlAnyClass(std::string_view text, int* result);
+
+int fkWriteBinary(const FkMessageBase& msg, BinaryBuffer& out);
+// The XML text inside a binary form, or FkError::BadBinary.
+int fkBinaryPayload(const char* data, size_t size, std::string_view& xml);

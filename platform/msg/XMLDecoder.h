@@ -1,0 +1,30 @@
+#pragma once
+// Decodes messages from their XML or binary form.
+
+#include "platform/msg/FkMessageBase.h"
+#include "platform/msg/XMLSerializer.h"
+
+#include <string>
+
+class XMLDecoder {
+public:
+    XMLDecoder() = default;
+    explicit XMLDecoder(const EncodingFlags& flags) : flags_(flags) {}
+
+    // Nothing to prepare; answers 0.
+    int initialize() { return 0; }
+    int Initialize() { return initialize(); }
+
+    // Decodes `text` into `msg`; fails (leaving `msg` as it was) unless the
+    // root names the class of `msg`.
+    int unSerialize(FkMessageBase& msg, const std::string& text, KzXMLContextInfo* context);
+    // Makes the message that the root names, of a set whose RegisterSubsystem()
+    // was called; null when the text does not decode. The caller deletes it.
+    FkMessageBase* unSerialize(const std::string& text, KzXMLContextInfo* context);
+    int UnserializeBinary(FkMessageBase& msg, const BinaryBuffer& buffer);
+
+    const EncodingFlags& flags() const { return flags_; }
+
+private:
+    EncodingFlags flags_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Encoding options of the message library and the serialiser that carries
+// them. The options are kept member by member; what each one means is the
+// library's.
+
+#include <cstdint>
+
+struct EncodingFlags {
+    bool flag1 = true;
+    bool flag2 = false;
+    bool flag3 = false;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    int32_t value3 = -1;
+    bool flag4 = false;
+    bool flag5 = false;
+    bool flag6 = true;
+    bool flag7 = false;
+    void* context = nullptr;
+};
+
+class XMLSerializer {
+public:
+    XMLSerializer() = default;
+    explicit XMLSerializer(const EncodingFlags& flags) : flags_(flags) {}
+
+    const EncodingFlags& flags() const { return flags_; }
+
+private:
+    EncodingFlags flags_;
+};

@@ -1,0 +1,140 @@
+#include "platform/serverdb/ServerProcedures.h"
+
+#include "platform/db/DbConnection.h"
+#include "platform/serverdb/ServerDatabase.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, ServerProcedures::Native> natives;
+    std::map<std::string, std::vector<std::string>> files;  // split statements, by lower-case name
+};
+
+Registry& registry() {
+    static Registry* r = new Registry;
+    return *r;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The statements of procedures/<name>.sql, or false when there is no such file.
+bool loadFile(const std::string& name, std::vector<std::string>* statements) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(ServerDatabase::definitionsDir()) / "procedures";
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".sql" || lower(entry.path().stem().string()) != lower(name)) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string body = text.str(), current;
+        for (char c : body) {
+            current += c;
+            if (c == ';' && sqlite3_complete(current.c_str())) {
+                statements->push_back(current);
+                current.clear();
+            }
+        }
+        if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements->push_back(current);
+        return true;
+    }
+    return false;
+}
+
+int runStatements(DbConnection& connection, const std::vector<std::string>& statements,
+                  const std::vector<DbValue>& args, std::vector<DbRow>* rows, std::string* error) {
+    for (const std::string& sql : statements) {
+        int status = 0;
+        std::unique_ptr<DbResult> result = connection.query(sql, args, &status);
+        if (!result) {
+            *error = connection.errorText();
+            return status ? status : -1;
+        }
+        std::vector<DbRow> statementRows;
+        bool returnsRows = result->columnCount() > 0;
+        while ((status = result->next()) == 0) {
+            DbRow row;
+            for (int c = 0; c < result->columnCount(); ++c) row.push_back(result->valueAt(c));
+            statementRows.push_back(std::move(row));
+        }
+        if (status != 100) {
+            *error = result->errorText();
+            return status;
+        }
+        if (returnsRows) *rows = std::move(statementRows);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ProcedureCall::execute(const std::string& sql, const std::vector<DbValue>& params) {
+    int status = m_connection.execute(sql, params);
+    if (status != 0) m_error = m_connection.errorText();
+    return status;
+}
+
+int ProcedureCall::query(const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows) {
+    return runStatements(m_connection, {sql}, params, rows, &m_error);
+}
+
+void ServerProcedures::registerNative(const std::string& name, Native body) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.natives[lower(name)] = std::move(body);
+}
+
+int ServerProcedures::run(DbConnection& connection, const std::string& name, const std::vector<DbValue>& args,
+                          std::unique_ptr<DbResult>* result, std::string* error) {
+    Registry& r = registry();
+    Native native;
+    std::vector<std::string> statements;
+    bool found = false;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        std::string key = lower(name);
+        auto n = r.natives.find(key);
+        if (n != r.natives.end()) {
+            native = n->second;
+            found = true;
+        } else {
+            auto f = r.files.find(key);
+            if (f == r.files.end() && loadFile(name, &statements)) f = r.files.emplace(key, statements).first;
+            if (f != r.files.end()) {
+                statements = f->second;
+                found = true;
+            }
+        }
+    }
+    if (!found) {
+        *error = "procedure " + name + " is not defined in this database";
+        return -1;
+    }
+    std::vector<DbRow> rows;
+    int status = 0;
+    if (native) {
+        ProcedureCall call(connection, args);
+        status = native(call, error);
+        if (status == 0) rows = std::move(call.result);
+        else if (error->empty()) *error = call.error();
+    } else {
+        status = runStatements(connection, statements, args, &rows, error);
+    }
+    if (status != 0) return status;
+    *result = std::make_unique<DbRowsResult>(std::move(rows));
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Bodies of the stored procedures and fixed queries of the server database.
+// A body is either a native function registered under the procedure's name
+// or the file procedures/<Name>.sql: SQLite statements whose parameters
+// ?1..?n take the arguments in setValues order; the last statement that
+// returns rows gives the result. Names compare case-insensitively. The
+// arguments are always bound, never pasted into SQL.
+
+#include "platform/db/DbValue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DbConnection;
+class DbResult;
+
+// What a native procedure works with: the caller's connection (inside the
+// caller's transaction when one is open) and its arguments.
+class ProcedureCall {
+public:
+    ProcedureCall(DbConnection& connection, const std::vector<DbValue>& args) : m_connection(connection), m_args(args) {}
+    const std::vector<DbValue>& args() const { return m_args; }
+    // 0, or an error code with error() set.
+    int execute(const std::string& sql, const std::vector<DbValue>& params);
+    int query(const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows);
+    const std::string& error() const { return m_error; }
+    // The rows handed back to the caller.
+    std::vector<DbRow> result;
+
+private:
+    DbConnection& m_connection;
+    const std::vector<DbValue>& m_args;
+    std::string m_error;
+};
+
+class ServerProcedures {
+public:
+    // 0 on success; else a non-zero code with `error` set into the call.
+    using Native = std::function<int(ProcedureCall& call, std::string* error)>;
+    static void registerNative(const std::string& name, Native body);
+
+    // Runs the body of `name`; on success `result` holds its rows. A name
+    // without a body fails with -1 and "procedure NAME is not defined in this database".
+    static int run(DbConnection& connection, const std::string& name, const std::vector<DbValue>& args,
+                   std::unique_ptr<DbResult>* result, std::string* error);
+};
+
+// Registers a native procedure when the library loads:
+//   static ServerProcedureRegistration reg("AppDoThing", [](ProcedureCall& c, std::string* e) { ... });
+struct ServerProcedureRegistration {
+    ServerProcedureRegistration(const std::string& name, ServerProcedures::Native body) {
+        ServerProcedures::registerNative(name, std::move(body));
+    }
+};

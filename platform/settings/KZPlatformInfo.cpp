@@ -1,0 +1,143 @@
+#include "platform/settings/KZPlatformInfo.h"
+
+#include "platform/settings/KZPI_Focus.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <strings.h>
+
+namespace {
+
+std::mutex g_fileMutex;
+std::optional<std::string> g_fileOverride;
+
+std::string trimmed(const std::string& text) {
+    const char* spaces = " \t\r\n";
+    const auto first = text.find_first_not_of(spaces);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
+// The value of `name` in section `key`, comparing both without case, as the
+// registry does.
+std::optional<std::string> lookUp(const char* key, const char* name) {
+    if (!key || !name) return std::nullopt;
+    std::ifstream file(KZPlatformInfo::settingsFile());
+    std::string line;
+    bool inSection = false;
+    while (std::getline(file, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            inSection = strcasecmp(trimmed(line.substr(1, line.size() - 2)).c_str(), key) == 0;
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (!inSection || equals == std::string::npos) continue;
+        if (strcasecmp(trimmed(line.substr(0, equals)).c_str(), name) == 0) return trimmed(line.substr(equals + 1));
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned long> parseNumber(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long number = 0;
+    if (text[0] == '-') {
+        number = static_cast<unsigned long>(std::strtol(text.c_str(), &end, 0));
+    } else {
+        number = std::strtoul(text.c_str(), &end, 0);
+    }
+    if (errno != 0 || *end != '\0') return std::nullopt;
+    return number;
+}
+
+template <class T>
+int readLow32(const KZPlatformInfo& info, const char* key, const char* name, T* value) {
+    unsigned long number = 0;
+    const int found = info.getNumber(key, name, &number);
+    if (found) *value = static_cast<T>(static_cast<uint32_t>(number));
+    return found;
+}
+
+}  // namespace
+
+KZPlatformInfo::KZPlatformInfo() : m_focus(KZPI_Focus::getFocus()) {}
+
+int KZPlatformInfo::setFocus(const char* focus) {
+    if (!focus || !*focus) return 0;
+    m_focus = focus;
+    return 1;
+}
+
+int KZPlatformInfo::getNumber(const char* key, const char* name, unsigned long* value) const {
+    const auto text = lookUp(key, name);
+    const auto number = text ? parseNumber(*text) : std::nullopt;
+    if (!number) return 0;
+    *value = *number;
+    return 1;
+}
+
+int KZPlatformInfo::getNumber(const char* key, const char* name, int* value) const {
+    return readLow32(*this, key, name, value);
+}
+
+int KZPlatformInfo::getNumber(const char* key, const char* name, unsigned int* value) const {
+    return readLow32(*this, key, name, value);
+}
+
+int KZPlatformInfo::getString(const char* key, const char* name, std::string& value) const {
+    auto text = lookUp(key, name);
+    if (!text) return 0;
+    value = std::move(*text);
+    return 1;
+}
+
+int KZPlatformInfo::getString(const char* key, const char* name, char* value, unsigned long* capacity) const {
+    const auto text = lookUp(key, name);
+    if (!text || !value || !capacity || text->size() + 1 > *capacity) return 0;
+    std::memcpy(value, text->c_str(), text->size() + 1);
+    *capacity = text->size();
+    return 1;
+}
+
+int KZPlatformInfo::getBoolean(const char* key, const char* name, bool* value) const {
+    const auto text = lookUp(key, name);
+    if (!text) return 0;
+    for (const char* yes : {"1", "true", "yes", "on"}) {
+        if (strcasecmp(text->c_str(), yes) == 0) {
+            *value = true;
+            return 1;
+        }
+    }
+    for (const char* no : {"0", "false", "no", "off"}) {
+        if (strcasecmp(text->c_str(), no) == 0) {
+            *value = false;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool KZPlatformInfo::IsCloudLaptopClient() const {
+    unsigned long flag = 0;
+    return getNumber("Base", "nCloudLaptopClient", &flag) && flag != 0;
+}
+
+std::string KZPlatformInfo::settingsFile() {
+    std::lock_guard<std::mutex> lock(g_fileMutex);
+    if (g_fileOverride) return *g_fileOverride;
+    const char* env = std::getenv("KZ_PLATFORM_INFO");
+    return env && *env ? env : "var/platform.ini";
+}
+
+void KZPlatformInfo::setSettingsFile(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_fileMutex);
+    g_fileOverride = path;
+}

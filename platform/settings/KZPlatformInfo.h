@@ -1,0 +1,45 @@
+#pragma once
+// The machine's local settings of one installation (the platform focus),
+// addressed by a key (section) and a value name. They live in an INI-style
+// file named by KZ_PLATFORM_INFO (default "var/platform.ini"):
+//
+//   [Base]
+//   dOMBRELTEMPDIR = /var/tmp/rarazize
+//
+// Lines starting with ';' or '#' are comments; names and values are trimmed.
+// Readers return non-zero when they read the value and leave the output
+// untouched otherwise.
+
+#include <string>
+
+class KZPlatformInfo {
+public:
+    KZPlatformInfo();
+
+    // Non-zero on success; a null or empty focus is refused.
+    int setFocus(const char* focus);
+    const char* getFocus() const { return m_focus.c_str(); }
+
+    // Numbers are decimal, or hexadecimal after "0x"; a leading '-' is allowed.
+    int getNumber(const char* key, const char* name, unsigned long* value) const;
+    // The low 32 bits of the number.
+    int getNumber(const char* key, const char* name, int* value) const;
+    int getNumber(const char* key, const char* name, unsigned int* value) const;
+    int getString(const char* key, const char* name, std::string& value) const;
+    // Copies the text when it fits in `*capacity` bytes with its terminator and
+    // sets `*capacity` to its length; 0 when it does not fit.
+    int getString(const char* key, const char* name, char* value, unsigned long* capacity) const;
+    // 1, true, yes, on and 0, false, no, off (any case).
+    int getBoolean(const char* key, const char* name, bool* value) const;
+
+    // Whether this machine is a laptop client in cloud mode: the number
+    // "nCloudLaptopClient" of the section "Base" is present and not 0.
+    bool IsCloudLaptopClient() const;
+
+    // The settings file; the environment's choice until a path is set here.
+    static std::string settingsFile();
+    static void setSettingsFile(const std::string& path);
+
+private:
+    std::string m_focus;
+};

@@ -1,0 +1,169 @@
+#include "msg/Farvik2.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/msg/FkMessageBase.h"
+
+#include "tests/platform/msg/MessagePrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using KZGui::GenericRespFields::errorCode;
+using KZGui::GenericRespFields::errorMessage;
+namespace Pairs = Farvik2::IHJFGenericMessageFields;
+namespace Pair = Farvik2::IHJFKeyValuePairFields;
+
+Farvik2::IHJFKeyValuePair keyValue(const std::string& key, const std::string& value) {
+    Farvik2::IHJFKeyValuePair item;
+    item.setstring(Pair::key, key);
+    item.setstring(Pair::value, value);
+    return item;
+}
+
+Farvik2::IHJFGenericMessage genericMessage() {
+    Farvik2::IHJFGenericMessage msg;
+    msg.setlistobject(Pairs::keyValuePairs, std::vector<Farvik2::IHJFKeyValuePair>{keyValue("a", "1")});
+    msg.getProcessinginstructioninfo(true)->getObjectAccessor<KzEntities::UserEntity>(
+        true, KzEntities::ProcessingInstructionInfoFields::user)->setint64(KzEntities::UserEntityFields::id, 9);
+    return msg;
+}
+
+}  // namespace
+
+TEST(FkMessageValue, ClassesAreExactlyTheBase) {
+    static_assert(sizeof(KZGui::GenericResp) == sizeof(FkMessageBase));
+    static_assert(sizeof(Farvik2::IHJFGenericMessage) == sizeof(FkMessageBase));
+    KZGui::GenericResp resp;
+    EXPECT_EQ(resp.getSetNumber(), 1);
+    EXPECT_EQ(resp.getClassNumber(), 0);
+    EXPECT_EQ(resp.getTagID(), 0x010003F0u);
+    EXPECT_EQ(resp.getTagName(), "KZGui_GenericResp");
+}
+
+TEST(FkMessageValue, MoveLeavesTheSourceWholeAndEqualsACopy) {
+    Farvik2::IHJFGenericMessage source = genericMessage();
+    const Farvik2::IHJFGenericMessage copy = source;
+    Farvik2::IHJFGenericMessage moved = std::move(source);
+    EXPECT_EQ(moved, copy);
+    EXPECT_EQ(source, copy);  // NOLINT(bugprone-use-after-move): a move is a copy
+
+    Farvik2::IHJFGenericMessage assigned;
+    assigned = std::move(source);
+    EXPECT_EQ(assigned, copy);
+    EXPECT_EQ(source, copy);  // NOLINT(bugprone-use-after-move)
+}
+
+TEST(FkMessageValue, CopiesAreDeepAndKeepThePair) {
+    Farvik2::IHJFGenericMessage source = genericMessage();
+    Farvik2::IHJFGenericMessage copy = source;
+    copy.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false)->at(0).setstring(Pair::value, "2");
+    copy.getProcessinginstructioninfo(false)->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, 10);
+
+    const auto* list = source.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
+    EXPECT_EQ(list->at(0).getstring(Pair::value), "1");
+    EXPECT_EQ(source.getProcessinginstructioninfo(false)
+                  ->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user)
+                  ->getint64(KzEntities::UserEntityFields::id),
+              9);
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(copy.getTagName(), source.getTagName());
+
+    std::string a, b;
+    ASSERT_EQ(source.serialize(a), 0);
+    ASSERT_EQ(Farvik2::IHJFGenericMessage(source).serialize(b), 0);
+    EXPECT_EQ(a, b);
+}
+
+TEST(FkMessageValue, ConcreteListsGoInAndComeOutAsTheirClass) {
+    Farvik2::IHJFGenericMessage msg;
+    std::vector<Farvik2::IHJFKeyValuePair> items{keyValue("a", "1"), keyValue("b", "2")};
+    msg.setlistobject(Pairs::keyValuePairs, items);
+    items.clear();  // the message holds its own copy
+
+    std::vector<Farvik2::IHJFKeyValuePair>* list = msg.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 2u);
+    list->push_back(keyValue("c", "3"));
+    for (const Farvik2::IHJFKeyValuePair& item : *list) EXPECT_EQ(item.getTagID(), 0x6700138Du);
+    EXPECT_EQ(msg.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false)->at(2).getstring(Pair::key),
+              "c");
+}
+
+TEST(FkMessageValue, SlotsAreMadeOnlyWhenAskedAndStayPut) {
+    KzEntities::ProcessingInstructionInfo header;
+    namespace H = KzEntities::ProcessingInstructionInfoFields;
+    EXPECT_EQ(header.getObjectAccessor(false, H::user), nullptr);
+    EXPECT_EQ(header.getlistobject<KzEntities::NameValue>(H::properties, false), nullptr);
+    EXPECT_FALSE(header.isSet(H::user));
+
+    FkMessageBase* user = header.getObjectAccessor(true, H::user);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->getTagName(), "KzEntities_UserEntity");
+    header.setint64(1, 7, 7);  // other fields come and go
+    header.getObjectAccessor(true, H::locale);
+    EXPECT_EQ(header.getObjectAccessor(false, H::user), user);
+    EXPECT_TRUE(header.isSet(H::user));
+}
+
+TEST(FkMessageValue, SetFieldsStayedSetWhenEmpty) {
+    KZGui::GenericResp resp;
+    EXPECT_FALSE(resp.isSet(errorMessage));
+    resp.setstring(errorMessage, "");
+    EXPECT_TRUE(resp.isSet(errorMessage));
+
+    Farvik2::IHJFGenericMessage msg;
+    msg.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, true);
+    EXPECT_TRUE(msg.isSet(Pairs::keyValuePairs));
+    EXPECT_FALSE(msg.isSet(Pairs::keyIntValuePairs));
+}
+
+TEST(FkMessageValue, UnsetFieldsReadAsZeroAndEmpty) {
+    KZGui::GenericResp resp;
+    EXPECT_EQ(resp.getint64(errorCode), 0);
+    EXPECT_EQ(resp.getstringByRef(errorMessage), "");
+    EXPECT_EQ(resp.getpstringobjectByRef(3, 3).value, "");
+    resp.setstring(errorMessage, "text");
+    EXPECT_EQ(resp.getint64(2, 2), 0);  // a text is not an integer
+}
+
+TEST(FkMessageValue, AFieldWithoutAClassCannotBeMadeUntyped) {
+    KZGui::GenericResp resp;
+    EXPECT_EQ(resp.getObjectAccessor(true, 9, 9), nullptr);
+    EXPECT_NE(resp.getObjectAccessor<KZGui::IdName>(true, 9, 9), nullptr);
+    EXPECT_EQ(resp.getObjectAccessor(false, 9, 9)->getTagName(), "KZGui_IdName");
+}
+
+TEST(FkMessageValue, SettingANestedMessageCopiesIt) {
+    KzEntities::ProcessingInstructionInfo header;
+    KzEntities::LocaleEntity locale;
+    locale.setint64(KzEntities::LocaleEntityFields::locale, 1033);
+    header.setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::locale, locale);
+    locale.setint64(KzEntities::LocaleEntityFields::locale, 0);
+    EXPECT_EQ(header.getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::locale)
+                  ->getint64(KzEntities::LocaleEntityFields::locale),
+              1033);
+
+    // Setting a slot from its own content is safe.
+    FkMessageBase* slot = header.getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::locale);
+    header.setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::locale, *slot);
+    EXPECT_EQ(header.getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::locale)
+                  ->getint64(KzEntities::LocaleEntityFields::locale),
+              1033);
+}
+
+TEST(FkMessageValue, EqualityLooksAtPairAndEveryValue) {
+    KZGui::GenericResp a, b;
+    EXPECT_EQ(a, b);
+    EXPECT_NE(FkMessageBase(1, 0), FkMessageBase(12, 1));
+    a.setint64(errorCode, 5);
+    EXPECT_NE(a, b);
+    b.setint64(errorCode, 5);
+    EXPECT_EQ(a, b);
+    b.setpstringobject(FkProtectedText{"x", 1}, 3, 3);
+    a.setpstringobject(FkProtectedText{"x", 5}, 3, 3);
+    EXPECT_NE(a, b);
+}

@@ -1,0 +1,301 @@
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/Farvik2.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/event/EvDebug.h"
+#include "platform/msg/BinaryBuffer.h"
+#include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/KzXMLContextInfo.h"
+#include "platform/msg/XMLDecoder.h"
+#include "platform/msg/XMLEncoder.h"
+
+#include "tests/platform/msg/MessagePrinting.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+namespace Resp = KZGui::GenericRespFields;
+const std::string kDecl = "<?xml version='1.0' encoding='UTF-8'?>";
+
+KZGui::GenericResp genericResp(int64_t code, const std::string& text) {
+    KZGui::GenericResp resp;
+    resp.setint64(Resp::errorCode, code);
+    resp.setstring(Resp::errorMessage, text);
+    return resp;
+}
+
+template <class T>
+T roundTrip(const T& msg) {
+    std::string xml;
+    EXPECT_EQ(msg.serialize(xml), 0);
+    T back;
+    EXPECT_EQ(back.unserialize(xml), 0) << xml;
+    return back;
+}
+
+}  // namespace
+
+TEST(FkMessageXml, ScalarFieldsAreAttributesOfTheSetClassRoot) {
+    std::string xml;
+    ASSERT_EQ(genericResp(5, "failed").serialize(xml, false), 0);
+    EXPECT_EQ(xml, kDecl + "<KZGui_GenericResp errorCode=\"5\" errorMessage=\"failed\" />");
+    ASSERT_EQ(genericResp(0, "").serializeUTF8(xml, true), 0);
+    EXPECT_EQ(xml, "<KZGui_GenericResp errorCode=\"0\" errorMessage=\"\" />");
+}
+
+TEST(FkMessageXml, AnEmptyMessageIsOneEmptyElement) {
+    EXPECT_EQ(App::FirewallExtendedProperties().getSerializedXMLString(false),
+              "<?xml version='1.0' encoding='UTF-8'?><App_FirewallExtendedProperties />");
+}
+
+TEST(FkMessageXml, DecodesTheScopedRootAndAnyDeclaration) {
+    const std::string texts[] = {
+        "<KZGui::GenericResp errorCode=\"7\" errorMessage=\"some text\"></KZGui::GenericResp>",
+        "<?xml version='1.0' encoding='utf-8' ?><KZGui_GenericResp errorCode=\"7\" errorMessage=\"some text\"/>",
+        "<?xml version='1.1' encoding='utf-8' ?><KZGui_GenericResp errorCode=\"7\" errorMessage=\"some text\"/>",
+        "<?xml version='1.0' encoding='UTF-16' standalone='no' ?>\n<KZGui_GenericResp errorCode='7' "
+        "errorMessage='some text'>\n</KZGui_GenericResp>",
+    };
+    for (const std::string& text : texts) {
+        KZGui::GenericResp resp;
+        ASSERT_EQ(resp.unserialize(text), 0) << text;
+        EXPECT_EQ(resp, genericResp(7, "some text")) << text;
+    }
+}
+
+TEST(FkMessageXml, TextsAreEscapedAndComeBackUnchanged) {
+    const std::string texts[] = {
+        "a & b < c > d \" e ' f",
+        "line one\r\nline two\ttabbed",
+        "\x01\x1f control",
+        "caf\xc3\xa9 \xe4\xb8\xad \xf0\x9f\x98\x80",
+        "&amp; already escaped &#10;",
+        "]]> <![CDATA[x]]>",
+        "  leading and trailing  ",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(roundTrip(genericResp(1, text)).getstring(Resp::errorMessage), text);
+        KZGui::NTUserList list;
+        list.setliststring(std::vector<std::string>{text, ""}, 1, 1);
+        EXPECT_EQ(roundTrip(list), list) << text;
+    }
+    std::string xml;
+    genericResp(1, "<&\"'>\n").serialize(xml, true);
+    EXPECT_EQ(xml, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"&lt;&amp;&quot;&apos;&gt;&#10;\" />");
+}
+
+TEST(FkMessageXml, ATextWithANulCharacterIsNotEncoded) {
+    std::string xml = "kept";
+    EXPECT_EQ(genericResp(1, std::string("a\0b", 3)).serialize(xml), FkError::BadFieldValue);
+    EXPECT_EQ(xml, "kept");
+}
+
+TEST(FkMessageXml, IntegersKeepTheirFullRange) {
+    for (int64_t value : {int64_t(0), int64_t(-1), int64_t(LLONG_MIN), int64_t(LLONG_MAX)}) {
+        EXPECT_EQ(roundTrip(genericResp(value, "")).getint64(Resp::errorCode), value);
+    }
+}
+
+TEST(FkMessageXml, NestedMessagesAndListsAreChildElementsNamedByTheField) {
+    Farvik2::IHJFGenericMessage msg;
+    namespace G = Farvik2::IHJFGenericMessageFields;
+    auto* pairs = msg.getlistobject<Farvik2::IHJFKeyValuePair>(G::keyValuePairs, true);
+    pairs->emplace_back();
+    pairs->back().setstring(Farvik2::IHJFKeyValuePairFields::key, "k");
+    pairs->back().setstring(Farvik2::IHJFKeyValuePairFields::value, "v");
+    msg.getlistobject<Farvik2::IHJFKeyIntValuePair>(G::keyIntValuePairs, true);  // set, empty
+    std::string xml;
+    ASSERT_EQ(msg.serialize(xml, true), 0);
+    EXPECT_EQ(xml, "<Farvik2_IHJFGenericMessage keyIntValuePairs=\"\"><keyValuePairs key=\"k\" value=\"v\" />"
+                   "</Farvik2_IHJFGenericMessage>");
+    Farvik2::IHJFGenericMessage back = roundTrip(msg);
+    EXPECT_EQ(back, msg);
+    ASSERT_NE(back.getlistobject<Farvik2::IHJFKeyIntValuePair>(G::keyIntValuePairs, false), nullptr);
+    EXPECT_TRUE(back.getlistobject<Farvik2::IHJFKeyIntValuePair>(G::keyIntValuePairs, false)->empty());
+}
+
+TEST(FkMessageXml, TheRequestHeaderTravelsOnEveryClass) {
+    EVGui::ClientNameControlReq req;
+    KzEntities::ProcessingInstructionInfo* header =
+        static_cast<KzEntities::ProcessingInstructionInfo*>(req.getProcessinginstructioninfo(true));
+    header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::locale)
+        ->setint64(KzEntities::LocaleEntityFields::locale, 1033);
+    auto* props = header->getlistobject<KzEntities::NameValue>(KzEntities::ProcessingInstructionInfoFields::properties, true);
+    props->emplace_back();
+    props->back().setstring(KzEntities::NameValueFields::name, "exitval");
+    props->back().setstring(KzEntities::NameValueFields::value, "0");
+    std::string xml;
+    ASSERT_EQ(req.serialize(xml, true), 0);
+    EXPECT_EQ(xml, "<EVGui_ClientNameControlReq><processinginstructioninfo><properties name=\"exitval\" value=\"0\" />"
+                   "<locale locale=\"1033\" /></processinginstructioninfo></EVGui_ClientNameControlReq>");
+    EXPECT_EQ(roundTrip(req), req);
+}
+
+TEST(FkMessageXml, FieldsWithoutDefinitionsRoundTripEveryKind) {
+    KZGui::AlertDetail msg;
+    msg.setint64(-3, 1, 1);
+    msg.setstring("5", 2, 3);
+    msg.setpstringobject(FkProtectedText{"secret", 5}, 3, 4);
+    msg.setbstring(std::string("\0\x01\xff bytes", 9), 4, 5);
+    msg.setbstring("", 5, 6);
+    msg.getObjectAccessor<KZGui::IdName>(true, 6, 7)->setstring("name", 2, 2);
+    std::vector<KZGui::IdName> items(2);
+    items[1].setint64(4, 1, 1);
+    msg.setlistobject(items, 7, 8);
+    msg.setlistint64(std::vector<int64_t>{1, -2}, 8, 9);
+    msg.setliststring(std::vector<std::string>{"x", ""}, 9, 10);
+    msg.getliststring(10, 11, 0, 0, true);
+    msg.getlistobject<KZGui::IdName>(11, 12, 0, 0, true);
+    KZGui::AlertDetail back = roundTrip(msg);
+    EXPECT_EQ(back, msg) << msg.getSerializedXMLString(true);
+    EXPECT_EQ(back.getstring(2, 3), "5");
+    EXPECT_EQ(back.getpstringobject(3, 4).encryptionType, 5);
+    EXPECT_EQ(back.getObjectAccessor(false, 6, 7)->getTagName(), "KZGui_IdName");
+}
+
+TEST(FkMessageXml, PasswordsNeverShowInTheLogForm) {
+    KZGui::AlertDetail msg;
+    msg.setpstringobject(FkProtectedText{"Secr3t&", 1}, 3, 4);
+    msg.getObjectAccessor<KZGui::IdName>(true, 6, 7)->setpstringobject(FkProtectedText{"Inner9", 5}, 1, 1);
+    const std::string logged = msg.logXML();
+    EXPECT_EQ(logged.find("Secr3t"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("Inner9"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("f3_4_p=\"********\" f3_4_p_enc=\"1\""), std::string::npos) << logged;
+    EXPECT_NE(msg.getSerializedXMLString(true).find("Secr3t&amp;"), std::string::npos);
+}
+
+TEST(FkMessageXml, UnknownAttributesAndElementsAreIgnored) {
+    KZGui::GenericResp resp;
+    ASSERT_EQ(resp.unserialize("<KZGui_GenericResp errorCode=\"2\" extra=\"1\" _meta=\"x\"><row a=\"1\"><b/></row>"
+                               "text</KZGui_GenericResp>"),
+              0);
+    KZGui::GenericResp expected;
+    expected.setint64(Resp::errorCode, 2);
+    EXPECT_EQ(resp, expected);
+}
+
+TEST(FkMessageXml, BadTextFailsAndLeavesTheMessageAsItWas) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int code;
+    };
+    const Case cases[] = {
+        {"empty", "", FkError::MalformedXml},
+        {"not xml", "generic failure", FkError::MalformedXml},
+        {"unclosed", "<KZGui_GenericResp errorCode=\"1\">", FkError::MalformedXml},
+        {"truncated attribute", "<KZGui_GenericResp errorCode=\"1", FkError::MalformedXml},
+        {"two roots", "<KZGui_GenericResp/><KZGui_GenericResp/>", FkError::MalformedXml},
+        {"bad tag", "<KZGui_GenericResp></KZGui_Other>", FkError::MalformedXml},
+        {"another class", "<TMMsg_GenericResp errorCode=\"1\"/>", FkError::WrongClass},
+        {"another set, same class", "<EVGui::GenericResp/>", FkError::WrongClass},
+        {"unknown class", "<Nope_Nothing/>", FkError::WrongClass},
+        {"not an integer", "<KZGui_GenericResp errorCode=\"12x\"/>", FkError::BadFieldValue},
+        {"integer too large", "<KZGui_GenericResp errorCode=\"99999999999999999999\"/>", FkError::BadFieldValue},
+        {"bad base64", "<KZGui_GenericResp f9_9_b=\"abc\"/>", FkError::BadFieldValue},
+        {"list with a value", "<KZGui_GenericResp f9_9_li=\"1\"/>", FkError::BadFieldValue},
+        {"nested without class", "<KZGui_GenericResp><f9_9_m/></KZGui_GenericResp>", FkError::BadFieldValue},
+        {"nested of unknown class", "<KZGui_GenericResp><f9_9_m _class=\"X_Y\"/></KZGui_GenericResp>",
+         FkError::BadFieldValue},
+    };
+    for (const Case& c : cases) {
+        KZGui::GenericResp resp = genericResp(3, "before");
+        EXPECT_EQ(resp.unserialize(c.text), c.code) << c.what;
+        EXPECT_EQ(resp, genericResp(3, "before")) << c.what;
+        KZGui::GenericResp fresh;
+        fresh.unserialize(c.text);
+        EXPECT_FALSE(fresh.isSet(Resp::errorCode)) << c.what;
+    }
+    KZGui::GenericResp resp;
+    EXPECT_NE(resp.unserialize(static_cast<const char*>(nullptr)), 0);
+}
+
+TEST(FkMessageXml, DeepNestingIsRefused) {
+    std::string text = "<KZGui_GenericResp>";
+    for (int i = 0; i < 100; ++i) text += "<f1_1_m _class=\"KZGui_IdName\">";
+    for (int i = 0; i < 100; ++i) text += "</f1_1_m>";
+    text += "</KZGui_GenericResp>";
+    KZGui::GenericResp resp;
+    EXPECT_EQ(resp.unserialize(text), FkError::MalformedXml);
+}
+
+TEST(FkMessageXml, DecoderMakesTheClassTheRootNamesOnceItsSetIsRegistered) {
+    XMLDecoder decoder;
+    EXPECT_EQ(decoder.initialize(), 0);
+    const std::string text = genericResp(4, "x").getSerializedXMLString();
+    KZGui::RegisterSubsystem();
+    std::unique_ptr<FkMessageBase> made(decoder.unSerialize(text, nullptr));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getTagID(), 0x010003F0u);
+    EXPECT_EQ(*made, genericResp(4, "x"));
+    EXPECT_EQ(std::unique_ptr<FkMessageBase>(decoder.unSerialize("<Nope_Nothing/>", nullptr)), nullptr);
+    EXPECT_EQ(std::unique_ptr<FkMessageBase>(decoder.unSerialize("<<", nullptr)), nullptr);
+
+    EvLogCapture capture;
+    const std::string unregistered = FkMessageBase(117, 34).getSerializedXMLString();  // BlockReplication
+    EXPECT_EQ(std::unique_ptr<FkMessageBase>(decoder.unSerialize(unregistered, nullptr)), nullptr);
+    EXPECT_TRUE(capture.contains("BlockReplication is not registered"));
+
+    KZGui::GenericResp into;
+    KzXMLContextInfo context;
+    int envelope = 0;
+    context.addParam("MessageInfo", &envelope);
+    context.setPasswordEncType(5);
+    EXPECT_EQ(context.getParam("MessageInfo"), &envelope);
+    EXPECT_EQ(context.getParam("Other"), nullptr);
+    EXPECT_EQ(decoder.unSerialize(into, text, &context), 0);
+    EXPECT_EQ(into, genericResp(4, "x"));
+}
+
+TEST(FkMessageXml, EncoderWritesTheSameTextAsTheMessage) {
+    XMLEncoder encoder;
+    std::string text;
+    ASSERT_EQ(encoder.serialize(genericResp(1, "a"), text, true), 0);
+    EXPECT_EQ(text, genericResp(1, "a").getSerializedXMLString(true));
+    const std::wstring wide = genericResp(1, "caf\xc3\xa9").getSerializedXMLStringUnicode();
+    EXPECT_NE(wide.find(L"caf\u00e9"), std::wstring::npos);
+}
+
+TEST(FkMessageBinary, RoundTripsAndRefusesBadHeaders) {
+    BinaryBuffer buffer;
+    XMLEncoder encoder;
+    ASSERT_TRUE(encoder.SerializeBinary(genericResp(6, "bin"), buffer));
+    ASSERT_GE(buffer.getBufferSize(), 8u);
+    EXPECT_EQ(std::string(buffer.getBuffer(), 4), "FKB1");
+    KZGui::GenericResp back;
+    EXPECT_EQ(XMLDecoder().UnserializeBinary(back, buffer), 0);
+    EXPECT_EQ(back, genericResp(6, "bin"));
+
+    const std::string good = buffer.bytes();
+    const std::string bad[] = {"", "FKB1", "FKB2" + good.substr(4), good.substr(0, good.size() - 1), good + "x"};
+    for (const std::string& bytes : bad) {
+        KZGui::GenericResp msg;
+        EXPECT_EQ(msg.UnserializeBinary(BinaryBuffer(bytes.data(), bytes.size())), FkError::BadBinary);
+        EXPECT_FALSE(msg.isSet(Resp::errorCode));
+    }
+    TMMsg::GenericResp other;
+    EXPECT_EQ(other.UnserializeBinary(buffer), FkError::WrongClass);
+}
+
+TEST(FkMessageHooks, MakeInitializeAndEncodingFail) {
+    EXPECT_EQ(FkMessageBase::Initialize(), 0);
+    FkMessageTestHooks::failInitialize(true);
+    EXPECT_NE(FkMessageBase::Initialize(), 0);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(FkMessageBase::Initialize(), 0);
+
+    FkMessageTestHooks::failSerialize(true);
+    std::string out = "kept";
+    EXPECT_EQ(genericResp(1, "a").serialize(out), FkError::SerializeFailed);
+    EXPECT_EQ(out, "kept");
+    BinaryBuffer buffer;
+    EXPECT_FALSE(XMLEncoder().SerializeBinary(genericResp(1, "a"), buffer));
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_EQ(genericResp(1, "a").serialize(out), 0);
+}
