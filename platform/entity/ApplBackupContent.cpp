@@ -59,23 +59,33 @@ bool ApplBackupContent::apply(BackupContent& list, Change change, const BackupCo
     return changed;
 }
 
-int ApplBackupContent::changeAndPersist(BackupContent& list, Change change, const BackupContent& content, void* tran,
-                                        int* changed)
+BackupContent& ApplBackupContent::select(Group group, unsigned int type)
+{
+    switch (group) {
+    case Group::Files: return m_files[type];
+    case Group::Filters: return m_filters[type];
+    case Group::Links: break;
+    }
+    return m_links;
+}
+
+int ApplBackupContent::changeAndPersist(Group group, unsigned int type, Change change, const BackupContent& content,
+                                        void* tran, int* changed)
 {
     int status = accessContentCache(tran);
     if (status != kEntityOk)
         return status;
-    bool didChange = apply(list, change, content);
+    bool didChange = apply(select(group, type), change, content);
     if (changed)
         *changed = didChange ? 1 : 0;
     return didChange ? updateContent(tran) : kEntityOk;
 }
 
-int ApplBackupContent::read(const BackupContent& list, BackupContent& out, void* tran)
+int ApplBackupContent::read(Group group, unsigned int type, BackupContent& out, void* tran)
 {
     int status = accessContentCache(tran);
     if (status == kEntityOk)
-        out = list;
+        out = select(group, type);
     return status;
 }
 
@@ -121,22 +131,22 @@ int ApplBackupContent::simpleUpdateFiles(const BackupContent& content)
 
 int ApplBackupContent::getFiles(unsigned int type, BackupContent& content, void* tran)
 {
-    return read(m_files[type], content, tran);
+    return read(Group::Files, type, content, tran);
 }
 
 int ApplBackupContent::addToFiles(unsigned int type, const BackupContent& content, void* tran, int* changed)
 {
-    return changeAndPersist(m_files[type], Change::Add, content, tran, changed);
+    return changeAndPersist(Group::Files, type, Change::Add, content, tran, changed);
 }
 
 int ApplBackupContent::removeFromFiles(unsigned int type, const BackupContent& content, void* tran, int* changed)
 {
-    return changeAndPersist(m_files[type], Change::Remove, content, tran, changed);
+    return changeAndPersist(Group::Files, type, Change::Remove, content, tran, changed);
 }
 
 int ApplBackupContent::updateFiles(unsigned int type, const BackupContent& content, void* tran, int* changed)
 {
-    return changeAndPersist(m_files[type], Change::Replace, content, tran, changed);
+    return changeAndPersist(Group::Files, type, Change::Replace, content, tran, changed);
 }
 
 int ApplBackupContent::simpleAddToFiles(unsigned int type, const BackupContent& content)
@@ -159,22 +169,22 @@ int ApplBackupContent::simpleUpdateFiles(unsigned int type, const BackupContent&
 
 int ApplBackupContent::getFilters(unsigned int type, BackupContent& filters, void* tran)
 {
-    return read(m_filters[type], filters, tran);
+    return read(Group::Filters, type, filters, tran);
 }
 
 int ApplBackupContent::addToFilters(unsigned int type, const BackupContent& filters, void* tran, int* changed)
 {
-    return changeAndPersist(m_filters[type], Change::Add, filters, tran, changed);
+    return changeAndPersist(Group::Filters, type, Change::Add, filters, tran, changed);
 }
 
 int ApplBackupContent::removeFromFilters(unsigned int type, const BackupContent& filters, void* tran, int* changed)
 {
-    return changeAndPersist(m_filters[type], Change::Remove, filters, tran, changed);
+    return changeAndPersist(Group::Filters, type, Change::Remove, filters, tran, changed);
 }
 
 int ApplBackupContent::updateFilters(unsigned int type, const BackupContent& filters, void* tran, int* changed)
 {
-    return changeAndPersist(m_filters[type], Change::Replace, filters, tran, changed);
+    return changeAndPersist(Group::Filters, type, Change::Replace, filters, tran, changed);
 }
 
 int ApplBackupContent::simpleAddToFilters(unsigned int type, const BackupContent& filters)
@@ -207,12 +217,12 @@ int ApplBackupContent::initContent(void*, bool, bool)
 
 int ApplBackupContent::getSymbolicLinkContent(BackupContent& links, void* tran)
 {
-    return read(m_links, links, tran);
+    return read(Group::Links, 0, links, tran);
 }
 
 int ApplBackupContent::updateSymbolicLinkContent(const BackupContent& links, void* tran, int* changed)
 {
-    return changeAndPersist(m_links, Change::Replace, links, tran, changed);
+    return changeAndPersist(Group::Links, 0, Change::Replace, links, tran, changed);
 }
 
 int ApplBackupContent::simpleUpdateSymbolicLinkContent(const BackupContent& links)

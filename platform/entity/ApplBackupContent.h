@@ -66,21 +66,24 @@ public:
     bool isContentCaseSensitive() const { return m_caseSensitive; }
     bool isContentInitialized() const { return m_initialized; }
 
-protected:
-    void setContentInitialized() { m_initialized = true; }
+    // What the cache holds, for the store that persists it.
     using ContentByType = std::map<unsigned int, BackupContent>;
-    const ContentByType& cachedFiles() const { return m_files; }
-    const ContentByType& cachedFilters() const { return m_filters; }
-    const BackupContent& cachedLinks() const { return m_links; }
+    const ContentByType& contentFiles() const { return m_files; }
+    const ContentByType& contentFilters() const { return m_filters; }
+    const BackupContent& contentLinks() const { return m_links; }
+    void markContentInitialized() { m_initialized = true; }
 
 private:
     enum class Change { Add, Remove, Replace };
+    enum class Group { Files, Filters, Links };
+    BackupContent& select(Group group, unsigned int type);
     // Applies `change` to `list`; true when the list changed.
     bool apply(BackupContent& list, Change change, const BackupContent& content) const;
-    // The persisting forms: change the cache, report whether it changed and,
-    // if it did, write it through updateContent.
-    int changeAndPersist(BackupContent& list, Change change, const BackupContent& content, void* tran, int* changed);
-    int read(const BackupContent& list, BackupContent& out, void* tran);
+    // The persisting forms: read the cache in if needed, change it, report
+    // whether it changed and, if it did, write it through updateContent.
+    int changeAndPersist(Group group, unsigned int type, Change change, const BackupContent& content, void* tran,
+                         int* changed);
+    int read(Group group, unsigned int type, BackupContent& out, void* tran);
 
     bool m_caseSensitive = false;
     bool m_initialized = false;

@@ -9,6 +9,7 @@
 struct EntityState {
     unsigned long id = 0;
     unsigned long clientId = 0;
+    unsigned long componentId = 0;    // the owner of the entity's property rows
     std::string name;
     bool found = false;               // set by a successful lookup
     bool lookedUp = false;            // a lookup was tried

@@ -28,7 +28,7 @@ class CountingContent : public ApplBackupContent {
 public:
     int initContent(void*, bool, bool) override
     {
-        setContentInitialized();
+        markContentInitialized();
         return 0;
     }
     int updateContent(void*) override

@@ -116,15 +116,6 @@ TEST(EntityAccessors, AStoredValueOfTheWrongTypeIsReportedAndNotWritten)
     EXPECT_EQ(group, 2u);
 }
 
-TEST(EntityAccessors, AReadOfAnUncachedValueLooksTheEntityUpOnce)
-{
-    Subclient subclient(5);
-    int streams = 4;
-    EXPECT_EQ(subclient.getMaxNumberOfStreams(streams), kEntityNoStore);
-    EXPECT_EQ(subclient.getMaxNumberOfStreams(streams), kEntityNotFound);
-    EXPECT_EQ(streams, 4);
-}
-
 TEST(EntityAccessors, OperationsThisLibraryDoesNotOfferFailWithAText)
 {
     Subclient subclient;

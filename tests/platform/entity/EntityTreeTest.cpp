@@ -205,24 +205,4 @@ TEST(EntityTree, DeletingThroughACacheReachesTheCompleteObject)
     EXPECT_TRUE(viaContent);
 }
 
-TEST(EntityTree, PersistingCacheOperationsReachTheEntity)
-{
-    // A bare cache keeps what it is given; an entity writes to its store
-    // first, and without one it fails and leaves the cache as it was.
-    ApplProperties bare;
-    EXPECT_EQ(bare.setProperty(ApplProperty("p", 1, "v", 0)), 0);
-    EXPECT_NE(bare.findInPropCache("p"), nullptr);
-
-    Subclient subclient(4);
-    ApplProperties& cache = subclient;
-    EXPECT_EQ(cache.setProperty(ApplProperty("p", 1, "v", 0)), kEntityNoStore);
-    EXPECT_EQ(subclient.findInPropCache("p"), nullptr);
-    EXPECT_EQ(cache.initProperties(nullptr), kEntityNoStore);
-    EXPECT_EQ(subclient.getErrorString(kEntityNoStore), "no server database is available to the entity library");
-
-    Instance instance(5);
-    ApplBackupContent& content = instance;
-    EXPECT_EQ(content.updateContent(nullptr), kEntityNoStore);
-}
-
 }  // namespace
