@@ -1,4 +1,9 @@
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_InstanceName.h"
 #include "framework/BackupStreams.h"
+#include "platform/db/DBsupport.h"
+#include "platform/entity/EntityClasses.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +53,66 @@ TEST(DefaultBackupStreams, FailedLookupsCountAsReleaseZeroAndNo)
     // An instance whose type cannot be read keeps type 0.
     EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, 12345, nullptr), 0);
     EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, 12345, nullptr), -1);
+}
+
+}  // namespace
+
+namespace {
+
+class BackupStreamsOnClients : public ServerDbTest {
+protected:
+    int client(const char* version, bool nas = false, bool nonNdmp = false)
+    {
+        APP_Client row(nullptr);
+        kzstrcpy(row.getDataPtr()->name, "c", sizeof row.getDataPtr()->name);
+        EXPECT_EQ(row.rowInsert(true), 0);
+        int id = row.getDataPtr()->id;
+        ClientProperties properties(id);
+        EXPECT_EQ(properties.setVersionInfo(version), 0);
+        EXPECT_EQ(properties.setNASClient(nas), 0);
+        EXPECT_EQ(properties.setNonNDMPClient(nonNdmp), 0);
+        return id;
+    }
+
+    template <class Entity, class Value>
+    int instance(const char* attribute, Value value)
+    {
+        APP_InstanceName row(nullptr);
+        EXPECT_EQ(row.rowInsert(true), 0);
+        int id = row.getDataPtr()->id;
+        Entity entity(id);
+        PropertiesList list;
+        list.add(ApplProperty(attribute, ApplProperty::kNumber, std::to_string(value), 0));
+        EXPECT_EQ(entity.setProperties(list), 0);
+        return id;
+    }
+};
+
+TEST_F(BackupStreamsOnClients, FileSystemAgentsFollowTheClientRelease)
+{
+    struct Case {
+        const char* version;
+        bool nas, nonNdmp;
+        int expected;
+    };
+    const Case cases[] = {
+        {"10.0.0", false, false, 4}, {"11 SP22", false, false, 0}, {"11 SP21", false, false, 4},
+        {"11 SP21", true, false, 0}, {"11 SP21", false, true, 0}, {"12", false, false, 0},
+        {"", false, false, 4},       {"", true, false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(getDefaultNumberofBackupStreams(29, client(c.version, c.nas, c.nonNdmp), 0, nullptr), c.expected)
+            << c.version << " nas " << c.nas << " non-NDMP " << c.nonNdmp;
+}
+
+TEST_F(BackupStreamsOnClients, ClusterAndCloudAgentsFollowTheInstanceType)
+{
+    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 1), nullptr), 4);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 15), nullptr), 4);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 3), nullptr), 0);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 33), nullptr), 0);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 34), nullptr), 0);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 7), nullptr), -1);
 }
 
 }  // namespace
