@@ -69,8 +69,25 @@ def stem(name):
     return PREFIX.sub("", name)
 
 
+def bit_accessor(kind, cls, name, mask, line):
+    """A flag kept as a bit of the entity's status column."""
+    q = f"{cls.name}::{name}"
+    if kind == "is":
+        return Op(kind, name, f"int {name}(bool& value, void* tran = nullptr)",
+                  f"int {q}(bool& value, void* tran)\n{{\n"
+                  f"    return EntityAccess::readBit(state_, {mask}, value, {LOADER});\n}}")
+    if kind == "set":
+        return Op(kind, name, f"int {name}(bool value, void* tran = nullptr)",
+                  f"int {q}(bool value, void*)\n{{\n    return EntityAccess::stageBit(state_, {mask}, value);\n}}")
+    flag = "true" if kind == "on" else "false"
+    return Op(kind, name, f"int {name}(void* tran = nullptr)",
+              f"int {q}(void*)\n{{\n    return EntityAccess::stageBit(state_, {mask}, {flag});\n}}")
+
+
 def accessor(kind, cls, words, rest, line):
     name = words[0]
+    if len(words) == 3 and words[1] == "bit":
+        return bit_accessor(kind, cls, name, words[2], line)
     attr, rest = split_attr(" ".join(words[1:]) if kind in ("is", "on", "off") else rest)
     attr = literal(attr if attr is not None else stem(name))
     q = f"{cls.name}::{name}"
@@ -86,6 +103,8 @@ def accessor(kind, cls, words, rest, line):
 
 
 def value_accessor(kind, cls, args, line):
+    if kind == "set" and len(args) == 3 and args[1] == "bit":
+        return bit_accessor(kind, cls, args[0], args[2], line)
     keyed = kind in ("kget", "kset")
     need = 3 if keyed else 2
     if len(args) < need:

@@ -110,6 +110,27 @@ int stage(ApplProperties& cache, EntityState& state, const std::string& attribut
     return kEntityOk;
 }
 
+// A flag kept as a bit of the entity's status column.
+template <class Load>
+int readBit(EntityState& state, int mask, bool& out, Load load)
+{
+    if (!state.found && !((state.statusSet | state.statusCleared) & mask)) {
+        int status = state.lookedUp ? kEntityNotFound : load();
+        if (status != kEntityOk)
+            return status;
+    }
+    int bits = (state.status | state.statusSet) & ~state.statusCleared;
+    out = (bits & mask) != 0;
+    return kEntityOk;
+}
+
+inline int stageBit(EntityState& state, int mask, bool on)
+{
+    (on ? state.statusSet : state.statusCleared) |= mask;
+    (on ? state.statusCleared : state.statusSet) &= ~mask;
+    return kEntityOk;
+}
+
 // A list of one property, for the setters that write at once.
 template <class T>
 PropertiesList single(const std::string& attribute, const T& value)

@@ -14,5 +14,8 @@ struct EntityState {
     bool found = false;               // set by a successful lookup
     bool lookedUp = false;            // a lookup was tried
     std::set<std::string> staged;     // property names written by setters since the last update
+    int status = 0;                   // the status bits of the entity's own row
+    int statusSet = 0;                // bits to set and to clear on the next update
+    int statusCleared = 0;
     std::string lastError;
 };

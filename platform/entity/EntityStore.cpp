@@ -119,6 +119,7 @@ int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, 
     int status = getOneRow(&table, false, -1, 0);
     if (status == 0) {
         state.name = table.getDataPtr()->name;
+        state.status = table.getDataPtr()->status;
         int client = clientOfSubclients(subclientColumn, state.id, state.clientId, tran);
         if (client != 0 && client != kNoRow)
             return fail(state, client, "reading the subclients of the " + std::string(kindName(kind)) + " failed");
@@ -148,6 +149,7 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
         int status = getOneRow(&agent, false, -1, 0);
         if (status == 0 || status == kMoreRows) {
             state.componentId = static_cast<unsigned long>(agent.getDataPtr()->id);
+            state.status = agent.getDataPtr()->status;
             return kEntityOk;
         }
         if (status == kNoRow)
@@ -167,6 +169,7 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
         if (status == 0) {
             state.name = subclient.getDataPtr()->subclientName;
             state.clientId = static_cast<unsigned long>(subclient.getDataPtr()->clientId);
+            state.status = subclient.getDataPtr()->subclientStatus;
         }
         return identityStatus(kind, state, subclient, status);
     }
@@ -263,6 +266,36 @@ int inTransaction(EntityState& state, void* tran, Work work)
     return kEntityOk;
 }
 
+// Applies the staged status bits to the entity's own row.
+template <class Table>
+int writeStatus(const char* column, unsigned long key, EntityState& state, DBtran* tran)
+{
+    Table table(tran);
+    table.setWhere("id = %lu", key);
+    std::string change = std::string(column) + " = (" + column + " | %d) & ~%d";
+    int status = table.rowUpdateArgs(change.c_str(), SqlArgs<int, int>(state.statusSet, state.statusCleared).values, 2);
+    return status == 0 ? kEntityOk : databaseError(state, table, status);
+}
+
+int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran)
+{
+    if (!(state.statusSet | state.statusCleared))
+        return kEntityOk;
+    int status = kEntityOk;
+    switch (kind) {
+    case EntityKind::Client: return kEntityNotAvailable;
+    case EntityKind::AgentType: status = writeStatus<APP_JOVName>("status", state.componentId, state, tran); break;
+    case EntityKind::Instance: status = writeStatus<APP_InstanceName>("status", state.id, state, tran); break;
+    case EntityKind::BackupSet: status = writeStatus<APP_BackupSetName>("status", state.id, state, tran); break;
+    case EntityKind::Subclient: status = writeStatus<APP_Application>("subclientStatus", state.id, state, tran); break;
+    }
+    if (status == kEntityOk) {
+        state.status = (state.status | state.statusSet) & ~state.statusCleared;
+        state.statusSet = state.statusCleared = 0;
+    }
+    return status;
+}
+
 int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran)
 {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
@@ -285,10 +318,20 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
     for (const std::string& name : state.staged)
         if (const ApplProperty* property = cache.findInPropCache(name))
             staged.add(*property);
-    int status = writeProperties(kind, state, staged, tran);
-    if (status == kEntityOk)
-        state.staged.clear();
-    return status;
+    EntityState written = state;
+    int status = inTransaction(written, tran, [&](DBtran* db) {
+        int result = ensureIdentity(kind, written, db);
+        if (result == kEntityOk)
+            result = writeStatusBits(kind, written, db);
+        return result == kEntityOk ? writeProperties(kind, written, staged, db) : result;
+    });
+    if (status != kEntityOk) {
+        state.lastError = written.lastError;
+        return status;
+    }
+    state = written;
+    state.staged.clear();
+    return kEntityOk;
 }
 
 int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran)

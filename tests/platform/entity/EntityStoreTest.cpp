@@ -9,6 +9,7 @@
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "tests/support/ServerDb.h"
@@ -176,7 +177,9 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
 {
     insertProperty<APP_JOVProp>(agentRowId, "Enable Archive", 7, "0");
     insertProperty<APP_InstanceProp>(instanceId, "MSSQL Version", 1, "15");
-    insertProperty<APP_SubClientProp>(subclientId, "Deleted", 7, "1");
+    APP_Application mark(nullptr);
+    mark.setWhere("id = %d", subclientId);
+    ASSERT_EQ(mark.rowUpdate("subclientStatus = subclientStatus | %d", 4), 0);
     insertProperty<APP_ClientProp>(clientId, "NW Err Retry Count", 7, "12");
 
     ApplicationTypeFS agent(clientId, 29);
@@ -227,6 +230,38 @@ TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce)
     EXPECT_EQ(missing.findInPropCache("x"), nullptr);
 }
 
+TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow)
+{
+    Subclient subclient(subclientId);
+    bool flag = false;
+    ASSERT_EQ(subclient.isDefaultSubclient(flag), 0);
+    EXPECT_TRUE(flag);  // inserted with bit 8
+    ASSERT_EQ(subclient.setDeleted(), 0);
+    ASSERT_EQ(subclient.clearDefaultSubclient(), 0);
+    ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
+    APP_Application row(nullptr);
+    row.setWhere("id = %d", subclientId);
+    ASSERT_EQ(getOneRow(&row, false, -1, 0), 0);
+    EXPECT_EQ(row.getDataPtr()->subclientStatus, 4);
+
+    BackupSet backupSet(backupSetId);
+    ASSERT_EQ(backupSet.setOnDemandBackupset(true), 0);
+    ASSERT_EQ(backupSet.setDefaultBackupSet(), 0);
+    ASSERT_EQ(backupSet.update(), 0);
+    APP_BackupSetName name(nullptr);
+    name.setWhere("id = %d", backupSetId);
+    ASSERT_EQ(getOneRow(&name, false, -1, 0), 0);
+    EXPECT_EQ(name.getDataPtr()->status, 64 | 8);
+    BackupSet reread(backupSetId);
+    ASSERT_EQ(reread.isOnDemandBackupset(flag), 0);
+    EXPECT_TRUE(flag);
+
+    BackupSet missing(5555);
+    flag = true;
+    EXPECT_EQ(missing.isDefaultBackupSet(flag), kEntityNotFound);
+    EXPECT_TRUE(flag);
+}
+
 TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing)
 {
     DBtran tran;
@@ -265,6 +300,38 @@ TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType)
     BackupContent none;
     EXPECT_EQ(instance.getFiles(1, none), 0);  // the instance has content of its own
     EXPECT_EQ(none.size(), 0u);
+}
+
+TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
+{
+    int second = insertNamed<APP_InstanceName>("Instance 'two'");
+    APP_Application row(nullptr);
+    row.getDataPtr()->clientId = clientId;
+    row.getDataPtr()->appTypeId = 29;
+    row.getDataPtr()->instance = second;
+    row.getDataPtr()->backupSet = backupSetId;
+    row.getDataPtr()->subclientStatus = 4;  // deleted: its instance is not listed
+    ASSERT_EQ(row.rowInsert(true), 0);
+    int other = insertSubclient("second", 0);
+
+    std::list<unsigned long> ids, flags, types;
+    std::list<std::string> names;
+    ASSERT_EQ(ClientApplicationList::getInstanceList(clientId, 29, ids, names), 0);
+    EXPECT_EQ(ids, std::list<unsigned long>{static_cast<unsigned long>(instanceId)});
+    EXPECT_EQ(names, std::list<std::string>{"Instance001"});
+
+    ASSERT_EQ(ClientApplicationList::getBackupSetList(ids, names, flags, clientId, 29, instanceId), 0);
+    EXPECT_EQ(names, std::list<std::string>{"defaultBackupSet"});
+    EXPECT_EQ(flags.size(), 1u);
+
+    ASSERT_EQ(ClientApplicationList::getSubclientList(clientId, 29, instanceId, backupSetId, ids, names), 0);
+    EXPECT_EQ(ids, (std::list<unsigned long>{static_cast<unsigned long>(subclientId), static_cast<unsigned long>(other)}));
+    EXPECT_EQ(names, (std::list<std::string>{"default", "second"}));
+
+    ASSERT_EQ(ClientApplicationList::getApplicationTypes(clientId, types), 0);
+    EXPECT_EQ(types, std::list<unsigned long>{29});
+    ASSERT_EQ(ClientApplicationList::getInstanceList(clientId + 50, 29, ids, names), 0);
+    EXPECT_TRUE(ids.empty());
 }
 
 TEST_F(EntityStoreTest, KZClientReadsItsRow)
