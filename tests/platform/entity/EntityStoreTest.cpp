@@ -9,6 +9,7 @@
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -332,6 +333,47 @@ TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
     EXPECT_EQ(types, std::list<unsigned long>{29});
     ASSERT_EQ(ClientApplicationList::getInstanceList(clientId + 50, 29, ids, names), 0);
     EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
+{
+    APP_Application policies(nullptr);
+    policies.setWhere("id = %d", subclientId);
+    ASSERT_EQ(policies.rowUpdate("dataArchGrpID = %d, logArchGrpID = %d", 11, 12), 0);
+
+    ApplicationId byId(2, subclientId);
+    AppIdInfo info;
+    byId.getAppIdInfo(info);
+    EXPECT_EQ(info.clientId, static_cast<unsigned long long>(clientId));
+    EXPECT_EQ(info.instanceName, "Instance001");
+    EXPECT_EQ(info.backupSetName, "defaultBackupSet");
+    unsigned long appId = 0, data = 0, log = 0;
+    EXPECT_EQ(byId.getAppId(appId), 0);
+    EXPECT_EQ(appId, static_cast<unsigned long>(subclientId));
+    EXPECT_EQ(byId.getDataArchiveGroup(data), 0);
+    EXPECT_EQ(byId.getIndexArchiveGroup(log), 0);
+    EXPECT_EQ(data, 11u);
+    EXPECT_EQ(log, 12u);
+    ASSERT_NE(byId.getSubclient(), nullptr);
+    ASSERT_NE(byId.getInstance(), nullptr);
+    EXPECT_EQ(byId.getSubclient(), byId.getSubclient());  // owned, built once
+
+    int named = insertSubclient("it's 100%", 0);
+    ApplicationId byName(2, clientId, 29, "Instance001", "defaultBackupSet", "it's 100%");
+    EXPECT_EQ(byName.getAppId(appId), 0) << byName.getErrorString(kEntityNotFound);
+    EXPECT_EQ(appId, static_cast<unsigned long>(named));
+
+    ApplicationId fromText(byName.toString());
+    fromText.getAppIdInfo(info);
+    EXPECT_EQ(info.subclientName, "it's 100%");
+
+    ApplicationId missing(2, clientId, 29, "Instance001", "defaultBackupSet", "' OR 1=1 --");
+    EXPECT_EQ(missing.getAppId(appId), kEntityNotFound);
+    EXPECT_EQ(missing.getSubclient(), nullptr);
+    ApplicationId wrongPlace(2, clientId + 1, 29, 0, 0, subclientId);
+    EXPECT_EQ(wrongPlace.getClient(), nullptr);
+    EXPECT_EQ(ApplicationId(2, 987654).getApplicationId(), kEntityNotFound);
+    EXPECT_EQ(ApplicationId("junk").getErrorString(kEntityBadValue), "\"junk\" is not an application id");
 }
 
 TEST_F(EntityStoreTest, KZClientReadsItsRow)
