@@ -35,6 +35,7 @@ class EntityClass:
         self.name, self.bases, self.line = name, bases, line
         self.ctor = None
         self.kind = None
+        self.counted = None  # operations before an "extra" line
         self.slots = None
         self.members = []
         self.ops = []
@@ -212,6 +213,8 @@ def parse(path):
             cls.ctor = [p.strip() for p in rest.split(",")]
         elif key == "slots":
             cls.slots = int(args[0])
+        elif key == "extra":
+            cls.counted = len(cls.ops)
         elif key == "member":
             cls.members.append(rest)
         elif key == "own":
@@ -247,7 +250,8 @@ def check(classes):
         for _, base in cls.entity_bases():
             if base not in known:
                 raise DefError(f"line {cls.line}: base {base} of {cls.name} is not defined before it")
-        declared = sum(op.slots for op in cls.ops)
+        fixed = cls.ops if cls.counted is None else cls.ops[:cls.counted]
+        declared = sum(op.slots for op in fixed)
         if cls.slots is not None and declared != cls.slots:
             raise DefError(f"line {cls.line}: {cls.name} declares {declared} slots, the table says {cls.slots}")
         if not cls.entity_bases() and cls.ctor is None:

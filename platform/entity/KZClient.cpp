@@ -122,14 +122,53 @@ int KZClient::getevmgrcPort(unsigned long& port, void* tran)
     return readField(port, m_info.evmgrcPort, tran);
 }
 
-int KZClient::isNASClient(bool& flag, void* tran)
+int KZClient::getOperatingSystemId(int& osId, void* tran)
+{
+    return readField(osId, m_info.simOperatingSystemId, tran);
+}
+
+int KZClient::readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran)
 {
     int status = ensureLoaded(tran);
-    return status == kEntityOk ? m_properties.isNASClient(flag, tran) : status;
+    return status == kEntityOk ? (m_properties.*read)(flag, tran) : status;
+}
+
+int KZClient::isNASClient(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isNASClient, flag, tran);
 }
 
 int KZClient::isNonNDMPClient(bool& flag, void* tran)
 {
-    int status = ensureLoaded(tran);
-    return status == kEntityOk ? m_properties.isNonNDMPClient(flag, tran) : status;
+    return readProperty(&ClientProperties::isNonNDMPClient, flag, tran);
+}
+
+int KZClient::isRacClient(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isRacClient, flag, tran);
+}
+
+int KZClient::isDpfClient(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isDpfClient, flag, tran);
+}
+
+int KZClient::isDAGClient(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isDAGClient, flag, tran);
+}
+
+int KZClient::isDAGAssociatedClient(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isDAGAssociatedClient, flag, tran);
+}
+
+int KZClient::isHJPclient(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isHJPclient, flag, tran);
+}
+
+int KZClient::isDummyClientForFirewallSet(bool& flag, void* tran)
+{
+    return readProperty(&ClientProperties::isDummyClientForFirewallSet, flag, tran);
 }

@@ -59,18 +59,28 @@ public:
     int getOQHostname(std::string& hostname, void* tran = nullptr);
     int getReleaseId(unsigned long& releaseId, void* tran = nullptr);
     int getOperatingSystemId(unsigned long& osId, void* tran = nullptr);
+    int getOperatingSystemId(int& osId, void* tran = nullptr);
     int getGUIDStr(std::string& guid, void* tran = nullptr);
     int getjobResultDirectory(std::string& directory, void* tran = nullptr);
     int getClientDescription(std::string& description, void* tran = nullptr);
     int getKZDPort(unsigned long& port, void* tran = nullptr);
     int getevmgrcPort(unsigned long& port, void* tran = nullptr);
+    // Flags kept as client properties.
     int isNASClient(bool& flag, void* tran = nullptr);
     int isNonNDMPClient(bool& flag, void* tran = nullptr);
+    int isRacClient(bool& flag, void* tran = nullptr);
+    int isDpfClient(bool& flag, void* tran = nullptr);
+    int isDAGClient(bool& flag, void* tran = nullptr);
+    int isDAGAssociatedClient(bool& flag, void* tran = nullptr);
+    int isHJPclient(bool& flag, void* tran = nullptr);
+    int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
 
     ClientProperties& getClientProperties() { return m_properties; }
 
 private:
     int ensureLoaded(void* tran);
+    // Reads a client property once the client is known to exist.
+    int readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran);
     template <class T, class V>
     int readField(T& out, const V& field, void* tran);
 

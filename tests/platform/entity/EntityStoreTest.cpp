@@ -182,6 +182,8 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     mark.setWhere("id = %d", subclientId);
     ASSERT_EQ(mark.rowUpdate("subclientStatus = subclientStatus | %d", 4), 0);
     insertProperty<APP_ClientProp>(clientId, "NW Err Retry Count", 7, "12");
+    insertProperty<APP_ClientProp>(clientId, "RAC Client", 7, "1");
+    insertProperty<APP_InstanceProp>(instanceId, "Virtual Server Instance Type", 7, "301");
 
     ApplicationTypeFS agent(clientId, 29);
     bool archive = true;
@@ -205,6 +207,18 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     EXPECT_EQ(client.getEncryptType(encrypt), 0);  // absent: the default
     EXPECT_EQ(retries, 12);
     EXPECT_EQ(encrypt, 2);
+
+    KZClient kzClient(clientId);
+    bool rac = false, dag = true;
+    EXPECT_EQ(kzClient.isRacClient(rac), 0);
+    EXPECT_TRUE(rac);
+    EXPECT_EQ(kzClient.isDAGClient(dag), kEntityNotFound);  // no such property: left as it was
+    EXPECT_TRUE(dag);
+
+    InstanceTypeVirtualServer virtualServer(instanceId);
+    unsigned long type = 0;
+    EXPECT_EQ(virtualServer.getInstanceType(type), 0);
+    EXPECT_EQ(type, 301u);
 }
 
 TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce)

@@ -5,9 +5,10 @@
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/RefTimes.h"
+#include "platform/entity/ServiceRecords.h"
 
 #include <gtest/gtest.h>
-
 #include <typeinfo>
 
 namespace {
@@ -123,6 +124,32 @@ TEST(KZClientRecord, AClientThatCannotBeReadLeavesOutputsAlone)
     unsigned long propertiesClient = 0;
     other.getClientProperties().getClientId(propertiesClient);
     EXPECT_EQ(propertiesClient, 77u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServiceRecordDefaults, FirewallAndPlanRecords)
+{
+    FirewallOptions firewall;
+    EXPECT_EQ(firewall.tunnelConnectionPort, 443);
+    EXPECT_EQ(firewall.keepAliveSeconds, 180);
+    EXPECT_EQ(firewall.tunnelInitSeconds, 30);
+    EXPECT_FALSE(firewall.enabled || firewall.demilitarizedZone || firewall.forceSSL || firewall.lockdown);
+    EXPECT_EQ(firewall.protocol, 2);
+    EXPECT_EQ(PlanAssociationParams().action, "NoAction");
+}
+
+TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType)
+{
+    BackupRefTime* time = new BackupRefTime(3);
+    EXPECT_EQ(time->getTimeType(), 3);
+    EXPECT_EQ(time->time(), 0);
+    delete time;
+    ChangeRefTime change;
+    change.setTime(100);
+    EXPECT_EQ(change.time(), 100);
 }
 
 }  // namespace
