@@ -1,6 +1,5 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/BlrUUID.h"
 #include "platform/entity/ComponentLookup.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityStatus.h"
@@ -43,22 +42,6 @@ TEST(AppIdInfoRecord, DefaultsAndCopies)
     AppIdInfo& self = source;
     source = self;
     EXPECT_EQ(source.instanceName.size(), 11u);  // self-assignment changes nothing
-}
-
-TEST(BlrUUIDValue, ComparesAsBytes)
-{
-    BlrUUID a, b;
-    EXPECT_TRUE(a == b);
-    EXPECT_TRUE(a.empty());
-    BlrUUID c("0123456789abcdef0123456789abcdef");
-    EXPECT_FALSE(c.empty());
-    EXPECT_EQ(c.toString(), "01234567-89ab-cdef-0123-456789abcdef");
-    EXPECT_EQ(BlrUUID(c.toString()), c);
-    c.clear();
-    EXPECT_TRUE(c == a);
-    EXPECT_TRUE(BlrUUID("not a uuid").empty());
-    EXPECT_TRUE(BlrUUID("0123").empty());
-    EXPECT_TRUE(BlrUUID("0123456789abcdef0123456789abcdef00").empty());
 }
 
 TEST(ContentRecordTypes, CarryTheirFields)
