@@ -390,6 +390,47 @@ TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
     EXPECT_EQ(ApplicationId("junk").getErrorString(kEntityBadValue), "\"junk\" is not an application id");
 }
 
+TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
+{
+    auto create = [&](unsigned long client, unsigned long type, const char* instance, const char* backupSet,
+                      const char* subclient, AppIdInfo* out = nullptr) {
+        ApplicationId id;
+        AppIdInfo info;
+        info.halvornId = 2;
+        info.clientId = client;
+        info.appTypeId = type;
+        info.instanceName = instance;
+        info.backupSetName = backupSet;
+        info.subclientName = subclient;
+        id.setAppIdInfo(info);
+        int status = id.createApplicationId();
+        if (out)
+            id.getAppIdInfo(*out);
+        return status;
+    };
+    AppIdInfo first, second;
+    ASSERT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc1", &first), 0);
+    ASSERT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc2", &second), 0);
+    EXPECT_NE(first.subclientId, 0u);
+    EXPECT_EQ(first.instanceId, second.instanceId);
+    EXPECT_EQ(first.backupSetId, second.backupSetId);
+    EXPECT_NE(first.subclientId, second.subclientId);
+    EXPECT_EQ(KZApplicationType(clientId, 33).lookup(), 0);  // the agent was added
+
+    EXPECT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc1"), ApplicationId::kApplicationExists);
+    EXPECT_EQ(create(clientId, 34, "O'Hara 100%", "bs 'x'", "sc1"), ApplicationId::kInstanceOfOtherAgent);
+    EXPECT_EQ(create(clientId + 99, 33, "i", "b", "s"), kEntityNotFound);
+
+    APP_InstanceName instances(nullptr);
+    instances.setWhere("name = '%s'", "i");
+    EXPECT_EQ(getOneRow(&instances, false, -1, 0), 100);  // a refused create leaves nothing behind
+
+    ApplicationId byName(2, clientId, 33, "O'Hara 100%", "bs 'x'", "sc2");
+    unsigned long appId = 0;
+    EXPECT_EQ(byName.getAppId(appId), 0);
+    EXPECT_EQ(appId, static_cast<unsigned long>(second.subclientId));
+}
+
 TEST_F(EntityStoreTest, KZClientReadsItsRow)
 {
     KZClient client(clientId);
