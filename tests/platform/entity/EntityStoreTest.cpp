@@ -277,6 +277,26 @@ TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow)
     EXPECT_TRUE(flag);
 }
 
+TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten)
+{
+    Subclient subclient(subclientId);
+    ASSERT_EQ(subclient.setSubclientName("renamed 'one' 100%"), 0);
+    ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
+    APP_Application row(nullptr);
+    row.setWhere("id = %d", subclientId);
+    ASSERT_EQ(getOneRow(&row, false, -1, 0), 0);
+    EXPECT_STREQ(row.getDataPtr()->subclientName, "renamed 'one' 100%");
+
+    Instance instance(instanceId);
+    ASSERT_EQ(instance.setInstanceName(std::string(1100, 'x')), 0);
+    EXPECT_EQ(instance.update(), kEntityBadValue);  // longer than the column
+    Instance reread(instanceId);
+    ASSERT_EQ(reread.lookup(), 0);
+    std::string name;
+    reread.getInstanceName(name);
+    EXPECT_EQ(name, "Instance001");
+}
+
 TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing)
 {
     DBtran tran;
