@@ -355,6 +355,11 @@ TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
     EXPECT_EQ(ids, std::list<unsigned long>{static_cast<unsigned long>(instanceId)});
     EXPECT_EQ(names, std::list<std::string>{"Instance001"});
 
+    std::list<unsigned long> sameIds;
+    std::list<std::string> sameNames;
+    ASSERT_EQ(ClientApplicationList::getInstanceList(sameIds, sameNames, 2, clientId, 29), 0);
+    EXPECT_EQ(sameIds, ids);
+
     ASSERT_EQ(ClientApplicationList::getBackupSetList(ids, names, flags, clientId, 29, instanceId), 0);
     EXPECT_EQ(names, std::list<std::string>{"defaultBackupSet"});
     EXPECT_EQ(flags.size(), 1u);

@@ -1,6 +1,7 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ComponentLookup.h"
+#include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
@@ -83,6 +84,9 @@ TEST(AdapterShapes, ComponentLookupPointInTime)
     EXPECT_FALSE(lookup.getPreservePIT());
     lookup.setPreservePIT(true);
     EXPECT_TRUE(lookup.getPreservePIT());
+    ContentIndexEngine engine(9);
+    EXPECT_EQ(engine.getCloudId(), 9u);
+    EXPECT_EQ(ContentIndexEngine().getCloudId(), 0u);
     ClientGroupUpdateAgent agent(7);
     EXPECT_EQ(agent.getClientId(), 7u);
     EXPECT_FALSE(agent.getPreservePIT());
