@@ -183,6 +183,7 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     ASSERT_EQ(mark.rowUpdate("subclientStatus = subclientStatus | %d", 4), 0);
     insertProperty<APP_ClientProp>(clientId, "NW Err Retry Count", 7, "12");
     insertProperty<APP_ClientProp>(clientId, "RAC Client", 7, "1");
+    insertProperty<APP_ClientProp>(clientId, "Deleted Platform:4", 7, "1");
     insertProperty<APP_InstanceProp>(instanceId, "Virtual Server Instance Type", 7, "301");
 
     ApplicationTypeFS agent(clientId, 29);
@@ -207,6 +208,12 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     EXPECT_EQ(client.getEncryptType(encrypt), 0);  // absent: the default
     EXPECT_EQ(retries, 12);
     EXPECT_EQ(encrypt, 2);
+    bool platformDeleted = false, otherDeleted = true;
+    EXPECT_EQ(client.isDeletedPlatform(platformDeleted, 4), 0);
+    EXPECT_EQ(client.isDeletedPlatform(otherDeleted, 2), 0);
+    EXPECT_TRUE(platformDeleted);
+    EXPECT_FALSE(otherDeleted);
+    EXPECT_NE(ClientProperties(clientId + 40).isDeletedPlatform(otherDeleted, 4), 0);  // no such client
 
     KZClient kzClient(clientId);
     bool rac = false, dag = true;
