@@ -165,7 +165,7 @@ void copyName(char (&field)[N], const std::string& name)
     kzstrcpy(field, name.c_str(), N);
 }
 
-// True when a row of `Table` has this id.
+// 0 when a row of `Table` has this id, 100 when none has.
 template <class Table>
 int exists(DBtran* tran, unsigned long long id)
 {
@@ -253,16 +253,19 @@ int ApplicationId::create(DBtran* tran)
     return kEntityOk;
 }
 
+int ApplicationId::requireRow(int status, const char* what, unsigned long long id)
+{
+    if (status == kNoRow)
+        return fail(kEntityNotFound, std::string("the ") + what + " " + std::to_string(id) + " does not exist");
+    return status == 0 ? kEntityOk : fail(status, std::string("reading the ") + what + " failed");
+}
+
 // The named instance of this agent, or a new one; a name that another agent
 // of the client uses is refused.
 int ApplicationId::createInstance(DBtran* tran)
 {
-    if (m_info.instanceId != 0) {
-        int status = exists<APP_InstanceName>(tran, m_info.instanceId);
-        return status == 0 ? kEntityOk
-                           : fail(kEntityNotFound, "the instance " + std::to_string(m_info.instanceId) +
-                                                       " does not exist");
-    }
+    if (m_info.instanceId != 0)
+        return requireRow(exists<APP_InstanceName>(tran, m_info.instanceId), "instance", m_info.instanceId);
     APP_Application used(tran);
     used.setWhere("clientId = %llu AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')",
                   m_info.clientId, m_info.instanceName);
@@ -285,12 +288,8 @@ int ApplicationId::createInstance(DBtran* tran)
 
 int ApplicationId::createBackupSet(DBtran* tran)
 {
-    if (m_info.backupSetId != 0) {
-        int status = exists<APP_BackupSetName>(tran, m_info.backupSetId);
-        return status == 0 ? kEntityOk
-                           : fail(kEntityNotFound, "the backup set " + std::to_string(m_info.backupSetId) +
-                                                       " does not exist");
-    }
+    if (m_info.backupSetId != 0)
+        return requireRow(exists<APP_BackupSetName>(tran, m_info.backupSetId), "backup set", m_info.backupSetId);
     APP_Application used(tran);
     used.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu"
                   " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",

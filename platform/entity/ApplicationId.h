@@ -64,6 +64,8 @@ private:
     int create(DBtran* tran);
     int createInstance(DBtran* tran);
     int createBackupSet(DBtran* tran);
+    // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
+    int requireRow(int status, const char* what, unsigned long long id);
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
 
     AppIdInfo m_info;
