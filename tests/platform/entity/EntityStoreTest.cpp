@@ -457,6 +457,20 @@ TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
     instances.setWhere("name = '%s'", "i");
     EXPECT_EQ(getOneRow(&instances, false, -1, 0), 100);  // a refused create leaves nothing behind
 
+    ApplicationId givenIds;
+    AppIdInfo ids;
+    ids.clientId = clientId;
+    ids.appTypeId = 29;
+    ids.instanceId = instanceId;
+    ids.backupSetId = 4444;
+    ids.subclientName = "sc3";
+    givenIds.setAppIdInfo(ids);
+    EXPECT_EQ(givenIds.createApplicationId(), kEntityNotFound);
+    EXPECT_EQ(givenIds.getErrorString(kEntityNotFound), "the backup set 4444 does not exist");
+    ids.backupSetId = backupSetId;
+    givenIds.setAppIdInfo(ids);
+    EXPECT_EQ(givenIds.createApplicationId(), 0);
+
     ApplicationId byName(2, clientId, 33, "O'Hara 100%", "bs 'x'", "sc2");
     unsigned long appId = 0;
     EXPECT_EQ(byName.getAppId(appId), 0);
