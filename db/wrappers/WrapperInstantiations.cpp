@@ -20,26 +20,33 @@
 #include "Db/Proc/AppEmailConfigPolicyAssocGetInfo.h"
 #include "Db/Proc/AppEmailConfigPolicyAssocSetInfo.h"
 #include "Db/Proc/AppEmailConfigPolicyAssocUpdateInfo.h"
+#include "Db/Proc/APPGetActivityControl.h"
 #include "Db/Proc/AppGetAutoFailoverCoordinator.h"
+#include "Db/Proc/APPGetClientCertificates.h"
 #include "Db/Proc/AppGetClientGroupInfo.h"
 #include "Db/Proc/AppGetCloudDetails.h"
 #include "Db/Proc/AppGetCloudVendorRegions.h"
 #include "Db/Proc/AppGetCopyAppRegionMap.h"
+#include "Db/Proc/APPGetDAGProxyClients.h"
 #include "Db/Proc/AppGetDataCenterList.h"
 #include "Db/Proc/AppGetDataStoreList.h"
 #include "Db/Proc/AppGetESXServerList.h"
 #include "Db/Proc/AppGetFireWallProxyClients.h"
 #include "Db/Proc/AppGetGlobalParamsXML.h"
 #include "Db/Proc/AppGetHalvornNotifications.h"
+#include "Db/Proc/APPGetIndexServerProperties.h"
 #include "Db/Proc/AppGetInstalledZookeeperClients.h"
 #include "Db/Proc/AppGetJCFilterData.h"
+#include "Db/Proc/APPGetJOVProperties.h"
 #include "Db/Proc/AppGetMaxDataStoreDiskSpace.h"
 #include "Db/Proc/AppGetNodesForConfigurationPolicyAssociation.h"
 #include "Db/Proc/AppGetPreviewInventoryListReq.h"
 #include "Db/Proc/AppGetPushNotificationConfig.h"
 #include "Db/Proc/AppGetQuickRunTools.h"
 #include "Db/Proc/AppGetSCGAssociation.h"
+#include "Db/Proc/APPGetSCGScopeEntitiesForUser.h"
 #include "Db/Proc/AppGetServerList.h"
+#include "Db/Proc/APPGetSubclientProperties.h"
 #include "Db/Proc/AppGetThirdPartyAppInfo.h"
 #include "Db/Proc/AppGettingStartedInfo.h"
 #include "Db/Proc/AppGetVirtualApp.h"
@@ -64,6 +71,7 @@
 #include "Db/Proc/AppPlanDeleteAssociationsV2.h"
 #include "Db/Proc/AppPlanScheduleDeleteV2.h"
 #include "Db/Proc/AppPlanSLAOptionsSetV2.h"
+#include "Db/Proc/APPResetEDCInstanceReferenceTime.h"
 #include "Db/Proc/AppSCGCleanUp.h"
 #include "Db/Proc/AppSCGGetEnumValues.h"
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
@@ -71,6 +79,8 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "Db/Proc/AppSCGUpdateClientGroupDependency.h"
 #include "Db/Proc/AppSCPContentChangeToken.h"
+#include "Db/Proc/APPSetActivityControl.h"
+#include "Db/Proc/APPSetActivityControlSubClientProp.h"
 #include "Db/Proc/AppSetAdditionalSettingsForEntity.h"
 #include "Db/Proc/AppSetClientGroupGlobalFilters.h"
 #include "Db/Proc/AppSetHalvornNotifications.h"
@@ -205,26 +215,33 @@ WRAP_SPROC(AppCredPropsUpd)
 WRAP_SPROC(AppEmailConfigPolicyAssocGetInfo)
 WRAP_SPROC(AppEmailConfigPolicyAssocSetInfo)
 WRAP_SPROC(AppEmailConfigPolicyAssocUpdateInfo)
+WRAP_SPROC(APPGetActivityControl)
 WRAP_SPROC(AppGetAutoFailoverCoordinator)
+WRAP_SPROC(APPGetClientCertificates)
 WRAP_SPROC(AppGetClientGroupInfo)
 WRAP_SPROC(AppGetCloudDetails)
 WRAP_SPROC(AppGetCloudVendorRegions)
 WRAP_SPROC(AppGetCopyAppRegionMap)
+WRAP_SPROC(APPGetDAGProxyClients)
 WRAP_SPROC(AppGetDataCenterList)
 WRAP_SPROC(AppGetDataStoreList)
 WRAP_SPROC(AppGetESXServerList)
 WRAP_SPROC(AppGetFireWallProxyClients)
 WRAP_SPROC(AppGetGlobalParamsXML)
 WRAP_SPROC(AppGetHalvornNotifications)
+WRAP_SPROC(APPGetIndexServerProperties)
 WRAP_SPROC(AppGetInstalledZookeeperClients)
 WRAP_SPROC(AppGetJCFilterData)
+WRAP_SPROC(APPGetJOVProperties)
 WRAP_SPROC(AppGetMaxDataStoreDiskSpace)
 WRAP_SPROC(AppGetNodesForConfigurationPolicyAssociation)
 WRAP_SPROC(AppGetPreviewInventoryListReq)
 WRAP_SPROC(AppGetPushNotificationConfig)
 WRAP_SPROC(AppGetQuickRunTools)
 WRAP_SPROC(AppGetSCGAssociation)
+WRAP_SPROC(APPGetSCGScopeEntitiesForUser)
 WRAP_SPROC(AppGetServerList)
+WRAP_SPROC(APPGetSubclientProperties)
 WRAP_SPROC(AppGetThirdPartyAppInfo)
 WRAP_SPROC(AppGettingStartedInfo)
 WRAP_SPROC(AppGetVirtualApp)
@@ -249,6 +266,7 @@ WRAP_SPROC(AppModifyIndexServerForCI)
 WRAP_SPROC(AppPlanDeleteAssociationsV2)
 WRAP_SPROC(AppPlanScheduleDeleteV2)
 WRAP_SPROC(AppPlanSLAOptionsSetV2)
+WRAP_SPROC(APPResetEDCInstanceReferenceTime)
 WRAP_SPROC(AppSCGCleanUp)
 WRAP_SPROC(AppSCGGetEnumValues)
 WRAP_SPROC(AppSCGGetPropertyDetails)
@@ -256,6 +274,8 @@ WRAP_SPROC(AppSCGHandleReq)
 WRAP_SPROC(AppSCGRefreshCppWrap)
 WRAP_SPROC(AppSCGUpdateClientGroupDependency)
 WRAP_SPROC(AppSCPContentChangeToken)
+WRAP_SPROC(APPSetActivityControl)
+WRAP_SPROC(APPSetActivityControlSubClientProp)
 WRAP_SPROC(AppSetAdditionalSettingsForEntity)
 WRAP_SPROC(AppSetClientGroupGlobalFilters)
 WRAP_SPROC(AppSetHalvornNotifications)
