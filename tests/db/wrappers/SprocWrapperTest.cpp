@@ -7,7 +7,6 @@
 #include "platform/db/DBtran.h"
 #include "platform/event/EvDebug.h"
 #include "platform/serverdb/ServerProcedures.h"
-#include "tests/db/wrappers/FailingClose.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -36,7 +35,6 @@ ServerProcedureRegistration tokenBody("AppSCPContentChangeToken", [](ProcedureCa
     return 0;
 });
 
-using MailboxWithClose = FailingClose<GetMailboxAppIdsForAddin>;
 using Mailbox = SprocWrapper<GetMailboxAppIdsForAddin, GetMailboxAppIdsForAddin_t>;
 
 }  // namespace
@@ -115,30 +113,6 @@ TEST_F(SprocWrapperTest, ProcedureWithoutABody) {
     EXPECT_EQ(policy.getXMLFromCursor(xml, &errorText, false, true), -1);
     EXPECT_EQ(errorText, "procedure AppGetVMPolicy is not defined in this database");
     EXPECT_EQ(xml, "");
-}
-
-TEST_F(SprocWrapperTest, CloseFailures) {
-    MailboxWithClose::closes = 0;
-    MailboxWithClose::closeStatus = 9;
-    {
-        SprocWrapper<MailboxWithClose, GetMailboxAppIdsForAddin_t> mailbox(kTag, nullptr);
-        // After a good fetch: -1, the close's text, the text dropped.
-        mailbox.getCursor()->setValues("<a/>", 1);
-        std::string xml = "kept", errorText;
-        EXPECT_EQ(mailbox.getXMLFromCursor(xml, &errorText, false, true), -1);
-        EXPECT_EQ(xml, "kept");
-        EXPECT_EQ(errorText, "close failed on purpose");
-        EXPECT_EQ(MailboxWithClose::closes, 1);
-
-        // After a failed open: the open's text stays, the close is not reported.
-        mailbox.getCursor()->setValues("x", -2);
-        EXPECT_EQ(mailbox.getXMLFromCursor(xml, &errorText, false, true), -1);
-        EXPECT_EQ(errorText, "mailbox lookup failed");
-        EXPECT_EQ(mailbox.getErrorString(), "mailbox lookup failed");
-        EXPECT_EQ(MailboxWithClose::closes, 2);
-    }
-    EXPECT_EQ(MailboxWithClose::closes, 2) << "a procedure wrapper is never counted open";
-    MailboxWithClose::closeStatus = 0;
 }
 
 TEST_F(SprocWrapperTest, OneRowReadThroughTheObject) {

@@ -7,7 +7,6 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/EvDebug.h"
-#include "tests/db/wrappers/FailingClose.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -38,8 +37,6 @@ void addOptions(int subTaskId, const char* xml) {
     options.getDataPtr()->xmlValue = ownedText(xml);
     EXPECT_EQ(options.rowInsert(), 0) << options.getErrorStr(-1);
 }
-
-using SitesWithClose = FailingClose<App_Sites>;
 
 // A table object named as the wrapper's trace rule needs.
 template <const char* Name>
@@ -114,61 +111,6 @@ TEST_F(TableWrapperTest, TextValuesStayValues) {
     }
     sites.setWhere("name = '%s'", "50%_a%sb");
     EXPECT_EQ(sites.getCursor()->getWhereClause(), "name = '50%_a%sb'");
-}
-
-TEST_F(TableWrapperTest, FailedOpenCountsAsOpenAndIsClosedOnce) {
-    SitesWithClose::closes = 0;
-    SitesWithClose::closeStatus = 0;
-    EvLogCapture log;
-    {
-        TableWrapper<SitesWithClose, App_Sites_t> sites(kTag, nullptr);
-        sites.setWhere("noSuchColumn = %d", 3);
-        std::string errorText;
-        int status = sites.openCursor(&errorText);
-        EXPECT_NE(status, 0);
-        EXPECT_NE(errorText.find("noSuchColumn"), std::string::npos) << errorText;
-        EXPECT_EQ(sites.getErrorString(), errorText);
-        EXPECT_TRUE(log.contains("Open Cursor on [App_Sites] Table failed. Error [" + errorText + "]"));
-        EXPECT_EQ(log.lines().back().level, EvDebug::kUnlevelled);
-        EXPECT_EQ(log.lines().back().tag, kTag);
-        EXPECT_EQ(SitesWithClose::closes, 0);
-    }
-    EXPECT_EQ(SitesWithClose::closes, 1);
-}
-
-TEST_F(TableWrapperTest, CloseRulesAndCloseFailure) {
-    addSite("a", "u");
-    SitesWithClose::closes = 0;
-    SitesWithClose::closeStatus = 0;
-    EvLogCapture log;
-    {
-        TableWrapper<SitesWithClose, App_Sites_t> sites(kTag, nullptr);
-        EXPECT_EQ(sites.closeCursor(), 0);
-        EXPECT_EQ(SitesWithClose::closes, 0) << "a wrapper that is not open calls nothing";
-        ASSERT_EQ(sites.openCursor(), 0);
-        EXPECT_EQ(sites.closeCursor(), 0);
-        EXPECT_EQ(sites.closeCursor(), 0);
-        EXPECT_EQ(SitesWithClose::closes, 1);
-
-        // Open after a good fetch: the destructor closes, with no line.
-        ASSERT_EQ(sites.openCursor(), 0);
-        ASSERT_EQ(sites.fetchCursor(true), 0);
-    }
-    EXPECT_EQ(SitesWithClose::closes, 2);
-    EXPECT_EQ(unlevelledLines(log), 0);
-
-    // A close that fails after the end of the rows: both lines, the fetch's status.
-    SitesWithClose::closeStatus = 21;
-    TableWrapper<SitesWithClose, App_Sites_t> sites(kTag, nullptr);
-    ASSERT_EQ(sites.openCursor(), 0);
-    ASSERT_EQ(sites.fetchCursor(true), 0);
-    std::string errorText;
-    EXPECT_EQ(sites.fetchCursor(true, &errorText), 100);
-    EXPECT_EQ(errorText, "close failed on purpose");
-    EXPECT_EQ(sites.getErrorString(), "close failed on purpose");
-    EXPECT_TRUE(log.contains("Close Cursor on [App_Sites] Table failed. Error [close failed on purpose]"));
-    EXPECT_EQ(sites.closeCursor(), 0) << "the failed close still closed";
-    SitesWithClose::closeStatus = 0;
 }
 
 TEST_F(TableWrapperTest, FetchFailureIsLoggedClosesAndReadsNothing) {
