@@ -1,0 +1,64 @@
+#pragma once
+// The identity of one subclient in the entity tree: Halvorn, client, agent
+// type, instance, backup set and subclient, by id or by name. It resolves
+// against APP_Application and the name tables and owns the entity objects
+// it hands out.
+
+#include "platform/entity/AppIdInfo.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+
+#include <memory>
+#include <string>
+
+class ApplicationId {
+public:
+    ApplicationId() = default;
+    ApplicationId(unsigned long halvornId, unsigned long subclientId, void* tran = nullptr);
+    ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                  unsigned long backupSetId, unsigned long subclientId, void* tran = nullptr);
+    ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                  const std::string& instanceName, const std::string& backupSetName,
+                  const std::string& subclientName, void* tran = nullptr);
+    // From the text that toString gives.
+    explicit ApplicationId(const std::string& text, void* tran = nullptr);
+    ApplicationId(const ApplicationId&) = delete;
+    ApplicationId& operator=(const ApplicationId&) = delete;
+    ~ApplicationId();
+
+    void setAppIdInfo(const AppIdInfo& info);
+    void getAppIdInfo(AppIdInfo& info) const { info = m_info; }
+
+    // Resolves the identity to its subclient row; 0 when found, else
+    // kEntityNotFound with a text naming what is missing.
+    int getApplicationId(void* tran = nullptr);
+    // The subclient's APP_Application id, once resolved.
+    int getAppId(unsigned long& id) const;
+    int getAppType(unsigned long& type) const;
+    int getDataArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
+    int getIndexArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
+    std::string getErrorString(int status) const;
+    // "halvorn:client:type:instance:backupSet:subclient"
+    std::string toString() const;
+
+    // Objects owned by this identity; null before it resolves.
+    KZClient* getClient();
+    Instance* getInstance();
+    BackupSet* getBackupSet();
+    SubclientConf* getSubclient();
+
+private:
+    int fail(int status, const std::string& text);
+    int resolveById(void* tran);
+    int resolveByNames(void* tran);
+    int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
+
+    AppIdInfo m_info;
+    bool m_resolved = false;
+    int m_status = 0;
+    std::string m_error;
+    std::unique_ptr<KZClient> m_client;
+    std::unique_ptr<Instance> m_instance;
+    std::unique_ptr<BackupSet> m_backupSet;
+    std::unique_ptr<SubclientConf> m_subclient;
+};
