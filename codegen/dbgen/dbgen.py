@@ -141,7 +141,7 @@ class DbObject:
             if "table" not in fk or not fk.get("columns"):
                 raise DefinitionError(f"{self.where}: a foreign key needs 'table' and 'columns'")
             for local, ref in fk["columns"].items():
-                if local not in [c.name for c in self.columns]:
+                if local.lower() not in names:  # kept as declared; names compare without case
                     raise DefinitionError(f"{self.where}: foreign-key column '{local}' is not a column")
             declared.pop(fk["table"], None)
             declared[fk["table"]] = list(fk["columns"].items())
