@@ -1,6 +1,6 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/entity/BlrUUID.h"
+#include "platform/services/BlrUUID.h"
 #include "platform/entity/ComponentLookup.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityStatus.h"
