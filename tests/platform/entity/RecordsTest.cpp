@@ -50,7 +50,7 @@ TEST(BlrUUIDValue, ComparesAsBytes)
     BlrUUID a, b;
     EXPECT_TRUE(a == b);
     EXPECT_TRUE(a.empty());
-    BlrUUID c("0123456789abcdef0123456789abcdef");
+    BlrUUID c("01234567-89ab-cdef-0123-456789abcdef");
     EXPECT_FALSE(c.empty());
     EXPECT_EQ(c.toString(), "01234567-89ab-cdef-0123-456789abcdef");
     EXPECT_EQ(BlrUUID(c.toString()), c);
