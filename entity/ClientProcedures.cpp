@@ -1,4 +1,4 @@
-// Bodies of the client-list procedures of the console's browse. Each reads
+// Bodies of the client procedures of the console's browse. Each reads
 // the clients from APP_Client and their current properties (APP_ClientProp
 // rows whose modified is 0) and, where the caller asks for it, leaves out
 // the clients the user may not see, by the rights model.
@@ -113,6 +113,47 @@ ServerProcedureRegistration nameList("GetClientNameList", [](ProcedureCall& call
         row[3] = DbValue(static_cast<long long>(bits));
         return true;
     });
+    return 0;
+});
+
+// The client property page's row.
+std::string clientPropsQuery() {
+    const std::string columns[] = {
+        "c.net_hostname", text("Interface"), number("Cache Low Water Mark"), number("Cache Aging Threshold"),
+        number("Content Proxy"), number("Job Results Threshold MB"), text("Patch Location"),
+        number("Patch Location Flag"), "c.oqHostName",
+        "COALESCE((SELECT pl.install_dir FROM APP_Platform pl WHERE pl.clientId = c.id "
+        "ORDER BY pl.platformType LIMIT 1), '')",
+        text("Time Zone"), "c.clientSkewTime", number("Restore Access"), number("DR Tool Access"),
+        text("Alternate Cache Partition"), "c.jobResultDir", text("Resource File Name"), "c.kzdPort", "c.evmgrcPort",
+        number("Encrypt: Type", "2"), number("Encrypt: Key Length"), text("Job Results User Name"),
+        number("Content Indexing Enabled"), text("CDR Log Location"), number("NW Err Retry Flag"),
+        number("NW Err Retry Freq"), number("NW Err Retry Count", "40"), number("Virtual Client"),
+        number("Physical Client Id"), text("Compliance Search URL"), text("End User Search URL"), text("Admin URL"),
+        number("Web Server For Search"), number("Proxy For Exchange"), number("Snap Backups Enabled"),
+        number("Snap Backups BZ Installed"), number("Collect Delegate Info"), number("Do Not Single Instance"),
+        number("Proxy FS Client Id"), number("Global Zone Host Id"), number("Archiver Enabled"),
+    };
+    std::string sql = "SELECT ";
+    for (const std::string& column : columns) sql += (&column == columns ? "" : ", ") + column;
+    return sql + " FROM APP_Client c WHERE c.id = ?1";
+}
+
+// ?2 client, ?3 the user when hiding is on for the user (0 when not): the
+// client's row, none for a client that user may not see.
+ServerProcedureRegistration clientProps("GetClientProps", [](ProcedureCall& call, std::string* error) {
+    static const std::string sql = clientPropsQuery();
+    const long long client = call.args().at(1).asInt64();
+    int rc = call.query(sql, {client}, &call.result);
+    if (rc != 0) {
+        *error = call.error();
+        return rc;
+    }
+    if (const long long user = call.args().at(2).asInt64()) {
+        EvVisibilityCheck visibility(0);
+        if (!visibility.canSeeClient(static_cast<unsigned long>(user), static_cast<unsigned long>(client)))
+            call.result.clear();
+    }
     return 0;
 });
 
