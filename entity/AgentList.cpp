@@ -88,7 +88,7 @@ int nasVendorType(unsigned long client) {
 template <class Read>
 uint32_t agentFlag(const char* name, unsigned long client, unsigned long type, Read read) {
     bool flag = false;
-    if (read(flag) != 0)
+    if (storedOrDefault(read(flag)) != 0)
         EvDebug::Error("lookupAppTypes", "Problem calling [%s] for clientId[%lu], appTypeId[%d]", name, client,
                        static_cast<int>(type));
     return flag ? 1 : 0;
@@ -107,7 +107,7 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
     KZClient theClient(client);
     if (!sessionOpen(info, "lookupAppTypes")) return 0;
     bool hjp = false;
-    if (theClient.isHJPclient(hjp) != 0) {
+    if (theClient.lookup() != 0 || storedOrDefault(theClient.isHJPclient(hjp)) != 0) {
         event.Error("lookupAppTypes", "Could not determine if client[%lu] is a HJP client or not", client);
         return 0;
     }
@@ -164,14 +164,14 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
             }
             for (unsigned long id : ids) {
                 bool deleted = false;
-                if (int rc = Instance(id).isDeleted(deleted))
+                if (int rc = storedOrDefault(Instance(id).isDeleted(deleted)))
                     event.Error("lookupAppTypes", "Error [%d] returned from isDeleted.", rc);
                 if (deleted) addInt(*this, 2142, static_cast<uint32_t>(id));
             }
         }
         if (type == 53) {
             bool snapshotWriter = false;
-            if (int rc = ApplicationTypeDunvaryDB(client, 53).isUseSnapshotWriter(snapshotWriter)) {
+            if (int rc = storedOrDefault(ApplicationTypeDunvaryDB(client, 53).isUseSnapshotWriter(snapshotWriter))) {
                 event.Error("lookupAppTypes", "Error [%d] returned from isUseSnapshotWriter.", rc);
                 return 0;
             }

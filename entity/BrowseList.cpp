@@ -1,5 +1,6 @@
 #include "entity/BrowseList.h"
 
+#include "platform/entity/EntityStatus.h"
 #include "platform/event/EvDebug.h"
 #include "platform/security/EvBrowserSession.h"
 
@@ -58,6 +59,8 @@ int addCapability(EvReturnData& reply, unsigned long long bits) {
 int addEnd(EvReturnData& reply, const Scratch& scratch) { return reply.add(kEndItem, scratch.data(), 4); }
 
 int addEnd(EvReturnData& reply, uint32_t payload) { return addInt(reply, kEndItem, payload); }
+
+int storedOrDefault(int status) { return status == kEntityNotFound ? 0 : status; }
 
 bool sessionOpen(const MessageInfo* info, const char* tag) {
     if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;

@@ -54,6 +54,10 @@ int addCapability(EvReturnData& reply, unsigned long long bits);
 int addEnd(EvReturnData& reply, const Scratch& scratch);
 int addEnd(EvReturnData& reply, uint32_t payload);
 
+// The status of an entity read, where a value that is not stored is the
+// value's default and no failure.
+int storedOrDefault(int status);
+
 // False, after the log line, when the request's browser session is closed.
 bool sessionOpen(const MessageInfo* info, const char* tag);
 

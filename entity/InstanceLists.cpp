@@ -46,7 +46,7 @@ bool isFsMyBackupSetType(unsigned long type) {
 template <class Read>
 bool readFlag(const char* tag, const char* name, Read read) {
     bool value = false;
-    if (int rc = read(value)) EvDebug::Error(tag, "Error [%d] returned from %s.", rc, name);
+    if (int rc = storedOrDefault(read(value))) EvDebug::Error(tag, "Error [%d] returned from %s.", rc, name);
     return value;
 }
 
