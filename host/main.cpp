@@ -1,6 +1,7 @@
 // appmgr-host: a stand-in of the event-manager host. It builds the request
 // envelope and calls the library's handlers from the command line.
 
+#include "platform/net/CBaseSecureSocket.h"
 #include "framework/HostInterface.h"
 #include "host/LegacyCall.h"
 #include "platform/net/MessageInfo.h"
@@ -157,6 +158,8 @@ std::unique_ptr<MessageInfo> envelope(const Options& o) {
         std::memcpy(info->body + 8, o.record.data(), 4 * o.record.size());
         info->bodyLength = static_cast<uint32_t>(8 + 4 * o.record.size());
     }
+    static CBaseSecureSocket secure;  // the console connection's sealing
+    info->secureSocket = &secure;
     info->lookupOptions[0] = o.children ? 1 : 0;
     info->lookupOptions[1] = o.properties ? 1 : 0;
     return info;
