@@ -12,17 +12,12 @@ namespace {
 using browse::recordWord;
 
 constexpr uint32_t kLocalHalvorn = 2;
-constexpr unsigned long kRacAppType = 80;
 
-// Record offsets of the list requests.
-enum ListWord : size_t {
-    kListHalvorn = 12,
-};
-// Record offsets of the property requests.
-enum PropertyWord : size_t {
-    kPropHalvorn = 8,
-    kPropClient = 12,
-};
+// Where the Halvorn id stands: at +12 in list records, at +8 in the
+// property record, whose client id follows it.
+constexpr size_t kListHalvorn = 12;
+constexpr size_t kPropHalvorn = 8;
+constexpr size_t kPropClient = 12;
 
 // False, after a log line and a failure status, when the body is shorter
 // than the request's record: nothing past the body is read.

@@ -18,9 +18,13 @@ using namespace browse;
 // The console's default priority of a client whose priority is not set.
 constexpr int kDefaultClientPriority = 50;
 
-// Operation 2 with operation 2-3 (delete) never lists a deleted client.
-bool skipsDeleted(unsigned long first, unsigned long second, int deleted) {
-    return first == 2 && deleted == 1 && second == 3;
+// The operation filter of a client entry: the operation pair 2/3 never
+// lists a deleted client; otherwise the user must hold the operation's bits.
+bool clientPasses(Filter& filter, unsigned long first, unsigned long second, int deleted, unsigned long halvorn,
+                  uint32_t client, unsigned long long& bits) {
+    if (!filter.hasOperation()) return true;
+    if (first == 2 && deleted == 1 && second == 3) return false;
+    return filter.rightsAllow({halvorn, client}, bits);
 }
 
 uint32_t clientActivityFlags(const GetclientlistAndInitialProps_t& row) {
@@ -109,9 +113,7 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
         const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
         const uint32_t id = static_cast<uint32_t>(row.r_id);
         unsigned long long bits = 0;
-        if (filter.hasOperation() &&
-            (skipsDeleted(first, second, row.r_deleted) || !filter.rightsAllow({halvorn, id}, bits)))
-            continue;
+        if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
 
         addRecord(*this, 2009, scratch, id, row.r_name);
         if (filter.hasOperation()) addCapability(*this, bits);
@@ -193,9 +195,7 @@ long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn
         const GetAlertTypeCompatClient_t& row = *clients.getDataPtr();
         const uint32_t id = static_cast<uint32_t>(row.r_clientId);
         unsigned long long bits = 0;
-        if (filter.hasOperation() &&
-            (skipsDeleted(first, second, row.r_deleted) || !filter.rightsAllow({halvorn, id}, bits)))
-            continue;
+        if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
         addRecord(*this, 2009, scratch, id, row.r_clientName);
         if (filter.hasOperation()) addCapability(*this, bits);
         addEnd(*this, id);

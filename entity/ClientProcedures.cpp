@@ -32,6 +32,13 @@ std::string activity(int type) {
            "AND a.activityType = " + std::to_string(type) + " AND a.enabled = 0) THEN 1 ELSE 2 END";
 }
 
+template <size_t N>
+std::string selectList(const std::string (&columns)[N]) {
+    std::string sql = "SELECT ";
+    for (const std::string& column : columns) sql += (&column == columns ? "" : ", ") + column;
+    return sql;
+}
+
 // The result columns of getclientlistAndInitialProps, in order.
 std::string initialPropsQuery() {
     const std::string columns[] = {
@@ -50,8 +57,7 @@ std::string initialPropsQuery() {
         number("Remote Cache Enabled"), number("Web Server Installed"), text("SP Version Info"), activity(1),
         activity(2),
     };
-    std::string sql = "SELECT ";
-    for (const std::string& column : columns) sql += (&column == columns ? "" : ", ") + column;
+    std::string sql = selectList(columns);
     return sql + " FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id";
 }
 
@@ -134,8 +140,7 @@ std::string clientPropsQuery() {
         number("Snap Backups BZ Installed"), number("Collect Delegate Info"), number("Do Not Single Instance"),
         number("Proxy FS Client Id"), number("Global Zone Host Id"), number("Archiver Enabled"),
     };
-    std::string sql = "SELECT ";
-    for (const std::string& column : columns) sql += (&column == columns ? "" : ", ") + column;
+    std::string sql = selectList(columns);
     return sql + " FROM APP_Client c WHERE c.id = ?1";
 }
 
