@@ -8,6 +8,7 @@
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 
+#include <cstdlib>
 #include <list>
 
 namespace {
@@ -75,6 +76,14 @@ uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
     flagBit(flags, 0x800, set, &BackupSet::isWildCardContentBackupset, "isWildCardContentBackupset");
     flagBit(flags, 0x1000, set, &BackupSet::isMining, "isMining");
     return flags;
+}
+
+// The database auto-discovery setting of a PostgreSQL backup set, 0 when
+// it is not stored.
+uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
+    int error = backupSet.initProperties();
+    std::string value = error ? std::string() : backupSet.getProperty("DB Auto Discovery", error);
+    return error ? 0 : static_cast<uint32_t>(std::strtol(value.c_str(), nullptr, 10));
 }
 
 }  // namespace
@@ -177,6 +186,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
             PostgreSQLBackupSet postgres(id);
             const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet", [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
             if (defaultFs) addInt(*this, 14241, 1);
+            addInt(*this, 16013, dbAutoDiscovery(postgres));
         }
         addInt(*this, 8499, backupSetFlags(id, type));
         const bool deleted = readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });

@@ -270,3 +270,67 @@ TEST_F(BrowseList, ShortRecordsAreRefused) {
         EXPECT_TRUE(capture.contains("is refused: its record needs"));
     }
 }
+
+TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
+    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (7, 'gamma', 17)");
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (13, 'NDMP', 'NAS'), (85, 'A85', 'A85'), "
+        "(103, 'A103', 'A103'), (1016, 'A1016', 'A1016')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13), (7, 85), (7, 103), (7, 1016)");
+    KZApplicationType marked(7, 103);
+    ASSERT_EQ(marked.setDeleted(), 0);
+    ASSERT_EQ(marked.update(), 0);
+
+    Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 0, 0});
+    EXPECT_EQ(lastResult, 4);  // 1016 is counted, not sent
+    EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS", "A85", "A103"}));
+    std::vector<uint32_t> states, vendors;
+    for (const ReplyItem& item : reply.items()) {
+        if (item.id == 7501) states.push_back(item.u32());
+        if (item.id == 11064) vendors.push_back(item.u32());
+    }
+    EXPECT_EQ(states, (std::vector<uint32_t>{0, 0, 4}));  // 103 is 4, marked or not
+    EXPECT_EQ(vendors, (std::vector<uint32_t>{1}));        // from operating system 17
+
+    clientProperty(7, "NAS OS Type", "9");
+    reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 0, 0});
+    EXPECT_EQ(reply.item(11064).u32(), 9u);
+
+    // Operation 2 never lists agent 85; with 2/3 a marked agent is left out too.
+    reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 2, 0});
+    EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS", "A103"}));
+    reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 2, 3});
+    EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS"}));
+}
+
+TEST_F(BrowseList, BackupSetsOfParticularAgents) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (84, 'A84'), (106, 'Virtual Server'), (125, 'PostgreSQL')");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vs'), (32, 'pg'), (33, 'a84')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (41, 'vs-set'), (42, 'pg-set'), (43, 'a84-hidden')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet) VALUES "
+        "(6, 106, 31, 41), (6, 125, 32, 42), (6, 84, 33, 43)");
+    Instance virtualServer(31);
+    ASSERT_EQ(virtualServer.setProperty(ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, "401", 0)),
+              0);
+    BackupSet postgres(42);
+    ASSERT_EQ(postgres.setProperty(ApplProperty("Default FS BackupSet", ApplProperty::kNumber, "1", 0)), 0);
+    BackupSet hidden(43);
+    ASSERT_EQ(hidden.setHidden(), 0);
+    ASSERT_EQ(hidden.update(), 0);
+
+    // Beta runs release 15: its virtual-server backup set under instance type 401 is not listed.
+    Reply reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 106, 31, 0, 0});
+    EXPECT_TRUE(reply.items().empty());
+    EXPECT_EQ(lastResult, 1);
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = 6");
+    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 106, 31, 0, 0});
+    EXPECT_EQ(entryNames(reply, 2012), (std::vector<std::string>{"vs-set"}));
+
+    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 125, 32, 0, 0});
+    EXPECT_EQ(ids(reply), (Ids{2012, 15972, 14241, 16013, 8499, 7501, 8519, 2052}));
+    EXPECT_EQ(reply.item(16013).u32(), 0u);
+
+    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 84, 33, 0, 0});
+    EXPECT_EQ(ids(reply), (Ids{2012, 15972, 2052}));
+    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 84, 33, 2, 0});
+    EXPECT_TRUE(reply.items().empty());
+}
