@@ -1,6 +1,7 @@
 #include "entity/ClientOsTests.h"
 
 #include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/KZClient.h"
 
 #include <cctype>
 #include <cstring>
@@ -27,6 +28,12 @@ int isOsNAS(int osNumber) {
     case 16: case 17: case 18: case 19: case 29: case 45: case 55: return 1;
     default: return 0;
     }
+}
+
+bool isClientNAS(unsigned long, unsigned long clientId) {
+    int os = 0;
+    KZClient(clientId).getOperatingSystemId(os);
+    return isOsNAS(os) == 1;
 }
 
 bool isClientFS(unsigned long clientId, unsigned long& appType) {

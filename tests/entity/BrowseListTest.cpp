@@ -3,6 +3,8 @@
 
 #include "tests/entity/BrowseFixture.h"
 
+#include "entity/ClientOsTests.h"
+
 #include "platform/event/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 
@@ -333,4 +335,49 @@ TEST_F(BrowseList, BackupSetsOfParticularAgents) {
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 2052}));
     reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 84, 33, 2, 0});
     EXPECT_TRUE(reply.items().empty());
+}
+
+TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'server', 'server.lan')");
+    sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 4), (6, 4), (6, 2), (9, 1)");
+    clientProperty(5, "DAG Client", "1");
+    clientProperty(5, "Dummy Client For Firewall Set", "1");
+    clientProperty(6, "Deleted", "1");
+    Envelope env;
+    env->browserSessionId = kOpenSession;
+    env->lookupOptions[0] = 1;
+    env->lookupOptions[1] = 1;
+    Reply reply = env.run([&](MessageInfo* info) {
+        EvAppMgr walker;
+        walker.begin(1007, 0, &info->socket, true);
+        lastResult = walker.lookupClients(info, 2);
+        walker.end(0);
+    });
+    EXPECT_EQ(lastResult, 2);
+    EXPECT_EQ(entryNames(reply, 2009), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_TRUE(EvAppMgr().isRarazizer(2, 9));
+    EXPECT_FALSE(EvAppMgr().isHalvornClient(2, 9));
+    Ids sent = ids(reply);
+    EXPECT_EQ(Ids(sent.begin(), sent.begin() + 5), (Ids{2009, 2010, 7460, 7501, 2230}));
+    std::vector<uint32_t> kinds;
+    for (const ReplyItem& item : reply.items())
+        if (item.id == 7501 && kinds.size() < 1) kinds.push_back(item.u32());
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{8}));  // the last kind test that holds
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 9002u), 2);  // both client pages
+    EXPECT_EQ(record(reply.items()[1]), std::make_pair(5u, std::string("alpha.lan")));
+}
+
+TEST_F(BrowseList, ClientOperatingSystemAndAgentTests) {
+    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (7, 'filer', 17), (8, 'mixed', 1)");
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (41, 'A41'), (13, 'NDMP'), (88, 'Centera')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (8, 41), (8, 33), (7, 13), (7, 88)");
+    EXPECT_TRUE(isClientNAS(2, 7));
+    EXPECT_FALSE(isClientNAS(2, 8));
+    unsigned long type = 0;
+    EXPECT_TRUE(isClientFS(8, type));
+    EXPECT_EQ(type, 33u);
+    type = 5;
+    EXPECT_FALSE(isClientFS(7, type));
+    EXPECT_EQ(type, 5u);
+    EXPECT_FALSE(isClientFS(0, type));
 }
