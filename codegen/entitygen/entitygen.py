@@ -148,8 +148,9 @@ def field_accessor(kind, cls, args, line):
     if kind == "fget":
         return Op(kind, name, f"int {name}({type_}& value, void* tran = nullptr)",
                   f"int {q}({type_}& value, void*)\n{{\n    value = state_.{field};\n    return kEntityOk;\n}}")
+    staged = "    state_.nameStaged = true;\n" if field == "name" else ""
     return Op(kind, name, f"int {name}({param(type_)} value, void* tran = nullptr)",
-              f"int {q}({param(type_)} value, void*)\n{{\n    state_.{field} = value;\n    return kEntityOk;\n}}")
+              f"int {q}({param(type_)} value, void*)\n{{\n    state_.{field} = value;\n{staged}    return kEntityOk;\n}}")
 
 
 def unavailable_op(cls, rest, line):

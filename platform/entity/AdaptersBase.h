@@ -19,8 +19,6 @@ public:
     virtual int getActiveApplicationInfo(unsigned long clientId, const std::string& appName, unsigned long& appType,
                                          unsigned long& instanceId, std::string& instanceName, void* tran);
 
-    int getLastStatus() const { return m_status; }
-
 protected:
     // Records that `operation` is not offered and answers kEntityNotAvailable.
     int unavailable(const char* operation);

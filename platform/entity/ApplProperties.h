@@ -39,7 +39,6 @@ public:
 
     // The cached entry named `name`, or null.
     const ApplProperty* findInPropCache(const std::string& name) const;
-    void clearPropCache() { m_cache.clear(); }
 
 private:
     std::list<ApplProperty>::iterator locate(const std::string& name);

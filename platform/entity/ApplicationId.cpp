@@ -2,11 +2,16 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_BackupSetName.h"
+#include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_InstanceName.h"
+#include "Db/Tbl/APP_JOVName.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityFactory.h"
 #include "platform/entity/EntityStatus.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 const int kNoRow = 100;
@@ -150,6 +155,154 @@ int ApplicationId::resolveByNames(void* tran)
     m_info.instanceId = static_cast<unsigned long long>(row.getDataPtr()->instance);
     m_info.backupSetId = static_cast<unsigned long long>(row.getDataPtr()->backupSet);
     return kEntityOk;
+}
+
+namespace {
+
+template <size_t N>
+void copyName(char (&field)[N], const std::string& name)
+{
+    kzstrcpy(field, name.c_str(), N);
+}
+
+// 0 when a row of `Table` has this id, 100 when none has.
+template <class Table>
+int exists(DBtran* tran, unsigned long long id)
+{
+    Table table(tran);
+    table.setWhere("id = %llu", id);
+    return getOneRow(&table, false, -1, 0);
+}
+
+template <class Table>
+int insertNamed(DBtran* tran, const std::string& name, unsigned long long& id)
+{
+    Table table(tran);
+    copyName(table.getDataPtr()->name, name);
+    table.getDataPtr()->modified = static_cast<long long>(time(nullptr));
+    int status = table.rowInsert(true);
+    if (status == 0)
+        id = static_cast<unsigned long long>(table.getDataPtr()->id);
+    return status;
+}
+
+}  // namespace
+
+int ApplicationId::createApplicationId(void* tran)
+{
+    TranWrapper wrapper(static_cast<DBtran*>(tran), "ApplicationId");
+    std::string error;
+    if (long status = wrapper.ensureTran(&error))
+        return fail(static_cast<int>(status), error);
+    AppIdInfo before = m_info;
+    int status = create(wrapper);
+    if (status != kEntityOk) {
+        wrapper.rollbackIfOwnTran(&error);
+        m_info = before;
+        return status;
+    }
+    if (long committed = wrapper.commitIfOwnTran(&error)) {
+        m_info = before;
+        return fail(static_cast<int>(committed), error);
+    }
+    return getApplicationId(tran);
+}
+
+int ApplicationId::create(DBtran* tran)
+{
+    int status = m_info.clientId ? exists<APP_Client>(tran, m_info.clientId) : kNoRow;
+    if (status == kNoRow)
+        return fail(kEntityNotFound, "the client " + std::to_string(m_info.clientId) + " does not exist");
+    if (status != 0)
+        return fail(status, "reading the client failed");
+    APP_JOVName agent(tran);
+    agent.setWhere("clientId = %llu AND appTypeId = %llu", m_info.clientId, m_info.appTypeId);
+    status = getOneRow(&agent, false, -1, 0);
+    if (status == kNoRow) {
+        APP_JOVName added(tran);
+        added.getDataPtr()->clientId = static_cast<int>(m_info.clientId);
+        added.getDataPtr()->appTypeId = static_cast<int>(m_info.appTypeId);
+        status = added.rowInsert(true);
+    }
+    if (status != 0 && status != kMoreRows)
+        return fail(status, agent.getErrorStr(status));
+    if ((status = createInstance(tran)) != kEntityOk || (status = createBackupSet(tran)) != kEntityOk)
+        return status;
+
+    APP_Application existing(tran);
+    existing.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu AND backupSet = %llu"
+                      " AND subclientName = '%s' AND subclientStatus & %d = 0",
+                      m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetId,
+                      m_info.subclientName, kDeletedSubclient);
+    status = getOneRow(&existing, false, -1, 0);
+    if (status == 0 || status == kMoreRows)
+        return fail(kApplicationExists, "the subclient \"" + m_info.subclientName + "\" exists already");
+    if (status != kNoRow)
+        return fail(status, existing.getErrorStr(status));
+    APP_Application row(tran);
+    APP_Application_t* record = row.getDataPtr();
+    record->clientId = static_cast<int>(m_info.clientId);
+    record->appTypeId = static_cast<int>(m_info.appTypeId);
+    record->instance = static_cast<int>(m_info.instanceId);
+    record->backupSet = static_cast<int>(m_info.backupSetId);
+    copyName(record->subclientName, m_info.subclientName);
+    record->modified = static_cast<long long>(time(nullptr));
+    if ((status = row.rowInsert(true)) != 0)
+        return fail(status, row.getErrorStr(status));
+    m_info.subclientId = static_cast<unsigned long long>(record->id);
+    return kEntityOk;
+}
+
+int ApplicationId::requireRow(int status, const char* what, unsigned long long id)
+{
+    if (status == kNoRow)
+        return fail(kEntityNotFound, std::string("the ") + what + " " + std::to_string(id) + " does not exist");
+    return status == 0 ? kEntityOk : fail(status, std::string("reading the ") + what + " failed");
+}
+
+// The named instance of this agent, or a new one; a name that another agent
+// of the client uses is refused.
+int ApplicationId::createInstance(DBtran* tran)
+{
+    if (m_info.instanceId != 0)
+        return requireRow(exists<APP_InstanceName>(tran, m_info.instanceId), "instance", m_info.instanceId);
+    APP_Application used(tran);
+    used.setWhere("clientId = %llu AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')",
+                  m_info.clientId, m_info.instanceName);
+    int count = 0, status;
+    while ((status = getNextRow(&used, &count, -1, 0)) == 0) {
+        if (static_cast<unsigned long long>(used.getDataPtr()->appTypeId) != m_info.appTypeId) {
+            used.closeCursor();
+            return fail(kInstanceOfOtherAgent,
+                        "the instance \"" + m_info.instanceName + "\" belongs to another agent of the client");
+        }
+        m_info.instanceId = static_cast<unsigned long long>(used.getDataPtr()->instance);
+    }
+    if (status != kNoRow)
+        return fail(status, used.getErrorStr(status));
+    if (m_info.instanceId != 0)
+        return kEntityOk;
+    status = insertNamed<APP_InstanceName>(tran, m_info.instanceName, m_info.instanceId);
+    return status == 0 ? kEntityOk : fail(status, "adding the instance failed");
+}
+
+int ApplicationId::createBackupSet(DBtran* tran)
+{
+    if (m_info.backupSetId != 0)
+        return requireRow(exists<APP_BackupSetName>(tran, m_info.backupSetId), "backup set", m_info.backupSetId);
+    APP_Application used(tran);
+    used.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu"
+                  " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
+                  m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetName);
+    int status = getOneRow(&used, false, -1, 0);
+    if (status == 0 || status == kMoreRows) {
+        m_info.backupSetId = static_cast<unsigned long long>(used.getDataPtr()->backupSet);
+        return kEntityOk;
+    }
+    if (status != kNoRow)
+        return fail(status, used.getErrorStr(status));
+    status = insertNamed<APP_BackupSetName>(tran, m_info.backupSetName, m_info.backupSetId);
+    return status == 0 ? kEntityOk : fail(status, "adding the backup set failed");
 }
 
 int ApplicationId::getAppId(unsigned long& id) const

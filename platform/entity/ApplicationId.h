@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+class DBtran;
+
 class ApplicationId {
 public:
     ApplicationId() = default;
@@ -32,6 +34,14 @@ public:
     // Resolves the identity to its subclient row; 0 when found, else
     // kEntityNotFound with a text naming what is missing.
     int getApplicationId(void* tran = nullptr);
+    // Creates what the identity names and does not exist yet: the agent on
+    // the client, the instance, the backup set and the subclient. 0, or
+    // kApplicationExists when the subclient is there already,
+    // kInstanceOfOtherAgent when the instance name belongs to another agent
+    // of the client, kEntityNotFound for a client or given id that does not exist.
+    static constexpr int kApplicationExists = 50209;
+    static constexpr int kInstanceOfOtherAgent = 0x50006;
+    int createApplicationId(void* tran = nullptr);
     // The subclient's APP_Application id, once resolved.
     int getAppId(unsigned long& id) const;
     int getAppType(unsigned long& type) const;
@@ -51,6 +61,11 @@ private:
     int fail(int status, const std::string& text);
     int resolveById(void* tran);
     int resolveByNames(void* tran);
+    int create(DBtran* tran);
+    int createInstance(DBtran* tran);
+    int createBackupSet(DBtran* tran);
+    // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
+    int requireRow(int status, const char* what, unsigned long long id);
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
 
     AppIdInfo m_info;

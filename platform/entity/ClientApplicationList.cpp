@@ -88,6 +88,13 @@ int ClientApplicationList::getInstanceList(unsigned long clientId, unsigned long
     return status != 0 ? status : readNames<APP_InstanceName>(instances, ids, names, nullptr, tran);
 }
 
+int ClientApplicationList::getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                           unsigned long, unsigned long clientId, unsigned long appType, void* tran,
+                                           int includeAll)
+{
+    return getInstanceList(clientId, appType, ids, names, tran, includeAll);
+}
+
 int ClientApplicationList::getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                             std::list<unsigned long>& flags, unsigned long clientId,
                                             unsigned long appType, unsigned long instanceId, void* tran, int)

@@ -12,6 +12,9 @@ public:
     static int getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran = nullptr);
     static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
                                std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
+    static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
+                               unsigned long clientId, unsigned long appType, void* tran = nullptr,
+                               int includeAll = 1);
     // `flags` receives the status bits of each backup set.
     static int getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                 std::list<unsigned long>& flags, unsigned long clientId, unsigned long appType,

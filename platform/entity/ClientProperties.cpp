@@ -11,3 +11,10 @@ void ClientProperties::getPropertiesCallback(std::string name, unsigned long typ
 {
     EntityRoot::addFromCallback(*this, name, type, value, attribute);
 }
+
+// A platform of the client is deleted when its mark says so; no mark means it is not.
+int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* tran)
+{
+    return EntityAccess::readOr(*this, state_, EntityAccess::keyed("Deleted Platform", std::to_string(platformType)),
+                                deleted, false, [&] { return lookup(tran); });
+}

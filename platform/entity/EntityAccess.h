@@ -95,7 +95,8 @@ int readOr(const ApplProperties& cache, EntityState& state, const std::string& a
            Load load)
 {
     int status = read(cache, state, attribute, out, load);
-    if (status == kEntityNotFound) {
+    // The default stands in for a value the entity does not have, never for an entity that is not there.
+    if (status == kEntityNotFound && state.found) {
         out = fallback;
         return kEntityOk;
     }

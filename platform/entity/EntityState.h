@@ -11,6 +11,7 @@ struct EntityState {
     unsigned long clientId = 0;
     unsigned long componentId = 0;    // the owner of the entity's property rows
     std::string name;
+    bool nameStaged = false;          // the name was set since the last update
     bool found = false;               // set by a successful lookup
     bool lookedUp = false;            // a lookup was tried
     std::set<std::string> staged;     // property names written by setters since the last update

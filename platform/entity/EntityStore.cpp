@@ -99,6 +99,13 @@ int clientOfSubclients(const char* column, unsigned long id, unsigned long& clie
     return status == kMoreRows ? 0 : status;
 }
 
+// A name set by the caller since the last update stays.
+void loadName(EntityState& state, const char* stored)
+{
+    if (!state.nameStaged)
+        state.name = stored;
+}
+
 // The answer of a read of the entity's own row.
 int identityStatus(EntityKind kind, EntityState& state, const DBtable& table, int status)
 {
@@ -118,7 +125,7 @@ int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, 
     table.setWhere("id = %lu", state.id);
     int status = getOneRow(&table, false, -1, 0);
     if (status == 0) {
-        state.name = table.getDataPtr()->name;
+        loadName(state, table.getDataPtr()->name);
         state.status = table.getDataPtr()->status;
         int client = clientOfSubclients(subclientColumn, state.id, state.clientId, tran);
         if (client != 0 && client != kNoRow)
@@ -138,7 +145,7 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
         client.setWhere("id = %lu", state.id);
         int status = getOneRow(&client, false, -1, 0);
         if (status == 0) {
-            state.name = client.getDataPtr()->name;
+            loadName(state, client.getDataPtr()->name);
             state.clientId = state.id;
         }
         return identityStatus(kind, state, client, status);
@@ -167,7 +174,7 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
         subclient.setWhere("id = %lu", state.id);
         int status = getOneRow(&subclient, false, -1, 0);
         if (status == 0) {
-            state.name = subclient.getDataPtr()->subclientName;
+            loadName(state, subclient.getDataPtr()->subclientName);
             state.clientId = static_cast<unsigned long>(subclient.getDataPtr()->clientId);
             state.status = subclient.getDataPtr()->subclientStatus;
         }
@@ -296,6 +303,44 @@ int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran)
     return status;
 }
 
+// Writes a name set since the last update to the entity's own row.
+template <class Table>
+int writeName(const char* column, size_t width, EntityState& state, DBtran* tran)
+{
+    if (state.name.size() >= width)
+        return fail(state, kEntityBadValue, "the name " + state.name + " is too long");
+    Table table(tran);
+    table.setWhere("id = %lu", state.id);
+    std::string change = std::string(column) + " = '%s'";
+    int status = table.rowUpdateArgs(change.c_str(), SqlArgs<std::string>(state.name).values, 1);
+    return status == 0 ? kEntityOk : databaseError(state, table, status);
+}
+
+int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran)
+{
+    if (!state.nameStaged)
+        return kEntityOk;
+    int status = kEntityNotAvailable;
+    switch (kind) {
+    case EntityKind::Instance:
+        status = writeName<APP_InstanceName>("name", sizeof APP_InstanceName_t::name, state, tran);
+        break;
+    case EntityKind::BackupSet:
+        status = writeName<APP_BackupSetName>("name", sizeof APP_BackupSetName_t::name, state, tran);
+        break;
+    case EntityKind::Subclient:
+        status = writeName<APP_Application>("subclientName", sizeof APP_Application_t::subclientName, state, tran);
+        break;
+    case EntityKind::Client:
+    case EntityKind::AgentType: break;
+    }
+    if (status == kEntityNotAvailable)
+        return fail(state, status, std::string("the name of a ") + kindName(kind) + " is not changed here");
+    if (status == kEntityOk)
+        state.nameStaged = false;
+    return status;
+}
+
 int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran)
 {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
@@ -323,6 +368,8 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
         int result = ensureIdentity(kind, written, db);
         if (result == kEntityOk)
             result = writeStatusBits(kind, written, db);
+        if (result == kEntityOk)
+            result = writeStagedName(kind, written, db);
         return result == kEntityOk ? writeProperties(kind, written, staged, db) : result;
     });
     if (status != kEntityOk) {

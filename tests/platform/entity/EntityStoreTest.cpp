@@ -183,6 +183,7 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     ASSERT_EQ(mark.rowUpdate("subclientStatus = subclientStatus | %d", 4), 0);
     insertProperty<APP_ClientProp>(clientId, "NW Err Retry Count", 7, "12");
     insertProperty<APP_ClientProp>(clientId, "RAC Client", 7, "1");
+    insertProperty<APP_ClientProp>(clientId, "Deleted Platform:4", 7, "1");
     insertProperty<APP_InstanceProp>(instanceId, "Virtual Server Instance Type", 7, "301");
 
     ApplicationTypeFS agent(clientId, 29);
@@ -207,6 +208,12 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     EXPECT_EQ(client.getEncryptType(encrypt), 0);  // absent: the default
     EXPECT_EQ(retries, 12);
     EXPECT_EQ(encrypt, 2);
+    bool platformDeleted = false, otherDeleted = true;
+    EXPECT_EQ(client.isDeletedPlatform(platformDeleted, 4), 0);
+    EXPECT_EQ(client.isDeletedPlatform(otherDeleted, 2), 0);
+    EXPECT_TRUE(platformDeleted);
+    EXPECT_FALSE(otherDeleted);
+    EXPECT_NE(ClientProperties(clientId + 40).isDeletedPlatform(otherDeleted, 4), 0);  // no such client
 
     KZClient kzClient(clientId);
     bool rac = false, dag = true;
@@ -277,6 +284,26 @@ TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow)
     EXPECT_TRUE(flag);
 }
 
+TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten)
+{
+    Subclient subclient(subclientId);
+    ASSERT_EQ(subclient.setSubclientName("renamed 'one' 100%"), 0);
+    ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
+    APP_Application row(nullptr);
+    row.setWhere("id = %d", subclientId);
+    ASSERT_EQ(getOneRow(&row, false, -1, 0), 0);
+    EXPECT_STREQ(row.getDataPtr()->subclientName, "renamed 'one' 100%");
+
+    Instance instance(instanceId);
+    ASSERT_EQ(instance.setInstanceName(std::string(1100, 'x')), 0);
+    EXPECT_EQ(instance.update(), kEntityBadValue);  // longer than the column
+    Instance reread(instanceId);
+    ASSERT_EQ(reread.lookup(), 0);
+    std::string name;
+    reread.getInstanceName(name);
+    EXPECT_EQ(name, "Instance001");
+}
+
 TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing)
 {
     DBtran tran;
@@ -335,6 +362,11 @@ TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
     EXPECT_EQ(ids, std::list<unsigned long>{static_cast<unsigned long>(instanceId)});
     EXPECT_EQ(names, std::list<std::string>{"Instance001"});
 
+    std::list<unsigned long> sameIds;
+    std::list<std::string> sameNames;
+    ASSERT_EQ(ClientApplicationList::getInstanceList(sameIds, sameNames, 2, clientId, 29), 0);
+    EXPECT_EQ(sameIds, ids);
+
     ASSERT_EQ(ClientApplicationList::getBackupSetList(ids, names, flags, clientId, 29, instanceId), 0);
     EXPECT_EQ(names, std::list<std::string>{"defaultBackupSet"});
     EXPECT_EQ(flags.size(), 1u);
@@ -388,6 +420,61 @@ TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
     EXPECT_EQ(wrongPlace.getClient(), nullptr);
     EXPECT_EQ(ApplicationId(2, 987654).getApplicationId(), kEntityNotFound);
     EXPECT_EQ(ApplicationId("junk").getErrorString(kEntityBadValue), "\"junk\" is not an application id");
+}
+
+TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
+{
+    auto create = [&](unsigned long client, unsigned long type, const char* instance, const char* backupSet,
+                      const char* subclient, AppIdInfo* out = nullptr) {
+        ApplicationId id;
+        AppIdInfo info;
+        info.halvornId = 2;
+        info.clientId = client;
+        info.appTypeId = type;
+        info.instanceName = instance;
+        info.backupSetName = backupSet;
+        info.subclientName = subclient;
+        id.setAppIdInfo(info);
+        int status = id.createApplicationId();
+        if (out)
+            id.getAppIdInfo(*out);
+        return status;
+    };
+    AppIdInfo first, second;
+    ASSERT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc1", &first), 0);
+    ASSERT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc2", &second), 0);
+    EXPECT_NE(first.subclientId, 0u);
+    EXPECT_EQ(first.instanceId, second.instanceId);
+    EXPECT_EQ(first.backupSetId, second.backupSetId);
+    EXPECT_NE(first.subclientId, second.subclientId);
+    EXPECT_EQ(KZApplicationType(clientId, 33).lookup(), 0);  // the agent was added
+
+    EXPECT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc1"), ApplicationId::kApplicationExists);
+    EXPECT_EQ(create(clientId, 34, "O'Hara 100%", "bs 'x'", "sc1"), ApplicationId::kInstanceOfOtherAgent);
+    EXPECT_EQ(create(clientId + 99, 33, "i", "b", "s"), kEntityNotFound);
+
+    APP_InstanceName instances(nullptr);
+    instances.setWhere("name = '%s'", "i");
+    EXPECT_EQ(getOneRow(&instances, false, -1, 0), 100);  // a refused create leaves nothing behind
+
+    ApplicationId givenIds;
+    AppIdInfo ids;
+    ids.clientId = clientId;
+    ids.appTypeId = 29;
+    ids.instanceId = instanceId;
+    ids.backupSetId = 4444;
+    ids.subclientName = "sc3";
+    givenIds.setAppIdInfo(ids);
+    EXPECT_EQ(givenIds.createApplicationId(), kEntityNotFound);
+    EXPECT_EQ(givenIds.getErrorString(kEntityNotFound), "the backup set 4444 does not exist");
+    ids.backupSetId = backupSetId;
+    givenIds.setAppIdInfo(ids);
+    EXPECT_EQ(givenIds.createApplicationId(), 0);
+
+    ApplicationId byName(2, clientId, 33, "O'Hara 100%", "bs 'x'", "sc2");
+    unsigned long appId = 0;
+    EXPECT_EQ(byName.getAppId(appId), 0);
+    EXPECT_EQ(appId, static_cast<unsigned long>(second.subclientId));
 }
 
 TEST_F(EntityStoreTest, KZClientReadsItsRow)

@@ -200,6 +200,7 @@ TEST(EntityTree, DeletingThroughACacheReachesTheCompleteObject)
     ApplProperties* properties = new DestructionProbe<MsXchgArchiverSubclient>(viaProperties);
     delete properties;
     ApplBackupContent* content = new DestructionProbe<DocumentumInstance>(viaContent);
+    delete static_cast<ApplBackupContent*>(new SnapshotVolSubclient(3));
     delete content;
     EXPECT_TRUE(viaProperties);
     EXPECT_TRUE(viaContent);

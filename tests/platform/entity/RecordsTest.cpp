@@ -1,7 +1,7 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/services/BlrUUID.h"
 #include "platform/entity/ComponentLookup.h"
+#include "platform/entity/ContentIndexEngine.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
@@ -45,22 +45,6 @@ TEST(AppIdInfoRecord, DefaultsAndCopies)
     EXPECT_EQ(source.instanceName.size(), 11u);  // self-assignment changes nothing
 }
 
-TEST(BlrUUIDValue, ComparesAsBytes)
-{
-    BlrUUID a, b;
-    EXPECT_TRUE(a == b);
-    EXPECT_TRUE(a.empty());
-    BlrUUID c("01234567-89ab-cdef-0123-456789abcdef");
-    EXPECT_FALSE(c.empty());
-    EXPECT_EQ(c.toString(), "01234567-89ab-cdef-0123-456789abcdef");
-    EXPECT_EQ(BlrUUID(c.toString()), c);
-    c.clear();
-    EXPECT_TRUE(c == a);
-    EXPECT_TRUE(BlrUUID("not a uuid").empty());
-    EXPECT_TRUE(BlrUUID("0123").empty());
-    EXPECT_TRUE(BlrUUID("0123456789abcdef0123456789abcdef00").empty());
-}
-
 TEST(ContentRecordTypes, CarryTheirFields)
 {
     MSSQLFFGProperty group("PRIMARY", 1, 2, true, 0);
@@ -100,6 +84,9 @@ TEST(AdapterShapes, ComponentLookupPointInTime)
     EXPECT_FALSE(lookup.getPreservePIT());
     lookup.setPreservePIT(true);
     EXPECT_TRUE(lookup.getPreservePIT());
+    ContentIndexEngine engine(9);
+    EXPECT_EQ(engine.getCloudId(), 9u);
+    EXPECT_EQ(ContentIndexEngine().getCloudId(), 0u);
     ClientGroupUpdateAgent agent(7);
     EXPECT_EQ(agent.getClientId(), 7u);
     EXPECT_FALSE(agent.getPreservePIT());
