@@ -49,15 +49,7 @@ bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
 }
 
 uint32_t agentActivityFlags(unsigned long client, unsigned long type) {
-    uint32_t flags = 0;
-    const std::pair<unsigned long, int> activities[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4},
-                                                        {6, 5}, {7, 6}, {8, 7}, {19, 9}};
-    for (const auto& [activity, bit] : activities) {
-        bool enabled = false;
-        JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, enabled);
-        if (enabled) flags |= 1u << bit;
-    }
-    return flags;
+    return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on); });
 }
 
 bool hasDeletedInstanceItems(unsigned long type) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace browse {
@@ -53,6 +54,22 @@ int addCapability(EvReturnData& reply, unsigned long long bits);
 // Item 2052 with the first four bytes of the scratch buffer.
 int addEnd(EvReturnData& reply, const Scratch& scratch);
 int addEnd(EvReturnData& reply, uint32_t payload);
+
+// The activity flags of a client or an agent: bit n - 1 for the activity
+// types n = 1 to 8 and bit 9 for type 19, each set when `enabled(type, on)`
+// reports the activity on.
+template <class Enabled>
+uint32_t entityActivityFlags(Enabled enabled) {
+    const std::pair<unsigned long, int> activities[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4},
+                                                        {6, 5}, {7, 6}, {8, 7}, {19, 9}};
+    uint32_t flags = 0;
+    for (const auto& [activity, bit] : activities) {
+        bool on = false;
+        enabled(activity, on);
+        if (on) flags |= 1u << bit;
+    }
+    return flags;
+}
 
 // The status of an entity read, where a value that is not stored is the
 // value's default and no failure.

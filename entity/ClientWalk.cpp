@@ -35,15 +35,7 @@ long long platformTypesOf(unsigned long client) {
 }
 
 uint32_t walkActivityFlags(unsigned long client) {
-    uint32_t flags = 0;
-    const std::pair<unsigned long, int> activities[] = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4},
-                                                        {6, 5}, {7, 6}, {8, 7}, {19, 9}};
-    for (const auto& [activity, bit] : activities) {
-        bool enabled = false;
-        JMActivityCtrl::isClientEnabled(client, activity, enabled);
-        if (enabled) flags |= 1u << bit;
-    }
-    return flags;
+    return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientEnabled(client, activity, on); });
 }
 
 // 1 for a deleted client; else the value of the last of the client-kind
