@@ -381,3 +381,37 @@ TEST_F(BrowseList, ClientOperatingSystemAndAgentTests) {
     EXPECT_EQ(type, 5u);
     EXPECT_FALSE(isClientFS(0, type));
 }
+
+TEST_F(BrowseList, ClientListEntriesOfParticularClients) {
+    sql("UPDATE APP_Client SET simOperatingSystemId = 16 WHERE id = 6");
+    clientProperty(6, "OS Name", "OnTap");
+    clientProperty(5, "Client Priority", "7");
+    Reply reply = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0});
+    std::vector<std::pair<uint32_t, std::string>> priorities;
+    for (const ReplyItem& item : reply.items())
+        if (item.id == 8503) priorities.push_back(record(item));
+    ASSERT_EQ(priorities.size(), 2u);
+    EXPECT_EQ(priorities[0].first, 7u);
+    EXPECT_EQ(priorities[1].first, 50u);  // not set: the default priority
+    EXPECT_EQ(reply.item(9064).u32(), 0x88000CBu);  // only the NAS client, without an NDMP host
+    EXPECT_EQ(record(reply.item(8501)).second, "");
+    std::vector<std::string> systems;
+    for (const ReplyItem& item : reply.items())
+        if (item.id == 8501) systems.push_back(record(item).second);
+    EXPECT_EQ(systems, (std::vector<std::string>{"", "OnTap"}));
+
+    // Operation 3 on the full list gives entries that end after the version.
+    Envelope env;
+    env->browserSessionId = kOpenSession;
+    Reply shortList = env.run([&](MessageInfo* info) {
+        EvAppMgr list;
+        list.begin(1007, 0, &info->socket, true);
+        lastResult = list.lookupClientsBySP(info, 2, 3, 0);
+        list.end(0);
+    });
+    EXPECT_EQ(lastResult, 2);
+    Ids sent = ids(shortList);
+    Ids first(sent.begin(), std::find(sent.begin(), sent.end(), 2052u) + 1);
+    EXPECT_EQ(first.size(), 18u);
+    EXPECT_EQ(first[first.size() - 2], 8510u);
+}
