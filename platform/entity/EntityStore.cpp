@@ -11,6 +11,7 @@
 #include "Db/Tbl/APP_JOVName.h"
 #include "Db/Tbl/APP_JOVProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
@@ -134,6 +135,17 @@ int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, 
     return identityStatus(kind, state, table, status);
 }
 
+// The name of the agent's application type, from the type table.
+int readAgentTypeName(EntityState& state, DBtran* tran)
+{
+    APP_jOVType type(tran);
+    type.setWhere("type = %lu", state.id);
+    int status = getOneRow(&type, false, -1, 0);
+    if (status == 0)
+        loadName(state, type.getDataPtr()->name);
+    return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, type, status);
+}
+
 // Fills the identity of the entity: its name, client and property owner.
 int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
 {
@@ -157,7 +169,7 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
         if (status == 0 || status == kMoreRows) {
             state.componentId = static_cast<unsigned long>(agent.getDataPtr()->id);
             state.status = agent.getDataPtr()->status;
-            return kEntityOk;
+            return readAgentTypeName(state, tran);
         }
         if (status == kNoRow)
             return fail(state, kEntityNotFound,

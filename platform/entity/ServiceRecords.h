@@ -66,3 +66,11 @@ struct DirSharePair {
     std::string directory;
     std::string shareName;
 };
+
+// One client update waiting in a configuration service's queue.
+struct CLIENT_UPDATE_WORK_TOKEN {
+    int token = 0;
+    unsigned long clientId = 0;
+    int flags = 0;
+    std::string details;
+};

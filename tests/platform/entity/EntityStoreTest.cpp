@@ -7,6 +7,7 @@
 #include "Db/Tbl/APP_JOVName.h"
 #include "Db/Tbl/APP_JOVProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
@@ -121,7 +122,15 @@ TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail)
     unsigned long owner = 0;
     backupSet.getClientIdForBackupSet(owner);
     EXPECT_EQ(owner, static_cast<unsigned long>(clientId));
-    EXPECT_EQ(KZApplicationType(clientId, 29).lookup(), 0);
+    APP_jOVType typeRow(nullptr);
+    typeRow.getDataPtr()->type = 29;
+    kzstrcpy(typeRow.getDataPtr()->name, "File System", sizeof typeRow.getDataPtr()->name);
+    ASSERT_EQ(typeRow.rowInsert(true), 0);
+    KZApplicationType agent(clientId, 29);
+    EXPECT_EQ(agent.lookup(), 0);
+    std::string typeName;
+    agent.getAppTypeName(typeName);
+    EXPECT_EQ(typeName, "File System");
 
     struct Missing {
         const char* what;
