@@ -16,14 +16,17 @@
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/ServiceRecords.h"
 
 #include <cstring>
 #include <ctime>
+#include <map>
 
 namespace {
 
 const int kNoRow = 100;
 const int kMoreRows = 1004;
+const int kDeletedSubclient = 4;
 
 const char* kindName(EntityKind kind)
 {
@@ -525,5 +528,36 @@ int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long
     info.displayName = row->displayName;
     halvornId = row->origHJId;
     error.clear();
+    return kEntityOk;
+}
+
+int EntityStore::readBackupSetContent(unsigned long backupSetId, int contentType,
+                                      std::list<SubclientContentInfo>& content, std::string& error, void* tran)
+{
+    DBtran* db = static_cast<DBtran*>(tran);
+    APP_Application subclients(db);
+    subclients.setWhere("backupSet = %lu", backupSetId);
+    std::map<long long, bool> deleted;
+    int count = 0, status;
+    while ((status = getNextRow(&subclients, &count, -1, 0)) == 0)
+        deleted[subclients.getDataPtr()->id] = (subclients.getDataPtr()->subclientStatus & kDeletedSubclient) != 0;
+    if (status != kNoRow) {
+        error = subclients.getErrorStr(status);
+        return status;
+    }
+    APP_EntityContent rows(db);
+    rows.setWhere("ownerKind = %d AND contentKind = %d AND contentType = %d AND ownerId IN "
+                  "(SELECT id FROM APP_Application WHERE backupSet = %lu)",
+                  static_cast<int>(EntityKind::Subclient), static_cast<int>(kFiles), contentType, backupSetId);
+    rows.setOrderBy("ownerId, id");
+    count = 0;
+    while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
+        auto* row = rows.getDataPtr();
+        content.push_back({row->ownerId, deleted[row->ownerId] ? 1 : 0, textOf(row->path)});
+    }
+    if (status != kNoRow) {
+        error = rows.getErrorStr(status);
+        return status;
+    }
     return kEntityOk;
 }

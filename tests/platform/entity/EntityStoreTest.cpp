@@ -10,10 +10,12 @@
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/ServiceRecords.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -351,6 +353,33 @@ TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType)
     BackupContent none;
     EXPECT_EQ(instance.getFiles(1, none), 0);  // the instance has content of its own
     EXPECT_EQ(none.size(), 0u);
+}
+
+TEST_F(EntityStoreTest, BackupSetContentListsEverySubclientsFiles)
+{
+    int other = insertSubclient("other", 4);  // deleted
+    BackupContent mine, theirs;
+    mine.addToContent("/data/it's");
+    theirs.addToContent("/old");
+    ASSERT_EQ(SubclientConf(subclientId).addToFiles(1, mine, nullptr, nullptr), 0);
+    ASSERT_EQ(SubclientConf(other).addToFiles(1, theirs, nullptr, nullptr), 0);
+    BackupContent filter;
+    filter.addToContent("*.tmp");
+    ASSERT_EQ(SubclientConf(subclientId).addToFilters(1, filter, nullptr, nullptr), 0);
+
+    std::list<SubclientContentInfo> content;
+    BackupsetContent reader;
+    ASSERT_EQ(reader.getContent(backupSetId, KZ_FILTERS_TYPES(1), content), 0) << reader.getErrorString();
+    ASSERT_EQ(content.size(), 2u);
+    EXPECT_EQ(content.front().subclientId, subclientId);
+    EXPECT_EQ(content.front().path, "/data/it's");
+    EXPECT_EQ(content.front().marker, 0);
+    EXPECT_EQ(content.back().subclientId, other);
+    EXPECT_NE(content.back().marker, 0);
+
+    content.clear();
+    EXPECT_EQ(reader.getContent(backupSetId, KZ_FILTERS_TYPES(3), content), 0);
+    EXPECT_TRUE(content.empty());
 }
 
 TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
