@@ -254,7 +254,7 @@ class DbObject:
             frees = " ".join(f"delete[] {c.name}; {c.name} = nullptr;" for c in heap)
             out.append(f"    ~{X}_t() {{ {frees} }}" if heap else f"    ~{X}_t() = default;")
             if self.record_copy:
-                out.append(f"    {X}_t(const {X}_t& other) {{ *this = other; }}")
+                out.append(f"    {X}_t(const {X}_t& other) : {X}_t() {{ *this = other; }}")
                 out.append(f"    {X}_t& operator=(const {X}_t& other);")
             else:
                 out.append(f"    {X}_t(const {X}_t&) = delete;")

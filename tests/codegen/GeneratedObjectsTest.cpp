@@ -82,6 +82,9 @@ TEST_F(GeneratedObjects, RecordCopyBoundsTextsAndDuplicatesHeapTexts) {
     EXPECT_EQ(copy.stamp, 1LL << 40);
     copy = copy;
     EXPECT_STREQ(copy.note, "hello");
+    TST_Pair_t constructed(copy);
+    EXPECT_STREQ(constructed.note, "hello");
+    EXPECT_NE(constructed.note, copy.note);
 
     TST_Pair table(nullptr);
     table.setValues(&copy);

@@ -98,7 +98,7 @@ TEST(Locks, CriticalSectionIsRecursiveAndClearsOwnerAtEveryUnlock) {
 }
 
 TEST(Locks, NamedMutexKeepsOwnerUntilOutermostUnlock) {
-    FXNamedMutex mutex("test_named_mutex_" + std::to_string(::getpid()));
+    FXNamedMutex mutex("appmgr_test_named_mutex");
     mutex.Lock();
     ASSERT_TRUE(mutex.TryLock());
     EXPECT_EQ(mutex.mutex().getLockCnt(), 2);
