@@ -70,6 +70,11 @@ int EntityProperties::AddClientToWorkQueue(int, unsigned long, int, const std::s
     return unavailable("EntityProperties::AddClientToWorkQueue");
 }
 
+int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long, unsigned long, unsigned long)
+{
+    return unavailable("EntityProperties::MarkVMBackupSetsAsDeleted");
+}
+
 int EntityProperties::unavailable(const char* operation)
 {
     m_errorCode = EntityAccess::unavailable(m_errorMessage, operation);

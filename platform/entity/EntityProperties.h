@@ -45,6 +45,7 @@ public:
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
+    int MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId, unsigned long backupSetId);
 
 protected:
     // Records that `operation` is not offered and answers kEntityNotAvailable.

@@ -63,6 +63,12 @@ int LibConfigInstanceProp::getInstanceProperties(std::string&, BinaryBuffer*)
     return unavailable("LibConfigInstanceProp::getInstanceProperties");
 }
 
+bool LibConfigInstanceProp::CheckIfAdminInstance(int, bool&)
+{
+    unavailable("LibConfigInstanceProp::CheckIfAdminInstance");
+    return false;
+}
+
 LibConfigSecurityProp::LibConfigSecurityProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran)
 {
@@ -81,6 +87,12 @@ LibConfigSubClientProp::LibConfigSubClientProp(DBtran* tran) : EntityProperties(
 int LibConfigSubClientProp::handleSubClientPropertiesRequest(std::string&, BinaryBuffer*)
 {
     return unavailable("LibConfigSubClientProp::handleSubClientPropertiesRequest");
+}
+
+bool LibConfigSubClientProp::UpdateVMSubclientAssociation(unsigned long)
+{
+    unavailable("LibConfigSubClientProp::UpdateVMSubclientAssociation");
+    return false;
 }
 
 LibconfigAppPlanConfig::LibconfigAppPlanConfig(int userId, int localeId, DBtran* tran)

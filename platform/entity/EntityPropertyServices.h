@@ -74,6 +74,8 @@ public:
 
     int UpdateInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
     int getInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // True when the check ran; `isAdmin` tells whether the instance is an admin instance.
+    bool CheckIfAdminInstance(int instanceId, bool& isAdmin);
 
 protected:
     std::stringstream m_response;
@@ -93,6 +95,8 @@ public:
     explicit LibConfigSubClientProp(DBtran* tran);
 
     int handleSubClientPropertiesRequest(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // True on success; otherwise the error code and text tell why.
+    bool UpdateVMSubclientAssociation(unsigned long subclientId);
 
 protected:
     int m_operation = 0;

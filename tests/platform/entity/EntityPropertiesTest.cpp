@@ -204,6 +204,11 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     EXPECT_EQ(instance.getErrorCode(), 0);
     EXPECT_EQ(instance.getErrorMessage(), "");
 
+    bool isAdmin = false;
+    EXPECT_FALSE(instance.CheckIfAdminInstance(4, isAdmin));  // the check did not run
+    EXPECT_EQ(instance.getErrorCode(), kEntityNotAvailable);
+    instance.clear();
+
     EntityProperties base(1, 0, false, nullptr);
     EXPECT_EQ(base.AddClientToWorkQueue(4, 12, 0, ""), kEntityNotAvailable);
     LibConfig_MHJ metadata(nullptr);
