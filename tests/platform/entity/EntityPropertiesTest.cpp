@@ -6,6 +6,7 @@
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/LibConfig_MHJ.h"
+#include "platform/event/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/ServerDb.h"
 
@@ -182,8 +183,13 @@ TEST_F(EntityPropertiesTest, TheCallersTransactionIsNeverEnded)
 
 TEST(EntityPropertiesNoDatabase, AFailedTransactionShowsOnlyInTheErrorCode)
 {
+    EvLogCapture log;
     Probe<LibConfigSubClientProp> service(nullptr);
     EXPECT_EQ(service.getErrorCode(), -1);
+    bool taggedLine = false;
+    for (const EvLogLine& line : log.lines())
+        taggedLine = taggedLine || line.tag == "LibConfigApp";
+    EXPECT_TRUE(taggedLine);
     EXPECT_EQ(service.getErrorMessage(), "");
     EXPECT_EQ(service.m_tran, nullptr);
     EXPECT_TRUE(service.m_constructorFlag);

@@ -14,6 +14,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/ServiceRecords.h"
 #include "tests/support/ServerDb.h"
@@ -133,6 +134,12 @@ TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail)
     std::string typeName;
     agent.getAppTypeName(typeName);
     EXPECT_EQ(typeName, "File System");
+    ApplicationTypeNameFromId names;
+    std::string byId = "untouched";
+    EXPECT_EQ(names.getApplicationTypeName(30, byId), kEntityNotFound);
+    EXPECT_EQ(byId, "untouched");
+    ASSERT_EQ(names.getApplicationTypeName(29, byId), 0);
+    EXPECT_EQ(byId, "File System");
 
     struct Missing {
         const char* what;
