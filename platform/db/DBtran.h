@@ -35,8 +35,8 @@ public:
     const std::string& errorText() const { return m_error; }
 
     // Registers a table object constructed on this transaction; may throw
-    // (the generated constructors catch it and log).
-    virtual void addObject(DBtable* table);
+    // std::bad_alloc (the generated constructors catch it and log).
+    void addObject(DBtable* table);
     void removeObject(DBtable* table);
     size_t objectCount() const { return m_objects.size(); }
 

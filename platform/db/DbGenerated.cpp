@@ -112,6 +112,7 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
     try {
         if (getTran()) getTran()->addObject(this);
     } catch (...) {
+        detachTran();  // not registered, so the transaction could not detach it when it ends
         log_error(d.headerPath, d.logLine, "%s Constructor [0x%08x], caught an exception", d.className,
                   static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
     }

@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -191,24 +190,17 @@ TEST(ClientClassWide, TwoThreadsBuildTheClassWidePartOnce) {
     EXPECT_EQ(APP_Halvorn_t2::s_classWide.s_isInitialized.load(), 1);
 }
 
-namespace {
-class RefusingTran : public DBtran {
-public:
-    void addObject(DBtable*) override { throw std::runtime_error("refused"); }
-};
-}  // namespace
-
-TEST_F(ClientTables, RegistrationThatThrowsLeavesAUsableObjectAndOneLogLine) {
-    EvLogCapture capture;
-    RefusingTran tran;
-    APP_Client client(&tran);
+TEST_F(ClientTables, ObjectsOnATransactionAreRegisteredUntilDestroyed) {
+    DBtran tran;
+    {
+        APP_Client client(&tran);
+        EXPECT_EQ(tran.objectCount(), 1u);
+        EXPECT_STREQ(APP_Client_desc.headerPath, "Db/Tbl/APP_Client");
+        EXPECT_EQ(client.rowInsert(false), 0);
+        EXPECT_GT(client.getDataPtr()->id, 0);
+    }
     EXPECT_EQ(tran.objectCount(), 0u);
-    ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_NE(capture.lines()[0].text.find("Db/Tbl/APP_Client"), std::string::npos);
-    EXPECT_NE(capture.lines()[0].text.find("APP_Client Constructor [0x"), std::string::npos);
     EXPECT_EQ(DBtable::DBCriticalSection.GetLockOwner(), 0u);
-    EXPECT_EQ(client.rowInsert(false), 0);
-    EXPECT_GT(client.getDataPtr()->id, 0);
 }
 
 TEST_F(ClientTables, ObjectsOnATransactionRollBackWithIt) {

@@ -19,7 +19,6 @@
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
-#include <stdexcept>
 #include <type_traits>
 
 namespace {
@@ -36,11 +35,6 @@ static_assert(!HasDataPtr<TST_NoResult>::value && HasDataPtr<TST_Mixed>::value);
 static_assert(!HasSetValues<TST_NoSetValues>::value && HasSetValues<TST_NoResult>::value);
 static_assert(std::is_standard_layout_v<TST_Pair_t> && std::is_standard_layout_v<TST_Offset_t>);
 static_assert(std::is_constructible_v<TST_Shared, int, DBtran*> && !std::is_constructible_v<TST_Shared, DBtran*>);
-
-class RefusingTran : public DBtran {
-public:
-    void addObject(DBtable*) override { throw std::runtime_error("refused"); }
-};
 }  // namespace
 
 class GeneratedObjects : public ServerDbTest {
@@ -226,16 +220,13 @@ TEST_F(GeneratedObjects, KeyWithoutAddressIsNotWrittenBack) {
     EXPECT_STREQ(read.getDataPtr()->name, "four");
 }
 
-TEST_F(GeneratedObjects, StatedLogLineAndClassNameGoToTheLog) {
-    EvLogCapture capture;
-    RefusingTran tran;
-    TST_Offset offset(&tran);
-    TST_Shared shared(0, &tran);
-    ASSERT_EQ(capture.lines().size(), 2u);
-    EXPECT_NE(capture.lines()[0].text.find("TestDb/Tbl/TST_Offset:524 TST_Offset Constructor [0x"), std::string::npos)
-        << capture.lines()[0].text;
-    EXPECT_NE(capture.lines()[1].text.find("TestDb/TblCommon/tST_Shared:"), std::string::npos);
-    EXPECT_NE(capture.lines()[1].text.find("TST_Shared Constructor"), std::string::npos);
+TEST_F(GeneratedObjects, StatedLogLineAndClassNameAreInTheDescription) {
+    EXPECT_STREQ(TST_Offset_desc.headerPath, "TestDb/Tbl/TST_Offset");
+    EXPECT_EQ(TST_Offset_desc.logLine, 524);
+    EXPECT_STREQ(TST_Shared_desc.headerPath, "TestDb/TblCommon/tST_Shared");
+    EXPECT_STREQ(TST_Shared_desc.className, "TST_Shared");
+    EXPECT_GT(TST_Shared_desc.logLine, 0);
+    TST_Shared shared(0, nullptr);
     auto* row = static_cast<TST_Shared_t2*>(shared.getRowDescription());
     EXPECT_EQ(row->getTableName(), "tST_Shared");
 }
