@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,6 +16,7 @@ int scaledTimeoutMs(int timeoutMs) {
     }();
     if (timeoutMs < 0) return timeoutMs;
     double scaled = timeoutMs * scale;
+    if (scaled >= INT_MAX) return INT_MAX;
     return scaled < 1 ? 1 : static_cast<int>(scaled);
 }
 
@@ -23,13 +25,43 @@ void CYulSocket::close() {
     m_fd = -1;
 }
 
-bool CYulSocket::sendAll(const void* data, size_t length) const {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until `fd` is ready for `events` or the deadline passes (no deadline
+// when `budget` is negative).
+bool waitReady(int fd, short events, int budget, Clock::time_point deadline) {
+    for (;;) {
+        int wait = -1;
+        if (budget >= 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) return false;
+            wait = static_cast<int>(left);
+        }
+        pollfd pfd{fd, events, 0};
+        int ready = ::poll(&pfd, 1, wait);
+        if (ready < 0 && errno == EINTR) continue;
+        return ready > 0;
+    }
+}
+
+Clock::time_point deadlineAfter(int budget) {
+    return Clock::now() + std::chrono::milliseconds(budget < 0 ? 0 : budget);
+}
+
+}  // namespace
+
+bool CYulSocket::sendAll(const void* data, size_t length, int timeoutMs) const {
+    const int budget = scaledTimeoutMs(timeoutMs);
+    const auto deadline = deadlineAfter(budget);
     const char* p = static_cast<const char*>(data);
     while (length > 0) {
-        ssize_t n = ::send(m_fd, p, length, MSG_NOSIGNAL);
+        if (!waitReady(m_fd, POLLOUT, budget, deadline)) return false;
+        ssize_t n = ::send(m_fd, p, length, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && errno == ENOTSOCK) n = ::write(m_fd, p, length);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
             return false;
         }
         p += n;
@@ -39,21 +71,11 @@ bool CYulSocket::sendAll(const void* data, size_t length) const {
 }
 
 bool CYulSocket::recvAll(void* data, size_t length, int timeoutMs) const {
-    using Clock = std::chrono::steady_clock;
     const int budget = scaledTimeoutMs(timeoutMs);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(budget < 0 ? 0 : budget);
+    const auto deadline = deadlineAfter(budget);
     char* p = static_cast<char*>(data);
     while (length > 0) {
-        int wait = -1;
-        if (budget >= 0) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return false;
-            wait = static_cast<int>(left);
-        }
-        pollfd pfd{m_fd, POLLIN, 0};
-        int ready = ::poll(&pfd, 1, wait);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return false;
+        if (!waitReady(m_fd, POLLIN, budget, deadline)) return false;
         ssize_t n = ::read(m_fd, p, length);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;

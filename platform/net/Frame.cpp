@@ -60,7 +60,9 @@ FrameReadStatus readFrame(const CYulSocket& socket, FrameHeader& header, std::st
     unsigned char raw[FrameHeader::kSize];
     // Tell a closed connection from a silent one before the header is read.
     pollfd pfd{socket.getFd(), POLLIN, 0};
-    int ready = ::poll(&pfd, 1, scaledTimeoutMs(timeoutMs));
+    int ready;
+    do ready = ::poll(&pfd, 1, scaledTimeoutMs(timeoutMs));
+    while (ready < 0 && errno == EINTR);
     if (ready == 0) return FrameReadStatus::TimedOut;
     if (ready < 0) return FrameReadStatus::Closed;
     char probe;
