@@ -83,11 +83,11 @@ bool AppMgrShmUtil::setAPIRequest(unsigned long requestId) {
         m_address = getSharedMemory(m_key, error, &m_handle, kSegmentSize);
         if (m_address) {
             store(m_address, requestId);
-        } else {
-            EvDebug::Error(kSetTag, "Failed to open shared memory [%s][%u] to read the AppMgr request id. Error Code = %d",
-                           keyFileName().c_str(), static_cast<unsigned>(m_key), error);
+            return true;
         }
-        return true;
+        EvDebug::Error(kSetTag, "Failed to open shared memory [%s][%u] to read the AppMgr request id. Error Code = %d",
+                       keyFileName().c_str(), static_cast<unsigned>(m_key), error);
+        return false;
     }
     EvDebug::Error(kSetTag, "Failed to connect to shared memory, %d", error);
     return false;

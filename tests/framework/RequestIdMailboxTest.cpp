@@ -120,9 +120,22 @@ TEST_F(RequestIdMailboxTest, SegmentOfAnotherUserIsNotUsed) {
     ASSERT_EQ(shmctl(id, IPC_SET, &status), 0);
 
     EvLogCapture capture;
-    EXPECT_TRUE(AppMgrShmUtil().setAPIRequest(9)) << "an existing segment that cannot be opened still answers true";
+    EXPECT_FALSE(AppMgrShmUtil().setAPIRequest(9)) << "the identifier was not stored";
     EXPECT_TRUE(capture.contains("Failed to open shared memory"));
     EXPECT_EQ(AppMgrShmUtil().getAPIRequest(), 0u);
+    shmctl(id, IPC_RMID, nullptr);
+}
+
+TEST_F(RequestIdMailboxTest, SegmentTooSmallForTheIdentifierFails) {
+    const std::string keyFile = AppMgrShmUtil::keyFilePath();
+    std::ofstream(keyFile).close();
+    const key_t key = ftok(keyFile.c_str(), 0xFEFA);
+    const int id = shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+    ASSERT_GE(id, 0);
+
+    EvLogCapture capture;
+    EXPECT_FALSE(AppMgrShmUtil().setAPIRequest(9));
+    EXPECT_TRUE(capture.contains("Failed to open shared memory"));
     shmctl(id, IPC_RMID, nullptr);
 }
 
