@@ -47,8 +47,12 @@ TEST_F(BrowseList, HalvornListGlobalSwitches) {
                  {"abc", 1, "false", 0}};
     for (const Case& c : cases) {
         sql("DELETE FROM QZGlobalParam");
-        if (c.ftp) ASSERT_EQ(KZGlobalParam().set("ShowFtpDetails", c.ftp), 0);
-        if (c.roles) ASSERT_EQ(KZGlobalParam().set("bEnableSecurityOnRoles", c.roles), 0);
+        if (c.ftp) {
+            ASSERT_EQ(KZGlobalParam().set("ShowFtpDetails", c.ftp), 0);
+        }
+        if (c.roles) {
+            ASSERT_EQ(KZGlobalParam().set("bEnableSecurityOnRoles", c.roles), 0);
+        }
         Reply reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 0, 0});
         EXPECT_EQ(reply.item(9551).u32(), c.item9551) << (c.ftp ? c.ftp : "absent");
         EXPECT_EQ(reply.item(9755).u32(), c.item9755) << (c.roles ? c.roles : "absent");

@@ -66,7 +66,9 @@ TEST(MessageWalker, RefusesWhatDoesNotFit) {
         char* got = w.walker.getFirst(nullptr, nullptr);
         EXPECT_EQ(got != nullptr, c.returned);
         EXPECT_EQ(w.copy[c.capacity], 'G') << "wrote past the copy buffer";
-        if (got && c.itemLength < c.capacity) EXPECT_EQ(got[c.itemLength] == '\0', c.terminated);
+        if (got && c.itemLength < c.capacity) {
+            EXPECT_EQ(got[c.itemLength] == '\0', c.terminated);
+        }
     }
 }
 
