@@ -118,6 +118,17 @@ int DbConnection::fail(int code, const std::string& text) {
     return code;
 }
 
+// Whether the rest of an SQL text after its first statement holds no other
+// statement (only white space and comments), so that nothing is left unrun.
+bool DbConnection::onlyCommentsFollow(const char* tail) {
+    while (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n' || *tail == ';') ++tail;
+    if (!*tail) return true;
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(m_db, tail, -1, &next, nullptr);
+    sqlite3_finalize(next);
+    return rc == SQLITE_OK && !next;
+}
+
 sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     auto found = m_statements.find(sql);
     if (found == m_statements.end() && m_statements.size() >= kCachedStatements) {
@@ -137,7 +148,8 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
         return found->second.stmt;
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &stmt, &tail) != SQLITE_OK) {
         fail(-1);
         return nullptr;
     }
@@ -145,7 +157,14 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
         fail(-1, "empty SQL statement");
         return nullptr;
     }
-    if (found == m_statements.end()) m_statements.emplace(sql, Cached{stmt, true});
+    if (!onlyCommentsFollow(tail)) {
+        sqlite3_finalize(stmt);
+        fail(-1, "SQL text holds more than one statement");
+        return nullptr;
+    }
+    // release() finds the entry by the statement's own text, which ends at its
+    // last character: a text with anything after that is not kept.
+    if (found == m_statements.end() && sql == sqlite3_sql(stmt)) m_statements.emplace(sql, Cached{stmt, true});
     ++m_borrowed;
     return stmt;
 }

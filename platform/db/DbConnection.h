@@ -65,7 +65,8 @@ public:
     const std::string& errorText() const { return m_error; }
 
     // A prepared statement for `sql`, from the cache unless that one is in use;
-    // null on error. Hand it back with release().
+    // null on error, also when `sql` holds a second statement. Hand it back
+    // with release().
     sqlite3_stmt* prepare(const std::string& sql);
     void release(sqlite3_stmt* stmt);
     // Binds `params` as ?1..?n; false on error.
@@ -91,6 +92,8 @@ public:
     uint64_t generation = 0;
 
 private:
+    bool onlyCommentsFollow(const char* tail);
+
     std::string m_path;
     sqlite3* m_db = nullptr;
     std::string m_error;

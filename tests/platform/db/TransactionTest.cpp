@@ -1,4 +1,5 @@
 #include "platform/db/DBtran.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbDeferred.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
@@ -166,6 +167,30 @@ TEST_F(Transactions, UnstartedTransactionAutocommitsAndErrorsCarryText) {
     EXPECT_NE(dbQuery(nullptr, "SELECT nope FROM T", {}, &out, &error), 0);
     EXPECT_NE(error.find("nope"), std::string::npos);
     EXPECT_NE(dbExecute(nullptr, "INSERT INTO T VALUES (?1, ?2)", {5}, &error), 0);  // too few parameters
+}
+
+TEST_F(Transactions, SecondStatementInOneTextIsRefusedNotDropped) {
+    std::string error;
+    EXPECT_NE(dbExecute(nullptr, "INSERT INTO T VALUES (1, 'a'); INSERT INTO T VALUES (2, 'b')", {}, &error), 0);
+    EXPECT_NE(error.find("more than one statement"), std::string::npos) << error;
+    EXPECT_EQ(count(), 0);
+    std::vector<DbRow> out;
+    EXPECT_NE(dbQuery(nullptr, "SELECT 1; DELETE FROM T", {}, &out, &error), 0);
+}
+
+TEST_F(Transactions, TextsWithCommentsAfterTheStatementRunAgainAndAgain) {
+    {
+        DbConnection connection(dbPath(), false);
+        ASSERT_TRUE(connection.ok()) << connection.errorText();
+        for (int k = 1; k <= 3; ++k) {
+            // A closing semicolon, white space and comments are no second statement.
+            ASSERT_EQ(connection.execute("INSERT INTO T VALUES (?1, 'c'); -- the last one\n ;; /* done */ ", {k}), 0)
+                << connection.errorText();
+            ASSERT_EQ(connection.execute("UPDATE T SET v = 'd' WHERE k = ?1;\n", {k}), 0) << connection.errorText();
+        }
+        EXPECT_TRUE(connection.idle());
+    }  // closing the connection finalizes each statement once
+    EXPECT_EQ(count(), 3);
 }
 
 TEST(TransactionsWithoutDatabase, FailWithAClearText) {
