@@ -3,6 +3,7 @@
 
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyRequest.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -97,7 +98,7 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
     EvEvent event;
     Filter filter(info, first, second);
     KZClient theClient(client);
-    if (!sessionOpen(info, "lookupAppTypes")) return 0;
+    if (!browserSessionOpen(info, "lookupAppTypes")) return 0;
     bool hjp = false;
     if (theClient.lookup() != 0 || storedOrDefault(theClient.isHJPclient(hjp)) != 0) {
         event.Error("lookupAppTypes", "Could not determine if client[%lu] is a HJP client or not", client);

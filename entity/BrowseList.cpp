@@ -1,8 +1,6 @@
 #include "entity/BrowseList.h"
 
 #include "platform/entity/EntityStatus.h"
-#include "platform/event/EvDebug.h"
-#include "platform/security/EvBrowserSession.h"
 
 #include <algorithm>
 #include <cstring>
@@ -61,12 +59,6 @@ int addEnd(EvReturnData& reply, const Scratch& scratch) { return reply.add(kEndI
 int addEnd(EvReturnData& reply, uint32_t payload) { return addInt(reply, kEndItem, payload); }
 
 int storedOrDefault(int status) { return status == kEntityNotFound ? 0 : status; }
-
-bool sessionOpen(const MessageInfo* info, const char* tag) {
-    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
-    EvDebug::Error(tag, "Browser session id [%lu] has been closed.", static_cast<unsigned long>(info->browserSessionId));
-    return false;
-}
 
 Filter::Filter(const MessageInfo* info, unsigned long capOperationType1, unsigned long capOperationType2)
     : m_visibility(static_cast<long long>(info->requestValue())),

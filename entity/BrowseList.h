@@ -75,9 +75,6 @@ uint32_t entityActivityFlags(Enabled enabled) {
 // value's default and no failure.
 int storedOrDefault(int status);
 
-// False, after the log line, when the request's browser session is closed.
-bool sessionOpen(const MessageInfo* info, const char* tag);
-
 // The filter of a list: with an operation (capOperationType1 nonzero) an
 // entry is listed when the user sees its node and holds capability bits of
 // the operation; without one it is left out when hiding is on for the user

@@ -7,6 +7,7 @@
 #include "entity/BrowseList.h"
 #include "entity/ClientOsTests.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyRequest.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstring>
@@ -103,7 +104,7 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     Filter filter(info, first, second);
-    if (!sessionOpen(info, "lookupClientsBySP")) return 0;
+    if (!browserSessionOpen(info, "lookupClientsBySP")) return 0;
 
     clients.setValues(static_cast<int>(info->userId), recordWord(info, 28) ? 1 : 0, recordWord(info, 32) ? 1 : 0,
                       static_cast<int>(recordWord(info, 36)), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
@@ -166,7 +167,7 @@ long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, un
                                     unsigned long second) {
     GetClientNameList clients(nullptr);
     EvEvent event;
-    if (!sessionOpen(info, "fastLookUpClientList")) return 0;
+    if (!browserSessionOpen(info, "fastLookUpClientList")) return 0;
     clients.setValues(static_cast<int>(info->userId), static_cast<int>(halvorn), 0, static_cast<long long>(first),
                       static_cast<long long>(second), 0, 0, 0, 0);
     Scratch scratch;
@@ -187,7 +188,7 @@ long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn
     GetAlertTypeCompatClient clients(nullptr);
     EvEvent event;
     Filter filter(info, first, second);
-    if (!sessionOpen(info, "lookupClientsByAlertType")) return 0;
+    if (!browserSessionOpen(info, "lookupClientsByAlertType")) return 0;
     clients.setValues(filter.hideEnabled() ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
     Scratch scratch;
     int rows = 0, rc;

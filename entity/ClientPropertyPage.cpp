@@ -6,6 +6,7 @@
 #include "Db/Proc/GetClientProps.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyRequest.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/db/DbSql.h"
@@ -120,7 +121,7 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
 
 long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
     EvEvent event;
-    if (!sessionOpen(info, kTag)) return 0;
+    if (!browserSessionOpen(info, kTag)) return 0;
     EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
     GetClientProps props(nullptr);
     props.setValues(static_cast<int>(halvorn), static_cast<int>(client),
@@ -161,7 +162,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
         addInt(*this, 9193, static_cast<uint32_t>(row.r_kzdPort));
         addInt(*this, 9194, static_cast<uint32_t>(row.r_evmgrcPort));
 
-        if (!sessionOpen(info, kTag)) return 0;
+        if (!browserSessionOpen(info, kTag)) return 0;
         const std::string user = row.r_JRusername;
         unsigned sealedLength = 0;
         if (!info->secureSocket ||

@@ -4,6 +4,7 @@
 #include "Db/Tbl/APP_Halvorn.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyRequest.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/sendResponse.h"
@@ -96,7 +97,7 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
     EvEvent event;
     APP_Halvorn halvorns(nullptr);
     const unsigned long first = recordWord(info, 12), second = recordWord(info, 16);
-    if (!sessionOpen(info, "lookupHalvorns")) return 0;
+    if (!browserSessionOpen(info, "lookupHalvorns")) return 0;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
 
     Filter filter(info, first, second);

@@ -3,6 +3,7 @@
 
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyRequest.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -91,7 +92,7 @@ uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
 long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                unsigned long, unsigned long first, unsigned long second) {
     EvEvent event;
-    if (!sessionOpen(info, "lookupInstances")) return 0;
+    if (!browserSessionOpen(info, "lookupInstances")) return 0;
     std::list<unsigned long> ids;
     std::list<std::string> names;
     if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
@@ -139,7 +140,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
 long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                 unsigned long instance, unsigned long first, unsigned long second) {
     EvEvent event;
-    if (!sessionOpen(info, "lookupBackupSets")) return 0;
+    if (!browserSessionOpen(info, "lookupBackupSets")) return 0;
     std::list<unsigned long> ids, statusFlags;
     std::list<std::string> names;
     if (int rc = ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {

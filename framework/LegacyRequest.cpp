@@ -1,5 +1,6 @@
 #include "framework/LegacyRequest.h"
 
+#include "platform/event/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvBrowserSession.h"
 
@@ -10,13 +11,14 @@ LegacyRequest::LegacyRequest(const char* tag, MessageInfo* info, unsigned long c
 
 long long LegacyRequest::requestValue() const { return static_cast<long long>(m_info->requestValue()); }
 
+bool browserSessionOpen(const MessageInfo* info, const char* tag) {
+    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
+    EvDebug::Error(tag, "Browser session id [%lu] has been closed.", static_cast<unsigned long>(info->browserSessionId));
+    return false;
+}
+
 bool LegacyRequest::open() {
-    if (m_info->messageType != MessageInfo::kNoBrowserSessionType &&
-        EvBrowserSession::isBrowserSessionValid(m_info->browserSessionId) != 1) {
-        m_event.Debug(m_tag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_info->browserSessionId));
-        return false;
-    }
+    if (m_info->messageType != MessageInfo::kNoBrowserSessionType && !browserSessionOpen(m_info, m_tag)) return false;
     m_event.setLocaleId(requestValue());
     m_userId = m_info->userId;
     m_userName.assign(m_info->userName, strnlen(m_info->userName, sizeof m_info->userName));

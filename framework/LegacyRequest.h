@@ -16,6 +16,11 @@
 
 struct MessageInfo;
 
+// The browser-session check of the legacy requests: false, after the error
+// line "Browser session id [N] has been closed." under `tag`, when the
+// request's session is closed.
+bool browserSessionOpen(const MessageInfo* info, const char* tag);
+
 class LegacyRequest {
 public:
     static constexpr unsigned long kCopyBufferSize = 4104;
