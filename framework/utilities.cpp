@@ -25,15 +25,10 @@ constexpr unsigned long kCaseSensitiveBackupSets[] = {4, 16, 70};
 }  // namespace
 
 void trimWhiteSpace(std::string& text) {
-    while (!text.empty()) {
-        if (isWhiteSpace(text.front())) {
-            text.erase(0, 1);
-        } else if (isWhiteSpace(text.back())) {
-            text.pop_back();
-        } else {
-            break;
-        }
-    }
+    const auto first = std::find_if_not(text.begin(), text.end(), isWhiteSpace);
+    const auto last = std::find_if_not(text.rbegin(), std::string::reverse_iterator(first), isWhiteSpace).base();
+    text.erase(last, text.end());
+    text.erase(text.begin(), first);
 }
 
 std::string& transform_string_encode(std::string& text, char special, char escape) {
