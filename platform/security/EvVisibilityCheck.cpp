@@ -31,7 +31,7 @@ bool EvVisibilityCheck::canUserSeeNonJOvNode(unsigned long userId, unsigned long
     case 2009: return seen(userId, {halvornId, id}, &see, &see2);
     default:
         see = see2 = 0;
-        if (!evIsAdministrator(nullptr, static_cast<uint32_t>(userId))) return false;
+        if (userId > UINT32_MAX || !evIsAdministrator(nullptr, static_cast<uint32_t>(userId))) return false;
         see = see2 = ~0ull;
         return true;
     }

@@ -43,6 +43,12 @@ TEST_F(Visibility, HidingAndTheAdministrators) {
     unsigned long long see = 0, see2 = 0;
     EXPECT_TRUE(check.canUserSeeNonJOvNode(13, see, see2, 2, 2018, 2));  // owns a client of the Halvorn
     EXPECT_FALSE(check.canUserSeeNonJOvNode(13, see, see2, 2, 9999, 2));
+    EXPECT_TRUE(check.canUserSeeNonJOvNode(1, see, see2, 2, 9999, 2));  // other kinds: administrators only
+    EXPECT_EQ(see, ~0ull);
+    // An id beyond 32 bits is nobody, not the administrator its low bits name.
+    EXPECT_FALSE(check.canUserSeeNonJOvNode((1ul << 32) + 1, see, see2, 2, 9999, 2));
+    EXPECT_EQ(see, 0u);
+    EXPECT_FALSE(check.canSeeClient((1ul << 32) + 1, 5));
 }
 
 TEST_F(Visibility, CapabilityBitsOfAnOperation) {
