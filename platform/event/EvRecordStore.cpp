@@ -10,13 +10,9 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace {
-
-struct Statement {
-    std::string sql;
-    std::vector<DbValue> params;
-};
 
 // Links a record's child rows to it across separately written statements.
 std::string newRecordKey() {
@@ -29,18 +25,20 @@ std::string newRecordKey() {
 
 long long now() { return static_cast<long long>(std::time(nullptr)); }
 
-// Written on `tran` when given, else outside every transaction of the thread.
-int write(const char* what, DBtran* tran, const std::vector<Statement>& statements) {
-    for (const Statement& statement : statements) {
-        std::string error;
-        long status = tran ? dbExecute(tran, statement.sql, statement.params, &error)
-                           : dbExecuteDeferred(statement.sql, statement.params, &error);
-        if (status != 0) {
-            EvDebug::Error("EvRecordStore", "Failed to store the %s: error [%ld] [%s]", what, status, error.c_str());
-            return static_cast<int>(status);
-        }
+// Written on `tran` when given, else outside every transaction of the
+// thread; either way all statements or none.
+int write(const char* what, DBtran* tran, std::vector<DbStatement> statements) {
+    std::string error;
+    long status = 0;
+    if (!tran) {
+        status = dbExecuteDeferred(std::move(statements), &error);
+    } else {
+        for (const DbStatement& statement : statements)
+            if ((status = dbExecute(tran, statement.sql, statement.params, &error)) != 0) break;
     }
-    return 0;
+    if (status != 0)
+        EvDebug::Error("EvRecordStore", "Failed to store the %s: error [%ld] [%s]", what, status, error.c_str());
+    return static_cast<int>(status);
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ int EvRecordStore::writeAlert(const EvAlertEx& alert) {
     std::string key = newRecordKey();
     std::string comments;
     for (const std::string& comment : alert.renderedComments()) comments += (comments.empty() ? "" : "\n") + comment;
-    std::vector<Statement> statements{
+    std::vector<DbStatement> statements{
         {"INSERT INTO EvAlerts (recordKey, created, alertId, alertType, alertCriteria, alertStatus, condition, "
          "halvornId, halvornName, clientGroupId, clientGroupName, clientId, clientName, appTypeId, appTypeName, "
          "instanceId, instanceName, backupsetId, backupsetName, subclientId, subclientName, brankelId, brankelName, "
@@ -76,12 +74,12 @@ int EvRecordStore::writeAlert(const EvAlertEx& alert) {
                               {key, static_cast<long long>(i), entries[i].m_eventMessageId,
                                entries[i].m_commentMessageId, entries[i].m_argumentType, entries[i].m_sequence,
                                entries[i].m_text}});
-    return write("alert", nullptr, statements);
+    return write("alert", nullptr, std::move(statements));
 }
 
 int EvRecordStore::writeAudit(const EvGuiAudit& audit) {
     std::string key = newRecordKey();
-    std::vector<Statement> statements{
+    std::vector<DbStatement> statements{
         {"INSERT INTO EvGuiAudits (recordKey, created, operation, userId, entityType, entityId, text) "
          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
          {key, now(), static_cast<unsigned>(audit.operation()), audit.userId(), audit.entityType(),
@@ -94,5 +92,5 @@ int EvRecordStore::writeAudit(const EvGuiAudit& audit) {
                               {key, static_cast<long long>(i), static_cast<unsigned>(params[i].m_container.GetMessageID()),
                                params[i].m_value1, params[i].m_value2, params[i].m_text1, params[i].m_text2,
                                params[i].m_text}});
-    return write("audit entry", audit.tran(), statements);
+    return write("audit entry", audit.tran(), std::move(statements));
 }

@@ -123,3 +123,29 @@ TEST_F(EvRecordStoreTest, AFailedWriteIsReportedAndLogged) {
     EXPECT_NE(alert.sendAlert(0, 0, 0), 0);
     EXPECT_TRUE(capture.contains("Failed to store the alert"));
 }
+
+TEST_F(EvRecordStoreTest, AnAlertWhoseCommentsFailIsNotStoredHalf) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "DROP TABLE EvAlertComments", {}, &error), 0) << error;
+    for (bool inTransaction : {false, true}) {
+        EvLogCapture capture;
+        DBtran tran;
+        if (inTransaction) {
+            ASSERT_EQ(tran.startTran(), 0) << tran.errorText();
+        }
+        EvAlertEx alert;
+        alert.setClientId(5, "client5");
+        alert.SetComments(0x53000118);
+        alert << "%s%n" << 42;
+        const int status = alert.sendAlert(0, 0, 0);
+        if (inTransaction) {
+            EXPECT_EQ(status, 0);  // queued
+            ASSERT_EQ(tran.rollbackTran(), 0);
+            EXPECT_TRUE(capture.contains("deferred write failed")) << inTransaction;
+        } else {
+            EXPECT_NE(status, 0);
+            EXPECT_TRUE(capture.contains("Failed to store the alert"));
+        }
+        EXPECT_TRUE(rowsOf("SELECT 1 FROM EvAlerts").empty()) << inTransaction;
+    }
+}
