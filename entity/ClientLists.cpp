@@ -109,8 +109,8 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
     clients.setValues(static_cast<int>(info->userId), recordWord(info, 28) ? 1 : 0, recordWord(info, 32) ? 1 : 0,
                       static_cast<int>(recordWord(info, 36)), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
     Scratch scratch(4096);
-    int rows = 0;
-    while (getNextRow(&clients, &rows, -1, 0) == 0) {
+    int rows = 0, rc;
+    while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
         const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
         const uint32_t id = static_cast<uint32_t>(row.r_id);
         unsigned long long bits = 0;
@@ -160,6 +160,10 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
                        static_cast<unsigned long>(statusWord));
         addEnd(*this, static_cast<uint32_t>(row.r_proxyFSClientId));
     }
+    // The rows read so far are the answer either way; a failed read is logged.
+    if (rc != 100)
+        event.DebugLvl("lookupClientsBySP", 7, "Error fetching client list for halvorn [%lu]. Error [%s]", halvorn,
+                       clients.getErrorStr(rc).c_str());
     return rows;
 }
 

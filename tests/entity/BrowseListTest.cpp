@@ -136,6 +136,22 @@ TEST_F(BrowseList, ClientListRoutes) {
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
 }
 
+TEST_F(BrowseList, FullClientListLogsAFailedRead) {
+    sql("DROP TABLE APP_ClientProp");
+    EvLogCapture capture;
+    Envelope env;
+    env->browserSessionId = kOpenSession;
+    Reply reply = env.run([&](MessageInfo* info) {
+        EvAppMgr list;
+        list.begin(1007, 0, &info->socket, true);
+        lastResult = list.lookupClientsBySP(info, 2, 0, 0);
+        list.end(0);
+    });
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_TRUE(reply.items().empty());
+    EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
+}
+
 TEST_F(BrowseList, DeletedClientsAndShortEntries) {
     clientProperty(6, "Deleted", "1");
     Reply all = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0});
