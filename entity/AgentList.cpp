@@ -40,7 +40,7 @@ bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
     std::vector<DbRow> found;
     std::string error;
     long rc = dbQuery(nullptr, kQuery, {client}, &found, &error);
-    if (rc != 0 && rc != 1) {
+    if (rc != 0) {
         EvDebug::Error("getAppTypesAndDisplayNames", "Return of agent info failed with retCode:[%d]", static_cast<int>(rc));
         return false;
     }

@@ -201,6 +201,16 @@ TEST_F(BrowseList, AgentsOfAClientWithPlainNamesAndHiddenFromAlice) {
     EXPECT_EQ(entryNames(aliceOwn, 2230).size(), 3u);
 }
 
+TEST_F(BrowseList, AgentsOfAClientWhoseTypesCannotBeReadFail) {
+    sql("DROP TABLE APP_jOVType");
+    EvLogCapture capture;
+    Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 5, 0, 0});
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_TRUE(reply.items().empty());
+    EXPECT_TRUE(capture.contains("Return of agent info failed with retCode:["));
+    EXPECT_TRUE(capture.contains("getAppTypesAndDisplayNames failed to retrieve apptypes and displaynames"));
+}
+
 TEST_F(BrowseList, AgentsOfAClientThatDoesNotExist) {
     EvLogCapture capture;
     Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 77, 0, 0});
