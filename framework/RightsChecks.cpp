@@ -1,8 +1,8 @@
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyRequest.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/sendResponse.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
@@ -12,12 +12,6 @@ namespace {
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kAgentOrClientRefusalComment = 0x53000118;
 constexpr unsigned long kHalvornRefusalComment = 0x53000044;
-
-bool browserSessionOpen(const MessageInfo* info, EvEvent& event, const char* tag) {
-    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
-    event.Error(tag, "Browser session id [%d] has been closed.", static_cast<int>(info->browserSessionId));
-    return false;
-}
 
 void answerRefusal(const MessageInfo* info, const std::string& text, std::string* responseText) {
     if (responseText)
@@ -50,7 +44,7 @@ int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const
                                       std::string* responseText) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
-    if (info->messageType != MessageInfo::kNoBrowserSessionType && !browserSessionOpen(info, event, tag)) return 0;
+    if (info->messageType != MessageInfo::kNoBrowserSessionType && !browserSessionOpen(info, tag)) return 0;
     if (security.canManageApplication(info->userId, static_cast<int>(alert->getHalvornId()),
                                       static_cast<int>(alert->getClientId()), static_cast<int>(alert->getappTypeId()),
                                       0, 0, 0) == 1)
@@ -61,7 +55,7 @@ int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const
 int EvAppMgr::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
     EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     EvEvent event;
-    if (!browserSessionOpen(info, event, tag)) return 0;
+    if (!browserSessionOpen(info, tag)) return 0;
     if (security.canManageClient(info->userId, static_cast<int>(alert->getHalvornId()),
                                  static_cast<int>(alert->getClientId())) == 1)
         return 1;
