@@ -54,7 +54,7 @@ Clock::time_point deadlineAfter(int budget) {
 
 bool CYulSocket::sendAll(const void* data, size_t length, int timeoutMs) const {
     const int budget = scaledTimeoutMs(timeoutMs);
-    const auto deadline = deadlineAfter(budget);
+    auto deadline = deadlineAfter(budget);
     const char* p = static_cast<const char*>(data);
     while (length > 0) {
         if (!waitReady(m_fd, POLLOUT, budget, deadline)) return false;
@@ -66,6 +66,7 @@ bool CYulSocket::sendAll(const void* data, size_t length, int timeoutMs) const {
         }
         p += n;
         length -= static_cast<size_t>(n);
+        deadline = deadlineAfter(budget);  // a slow reader is no stalled one
     }
     return true;
 }

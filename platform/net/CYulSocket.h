@@ -14,8 +14,8 @@ public:
     bool isValid() const { return m_fd >= 0; }
     void close();
 
-    // Writes every byte within `timeoutMs` (scaled like recvAll); false on a
-    // broken connection or a peer that stops reading.
+    // Writes every byte; false on a broken connection or when the peer takes
+    // no data for `timeoutMs` (scaled like recvAll).
     static constexpr int kSendTimeoutMs = 30000;
     bool sendAll(const void* data, size_t length, int timeoutMs = kSendTimeoutMs) const;
     // Reads exactly `length` bytes within `timeoutMs` (scaled by the network

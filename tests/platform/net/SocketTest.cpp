@@ -60,3 +60,22 @@ TEST(CYulSocket, ReceiveFailsOnTimeOutAndOnClose) {
     pair.a.close();
     EXPECT_FALSE(pair.b.recvAll(two, 3, 1000));  // two bytes, then the end of the stream
 }
+
+TEST(CYulSocket, SendWaitsForASlowReaderThatKeepsReading) {
+    SocketPair pair;
+    ASSERT_TRUE(pair.a.isValid());
+    const std::string big(2u << 20, 'y');
+    std::string got;
+    std::thread reader([&] {
+        char chunk[64 * 1024];
+        while (got.size() < big.size()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ssize_t n = ::read(pair.b.getFd(), chunk, sizeof chunk);
+            if (n <= 0) break;
+            got.append(chunk, static_cast<size_t>(n));
+        }
+    });
+    EXPECT_TRUE(pair.a.sendAll(big.data(), big.size(), 300));  // takes longer than 300 ms in all
+    reader.join();
+    EXPECT_EQ(got.size(), big.size());
+}
