@@ -12,7 +12,20 @@ namespace {
 
 using Ids = std::vector<uint32_t>;
 
-class BrowseList : public BrowseFixture {};
+class BrowseList : public BrowseFixture {
+protected:
+    // The full client list of Halvorn 2 inside a reply of its own.
+    Reply fullClientList(unsigned long operation) {
+        Envelope env;
+        env->browserSessionId = kOpenSession;
+        return env.run([&](MessageInfo* info) {
+            EvAppMgr list;
+            list.begin(1007, 0, &info->socket, true);
+            lastResult = list.lookupClientsBySP(info, 2, operation, 0);
+            list.end(0);
+        });
+    }
+};
 
 uint32_t replyCode(const Reply& reply) { return reply.frames.empty() ? 0 : reply.frames.back().messageType; }
 
@@ -139,14 +152,7 @@ TEST_F(BrowseList, ClientListRoutes) {
 TEST_F(BrowseList, FullClientListLogsAFailedRead) {
     sql("DROP TABLE APP_ClientProp");
     EvLogCapture capture;
-    Envelope env;
-    env->browserSessionId = kOpenSession;
-    Reply reply = env.run([&](MessageInfo* info) {
-        EvAppMgr list;
-        list.begin(1007, 0, &info->socket, true);
-        lastResult = list.lookupClientsBySP(info, 2, 0, 0);
-        list.end(0);
-    });
+    Reply reply = fullClientList(0);
     EXPECT_EQ(lastResult, 0);
     EXPECT_TRUE(reply.items().empty());
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
@@ -431,14 +437,7 @@ TEST_F(BrowseList, ClientListEntriesOfParticularClients) {
     EXPECT_EQ(systems, (std::vector<std::string>{"", "OnTap"}));
 
     // Operation 3 on the full list gives entries that end after the version.
-    Envelope env;
-    env->browserSessionId = kOpenSession;
-    Reply shortList = env.run([&](MessageInfo* info) {
-        EvAppMgr list;
-        list.begin(1007, 0, &info->socket, true);
-        lastResult = list.lookupClientsBySP(info, 2, 3, 0);
-        list.end(0);
-    });
+    Reply shortList = fullClientList(3);
     EXPECT_EQ(lastResult, 2);
     Ids sent = ids(shortList);
     Ids first(sent.begin(), std::find(sent.begin(), sent.end(), 2052u) + 1);
