@@ -124,6 +124,8 @@ int setActivityControl(ProcedureCall& call, std::string* error) {
         return 0;
     }
     std::vector<FkMessageBase>* options = request.getlistobject(2, 2, 0, 0, false);
+    // Every option or none: a savepoint, in the caller's transaction when there is one.
+    if (int status = call.execute("SAVEPOINT set_activity_control", {})) return status;
     for (const FkMessageBase& option : options ? *options : std::vector<FkMessageBase>()) {
         std::vector<DbValue> values = place.key();
         values.emplace_back(option.getint64(1, 1));
@@ -135,8 +137,14 @@ int setActivityControl(ProcedureCall& call, std::string* error) {
             " activityType) DO UPDATE SET enabled = excluded.enabled, reEnableTime = 0, reEnableTimeZone = 0,"
             " modified = excluded.modified",
             values);
-        if (status != 0) return status;
+        if (status != 0) {
+            *error = call.error();
+            call.execute("ROLLBACK TO set_activity_control", {});
+            call.execute("RELEASE set_activity_control", {});
+            return status;
+        }
     }
+    if (int status = call.execute("RELEASE set_activity_control", {})) return status;
     call.result.push_back({DbValue(genericResponse(0, ""))});
     return 0;
 }

@@ -93,6 +93,25 @@ TEST_F(ActivityControl, ChangesShowInTheEntityDocument) {
     EXPECT_EQ(activityOf(halvorn), (std::map<long long, long long>{{2048, 0}}));
 }
 
+TEST_F(ActivityControl, AFailingOptionLeavesTheOthersUnwritten) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "CREATE TRIGGER refuse_type_99 BEFORE INSERT ON APP_ActivityControl "
+                                 "WHEN NEW.activityType = 99 BEGIN SELECT RAISE(ABORT, 'type 99 refused'); END",
+                        {}, &error),
+              0)
+        << error;
+    FkMessageBase client = clientEntity(5);
+    APPSetActivityControl set(nullptr);
+    set.setValues(1, activityRequest(client, {{1, 0}, {99, 1}}).c_str());
+    const int status = set.openCursor();
+    EXPECT_NE(status, 0);
+    EXPECT_NE(set.getErrorStr(status).find("type 99 refused"), std::string::npos) << set.getErrorStr(status);
+    set.closeCursor();
+    EXPECT_TRUE(activityOf(client).empty());
+    EXPECT_EQ(setActivity(1, activityRequest(client, {{1, 0}})), 0);  // the connection is usable again
+    EXPECT_EQ(activityOf(client), (std::map<long long, long long>{{1, 0}}));
+}
+
 TEST_F(ActivityControl, RefusedOrUnreadableRequestsChangeNothing) {
     FkMessageBase client = clientEntity(5);
     EXPECT_EQ(setActivity(10, activityRequest(client, {{1, 0}})), 1);  // no right on the client
