@@ -9,7 +9,7 @@ if(APPMGR_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
-add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-semantic-interposition)
 
 find_program(APPMGR_CCACHE ccache)
 if(APPMGR_CCACHE)

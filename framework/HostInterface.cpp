@@ -10,6 +10,13 @@ std::vector<HandlerName> listHandlers() {
     return names;
 }
 
+CallStatus checkHandler(const std::string& name, HandlerKind kind) {
+    const HandlerEntry* entry = findHandler(name);
+    if (!entry) return CallStatus::UnknownHandler;
+    return (kind == HandlerKind::Xml ? entry->xml != nullptr : entry->legacy != nullptr) ? CallStatus::Done
+                                                                                         : CallStatus::WrongKind;
+}
+
 CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result) {
     const HandlerEntry* entry = findHandler(name);
     if (!entry) return CallStatus::UnknownHandler;

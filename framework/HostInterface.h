@@ -17,6 +17,9 @@ std::vector<HandlerName> listHandlers();
 
 enum class CallStatus { Done, UnknownHandler, WrongKind };
 
+// Done when a handler of that name and kind exists.
+CallStatus checkHandler(const std::string& name, HandlerKind kind);
+
 // Runs an XML handler on its own EvAppMgr; `result` gets its status.
 CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result);
 // Runs a legacy handler; it answers on info->socket.

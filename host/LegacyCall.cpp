@@ -53,9 +53,8 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
         return 1;
     }
     info.socket.attach(fds[0]);
-    CallStatus status = CallStatus::Done;
     std::thread handler([&] {
-        status = callLegacyHandler(method, &info);
+        callLegacyHandler(method, &info);
         shutdown(fds[0], SHUT_WR);
     });
 
@@ -84,8 +83,6 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
     handler.join();
     info.socket.close();
     peer.close();
-    if (status == CallStatus::UnknownHandler) return 2;
-    if (status == CallStatus::WrongKind) return 2;
     if (!answered) std::fprintf(out, "no reply\n");
     return answered ? 0 : 1;
 }

@@ -7,5 +7,5 @@
 struct MessageInfo;
 
 // Returns the process exit code: 0 when the handler answered, 1 when it
-// answered nothing or a broken reply, 2 when there is no such handler.
+// answered nothing or a broken reply.
 int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out);

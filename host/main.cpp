@@ -4,6 +4,7 @@
 #include "framework/HostInterface.h"
 #include "host/LegacyCall.h"
 #include "platform/net/MessageInfo.h"
+#include "platform/serverdb/ServerDatabase.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +20,12 @@ namespace {
 const char* kUsage =
     "usage: appmgr-host COMMAND [OPTIONS]\n"
     "commands:\n"
+    "  init                         create the server database (when missing)\n"
     "  methods                      list the request handlers\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "options:\n"
+    "  --db PATH                    the server database (default $KZ_DB_PATH, else var/halvorn.db)\n"
     "  --user ID                    calling user id (default 1, the administrator)\n"
     "  --user-name NAME             calling user name (default admin)\n"
     "  --locale N                   locale id of the request (default 0)\n"
@@ -33,7 +36,7 @@ const char* kUsage =
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n";
 
 struct Options {
-    std::string command, method;
+    std::string command, method, db;
     uint32_t userId = 1;
     std::string userName = "admin";
     uint16_t locale = 0;
@@ -73,6 +76,8 @@ Options parse(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             std::exit(0);
+        } else if (a == "--db") {
+            o.db = value(a);
         } else if (a == "--user") {
             o.userId = static_cast<uint32_t>(number("--user", value(a)));
         } else if (a == "--user-name") {
@@ -132,20 +137,37 @@ std::unique_ptr<MessageInfo> envelope(const Options& o) {
     return info;
 }
 
-void requireMethod(const Options& o) {
+void requireMethod(const Options& o, HandlerKind kind) {
     if (o.method.empty()) fail(o.command + " needs a METHOD (see 'appmgr-host methods')");
+    switch (checkHandler(o.method, kind)) {
+    case CallStatus::UnknownHandler: fail("no request handler named '" + o.method + "'");
+    case CallStatus::WrongKind:
+        fail(o.method + (kind == HandlerKind::Xml ? " is a legacy handler; use 'legacy'" : " is an XML handler; use 'xml'"));
+    case CallStatus::Done: break;
+    }
+}
+
+void openDatabase(const Options& o) {
+    std::string error;
+    if (ServerDatabase::openOrCreate(o.db.empty() ? ServerDatabase::defaultPath() : o.db, &error) != 0)
+        fail("cannot open the server database: " + error);
+}
+
+int initDatabase(const Options& o) {
+    const std::string path = o.db.empty() ? ServerDatabase::defaultPath() : o.db;
+    std::string error;
+    if (ServerDatabase::openOrCreate(path, &error) != 0) fail("cannot create the server database: " + error);
+    std::printf("server database %s is ready\n", path.c_str());
+    return 0;
 }
 
 int runXml(const Options& o) {
-    requireMethod(o);
+    requireMethod(o, HandlerKind::Xml);
+    openDatabase(o);
     std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto info = envelope(o);
     long result = 0;
-    switch (callXmlHandler(o.method, info.get(), xml, result)) {
-    case CallStatus::UnknownHandler: fail("no request handler named '" + o.method + "'");
-    case CallStatus::WrongKind: fail(o.method + " is a legacy handler; use 'legacy'");
-    case CallStatus::Done: break;
-    }
+    callXmlHandler(o.method, info.get(), xml, result);
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
     if (result != 0) std::fprintf(stderr, "appmgr-host: %s answered %ld (0x%lX)\n", o.method.c_str(), result, result);
@@ -153,11 +175,10 @@ int runXml(const Options& o) {
 }
 
 int runLegacy(const Options& o) {
-    requireMethod(o);
+    requireMethod(o, HandlerKind::Legacy);
+    openDatabase(o);
     auto info = envelope(o);
-    int code = runLegacyCall(o.method, *info, stdout);
-    if (code == 2) fail("no legacy request handler named '" + o.method + "'");
-    return code;
+    return runLegacyCall(o.method, *info, stdout);
 }
 
 int listMethods() {
@@ -169,6 +190,7 @@ int listMethods() {
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
+    if (o.command == "init") return initDatabase(o);
     if (o.command == "methods") return listMethods();
     if (o.command == "xml") return runXml(o);
     if (o.command == "legacy") return runLegacy(o);

@@ -22,6 +22,8 @@ public:
     // environment: KZ_LOG_PATH (log/EvAppMgr.log) and KZ_LOG_LEVEL (1).
     static void configure(const std::string& path, int level);
     static int level();
+    static int getDebugLevel() { return level(); }
+    static int GetDebugLevel() { return getDebugLevel(); }
 
     static constexpr int kUnlevelled = 0;
 };

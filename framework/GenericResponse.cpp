@@ -1,0 +1,43 @@
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+
+#include "msg/KZGui.h"
+#include "platform/event/EvDebug.h"
+
+#include <algorithm>
+#include <cstdint>
+
+long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
+    KZGui::GenericResp response;
+    const std::string message = text ? text : "";
+    if (!message.empty()) {
+        if (code != 0)
+            EvDebug::Error(tag, "%s", message.c_str());
+        else
+            EvDebug::Debug(tag, "%s", message.c_str());
+    }
+    response.setint64(KZGui::GenericRespFields::errorCode, static_cast<int32_t>(code));
+    std::string oneLine;
+    if (code != 0) {
+        oneLine = message;
+        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
+    response.setstring(KZGui::GenericRespFields::errorMessage, oneLine);
+    response.serializeUTF8(out, false);
+    return 0;
+}
+
+long EvAppMgr::handle_GenericResp(const char* tag, std::string& xml, std::string& text) {
+    KZGui::GenericResp response;
+    long result = 0;
+    if (response.unserialize(xml) != 0) {
+        text = kUnserializeFailedText;
+        result = kXmlUnserializeFailed;
+    } else {
+        text = response.getstring(KZGui::GenericRespFields::errorMessage);
+    }
+    if (result != 0)
+        EvDebug::Error(tag, "generic Response handler detected an error, errorCode[%ld], errorString[%s]", result,
+                       text.c_str());
+    return result;
+}

@@ -1,0 +1,107 @@
+#include "framework/EvAppMgr.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/sendResponse.h"
+#include "platform/security/EvBrowserSession.h"
+#include "platform/security/EvSecurityCheck.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr long kRefusalCondition = 12;
+constexpr unsigned long kAgentOrClientRefusalComment = 0x53000118;
+constexpr unsigned long kHalvornRefusalComment = 0x53000044;
+
+bool browserSessionOpen(const MessageInfo* info, EvEvent& event, const char* tag) {
+    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
+    event.Error(tag, "Browser session id [%d] has been closed.", static_cast<int>(info->browserSessionId));
+    return false;
+}
+
+void answerRefusal(const MessageInfo* info, const std::string& text, std::string* responseText) {
+    if (responseText)
+        *responseText = text;
+    else
+        sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text.c_str(), nullptr);
+}
+
+void raiseRefusalAlert(EvAlertEx* alert, unsigned long comment, const char* operation, const std::string& text) {
+    alert->setCondition(kRefusalCondition);
+    alert->SetComments(comment);
+    *alert << operation << text.c_str();
+}
+
+// The refusal of an agent or client change: logged, answered, and raised as
+// the security alert whose comment is also the alert's own text.
+int refuseAgentOrClient(const MessageInfo* info, EvAlertEx* alert, EvEvent& event, const char* tag,
+                        const char* operation, const std::string& text, std::string* responseText) {
+    event.Error(tag, "%s", text.c_str());
+    answerRefusal(info, text, responseText);
+    raiseRefusalAlert(alert, kAgentOrClientRefusalComment, operation, text);
+    alert->setComment(alert->getMsgString());
+    alert->sendAlert(0, 0, 0);
+    return 0;
+}
+
+}  // namespace
+
+int EvAppMgr::appTypeSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+                                      std::string* responseText) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    EvEvent event;
+    if (info->messageType != MessageInfo::kNoBrowserSessionType && !browserSessionOpen(info, event, tag)) return 0;
+    if (security.canManageApplication(info->userId, static_cast<int>(alert->getHalvornId()),
+                                      static_cast<int>(alert->getClientId()), static_cast<int>(alert->getappTypeId()),
+                                      0, 0, 0) == 1)
+        return 1;
+    return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), responseText);
+}
+
+int EvAppMgr::clientSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    EvEvent event;
+    if (!browserSessionOpen(info, event, tag)) return 0;
+    if (security.canManageClient(info->userId, static_cast<int>(alert->getHalvornId()),
+                                 static_cast<int>(alert->getClientId())) == 1)
+        return 1;
+    return refuseAgentOrClient(info, alert, event, tag, operation, security.getResponseString(), nullptr);
+}
+
+int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* tag, const char* operation,
+                                       std::string* responseText, bool raiseAlert) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    EvEvent event;
+    if (security.canManageRarazize(info->userId, static_cast<int>(alert->getHalvornId())) == 1) return 1;
+    std::string userName(info->userName, strnlen(info->userName, sizeof info->userName));
+    event.Error(tag, "User [%s] does not have [Manager Application] permissions for Rarazize", userName.c_str());
+    const std::string& text = security.getResponseString();
+    answerRefusal(info, text, responseText);
+    if (raiseAlert) {
+        alert->ClearEventMsgList();
+        raiseRefusalAlert(alert, kHalvornRefusalComment, operation, text);
+        alert->sendAlert(0, 0, 0);
+    }
+    return 0;
+}
+
+void EvAppMgr::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
+    switch (first) {
+    case 1: capability = 0x804; break;
+    case 2: capability = 0x20000; break;
+    case 3: capability = 0x1; break;
+    case 4: capability = 0x2; break;
+    default: break;
+    }
+    switch (second) {
+    case 1: case 2: case 5: case 6: case 12: case 19: case 20: case 22: case 29: case 55: capability += 0x1; break;
+    case 3: capability += 0x800; break;
+    case 4: capability += 0x280000; break;
+    case 7: case 9: case 16: case 17: case 18: case 21: capability += 0x80; break;
+    case 10: capability += 0x2; break;
+    case 13: capability += 0x200; break;
+    case 14: capability += 0x4; break;
+    case 15: capability += 0x8; break;
+    default: break;
+    }
+}

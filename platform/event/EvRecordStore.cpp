@@ -1,0 +1,98 @@
+#include "platform/event/EvRecordStore.h"
+
+#include "platform/db/DbDeferred.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvDebug.h"
+#include "platform/event/EvGuiAudit.h"
+#include "platform/event/MessageCatalogue.h"
+
+#include <cstdio>
+#include <ctime>
+#include <random>
+
+namespace {
+
+struct Statement {
+    std::string sql;
+    std::vector<DbValue> params;
+};
+
+// Links a record's child rows to it across separately written statements.
+std::string newRecordKey() {
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    char key[40];
+    std::snprintf(key, sizeof key, "%016llx%016llx", static_cast<unsigned long long>(generator()),
+                  static_cast<unsigned long long>(generator()));
+    return key;
+}
+
+long long now() { return static_cast<long long>(std::time(nullptr)); }
+
+// Written on `tran` when given, else outside every transaction of the thread.
+int write(const char* what, DBtran* tran, const std::vector<Statement>& statements) {
+    for (const Statement& statement : statements) {
+        std::string error;
+        long status = tran ? dbExecute(tran, statement.sql, statement.params, &error)
+                           : dbExecuteDeferred(statement.sql, statement.params, &error);
+        if (status != 0) {
+            EvDebug::Error("EvRecordStore", "Failed to store the %s: error [%ld] [%s]", what, status, error.c_str());
+            return static_cast<int>(status);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int EvRecordStore::writeEvent(const EvEventRecord& event) {
+    return write("event", nullptr,
+                 {{"INSERT INTO EvEvents (created, severity, messageId, localeId, detail1, detail2, text) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                   {now(), event.severity, event.messageId, event.localeId, event.detail1, event.detail2, event.text}}});
+}
+
+int EvRecordStore::writeAlert(const EvAlertEx& alert) {
+    std::string key = newRecordKey();
+    std::string comments;
+    for (const std::string& comment : alert.renderedComments()) comments += (comments.empty() ? "" : "\n") + comment;
+    std::vector<Statement> statements{
+        {"INSERT INTO EvAlerts (recordKey, created, alertId, alertType, alertCriteria, alertStatus, condition, "
+         "halvornId, halvornName, clientGroupId, clientGroupName, clientId, clientName, appTypeId, appTypeName, "
+         "instanceId, instanceName, backupsetId, backupsetName, subclientId, subclientName, brankelId, brankelName, "
+         "jobId, whomId, schedPolicyId, comment, msgString, comments) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
+         "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29)",
+         {key, now(), alert.getAlertId(), alert.getAlertType(), alert.getAlertCriteria(), alert.getAlertStatus(),
+          alert.getCondition(), alert.getHalvornId(), alert.getHalvornName(), alert.getClientGroupId(),
+          alert.getClientGroupName(), alert.getClientId(), alert.getClientName(), alert.getappTypeId(),
+          alert.getappTypeName(), alert.getInstanceId(), alert.getInstanceName(), alert.getBackupsetId(),
+          alert.getBackupsetName(), alert.getSubClientId(), alert.getSubClientName(), alert.getBrankelId(),
+          alert.getBrankelName(), alert.getJobId(), alert.getWhomId(), alert.getSchedPolicyId(), alert.getComment(),
+          alert.getMsgString(), comments}}};
+    const auto& entries = alert.getEventMsgList();
+    for (size_t i = 0; i < entries.size(); ++i)
+        statements.push_back({"INSERT INTO EvAlertComments (alertKey, position, eventMessageId, commentMessageId, "
+                              "argumentType, sequence, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                              {key, static_cast<long long>(i), entries[i].m_eventMessageId,
+                               entries[i].m_commentMessageId, entries[i].m_argumentType, entries[i].m_sequence,
+                               entries[i].m_text}});
+    return write("alert", nullptr, statements);
+}
+
+int EvRecordStore::writeAudit(const EvGuiAudit& audit) {
+    std::string key = newRecordKey();
+    std::vector<Statement> statements{
+        {"INSERT INTO EvGuiAudits (recordKey, created, operation, userId, entityType, entityId, text) "
+         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+         {key, now(), static_cast<unsigned>(audit.operation()), audit.userId(), audit.entityType(),
+          static_cast<unsigned>(audit.entityId()),
+          MessageCatalogue::render(static_cast<unsigned>(audit.operation()), ArgumentInfo())}}};
+    const auto& params = audit.params();
+    for (size_t i = 0; i < params.size(); ++i)
+        statements.push_back({"INSERT INTO EvGuiAuditParams (auditKey, position, messageId, value1, value2, text1, "
+                              "text2, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                              {key, static_cast<long long>(i), static_cast<unsigned>(params[i].m_container.GetMessageID()),
+                               params[i].m_value1, params[i].m_value2, params[i].m_text1, params[i].m_text2,
+                               params[i].m_text}});
+    return write("audit entry", audit.tran(), statements);
+}

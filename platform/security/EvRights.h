@@ -1,0 +1,71 @@
+#pragma once
+// The rights model. A user holds a right on an entity when
+//  - the user is the administrator (user 1, or a member of a group with all
+//    capabilities), or
+//  - a role association of the user or of one of the user's groups covers the
+//    entity (its path is a prefix of the entity's path) with an enabled role
+//    whose permissions or capability bits grant the right, or
+//  - an entity association (owner or capability row) of the user, the user's
+//    groups or directory provider on the entity's client or client group
+//    carries the right's capability bit.
+// Permission n and capability bit n are the same right for n < 64. Unknown
+// or disabled users hold nothing, and any database error denies.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class DBtran;
+
+// An entity as the path from its Halvorn down: kind and 32-bit id per step.
+class EvEntityPath {
+public:
+    enum Kind { Halvorn = 1, Client = 3, Agent = 4, Instance = 5, BackupSet = 6, Subclient = 7, ClientGroup = 28 };
+    struct Step {
+        Kind kind;
+        uint32_t id;
+    };
+
+    // The Halvorn, client, agent, instance, backup set and subclient, up to
+    // the first 0. A Halvorn id of 0 is the local Halvorn.
+    static EvEntityPath of(uint32_t halvornId, uint32_t clientId = 0, uint32_t appTypeId = 0, uint32_t instanceId = 0,
+                           uint32_t backupsetId = 0, uint32_t subclientId = 0);
+    static EvEntityPath ofClientGroup(uint32_t halvornId, uint32_t clientGroupId);
+
+    void add(Kind kind, uint32_t id) { m_steps.push_back({kind, id}); }
+    const std::vector<Step>& steps() const { return m_steps; }
+    uint32_t idOf(Kind kind) const;
+    bool startsWith(const EvEntityPath& prefix) const;
+    // "Client [5] Agent [33]" (the Halvorn only when it is the whole path).
+    std::string describe() const;
+
+    static constexpr uint32_t kLocalHalvornId = 2;
+
+private:
+    std::vector<Step> m_steps;
+};
+
+// What a check asks for: a permission number and the name refusals give it.
+struct EvRight {
+    std::string check;
+    std::string name;
+    int permission;
+};
+
+// The checks of EvSecurityMgr. Each is one row of the rights table and one
+// small member of EvSecurityMgr; a new check adds both.
+enum class EvCheck { ManageRarazize, ManageClient, ManageApplication, ManageClientGroup };
+// The check's row: its right's name and permission.
+const EvRight& evRightOf(EvCheck check);
+
+struct EvRightDecision {
+    bool allowed = false;
+    std::string text;    // the refusal, empty when allowed
+};
+
+// Decides `right` for `userId` on `entity` on `tran`.
+EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& right, const EvEntityPath& entity);
+
+// Converts an entity id that arrives as a wider signed or unsigned number.
+// False when the value is no 32-bit id (then no right may hold).
+bool evEntityId(long long value, uint32_t* id);

@@ -1,0 +1,67 @@
+#include "platform/security/EvSecurityMgr.h"
+
+#include "platform/event/EvDebug.h"
+
+EvSecurityMgr::EvSecurityMgr(long long requestValue)
+    : EvReturnData(0, 0, nullptr, 0, nullptr), m_tran(false), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
+
+EvSecurityMgr::~EvSecurityMgr() = default;
+
+int EvSecurityMgr::refuse(std::string text) {
+    m_responseString = std::move(text);
+    return 0;
+}
+
+int EvSecurityMgr::decide(const EvRight& right, unsigned long userId, const EvEntityPath& entity) {
+    m_responseString.clear();
+    uint32_t user;
+    if (!evEntityId(static_cast<long long>(userId), &user) || user != userId)
+        return refuse("User [" + std::to_string(userId) + "] is not known");
+    if (m_tran.startTran() != 0) {
+        EvDebug::Error("EvSecurityMgr", "Cannot start the transaction of the security manager: [%s]",
+                       m_tran.errorText().c_str());
+        return refuse("The rights of user [" + std::to_string(userId) + "] could not be checked: " + m_tran.errorText());
+    }
+    EvRightDecision decision = evDecideRight(&m_tran, user, right, entity);
+    m_tran.rollbackTran();
+    if (decision.allowed) return 1;
+    return refuse(std::move(decision.text));
+}
+
+int EvSecurityMgr::check(const EvRight& right, unsigned long userId, EvEntityPath::Kind second,
+                         std::initializer_list<long long> ids) {
+    uint32_t values[6] = {};
+    size_t count = 0;
+    for (long long id : ids) {
+        if (!evEntityId(id, &values[count]))
+            return refuse("Entity id [" + std::to_string(id) + "] is not valid for [" + right.name + "]");
+        ++count;
+    }
+    EvEntityPath entity = second == EvEntityPath::ClientGroup
+                              ? EvEntityPath::ofClientGroup(values[0], values[1])
+                              : EvEntityPath::of(values[0], values[1], values[2], values[3], values[4], values[5]);
+    return decide(right, userId, entity);
+}
+
+int EvSecurityMgr::canManageRarazize(unsigned long userId, long halvornId) {
+    return check(evRightOf(EvCheck::ManageRarazize), userId, EvEntityPath::Client, {halvornId});
+}
+
+int EvSecurityMgr::canManageClient(unsigned long userId, long halvornId, long clientId) {
+    return check(evRightOf(EvCheck::ManageClient), userId, EvEntityPath::Client, {halvornId, clientId});
+}
+
+int EvSecurityMgr::canManageApplication(unsigned long userId, long halvornId, long clientId, long appTypeId,
+                                        long instanceId, long backupsetId, long subclientId) {
+    return check(evRightOf(EvCheck::ManageApplication), userId, EvEntityPath::Client,
+                 {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}
+
+int EvSecurityMgr::canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId) {
+    return check(evRightOf(EvCheck::ManageClientGroup), userId, EvEntityPath::ClientGroup, {halvornId, clientGroupId});
+}
+
+int EvSecurityMgr::userHasCapability(unsigned long userId, int capability) {
+    EvRight right{"userHasCapability", "Capability " + std::to_string(capability), capability};
+    return decide(right, userId, EvEntityPath::of(m_localHalvornId));
+}

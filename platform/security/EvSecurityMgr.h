@@ -1,0 +1,46 @@
+#pragma once
+// The security manager of a request: answers the rights checks from the
+// server database. Each check reads on a transaction of its own, rolled back
+// when the check is done, so that a manager that lives through a handler
+// never holds the handler's own writes inside its transaction. A refused
+// check leaves its reason in getResponseString().
+
+#include "platform/db/DBtran.h"
+#include "platform/net/EvReturnData.h"
+#include "platform/security/EvRights.h"
+
+#include <string>
+
+class EvSecurityMgr : public EvReturnData {
+public:
+    explicit EvSecurityMgr(long long requestValue);
+    ~EvSecurityMgr() override;
+
+    long getLocalHalvornId() const { return m_localHalvornId; }
+    void setLocaleID(int localeId) { m_localeId = localeId; }
+    long getLocaleID() const { return m_localeId; }
+
+    // 1 when the user holds the right, else 0 with the reason in getResponseString().
+    int canManageRarazize(unsigned long userId, long halvornId);
+    int canManageClient(unsigned long userId, long halvornId, long clientId);
+    int canManageApplication(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                             long backupsetId, long subclientId);
+    int canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId);
+    // Capability `capability` (a bit number) anywhere in the local Halvorn.
+    int userHasCapability(unsigned long userId, int capability);
+
+    const std::string& getResponseString() const { return m_responseString; }
+
+protected:
+    // Decides `right` on the entity of the given ids (Halvorn first; each id a
+    // 32-bit value, signed or unsigned).
+    int check(const EvRight& right, unsigned long userId, EvEntityPath::Kind second, std::initializer_list<long long> ids);
+    int decide(const EvRight& right, unsigned long userId, const EvEntityPath& entity);
+    int refuse(std::string text);
+
+private:
+    long m_localHalvornId = EvEntityPath::kLocalHalvornId;
+    DBtran m_tran;
+    std::string m_responseString;
+    long m_localeId = 0;
+};

@@ -1,0 +1,143 @@
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
+
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "platform/db/DbSql.h"
+#include "platform/msg/FkMessageTestHooks.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "tests/platform/security/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class XmlFrameTest : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, "CREATE TABLE FrameParent (id INTEGER PRIMARY KEY)", {}, &error), 0) << error;
+        ASSERT_EQ(dbExecute(nullptr,
+                            "CREATE TABLE FrameRow (id INTEGER, parentId INTEGER REFERENCES FrameParent(id) "
+                            "DEFERRABLE INITIALLY DEFERRED)",
+                            {}, &error),
+                  0)
+            << error;
+        info.userId = 1;
+        info.setRequestValue(MessageInfo::makeRequestValue(0, 77));
+    }
+
+    long run(std::string& xml, const XmlWorker& worker, const XmlRightsCheck& rights = nullptr) {
+        EVGui::GetWebServerListReq request;
+        workerRan = false;
+        return runXmlFrame("XmlFrameTest", &info, xml, request, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
+                           rights, [&](XmlCall& call) {
+                               workerRan = true;
+                               return worker(call);
+                           });
+    }
+
+    long rowCount() {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM FrameRow", {}, &rows, &error), 0) << error;
+        return rows.empty() ? -1 : static_cast<long>(rows[0][0].asInt64());
+    }
+
+    static long insertRow(XmlCall& call, long parentId) {
+        return dbExecute(call.tran, "INSERT INTO FrameRow (id, parentId) VALUES (1, ?1)", {parentId}, &call.text);
+    }
+
+    static std::pair<int64_t, std::string> genericResponse(const std::string& xml) {
+        KZGui::GenericResp response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        return {response.getint64(KZGui::GenericRespFields::errorCode),
+                response.getstring(KZGui::GenericRespFields::errorMessage)};
+    }
+
+    std::string request() {
+        std::string xml;
+        EVGui::GetWebServerListReq().serialize(xml);
+        return xml;
+    }
+
+    MessageInfo info;
+    bool workerRan = false;
+};
+
+}  // namespace
+
+TEST_F(XmlFrameTest, CommitsTheWorkersChangesAndKeepsItsAnswer) {
+    std::string xml = request();
+    long result = run(xml, [](XmlCall& call) {
+        call.xml = "<answer/>";
+        return insertRow(call, 0) == 0 ? 0L : 1L;
+    });
+    // parentId 0 has no parent row: the deferred check fails at commit.
+    EXPECT_NE(result, 0);
+    EXPECT_EQ(genericResponse(xml).first, static_cast<int32_t>(result)) << "a failed commit is the handler's error";
+    EXPECT_EQ(rowCount(), 0);
+
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO FrameParent (id) VALUES (3)", {}, &error), 0);
+    xml = request();
+    EXPECT_EQ(run(xml, [](XmlCall& call) {
+                  call.xml = "<answer/>";
+                  return insertRow(call, 3);
+              }),
+              0);
+    EXPECT_EQ(xml, "<answer/>");
+    EXPECT_EQ(rowCount(), 1);
+}
+
+TEST_F(XmlFrameTest, WorkerFailureRollsBackAndAnswersItsCode) {
+    std::string xml = request();
+    EXPECT_EQ(run(xml, [](XmlCall& call) {
+                  insertRow(call, 0);
+                  call.text = "the worker failed";
+                  return 7L;
+              }),
+              7);
+    EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(7, "the worker failed")));
+    EXPECT_EQ(rowCount(), 0);
+}
+
+TEST_F(XmlFrameTest, UndecodableRequestNeverReachesTheWorker) {
+    for (std::string bad : {std::string("<<not xml"), std::string("<KZGui_GenericResp errorCode=\"1\"/>")}) {
+        std::string xml = bad;
+        bool checked = false;
+        long result = run(
+            xml, [](XmlCall&) { return 0L; },
+            [&](EvSecurityCheck&, unsigned long) { return checked = true; });
+        EXPECT_EQ(result, kXmlUnserializeFailed);
+        EXPECT_FALSE(workerRan);
+        EXPECT_TRUE(checked) << "the rights check runs whatever the decode did";
+        EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(kXmlUnserializeFailed, kUnserializeFailedText)));
+    }
+}
+
+TEST_F(XmlFrameTest, RefusedRightsAnswerMinusOneWithTheSecurityText) {
+    info.userId = 10;  // alice manages client 5 only
+    for (std::string xml : {request(), std::string("<<not xml")}) {
+        long result = run(
+            xml, [](XmlCall&) { return 0L; },
+            [](EvSecurityCheck& check, unsigned long userId) { return check.canManageRarazize(userId, 2) == 1; });
+        EXPECT_EQ(result, -1);
+        EXPECT_FALSE(workerRan);
+        auto [code, text] = genericResponse(xml);
+        EXPECT_EQ(code, -1);
+        EXPECT_NE(text.find("alice"), std::string::npos) << text;
+    }
+}
+
+TEST_F(XmlFrameTest, MessageLayerThatCannotStartAnswersB0001) {
+    FkMessageTestHooks::failInitialize(true);
+    std::string xml = request();
+    long result = run(xml, [](XmlCall&) { return 0L; });
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(result, kXmlInitializeFailed);
+    EXPECT_FALSE(workerRan);
+    EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(kXmlInitializeFailed, kInitializeFailedText)));
+}

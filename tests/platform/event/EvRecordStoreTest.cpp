@@ -1,0 +1,125 @@
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvGuiAudit.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<DbRow> rowsOf(const std::string& sql) {
+    std::vector<DbRow> rows;
+    std::string error;
+    EXPECT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
+    return rows;
+}
+
+using EvRecordStoreTest = ServerDbTest;
+
+}  // namespace
+
+TEST_F(EvRecordStoreTest, AlertIsStoredWithItsCommentEntries) {
+    EvLogCapture capture;
+    EvAlertEx alert;
+    alert.setClientId(5, "client5");
+    alert.setWhomId(11, nullptr);
+    alert.setCondition(12);
+    alert.SetComments(0x53000118);
+    alert << "%s%n" << 42;
+    ASSERT_EQ(alert.sendAlert(0, 0, 0), 0);
+
+    auto alerts = rowsOf("SELECT recordKey, condition, clientId, clientName, whomId, comments FROM EvAlerts");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0][1].asInt64(), 12);
+    EXPECT_EQ(alerts[0][2].asInt64(), 5);
+    EXPECT_EQ(alerts[0][3].asText(), "client5");
+    EXPECT_EQ(alerts[0][4].asInt64(), 11);
+    EXPECT_EQ(alerts[0][5].asText(), "Permission denied for [%s%n]: 42");
+    auto entries = rowsOf("SELECT argumentType, sequence, text, commentMessageId FROM EvAlertComments WHERE alertKey = '" +
+                          alerts[0][0].asText() + "' ORDER BY position");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0][0].asInt64(), 14);
+    EXPECT_EQ(entries[1][2].asText(), "%s%n");
+    EXPECT_EQ(entries[2][0].asInt64(), 5);
+    EXPECT_EQ(entries[2][1].asInt64(), 1);
+    EXPECT_EQ(entries[2][3].asInt64(), 0x53000118);
+    EXPECT_TRUE(capture.contains("Permission denied for [%s%n]: 42"));
+}
+
+TEST_F(EvRecordStoreTest, AlertAndEventOutliveARolledBackTransaction) {
+    {
+        DBtran tran;
+        ASSERT_EQ(tran.startTran(), 0) << tran.errorText();
+        EvAlertEx alert;
+        alert.setAlert(77, nullptr);
+        alert.sendAlert(0, 0, 0);
+        EvEvent event;
+        event << "name";
+        event.MajorEvent(0x53000044, 0, 256);
+        EXPECT_TRUE(rowsOf("SELECT 1 FROM EvAlerts").empty());
+        ASSERT_EQ(tran.rollbackTran(), 0);
+    }
+    auto alerts = rowsOf("SELECT alertId FROM EvAlerts");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0][0].asInt64(), 77);
+    auto events = rowsOf("SELECT severity, messageId, detail2, text FROM EvEvents");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0][0].asInt64(), EvEvent::kMajor);
+    EXPECT_EQ(events[0][1].asInt64(), 0x53000044);
+    EXPECT_EQ(events[0][2].asInt64(), 256);
+    EXPECT_EQ(events[0][3].asText(), "Permission denied for [name] on the Halvorn: ");
+}
+
+TEST_F(EvRecordStoreTest, AuditIsStoredWithItsParameters) {
+    EvGuiAudit audit(nullptr);
+    audit.setGUIAuditOperation(0x54000111, 4);
+    audit.SetEntityParam(3, -1);
+    EvMessageContainer container;
+    container.SetMessageID(0x550000ca, true);
+    container << "client %s";
+    audit.addGUIAuditParam(container, 0, 0, nullptr, "t2");
+    ASSERT_EQ(audit.guiAudit(0), 0);
+
+    auto audits = rowsOf("SELECT recordKey, operation, userId, entityType, entityId FROM EvGuiAudits");
+    ASSERT_EQ(audits.size(), 1u);
+    EXPECT_EQ(audits[0][1].asInt64(), 0x54000111);
+    EXPECT_EQ(audits[0][2].asInt64(), 4);
+    EXPECT_EQ(audits[0][3].asInt64(), 3);
+    EXPECT_EQ(audits[0][4].asInt64(), 0xFFFFFFFFll);
+    auto params = rowsOf("SELECT messageId, text1, text2, text FROM EvGuiAuditParams WHERE auditKey = '" +
+                         audits[0][0].asText() + "'");
+    ASSERT_EQ(params.size(), 1u);
+    EXPECT_EQ(params[0][0].asInt64(), 0x550000ca);
+    EXPECT_EQ(params[0][1].asText(), "");
+    EXPECT_EQ(params[0][2].asText(), "t2");
+    EXPECT_EQ(params[0][3].asText(), "0x550000CA (client %s)");
+}
+
+TEST_F(EvRecordStoreTest, AuditOnATransactionGoesWithIt) {
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0) << tran.errorText();
+    EvGuiAudit audit(&tran);
+    audit.setGUIAuditOperation(0x54000142, 4);
+    ASSERT_EQ(audit.guiAudit(0), 0);
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    EXPECT_TRUE(rowsOf("SELECT 1 FROM EvGuiAudits").empty());
+
+    DBtran committed;
+    ASSERT_EQ(committed.startTran(), 0);
+    EvGuiAudit kept(&committed);
+    kept.setGUIAuditOperation(0x54000142, 4);
+    ASSERT_EQ(kept.guiAudit(0), 0);
+    ASSERT_EQ(committed.commitTran(), 0);
+    EXPECT_EQ(rowsOf("SELECT 1 FROM EvGuiAudits").size(), 1u);
+}
+
+TEST_F(EvRecordStoreTest, AFailedWriteIsReportedAndLogged) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "DROP TABLE EvAlerts", {}, &error), 0) << error;
+    EvLogCapture capture;
+    EvAlertEx alert;
+    EXPECT_NE(alert.sendAlert(0, 0, 0), 0);
+    EXPECT_TRUE(capture.contains("Failed to store the alert"));
+}
