@@ -1,0 +1,118 @@
+#include "framework/EvAppMgr.h"
+
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbConnection.h"
+#include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ConsoleLists : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        info = std::make_unique<MessageInfo>();
+        info->setRequestValue(MessageInfo::makeRequestValue(0, 77));
+        info->userId = 1;
+    }
+    void sql(const std::string& script) {
+        DbConnection connection(dbPath(), false);
+        ASSERT_EQ(connection.execScript(script), 0) << connection.errorText();
+    }
+    std::string spareGroupRequest(bool withLibraryId, int64_t libraryId) {
+        EVGui::GetSpareGroupListReq request;
+        KzEntities::LibraryEntity* library = request.getObjectAccessor<KzEntities::LibraryEntity>(true, 1, 1);
+        if (withLibraryId) library->setint64(libraryId, 0, 0);
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml, false), 0);
+        return xml;
+    }
+    // The generic response in `xml`: its code and text.
+    static std::pair<int64_t, std::string> failure(const std::string& xml) {
+        KZGui::GenericResp resp;
+        EXPECT_EQ(resp.unserialize(xml), 0) << xml;
+        return {resp.getint64(1, 1), resp.getstring(2, 2)};
+    }
+
+    EvAppMgr handler;
+    std::unique_ptr<MessageInfo> info;
+};
+
+}  // namespace
+
+TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
+    sql("INSERT INTO MMLibrary VALUES (4, 'Tape library ''A'''), (5, 'other');"
+        "INSERT INTO MMSpareGroup VALUES (11, 'Default', 4), (12, 'Scratch', 4), (13, 'elsewhere', 5);");
+    std::string xml = spareGroupRequest(true, 4);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    EVGui::GetSpareGroupListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    auto* groups = response.getlistobject<KzEntities::SpareMediaGroupEntity>(2, 2, 0, 0, false);
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->size(), 2u);
+    EXPECT_EQ((*groups)[0].getint64(0, 0), 11);
+    EXPECT_EQ((*groups)[0].getstring(1, 1), "Default");
+    EXPECT_EQ((*groups)[1].getint64(0, 0), 12);
+    EXPECT_EQ((*groups)[1].getstring(1, 1), "Scratch");
+    for (const auto& group : *groups) {
+        EXPECT_EQ(group.getint64(3, 6), 4);
+        EXPECT_EQ(group.getstring(4, 7), "Tape library 'A'");
+    }
+}
+
+TEST_F(ConsoleLists, LibraryWithoutSpareGroupsAnswersNoList) {
+    sql("INSERT INTO MMLibrary VALUES (4, 'empty');");
+    std::string xml = spareGroupRequest(true, 4);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    EVGui::GetSpareGroupListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    EXPECT_FALSE(response.isSet(2));
+}
+
+TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* text;
+        bool failInitialize;
+    } cases[] = {
+        {"no library id", spareGroupRequest(false, 0), "The database lookup failed.", false},
+        {"undecodable", "<EVGui_Nothing/>", "The request could not be decoded.", false},
+        {"message layer", spareGroupRequest(true, 4), "The message layer could not be initialized.", true},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        handler.onMsgGetSpareGroupList(info.get(), xml);
+        FkMessageTestHooks::failInitialize(false);
+        auto [code, text] = failure(xml);
+        EXPECT_EQ(code, 1) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
+TEST_F(ConsoleLists, SpareGroupDatabaseErrorDropsTheRows) {
+    sql("DROP TABLE MMSpareGroup;");
+    std::string xml = spareGroupRequest(true, 4);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    auto [code, text] = failure(xml);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(text, "The database lookup failed.");
+}
+
+TEST_F(ConsoleLists, AnswerThatCannotBeEncodedIsEmpty) {
+    std::string xml = spareGroupRequest(true, 4);
+    FkMessageBase::Initialize();
+    EVGui::GetSpareGroupListReq decoded;
+    ASSERT_EQ(decoded.unserialize(xml), 0);
+    FkMessageTestHooks::failSerialize(true);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_TRUE(xml.empty());
+}
