@@ -40,7 +40,8 @@ const FkFieldDef* findByNumber(const FkFieldDef* fields, size_t count, int num) 
 
 const FkFieldDef* findByXmlName(const FkFieldDef* fields, size_t count, std::string_view xmlName) {
     for (size_t i = 0; i < count; ++i) {
-        if (xmlName == fields[i].xmlName) return &fields[i];
+        const char* name = fields[i].xmlName;
+        if (std::strncmp(name, xmlName.data(), xmlName.size()) == 0 && name[xmlName.size()] == '\0') return &fields[i];
     }
     return nullptr;
 }

@@ -108,21 +108,31 @@ public:
     }
 
 private:
-    // The field's name, and whether its definition gives the element class.
-    std::string fieldName(const FkClassDef* def, int num, const FkFieldSlot& slot, const FkFieldDef** fdef) const {
-        const FkFieldDef* found = FkMessageRegistry::field(def, num);
-        if (found && found->kind == slot.kind()) {
-            *fdef = found;
-            return found->xmlName;
+    // The field's name: its definition's when that matches position and kind, else
+    // f<pos>_<num> and the kind's suffix.
+    struct Name {
+        const FkFieldDef* def;
+        char generic[40];
+        const char* text() const { return def ? def->xmlName : generic; }
+    };
+
+    static Name fieldName(const FkClassDef* cls, int num, const FkFieldSlot& slot) {
+        Name name{FkMessageRegistry::field(cls, num), {}};
+        if (name.def && (name.def->kind != slot.kind() || name.def->pos != slot.pos)) name.def = nullptr;
+        if (!name.def) {
+            char* p = name.generic;
+            *p++ = 'f';
+            p = std::to_chars(p, p + 12, slot.pos).ptr;
+            *p++ = '_';
+            p = std::to_chars(p, p + 12, num).ptr;
+            std::strcpy(p, kKindSuffix[static_cast<int>(slot.kind())]);
         }
-        *fdef = nullptr;
-        return "f" + std::to_string(slot.pos) + "_" + std::to_string(num) +
-               kKindSuffix[static_cast<int>(slot.kind())];
+        return name;
     }
 
     int scalar(const FkClassDef* def, int num, const FkFieldSlot& slot) {
-        const FkFieldDef* fdef;
-        const std::string name = fieldName(def, num, slot, &fdef);
+        const Name field = fieldName(def, num, slot);
+        const char* name = field.text();
         switch (slot.kind()) {
             case FkFieldKind::Int64: {
                 char digits[24];
@@ -147,8 +157,9 @@ private:
     }
 
     int children(const FkClassDef* def, int num, const FkFieldSlot& slot) {
-        const FkFieldDef* fdef;
-        const std::string name = fieldName(def, num, slot, &fdef);
+        const Name field = fieldName(def, num, slot);
+        const char* name = field.text();
+        const FkFieldDef* fdef = field.def;
         switch (slot.kind()) {
             case FkFieldKind::Message:
                 return nested(name, fdef, std::get<4>(slot.value));
@@ -158,7 +169,11 @@ private:
                 }
                 return 0;
             case FkFieldKind::Int64List:
-                for (int64_t item : std::get<6>(slot.value)) textElement(name, std::to_string(item));
+                for (int64_t item : std::get<6>(slot.value)) {
+                    char digits[24];
+                    auto end = std::to_chars(digits, digits + sizeof digits, item).ptr;
+                    textElement(name, std::string_view(digits, end - digits));
+                }
                 return 0;
             default:
                 for (const std::string& item : std::get<7>(slot.value)) {
@@ -168,14 +183,14 @@ private:
         }
     }
 
-    int nested(const std::string& name, const FkFieldDef* fdef, const FkMessageBase& child) {
+    int nested(const char* name, const FkFieldDef* fdef, const FkMessageBase& child) {
         const bool classGiven =
             fdef && fdef->childSet == child.getSetNumber() && fdef->childClass == child.getClassNumber();
-        const std::string tag = classGiven ? std::string() : child.getTagName();
-        return element(name.c_str(), child, classGiven || tag.empty() ? nullptr : tag.c_str());
+        const FkClassDef* cls = classGiven ? nullptr : FkMessageRegistry::byPair(child.getSetNumber(), child.getClassNumber());
+        return element(name, child, cls ? cls->tagName : nullptr);
     }
 
-    int textElement(const std::string& name, std::string_view text) {
+    int textElement(const char* name, std::string_view text) {
         out_ += '<';
         out_ += name;
         out_ += '>';
@@ -197,27 +212,26 @@ private:
     }
 
     int escaped(std::string_view text) {
-        for (char c : text) {
-            switch (c) {
-                case '&': out_ += "&amp;"; break;
-                case '<': out_ += "&lt;"; break;
-                case '>': out_ += "&gt;"; break;
-                case '"': out_ += "&quot;"; break;
-                case '\'': out_ += "&apos;"; break;
-                default:
-                    if (c == '\0') {
-                        EvDebug::Error(kTag, "cannot encode a text that holds a NUL character");
-                        return FkError::BadFieldValue;
-                    }
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        out_ += "&#";
-                        out_ += std::to_string(static_cast<int>(c));
-                        out_ += ';';
-                    } else {
-                        out_ += c;
-                    }
+        size_t plain = 0;  // start of the run of characters that need no escape
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;"
+                               : c == '"' ? "&quot;" : c == '\'' ? "&apos;" : nullptr;
+            if (!entity && static_cast<unsigned char>(c) >= 0x20) continue;
+            out_.append(text.data() + plain, i - plain);
+            plain = i + 1;
+            if (entity) {
+                out_ += entity;
+            } else if (c == '\0') {
+                EvDebug::Error(kTag, "cannot encode a text that holds a NUL character");
+                return FkError::BadFieldValue;
+            } else {
+                out_ += "&#";
+                out_ += std::to_string(static_cast<int>(c));
+                out_ += ';';
             }
         }
+        out_.append(text.data() + plain, text.size() - plain);
         return 0;
     }
 
@@ -371,14 +385,14 @@ private:
         }
         const FkClassDef* cls = childClass(ref, child);
         if (!cls) return badValue(ref);
-        FkMessageBase item(cls->set, cls->cls);
-        if (int rc = fields(child, item, cls, depth + 1)) return rc;
+        // Decoded in place: a message's copy is deep.
+        FkMessageBase* item;
         if (ref.kind == FkFieldKind::Message) {
-            slot.value.emplace<4>(std::move(item));
+            item = &slot.value.emplace<4>(cls->set, cls->cls);
         } else {
-            std::get<5>(slot.value).push_back(std::move(item));
+            item = &std::get<5>(slot.value).emplace_back(cls->set, cls->cls);
         }
-        return 0;
+        return fields(child, *item, cls, depth + 1);
     }
 
     static FkFieldValue emptyValue(FkFieldKind kind) {
@@ -410,7 +424,7 @@ private:
 
 // Parses `text` and finds the class its root names.
 int parseDocument(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root, const FkClassDef*& cls) {
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default,
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
                                                           pugi::encoding_utf8);
     if (!parsed) {
         EvDebug::DebugLvl(kTag, 3, "XML does not parse: %s at offset %ld", parsed.description(),
@@ -485,6 +499,14 @@ std::unique_ptr<FkMessageBase> fkReadXmlAnyClass(std::string_view text, int* res
     }
     if (result) *result = rc;
     return msg;
+}
+
+int fkReadRootTag(std::string_view text, std::string& tag, const FkClassDef*& cls) {
+    pugi::xml_document doc;
+    pugi::xml_node root;
+    if (int rc = parseDocument(text, doc, root, cls)) return rc;
+    tag = root.name();
+    return 0;
 }
 
 int fkWriteBinary(const FkMessageBase& msg, BinaryBuffer& out) {

@@ -15,6 +15,7 @@
 // the XML without declaration.
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/FkMessageRegistry.h"
 
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ int fkReadXml(FkMessageBase& target, std::string_view text);
 
 // Makes the message whose class the root names (a class of a registered set).
 std::unique_ptr<FkMessageBase> fkReadXmlAnyClass(std::string_view text, int* result);
+
+// The root element's name and the class it names (null when none).
+int fkReadRootTag(std::string_view text, std::string& tag, const FkClassDef*& cls);
 
 int fkWriteBinary(const FkMessageBase& msg, BinaryBuffer& out);
 // The XML text inside a binary form, or FkError::BadBinary.

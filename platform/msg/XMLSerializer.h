@@ -4,6 +4,7 @@
 // library's.
 
 #include <cstdint>
+#include <string>
 
 struct EncodingFlags {
     bool flag1 = true;
@@ -25,6 +26,10 @@ public:
     explicit XMLSerializer(const EncodingFlags& flags) : flags_(flags) {}
 
     const EncodingFlags& flags() const { return flags_; }
+
+    // The root element of `xml` as written and the class key of the class it
+    // names (0 when it names none); 0, or FkError::MalformedXml.
+    int GetTagAndTagIDFromXML(const std::string& xml, std::string& tag, uint32_t& tagId) const;
 
 private:
     EncodingFlags flags_;

@@ -75,6 +75,6 @@ TEST(FkMessageCatalog, SetsAreKnownByNameAndNumber) {
     EXPECT_EQ(FkMessageRegistry::setByName("EVGui")->number, 13);
     EXPECT_STREQ(FkMessageRegistry::setByNumber(118)->name, "Api");
     EXPECT_EQ(FkMessageRegistry::setByNumber(2), nullptr);
-    EXPECT_EQ(FkMessageRegistry::byPair(1, 1), nullptr);
+    EXPECT_EQ(FkMessageRegistry::byPair(1, 2), nullptr);
     EXPECT_EQ(FkMessageRegistry::byTagName("KZGui_"), nullptr);
 }

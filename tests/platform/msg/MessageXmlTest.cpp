@@ -78,6 +78,7 @@ TEST(FkMessageXml, TextsAreEscapedAndComeBackUnchanged) {
         "&amp; already escaped &#10;",
         "]]> <![CDATA[x]]>",
         "  leading and trailing  ",
+        "   ",
     };
     for (const std::string& text : texts) {
         EXPECT_EQ(roundTrip(genericResp(1, text)).getstring(Resp::errorMessage), text);
@@ -157,6 +158,15 @@ TEST(FkMessageXml, FieldsWithoutDefinitionsRoundTripEveryKind) {
     EXPECT_EQ(back.getstring(2, 3), "5");
     EXPECT_EQ(back.getpstringobject(3, 4).encryptionType, 5);
     EXPECT_EQ(back.getObjectAccessor(false, 6, 7)->getTagName(), "KZGui_IdName");
+}
+
+TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
+    KZGui::GenericResp resp;
+    resp.setint64(5, 7, 1);  // number 1 is errorCode, defined at position 1
+    std::string xml;
+    ASSERT_EQ(resp.serialize(xml, true), 0);
+    EXPECT_EQ(xml, "<KZGui_GenericResp f7_1=\"5\" />");
+    EXPECT_EQ(roundTrip(resp), resp);
 }
 
 TEST(FkMessageXml, PasswordsNeverShowInTheLogForm) {
@@ -298,4 +308,40 @@ TEST(FkMessageHooks, MakeInitializeAndEncodingFail) {
     EXPECT_FALSE(XMLEncoder().SerializeBinary(genericResp(1, "a"), buffer));
     FkMessageTestHooks::failSerialize(false);
     EXPECT_EQ(genericResp(1, "a").serialize(out), 0);
+}
+
+TEST(FkMessageSerializer, CarriesItsElevenFlags) {
+    const EncodingFlags d = XMLSerializer().flags();
+    EXPECT_TRUE(d.flag1 && !d.flag2 && !d.flag3 && !d.flag4 && !d.flag5 && d.flag6 && !d.flag7);
+    EXPECT_EQ(d.value1, 0);
+    EXPECT_EQ(d.value2, 0);
+    EXPECT_EQ(d.value3, -1);
+    EXPECT_EQ(d.context, nullptr);
+
+    EncodingFlags flags;
+    flags.flag2 = true;
+    flags.value1 = 5;
+    flags.value3 = 1033;
+    flags.context = &flags;
+    const EncodingFlags copied = XMLSerializer(flags).flags();
+    EXPECT_TRUE(copied.flag1 && copied.flag2);
+    EXPECT_EQ(copied.value1, 5);
+    EXPECT_EQ(copied.value3, 1033);
+    EXPECT_EQ(copied.context, &flags);
+    EXPECT_EQ(XMLEncoder(flags).flags().value1, 5);
+}
+
+TEST(FkMessageSerializer, ReadsTheRootTagAndItsClassKey) {
+    XMLSerializer serializer;
+    std::string tag;
+    uint32_t key = 1;
+    ASSERT_EQ(serializer.GetTagAndTagIDFromXML(App::GenericResp().getSerializedXMLString(), tag, key), 0);
+    EXPECT_EQ(tag, "App_GenericResp");
+    EXPECT_EQ(key, 0x1EF2BE27u);
+    ASSERT_EQ(serializer.GetTagAndTagIDFromXML("<KZGui::GenericResp errorCode=\"0\"/>", tag, key), 0);
+    EXPECT_EQ(tag, "KZGui::GenericResp");
+    EXPECT_EQ(key, 0x010003F0u);
+    ASSERT_EQ(serializer.GetTagAndTagIDFromXML("<rows/>", tag, key), 0);
+    EXPECT_EQ(key, 0u);
+    EXPECT_EQ(serializer.GetTagAndTagIDFromXML("<rows", tag, key), FkError::MalformedXml);
 }

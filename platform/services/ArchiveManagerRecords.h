@@ -1,0 +1,83 @@
+#pragma once
+// Argument and result records of the central server's archive manager.
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+struct GetAgroupInfoArgs_t {
+    int64_t archGroupId = 0;
+    int64_t copyId = 0;
+    int64_t flags = 0;
+};
+
+// Filled by the service: the scalars are its to set.
+struct GetAgroupInfoRet_t {
+    int64_t archGroupId = 0;
+    std::list<uint64_t> copyIds;
+    std::list<uint64_t> mediaAgentIds;
+    std::string name;
+    std::string text2;
+    std::string text3;
+    std::string text4;
+    int64_t value2 = 0;
+    std::string text5;
+    int64_t value3 = 0;
+    std::list<uint64_t> values;
+    int64_t value4 = 0;
+    std::string text6;
+    int64_t value5 = 0;
+    std::string text7;
+};
+
+struct GetArchConfigArgs_t {
+    int64_t key = 0;  // set by the caller
+    int64_t value = 0;
+};
+
+struct CreateArchConfigArgs_t {
+    int64_t key = 0;  // set by the caller
+    int32_t int1 = 0;
+    int32_t int2 = 0;
+    int32_t id = -1;
+    int64_t value = 0;
+};
+
+struct GetDB2BackupListArgs_t {
+    int64_t appId = 0;  // set by the caller
+    int64_t value1 = 0;
+    int64_t fromTime = 0;  // set by the caller
+    int64_t toTime = 0;    // set by the caller
+    int32_t id = -1;
+    int64_t value2 = 0;
+};
+
+struct ArchiveFileIdMsg_t {
+    int64_t archFileId = 0;
+    int64_t value2 = 0;
+    int64_t value3 = 0;
+};
+
+struct GetAfileByTimeArgsOQ_t {
+    int64_t value1 = 0;
+    int64_t value2 = 0;
+    int64_t appId = 0;  // set by the caller
+    int64_t time = 0;   // set by the caller
+    int64_t value3 = 0;
+    int32_t id = -1;
+    int32_t ints[4] = {0, 1, 0, 0};
+};
+
+struct GetAfileByTimeRetOQ_t {
+    ArchiveFileIdMsg_t archiveFile;
+    int64_t archiveFileTime = 0;  // set by the service
+    int64_t value = 0;
+};
+
+struct GetArchGroupListByCloudIdArgs_t {
+    int32_t cloudId = 0;
+};
+
+struct GetArchGroupListByCloudIdRet_t {
+    std::list<int32_t> storagePolicyIds;
+};

@@ -1,0 +1,126 @@
+#pragma once
+// Records of the SQL agent support library: the context of one operation,
+// an instance, a database, a file subclient and its configuration, and the
+// settings an instance is configured with.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/event/KZLastError.h"
+#include "platform/services/KZSQLValues.h"
+
+// The context of one SQL agent operation.
+class KZSQLClassProperties {
+public:
+    KZLastError& getLastError() { return m_lastError; }
+    KZSQLUserAndPassword& getSQLUserAndPassword() { return m_credential; }
+    KZSQLServerDSN& getSQLDSN() { return m_dsn; }
+    void setRemoteSqlHostName(std::string name) { m_remoteSqlHostName = std::move(name); }
+    const std::string& remoteSqlHostName() const { return m_remoteSqlHostName; }
+
+private:
+    KZLastError m_lastError;
+    KZSQLUserAndPassword m_credential;
+    KZSQLServerDSN m_dsn;
+    std::string m_remoteSqlHostName;
+};
+
+class KZSQLServer {
+public:
+    unsigned long sqlId() const { return m_sqlId; }
+    unsigned long instanceId() const { return m_sqlId; }
+    const std::string& sqlServerName() const { return m_serverName; }
+    const std::string& undoFilePath() const { return m_undoFilePath; }
+    const std::string& sa() const { return m_credential.sqlUser(); }
+    const std::string& ntUser() const { return m_credential.sqlUser(); }
+    const std::string& saPassword() const { return m_credential.sqlPassword(); }
+    const std::string& ntUserPassword() const { return m_credential.sqlPassword(); }
+    KZSQLLogicalDeletion& setDeleteFlag() { return m_deletion; }
+
+    void setSqlId(unsigned long id) { m_sqlId = id; }
+    void setSqlServerName(const std::string& name) { m_serverName = name; }
+    void setUndoFilePath(const std::string& path) { m_undoFilePath = path; }
+    KZSQLUserAndPassword& credential() { return m_credential; }
+
+private:
+    unsigned long m_sqlId = 0;
+    std::string m_serverName;
+    std::string m_undoFilePath;
+    KZSQLUserAndPassword m_credential;
+    KZSQLLogicalDeletion m_deletion;
+};
+
+class KZSQLDatabase {
+public:
+    static constexpr unsigned long kSystemDatabase = 0x1;
+    static constexpr unsigned long kMaster = 0x4;
+    static constexpr unsigned long kModel = 0x10;
+    static constexpr unsigned long kMSDB = 0x20;
+
+    unsigned long applicationNumber() const { return m_applicationNumber; }
+    unsigned long systemFlags() const { return m_systemFlags; }
+    const std::string& databaseName() const { return m_databaseName; }
+    KZSQLStreams& setStreams() { return m_streams; }
+
+    bool isSystemDatabase() const { return (m_systemFlags & kSystemDatabase) != 0; }
+    bool isMaster() const { return (m_systemFlags & kMaster) != 0; }
+    bool isModel() const { return (m_systemFlags & kModel) != 0; }
+    bool isMSDB() const { return (m_systemFlags & kMSDB) != 0; }
+
+    void setApplicationNumber(unsigned long number) { m_applicationNumber = number; }
+    void setSystemFlags(unsigned long flags) { m_systemFlags = flags; }
+    void setDatabaseName(const std::string& name) { m_databaseName = name; }
+
+private:
+    unsigned long m_applicationNumber = 0;
+    unsigned long m_systemFlags = 0;
+    std::string m_databaseName;
+    KZSQLStreams m_streams;
+};
+
+// The file and file-group subclient of a database.
+class KZSQLFileSubClient {
+public:
+    KZLastError& getLastError() { return m_lastError; }
+    unsigned long applicationNumber() const { return m_applicationNumber; }
+    KZSQLStreams& streams() { return m_streams; }
+    void setSubClientName(const std::string& name) { m_subClientName = name; }
+    const std::string& subClientName() const { return m_subClientName; }
+    void setApplicationNumber(unsigned long number) { m_applicationNumber = number; }
+
+private:
+    KZLastError m_lastError;
+    unsigned long m_applicationNumber = 0;
+    KZSQLStreams m_streams;
+    std::string m_subClientName;
+};
+
+// The configuration view of a file subclient.
+class KZSQLFileSubClientConfig {
+public:
+    explicit KZSQLFileSubClientConfig(KZSQLFileSubClient& subClient) : m_subClient(subClient) {}
+    KZLastError& getLastError() { return m_lastError; }
+    KZSQLFileSubClient& fileSubClient() { return m_subClient; }
+    KZSQLStreams& streams() { return fileSubClient().streams(); }
+
+private:
+    KZLastError m_lastError;
+    KZSQLFileSubClient& m_subClient;
+};
+
+// The settings with which an instance is configured.
+class KZSQLServerConfig {
+public:
+    void setSqlServerName(const std::string& name) { m_serverName = name; }
+    void setUndoFilePath(const std::string& path) { m_undoFilePath = path; }
+    void setHalvornId(unsigned long id) { m_halvornId = id; }
+    void setClientId(unsigned long id) { m_clientId = id; }
+    void setArchiveGroupId(unsigned long id) { m_archiveGroupId = id; }
+
+private:
+    std::string m_serverName;
+    std::string m_undoFilePath;
+    unsigned long m_halvornId = 0;
+    unsigned long m_clientId = 0;
+    unsigned long m_archiveGroupId = 0;
+};

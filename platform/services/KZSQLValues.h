@@ -1,0 +1,132 @@
+#pragma once
+// Small value records of the SQL agent support library: a credential, stream
+// settings, the agent type, the data source, flag words and debug settings.
+
+#include <cstdint>
+#include <string>
+
+// The SQL login and the Windows user of an instance are one credential.
+class KZSQLUserAndPassword {
+public:
+    const std::string& sqlUser() const { return m_user; }
+    const std::string& sqlPassword() const { return m_password; }
+    void setSqlUser(const std::string& user) { m_user = user; }
+    void setSqlPassword(const std::string& password) { m_password = password; }
+
+private:
+    std::string m_user;
+    std::string m_password;
+};
+
+class KZSQLStreams {
+public:
+    unsigned long streams() const { return m_streams; }
+    unsigned long maxStreams() const { return m_maxStreams; }
+    void setStreams(unsigned long streams) { m_streams = streams; }
+    void setMaxStreams(unsigned long streams) { m_maxStreams = streams; }
+
+private:
+    unsigned long m_streams = 0;
+    unsigned long m_maxStreams = 0;
+};
+
+class KZSQLAppType {
+public:
+    static constexpr unsigned long kSql2000 = 16;
+
+    unsigned long sqlAppType() const { return m_type; }
+    void setSqlAppType(unsigned long type) { m_type = type; }
+    void setSql2000AppType() { setSqlAppType(kSql2000); }
+
+private:
+    unsigned long m_type = 0;
+};
+
+class KZSQLServerDSN {
+public:
+    KZSQLAppType& setSqlAppType() { return m_appType; }
+    const KZSQLAppType& sqlAppType() const { return m_appType; }
+
+private:
+    KZSQLAppType m_appType;
+};
+
+// The flag word of a database layout.
+class KZSQLDatabaseLayoutFlags {
+public:
+    KZSQLDatabaseLayoutFlags() { clear(); }
+    ~KZSQLDatabaseLayoutFlags() {}
+    KZSQLDatabaseLayoutFlags& clear() {
+        m_flags = 0;
+        return *this;
+    }
+    uint64_t layoutFlags() const { return m_flags; }
+    void setLayoutFlags(uint64_t flags) { m_flags = flags; }
+
+private:
+    uint64_t m_flags;
+};
+
+// A snapshot of the layout flags in use: `use` binds other flags and copies
+// their word at that moment; later changes of them are not followed.
+class KZSQLDatabaseLayoutFlagsInternal {
+public:
+    KZSQLDatabaseLayoutFlagsInternal() { use(m_own); }
+    // A copy mirrors itself, or the flags the source was bound to.
+    KZSQLDatabaseLayoutFlagsInternal(const KZSQLDatabaseLayoutFlagsInternal& other)
+        : m_own(other.m_own), m_inUse(other.m_inUse == &other.m_own ? &m_own : other.m_inUse) {}
+    KZSQLDatabaseLayoutFlagsInternal& operator=(const KZSQLDatabaseLayoutFlagsInternal& other) {
+        m_own = other.m_own;
+        m_inUse = other.m_inUse == &other.m_own ? &m_own : other.m_inUse;
+        return *this;
+    }
+
+    void use(KZSQLDatabaseLayoutFlags& flags) {
+        m_inUse = &flags;
+        m_own.setLayoutFlags(flags.layoutFlags());
+    }
+    uint64_t layoutFlags() const { return m_own.layoutFlags(); }
+    KZSQLDatabaseLayoutFlags& flagsInUse() const { return *m_inUse; }
+
+private:
+    KZSQLDatabaseLayoutFlags m_own;
+    KZSQLDatabaseLayoutFlags* m_inUse;
+};
+
+class KZSQLLogicalDeletion {
+public:
+    bool isDeleted() const { return m_deleted; }
+    void setDeleted(bool deleted) { m_deleted = deleted; }
+
+private:
+    bool m_deleted = false;
+};
+
+// The agent's debug settings on a SQL host. The debug word holds the level
+// 0 to 3 in bits 0-1, network tracing in bit 2 and data statistics in bit 3.
+class KZSQLDebugLevel {
+public:
+    static constexpr unsigned long kLevelMask = 0x3;
+    static constexpr unsigned long kNetwork = 0x4;
+    static constexpr unsigned long kDataStats = 0x8;
+
+    unsigned long debugLevel() const { return m_word; }
+    unsigned long debugLevel(unsigned long word) { return m_word = word; }
+    unsigned long vdiTimeout() const { return m_vdiTimeout; }
+    unsigned long vdiTimeout(unsigned long timeout) { return m_vdiTimeout = timeout; }
+
+    void enableNetwork() { m_word |= kNetwork; }
+    void disableNetwork() { m_word &= ~kNetwork; }
+    void enableDataStats() { m_word |= kDataStats; }
+    void disableDataStats() { m_word &= ~kDataStats; }
+
+    bool isLevel1() const { return (m_word & kLevelMask) == 1; }
+    bool isLevel2() const { return (m_word & kLevelMask) == 2; }
+    bool isLevel3() const { return (m_word & kLevelMask) == 3; }
+    bool isNetwork() const { return (m_word & kNetwork) != 0; }
+    bool isDataStats() const { return (m_word & kDataStats) != 0; }
+
+private:
+    unsigned long m_word = 0;
+    unsigned long m_vdiTimeout = 0;
+};

@@ -1,0 +1,197 @@
+#pragma once
+// Argument and result records of the replication database client and the
+// replication manager. A 32-bit id of -1 means "not given".
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+struct SNRVolumeRecordV4_t {
+    int32_t snrVolumeId = -1;
+    std::string volumeName;
+    int32_t clientId = -1;
+    int32_t replicationId = -1;
+    int64_t value1 = 0;
+    int64_t value2 = 0;
+    int32_t snapshotId = -1;
+    bool flag1 = false;
+    bool flag2 = false;
+    std::string text2;
+    bool flag3 = false;
+    std::string snapshotUniqueId;  // passed to the snapshot tool as "-sid <id>"
+    bool flag4 = false;
+    bool flag5 = false;
+    int32_t id4 = -1;
+    int32_t int1 = 0;
+    int32_t int2 = 0;
+    int64_t value3 = 0;
+    bool flag6 = false;
+    int32_t int3 = 0;
+};
+
+struct RVScratchVolumeV2Record_t {
+    int32_t id1 = -1;
+    int32_t id2 = -1;
+    int32_t id3 = -1;
+    int64_t value = 0;
+};
+
+struct ReplicationVolumeV4Record_t {
+    int32_t ids[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool flag1 = false;
+    int64_t value = 0;
+    bool flag2 = false;
+    bool flag3 = false;
+    int32_t id11 = -1;
+    bool flag4 = false;
+    bool flag5 = false;
+    bool flag6 = false;
+    int32_t int1 = 0;
+    int32_t int2 = 0;
+};
+
+struct ReplicationVolumeV5Record_t : ReplicationVolumeV4Record_t {
+    std::string text1;
+    std::string text2;
+};
+
+struct ReplicationPolicyRecord_t {
+    int32_t policyId = -1;
+    std::string policyName;
+    int32_t id2 = -1;
+    bool flag = false;
+    int32_t id3 = -1;
+    int32_t id4 = -1;
+    int32_t id5 = -1;
+};
+
+// Filled by the service.
+struct SNRVolumeDeviceNameV2Record_t {
+    int32_t int1 = 0;
+    int32_t int2 = 0;
+    std::string deviceName;
+    int32_t int3 = 0;
+    std::string mountPoint;
+};
+
+struct SNRVolumeDeviceNameV3Record_t : SNRVolumeDeviceNameV2Record_t {
+    int32_t int4 = 0;
+    std::string text3;
+};
+
+struct ApplicationDirsRecord_t {
+    int32_t values[4] = {0, 0, 0, 0};
+    std::string dir1;
+    std::string dir2;
+};
+
+struct QuerySNRVolumeByIdV4Args_t {
+    int32_t snrVolumeId = -1;
+    int32_t option = 0;
+};
+struct QuerySNRVolumeByIdV5Args_t : QuerySNRVolumeByIdV4Args_t {};
+
+struct QuerySNRVolume2ByIdV4Args_t {
+    int32_t snrVolumeId = -1;
+    int32_t option = 0;
+    int32_t id = -1;
+};
+
+struct QuerySNRVolDevNameBySNRVolIdV2Args_t {
+    explicit QuerySNRVolDevNameBySNRVolIdV2Args_t(int32_t volumeId) : snrVolumeId(volumeId) {}
+    int32_t snrVolumeId;
+};
+
+struct QuerySNRVolDevNameBySNRVolIdV3Args_t {
+    int32_t snrVolumeId = -1;
+};
+
+struct RemoveReplicationVolumeArgs_t {
+    explicit RemoveReplicationVolumeArgs_t(int32_t volumeId) : replicationVolumeId(volumeId) {}
+    int32_t replicationVolumeId;
+};
+
+struct GetApplicationDirsByClientAndTimeArgs_t {
+    int32_t clientId = -1;
+    int64_t referenceTime = 0;  // set by the caller
+};
+
+struct CanDeleteQRSnapshotArgs_t {
+    explicit CanDeleteQRSnapshotArgs_t(int32_t id) : snapshotId(id) {}
+    int32_t snapshotId;
+};
+
+struct CleanupByClientIdArgs_t {
+    int32_t clientId = -1;
+    bool flag = false;
+};
+
+struct DeleteAllCPsByRepSetIdArgs_t {
+    DeleteAllCPsByRepSetIdArgs_t(int32_t id, bool flag) : replicationSetId(id), flag(flag) {}
+    int32_t replicationSetId;
+    bool flag;
+};
+
+// Results: most begin with the service's error text.
+template <class ReplicationVolume>
+struct QuerySNRVolumeByIdRet {
+    std::string errorText;
+    int64_t status = 0;  // set by the service
+    SNRVolumeRecordV4_t snrVolume;
+    RVScratchVolumeV2Record_t scratchVolume;
+    ReplicationVolume replicationVolume;
+};
+using QuerySNRVolumeByIdV4Ret_t = QuerySNRVolumeByIdRet<ReplicationVolumeV4Record_t>;
+using QuerySNRVolumeByIdV5Ret_t = QuerySNRVolumeByIdRet<ReplicationVolumeV5Record_t>;
+
+struct QuerySNRVolume2ByIdV4Ret_t {
+    std::string errorText;
+    SNRVolumeRecordV4_t snrVolume;
+    RVScratchVolumeV2Record_t scratchVolume;
+    std::list<ReplicationVolumeV4Record_t> replicationVolumes;
+};
+
+template <class DeviceName>
+struct QuerySNRVolDevNameBySNRVolIdRet {
+    std::string errorText;
+    std::list<DeviceName> deviceNames;
+};
+using QuerySNRVolDevNameBySNRVolIdV2Ret_t = QuerySNRVolDevNameBySNRVolIdRet<SNRVolumeDeviceNameV2Record_t>;
+using QuerySNRVolDevNameBySNRVolIdV3Ret_t = QuerySNRVolDevNameBySNRVolIdRet<SNRVolumeDeviceNameV3Record_t>;
+
+struct QueryReplicationVolumeByIdV4Ret_t {
+    std::string errorText;
+    ReplicationVolumeV4Record_t replicationVolume;
+};
+
+struct QueryReplicationPolicyByIdRet_t {
+    std::string errorText;
+    ReplicationPolicyRecord_t policy;
+};
+
+struct GetReplicationPolicyListRet_t {
+    std::string errorText;
+    std::list<ReplicationPolicyRecord_t> policies;
+};
+
+struct ReplicationErrorRet {
+    std::string errorText;
+};
+using RemoveReplicationVolumeRet_t = ReplicationErrorRet;
+using CleanupByClientIdRet_t = ReplicationErrorRet;
+
+struct GetApplicationDirsByClientAndTimeRet_t {
+    std::list<ApplicationDirsRecord_t> dirs;
+};
+
+struct CanDeleteQRSnapshotRet_t {
+    bool canDelete = false;
+    std::string text;
+};
+
+struct ReplicationStatusRet {
+    int64_t status = 0;  // set by the service
+    std::string text;
+};
+using DeleteAllCPsByRepSetIdRet_t = ReplicationStatusRet;
+using RemoveVolSnapParam42Ret_t = ReplicationStatusRet;

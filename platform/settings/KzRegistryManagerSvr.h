@@ -1,0 +1,88 @@
+#pragma once
+// Additional settings of entities: registry keys that the server pushes to
+// the clients of a client, client group or user group, kept per entity in
+// the table KzEntityRegistryKeys of the server database. A key is named by
+// its path and name (without regard to letter case); protected values are
+// kept only in their stored (encrypted) form. Saving records each change
+// through a difference recorder (RegDiff.h).
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+class DBtran;
+class RegDiff;
+namespace App {
+class RegistryKeyInfo;
+}
+namespace EVGui {
+class RegistryKeyInfo;
+class RegistryTaskResp;
+}  // namespace EVGui
+namespace KzEntities {
+class GenericEntity;
+}
+
+class KzRegistryManagerSvr {
+public:
+    // One recorded difference: its message id and the message's texts.
+    struct registryKeyDiff {
+        unsigned long messageId = 0;
+        std::list<std::string> texts;
+    };
+
+    // One stored key as the recorders see it; a protected value shows as
+    // kMaskedValue.
+    struct RegistryKey {
+        std::string path;
+        std::string name;
+        std::string type;
+        std::string value;
+        std::string comment;
+        bool isProtected = false;
+    };
+
+    // Difference messages: path, name and value; path, name, old and new
+    // value; path and name.
+    static constexpr unsigned long kKeyAddedMsg = 0x55000F01;
+    static constexpr unsigned long kKeyChangedMsg = 0x55000F02;
+    static constexpr unsigned long kKeyRemovedMsg = 0x55000F03;
+    static constexpr const char* kMaskedValue = "********";
+    // The result of every failed operation (the reason is logged).
+    static constexpr int kFailed = 3;
+
+    explicit KzRegistryManagerSvr(DBtran* tran = nullptr) : m_tran(tran) {}
+
+    // Appends each console key to `to` as an application key, in order.
+    static void EvGuiToApp(const std::vector<EVGui::RegistryKeyInfo>& from, std::vector<App::RegistryKeyInfo>& to);
+
+    // Saves `keys` for the entity (a client, client group or user group):
+    // a key marked deleted is removed, any other is added or updated; keys
+    // not named stay. Each change goes to `diff`, once all are written.
+    // `changed` tells whether a stored key changed, `removed` whether one was
+    // removed. 0, or kFailed with nothing written.
+    int saveRegistryKeysFromCLI(const KzEntities::GenericEntity& entity, std::vector<App::RegistryKeyInfo>& keys,
+                                RegDiff& diff, bool& changed, bool& removed);
+    int saveRegistryKeysFromCLI(const KzEntities::GenericEntity& entity, std::vector<App::RegistryKeyInfo>& keys,
+                                RegDiff& diff, bool& changed);
+    int saveRegistryKeysFromCLI(const KzEntities::GenericEntity& entity, std::vector<App::RegistryKeyInfo>& keys,
+                                RegDiff& diff, bool* changed);
+    // Saves the key list (field 3) of `keys` for a client, recording the
+    // differences in `diffs`.
+    int saveRegistryKeysInDB(uint64_t clientId, EVGui::RegistryTaskResp& keys, std::list<registryKeyDiff>& diffs);
+    // Replaces the key list of `keys` with the stored keys of the entity,
+    // by path and name.
+    int getRegistryKeysFromDB(const KzEntities::GenericEntity& entity, EVGui::RegistryTaskResp& keys);
+
+private:
+    struct EntityRef {
+        int64_t type;
+        int64_t id;
+    };
+    static bool entityRef(const KzEntities::GenericEntity& entity, EntityRef& ref);
+    int save(const EntityRef& ref, const std::vector<App::RegistryKeyInfo>& keys, RegDiff& diff, bool& changed,
+             bool& removed);
+
+    DBtran* m_tran;
+};
