@@ -1,9 +1,9 @@
 // Console list requests.
 
 #include "Db/Proc/RptGetSpareGroupList.h"
+#include "framework/ConsoleResponse.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
-#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 
@@ -11,54 +11,16 @@
 
 namespace {
 
-constexpr unsigned long kMessageLayerFailed = 0x23000451;
-constexpr unsigned long kRequestNotDecoded = 0x23000452;
-constexpr unsigned long kLookupFailed = 0x23000507;
-
-// The failure answer of a console list: code 1 and a localized text.
-class ListFailure {
-public:
-    explicit ListFailure(EvEvent& event) : m_event(event) {}
-
-    void set(unsigned long messageId) {
-        char text[1024] = {};
-        m_event.evPrintf(messageId, text, sizeof text, 0);
-        m_response.setint64(1, 1, 1);
-        m_response.setstring(text, 2, 2);
-    }
-    bool failed() const { return m_response.getint64(1, 1) != 0; }
-
-    // The common ending: the failure or the response, serialized into `xml`.
-    void answer(const char* tag, const char* responseName, const FkMessageBase& response, std::string& xml) {
-        const FkMessageBase& chosen = failed() ? static_cast<const FkMessageBase&>(m_response) : response;
-        int code = chosen.serialize(xml, false);
-        if (code != 0) {
-            EvDebug::Error(tag, "ErrorCode [%d] return from %s::serialize.", code, responseName);
-            xml.clear();
-        }
-        if (!failed()) EvDebug::DebugLvl(tag, 7, "Response xml [%s] ", xml.c_str());
-    }
-
-private:
-    EvEvent& m_event;
-    KZGui::GenericResp m_response;
-};
-
-// Initializes the message layer and decodes the request; false (failure set) when either fails.
-bool decodeListRequest(const char* tag, FkMessageBase& request, const std::string& xml, ListFailure& failure) {
-    int code = FkMessageBase::Initialize();
+// The common ending: the failure or the response, serialized into `xml`.
+void answerList(const char* tag, const char* responseName, const ConsoleFailure& failure,
+                const FkMessageBase& response, std::string& xml) {
+    const FkMessageBase& chosen = failure.failed() ? static_cast<const FkMessageBase&>(failure.response()) : response;
+    int code = chosen.serialize(xml, false);
     if (code != 0) {
-        EvDebug::Error(tag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", code);
-        failure.set(kMessageLayerFailed);
-        return false;
+        EvDebug::Error(tag, "ErrorCode [%d] return from %s::serialize.", code, responseName);
+        xml.clear();
     }
-    code = request.unserialize(xml);
-    if (code != 0) {
-        EvDebug::Error(tag, "ErrorCode [%d] returned from unserialize.", code);
-        failure.set(kRequestNotDecoded);
-        return false;
-    }
-    return true;
+    if (!failure.failed()) EvDebug::DebugLvl(tag, 7, "Response xml [%s] ", xml.c_str());
 }
 
 const char* text(const char* value) { return value ? value : ""; }
@@ -69,14 +31,14 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
     const char* tag = "onMsgGetSpareGroupList";
     EvEvent event;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
-    ListFailure failure(event);
+    ConsoleFailure failure(event);
     EVGui::GetSpareGroupListReq request;
     EVGui::GetSpareGroupListResp response;
-    if (decodeListRequest(tag, request, xml, failure)) {
+    if (decodeConsoleRequest(tag, request, xml, failure)) {
         KzEntities::LibraryEntity* library = request.getObjectAccessor<KzEntities::LibraryEntity>(true, 1, 1);
         if (!library->isSet(0)) {
             EvDebug::Error(tag, "%s", "Error in EVGui::GetSpareGroupListReq. Value of LibraryId is not set");
-            failure.set(kLookupFailed);
+            failure.set(ConsoleText::kLookupFailed);
         } else {
             RptGetSpareGroupList procedure(nullptr);
             procedure.setValues(static_cast<int>(library->getint64(0, 0)));
@@ -93,10 +55,10 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
             }
             if (status != 100) {
                 EvDebug::Error(tag, "Error in Stored Procedure RptGetSpareGroupList [%d]", status);
-                failure.set(kLookupFailed);
+                failure.set(ConsoleText::kLookupFailed);
             }
             if (rows != 0) response.setlistobject(groups, 2, 2);
         }
     }
-    failure.answer(tag, "EVGui::GetSpareGroupListResp", response, xml);
+    answerList(tag, "EVGui::GetSpareGroupListResp", failure, response, xml);
 }
