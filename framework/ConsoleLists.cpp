@@ -35,29 +35,30 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
     EVGui::GetSpareGroupListReq request;
     EVGui::GetSpareGroupListResp response;
     if (decodeConsoleRequest(tag, request, xml, failure)) {
-        KzEntities::LibraryEntity* library = request.getObjectAccessor<KzEntities::LibraryEntity>(true, 1, 1);
-        if (!library->isSet(0)) {
+        KzEntities::LibraryEntity* library = request.getObjectAccessor<KzEntities::LibraryEntity>(true, EVGui::GetSpareGroupListReqFields::library);
+        if (!library->isSet(KzEntities::LibraryEntityFields::libraryId)) {
             EvDebug::Error(tag, "%s", "Error in EVGui::GetSpareGroupListReq. Value of LibraryId is not set");
             failure.set(ConsoleText::kLookupFailed);
         } else {
             RptGetSpareGroupList procedure(nullptr);
-            procedure.setValues(static_cast<int>(library->getint64(0, 0)));
+            procedure.setValues(static_cast<int>(library->getint64(KzEntities::LibraryEntityFields::libraryId)));
             std::vector<KzEntities::SpareMediaGroupEntity> groups;
             KzEntities::SpareMediaGroupEntity group;
             int rows = 0, status = 0;
             while ((status = getNextRow(&procedure, &rows, -1, 0)) == 0) {
                 const RptGetSpareGroupList_t* row = procedure.getDataPtr();
-                group.setint64(row->o_spareGrpId, 0, 0);
-                group.setstring(text(row->o_spareGrpName), 1, 1);
-                group.setint64(row->o_libId, 3, 6);
-                group.setstring(text(row->o_libName), 4, 7);
+                namespace Fields = KzEntities::SpareMediaGroupEntityFields;
+                group.setint64(Fields::spareGroupId, row->o_spareGrpId);
+                group.setstring(Fields::spareGroupName, text(row->o_spareGrpName));
+                group.setint64(Fields::libraryId, row->o_libId);
+                group.setstring(Fields::libraryName, text(row->o_libName));
                 groups.push_back(group);
             }
             if (status != 100) {
                 EvDebug::Error(tag, "Error in Stored Procedure RptGetSpareGroupList [%d]", status);
                 failure.set(ConsoleText::kLookupFailed);
             }
-            if (rows != 0) response.setlistobject(groups, 2, 2);
+            if (rows != 0) response.setlistobject(EVGui::GetSpareGroupListRespFields::spareGroupList, groups);
         }
     }
     answerList(tag, "EVGui::GetSpareGroupListResp", failure, response, xml);

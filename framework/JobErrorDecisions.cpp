@@ -18,13 +18,14 @@ struct EntityKind {
     int64_t type;
     int auditMessageId;
     int auditParamMessageId;
-    int namePos, nameNum, idNum;
+    FkField name, id;
 };
 
+namespace EntityFields = KzEntities::GenericEntityFields;
 const EntityKind kEntityKinds[] = {
-    {1, 0x54000142, 0x550000c9, 2, 2, 1},
-    {3, 0x54000111, 0x550000ca, 18, 48, 47},
-    {28, 0x5400015d, 0x550000de, 27, 75, 73},
+    {1, 0x54000142, 0x550000c9, EntityFields::halvornName, EntityFields::halvornId},
+    {3, 0x54000111, 0x550000ca, EntityFields::clientName, EntityFields::clientId},
+    {28, 0x5400015d, 0x550000de, EntityFields::clientGroupName, EntityFields::clientGroupId},
 };
 
 const EntityKind* entityKind(int64_t type) {
@@ -72,7 +73,8 @@ long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* /*info*/, std::string& xml)
     bool answered = decodeConsoleRequest(tag, request, xml, failure);
     if (answered) {
         std::string entityXml, rules;
-        if (request.isSet(1)) request.getObjectAccessor<KzEntities::GenericEntity>(true, 1, 1)->serialize(entityXml, false);
+        if (request.isSet(1)) request.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetJobErrorDecisionReqFields::entity)
+                ->serialize(entityXml, false);
         int code = App_JobErrorControlManager().getJobErrorRules(entityXml, rules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules", code);
@@ -104,8 +106,8 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
         int auditMessageId = 0;
         int rights = 0;
         if (request.isSet(1)) {
-            auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(true, 1, 1);
-            const int64_t type = entity->getint64(0, 0);
+            auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(true, App::SetJobErrorDecisionFields::entity);
+            const int64_t type = entity->getint64(EntityFields::entityType);
             const EntityKind* kind = entityKind(type);
             if (!kind) {
                 EvDebug::Error(tag, "Unsupported entity type [%d]", static_cast<int>(type));
@@ -113,10 +115,10 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
             }
             EvMessageContainer parameter;
             parameter.SetMessageID(kind->auditParamMessageId, true);
-            parameter << entity->getstring(kind->namePos, kind->nameNum);
+            parameter << entity->getstring(kind->name);
             audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
             auditMessageId = kind->auditMessageId;
-            rights = checkRights(check, type, userId, localHalvorn, static_cast<long>(entity->getint64(0, kind->idNum)));
+            rights = checkRights(check, type, userId, localHalvorn, static_cast<long>(entity->getint64(kind->id)));
             if (rights == 1) entity->serialize(entityXml, false);
         } else {
             rights = check.canManageRarazize(userId, localHalvorn);
@@ -138,7 +140,9 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
             return;
         }
         EvDebug::DebugLvl(tag, 3, "Old Job error rules XML [%s]", oldRules.c_str());
-        if (request.isSet(2)) request.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, 2, 2)->serialize(newRules, false);
+        if (request.isSet(App::SetJobErrorDecisionFields::rules))
+            request.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
+                ->serialize(newRules, false);
         code = manager.setJobErrorRules(entityXml, newRules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::setJobErrorRules", code);

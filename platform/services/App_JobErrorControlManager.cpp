@@ -21,11 +21,12 @@ bool entityKey(const std::string& entityXml, EntityKey& key) {
     if (entityXml.empty()) return true;
     KzEntities::GenericEntity entity;
     if (entity.unserialize(entityXml) != 0) return false;
-    key.type = entity.getint64(0, 0);
+    namespace Fields = KzEntities::GenericEntityFields;
+    key.type = entity.getint64(Fields::entityType);
     switch (key.type) {
-    case 1: key.id = entity.getint64(1, 1); return true;
-    case 3: key.id = entity.getint64(47, 47); return true;
-    case 28: key.id = entity.getint64(73, 73); return true;
+    case 1: key.id = entity.getint64(Fields::halvornId); return true;
+    case 3: key.id = entity.getint64(Fields::clientId); return true;
+    case 28: key.id = entity.getint64(Fields::clientGroupId); return true;
     default: return false;
     }
 }
