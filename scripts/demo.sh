@@ -11,3 +11,75 @@ step "appmgr-host --help"
 "$HOST" --help
 step "request handlers"
 "$HOST" methods
+
+# A demo database of its own, seeded with a tape library and its spare groups.
+DEMO_DB=$PWD/var/demo.db
+rm -f "$DEMO_DB" "$DEMO_DB"-wal "$DEMO_DB"-shm
+step "appmgr-host init --db var/demo.db"
+"$HOST" init --db "$DEMO_DB"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'Tape library A'), (5, 'Tape library B');
+INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId)
+    VALUES (11, 'Default spare media', 4), (12, 'Scratch pool', 4), (21, 'Vault returns', 5);
+""")
+db.commit()
+PY
+echo "seeded the administrator, libraries 4 and 5 and three spare groups"
+
+step "spare groups of library 4 (onMsgGetSpareGroupList)"
+echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>' |
+    "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+step "a spare-group request without a library id"
+echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
+    "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+
+step "job error rules of client 5: set, then get (onMsgSetJobErrorDecision, onMsgGetJobErrorDecision)"
+ENTITY='<entity entityType="3" clientId="5" clientName="client5" />'
+echo "<App_SetJobErrorDecision>$ENTITY<rules f1_1=\"7\" /></App_SetJobErrorDecision>" |
+    "$HOST" xml onMsgSetJobErrorDecision --db "$DEMO_DB"
+echo "<App_GetJobErrorDecisionReq>$ENTITY</App_GetJobErrorDecisionReq>" |
+    "$HOST" xml onMsgGetJobErrorDecision --db "$DEMO_DB"
+
+step "appmgr-host serve --listen 127.0.0.1:0, asked from another process"
+"$HOST" serve --listen 127.0.0.1:0 --db "$DEMO_DB" > var/serve.out &
+SERVE_PID=$!
+trap 'kill $SERVE_PID 2>/dev/null || true' EXIT
+for _ in $(seq 50); do grep -q listening var/serve.out 2>/dev/null && break; sleep 0.1; done
+PORT=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' var/serve.out)
+echo "host listening on port $PORT"
+python3 - "$PORT" <<'PY'
+import socket, struct, sys
+
+def frame(kind, message_type, request_value, flush, payload):
+    return struct.pack("<IHHIQIII", 0x4B5A4652, kind, 1, message_type, request_value, flush, 0, len(payload)) + payload
+
+def request(method, text):
+    payload = method.encode() + b"\0" + struct.pack("<I", 1) + b"admin\0" + struct.pack("<I", 0) + text.encode()
+    return frame(1, 16, 7, 1, payload)
+
+def read_exactly(sock, n):
+    data = b""
+    while len(data) < n:
+        chunk = sock.recv(n - len(data))
+        if not chunk:
+            raise SystemExit("connection closed")
+        data += chunk
+    return data
+
+sock = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=10)
+sock.sendall(request("onMsgGetSpareGroupList",
+                     '<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>'))
+while True:
+    magic, kind, _, mtype, value, flush, count, length = struct.unpack("<IHHIQIII", read_exactly(sock, 32))
+    payload = read_exactly(sock, length)
+    if kind == 2:
+        print("status frame: result %d, text %s" % (struct.unpack("<I", payload[:4])[0], payload[4:].decode()))
+    elif kind == 4 and mtype == 0:
+        print("end of the answer (code %d)" % flush)
+        break
+PY
+kill $SERVE_PID
