@@ -96,7 +96,7 @@ void serveConnection(int fd) {
     for (;;) {
         FrameHeader request;
         std::string payload;
-        if (readFrame(socket, request, payload, kIdleTimeoutMs, MessageInfo::kBodySize + 4096) != FrameReadStatus::Ok)
+        if (readFrame(socket, request, payload, kIdleTimeoutMs) != FrameReadStatus::Ok)
             break;
         if (request.kind != FrameKind::Request) break;
         answer(socket, request, payload);
