@@ -13,6 +13,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr unsigned int kConnectionReset = 10054;
 constexpr unsigned int kTimedOut = 10060;
 constexpr unsigned int kConnectionRefused = 10061;
 constexpr unsigned int kInvalidData = 13;
+// A client machine that stops reading fails a send after this long.
+constexpr int kSendTimeoutSeconds = 120;
 
 int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error) {
     sockaddr_in address{};
@@ -57,6 +60,9 @@ int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& er
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    const int sendMs = scaledTimeoutMs(kSendTimeoutSeconds * 1000);
+    timeval sendTimeout{sendMs / 1000, (sendMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
     return fd;
 }
 
@@ -93,7 +99,7 @@ CYulError CKzNetwork::SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* d
     header.messageType = static_cast<uint32_t>(messageType);
     if (!writeFrame(m_socket, header, data->data(), static_cast<uint32_t>(data->size()))) {
         m_socket.close();
-        return fail(kConnectionReset, "SendXDRMessage", "the client machine closed the session");
+        return fail(kConnectionReset, "SendXDRMessage", "the client machine closed the session or stopped reading");
     }
     return CYulError::Success();
 }

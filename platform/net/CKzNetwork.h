@@ -36,8 +36,8 @@ public:
     CYulError Connect(const std::string& clientHostName, int timeoutSeconds);
     bool isConnected() const { return m_socket.isValid(); }
 
-    // Sends the buffer's bytes as one message of `messageType`; `timedOut` is
-    // never set (writes block until the peer reads or goes).
+    // Sends the buffer's bytes as one message of `messageType`. A client that
+    // stops reading fails the send after 120 s (scaled); `timedOut` stays false.
     CYulError SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* data, int flags, int timeoutSeconds,
                              bool& timedOut);
     // Waits up to `timeoutSeconds` for one message and fills the receive
