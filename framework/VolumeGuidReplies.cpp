@@ -5,6 +5,7 @@
 #include "framework/RequestPairState.h"
 #include "platform/event/EvDebug.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr unsigned int kGuidRecordItem = 15427;
 constexpr size_t kGuidRecordSize = 1040;
 constexpr size_t kGuidTextOffset = 16;
+constexpr size_t kGuidTextMax = 1023;
 
 uint32_t word(const char* data, size_t at) {
     uint32_t value;
@@ -52,7 +54,7 @@ void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
         if (id != kGuidRecordItem || length < kGuidTextOffset) return;
         const size_t recordLength = length < kGuidRecordSize ? length : kGuidRecordSize;
         const char* text = data + kGuidTextOffset;
-        guids.emplace_back(text, strnlen(text, recordLength - kGuidTextOffset));
+        guids.emplace_back(text, strnlen(text, std::min(recordLength - kGuidTextOffset, kGuidTextMax)));
         errors.push_back(word(data, 4));
         events.push_back(word(data, 8));
     });
