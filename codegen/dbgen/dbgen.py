@@ -4,11 +4,31 @@
 usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--list] DEFS...
 
 Each definition file holds [[table]], [[procedure]] and [[query]] entries.
-Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<dbname>.h;
+Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<name>.h;
 all tables together yield <prefix>/GeneratedSchema.h (the DDL as a string).
-What a definition states (schema, column list, values format, reserve,
-template length, tag) is checked against what the generator derives; a
-mismatch fails with a message naming the file and the object.
+
+Attributes (all kinds):
+  name          the database name (header file, statement, m_name)
+  class         the class name when it differs by its first letter's case
+  columns       ["name letter[width]", ...], letters i b x f t s u; a width
+                counts the terminator; s or u alone is a heap text
+  log_line      the line logged when registration fails (default: the header's)
+  data_ptr      false: no getDataPtr()
+Tables:
+  revision, order_by (verbatim, may be ""), primary_key (names, in order),
+  serial (the row description's serial column), key (the library's key
+  column, default the serial one), key_address (false: the key has no field
+  address), foreign_keys ([{table, columns = {local = ref}}]; a later
+  declaration to the same table replaces an earlier one), record_copy,
+  option (constructor X(int, DBtran*)), common (header under TblCommon/)
+Procedures: tag (at most 20 characters), params (int, int64, text, ntext),
+  set_values (false: no setValues/setKZDBValues)
+Queries: template (the batch, printf places) or template_length, params,
+  set_values
+Stated facts, checked against what the generator derives: schema,
+  column_list, values_format, reserve (procedures: format length + 12 per
+  int + 22 per int64; queries: twice the template length plus those), and
+  template_length. A mismatch fails with a message naming the file and object.
 """
 
 import argparse
@@ -30,6 +50,7 @@ CXX_KEYWORDS = {
     "short", "signed", "sizeof", "static", "struct", "switch", "template", "this", "throw", "true", "try",
     "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while",
 }
+TAG_RE = re.compile(r"^(\d{20}|00d:0{16}|v\d+(\.\d+)*)$")
 COLUMN_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\s+([ibxftsu])(\d*)$")
 
 
@@ -64,16 +85,16 @@ class Column:
 
     def field(self):
         if self.letter == "i":
-            return f"int {self.name} = 0;"
+            return f"int {self.name};"
         if self.letter in "bx":
-            return f"long long {self.name} = 0;"
+            return f"long long {self.name};"
         if self.letter == "f":
-            return f"float {self.name} = 0;"
+            return f"float {self.name};"
         if self.letter == "t":
             return f"DB_DATETIME {self.name};"
         if self.width:
-            return f"char {self.name}[{self.width}] = {{}};"
-        return f"char* {self.name} = nullptr;"
+            return f"char {self.name}[{self.width}];"
+        return f"char* {self.name};"
 
     def ddl(self):
         if self.letter in "ibx":
@@ -141,7 +162,7 @@ class DbObject:
             if "table" not in fk or not fk.get("columns"):
                 raise DefinitionError(f"{self.where}: a foreign key needs 'table' and 'columns'")
             for local, ref in fk["columns"].items():
-                if local not in [c.name for c in self.columns]:
+                if local.lower() not in names:  # kept as declared; names compare without case
                     raise DefinitionError(f"{self.where}: foreign-key column '{local}' is not a column")
             declared.pop(fk["table"], None)
             declared[fk["table"]] = list(fk["columns"].items())
@@ -151,6 +172,8 @@ class DbObject:
         self.tag = entry.get("tag")
         if self.tag is not None and len(self.tag) > 20:
             raise DefinitionError(f"{self.where}: tag '{self.tag}' is longer than 20 characters")
+        if self.tag is not None and not TAG_RE.match(self.tag):
+            raise DefinitionError(f"{self.where}: tag '{self.tag}' is neither 20 digits, '00d:' and 16 zeros nor 'v' and dotted numbers")
         self.params = []
         for p in entry.get("params", []):
             if p not in PARAM_KINDS:
@@ -221,16 +244,17 @@ class DbObject:
         n = len(self.columns)
         heap = [c for c in self.columns if c.letter in "su" and not c.width]
         out = ["#pragma once", f"// Generated from {os.path.basename(self.source)} by codegen/dbgen; do not edit.", "",
-               '#include "platform/db/DbGenerated.h"', "", "#include <cstddef>", ""]
+               '#include "platform/db/DbGenerated.h"', "", "#include <cstddef>", "#include <cstring>", ""]
         out.append(f"struct {X}_t {{")
         out += [f"    {c.field()}" for c in self.columns]
+        out.append("")
+        # Every field at its default: 0, empty texts, null pointers, cleared dates.
+        out.append(f"    {X}_t() {{ std::memset(static_cast<void*>(this), 0, sizeof(*this)); }}")
         if heap or self.record_copy:
-            out.append("")
-            out.append(f"    {X}_t() = default;")
             frees = " ".join(f"delete[] {c.name}; {c.name} = nullptr;" for c in heap)
             out.append(f"    ~{X}_t() {{ {frees} }}" if heap else f"    ~{X}_t() = default;")
             if self.record_copy:
-                out.append(f"    {X}_t(const {X}_t& other) {{ *this = other; }}")
+                out.append(f"    {X}_t(const {X}_t& other) : {X}_t() {{ *this = other; }}")
                 out.append(f"    {X}_t& operator=(const {X}_t& other);")
             else:
                 out.append(f"    {X}_t(const {X}_t&) = delete;")
@@ -243,6 +267,8 @@ class DbObject:
             for c in self.columns:
                 out.append(f"    {{{cstr(c.name)}, '{c.letter}', {c.width}, offsetof({X}_t, {c.name})}},")
             out.append("};")
+            order = sorted(range(n), key=lambda i: self.columns[i].name.encode())
+            out.append(f"inline constexpr unsigned short {X}_columnOrder[] = {{{', '.join(map(str, order))}}};")
             columns = f"{X}_columns"
         keys = "nullptr"
         if self.primary_key:
@@ -260,7 +286,8 @@ class DbObject:
         out.append(f"inline constexpr DbObjectDesc {X}_desc = {{")
         out.append(f"    {self.kind}, {cstr(self.db_name)}, {cstr(X)}, {cstr(self.header_path)}, {cstr(LABELS[self.kind] + X)},")
         out.append(f"    {cstr(self.revision)}, {cstr(self.order_by)}, {cstr(self.column_list)}, {cstr(self.schema)},")
-        out.append(f"    {columns}, {n}, {keys}, {len(self.primary_key)},")
+        order = f"{X}_columnOrder" if n else "nullptr"
+        out.append(f"    {columns}, {order}, {n}, {keys}, {len(self.primary_key)},")
         out.append(f"    {cstr(self.serial if self.kind == 1 else None)}, {cstr(self.key if self.kind == 1 else None)}, {key_offset},")
         out.append(f"    {fks}, {len(self.foreign_keys)}, {cstr(self.tag)}, {cstr(param_kinds)},")
         out.append(f"    {cstr(self.values_format)}, {cstr(self.template)}, {log_line}}};")

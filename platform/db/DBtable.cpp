@@ -56,29 +56,36 @@ DbConnection* DBtable::connection() {
 }
 
 void DBtable::setWhereArgs(const char* format, const SqlArg* args, size_t count) {
-    std::string text, error;
-    if (!formatSql(format, args, count, &text, &error)) {
+    std::string error;
+    SqlBound bound;
+    m_select.clear();
+    if (!formatSql(format, args, count, &m_where, &error, &bound)) {
         m_formatError = "where clause: " + error;
         m_where.clear();
         return;
     }
     m_formatError.clear();
-    m_where = SqlDialect::rewrite(text);
+    m_whereSql = SqlDialect::rewrite(bound.sql);
+    m_whereParams = std::move(bound.params);
 }
 
-void DBtable::setOrderBy(const char* orderBy) { m_orderBy = orderBy ? SqlDialect::rewrite(orderBy) : ""; }
+void DBtable::setOrderBy(const char* orderBy) {
+    m_orderBy = orderBy ? SqlDialect::rewrite(orderBy) : "";
+    m_select.clear();
+}
 
 std::string DBtable::fromClause() const {
     std::string sql = " FROM " + quotedName(m_name);
-    if (!m_where.empty()) sql += " WHERE " + m_where;
+    if (!m_whereSql.empty()) sql += " WHERE " + m_whereSql;
     return sql;
 }
 
-std::string DBtable::selectText() const {
-    std::string sql = "SELECT " + (m_columnList.empty() ? std::string("*") : m_columnList) + fromClause();
-    if (!m_orderBy.empty()) sql += " ORDER BY " + m_orderBy;
-    if (m_top > 0) sql += " LIMIT " + std::to_string(m_top);
-    return sql;
+const std::string& DBtable::selectText() {
+    if (!m_select.empty()) return m_select;
+    m_select = std::string("SELECT ") + (*m_columnList ? m_columnList : "*") + fromClause();
+    if (!m_orderBy.empty()) m_select += " ORDER BY " + m_orderBy;
+    if (m_top > 0) m_select += " LIMIT " + std::to_string(m_top);
+    return m_select;
 }
 
 int DBtable::runBody() {
@@ -96,7 +103,7 @@ int DBtable::openCursor() {
     DbConnection* c = connection();
     if (!c) return kError;
     int status = 0;
-    m_cursor = c->query(selectText(), {}, &status);
+    m_cursor = c->query(selectText(), m_whereParams, &status);
     return m_cursor ? 0 : fail(status, c->errorText());
 }
 
@@ -106,7 +113,7 @@ int DBtable::closeCursor() {
 }
 
 int DBtable::fetchCursor(bool) {
-    if (!m_cursor) return fail(kError, "no cursor is open on " + m_label);
+    if (!m_cursor) return fail(kError, std::string("no cursor is open on ") + m_label);
     int status = m_cursor->next();
     if (status == 100) return 100;
     if (status != 0) return fail(status, m_cursor->errorText());
@@ -114,7 +121,7 @@ int DBtable::fetchCursor(bool) {
 }
 
 int DBtable::fetchColumnBlobW(std::string& text) {
-    if (!m_cursor) return fail(kError, "no cursor is open on " + m_label);
+    if (!m_cursor) return fail(kError, std::string("no cursor is open on ") + m_label);
     int status = m_cursor->next();
     if (status == 100) return 100;
     if (status != 0) return fail(status, m_cursor->errorText());
@@ -130,22 +137,37 @@ int DBtable::readRow(DbResult& result) {
     for (int i = 0; i < m_desc->columnCount; ++i) {
         const DbColumnDesc& column = m_desc->columns[i];
         char* field = record + column.offset;
-        bool null = i >= available || result.isNull(i);
-        if (m_indicators) m_indicators[i] = null ? -1 : 0;
+        long long indicator = i >= available ? -1 : 0;  // -1 NULL, else a text's length
         switch (column.letter) {
-        case 'i': *reinterpret_cast<int*>(field) = null ? 0 : static_cast<int>(result.int64At(i)); break;
+        case 'i':
         case 'b':
-        case 'x': *reinterpret_cast<long long*>(field) = null ? 0 : result.int64At(i); break;
-        case 'f': *reinterpret_cast<float*>(field) = null ? 0.0f : static_cast<float>(result.realAt(i)); break;
+        case 'x': {
+            // NULL reads as 0; only a 0 needs the type looked at.
+            long long value = indicator ? 0 : result.int64At(i);
+            if (value == 0 && !indicator && result.isNull(i)) indicator = -1;
+            if (column.letter == 'i') *reinterpret_cast<int*>(field) = static_cast<int>(value);
+            else *reinterpret_cast<long long*>(field) = value;
+            break;
+        }
+        case 'f': {
+            double value = indicator ? 0 : result.realAt(i);
+            if (value == 0 && !indicator && result.isNull(i)) indicator = -1;
+            *reinterpret_cast<float*>(field) = static_cast<float>(value);
+            break;
+        }
         case 't': {
             DB_DATETIME& date = *reinterpret_cast<DB_DATETIME*>(field);
+            const char* text = indicator ? nullptr : result.textAt(i);
             tagTIMESTAMP_STRUCT value{};
-            if (null || !parseTimestamp(result.textAt(i), &value)) date.setNull();
+            if (!text) indicator = -1;
+            if (!text || !parseTimestamp(text, &value)) date.setNull();
             else date = value;
             break;
         }
         default: {
-            const char* text = null ? nullptr : result.textAt(i);
+            const char* text = indicator ? nullptr : result.textAt(i);  // null for NULL
+            size_t length = text ? std::strlen(text) : 0;
+            indicator = text ? static_cast<long long>(length) : -1;
             if (column.width > 0) {
                 strncpy_s(field, column.width, text ? text : "", column.width - 1);
             } else {
@@ -153,14 +175,13 @@ int DBtable::readRow(DbResult& result) {
                 delete[] heap;
                 heap = nullptr;
                 if (text) {
-                    size_t length = std::strlen(text);
                     heap = new char[length + 1];
                     std::memcpy(heap, text, length + 1);
                 }
             }
-            if (m_indicators && text) m_indicators[i] = static_cast<long long>(std::strlen(text));
         }
         }
+        if (m_indicators) m_indicators[i] = indicator;
     }
     return 0;
 }
@@ -221,7 +242,7 @@ std::vector<DbValue> DBtable::recordValues(bool withSerial, std::string* columns
 }
 
 int DBtable::rowInsert(bool) {
-    if (m_headerType != 1 || !m_desc) return fail(kError, m_label + " is not a table");
+    if (m_headerType != 1 || !m_desc) return fail(kError, std::string(m_label) + " is not a table");
     DbConnection* c = connection();
     if (!c) return kError;
     const DbColumnDesc* serial = nullptr;
@@ -243,25 +264,29 @@ int DBtable::rowInsert(bool) {
 }
 
 int DBtable::rowUpdateArgs(const char* format, const SqlArg* args, size_t count) {
-    if (m_headerType != 1) return fail(kError, m_label + " is not a table");
+    if (m_headerType != 1) return fail(kError, std::string(m_label) + " is not a table");
     if (!m_formatError.empty()) return fail(kError, m_formatError);
     std::string text, error;
-    if (!formatSql(format, args, count, &text, &error)) return fail(kError, "update: " + error);
+    SqlBound bound;
+    bound.firstIndex = static_cast<int>(m_whereParams.size()) + 1;
+    if (!formatSql(format, args, count, &text, &error, &bound)) return fail(kError, "update: " + error);
     DbConnection* c = connection();
     if (!c) return kError;
-    std::string sql = "UPDATE " + quotedName(m_name) + " SET " + SqlDialect::rewrite(text);
-    if (!m_where.empty()) sql += " WHERE " + m_where;
-    int status = c->execute(sql, {});
+    std::string sql = "UPDATE " + quotedName(m_name) + " SET " + SqlDialect::rewrite(bound.sql);
+    if (!m_whereSql.empty()) sql += " WHERE " + m_whereSql;
+    std::vector<DbValue> params = m_whereParams;
+    params.insert(params.end(), bound.params.begin(), bound.params.end());
+    int status = c->execute(sql, params);
     if (status != 0) return fail(status, c->errorText());
     return c->changes() > 0 ? 0 : 100;
 }
 
 int DBtable::rowDelete() {
-    if (m_headerType != 1) return fail(kError, m_label + " is not a table");
+    if (m_headerType != 1) return fail(kError, std::string(m_label) + " is not a table");
     if (!m_formatError.empty()) return fail(kError, m_formatError);
     DbConnection* c = connection();
     if (!c) return kError;
-    int status = c->execute("DELETE" + fromClause(), {});
+    int status = c->execute("DELETE" + fromClause(), m_whereParams);
     if (status != 0) return fail(status, c->errorText());
     return c->changes() > 0 ? 0 : 100;
 }
@@ -275,7 +300,7 @@ long DBtable::getRowsInTable(int* error, bool) {
     DbConnection* c = connection();
     if (!c) return report(kError);
     int status = 0;
-    std::unique_ptr<DbResult> result = c->query("SELECT COUNT(*)" + fromClause(), {}, &status);
+    std::unique_ptr<DbResult> result = c->query("SELECT COUNT(*)" + fromClause(), m_whereParams, &status);
     if (!result) return report(fail(status, c->errorText()));
     status = result->next();
     if (status != 0) return report(fail(status, result->errorText()));
@@ -311,11 +336,11 @@ bool DBtable::querySizeCheck(unsigned long n, bool) { return valuesClauseCheck(n
 bool DBtable::formatText(const char* format, const SqlArg* args, size_t count) {
     std::string error;
     if (!formatSql(format, args, count, &m_text, &error)) {
-        m_formatError = m_label + ": " + error;
+        m_formatError = std::string(m_label) + ": " + error;
         return false;
     }
     if (m_textReserve && m_text.size() > m_textReserve) {
-        m_formatError = m_label + ": formatted text of " + std::to_string(m_text.size()) +
+        m_formatError = std::string(m_label) + ": formatted text of " + std::to_string(m_text.size()) +
                         " characters exceeds its reserve of " + std::to_string(m_textReserve);
         return false;
     }

@@ -5,8 +5,9 @@
 // getErrorStr gives.
 //
 // Tables: setWhere/setOrderBy/setTop choose rows for the next fetch, update,
-// delete or count; results bind to record fields by position in column
-// order. Numbers read from NULL are 0, fixed texts "" and heap texts null;
+// delete or count; the where values run as bound parameters, so the SQL text
+// repeats (getWhereClause gives the text form). Results bind to record
+// fields by position in column order. Numbers read from NULL are 0, fixed texts "" and heap texts null;
 // fixed texts keep at most N-1 characters. rowInsert writes the new serial
 // value back through the key column's field. Where and update texts are run
 // as given after the SQL Server idiom rewrite (SqlDialect.h); their %s values
@@ -51,7 +52,10 @@ public:
     }
     void setWhereArgs(const char* format, const SqlArg* args, size_t count);
     void setOrderBy(const char* orderBy);
-    void setTop(int top) { m_top = top; }
+    void setTop(int top) {
+        m_top = top;
+        m_select.clear();
+    }
     void setIsolationType(unsigned int type) { m_isolation = type; }
     void newSetIsolationType(unsigned int type) { m_isolation = type; }
     void setIsOkToConnect(bool ok) { m_okToConnect = ok; }
@@ -91,8 +95,12 @@ public:
     const std::string& getTableName() const { return m_name; }
     uint32_t getState() const { return m_state; }
     const std::string& getWhereClause() const { return m_where; }
+    // The connection the object's statements run on; null with the text in getErrorStr(-1).
+    DbConnection* getHandle() { return connection(); }
     DBtran* getTran() const { return m_tran; }
-    const std::string& getLabel() const { return m_label; }
+    // The transaction is going away; the object goes on without it.
+    void detachTran() { m_tran = nullptr; }
+    std::string getLabel() const { return m_label; }
     const std::string& getValuesClause() const { return m_text; }
     KZDBRowBase* getRowDescription() const { return m_rowDesc; }
     int getBoundFlag() const { return m_boundFlag; }
@@ -103,9 +111,9 @@ public:
 
 protected:
     // Set by generated constructors.
-    std::string m_label;
+    const char* m_label = "";
     uint32_t m_headerType = 0;
-    std::string m_columnList;
+    const char* m_columnList = "";
     const char* m_revision = nullptr;
     const char* m_keyName = nullptr;
     void* m_keyAddress = nullptr;
@@ -125,7 +133,7 @@ protected:
 private:
     DbConnection* connection();
     std::string fromClause() const;
-    std::string selectText() const;
+    const std::string& selectText();
     int readRow(DbResult& result);
     int runBody();
     std::vector<DbValue> recordValues(bool withSerial, std::string* columns) const;
@@ -133,9 +141,13 @@ private:
     std::string m_name;
     int m_option;
     DBtran* m_tran;
-    std::string m_where;
+    std::string m_where;  // text form, for getWhereClause and logs
+    std::string m_whereSql;  // with its values as ?1..?n
+    std::vector<DbValue> m_whereParams;
     std::string m_orderBy;
     int m_top = 0;
+    std::string m_select;  // built for the where, order and top in force
+    int m_selectTop = -1;
     unsigned m_isolation = 0;
     bool m_okToConnect = true;
     int m_adminAccess = 0;

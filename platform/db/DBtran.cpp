@@ -1,5 +1,6 @@
 #include "platform/db/DBtran.h"
 
+#include "platform/db/DBtable.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbDeferred.h"
@@ -17,6 +18,10 @@ DBtran::~DBtran() {
         EvDebug::DebugLvl("DB", 3, "transaction destroyed while open; rolling back");
         finish(false);
     }
+    // Objects that outlive their transaction fall back to the thread's connection.
+    DBtable::DBCriticalSection.Lock();
+    for (DBtable* table : m_objects) table->detachTran();
+    DBtable::DBCriticalSection.Unlock();
 }
 
 std::string DBtran::savepointName() const {

@@ -14,13 +14,14 @@
 class DBtable;
 class DbConnection;
 
-enum DB_Hint : int { DB_HINT_NONE = 0 };
+// Query hint the transaction applies (callers pass plain numbers).
+using DB_Hint = int;
 
 class DBtran {
 public:
     // With `start`, the transaction starts at once (check isStarted()).
     explicit DBtran(bool start = false);
-    ~DBtran();
+    virtual ~DBtran();
     DBtran(const DBtran&) = delete;
     DBtran& operator=(const DBtran&) = delete;
 
@@ -33,8 +34,9 @@ public:
     bool isNested() const { return m_nested; }
     const std::string& errorText() const { return m_error; }
 
-    // Registers a table object constructed on this transaction.
-    void addObject(DBtable* table);
+    // Registers a table object constructed on this transaction; may throw
+    // (the generated constructors catch it and log).
+    virtual void addObject(DBtable* table);
     void removeObject(DBtable* table);
     size_t objectCount() const { return m_objects.size(); }
 
@@ -54,7 +56,7 @@ private:
     DbConnection* m_connection = nullptr;
     bool m_nested = false;
     std::vector<DBtable*> m_objects;
-    DB_Hint m_hint = DB_HINT_NONE;
+    DB_Hint m_hint = 0;
     bool m_arithAbort = false;
     std::string m_error;
 };

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
+constexpr size_t kCachedStatements = 256;
 
 class DbStatementResult : public DbResult {
 public:
@@ -82,7 +83,7 @@ const char* DbRowsResult::textAt(int c) const {
 }
 
 DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         m_error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
@@ -119,8 +120,20 @@ int DbConnection::fail(int code, const std::string& text) {
 
 sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     auto found = m_statements.find(sql);
+    if (found == m_statements.end() && m_statements.size() >= kCachedStatements) {
+        // Texts that never repeat would fill the cache: start it afresh.
+        for (auto it = m_statements.begin(); it != m_statements.end();) {
+            if (it->second.inUse) {
+                ++it;
+            } else {
+                sqlite3_finalize(it->second.stmt);
+                it = m_statements.erase(it);
+            }
+        }
+    }
     if (found != m_statements.end() && !found->second.inUse) {
         found->second.inUse = true;
+        ++m_borrowed;
         return found->second.stmt;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -133,11 +146,13 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
         return nullptr;
     }
     if (found == m_statements.end()) m_statements.emplace(sql, Cached{stmt, true});
+    ++m_borrowed;
     return stmt;
 }
 
 void DbConnection::release(sqlite3_stmt* stmt) {
     if (!stmt) return;
+    --m_borrowed;
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     const char* sql = sqlite3_sql(stmt);

@@ -83,6 +83,8 @@ public:
     int fail(int code);
     int fail(int code, const std::string& text);
 
+    // No transaction open and no statement handed out.
+    bool idle() const { return m_open.empty() && m_borrowed == 0; }
     // Transactions open on this connection, outermost first.
     std::vector<DBtran*>& openTransactions() { return m_open; }
     // Generation of the database setting this connection was opened for.
@@ -98,4 +100,5 @@ private:
     };
     std::unordered_map<std::string, Cached> m_statements;
     std::vector<DBtran*> m_open;
+    int m_borrowed = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/db/DbDatabase.h"
 
 #include "platform/db/DbConnection.h"
+#include "platform/event/EvDebug.h"
 
 #include <atomic>
 #include <memory>
@@ -55,7 +56,13 @@ std::unique_ptr<DbConnection> takeConnection(std::string* error) {
 }
 
 void giveBack(std::unique_ptr<DbConnection> connection) {
-    if (!connection || !connection->openTransactions().empty()) return;
+    if (!connection) return;
+    if (!connection->idle()) {
+        // Some object still reads through it: closing it would pull the rows away.
+        EvDebug::Error("DB", "thread ends with a cursor or transaction open; its connection stays open");
+        connection.release();
+        return;
+    }
     Settings& s = settings();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (connection->generation == s.generation && s.idle.size() < kIdleConnections)
@@ -100,8 +107,8 @@ void DbDatabase::setConnectionSetup(void (*setup)(sqlite3*)) {
 
 DbConnection* DbDatabase::threadConnection(std::string* error) {
     std::unique_ptr<DbConnection>& connection = t_connection.connection;
-    if (connection && connection->generation != currentGeneration() && connection->openTransactions().empty())
-        connection.reset();
+    // A connection to a previous file goes once nothing uses it any more.
+    if (connection && connection->generation != currentGeneration() && connection->idle()) connection.reset();
     if (!connection) connection = takeConnection(error);
     return connection.get();
 }

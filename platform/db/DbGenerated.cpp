@@ -22,33 +22,48 @@ KZDBDataTypeBase* makeColumn(char letter) {
 KZDBGeneratedRow::KZDBGeneratedRow(const DbObjectDesc& desc, DbClassWide& classWide)
     : m_desc(desc), m_classWide(classWide) {
     m_generated = true;
-    for (int i = 0; i < desc.columnCount; ++i) {
-        std::unique_ptr<KZDBDataTypeBase> column(makeColumn(desc.columns[i].letter));
-        KZDBDataTypeBase*& slot = m_columnMap[desc.columns[i].name];
-        delete slot;
-        slot = column.release();
-        m_columnVec.push_back(slot);
-    }
     if (m_classWide.s_isInitialized.load(std::memory_order_acquire) != 1) {
         lock();
-        if (m_classWide.s_isInitialized.load(std::memory_order_relaxed) != 1) buildClassWide();
+        try {
+            if (m_classWide.s_isInitialized.load(std::memory_order_relaxed) != 1) buildClassWide();
+        } catch (...) {
+            unLock();
+            throw;
+        }
         unLock();
     }
     for (int i = 0; i < desc.primaryKeyCount; ++i) m_primaryKey.push_back(desc.primaryKey[i]);
     if (desc.serialColumn) m_serialColumn = desc.serialColumn;
 }
 
+void KZDBGeneratedRow::makeColumns() {
+    if (static_cast<int>(m_columnVec.size()) == m_desc.columnCount) return;
+    m_columnVec.assign(m_desc.columnCount, nullptr);
+    // Made in name order, so that every insertion lands at the map's end.
+    for (int k = 0; k < m_desc.columnCount; ++k) {
+        int i = m_desc.columnOrder[k];
+        m_columnVec[i] = makeColumn(m_desc.columns[i].letter);
+        m_columnMap.emplace_hint(m_columnMap.end(), m_desc.columns[i].name, m_columnVec[i]);
+    }
+}
+
+// Everything is built aside first, so a failure leaves the members empty
+// and the next construction starts again.
 void KZDBGeneratedRow::buildClassWide() {
-    setTableName(m_desc.dbName);
-    m_classWide.m_type = static_cast<uint32_t>(m_desc.headerType);
-    m_classWide.structSchema = fillForTime(m_desc.schema);
+    std::string schema = fillForTime(m_desc.schema);
     std::map<std::string, std::map<std::string, std::string>> keys;
     for (int i = 0; i < m_desc.foreignKeyCount; ++i) {
         const DbForeignKeyDesc& key = m_desc.foreignKeys[i];
         keys[key.table][key.column] = key.refColumn;
     }
+    std::vector<std::string> names;
+    for (int i = 0; i < m_desc.columnCount; ++i) names.emplace_back(m_desc.columns[i].name);
+    std::string name = m_desc.dbName;
+    setTableName(std::move(name));
+    m_classWide.m_type = static_cast<uint32_t>(m_desc.headerType);
+    m_classWide.structSchema = std::move(schema);
     m_classWide.m_foreignKeyMap = std::move(keys);
-    for (int i = 0; i < m_desc.columnCount; ++i) m_classWide.m_staticColumnVec.push_back(m_desc.columns[i].name);
+    m_classWide.m_staticColumnVec = std::move(names);
     m_classWide.s_isInitialized.store(1, std::memory_order_release);
 }
 
@@ -69,6 +84,7 @@ std::string KZDBGeneratedRow::getPrimaryWhere() {
 }
 
 std::vector<KZDBDataTypeBase*> KZDBGeneratedRow::getPrimaryData() {
+    makeColumns();
     std::vector<KZDBDataTypeBase*> data;
     for (const std::string& name : m_primaryKey) {
         auto found = m_columnMap.find(name);
@@ -92,7 +108,6 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
     if (d.headerType == 3 || d.columnCount > 0) setExtIndicatorArray(indicators);
     std::unique_ptr<KZDBRowBase> row(b_newDBBase == 1 ? makeRowDescription() : nullptr);
     if (d.headerType == 2 && d.tag) strcpy_s(m_tag, sizeof m_tag, d.tag);
-    m_rowDesc = row.release();
     DBCriticalSection.Lock();
     try {
         if (getTran()) getTran()->addObject(this);
@@ -101,6 +116,7 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
                   static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
     }
     DBCriticalSection.Unlock();
+    m_rowDesc = row.release();
 }
 
 void DBgeneratedObject::destruct() {

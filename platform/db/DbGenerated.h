@@ -23,6 +23,8 @@ struct DbClassWide {
     std::atomic<uint8_t> s_isInitialized{0};
 };
 
+// A generated row description: class-wide part built once per class under
+// the row-description lock, key and serial names per object.
 class KZDBGeneratedRow : public KZDBRowBase {
 public:
     KZDBGeneratedRow(const DbObjectDesc& desc, DbClassWide& classWide);
@@ -31,6 +33,10 @@ public:
     std::string getTableName() override { return m_classWide.m_name; }
     std::string getPrimaryWhere() override;
     std::vector<KZDBDataTypeBase*> getPrimaryData() override;
+    std::vector<KZDBDataTypeBase*> getData() override {
+        makeColumns();
+        return m_columnVec;
+    }
     std::string getStructDef() override { return m_classWide.structSchema; }
     void setTableName(std::string name) override { m_classWide.m_name = std::move(name); }
     const char* getColumnName_t2(const int& position) const override {
@@ -42,13 +48,19 @@ public:
         return m_classWide.m_foreignKeyMap;
     }
 
-    const std::map<std::string, KZDBDataTypeBase*>& columnMap() const { return m_columnMap; }
+    const std::map<std::string, KZDBDataTypeBase*>& columnMap() {
+        makeColumns();
+        return m_columnMap;
+    }
     const std::vector<std::string>& primaryKey() const { return m_primaryKey; }
     const std::string& serialColumn() const { return m_serialColumn; }
     bool generated() const { return m_generated; }
 
 private:
     void buildClassWide();
+    // The column objects are made when first asked for: the layer itself
+    // never reads them, and making them costs most of a construction.
+    void makeColumns();
     const DbObjectDesc& m_desc;
     DbClassWide& m_classWide;
 };

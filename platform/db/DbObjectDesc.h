@@ -28,6 +28,7 @@ struct DbObjectDesc {
     const char* columnList;
     const char* schema;
     const DbColumnDesc* columns;
+    const unsigned short* columnOrder;  // column positions in name order
     int columnCount;
     const char* const* primaryKey;
     int primaryKeyCount;

@@ -43,6 +43,10 @@ std::vector<Token> tokenize(const std::string& sql) {
                 ++i;
             }
             tokens.push_back({c == '\'' ? Token::Literal : Token::Quoted, sql.substr(start, i - start)});
+        } else if (c == '?') {
+            for (++i; i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])); ++i) {
+            }
+            tokens.push_back({Token::Word, sql.substr(start, i - start)});
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
             tokens.push_back({Token::Space, sql.substr(start, i - start)});
@@ -80,7 +84,7 @@ void dropNolock(std::vector<Token>& t) {
         size_t first = i;
         long with = previousSolid(t, i);
         if (with >= 0 && equalsNoCase(t[with].text, "WITH")) first = static_cast<size_t>(with);
-        for (size_t k = first; k <= close; ++k) t[k] = {Token::Space, k == first ? " " : ""};
+        for (size_t k = first; k <= close; ++k) t[k] = {Token::Space, ""};
     }
 }
 
@@ -93,7 +97,7 @@ void moveTop(std::vector<Token>& t) {
         bool paren = count < t.size() && t[count].text == "(";
         size_t number = paren ? nextSolid(t, count) : count;
         if (number >= t.size() || t[number].kind != Token::Word ||
-            !std::isdigit(static_cast<unsigned char>(t[number].text[0])))
+            !(std::isdigit(static_cast<unsigned char>(t[number].text[0])) || t[number].text[0] == '?'))
             continue;
         size_t last = number;
         if (paren) {
@@ -123,6 +127,9 @@ void rewriteTokens(std::vector<Token>& t) {
                    t[i + 1].text == ".") {
             token.text.clear();
             t[i + 1].text.clear();
+        } else if (token.kind == Token::Word && equalsNoCase(token.text, "ISNULL") && nextSolid(t, i) < t.size() &&
+                   t[nextSolid(t, i)].text == "(") {
+            token.text = "ifnull";  // ISNULL is an operator in SQLite
         } else if (token.kind == Token::Symbol && token.text == "+") {
             long before = previousSolid(t, i);
             size_t after = nextSolid(t, i);
@@ -130,10 +137,6 @@ void rewriteTokens(std::vector<Token>& t) {
                 token.text = "||";
         }
     }
-}
-
-void isnullFunction(sqlite3_context* context, int, sqlite3_value** argv) {
-    sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
 void nowFunction(sqlite3_context* context, int, sqlite3_value**) {
@@ -156,7 +159,22 @@ void lenFunction(sqlite3_context* context, int, sqlite3_value** argv) {
 
 }  // namespace
 
+namespace {
+// True when the text holds something the rewrite may change.
+bool mayNeedRewrite(const std::string& sql) {
+    for (size_t i = 0; i < sql.size(); ++i) {
+        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(sql[i])));
+        if (c == '\'' || c == '+' || c == '(' || c == '.') return true;
+        if (c == 't' && i + 2 < sql.size() && std::tolower(static_cast<unsigned char>(sql[i + 1])) == 'o' &&
+            std::tolower(static_cast<unsigned char>(sql[i + 2])) == 'p')
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 std::string SqlDialect::rewrite(const std::string& sql) {
+    if (!mayNeedRewrite(sql)) return sql;
     std::vector<Token> tokens = tokenize(sql);
     dropNolock(tokens);
     moveTop(tokens);
@@ -168,7 +186,6 @@ std::string SqlDialect::rewrite(const std::string& sql) {
 
 void SqlDialect::registerFunctions(sqlite3* db) {
     const int flags = SQLITE_UTF8;
-    sqlite3_create_function(db, "isnull", 2, flags | SQLITE_DETERMINISTIC, nullptr, isnullFunction, nullptr, nullptr);
     sqlite3_create_function(db, "getdate", 0, flags, nullptr, nowFunction, nullptr, nullptr);
     static int utc = 1;
     sqlite3_create_function(db, "getutcdate", 0, flags, &utc, nowFunction, nullptr, nullptr);

@@ -2,9 +2,9 @@
 // Rewrites the SQL Server idioms of where clauses and other texts that
 // handlers write into SQLite: N'...' literals lose the N, WITH (NOLOCK) and
 // the dbo. prefix go, "SELECT TOP n ..." becomes "SELECT ... LIMIT n" (up to
-// the end of its sub-select), and '+' next to a text literal becomes '||'.
-// Text inside literals and quoted names is never changed. ISNULL, GETDATE
-// and the other server functions are SQLite functions (registerFunctions).
+// the end of its sub-select), ISNULL( becomes ifnull( and '+' next to a text
+// literal becomes '||'. Text inside literals and quoted names is never
+// changed. GETDATE, GETUTCDATE and LEN are SQLite functions (registerFunctions).
 
 #include <string>
 

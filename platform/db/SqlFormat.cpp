@@ -1,5 +1,6 @@
 #include "platform/db/SqlFormat.h"
 
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,7 @@ bool isInteger(SqlArg::Kind k) {
 bool isWide(SqlArg::Kind k) { return k == SqlArg::Int64 || k == SqlArg::UInt64; }
 bool isUnsigned(SqlArg::Kind k) { return k == SqlArg::UInt32 || k == SqlArg::UInt64; }
 
-void appendInteger(std::string* out, const SqlArg& arg, char conversion) {
+std::string integerText(const SqlArg& arg, char conversion) {
     char buffer[32];
     if (conversion == 'x') std::snprintf(buffer, sizeof buffer, "%llx", static_cast<unsigned long long>(arg.i));
     else if (conversion == 'u' || isUnsigned(arg.kind))
@@ -20,8 +21,49 @@ void appendInteger(std::string* out, const SqlArg& arg, char conversion) {
                       arg.kind == SqlArg::UInt32 ? static_cast<unsigned long long>(static_cast<uint32_t>(arg.i))
                                                  : static_cast<unsigned long long>(arg.i));
     else std::snprintf(buffer, sizeof buffer, "%lld", arg.i);
-    *out += buffer;
+    return buffer;
 }
+
+// Writes the text form and, when asked, the bound form side by side.
+class Writer {
+public:
+    Writer(std::string* out, SqlBound* bound) : m_out(out), m_bound(bound) {
+        if (m_bound) {
+            m_bound->sql.clear();
+            m_bound->params.clear();
+        }
+    }
+    void text(const std::string& piece) {
+        *m_out += piece;
+        if (m_bound) m_bound->sql += piece;
+    }
+    void text(char c) {
+        *m_out += c;
+        if (m_bound) m_bound->sql += c;
+    }
+    // `literal` is the value as SQL text; `value` is bound in the other form.
+    void value(const std::string& literal, DbValue value) {
+        *m_out += literal;
+        if (!m_bound) return;
+        m_bound->sql += '?' + std::to_string(m_bound->firstIndex + static_cast<int>(m_bound->params.size()));
+        m_bound->params.push_back(std::move(value));
+    }
+    // A whole quoted literal whose opening quote (and N) were already written.
+    void quotedValue(const std::string& doubled, const char* raw, bool national) {
+        *m_out += doubled;
+        *m_out += '\'';
+        if (!m_bound) return;
+        std::string& sql = m_bound->sql;
+        sql.pop_back();
+        if (national) sql.pop_back();
+        sql += '?' + std::to_string(m_bound->firstIndex + static_cast<int>(m_bound->params.size()));
+        m_bound->params.emplace_back(raw);
+    }
+
+private:
+    std::string* m_out;
+    SqlBound* m_bound;
+};
 
 }  // namespace
 
@@ -40,13 +82,16 @@ size_t doubledLength(const char* text) {
     return n;
 }
 
-bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error) {
+bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error,
+               SqlBound* bound) {
     out->clear();
+    Writer w(out, bound);
     if (!format) {
         *error = "no SQL format";
         return false;
     }
     size_t used = 0;
+    bool inLiteral = false;
     auto next = [&](const char* conversion) -> const SqlArg* {
         if (used >= count) {
             *error = std::string("too few arguments for ") + conversion + " in \"" + format + "\"";
@@ -60,26 +105,28 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
     };
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
-            *out += *p;
+            if (*p == '\'') inLiteral = !inLiteral;
+            w.text(*p);
             continue;
         }
         const char* c = p + 1;
         if (*c == '%') {
-            *out += '%';
+            w.text('%');
             p = c;
-        } else if (*c == 'd' || *c == 'i' || *c == 'u' || *c == 'x') {
-            const SqlArg* arg = next("%d");
+        } else if (*c == 'd' || *c == 'i' || *c == 'u' || *c == 'x' ||
+                   (*c == 'l' && (c[1] == 'd' || c[1] == 'u' || c[1] == 'x' || c[1] == 'i' ||
+                                  (c[1] == 'l' && (c[2] == 'd' || c[2] == 'u' || c[2] == 'x' || c[2] == 'i'))))) {
+            bool wide = *c == 'l';
+            const char* end = !wide ? c : (c[1] == 'l' ? c + 2 : c + 1);
+            const SqlArg* arg = next(wide ? "%ld" : "%d");
             if (!arg) return false;
-            if (!isInteger(arg->kind) || isWide(arg->kind)) return mismatch("a 32-bit conversion");
-            appendInteger(out, *arg, *c);
-            p = c;
-        } else if (*c == 'l' && (c[1] == 'd' || c[1] == 'u' || c[1] == 'x' || c[1] == 'i' ||
-                                 (c[1] == 'l' && (c[2] == 'd' || c[2] == 'u' || c[2] == 'x' || c[2] == 'i')))) {
-            const char* end = c[1] == 'l' ? c + 2 : c + 1;
-            const SqlArg* arg = next("%ld");
-            if (!arg) return false;
-            if (!isInteger(arg->kind)) return mismatch("a 64-bit conversion");
-            appendInteger(out, *arg, *end);
+            if (!isInteger(arg->kind)) return mismatch("an integer conversion");
+            if (!wide && isWide(arg->kind)) return mismatch("a 32-bit conversion");
+            std::string literal = integerText(*arg, *end);
+            // Inside quotes, in hex or beyond the signed range the value stays text.
+            if (inLiteral || *end == 'x' || (arg->kind == SqlArg::UInt64 && arg->i < 0)) w.text(literal);
+            else if (arg->kind == SqlArg::UInt32) w.value(literal, DbValue(static_cast<long long>(static_cast<uint32_t>(arg->i))));
+            else w.value(literal, DbValue(arg->i));
             p = end;
         } else if (*c == 'f' || *c == 'g') {
             const SqlArg* arg = next("%f");
@@ -88,18 +135,28 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, *c == 'f' ? "%f" : "%g",
                           arg->kind == SqlArg::Double ? arg->d : static_cast<double>(arg->i));
-            *out += buffer;
+            w.text(buffer);
             p = c;
         } else if (*c == 's' || (*c == 'l' && c[1] == 's') || *c == 'P') {
             const SqlArg* arg = next("%s");
             if (!arg) return false;
             if (arg->kind != SqlArg::Text) return mismatch("a text conversion");
             if (!arg->text) return mismatch("a text conversion (null text)");
-            if (*c == 'P') *out += *arg->text ? arg->text : "''";
-            else *out += doubleQuotes(arg->text);
-            p = (*c == 'l') ? c + 1 : c;
+            const char* end = *c == 'l' ? c + 1 : c;
+            if (*c == 'P') {
+                w.text(*arg->text ? arg->text : "''");
+            } else if (inLiteral && p > format && p[-1] == '\'' && end[1] == '\'') {
+                bool national = p - 1 > format && (p[-2] == 'N' || p[-2] == 'n') &&
+                                (p - 2 == format || !(std::isalnum(static_cast<unsigned char>(p[-3])) || p[-3] == '_'));
+                w.quotedValue(doubleQuotes(arg->text), arg->text, national);
+                inLiteral = false;
+                ++end;  // the closing quote
+            } else {
+                w.text(doubleQuotes(arg->text));
+            }
+            p = end;
         } else {
-            *out += '%';
+            w.text('%');
         }
     }
     if (used != count) {

@@ -7,8 +7,11 @@
 // 32-bit conversion, a number to a text conversion and a count mismatch are
 // errors, never a wrong text.
 
+#include "platform/db/DbValue.h"
+
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct SqlArg {
     enum Kind { None, Int32, UInt32, Int64, UInt64, Double, Text };
@@ -34,8 +37,21 @@ struct SqlArg {
     const char* text = nullptr;
 };
 
-// Formats into `out`; false with `error` set when a conversion does not fit its argument.
-bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error);
+// The same statement with its values as parameters: numbers outside literals
+// and texts that form a whole literal ('%s', N'%s') become ?N (N counting from
+// firstIndex), so the SQL text repeats and the values are bound. Everything
+// else (texts inside a larger literal, %P, numbers inside quotes) is written
+// as in the text form.
+struct SqlBound {
+    int firstIndex = 1;
+    std::string sql;
+    std::vector<DbValue> params;
+};
+
+// Formats into `out` (and `bound` when given); false with `error` set when a
+// conversion does not fit its argument.
+bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error,
+               SqlBound* bound = nullptr);
 
 // `text` with every single quote doubled.
 std::string doubleQuotes(const char* text);

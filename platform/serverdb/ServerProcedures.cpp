@@ -18,7 +18,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::map<std::string, ServerProcedures::Native> natives;
-    std::map<std::string, std::vector<std::string>> files;  // split statements, by lower-case name
+    std::map<std::string, std::vector<std::string>> files;  // split statements, by folder and lower-case name
 };
 
 Registry& registry() {
@@ -92,6 +92,19 @@ int ProcedureCall::query(const std::string& sql, const std::vector<DbValue>& par
     return runStatements(m_connection, {sql}, params, rows, &m_error);
 }
 
+int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows) {
+    std::unique_ptr<DbResult> result;
+    int status = ServerProcedures::run(m_connection, name, args, &result, &m_error);
+    if (status != 0) return status;
+    rows->clear();
+    while (result->next() == 0) {
+        DbRow row;
+        for (int c = 0; c < result->columnCount(); ++c) row.push_back(result->valueAt(c));
+        rows->push_back(std::move(row));
+    }
+    return 0;
+}
+
 void ServerProcedures::registerNative(const std::string& name, Native body) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
@@ -112,8 +125,9 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
             native = n->second;
             found = true;
         } else {
-            auto f = r.files.find(key);
-            if (f == r.files.end() && loadFile(name, &statements)) f = r.files.emplace(key, statements).first;
+            std::string fileKey = ServerDatabase::definitionsDir() + "/" + key;
+            auto f = r.files.find(fileKey);
+            if (f == r.files.end() && loadFile(name, &statements)) f = r.files.emplace(fileKey, statements).first;
             if (f != r.files.end()) {
                 statements = f->second;
                 found = true;

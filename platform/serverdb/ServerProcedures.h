@@ -25,6 +25,8 @@ public:
     // 0, or an error code with error() set.
     int execute(const std::string& sql, const std::vector<DbValue>& params);
     int query(const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows);
+    // Runs another procedure's body on the same connection (its temp tables included).
+    int call(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows);
     const std::string& error() const { return m_error; }
     // The rows handed back to the caller.
     std::vector<DbRow> result;

@@ -4,5 +4,6 @@
 #include <unistd.h>
 
 void FXLockableResource::SetLockOwner() {
-    m_owner = static_cast<uint32_t>(::syscall(SYS_gettid));
+    thread_local const uint32_t id = static_cast<uint32_t>(::syscall(SYS_gettid));
+    m_owner = id;
 }

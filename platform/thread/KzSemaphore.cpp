@@ -1,5 +1,7 @@
 #include "platform/thread/KzSemaphore.h"
 
+#include "platform/thread/KzSemaphoreH.h"
+
 #include <new>
 
 void KzSemaphoreH::wait() {
@@ -21,3 +23,6 @@ KzSemaphore::KzSemaphore(int count) : m_handle(new (std::nothrow) KzSemaphoreH(c
 }
 
 KzSemaphore::~KzSemaphore() { delete m_handle; }
+
+void KzSemaphore::wait() { m_handle->wait(); }
+void KzSemaphore::release(int n) { m_handle->release(n); }

@@ -2,20 +2,7 @@
 // Counting semaphores: KzSemaphore over a handle, and KZSimpleDBSem, which
 // guards the one-time set-up of row descriptions.
 
-#include <condition_variable>
-#include <mutex>
-
-class KzSemaphoreH {
-public:
-    explicit KzSemaphoreH(int count) : m_count(count) {}
-    void wait();
-    void release(int n);
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    int m_count;
-};
+class KzSemaphoreH;
 
 class KzSemaphore {
 public:
@@ -24,8 +11,8 @@ public:
     KzSemaphore(const KzSemaphore&) = delete;
     KzSemaphore& operator=(const KzSemaphore&) = delete;
 
-    void wait() { m_handle->wait(); }
-    void release(int n) { m_handle->release(n); }
+    void wait();
+    void release(int n);
 
 private:
     KzSemaphoreH* m_handle;

@@ -6,6 +6,8 @@
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +168,14 @@ TEST_F(ClientTables, RegistersWithItsTransactionOnly) {
     EXPECT_EQ(tran.objectCount(), 0u);
 }
 
+TEST_F(ClientTables, ObjectOutlivingItsTransactionGoesOnWithout) {
+    auto tran = std::make_unique<DBtran>();
+    APP_Client client(tran.get());
+    tran.reset();
+    EXPECT_EQ(client.getTran(), nullptr);
+    EXPECT_EQ(client.rowInsert(false), 0);
+}
+
 TEST_F(ClientTables, OldLayerHasNoRowDescription) {
     DBtable::b_newDBBase = 0;
     APP_Client client(nullptr);
@@ -179,4 +189,65 @@ TEST(ClientClassWide, TwoThreadsBuildTheClassWidePartOnce) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(APP_Halvorn_t2::s_classWide.m_staticColumnVec.size(), 18u);
     EXPECT_EQ(APP_Halvorn_t2::s_classWide.s_isInitialized.load(), 1);
+}
+
+namespace {
+class RefusingTran : public DBtran {
+public:
+    void addObject(DBtable*) override { throw std::runtime_error("refused"); }
+};
+}  // namespace
+
+TEST_F(ClientTables, RegistrationThatThrowsLeavesAUsableObjectAndOneLogLine) {
+    EvLogCapture capture;
+    RefusingTran tran;
+    APP_Client client(&tran);
+    EXPECT_EQ(tran.objectCount(), 0u);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].text.find("Db/Tbl/APP_Client"), std::string::npos);
+    EXPECT_NE(capture.lines()[0].text.find("APP_Client Constructor [0x"), std::string::npos);
+    EXPECT_EQ(DBtable::DBCriticalSection.GetLockOwner(), 0u);
+    EXPECT_EQ(client.rowInsert(false), 0);
+    EXPECT_GT(client.getDataPtr()->id, 0);
+}
+
+TEST_F(ClientTables, ObjectsOnATransactionRollBackWithIt) {
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    int id = insertClient(&tran, "doomed");
+    APP_Client seen(nullptr);  // the thread's open transaction sees its own row
+    seen.setWhere("id = %d", id);
+    EXPECT_EQ(getOneRow(&seen, false, -1, 0), 0);
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    APP_Client gone(nullptr);
+    gone.setWhere("id = %d", id);
+    EXPECT_EQ(getOneRow(&gone, false, -1, 0), 100);
+}
+
+TEST_F(ClientTables, BadWhereFormatsFailWithText) {
+    APP_Client client(nullptr);
+    client.setWhere("id = %d", 1LL << 40);
+    int status = getOneRow(&client, false, -1, 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_NE(client.getErrorStr(status).find("32-bit"), std::string::npos) << client.getErrorStr(status);
+    EXPECT_NE(client.rowDelete(), 0);
+    client.setWhere("nosuchcolumn = %d", 1);
+    status = getOneRow(&client, false, -1, 0);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, 100);
+    EXPECT_NE(client.getErrorStr(status).find("nosuchcolumn"), std::string::npos);
+}
+
+TEST_F(ClientTables, TopAndCountFollowTheWhereClause) {
+    for (const char* name : {"a", "b", "c", "d"}) insertClient(nullptr, name);
+    APP_Client client(nullptr);
+    client.setWhere("name <> '%s'", "a");
+    int error = -1;
+    EXPECT_EQ(client.getRowsInTable(&error, false), 3);
+    EXPECT_EQ(client.getWhereClause(), "name <> 'a'");
+    client.setTop(2);
+    int count = 0;
+    while (getNextRow(&client, &count, -1, 0) == 0) {
+    }
+    EXPECT_EQ(count, 2);
 }

@@ -1,17 +1,47 @@
+#include "TestDb/Cursor/TST_Described.h"
+#include "TestDb/Cursor/TST_Lists.h"
 #include "TestDb/Cursor/tst_Batch.h"
 #include "TestDb/GeneratedSchema.h"
 #include "TestDb/Proc/TST_Mixed.h"
+#include "TestDb/Proc/TST_NoBody.h"
 #include "TestDb/Proc/TST_NoResult.h"
 #include "TestDb/Proc/TST_NoSetValues.h"
+#include "TestDb/Tbl/TST_KeyOnly.h"
 #include "TestDb/Tbl/TST_Offset.h"
 #include "TestDb/Tbl/TST_Pair.h"
 #include "TestDb/TblCommon/tST_Shared.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/EvDebug.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+template <class T, class = void>
+struct HasDataPtr : std::false_type {};
+template <class T>
+struct HasDataPtr<T, std::void_t<decltype(std::declval<T&>().getDataPtr())>> : std::true_type {};
+template <class T, class = void>
+struct HasSetValues : std::false_type {};
+template <class T>
+struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
+
+static_assert(!HasDataPtr<TST_NoResult>::value && HasDataPtr<TST_Mixed>::value);
+static_assert(!HasSetValues<TST_NoSetValues>::value && HasSetValues<TST_NoResult>::value);
+static_assert(std::is_standard_layout_v<TST_Pair_t> && std::is_standard_layout_v<TST_Offset_t>);
+static_assert(std::is_constructible_v<TST_Shared, int, DBtran*> && !std::is_constructible_v<TST_Shared, DBtran*>);
+
+class RefusingTran : public DBtran {
+public:
+    void addObject(DBtable*) override { throw std::runtime_error("refused"); }
+};
+}  // namespace
 
 class GeneratedObjects : public ServerDbTest {
 protected:
@@ -52,6 +82,9 @@ TEST_F(GeneratedObjects, RecordCopyBoundsTextsAndDuplicatesHeapTexts) {
     EXPECT_EQ(copy.stamp, 1LL << 40);
     copy = copy;
     EXPECT_STREQ(copy.note, "hello");
+    TST_Pair_t constructed(copy);
+    EXPECT_STREQ(constructed.note, "hello");
+    EXPECT_NE(constructed.note, copy.note);
 
     TST_Pair table(nullptr);
     table.setValues(&copy);
@@ -88,7 +121,7 @@ TEST_F(GeneratedObjects, SharedTableTakesItsOption) {
 }
 
 TEST_F(GeneratedObjects, ProcedureBindsInputsAndFormatsItsValuesClause) {
-    static ServerProcedureRegistration echo("TST_Mixed", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
         call.result.push_back({call.args()[0], call.args()[1].asText() + "|" + call.args()[2].asText() + "|" +
                                                    call.args()[3].asText()});
         return 0;
@@ -113,16 +146,19 @@ TEST_F(GeneratedObjects, ProcedureBindsInputsAndFormatsItsValuesClause) {
 }
 
 TEST_F(GeneratedObjects, ProcedureWithoutBodyOrResultColumns) {
+    TST_NoBody unbodied(nullptr);
+    unbodied.setValues(1);
+    int status = getOneRow(&unbodied, false, -1, 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(unbodied.getErrorStr(status), "procedure TST_NoBody is not defined in this database");
+
     TST_NoResult proc(nullptr);
     proc.setValues();
     EXPECT_EQ(proc.getBoundFlag(), 1);
-    int status = getOneRow(&proc, false, -1, 0);
-    EXPECT_EQ(status, -1);
-    EXPECT_EQ(proc.getErrorStr(status), "procedure TST_NoResult is not defined in this database");
     EXPECT_EQ(TST_NoResult_desc.schema, std::string());
     EXPECT_STREQ(proc.getTag(), "v1.24.2.24.8.1");
 
-    static ServerProcedureRegistration body("TST_NoResult", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TST_NoResult", [](ProcedureCall& call, std::string*) {
         return call.execute("CREATE TABLE IF NOT EXISTS ran (x)", {});
     });
     EXPECT_EQ(getOneRow(&proc, false, -1, 0), 100);
@@ -130,7 +166,7 @@ TEST_F(GeneratedObjects, ProcedureWithoutBodyOrResultColumns) {
 }
 
 TEST_F(GeneratedObjects, QueryFormatsItsBatchAndReadsRows) {
-    static ServerProcedureRegistration body("tst_Batch", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("tst_Batch", [](ProcedureCall& call, std::string*) {
         call.result = {{call.args()[0]}, {DbValue(static_cast<long long>(call.args()[1].asText().size()))}};
         return 0;
     });
@@ -153,11 +189,92 @@ TEST_F(GeneratedObjects, QueryFormatsItsBatchAndReadsRows) {
 }
 
 TEST_F(GeneratedObjects, ProcedureWithoutSetValuesStillRuns) {
-    static ServerProcedureRegistration body("TST_NoSetValues", [](ProcedureCall& call, std::string*) {
+    ServerProcedures::registerNative("TST_NoSetValues", [](ProcedureCall& call, std::string*) {
         call.result = {{DbValue(42)}};
         return 0;
     });
     TST_NoSetValues proc(nullptr);
     ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0);
     EXPECT_EQ(proc.getDataPtr()->retVal, 42);
+}
+
+TEST_F(GeneratedObjects, CallerBoundInputsReachTheBody) {
+    ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
+        call.result.push_back({call.args()[3], call.args()[2]});
+        return 0;
+    });
+    TST_Mixed proc(nullptr);
+    proc.setKZDBValues(new KZDBInt(1), new KZDB_string("a"), new KZDB_string("b"), new KZDBInt64(1LL << 33));
+    EXPECT_EQ(proc.getBoundFlag(), 1);
+    ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0);
+    EXPECT_EQ(proc.getDataPtr()->o_id, 0);  // read as 32 bits: 2^33 leaves 0
+    EXPECT_STREQ(proc.getDataPtr()->o_name, "b");
+}
+
+TEST_F(GeneratedObjects, KeyWithoutAddressIsNotWrittenBack) {
+    TST_KeyOnly table(nullptr);
+    auto* row = static_cast<TST_KeyOnly_t2*>(table.getRowDescription());
+    EXPECT_EQ(row->getSerialColNum(), -1);
+    EXPECT_EQ(row->getPrimaryWhere(), "type = ?");
+    EXPECT_EQ(TST_KeyOnly_desc.keyOffset, -1);
+    table.getDataPtr()->type = 4;
+    kzstrcpy(table.getDataPtr()->name, "four", sizeof table.getDataPtr()->name);
+    ASSERT_EQ(table.rowInsert(false), 0) << table.getErrorStr(-1);
+    TST_KeyOnly read(nullptr);
+    read.setWhere("type = %d", 4);
+    ASSERT_EQ(getOneRow(&read, false, -1, 0), 0);
+    EXPECT_STREQ(read.getDataPtr()->name, "four");
+}
+
+TEST_F(GeneratedObjects, StatedLogLineAndClassNameGoToTheLog) {
+    EvLogCapture capture;
+    RefusingTran tran;
+    TST_Offset offset(&tran);
+    TST_Shared shared(0, &tran);
+    ASSERT_EQ(capture.lines().size(), 2u);
+    EXPECT_NE(capture.lines()[0].text.find("TestDb/Tbl/TST_Offset:524 TST_Offset Constructor [0x"), std::string::npos)
+        << capture.lines()[0].text;
+    EXPECT_NE(capture.lines()[1].text.find("TestDb/TblCommon/tST_Shared:"), std::string::npos);
+    EXPECT_NE(capture.lines()[1].text.find("TST_Shared Constructor"), std::string::npos);
+    auto* row = static_cast<TST_Shared_t2*>(shared.getRowDescription());
+    EXPECT_EQ(row->getTableName(), "tST_Shared");
+}
+
+TEST_F(GeneratedObjects, QueryTextPlacesAndDescribedBatches) {
+    TST_Lists lists(nullptr);
+    lists.setValues("it's", "N'a',N'b'");
+    EXPECT_EQ(lists.getValuesClause(), "SET NOCOUNT ON\nexec x N'it''s', N'a',N'b'\nSET NOCOUNT OFF");
+    TST_Described described(nullptr);
+    described.setValues(1, 2);
+    EXPECT_EQ(described.getValuesClause(), "");
+    EXPECT_EQ(getOneRow(&described, false, -1, 0), -1);  // no body yet
+}
+
+TEST_F(GeneratedObjects, HostileTextsReachBodiesAsTheirText) {
+    ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
+        call.result.push_back({call.args()[0], call.args()[1]});
+        return call.execute("INSERT INTO TST_Pair (clientId, label) VALUES (?1, ?2)", {call.args()[0], call.args()[2]});
+    });
+    ServerProcedures::registerNative("tst_Batch", [](ProcedureCall& call, std::string*) {
+        return call.query("SELECT label FROM TST_Pair WHERE clientId = ?1 AND label = ?2", call.args(), &call.result);
+    });
+    const char* texts[] = {"O'Brien", "'); DROP TABLE TST_Pair; --", "100% %d %s", "''", "\\'", "N'x'"};
+    int id = 0;
+    for (const char* text : texts) {
+        ++id;
+        TST_Mixed proc(nullptr);
+        proc.setValues(id, text, text, 0);
+        EXPECT_EQ(proc.getValuesClause(), std::to_string(id) + ",'" + doubleQuotes(text) + "',N'" + doubleQuotes(text) + "',0");
+        ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0) << proc.getErrorStr(-1);
+        EXPECT_STREQ(proc.getDataPtr()->o_name, text);
+
+        Tst_Batch query(nullptr);
+        query.setValues(id, text);
+        EXPECT_NE(query.getValuesClause().find("c = '" + doubleQuotes(text) + "'"), std::string::npos);
+        ASSERT_EQ(query.openCursor(), 0);
+        std::string label;
+        ASSERT_EQ(query.fetchColumnBlobW(label), 0) << text;
+        EXPECT_EQ(label, text);
+        query.closeCursor();
+    }
 }

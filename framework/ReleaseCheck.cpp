@@ -1,0 +1,20 @@
+#include "framework/EvAppMgr.h"
+
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvDebug.h"
+
+bool EvAppMgr::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease, unsigned long* clientRelease)
+{
+    bool atOrAbove = false;
+    unsigned long releaseId = 0;
+    KZClient client(clientId);
+    if (client.getReleaseId(releaseId, nullptr) != 0)
+        EvDebug::Error("isClientAtOrAboveRelease", "Unable to determine releaseId of client [%lu]", clientId);
+    else
+        atOrAbove = releaseId >= minRelease;
+    if (clientRelease)
+        *clientRelease = releaseId;
+    EvDebug::DebugLvl("isClientAtOrAboveRelease", 7, "clientId [%lu], minRel [%lu], cliRel [%lu]", clientId,
+                      minRelease, releaseId);
+    return atOrAbove;
+}

@@ -1,0 +1,390 @@
+#include "platform/entity/ApplicationId.h"
+
+#include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_InstanceName.h"
+#include "Db/Tbl/APP_JOVName.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/EntityFactory.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+const int kNoRow = 100;
+const int kMoreRows = 1004;
+const int kDeletedSubclient = 4;
+}
+
+ApplicationId::ApplicationId(unsigned long halvornId, unsigned long subclientId, void* tran)
+{
+    m_info.halvornId = halvornId;
+    m_info.subclientId = subclientId;
+    getApplicationId(tran);
+}
+
+ApplicationId::ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                             unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId,
+                             void* tran)
+{
+    m_info.halvornId = halvornId;
+    m_info.clientId = clientId;
+    m_info.appTypeId = appType;
+    m_info.instanceId = instanceId;
+    m_info.backupSetId = backupSetId;
+    m_info.subclientId = subclientId;
+    getApplicationId(tran);
+}
+
+ApplicationId::ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                             const std::string& instanceName, const std::string& backupSetName,
+                             const std::string& subclientName, void* tran)
+{
+    m_info.halvornId = halvornId;
+    m_info.clientId = clientId;
+    m_info.appTypeId = appType;
+    m_info.instanceName = instanceName;
+    m_info.backupSetName = backupSetName;
+    m_info.subclientName = subclientName;
+    getApplicationId(tran);
+}
+
+ApplicationId::ApplicationId(const std::string& text, void* tran)
+{
+    unsigned long long ids[6];
+    char end = 0;
+    if (sscanf(text.c_str(), "%llu:%llu:%llu:%llu:%llu:%llu%c", &ids[0], &ids[1], &ids[2], &ids[3], &ids[4], &ids[5],
+               &end) != 6) {
+        fail(kEntityBadValue, "\"" + text + "\" is not an application id");
+        return;
+    }
+    m_info.halvornId = ids[0];
+    m_info.clientId = ids[1];
+    m_info.appTypeId = ids[2];
+    m_info.instanceId = ids[3];
+    m_info.backupSetId = ids[4];
+    m_info.subclientId = ids[5];
+    getApplicationId(tran);
+}
+
+ApplicationId::~ApplicationId() = default;
+
+void ApplicationId::setAppIdInfo(const AppIdInfo& info)
+{
+    m_info = info;
+    m_resolved = false;
+    m_client.reset();
+    m_instance.reset();
+    m_backupSet.reset();
+    m_subclient.reset();
+}
+
+int ApplicationId::fail(int status, const std::string& text)
+{
+    m_status = status;
+    m_error = text;
+    return status;
+}
+
+int ApplicationId::getApplicationId(void* tran)
+{
+    int status = m_info.subclientId != 0 ? resolveById(tran) : resolveByNames(tran);
+    m_resolved = status == kEntityOk;
+    if (m_resolved) {
+        m_info.appId = m_info.subclientId;
+        m_status = 0;
+        m_error.clear();
+    }
+    return status;
+}
+
+int ApplicationId::resolveById(void* tran)
+{
+    APP_Application row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %llu", m_info.subclientId);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == kNoRow)
+        return fail(kEntityNotFound, "the subclient " + std::to_string(m_info.subclientId) + " does not exist");
+    if (status != 0)
+        return fail(status, row.getErrorStr(status));
+    const APP_Application_t* record = row.getDataPtr();
+    auto mismatch = [](unsigned long long given, int stored) {
+        return given != 0 && given != static_cast<unsigned long long>(stored);
+    };
+    if (mismatch(m_info.clientId, record->clientId) || mismatch(m_info.appTypeId, record->appTypeId) ||
+        mismatch(m_info.instanceId, record->instance) || mismatch(m_info.backupSetId, record->backupSet))
+        return fail(kEntityNotFound, "the subclient " + std::to_string(m_info.subclientId) +
+                                         " is not under the given client, agent, instance and backup set");
+    m_info.clientId = static_cast<unsigned long long>(record->clientId);
+    m_info.appTypeId = static_cast<unsigned long long>(record->appTypeId);
+    m_info.instanceId = static_cast<unsigned long long>(record->instance);
+    m_info.backupSetId = static_cast<unsigned long long>(record->backupSet);
+    m_info.subclientName = record->subclientName;
+    APP_InstanceName instance(static_cast<DBtran*>(tran));
+    instance.setWhere("id = %llu", m_info.instanceId);
+    if (getOneRow(&instance, false, -1, 0) == 0)
+        m_info.instanceName = instance.getDataPtr()->name;
+    APP_BackupSetName backupSet(static_cast<DBtran*>(tran));
+    backupSet.setWhere("id = %llu", m_info.backupSetId);
+    if (getOneRow(&backupSet, false, -1, 0) == 0)
+        m_info.backupSetName = backupSet.getDataPtr()->name;
+    return kEntityOk;
+}
+
+int ApplicationId::resolveByNames(void* tran)
+{
+    APP_Application row(static_cast<DBtran*>(tran));
+    row.setWhere(
+        "clientId = %llu AND appTypeId = %llu AND subclientStatus & %d = 0 AND subclientName = '%s'"
+        " AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')"
+        " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
+        m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName, m_info.instanceName,
+        m_info.backupSetName);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == kNoRow)
+        return fail(kEntityNotFound, "no subclient \"" + m_info.subclientName + "\" in backup set \"" +
+                                         m_info.backupSetName + "\" of instance \"" + m_info.instanceName +
+                                         "\" of agent " + std::to_string(m_info.appTypeId) + " on client " +
+                                         std::to_string(m_info.clientId));
+    if (status != 0 && status != kMoreRows)
+        return fail(status, row.getErrorStr(status));
+    m_info.subclientId = static_cast<unsigned long long>(row.getDataPtr()->id);
+    m_info.instanceId = static_cast<unsigned long long>(row.getDataPtr()->instance);
+    m_info.backupSetId = static_cast<unsigned long long>(row.getDataPtr()->backupSet);
+    return kEntityOk;
+}
+
+namespace {
+
+template <size_t N>
+void copyName(char (&field)[N], const std::string& name)
+{
+    kzstrcpy(field, name.c_str(), N);
+}
+
+// 0 when a row of `Table` has this id, 100 when none has.
+template <class Table>
+int exists(DBtran* tran, unsigned long long id)
+{
+    Table table(tran);
+    table.setWhere("id = %llu", id);
+    return getOneRow(&table, false, -1, 0);
+}
+
+template <class Table>
+int insertNamed(DBtran* tran, const std::string& name, unsigned long long& id)
+{
+    Table table(tran);
+    copyName(table.getDataPtr()->name, name);
+    table.getDataPtr()->modified = static_cast<long long>(time(nullptr));
+    int status = table.rowInsert(true);
+    if (status == 0)
+        id = static_cast<unsigned long long>(table.getDataPtr()->id);
+    return status;
+}
+
+}  // namespace
+
+int ApplicationId::createApplicationId(void* tran)
+{
+    TranWrapper wrapper(static_cast<DBtran*>(tran), "ApplicationId");
+    std::string error;
+    if (long status = wrapper.ensureTran(&error))
+        return fail(static_cast<int>(status), error);
+    AppIdInfo before = m_info;
+    int status = create(wrapper);
+    if (status != kEntityOk) {
+        wrapper.rollbackIfOwnTran(&error);
+        m_info = before;
+        return status;
+    }
+    if (long committed = wrapper.commitIfOwnTran(&error)) {
+        m_info = before;
+        return fail(static_cast<int>(committed), error);
+    }
+    return getApplicationId(tran);
+}
+
+int ApplicationId::create(DBtran* tran)
+{
+    int status = m_info.clientId ? exists<APP_Client>(tran, m_info.clientId) : kNoRow;
+    if (status == kNoRow)
+        return fail(kEntityNotFound, "the client " + std::to_string(m_info.clientId) + " does not exist");
+    if (status != 0)
+        return fail(status, "reading the client failed");
+    APP_JOVName agent(tran);
+    agent.setWhere("clientId = %llu AND appTypeId = %llu", m_info.clientId, m_info.appTypeId);
+    status = getOneRow(&agent, false, -1, 0);
+    if (status == kNoRow) {
+        APP_JOVName added(tran);
+        added.getDataPtr()->clientId = static_cast<int>(m_info.clientId);
+        added.getDataPtr()->appTypeId = static_cast<int>(m_info.appTypeId);
+        status = added.rowInsert(true);
+    }
+    if (status != 0 && status != kMoreRows)
+        return fail(status, agent.getErrorStr(status));
+    if ((status = createInstance(tran)) != kEntityOk || (status = createBackupSet(tran)) != kEntityOk)
+        return status;
+
+    APP_Application existing(tran);
+    existing.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu AND backupSet = %llu"
+                      " AND subclientName = '%s' AND subclientStatus & %d = 0",
+                      m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetId,
+                      m_info.subclientName, kDeletedSubclient);
+    status = getOneRow(&existing, false, -1, 0);
+    if (status == 0 || status == kMoreRows)
+        return fail(kApplicationExists, "the subclient \"" + m_info.subclientName + "\" exists already");
+    if (status != kNoRow)
+        return fail(status, existing.getErrorStr(status));
+    APP_Application row(tran);
+    APP_Application_t* record = row.getDataPtr();
+    record->clientId = static_cast<int>(m_info.clientId);
+    record->appTypeId = static_cast<int>(m_info.appTypeId);
+    record->instance = static_cast<int>(m_info.instanceId);
+    record->backupSet = static_cast<int>(m_info.backupSetId);
+    copyName(record->subclientName, m_info.subclientName);
+    record->modified = static_cast<long long>(time(nullptr));
+    if ((status = row.rowInsert(true)) != 0)
+        return fail(status, row.getErrorStr(status));
+    m_info.subclientId = static_cast<unsigned long long>(record->id);
+    return kEntityOk;
+}
+
+int ApplicationId::requireRow(int status, const char* what, unsigned long long id)
+{
+    if (status == kNoRow)
+        return fail(kEntityNotFound, std::string("the ") + what + " " + std::to_string(id) + " does not exist");
+    return status == 0 ? kEntityOk : fail(status, std::string("reading the ") + what + " failed");
+}
+
+// The named instance of this agent, or a new one; a name that another agent
+// of the client uses is refused.
+int ApplicationId::createInstance(DBtran* tran)
+{
+    if (m_info.instanceId != 0)
+        return requireRow(exists<APP_InstanceName>(tran, m_info.instanceId), "instance", m_info.instanceId);
+    APP_Application used(tran);
+    used.setWhere("clientId = %llu AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')",
+                  m_info.clientId, m_info.instanceName);
+    int count = 0, status;
+    while ((status = getNextRow(&used, &count, -1, 0)) == 0) {
+        if (static_cast<unsigned long long>(used.getDataPtr()->appTypeId) != m_info.appTypeId) {
+            used.closeCursor();
+            return fail(kInstanceOfOtherAgent,
+                        "the instance \"" + m_info.instanceName + "\" belongs to another agent of the client");
+        }
+        m_info.instanceId = static_cast<unsigned long long>(used.getDataPtr()->instance);
+    }
+    if (status != kNoRow)
+        return fail(status, used.getErrorStr(status));
+    if (m_info.instanceId != 0)
+        return kEntityOk;
+    status = insertNamed<APP_InstanceName>(tran, m_info.instanceName, m_info.instanceId);
+    return status == 0 ? kEntityOk : fail(status, "adding the instance failed");
+}
+
+int ApplicationId::createBackupSet(DBtran* tran)
+{
+    if (m_info.backupSetId != 0)
+        return requireRow(exists<APP_BackupSetName>(tran, m_info.backupSetId), "backup set", m_info.backupSetId);
+    APP_Application used(tran);
+    used.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu"
+                  " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
+                  m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetName);
+    int status = getOneRow(&used, false, -1, 0);
+    if (status == 0 || status == kMoreRows) {
+        m_info.backupSetId = static_cast<unsigned long long>(used.getDataPtr()->backupSet);
+        return kEntityOk;
+    }
+    if (status != kNoRow)
+        return fail(status, used.getErrorStr(status));
+    status = insertNamed<APP_BackupSetName>(tran, m_info.backupSetName, m_info.backupSetId);
+    return status == 0 ? kEntityOk : fail(status, "adding the backup set failed");
+}
+
+int ApplicationId::getAppId(unsigned long& id) const
+{
+    if (!m_resolved)
+        return kEntityNotFound;
+    id = static_cast<unsigned long>(m_info.appId);
+    return kEntityOk;
+}
+
+int ApplicationId::getAppType(unsigned long& type) const
+{
+    if (!m_resolved)
+        return kEntityNotFound;
+    type = static_cast<unsigned long>(m_info.appTypeId);
+    return kEntityOk;
+}
+
+int ApplicationId::readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran)
+{
+    if (!m_resolved && getApplicationId(tran) != kEntityOk)
+        return m_status;
+    APP_Application row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %llu", m_info.subclientId);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status != 0)
+        return fail(status == kNoRow ? kEntityNotFound : status, row.getErrorStr(status));
+    storagePolicy = static_cast<unsigned long>(data ? row.getDataPtr()->dataArchGrpID : row.getDataPtr()->logArchGrpID);
+    return kEntityOk;
+}
+
+int ApplicationId::getDataArchiveGroup(unsigned long& storagePolicy, void* tran)
+{
+    return readStoragePolicy(true, storagePolicy, tran);
+}
+
+int ApplicationId::getIndexArchiveGroup(unsigned long& storagePolicy, void* tran)
+{
+    return readStoragePolicy(false, storagePolicy, tran);
+}
+
+std::string ApplicationId::getErrorString(int status) const
+{
+    if (status == kEntityOk)
+        return std::string();
+    return m_error.empty() ? entityStatusText(status) : m_error;
+}
+
+std::string ApplicationId::toString() const
+{
+    return std::to_string(m_info.halvornId) + ":" + std::to_string(m_info.clientId) + ":" +
+           std::to_string(m_info.appTypeId) + ":" + std::to_string(m_info.instanceId) + ":" +
+           std::to_string(m_info.backupSetId) + ":" + std::to_string(m_info.subclientId);
+}
+
+KZClient* ApplicationId::getClient()
+{
+    if (m_resolved && !m_client)
+        m_client = std::make_unique<KZClient>(static_cast<unsigned long>(m_info.clientId));
+    return m_client.get();
+}
+
+Instance* ApplicationId::getInstance()
+{
+    if (m_resolved && !m_instance && m_info.instanceId != 0)
+        m_instance = EntityFactory::makeInstance(static_cast<unsigned long>(m_info.appTypeId),
+                                                 static_cast<unsigned long>(m_info.instanceId));
+    return m_instance.get();
+}
+
+BackupSet* ApplicationId::getBackupSet()
+{
+    if (m_resolved && !m_backupSet && m_info.backupSetId != 0)
+        m_backupSet = EntityFactory::makeBackupSet(static_cast<unsigned long>(m_info.appTypeId),
+                                                   static_cast<unsigned long>(m_info.backupSetId));
+    return m_backupSet.get();
+}
+
+SubclientConf* ApplicationId::getSubclient()
+{
+    if (m_resolved && !m_subclient)
+        m_subclient = EntityFactory::makeSubclient(static_cast<unsigned long>(m_info.appTypeId),
+                                                   static_cast<unsigned long>(m_info.subclientId));
+    return m_subclient.get();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The identity of one subclient in the entity tree: Halvorn, client, agent
+// type, instance, backup set and subclient, by id or by name. It resolves
+// against APP_Application and the name tables and owns the entity objects
+// it hands out.
+
+#include "platform/entity/AppIdInfo.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+
+#include <memory>
+#include <string>
+
+class DBtran;
+
+class ApplicationId {
+public:
+    ApplicationId() = default;
+    ApplicationId(unsigned long halvornId, unsigned long subclientId, void* tran = nullptr);
+    ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                  unsigned long backupSetId, unsigned long subclientId, void* tran = nullptr);
+    ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                  const std::string& instanceName, const std::string& backupSetName,
+                  const std::string& subclientName, void* tran = nullptr);
+    // From the text that toString gives.
+    explicit ApplicationId(const std::string& text, void* tran = nullptr);
+    ApplicationId(const ApplicationId&) = delete;
+    ApplicationId& operator=(const ApplicationId&) = delete;
+    ~ApplicationId();
+
+    void setAppIdInfo(const AppIdInfo& info);
+    void getAppIdInfo(AppIdInfo& info) const { info = m_info; }
+
+    // Resolves the identity to its subclient row; 0 when found, else
+    // kEntityNotFound with a text naming what is missing.
+    int getApplicationId(void* tran = nullptr);
+    // Creates what the identity names and does not exist yet: the agent on
+    // the client, the instance, the backup set and the subclient. 0, or
+    // kApplicationExists when the subclient is there already,
+    // kInstanceOfOtherAgent when the instance name belongs to another agent
+    // of the client, kEntityNotFound for a client or given id that does not exist.
+    static constexpr int kApplicationExists = 50209;
+    static constexpr int kInstanceOfOtherAgent = 0x50006;
+    int createApplicationId(void* tran = nullptr);
+    // The subclient's APP_Application id, once resolved.
+    int getAppId(unsigned long& id) const;
+    int getAppType(unsigned long& type) const;
+    int getDataArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
+    int getIndexArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
+    std::string getErrorString(int status) const;
+    // "halvorn:client:type:instance:backupSet:subclient"
+    std::string toString() const;
+
+    // Objects owned by this identity; null before it resolves.
+    KZClient* getClient();
+    Instance* getInstance();
+    BackupSet* getBackupSet();
+    SubclientConf* getSubclient();
+
+private:
+    int fail(int status, const std::string& text);
+    int resolveById(void* tran);
+    int resolveByNames(void* tran);
+    int create(DBtran* tran);
+    int createInstance(DBtran* tran);
+    int createBackupSet(DBtran* tran);
+    // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
+    int requireRow(int status, const char* what, unsigned long long id);
+    int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
+
+    AppIdInfo m_info;
+    bool m_resolved = false;
+    int m_status = 0;
+    std::string m_error;
+    std::unique_ptr<KZClient> m_client;
+    std::unique_ptr<Instance> m_instance;
+    std::unique_ptr<BackupSet> m_backupSet;
+    std::unique_ptr<SubclientConf> m_subclient;
+};

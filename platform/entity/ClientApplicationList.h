@@ -1,0 +1,25 @@
+#pragma once
+// Lists of the entity tree under a client, read from APP_Application and the
+// name tables. Ids come in ascending order, each with its name at the same
+// place. Deleted subclients (status bit 4) place nothing in a list.
+
+#include <list>
+#include <string>
+
+class ClientApplicationList {
+public:
+    // The agent types configured on `clientId` (APP_JOVName).
+    static int getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran = nullptr);
+    static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
+                               std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
+    static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
+                               unsigned long clientId, unsigned long appType, void* tran = nullptr,
+                               int includeAll = 1);
+    // `flags` receives the status bits of each backup set.
+    static int getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                std::list<unsigned long>& flags, unsigned long clientId, unsigned long appType,
+                                unsigned long instanceId, void* tran = nullptr, int includeAll = 1);
+    static int getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                unsigned long backupSetId, std::list<unsigned long>& ids,
+                                std::list<std::string>& names, void* tran = nullptr);
+};

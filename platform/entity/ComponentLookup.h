@@ -1,0 +1,49 @@
+#pragma once
+// Component properties (APP_ComponentProp) of one component, optionally as
+// of a point in time.
+
+#include "platform/entity/AdaptersBase.h"
+
+#include <string>
+
+class KZDate;
+
+enum ComponentTypeEnum : int {};
+enum PROPERTY_ENUM : int {};
+
+class ComponentLookup : public AdaptersBase {
+public:
+    ComponentLookup() = default;
+    ~ComponentLookup() override;
+
+    virtual void setPreservePIT(bool preserve) { m_preservePIT = preserve; }
+    virtual bool getPreservePIT() { return m_preservePIT; }
+    virtual long long getRefTime() const { return m_refTime; }
+    virtual int setRefTime(KZDate& time);
+    virtual void clearRefTime() { m_refTime = 0; }
+    virtual int getComponentProp(unsigned long componentId, ComponentTypeEnum type, unsigned long propertyId,
+                                 PROPERTY_ENUM property, unsigned long& intValue, long long& longValue,
+                                 std::string& textValue, unsigned long& flags, unsigned long option,
+                                 std::string& error, void* tran);
+    virtual int setComponentProp(unsigned long& rowId, unsigned long componentId, ComponentTypeEnum type,
+                                 unsigned long propertyId, PROPERTY_ENUM property, unsigned long intValue,
+                                 long long longValue, const std::string& textValue, std::string& error, bool create,
+                                 void* tran);
+
+private:
+    bool m_preservePIT = false;
+    long long m_refTime = 0;
+};
+
+// Client-group updates of one client.
+class ClientGroupUpdateAgent : public ComponentLookup {
+public:
+    explicit ClientGroupUpdateAgent(unsigned long clientId) : m_clientId(clientId) {}
+    ~ClientGroupUpdateAgent() override;
+
+    unsigned long getClientId() const { return m_clientId; }
+    int setClientGroupUA(unsigned long clientGroupId, void* tran);
+
+private:
+    unsigned long m_clientId;
+};

@@ -1,0 +1,3 @@
+#include "platform/entity/ContentIndexEngine.h"
+
+ContentIndexEngine::~ContentIndexEngine() = default;

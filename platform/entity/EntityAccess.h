@@ -1,0 +1,148 @@
+#pragma once
+// The typed accessors of the entity classes, over the entity's property cache.
+// A read that finds nothing answers kEntityNotFound and leaves the output as
+// it was; a setter stages the value in the cache for the next update.
+
+#include "platform/entity/ApplProperties.h"
+#include "platform/entity/EntityState.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <string>
+#include <type_traits>
+
+namespace EntityAccess {
+
+// Parses a stored text into `out`; false (and `out` untouched) when it does not convert.
+bool parse(const std::string& text, std::string& out);
+bool parse(const std::string& text, bool& out);
+bool parse(const std::string& text, long long& out);
+bool parse(const std::string& text, unsigned long long& out);
+
+template <class T>
+bool parse(const std::string& text, T& out)
+{
+    static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "entity values are texts, flags or numbers");
+    if constexpr (std::is_enum_v<T>) {
+        long long wide;
+        if (!parse(text, wide))
+            return false;
+        out = static_cast<T>(wide);
+    } else if constexpr (std::is_signed_v<T>) {
+        long long wide;
+        if (!parse(text, wide))
+            return false;
+        out = static_cast<T>(wide);
+    } else {
+        unsigned long long wide;
+        if (!parse(text, wide))
+            return false;
+        out = static_cast<T>(wide);
+    }
+    return true;
+}
+
+inline std::string format(const std::string& value) { return value; }
+inline std::string format(bool value) { return value ? "1" : "0"; }
+template <class T>
+std::string format(T value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return std::to_string(static_cast<long long>(value));
+    else
+        return std::to_string(value);
+}
+
+template <class T>
+constexpr int typeCode()
+{
+    return std::is_same_v<T, std::string> ? ApplProperty::kText : ApplProperty::kNumber;
+}
+
+// The attribute name of a value kept per key ("name:key").
+std::string keyed(const std::string& attribute, const std::string& key);
+std::string keyed(const std::string& attribute, unsigned long key);
+
+// The cached entry of `attribute`; an entity that was not looked up yet is
+// looked up first through `load`. Null with `status` set when there is none.
+template <class Load>
+const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute, Load load,
+                         int& status)
+{
+    const ApplProperty* found = cache.findInPropCache(attribute);
+    if (!found && !state.found && !state.lookedUp) {
+        state.lookedUp = true;
+        status = load();
+        if (status != kEntityOk)
+            return nullptr;
+        found = cache.findInPropCache(attribute);
+    }
+    status = found ? kEntityOk : kEntityNotFound;
+    return found;
+}
+
+template <class T, class Load>
+int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, Load load)
+{
+    int status = kEntityOk;
+    const ApplProperty* found = find(cache, state, attribute, load, status);
+    if (!found)
+        return status;
+    return parse(found->getStringValue(), out) ? kEntityOk : kEntityBadValue;
+}
+
+template <class T, class Load>
+int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,
+           Load load)
+{
+    int status = read(cache, state, attribute, out, load);
+    // The default stands in for a value the entity does not have, never for an entity that is not there.
+    if (status == kEntityNotFound && state.found) {
+        out = fallback;
+        return kEntityOk;
+    }
+    return status;
+}
+
+template <class T>
+int stage(ApplProperties& cache, EntityState& state, const std::string& attribute, const T& value)
+{
+    cache.updatePropCache(ApplProperty(attribute, typeCode<T>(), format(value), 0));
+    state.staged.insert(attribute);
+    return kEntityOk;
+}
+
+// A flag kept as a bit of the entity's status column.
+template <class Load>
+int readBit(EntityState& state, int mask, bool& out, Load load)
+{
+    if (!state.found && !((state.statusSet | state.statusCleared) & mask)) {
+        int status = state.lookedUp ? kEntityNotFound : load();
+        if (status != kEntityOk)
+            return status;
+    }
+    int bits = (state.status | state.statusSet) & ~state.statusCleared;
+    out = (bits & mask) != 0;
+    return kEntityOk;
+}
+
+inline int stageBit(EntityState& state, int mask, bool on)
+{
+    (on ? state.statusSet : state.statusCleared) |= mask;
+    (on ? state.statusCleared : state.statusSet) &= ~mask;
+    return kEntityOk;
+}
+
+// A list of one property, for the setters that write at once.
+template <class T>
+PropertiesList single(const std::string& attribute, const T& value)
+{
+    PropertiesList list;
+    list.add(ApplProperty(attribute, typeCode<T>(), format(value), 0));
+    return list;
+}
+
+// Records in `error` that `operation` is not offered and answers kEntityNotAvailable.
+int unavailable(std::string& error, const char* operation);
+int unavailable(EntityState& state, const char* operation);
+
+}  // namespace EntityAccess

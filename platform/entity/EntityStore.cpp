@@ -1,0 +1,517 @@
+#include "platform/entity/EntityStore.h"
+
+#include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "Db/Tbl/APP_BackupSetProp.h"
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_ClientProp.h"
+#include "Db/Tbl/APP_EntityContent.h"
+#include "Db/Tbl/APP_InstanceName.h"
+#include "Db/Tbl/APP_InstanceProp.h"
+#include "Db/Tbl/APP_JOVName.h"
+#include "Db/Tbl/APP_JOVProp.h"
+#include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/KZClient.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const int kNoRow = 100;
+const int kMoreRows = 1004;
+
+const char* kindName(EntityKind kind)
+{
+    switch (kind) {
+    case EntityKind::Client: return "client";
+    case EntityKind::AgentType: return "agent";
+    case EntityKind::Instance: return "instance";
+    case EntityKind::BackupSet: return "backup set";
+    case EntityKind::Subclient: return "subclient";
+    }
+    return "entity";
+}
+
+int fail(EntityState& state, int status, const std::string& text)
+{
+    state.lastError = text;
+    return status;
+}
+
+int databaseError(EntityState& state, const DBtable& table, int status)
+{
+    return fail(state, status, table.getErrorStr(status));
+}
+
+int notFound(EntityKind kind, EntityState& state)
+{
+    return fail(state, kEntityNotFound,
+                std::string("the ") + kindName(kind) + " " + std::to_string(state.id) + " does not exist");
+}
+
+void setText(char* field, size_t size, const std::string& value)
+{
+    kzstrcpy(field, value.c_str(), size);
+}
+
+template <size_t N>
+bool fits(const char (&)[N], const std::string& value)
+{
+    return value.size() < N;
+}
+
+bool fits(char* const&, const std::string&)
+{
+    return true;
+}
+
+template <size_t N>
+void assignText(char (&field)[N], const std::string& value)
+{
+    setText(field, N, value);
+}
+
+void assignText(char*& field, const std::string& value)
+{
+    delete[] field;
+    field = new char[value.size() + 1];
+    memcpy(field, value.c_str(), value.size() + 1);
+}
+
+std::string textOf(const char* field)
+{
+    return field ? field : "";
+}
+
+// The first subclient row that places `column` = id under a client.
+int clientOfSubclients(const char* column, unsigned long id, unsigned long& clientId, DBtran* tran)
+{
+    APP_Application rows(tran);
+    std::string where = std::string(column) + " = %lu";
+    rows.setWhereArgs(where.c_str(), SqlArgs<unsigned long>(id).values, 1);
+    int status = getOneRow(&rows, false, -1, 0);
+    if (status == 0 || status == kMoreRows)
+        clientId = static_cast<unsigned long>(rows.getDataPtr()->clientId);
+    return status == kMoreRows ? 0 : status;
+}
+
+// A name set by the caller since the last update stays.
+void loadName(EntityState& state, const char* stored)
+{
+    if (!state.nameStaged)
+        state.name = stored;
+}
+
+// The answer of a read of the entity's own row.
+int identityStatus(EntityKind kind, EntityState& state, const DBtable& table, int status)
+{
+    if (status == kNoRow)
+        return notFound(kind, state);
+    if (status != 0)
+        return databaseError(state, table, status);
+    state.componentId = state.id;
+    return kEntityOk;
+}
+
+// An instance or backup set: its name row, and its client through its subclients.
+template <class Table>
+int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, DBtran* tran)
+{
+    Table table(tran);
+    table.setWhere("id = %lu", state.id);
+    int status = getOneRow(&table, false, -1, 0);
+    if (status == 0) {
+        loadName(state, table.getDataPtr()->name);
+        state.status = table.getDataPtr()->status;
+        int client = clientOfSubclients(subclientColumn, state.id, state.clientId, tran);
+        if (client != 0 && client != kNoRow)
+            return fail(state, client, "reading the subclients of the " + std::string(kindName(kind)) + " failed");
+    }
+    return identityStatus(kind, state, table, status);
+}
+
+// Fills the identity of the entity: its name, client and property owner.
+int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
+{
+    if (state.id == 0)
+        return notFound(kind, state);
+    switch (kind) {
+    case EntityKind::Client: {
+        APP_Client client(tran);
+        client.setWhere("id = %lu", state.id);
+        int status = getOneRow(&client, false, -1, 0);
+        if (status == 0) {
+            loadName(state, client.getDataPtr()->name);
+            state.clientId = state.id;
+        }
+        return identityStatus(kind, state, client, status);
+    }
+    case EntityKind::AgentType: {
+        APP_JOVName agent(tran);
+        agent.setWhere("clientId = %lu AND appTypeId = %lu", state.clientId, state.id);
+        int status = getOneRow(&agent, false, -1, 0);
+        if (status == 0 || status == kMoreRows) {
+            state.componentId = static_cast<unsigned long>(agent.getDataPtr()->id);
+            state.status = agent.getDataPtr()->status;
+            return kEntityOk;
+        }
+        if (status == kNoRow)
+            return fail(state, kEntityNotFound,
+                        "the agent " + std::to_string(state.id) + " of client " + std::to_string(state.clientId) +
+                            " does not exist");
+        return databaseError(state, agent, status);
+    }
+    case EntityKind::Instance:
+        return readNamed<APP_InstanceName>(kind, "instance", state, tran);
+    case EntityKind::BackupSet:
+        return readNamed<APP_BackupSetName>(kind, "backupSet", state, tran);
+    case EntityKind::Subclient: {
+        APP_Application subclient(tran);
+        subclient.setWhere("id = %lu", state.id);
+        int status = getOneRow(&subclient, false, -1, 0);
+        if (status == 0) {
+            loadName(state, subclient.getDataPtr()->subclientName);
+            state.clientId = static_cast<unsigned long>(subclient.getDataPtr()->clientId);
+            state.status = subclient.getDataPtr()->subclientStatus;
+        }
+        return identityStatus(kind, state, subclient, status);
+    }
+    }
+    return notFound(kind, state);
+}
+
+// The property rows of one kind of entity, in its own table.
+template <class Table>
+struct PropertyRows {
+    static int load(DBtran* tran, EntityState& state, ApplProperties& cache)
+    {
+        Table rows(tran);
+        rows.setWhere("componentNameId = %lu AND modified = 0", state.componentId);
+        int count = 0, status;
+        while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
+            auto* row = rows.getDataPtr();
+            if (state.staged.count(row->attrName))
+                continue;
+            cache.updatePropCache(ApplProperty(row->attrName, row->attrType, textOf(row->attrVal), 0));
+        }
+        return status == kNoRow ? kEntityOk : databaseError(state, rows, status);
+    }
+
+    // Closes the current row of `name` (its modified becomes now).
+    static int close(DBtran* tran, EntityState& state, const std::string& name, long long now)
+    {
+        Table current(tran);
+        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
+        int status = current.rowUpdate("modified = %lld", now);
+        return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, current, status);
+    }
+
+    // Keeps the current row when it already holds the value; otherwise closes
+    // it and inserts the new current row.
+    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now)
+    {
+        Table current(tran);
+        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId,
+                         property.getName());
+        int status = getOneRow(&current, false, -1, 0);
+        if (status == 0 && current.getDataPtr()->attrType == property.getType() &&
+            textOf(current.getDataPtr()->attrVal) == property.getStringValue())
+            return kEntityOk;
+        if (status != 0 && status != kNoRow && status != kMoreRows)
+            return databaseError(state, current, status);
+        if ((status = close(tran, state, property.getName(), now)) != kEntityOk)
+            return status;
+        Table inserted(tran);
+        auto* row = inserted.getDataPtr();
+        if (!fits(row->attrName, property.getName()) || !fits(row->attrVal, property.getStringValue()))
+            return fail(state, kEntityBadValue, "the property " + property.getName() + " is too long to store");
+        row->componentNameId = static_cast<int>(state.componentId);
+        assignText(row->attrName, property.getName());
+        row->attrType = property.getType();
+        assignText(row->attrVal, property.getStringValue());
+        row->created = now;
+        row->modified = 0;
+        status = inserted.rowInsert(true);
+        return status == 0 ? kEntityOk : databaseError(state, inserted, status);
+    }
+};
+
+// Runs `work` with the kind's property table type.
+template <class Work>
+int withPropertyRows(EntityKind kind, Work work)
+{
+    switch (kind) {
+    case EntityKind::Client: return work(PropertyRows<APP_ClientProp>());
+    case EntityKind::AgentType: return work(PropertyRows<APP_JOVProp>());
+    case EntityKind::Instance: return work(PropertyRows<APP_InstanceProp>());
+    case EntityKind::BackupSet: return work(PropertyRows<APP_BackupSetProp>());
+    case EntityKind::Subclient: return work(PropertyRows<APP_SubClientProp>());
+    }
+    return kEntityNotAvailable;
+}
+
+// Runs `work` in the caller's transaction or one of its own, committed when
+// the work succeeds and rolled back when it fails.
+template <class Work>
+int inTransaction(EntityState& state, void* tran, Work work)
+{
+    TranWrapper wrapper(static_cast<DBtran*>(tran), "EntityStore");
+    std::string error;
+    if (long status = wrapper.ensureTran(&error))
+        return fail(state, static_cast<int>(status), error);
+    int status = work(static_cast<DBtran*>(wrapper));
+    if (status != kEntityOk) {
+        wrapper.rollbackIfOwnTran(&error);
+        return status;
+    }
+    if (long committed = wrapper.commitIfOwnTran(&error))
+        return fail(state, static_cast<int>(committed), error);
+    return kEntityOk;
+}
+
+// Applies the staged status bits to the entity's own row.
+template <class Table>
+int writeStatus(const char* column, unsigned long key, EntityState& state, DBtran* tran)
+{
+    Table table(tran);
+    table.setWhere("id = %lu", key);
+    std::string change = std::string(column) + " = (" + column + " | %d) & ~%d";
+    int status = table.rowUpdateArgs(change.c_str(), SqlArgs<int, int>(state.statusSet, state.statusCleared).values, 2);
+    return status == 0 ? kEntityOk : databaseError(state, table, status);
+}
+
+int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran)
+{
+    if (!(state.statusSet | state.statusCleared))
+        return kEntityOk;
+    int status = kEntityOk;
+    switch (kind) {
+    case EntityKind::Client: return kEntityNotAvailable;
+    case EntityKind::AgentType: status = writeStatus<APP_JOVName>("status", state.componentId, state, tran); break;
+    case EntityKind::Instance: status = writeStatus<APP_InstanceName>("status", state.id, state, tran); break;
+    case EntityKind::BackupSet: status = writeStatus<APP_BackupSetName>("status", state.id, state, tran); break;
+    case EntityKind::Subclient: status = writeStatus<APP_Application>("subclientStatus", state.id, state, tran); break;
+    }
+    if (status == kEntityOk) {
+        state.status = (state.status | state.statusSet) & ~state.statusCleared;
+        state.statusSet = state.statusCleared = 0;
+    }
+    return status;
+}
+
+// Writes a name set since the last update to the entity's own row.
+template <class Table>
+int writeName(const char* column, size_t width, EntityState& state, DBtran* tran)
+{
+    if (state.name.size() >= width)
+        return fail(state, kEntityBadValue, "the name " + state.name + " is too long");
+    Table table(tran);
+    table.setWhere("id = %lu", state.id);
+    std::string change = std::string(column) + " = '%s'";
+    int status = table.rowUpdateArgs(change.c_str(), SqlArgs<std::string>(state.name).values, 1);
+    return status == 0 ? kEntityOk : databaseError(state, table, status);
+}
+
+int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran)
+{
+    if (!state.nameStaged)
+        return kEntityOk;
+    int status = kEntityNotAvailable;
+    switch (kind) {
+    case EntityKind::Instance:
+        status = writeName<APP_InstanceName>("name", sizeof APP_InstanceName_t::name, state, tran);
+        break;
+    case EntityKind::BackupSet:
+        status = writeName<APP_BackupSetName>("name", sizeof APP_BackupSetName_t::name, state, tran);
+        break;
+    case EntityKind::Subclient:
+        status = writeName<APP_Application>("subclientName", sizeof APP_Application_t::subclientName, state, tran);
+        break;
+    case EntityKind::Client:
+    case EntityKind::AgentType: break;
+    }
+    if (status == kEntityNotAvailable)
+        return fail(state, status, std::string("the name of a ") + kindName(kind) + " is not changed here");
+    if (status == kEntityOk)
+        state.nameStaged = false;
+    return status;
+}
+
+int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran)
+{
+    return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
+}
+
+}  // namespace
+
+int EntityStore::lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
+{
+    DBtran* db = static_cast<DBtran*>(tran);
+    int status = readIdentity(kind, state, db);
+    if (status != kEntityOk)
+        return status;
+    return withPropertyRows(kind, [&](auto rows) { return rows.load(db, state, cache); });
+}
+
+int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
+{
+    PropertiesList staged;
+    for (const std::string& name : state.staged)
+        if (const ApplProperty* property = cache.findInPropCache(name))
+            staged.add(*property);
+    EntityState written = state;
+    int status = inTransaction(written, tran, [&](DBtran* db) {
+        int result = ensureIdentity(kind, written, db);
+        if (result == kEntityOk)
+            result = writeStatusBits(kind, written, db);
+        if (result == kEntityOk)
+            result = writeStagedName(kind, written, db);
+        return result == kEntityOk ? writeProperties(kind, written, staged, db) : result;
+    });
+    if (status != kEntityOk) {
+        state.lastError = written.lastError;
+        return status;
+    }
+    state = written;
+    state.staged.clear();
+    return kEntityOk;
+}
+
+int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran)
+{
+    return inTransaction(state, tran, [&](DBtran* db) {
+        int status = ensureIdentity(kind, state, db);
+        long long now = static_cast<long long>(time(nullptr));
+        for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it)
+            status = withPropertyRows(kind, [&](auto rows) { return rows.write(db, state, **it, now); });
+        return status;
+    });
+}
+
+int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names,
+                                  void* tran)
+{
+    return inTransaction(state, tran, [&](DBtran* db) {
+        int status = ensureIdentity(kind, state, db);
+        long long now = static_cast<long long>(time(nullptr));
+        for (auto it = names.begin(); status == kEntityOk && it != names.end(); ++it)
+            status = withPropertyRows(kind, [&](auto rows) { return rows.close(db, state, *it, now); });
+        return status;
+    });
+}
+
+namespace {
+enum ContentKind { kFiles = 0, kFilters = 1, kLinks = 2 };
+}
+
+int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran)
+{
+    DBtran* db = static_cast<DBtran*>(tran);
+    int status = ensureIdentity(kind, state, db);
+    if (status != kEntityOk)
+        return status;
+    APP_EntityContent rows(db);
+    rows.setWhere("ownerKind = %d AND ownerId = %lu", static_cast<int>(kind), state.id);
+    content.clearContentCache();
+    std::map<std::pair<int, unsigned int>, BackupContent> lists;
+    int count = 0;
+    while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
+        auto* row = rows.getDataPtr();
+        lists[{row->contentKind, static_cast<unsigned int>(row->contentType)}].addToContent(textOf(row->path));
+    }
+    if (status != kNoRow)
+        return databaseError(state, rows, status);
+    for (const auto& [key, paths] : lists) {
+        if (key.first == kFiles)
+            content.simpleUpdateFiles(key.second, paths);
+        else if (key.first == kFilters)
+            content.simpleUpdateFilters(key.second, paths);
+        else
+            content.simpleUpdateSymbolicLinkContent(paths);
+    }
+    content.markContentInitialized();
+    return kEntityOk;
+}
+
+int EntityStore::writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran)
+{
+    return inTransaction(state, tran, [&](DBtran* db) {
+        int status = ensureIdentity(kind, state, db);
+        if (status != kEntityOk)
+            return status;
+        APP_EntityContent old(db);
+        old.setWhere("ownerKind = %d AND ownerId = %lu", static_cast<int>(kind), state.id);
+        status = old.rowDelete();
+        if (status != 0 && status != kNoRow)
+            return databaseError(state, old, status);
+        long long now = static_cast<long long>(time(nullptr));
+        auto insert = [&](int contentKind, unsigned int type, const BackupContent& paths) {
+            for (const std::string* path : paths) {
+                APP_EntityContent row(db);
+                auto* record = row.getDataPtr();
+                record->ownerKind = static_cast<int>(kind);
+                record->ownerId = static_cast<int>(state.id);
+                record->contentKind = contentKind;
+                record->contentType = static_cast<int>(type);
+                assignText(record->path, *path);
+                record->modified = now;
+                if (int inserted = row.rowInsert(true))
+                    return databaseError(state, row, inserted);
+            }
+            return static_cast<int>(kEntityOk);
+        };
+        for (const auto& [type, paths] : content.contentFiles())
+            if ((status = insert(kFiles, type, paths)) != kEntityOk)
+                return status;
+        for (const auto& [type, paths] : content.contentFilters())
+            if ((status = insert(kFilters, type, paths)) != kEntityOk)
+                return status;
+        return insert(kLinks, 0, content.contentLinks());
+    });
+}
+
+int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,
+                              void* tran)
+{
+    APP_Client client(static_cast<DBtran*>(tran));
+    client.setWhere("id = %lu", clientId);
+    int status = clientId == 0 ? kNoRow : getOneRow(&client, false, -1, 0);
+    if (status == kNoRow) {
+        error = "the client " + std::to_string(clientId) + " does not exist";
+        return kEntityNotFound;
+    }
+    if (status != 0) {
+        error = client.getErrorStr(status);
+        return status;
+    }
+    const APP_Client_t* row = client.getDataPtr();
+    info.id = row->id;
+    info.simOperatingSystemId = row->simOperatingSystemId;
+    info.refTime = row->refTime;
+    info.modified = row->modified;
+    info.offlineEntity = row->offlineEntity;
+    info.offlineTimeStamp = row->offlineTimeStamp;
+    info.clientSkewTime = row->clientSkewTime;
+    info.kzdPort = row->kzdPort;
+    info.evmgrcPort = row->evmgrcPort;
+    info.status = row->status;
+    info.name = row->name;
+    info.netHostname = row->net_hostname;
+    info.clientPassword = row->client_password;
+    info.oqHostName = row->oqHostName;
+    info.clientDescription = textOf(row->clientDescription);
+    info.jobResultDir = row->jobResultDir;
+    info.releaseId = row->releaseId;
+    info.spaceCheckFlags = row->spaceCheckFlags;
+    info.guid = row->GUID;
+    info.specialClientFlags = row->specialClientFlags;
+    info.origHalvornId = row->origHJId;
+    info.displayName = row->displayName;
+    halvornId = row->origHJId;
+    error.clear();
+    return kEntityOk;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Reads and writes entities in the server database: identity and names,
+// property rows and content. Every call takes the caller's transaction or null.
+
+#include "platform/entity/ApplBackupContent.h"
+#include "platform/entity/ApplProperties.h"
+#include "platform/entity/EntityState.h"
+
+#include <list>
+#include <string>
+
+struct _AppClientInfo;
+
+enum class EntityKind { Client, AgentType, Instance, BackupSet, Subclient };
+
+class EntityStore {
+public:
+    // Fills the identity and the property cache; kEntityNotFound for an id that does not exist.
+    static int lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
+    // Writes the staged properties and clears the staged set.
+    static int update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
+    static int writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran);
+    static int removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names, void* tran);
+    // The client's row and its Halvorn; kEntityNotFound when there is no such client.
+    static int lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,
+                            void* tran);
+    static int readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran);
+    static int writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran);
+};

@@ -1,0 +1,97 @@
+#pragma once
+// A client machine of the Halvorn: its row of APP_Client, its platforms and
+// its properties. Getters look the client up on first use; a getter that
+// fails leaves its output as it was.
+
+#include "platform/entity/EntityClasses.h"
+
+#include <string>
+
+// The client's row.
+struct _AppClientInfo {
+    long long id = 0;
+    long long simOperatingSystemId = 0;
+    long long refTime = 0;
+    long long modified = 0;
+    long long offlineEntity = 0;
+    long long offlineTimeStamp = 0;
+    long long clientSkewTime = 0;
+    long long kzdPort = 0;
+    long long evmgrcPort = 0;
+    long long status = 0;
+    std::string name;
+    std::string netHostname;
+    std::string clientPassword;
+    std::string oqHostName;
+    std::string clientDescription;
+    std::string jobResultDir;
+    long long releaseId = 0;
+    int spaceCheckFlags = 0;
+    std::string guid;
+    int specialClientFlags = 0;
+    long long origHalvornId = 0;
+    std::string displayName;
+};
+
+// One platform of a client: its type and install folder.
+struct ClientPlatformInfo {
+    long long platformType = 0;
+    std::string installDir;
+};
+
+class KZClient {
+public:
+    static constexpr int kPlatformCount = 3;
+
+    explicit KZClient(unsigned long clientId = 0);
+    KZClient(const KZClient& other);
+    virtual ~KZClient();
+    KZClient& operator=(const KZClient& other);
+
+    // Reads the client's row; kEntityNotFound for a client id that does not exist.
+    int lookup(void* tran = nullptr);
+    std::string getErrorString(int status) const;
+
+    int getClientId(unsigned long& id, void* tran = nullptr);
+    int getName(std::string& name, void* tran = nullptr);
+    int getDisplayName(std::string& name, void* tran = nullptr);
+    int getNetworkHostname(std::string& hostname, void* tran = nullptr);
+    int getOQHostname(std::string& hostname, void* tran = nullptr);
+    int getReleaseId(unsigned long& releaseId, void* tran = nullptr);
+    int getOperatingSystemId(unsigned long& osId, void* tran = nullptr);
+    int getOperatingSystemId(int& osId, void* tran = nullptr);
+    int getGUIDStr(std::string& guid, void* tran = nullptr);
+    int getjobResultDirectory(std::string& directory, void* tran = nullptr);
+    int getClientDescription(std::string& description, void* tran = nullptr);
+    int getKZDPort(unsigned long& port, void* tran = nullptr);
+    int getevmgrcPort(unsigned long& port, void* tran = nullptr);
+    // Flags kept as client properties.
+    int isNASClient(bool& flag, void* tran = nullptr);
+    int isNonNDMPClient(bool& flag, void* tran = nullptr);
+    int isRacClient(bool& flag, void* tran = nullptr);
+    int isDpfClient(bool& flag, void* tran = nullptr);
+    int isDAGClient(bool& flag, void* tran = nullptr);
+    int isDAGAssociatedClient(bool& flag, void* tran = nullptr);
+    int isHJPclient(bool& flag, void* tran = nullptr);
+    int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
+
+    ClientProperties& getClientProperties() { return m_properties; }
+
+private:
+    int ensureLoaded(void* tran);
+    // Reads a client property once the client is known to exist.
+    int readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran);
+    template <class T, class V>
+    int readField(T& out, const V& field, void* tran);
+
+    _AppClientInfo m_info;
+    long long m_halvornId = 0;
+    ClientPlatformInfo m_platforms[kPlatformCount];
+    long long m_clientId = 0;
+    long long m_platformCount = 0;
+    bool m_found = false;
+    bool m_lookedUp = false;
+    int m_status = 0;
+    std::string m_error;
+    ClientProperties m_properties;
+};

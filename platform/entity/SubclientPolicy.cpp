@@ -1,0 +1,8 @@
+#include "platform/entity/EntityClasses.h"
+
+SubclientPolicy& SubclientPolicy::operator=(const SubclientPolicy& other)
+{
+    BackupSet::operator=(other);
+    policyType_ = other.policyType_;
+    return *this;
+}

@@ -1,0 +1,10 @@
+#include "TestDb/Tbl/TST_KeyCase.h"
+
+#include <gtest/gtest.h>
+
+TEST(ForeignKeyCase, ColumnMatchesWithoutCaseAndKeepsItsDeclaredSpelling) {
+    TST_KeyCase_t2 row;
+    auto keys = row.getForeignKeyMap();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys["TST_group"], (std::map<std::string, std::string>{{"archGrpId", "id"}}));
+}

@@ -1,0 +1,51 @@
+#include "Db/Tbl/APP_Client.h"
+#include "framework/EvAppMgr.h"
+#include "platform/event/EvDebug.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld)
+{
+    EvLogCapture log;
+    EvAppMgr appMgr;
+    unsigned long release = 99;
+    EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(4242, 0, &release));
+    EXPECT_EQ(release, 0u);
+    EXPECT_TRUE(log.contains("Unable to determine releaseId of client [4242]"));
+    EXPECT_TRUE(log.contains("clientId [4242], minRel [0], cliRel [0]"));
+    EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(4242, 15, nullptr));
+}
+
+}  // namespace
+
+namespace {
+
+class ReleaseCheckOnClients : public ServerDbTest {};
+
+TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease)
+{
+    APP_Client row(nullptr);
+    row.getDataPtr()->releaseId = 15;
+    ASSERT_EQ(row.rowInsert(true), 0);
+    unsigned long id = static_cast<unsigned long>(row.getDataPtr()->id);
+
+    EvAppMgr appMgr;
+    struct Case {
+        unsigned long minRelease;
+        bool expected;
+    };
+    for (Case c : {Case{15, true}, Case{16, false}, Case{0, true}, Case{12, true}}) {
+        unsigned long release = 0;
+        EXPECT_EQ(appMgr.isClientAtOrAboveRelease(id, c.minRelease, &release), c.expected) << c.minRelease;
+        EXPECT_EQ(release, 15u);
+    }
+    EXPECT_TRUE(appMgr.isClientAtOrAboveRelease(id, 14, nullptr));
+    unsigned long release = 3;
+    EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(id + 100, 0, &release));
+    EXPECT_EQ(release, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include "platform/db/DBtran.h"
+#include "platform/db/DbDeferred.h"
+#include "platform/db/DbSql.h"
+#include "platform/db/TranWrapper.h"
+#include "tests/support/ServerDb.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+class Transactions : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        exec("CREATE TABLE T (k INTEGER PRIMARY KEY, v TEXT)");
+    }
+    void exec(const std::string& sql, const std::vector<DbValue>& params = {}, DBtran* tran = nullptr) {
+        std::string error;
+        ASSERT_EQ(dbExecute(tran, sql, params, &error), 0) << error;
+    }
+    std::vector<DbRow> rows(const std::string& sql = "SELECT k, v FROM T ORDER BY k") {
+        std::vector<DbRow> out;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, sql, {}, &out, &error), 0) << error;
+        return out;
+    }
+    long long count() { return rows("SELECT COUNT(*) FROM T")[0][0].asInt64(); }
+};
+
+TEST_F(Transactions, CommitKeepsAndRollbackUndoes) {
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    exec("INSERT INTO T (k, v) VALUES (?1, ?2)", {1, "one"}, &tran);
+    ASSERT_EQ(tran.commitTran(), 0);
+    ASSERT_EQ(tran.startTran(), 0);
+    exec("INSERT INTO T (k, v) VALUES (?1, ?2)", {2, "two"}, &tran);
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    auto all = rows();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0][0].asInt64(), 1);
+    EXPECT_EQ(all[0][1].asText(), "one");
+    EXPECT_NE(tran.commitTran(), 0);  // not started
+}
+
+TEST_F(Transactions, SameThreadTransactionsNestAsSavepoints) {
+    DBtran outer;
+    ASSERT_EQ(outer.startTran(), 0);
+    exec("INSERT INTO T VALUES (1, 'outer')", {}, &outer);
+    {
+        DBtran inner;
+        ASSERT_EQ(inner.startTran(), 0);
+        EXPECT_TRUE(inner.isNested());
+        exec("INSERT INTO T VALUES (2, 'inner')", {}, &inner);
+        EXPECT_NE(outer.commitTran(), 0);  // only the innermost may end
+        ASSERT_EQ(inner.rollbackTran(), 0);
+    }
+    {
+        DBtran kept;
+        ASSERT_EQ(kept.startTran(), 0);
+        exec("INSERT INTO T VALUES (3, 'kept')", {}, &kept);
+        ASSERT_EQ(kept.commitTran(), 0);
+    }
+    ASSERT_EQ(outer.commitTran(), 0);
+    auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1][1].asText(), "kept");
+}
+
+TEST_F(Transactions, DeferredRowsOutliveARollback) {
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    exec("INSERT INTO T VALUES (1, 'work')", {}, &tran);
+    std::string error;
+    ASSERT_EQ(dbExecuteDeferred("INSERT INTO T VALUES (?1, ?2)", {9, "event"}, &error), 0) << error;
+    {
+        DBtran nested;
+        ASSERT_EQ(nested.startTran(), 0);
+        ASSERT_EQ(dbExecuteDeferred("INSERT INTO T VALUES (?1, ?2)", {8, "alert"}, &error), 0);
+        ASSERT_EQ(nested.commitTran(), 0);
+    }
+    EXPECT_EQ(count(), 1);  // not yet written: the outermost transaction is open
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    auto all = rows();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0][1].asText(), "alert");
+    EXPECT_EQ(all[1][1].asText(), "event");
+    ASSERT_EQ(dbExecuteDeferred("INSERT INTO T VALUES (?1, ?2)", {10, "now"}, &error), 0);
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Transactions, WriterOnAnotherThreadWaitsForTheFirst) {
+    DBtran first;
+    ASSERT_EQ(first.startTran(), 0);
+    exec("INSERT INTO T VALUES (1, 'first')", {}, &first);
+    std::atomic<bool> started{false}, done{false};
+    long status = -1;
+    std::thread second([&] {
+        DBtran tran;
+        started = true;
+        status = tran.startTran();
+        if (status == 0) {
+            std::string error;
+            status = dbExecute(&tran, "INSERT INTO T VALUES (2, 'second')", {}, &error);
+            if (status == 0) status = tran.commitTran();
+        }
+        done = true;
+    });
+    while (!started) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(done);
+    ASSERT_EQ(first.commitTran(), 0);
+    second.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(Transactions, FailingCommitReportsTheDatabaseText) {
+    exec("CREATE TABLE P (id INTEGER PRIMARY KEY)");
+    exec("CREATE TABLE C (pid INTEGER REFERENCES P(id) DEFERRABLE INITIALLY DEFERRED)");
+    TranWrapper wrapper(nullptr, "test");
+    std::string error;
+    ASSERT_EQ(wrapper.ensureTran(&error), 0);
+    EXPECT_TRUE(wrapper.ownsTran());
+    exec("INSERT INTO C VALUES (42)", {}, wrapper);
+    EXPECT_NE(wrapper.commitIfOwnTran(&error), 0);
+    EXPECT_NE(error.find("FOREIGN KEY"), std::string::npos) << error;
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 0);
+    exec("INSERT INTO P VALUES (1)");  // the connection is usable again
+}
+
+TEST_F(Transactions, WrapperBorrowsAGivenTransaction) {
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    {
+        TranWrapper wrapper(&tran, "test");
+        std::string error;
+        EXPECT_EQ(wrapper.ensureTran(&error), 0);
+        EXPECT_FALSE(wrapper.ownsTran());
+        EXPECT_EQ(static_cast<DBtran*>(wrapper), &tran);
+        exec("INSERT INTO T VALUES (1, 'x')", {}, wrapper);
+        EXPECT_EQ(wrapper.commitIfOwnTran(&error), 0);
+        EXPECT_EQ(wrapper.rollbackIfOwnTran(&error), 0);
+    }
+    EXPECT_TRUE(tran.isStarted());
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    EXPECT_EQ(count(), 0);
+    {
+        TranWrapper own(nullptr, "test");
+        std::string error;
+        ASSERT_EQ(own.ensureTran(&error), 0);
+        exec("INSERT INTO T VALUES (1, 'x')", {}, own);
+    }  // left open: rolled back
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(Transactions, UnstartedTransactionAutocommitsAndErrorsCarryText) {
+    DBtran tran;
+    exec("INSERT INTO T VALUES (1, 'auto')", {}, &tran);
+    EXPECT_EQ(count(), 1);
+    std::string error;
+    EXPECT_NE(dbExecute(&tran, "INSERT INTO T VALUES (1, 'again')", {}, &error), 0);
+    EXPECT_NE(error.find("UNIQUE"), std::string::npos) << error;
+    std::vector<DbRow> out;
+    EXPECT_NE(dbQuery(nullptr, "SELECT nope FROM T", {}, &out, &error), 0);
+    EXPECT_NE(error.find("nope"), std::string::npos);
+    EXPECT_NE(dbExecute(nullptr, "INSERT INTO T VALUES (?1, ?2)", {5}, &error), 0);  // too few parameters
+}
+
+TEST(TransactionsWithoutDatabase, FailWithAClearText) {
+    DBtran tran;
+    EXPECT_NE(tran.startTran(), 0);
+    EXPECT_EQ(tran.errorText(), "no server database is open");
+}
+
+}  // namespace

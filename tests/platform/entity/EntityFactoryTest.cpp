@@ -1,0 +1,45 @@
+#include "platform/entity/EntityFactory.h"
+#include "platform/event/EvDebug.h"
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+namespace {
+
+TEST(EntityFactory, BuildsTheClassOfTheApplicationType)
+{
+    EvLogCapture log;
+    EXPECT_NE(dynamic_cast<InstanceTypeVirtualServer*>(EntityFactory::makeInstance(106, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<DocumentumInstance*>(EntityFactory::makeInstance(128, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<ApplicationTypeCenteraFS*>(EntityFactory::makeAgentType(2, 88).get()), nullptr);
+    EXPECT_NE(dynamic_cast<FsBackupSet*>(EntityFactory::makeBackupSet(29, 5).get()), nullptr);
+    EXPECT_NE(dynamic_cast<MsXchgArchiverSubclient*>(EntityFactory::makeSubclient(67, 6).get()), nullptr);
+    auto fileSystem = EntityFactory::makeSubclient(29, 7);
+    EXPECT_EQ(typeid(*fileSystem), typeid(SubclientConf));
+    EXPECT_FALSE(log.contains("no subclient class"));
+
+    auto agent = EntityFactory::makeAgentType(3, 12);
+    unsigned long client = 0, type = 0;
+    agent->getClientId(client);
+    agent->getAppTypeId(type);
+    EXPECT_EQ(client, 3u);
+    EXPECT_EQ(type, 12u);
+    auto instance = EntityFactory::makeInstance(64, 9);
+    unsigned long id = 0;
+    instance->getInstanceId(id);
+    EXPECT_EQ(id, 9u);
+}
+
+TEST(EntityFactory, ATypeWithoutAClassGetsTheBaseClassAndALogLine)
+{
+    EvLogCapture log;
+    auto subclient = EntityFactory::makeSubclient(9999, 1);
+    EXPECT_EQ(typeid(*subclient), typeid(SubclientConf));
+    EXPECT_TRUE(log.contains("no subclient class for application type 9999"));
+    auto instance = EntityFactory::makeInstance(9998, 1);
+    EXPECT_EQ(typeid(*instance), typeid(Instance));
+    EXPECT_TRUE(log.contains("no instance class for application type 9998"));
+}
+
+}  // namespace

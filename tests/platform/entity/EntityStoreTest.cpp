@@ -1,0 +1,498 @@
+#include "Db/Tbl/APP_Application.h"
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_ClientProp.h"
+#include "Db/Tbl/APP_InstanceName.h"
+#include "Db/Tbl/APP_InstanceProp.h"
+#include "Db/Tbl/APP_JOVName.h"
+#include "Db/Tbl/APP_JOVProp.h"
+#include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "tests/support/ServerDb.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class EntityStoreTest : public ServerDbTest {
+protected:
+    void SetUp() override
+    {
+        ServerDbTest::SetUp();
+        clientId = insertClient("client'one", 15);
+        instanceId = insertNamed<APP_InstanceName>("Instance001");
+        backupSetId = insertNamed<APP_BackupSetName>("defaultBackupSet");
+        subclientId = insertSubclient("default", 8);
+        APP_JOVName agent(nullptr);
+        agent.getDataPtr()->clientId = clientId;
+        agent.getDataPtr()->appTypeId = 29;
+        ASSERT_EQ(agent.rowInsert(true), 0);
+        agentRowId = agent.getDataPtr()->id;
+    }
+
+    int insertClient(const char* name, int release)
+    {
+        APP_Client client(nullptr);
+        kzstrcpy(client.getDataPtr()->name, name, sizeof client.getDataPtr()->name);
+        kzstrcpy(client.getDataPtr()->net_hostname, "host.example", sizeof client.getDataPtr()->net_hostname);
+        client.getDataPtr()->releaseId = release;
+        EXPECT_EQ(client.rowInsert(true), 0);
+        return client.getDataPtr()->id;
+    }
+
+    template <class Table>
+    int insertNamed(const char* name)
+    {
+        Table table(nullptr);
+        kzstrcpy(table.getDataPtr()->name, name, sizeof table.getDataPtr()->name);
+        EXPECT_EQ(table.rowInsert(true), 0);
+        return table.getDataPtr()->id;
+    }
+
+    int insertSubclient(const char* name, int status)
+    {
+        APP_Application row(nullptr);
+        APP_Application_t* record = row.getDataPtr();
+        record->clientId = clientId;
+        record->appTypeId = 29;
+        record->instance = instanceId;
+        record->backupSet = backupSetId;
+        record->subclientStatus = status;
+        kzstrcpy(record->subclientName, name, sizeof record->subclientName);
+        EXPECT_EQ(row.rowInsert(true), 0);
+        return record->id;
+    }
+
+    // The current and closed rows of one subclient property, by SQL.
+    std::vector<std::string> subclientRows(const char* name, bool current)
+    {
+        APP_SubClientProp rows(nullptr);
+        rows.setWhere(current ? "componentNameId = %d AND attrName = '%s' AND modified = 0"
+                              : "componentNameId = %d AND attrName = '%s' AND modified <> 0",
+                      subclientId, name);
+        std::vector<std::string> values;
+        int count = 0;
+        while (getNextRow(&rows, &count, -1, 0) == 0)
+            values.push_back(rows.getDataPtr()->attrVal ? rows.getDataPtr()->attrVal : "");
+        return values;
+    }
+
+    template <class Table>
+    void insertProperty(int owner, const char* name, int type, const char* value)
+    {
+        Table row(nullptr);
+        auto* record = row.getDataPtr();
+        record->componentNameId = owner;
+        kzstrcpy(record->attrName, name, sizeof record->attrName);
+        record->attrType = type;
+        if constexpr (std::is_array_v<decltype(record->attrVal)>) {
+            kzstrcpy(record->attrVal, value, sizeof record->attrVal);
+        } else {
+            record->attrVal = new char[strlen(value) + 1];
+            strcpy(record->attrVal, value);
+        }
+        ASSERT_EQ(row.rowInsert(true), 0);
+    }
+
+    int clientId = 0, instanceId = 0, backupSetId = 0, subclientId = 0, agentRowId = 0;
+};
+
+TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail)
+{
+    Subclient subclient(subclientId);
+    ASSERT_EQ(subclient.lookup(), 0) << subclient.getErrorString(-1);
+    std::string name;
+    subclient.getSubclientName(name);
+    EXPECT_EQ(name, "default");
+
+    Instance instance(instanceId);
+    ASSERT_EQ(instance.lookup(), 0);
+    instance.getInstanceName(name);
+    EXPECT_EQ(name, "Instance001");
+    BackupSet backupSet(backupSetId);
+    ASSERT_EQ(backupSet.lookup(), 0);
+    unsigned long owner = 0;
+    backupSet.getClientIdForBackupSet(owner);
+    EXPECT_EQ(owner, static_cast<unsigned long>(clientId));
+    EXPECT_EQ(KZApplicationType(clientId, 29).lookup(), 0);
+
+    struct Missing {
+        const char* what;
+        int status;
+        std::string text;
+    };
+    Subclient noSubclient(9999);
+    Instance noInstance(0);
+    KZApplicationType noAgent(clientId, 30);
+    std::vector<Missing> missing = {
+        {"subclient", noSubclient.lookup(), noSubclient.getErrorString(kEntityNotFound)},
+        {"instance", noInstance.lookup(), noInstance.getErrorString(kEntityNotFound)},
+        {"agent", noAgent.lookup(), noAgent.getErrorString(kEntityNotFound)},
+    };
+    for (const Missing& m : missing) {
+        EXPECT_EQ(m.status, kEntityNotFound) << m.what;
+        EXPECT_NE(m.text.find("does not exist"), std::string::npos) << m.text;
+    }
+    std::string untouched = "kept";
+    EXPECT_EQ(noSubclient.getSubclientName(untouched), 0);  // identity fields answer what the object holds
+    EXPECT_EQ(untouched, "");
+}
+
+TEST_F(EntityStoreTest, StagedSettersWriteOnUpdateAndKeepHistory)
+{
+    Subclient subclient(subclientId);
+    ASSERT_EQ(subclient.lookup(), 0);
+    ASSERT_EQ(subclient.setMaxNumberOfStreams(4), 0);
+    ASSERT_EQ(subclient.setUNCPathUserName("dom\\o'brien 100%"), 0);
+    EXPECT_TRUE(subclientRows("MaxNumberOfStreams", true).empty());  // staged only
+    ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
+    EXPECT_EQ(subclientRows("MaxNumberOfStreams", true), std::vector<std::string>{"4"});
+    EXPECT_EQ(subclientRows("UNCPathUserName", true), std::vector<std::string>{"dom\\o'brien 100%"});
+
+    ASSERT_EQ(subclient.setMaxNumberOfStreams(6), 0);
+    ASSERT_EQ(subclient.update(), 0);
+    EXPECT_EQ(subclientRows("MaxNumberOfStreams", true), std::vector<std::string>{"6"});
+    EXPECT_EQ(subclientRows("MaxNumberOfStreams", false), std::vector<std::string>{"4"});
+
+    ASSERT_EQ(subclient.setMaxNumberOfStreams(6), 0);  // the same value adds no row
+    ASSERT_EQ(subclient.update(), 0);
+    EXPECT_EQ(subclientRows("MaxNumberOfStreams", false).size(), 1u);
+
+    Subclient reread(subclientId);
+    int streams = 0;
+    std::string user;
+    EXPECT_EQ(reread.getMaxNumberOfStreams(streams), 0);  // looks the subclient up on first use
+    EXPECT_EQ(reread.getUNCPathUserName(user), 0);
+    EXPECT_EQ(streams, 6);
+    EXPECT_EQ(user, "dom\\o'brien 100%");
+}
+
+TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
+{
+    insertProperty<APP_JOVProp>(agentRowId, "Enable Archive", 7, "0");
+    insertProperty<APP_InstanceProp>(instanceId, "MSSQL Version", 1, "15");
+    APP_Application mark(nullptr);
+    mark.setWhere("id = %d", subclientId);
+    ASSERT_EQ(mark.rowUpdate("subclientStatus = subclientStatus | %d", 4), 0);
+    insertProperty<APP_ClientProp>(clientId, "NW Err Retry Count", 7, "12");
+    insertProperty<APP_ClientProp>(clientId, "RAC Client", 7, "1");
+    insertProperty<APP_ClientProp>(clientId, "Deleted Platform:4", 7, "1");
+    insertProperty<APP_InstanceProp>(instanceId, "Virtual Server Instance Type", 7, "301");
+
+    ApplicationTypeFS agent(clientId, 29);
+    bool archive = true;
+    EXPECT_EQ(agent.isEnableArchiveProperties(archive), 0);
+    EXPECT_FALSE(archive);
+
+    Instance instance(instanceId);
+    ASSERT_EQ(instance.lookup(), 0);
+    int error = -1;
+    EXPECT_EQ(instance.getProperty("mssql version", error), "15");  // names compare without case
+    EXPECT_EQ(error, 0);
+
+    Subclient subclient(subclientId);
+    bool deleted = false;
+    EXPECT_EQ(subclient.isDeleted(deleted), 0);
+    EXPECT_TRUE(deleted);
+
+    ClientProperties client(clientId);
+    int retries = 0, encrypt = 0;
+    EXPECT_EQ(client.getNetworkErrorRetryCount(retries), 0);
+    EXPECT_EQ(client.getEncryptType(encrypt), 0);  // absent: the default
+    EXPECT_EQ(retries, 12);
+    EXPECT_EQ(encrypt, 2);
+    bool platformDeleted = false, otherDeleted = true;
+    EXPECT_EQ(client.isDeletedPlatform(platformDeleted, 4), 0);
+    EXPECT_EQ(client.isDeletedPlatform(otherDeleted, 2), 0);
+    EXPECT_TRUE(platformDeleted);
+    EXPECT_FALSE(otherDeleted);
+    EXPECT_NE(ClientProperties(clientId + 40).isDeletedPlatform(otherDeleted, 4), 0);  // no such client
+
+    KZClient kzClient(clientId);
+    bool rac = false, dag = true;
+    EXPECT_EQ(kzClient.isRacClient(rac), 0);
+    EXPECT_TRUE(rac);
+    EXPECT_EQ(kzClient.isDAGClient(dag), kEntityNotFound);  // no such property: left as it was
+    EXPECT_TRUE(dag);
+
+    InstanceTypeVirtualServer virtualServer(instanceId);
+    unsigned long type = 0;
+    EXPECT_EQ(virtualServer.getInstanceType(type), 0);
+    EXPECT_EQ(type, 301u);
+}
+
+TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce)
+{
+    ClientProperties client(clientId);
+    ASSERT_EQ(client.setNASClient(true), 0) << client.getErrorString(-1);
+    ASSERT_EQ(client.setVersionInfo("11 SP22"), 0);
+    KZClient kzClient(clientId);
+    bool nas = false;
+    EXPECT_EQ(kzClient.isNASClient(nas), 0);
+    EXPECT_TRUE(nas);
+
+    Subclient subclient(subclientId);
+    ApplProperties& cache = subclient;
+    ASSERT_EQ(cache.setProperty(ApplProperty("Turbo Mode Enable Stubbing", 7, "1", 0)), 0);
+    EXPECT_EQ(subclientRows("Turbo Mode Enable Stubbing", true), std::vector<std::string>{"1"});
+    ASSERT_EQ(cache.removeProperty("Turbo Mode Enable Stubbing"), 0);
+    EXPECT_TRUE(subclientRows("Turbo Mode Enable Stubbing", true).empty());
+    EXPECT_EQ(subclientRows("Turbo Mode Enable Stubbing", false).size(), 1u);
+    EXPECT_EQ(subclient.findInPropCache("Turbo Mode Enable Stubbing"), nullptr);
+
+    Subclient missing(4242);
+    EXPECT_EQ(missing.setProperty(ApplProperty("x", 1, "y", 0)), kEntityNotFound);
+    EXPECT_EQ(missing.findInPropCache("x"), nullptr);
+}
+
+TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow)
+{
+    Subclient subclient(subclientId);
+    bool flag = false;
+    ASSERT_EQ(subclient.isDefaultSubclient(flag), 0);
+    EXPECT_TRUE(flag);  // inserted with bit 8
+    ASSERT_EQ(subclient.setDeleted(), 0);
+    ASSERT_EQ(subclient.clearDefaultSubclient(), 0);
+    ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
+    APP_Application row(nullptr);
+    row.setWhere("id = %d", subclientId);
+    ASSERT_EQ(getOneRow(&row, false, -1, 0), 0);
+    EXPECT_EQ(row.getDataPtr()->subclientStatus, 4);
+
+    BackupSet backupSet(backupSetId);
+    ASSERT_EQ(backupSet.setOnDemandBackupset(true), 0);
+    ASSERT_EQ(backupSet.setDefaultBackupSet(), 0);
+    ASSERT_EQ(backupSet.update(), 0);
+    APP_BackupSetName name(nullptr);
+    name.setWhere("id = %d", backupSetId);
+    ASSERT_EQ(getOneRow(&name, false, -1, 0), 0);
+    EXPECT_EQ(name.getDataPtr()->status, 64 | 8);
+    BackupSet reread(backupSetId);
+    ASSERT_EQ(reread.isOnDemandBackupset(flag), 0);
+    EXPECT_TRUE(flag);
+
+    BackupSet missing(5555);
+    flag = true;
+    EXPECT_EQ(missing.isDefaultBackupSet(flag), kEntityNotFound);
+    EXPECT_TRUE(flag);
+}
+
+TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten)
+{
+    Subclient subclient(subclientId);
+    ASSERT_EQ(subclient.setSubclientName("renamed 'one' 100%"), 0);
+    ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
+    APP_Application row(nullptr);
+    row.setWhere("id = %d", subclientId);
+    ASSERT_EQ(getOneRow(&row, false, -1, 0), 0);
+    EXPECT_STREQ(row.getDataPtr()->subclientName, "renamed 'one' 100%");
+
+    Instance instance(instanceId);
+    ASSERT_EQ(instance.setInstanceName(std::string(1100, 'x')), 0);
+    EXPECT_EQ(instance.update(), kEntityBadValue);  // longer than the column
+    Instance reread(instanceId);
+    ASSERT_EQ(reread.lookup(), 0);
+    std::string name;
+    reread.getInstanceName(name);
+    EXPECT_EQ(name, "Instance001");
+}
+
+TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing)
+{
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    Subclient subclient(subclientId);
+    ASSERT_EQ(subclient.lookup(&tran), 0);
+    subclient.setMaxNumberOfStreams(3);
+    ASSERT_EQ(subclient.update(&tran), 0);
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    EXPECT_TRUE(subclientRows("MaxNumberOfStreams", true).empty());
+}
+
+TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType)
+{
+    SubclientConf subclient(subclientId);
+    BackupContent paths;
+    paths.addToContent("C:\\Data\\it's");
+    paths.addToContent("/home/100%");
+    int changed = 0;
+    ASSERT_EQ(subclient.addToFiles(1, paths, nullptr, &changed), 0) << subclient.getErrorString(-1);
+    EXPECT_EQ(changed, 1);
+    BackupContent filters;
+    filters.addToContent("*.tmp");
+    ASSERT_EQ(subclient.addToFilters(3, filters, nullptr, &changed), 0);
+
+    SubclientConf reread(subclientId);
+    ASSERT_EQ(reread.initAll(nullptr), 0);
+    BackupContent files, readFilters;
+    ASSERT_EQ(reread.getFiles(1, files), 0);
+    ASSERT_EQ(reread.getFilters(3, readFilters), 0);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(**files.begin(), "C:\\Data\\it's");
+    EXPECT_EQ(readFilters.size(), 1u);
+
+    Instance instance(instanceId);
+    BackupContent none;
+    EXPECT_EQ(instance.getFiles(1, none), 0);  // the instance has content of its own
+    EXPECT_EQ(none.size(), 0u);
+}
+
+TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
+{
+    int second = insertNamed<APP_InstanceName>("Instance 'two'");
+    APP_Application row(nullptr);
+    row.getDataPtr()->clientId = clientId;
+    row.getDataPtr()->appTypeId = 29;
+    row.getDataPtr()->instance = second;
+    row.getDataPtr()->backupSet = backupSetId;
+    row.getDataPtr()->subclientStatus = 4;  // deleted: its instance is not listed
+    ASSERT_EQ(row.rowInsert(true), 0);
+    int other = insertSubclient("second", 0);
+
+    std::list<unsigned long> ids, flags, types;
+    std::list<std::string> names;
+    ASSERT_EQ(ClientApplicationList::getInstanceList(clientId, 29, ids, names), 0);
+    EXPECT_EQ(ids, std::list<unsigned long>{static_cast<unsigned long>(instanceId)});
+    EXPECT_EQ(names, std::list<std::string>{"Instance001"});
+
+    std::list<unsigned long> sameIds;
+    std::list<std::string> sameNames;
+    ASSERT_EQ(ClientApplicationList::getInstanceList(sameIds, sameNames, 2, clientId, 29), 0);
+    EXPECT_EQ(sameIds, ids);
+
+    ASSERT_EQ(ClientApplicationList::getBackupSetList(ids, names, flags, clientId, 29, instanceId), 0);
+    EXPECT_EQ(names, std::list<std::string>{"defaultBackupSet"});
+    EXPECT_EQ(flags.size(), 1u);
+
+    ASSERT_EQ(ClientApplicationList::getSubclientList(clientId, 29, instanceId, backupSetId, ids, names), 0);
+    EXPECT_EQ(ids, (std::list<unsigned long>{static_cast<unsigned long>(subclientId), static_cast<unsigned long>(other)}));
+    EXPECT_EQ(names, (std::list<std::string>{"default", "second"}));
+
+    ASSERT_EQ(ClientApplicationList::getApplicationTypes(clientId, types), 0);
+    EXPECT_EQ(types, std::list<unsigned long>{29});
+    ASSERT_EQ(ClientApplicationList::getInstanceList(clientId + 50, 29, ids, names), 0);
+    EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
+{
+    APP_Application policies(nullptr);
+    policies.setWhere("id = %d", subclientId);
+    ASSERT_EQ(policies.rowUpdate("dataArchGrpID = %d, logArchGrpID = %d", 11, 12), 0);
+
+    ApplicationId byId(2, subclientId);
+    AppIdInfo info;
+    byId.getAppIdInfo(info);
+    EXPECT_EQ(info.clientId, static_cast<unsigned long long>(clientId));
+    EXPECT_EQ(info.instanceName, "Instance001");
+    EXPECT_EQ(info.backupSetName, "defaultBackupSet");
+    unsigned long appId = 0, data = 0, log = 0;
+    EXPECT_EQ(byId.getAppId(appId), 0);
+    EXPECT_EQ(appId, static_cast<unsigned long>(subclientId));
+    EXPECT_EQ(byId.getDataArchiveGroup(data), 0);
+    EXPECT_EQ(byId.getIndexArchiveGroup(log), 0);
+    EXPECT_EQ(data, 11u);
+    EXPECT_EQ(log, 12u);
+    ASSERT_NE(byId.getSubclient(), nullptr);
+    ASSERT_NE(byId.getInstance(), nullptr);
+    EXPECT_EQ(byId.getSubclient(), byId.getSubclient());  // owned, built once
+
+    int named = insertSubclient("it's 100%", 0);
+    ApplicationId byName(2, clientId, 29, "Instance001", "defaultBackupSet", "it's 100%");
+    EXPECT_EQ(byName.getAppId(appId), 0) << byName.getErrorString(kEntityNotFound);
+    EXPECT_EQ(appId, static_cast<unsigned long>(named));
+
+    ApplicationId fromText(byName.toString());
+    fromText.getAppIdInfo(info);
+    EXPECT_EQ(info.subclientName, "it's 100%");
+
+    ApplicationId missing(2, clientId, 29, "Instance001", "defaultBackupSet", "' OR 1=1 --");
+    EXPECT_EQ(missing.getAppId(appId), kEntityNotFound);
+    EXPECT_EQ(missing.getSubclient(), nullptr);
+    ApplicationId wrongPlace(2, clientId + 1, 29, 0, 0, subclientId);
+    EXPECT_EQ(wrongPlace.getClient(), nullptr);
+    EXPECT_EQ(ApplicationId(2, 987654).getApplicationId(), kEntityNotFound);
+    EXPECT_EQ(ApplicationId("junk").getErrorString(kEntityBadValue), "\"junk\" is not an application id");
+}
+
+TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
+{
+    auto create = [&](unsigned long client, unsigned long type, const char* instance, const char* backupSet,
+                      const char* subclient, AppIdInfo* out = nullptr) {
+        ApplicationId id;
+        AppIdInfo info;
+        info.halvornId = 2;
+        info.clientId = client;
+        info.appTypeId = type;
+        info.instanceName = instance;
+        info.backupSetName = backupSet;
+        info.subclientName = subclient;
+        id.setAppIdInfo(info);
+        int status = id.createApplicationId();
+        if (out)
+            id.getAppIdInfo(*out);
+        return status;
+    };
+    AppIdInfo first, second;
+    ASSERT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc1", &first), 0);
+    ASSERT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc2", &second), 0);
+    EXPECT_NE(first.subclientId, 0u);
+    EXPECT_EQ(first.instanceId, second.instanceId);
+    EXPECT_EQ(first.backupSetId, second.backupSetId);
+    EXPECT_NE(first.subclientId, second.subclientId);
+    EXPECT_EQ(KZApplicationType(clientId, 33).lookup(), 0);  // the agent was added
+
+    EXPECT_EQ(create(clientId, 33, "O'Hara 100%", "bs 'x'", "sc1"), ApplicationId::kApplicationExists);
+    EXPECT_EQ(create(clientId, 34, "O'Hara 100%", "bs 'x'", "sc1"), ApplicationId::kInstanceOfOtherAgent);
+    EXPECT_EQ(create(clientId + 99, 33, "i", "b", "s"), kEntityNotFound);
+
+    APP_InstanceName instances(nullptr);
+    instances.setWhere("name = '%s'", "i");
+    EXPECT_EQ(getOneRow(&instances, false, -1, 0), 100);  // a refused create leaves nothing behind
+
+    ApplicationId givenIds;
+    AppIdInfo ids;
+    ids.clientId = clientId;
+    ids.appTypeId = 29;
+    ids.instanceId = instanceId;
+    ids.backupSetId = 4444;
+    ids.subclientName = "sc3";
+    givenIds.setAppIdInfo(ids);
+    EXPECT_EQ(givenIds.createApplicationId(), kEntityNotFound);
+    EXPECT_EQ(givenIds.getErrorString(kEntityNotFound), "the backup set 4444 does not exist");
+    ids.backupSetId = backupSetId;
+    givenIds.setAppIdInfo(ids);
+    EXPECT_EQ(givenIds.createApplicationId(), 0);
+
+    ApplicationId byName(2, clientId, 33, "O'Hara 100%", "bs 'x'", "sc2");
+    unsigned long appId = 0;
+    EXPECT_EQ(byName.getAppId(appId), 0);
+    EXPECT_EQ(appId, static_cast<unsigned long>(second.subclientId));
+}
+
+TEST_F(EntityStoreTest, KZClientReadsItsRow)
+{
+    KZClient client(clientId);
+    std::string name, host;
+    unsigned long release = 0;
+    ASSERT_EQ(client.getName(name), 0);
+    client.getNetworkHostname(host);
+    client.getReleaseId(release);
+    EXPECT_EQ(name, "client'one");
+    EXPECT_EQ(host, "host.example");
+    EXPECT_EQ(release, 15u);
+
+    KZClient missing(777);
+    EXPECT_EQ(missing.getName(name), kEntityNotFound);
+    EXPECT_EQ(name, "client'one");
+    EXPECT_EQ(missing.getErrorString(kEntityNotFound), "the client 777 does not exist");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "platform/entity/Adapters.h"
+#include "platform/entity/AppIdInfo.h"
+#include "platform/entity/ComponentLookup.h"
+#include "platform/entity/ContentIndexEngine.h"
+#include "platform/entity/ContentRecords.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/KZClient.h"
+#include "platform/entity/RefTimes.h"
+#include "platform/entity/ServiceRecords.h"
+
+#include <gtest/gtest.h>
+#include <typeinfo>
+
+namespace {
+
+TEST(AppIdInfoRecord, DefaultsAndCopies)
+{
+    AppIdInfo empty;
+    EXPECT_EQ(empty.clientId + empty.subclientId + empty.policyId, 0u);
+    EXPECT_TRUE(empty.subclientName.empty());
+    EXPECT_EQ(empty.flags, 0);
+
+    AppIdInfo source;
+    source.clientId = 3;
+    source.policyId = 9;
+    source.instanceName = std::string("inst\0hidden", 11);
+    source.backupSetName = "defaultBackupSet";
+    source.subclientName = "it's 100%";
+    source.flags = -2;
+
+    AppIdInfo copy(source);
+    EXPECT_EQ(copy.instanceName, "inst");
+    EXPECT_EQ(copy.backupSetName, "defaultBackupSet");
+    EXPECT_EQ(copy.subclientName, "it's 100%");
+    EXPECT_EQ(copy.clientId, 3u);
+    EXPECT_EQ(copy.policyId, 9u);
+    EXPECT_EQ(copy.flags, -2);
+
+    AppIdInfo assigned;
+    assigned = source;
+    EXPECT_EQ(assigned.instanceName, "inst");
+
+    AppIdInfo& self = source;
+    source = self;
+    EXPECT_EQ(source.instanceName.size(), 11u);  // self-assignment changes nothing
+}
+
+TEST(ContentRecordTypes, CarryTheirFields)
+{
+    MSSQLFFGProperty group("PRIMARY", 1, 2, true, 0);
+    EXPECT_EQ(group.getFFGName(), "PRIMARY");
+    EXPECT_EQ(group.getType(), 119);
+    EXPECT_EQ(group.getFileGroupId(), 1u);
+    EXPECT_TRUE(group.isContentAutoDiscovered());
+
+    DAGDBProperty dag("DB1", "srv1");
+    dag.setAssociatedServer("srv2");
+    EXPECT_EQ(dag.getAssociatedServer(), "srv2");
+    EXPECT_EQ(dag.getDBName(), "DB1");
+
+    ApplProperty* asProperty = new SybaseIQProperty(10, "space", "/p", "main", 4);
+    EXPECT_EQ(asProperty->getAttribute(), 4);
+    delete static_cast<SybaseIQProperty*>(asProperty);
+}
+
+TEST(AdapterShapes, AssignmentCopiesStateAndKeepsClass)
+{
+    InstanceByName failing;
+    unsigned long id = 5;
+    EXPECT_EQ(failing.getInstanceId(1, 2, "o'x", &id, nullptr), kEntityNotAvailable);
+    EXPECT_EQ(id, 5u);
+    EXPECT_EQ(failing.getErrorString(), "InstanceByName::getInstanceId is not available in this entity library");
+
+    SubclientHelper target;
+    static_cast<AdaptersBase&>(target) = failing;
+    EXPECT_EQ(target.getErrorString(), failing.getErrorString());
+    EXPECT_EQ(typeid(static_cast<AdaptersBase&>(target)), typeid(SubclientHelper));
+    static_assert(sizeof(InstanceByName) == sizeof(AdaptersBase), "adapters carry no data of their own");
+}
+
+TEST(AdapterShapes, ComponentLookupPointInTime)
+{
+    ComponentLookup lookup;
+    EXPECT_FALSE(lookup.getPreservePIT());
+    lookup.setPreservePIT(true);
+    EXPECT_TRUE(lookup.getPreservePIT());
+    ContentIndexEngine engine(9);
+    EXPECT_EQ(engine.getCloudId(), 9u);
+    EXPECT_EQ(ContentIndexEngine().getCloudId(), 0u);
+    ClientGroupUpdateAgent agent(7);
+    EXPECT_EQ(agent.getClientId(), 7u);
+    EXPECT_FALSE(agent.getPreservePIT());
+}
+
+TEST(KZClientRecord, AClientThatCannotBeReadLeavesOutputsAlone)
+{
+    KZClient client(77);
+    unsigned long release = 12;
+    std::string name = "kept";
+    EXPECT_NE(client.getReleaseId(release), 0);
+    EXPECT_NE(client.getName(name), 0);
+    EXPECT_EQ(release, 12u);
+    EXPECT_EQ(name, "kept");
+    EXPECT_FALSE(client.getErrorString(kEntityNoStore).empty());
+
+    KZClient other(5);
+    other = client;
+    unsigned long id = 0;
+    other.getClientId(id);
+    EXPECT_EQ(id, 77u);
+    unsigned long propertiesClient = 0;
+    other.getClientProperties().getClientId(propertiesClient);
+    EXPECT_EQ(propertiesClient, 77u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServiceRecordDefaults, FirewallAndPlanRecords)
+{
+    FirewallOptions firewall;
+    EXPECT_EQ(firewall.tunnelConnectionPort, 443);
+    EXPECT_EQ(firewall.keepAliveSeconds, 180);
+    EXPECT_EQ(firewall.tunnelInitSeconds, 30);
+    EXPECT_FALSE(firewall.enabled || firewall.demilitarizedZone || firewall.forceSSL || firewall.lockdown);
+    EXPECT_EQ(firewall.protocol, 2);
+    EXPECT_EQ(PlanAssociationParams().action, "NoAction");
+}
+
+TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType)
+{
+    BackupRefTime* time = new BackupRefTime(3);
+    EXPECT_EQ(time->getTimeType(), 3);
+    EXPECT_EQ(time->time(), 0);
+    delete time;
+    ChangeRefTime change;
+    change.setTime(100);
+    EXPECT_EQ(change.time(), 100);
+}
+
+}  // namespace

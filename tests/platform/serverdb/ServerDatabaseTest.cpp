@@ -1,0 +1,132 @@
+#include "platform/db/DBtran.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/db/DbSql.h"
+#include "platform/db/SqlDialect.h"
+#include "platform/serverdb/ServerDatabase.h"
+#include "platform/serverdb/ServerProcedures.h"
+#include "tests/support/ServerDb.h"
+#include "tests/support/TempDir.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// A database made from a definitions folder of the test's own.
+class OwnDefinitions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(m_defs.path() / "schema" / "b_rows.sql", "INSERT INTO Thing (id, name) VALUES (1, 'first');\n");
+        writeFile(m_defs.path() / "schema" / "a_thing.sql", "CREATE TABLE Thing (id INTEGER PRIMARY KEY, name TEXT);\n");
+        writeFile(m_defs.path() / "procedures" / "ThingAdd.sql",
+                  "INSERT INTO Thing (id, name) VALUES (?1, ?2);\n"
+                  "SELECT id, name FROM Thing WHERE id = ?1;\n"
+                  "UPDATE Thing SET name = name WHERE id = ?1;\n");
+        setenv("KZ_SERVERDB_DIR", m_defs.path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("KZ_SERVERDB_DIR");
+        DbDatabase::setPath("");
+    }
+    int run(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows, std::string* error) {
+        DbConnection* connection = DbDatabase::threadConnection(error);
+        if (!connection) return -1;
+        std::unique_ptr<DbResult> result;
+        int status = ServerProcedures::run(*connection, name, args, &result, error);
+        if (status != 0) return status;
+        rows->clear();
+        while (result->next() == 0) rows->push_back({result->valueAt(0), result->valueAt(1)});
+        return 0;
+    }
+    TempDir m_defs;
+    TempDir m_data;
+};
+
+TEST_F(OwnDefinitions, CreateAppliesGeneratedAndSchemaFilesInNameOrder) {
+    std::string path = m_data.file("sub/dir/halvorn.db"), error;
+    ASSERT_EQ(ServerDatabase::create(path, &error), 0) << error;
+    EXPECT_EQ(ServerDatabase::currentPath(), path);
+    std::vector<DbRow> rows;
+    ASSERT_EQ(dbQuery(nullptr, "SELECT name FROM Thing", {}, &rows, &error), 0) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM APP_Client", {}, &rows, &error), 0) << error;
+    ASSERT_EQ(dbQuery(nullptr, "PRAGMA journal_mode", {}, &rows, &error), 0);
+    EXPECT_EQ(rows[0][0].asText(), "wal");
+    DbDatabase::setPath("");
+    ASSERT_EQ(ServerDatabase::openOrCreate(path, &error), 0) << error;  // opens; schema not applied twice
+    ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0);
+    EXPECT_EQ(rows[0][0].asInt64(), 1);
+}
+
+TEST_F(OwnDefinitions, FaultySchemaFileFailsCreationWithItsName) {
+    writeFile(m_defs.path() / "schema" / "c_bad.sql", "CREATE TABLE (;\n");
+    std::string error;
+    EXPECT_NE(ServerDatabase::create(m_data.file("bad.db"), &error), 0);
+    EXPECT_NE(error.find("c_bad.sql"), std::string::npos) << error;
+    EXPECT_NE(ServerDatabase::open(m_data.file("missing.db"), &error), 0);
+}
+
+TEST_F(OwnDefinitions, FileBodiesBindArgumentsAndAnswerTheirLastRows) {
+    std::string error;
+    ASSERT_EQ(ServerDatabase::create(m_data.file("h.db"), &error), 0) << error;
+    std::vector<DbRow> rows;
+    const char* hostile = "x'); DROP TABLE Thing; --";
+    ASSERT_EQ(run("thingadd", {2, hostile}, &rows, &error), 0) << error;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][1].asText(), hostile);
+    EXPECT_NE(run("ThingAdd", {2, "again"}, &rows, &error), 0);  // the body's own error
+    EXPECT_NE(error.find("UNIQUE"), std::string::npos) << error;
+    EXPECT_EQ(run("NoSuchProc", {}, &rows, &error), -1);
+    EXPECT_EQ(error, "procedure NoSuchProc is not defined in this database");
+}
+
+TEST_F(OwnDefinitions, NativeBodiesRunInTheCallersTransactionAndCallOtherBodies) {
+    std::string error;
+    ASSERT_EQ(ServerDatabase::create(m_data.file("n.db"), &error), 0) << error;
+    ServerProcedures::registerNative("TestThingCount", [](ProcedureCall& call, std::string*) {
+        std::vector<DbRow> rows;
+        int status = call.query("SELECT COUNT(*), 'n' FROM Thing", {}, &rows);
+        if (status == 0) status = call.call("ThingAdd", {7, "seven"}, &call.result);
+        if (status == 0) call.result.insert(call.result.begin(), rows.begin(), rows.end());
+        return status;
+    });
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    ASSERT_EQ(dbExecute(&tran, "INSERT INTO Thing VALUES (5, 'five')", {}, &error), 0);
+    std::vector<DbRow> rows;
+    ASSERT_EQ(run("testthingcount", {}, &rows, &error), 0) << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0].asInt64(), 2);
+    EXPECT_EQ(rows[1][1].asText(), "seven");  // a body called from a body
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0);
+    EXPECT_EQ(rows[0][0].asInt64(), 1);
+}
+
+TEST(ServerDatabasePaths, DefaultComesFromTheEnvironment) {
+    unsetenv("KZ_DB_PATH");
+    EXPECT_EQ(ServerDatabase::defaultPath(), "var/halvorn.db");
+    setenv("KZ_DB_PATH", "/tmp/x.db", 1);
+    EXPECT_EQ(ServerDatabase::defaultPath(), "/tmp/x.db");
+    unsetenv("KZ_DB_PATH");
+}
+
+class ServerFunctions : public ServerDbTest {};
+
+TEST_F(ServerFunctions, ServerFunctionsAreAvailable) {
+    std::vector<DbRow> rows;
+    std::string error;
+    std::string sql = SqlDialect::rewrite("SELECT ISNULL(NULL, 3), LEN('ab  '), length(GETDATE()), length(GETUTCDATE())");
+    ASSERT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
+    EXPECT_EQ(rows[0][0].asInt64(), 3);
+    EXPECT_EQ(rows[0][1].asInt64(), 2);
+    EXPECT_EQ(rows[0][2].asInt64(), 19);
+}
+
+}  // namespace
