@@ -4,12 +4,12 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/entity/App_JobErrorControlManager.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/KzXmlDiffManagedAudit.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "platform/services/App_JobErrorControlManager.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 // serialized App::JovLevelJobErrorDecisionRuleList, kept in the server
 // database (table JobErrorRules). Results: 0, or one of the codes below.
 
+#include "platform/entity/AdaptersBase.h"
+
 #include <string>
 
-class App_JobErrorControlManager {
+class App_JobErrorControlManager : public AdaptersBase {
 public:
     static constexpr int kBadEntity = 1;     // not an entity, or not of type 1, 3 or 28
     static constexpr int kBadRules = 2;      // not a rule list

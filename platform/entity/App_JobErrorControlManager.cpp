@@ -1,4 +1,4 @@
-#include "platform/services/App_JobErrorControlManager.h"
+#include "platform/entity/App_JobErrorControlManager.h"
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
