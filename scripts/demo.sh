@@ -25,10 +25,11 @@ INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrat
 INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'Tape library A'), (5, 'Tape library B');
 INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId)
     VALUES (11, 'Default spare media', 4), (12, 'Scratch pool', 4), (21, 'Vault returns', 5);
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85);
 """)
 db.commit()
 PY
-echo "seeded the administrator, libraries 4 and 5 and three spare groups"
+echo "seeded the administrator, libraries 4 and 5, three spare groups and a data-classification agent on client 3"
 
 step "spare groups of library 4 (onMsgGetSpareGroupList)"
 echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>' |
@@ -36,6 +37,10 @@ echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroup
 step "a spare-group request without a library id"
 echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
     "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+
+step "is the data-classification agent on clients 3 and 4? (onMsgDoIlmClassesExist)"
+"$HOST" legacy onMsgDoIlmClassesExist --first-word 3 --db "$DEMO_DB"
+"$HOST" legacy onMsgDoIlmClassesExist --first-word 4 --db "$DEMO_DB"
 
 step "job error rules of client 5: set, then get (onMsgSetJobErrorDecision, onMsgGetJobErrorDecision)"
 ENTITY='<entity entityType="3" clientId="5" clientName="client5" />'

@@ -91,6 +91,9 @@ int EvReturnData::flush(uint32_t flushCode) {
 }
 
 int EvReturnData::send() { return flush(0); }
+int EvReturnData::send(unsigned long itemId, const void* data, unsigned long length) {
+    return add(itemId, data, length) == 0 ? flush(0) : -1;
+}
 int EvReturnData::dumpBuffer() { return flush(0); }
 int EvReturnData::dumpBigBuffer(unsigned long flushCode) { return flush(static_cast<uint32_t>(flushCode)); }
 

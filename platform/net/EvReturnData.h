@@ -36,6 +36,8 @@ public:
     // Hands what is buffered on as one Items frame (flush code 0 for send and
     // dumpBuffer, `flushCode` for dumpBigBuffer).
     int send();
+    // Appends one item and hands what is buffered on.
+    int send(unsigned long itemId, const void* data, unsigned long length);
     int dumpBuffer();
     int dumpBigBuffer(unsigned long flushCode);
     // Flushes what is left and writes the End frame; the reply is then closed.
