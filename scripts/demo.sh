@@ -26,6 +26,8 @@ INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'Tape library A'), (5, '
 INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId)
     VALUES (11, 'Default spare media', 4), (12, 'Scratch pool', 4), (21, 'Vault returns', 5);
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85);
+INSERT INTO DCVolumeMountPaths (clientId, appTypeId, position, number3, number4, number5, number6, mountPath)
+    VALUES (3, 85, 1, 1001, 250000, 120000, 7, '/data'), (3, 85, 2, 1002, 90000, 1000, 2, '/home');
 """)
 db.commit()
 PY
@@ -62,9 +64,9 @@ import socket, struct, sys
 def frame(kind, message_type, request_value, flush, payload):
     return struct.pack("<IHHIQIII", 0x4B5A4652, kind, 1, message_type, request_value, flush, 0, len(payload)) + payload
 
-def request(method, text):
-    payload = method.encode() + b"\0" + struct.pack("<I", 1) + b"admin\0" + struct.pack("<I", 0) + text.encode()
-    return frame(1, 16, 7, 1, payload)
+def request(kind, method, body):
+    payload = method.encode() + b"\0" + struct.pack("<I", 1) + b"admin\0" + struct.pack("<I", 0) + body
+    return frame(1, 16, 7, kind, payload)
 
 def read_exactly(sock, n):
     data = b""
@@ -76,15 +78,33 @@ def read_exactly(sock, n):
     return data
 
 sock = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=10)
-sock.sendall(request("onMsgGetSpareGroupList",
-                     '<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>'))
-while True:
-    magic, kind, _, mtype, value, flush, count, length = struct.unpack("<IHHIQIII", read_exactly(sock, 32))
-    payload = read_exactly(sock, length)
-    if kind == 2:
-        print("status frame: result %d, text %s" % (struct.unpack("<I", payload[:4])[0], payload[4:].decode()))
-    elif kind == 4 and mtype == 0:
-        print("end of the answer (code %d)" % flush)
-        break
+
+def show_answer():
+    while True:
+        magic, kind, _, mtype, value, flush, count, length = struct.unpack("<IHHIQIII", read_exactly(sock, 32))
+        payload = read_exactly(sock, length)
+        if kind == 2:
+            print("  status frame: result %d, text %s" % (struct.unpack("<I", payload[:4])[0], payload[4:].decode()))
+        elif kind == 3:
+            print("  items frame of reply %d:" % mtype)
+            at = 0
+            while at < len(payload):
+                item, size = struct.unpack("<II", payload[at:at + 8])
+                data = payload[at + 8:at + 8 + size]
+                print("    item %d: %s" % (item, data.decode() if item == 15502 else struct.unpack("<I", data)[0]))
+                at += 8 + size
+        elif kind == 4 and mtype != 0:
+            print("  end of reply %d" % mtype)
+        elif kind == 4:
+            print("  end of the answer (code %d)" % flush)
+            return
+
+print("XML request onMsgGetSpareGroupList for library 5:")
+sock.sendall(request(1, "onMsgGetSpareGroupList",
+                     b'<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>'))
+show_answer()
+print("legacy request onMsgGetVolumesMountpoints for client 3, agent type 85:")
+sock.sendall(request(2, "onMsgGetVolumesMountpoints", struct.pack("<II", 3, 85)))
+show_answer()
 PY
 kill $SERVE_PID
