@@ -58,53 +58,9 @@ trap 'kill $SERVE_PID 2>/dev/null || true' EXIT
 for _ in $(seq 50); do grep -q listening var/serve.out 2>/dev/null && break; sleep 0.1; done
 PORT=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' var/serve.out)
 echo "host listening on port $PORT"
-python3 - "$PORT" <<'PY'
-import socket, struct, sys
-
-def frame(kind, message_type, request_value, flush, payload):
-    return struct.pack("<IHHIQIII", 0x4B5A4652, kind, 1, message_type, request_value, flush, 0, len(payload)) + payload
-
-def request(kind, method, body):
-    payload = method.encode() + b"\0" + struct.pack("<I", 1) + b"admin\0" + struct.pack("<I", 0) + body
-    return frame(1, 16, 7, kind, payload)
-
-def read_exactly(sock, n):
-    data = b""
-    while len(data) < n:
-        chunk = sock.recv(n - len(data))
-        if not chunk:
-            raise SystemExit("connection closed")
-        data += chunk
-    return data
-
-sock = socket.create_connection(("127.0.0.1", int(sys.argv[1])), timeout=10)
-
-def show_answer():
-    while True:
-        magic, kind, _, mtype, value, flush, count, length = struct.unpack("<IHHIQIII", read_exactly(sock, 32))
-        payload = read_exactly(sock, length)
-        if kind == 2:
-            print("  status frame: result %d, text %s" % (struct.unpack("<I", payload[:4])[0], payload[4:].decode()))
-        elif kind == 3:
-            print("  items frame of reply %d:" % mtype)
-            at = 0
-            while at < len(payload):
-                item, size = struct.unpack("<II", payload[at:at + 8])
-                data = payload[at + 8:at + 8 + size]
-                print("    item %d: %s" % (item, data.decode() if item == 15502 else struct.unpack("<I", data)[0]))
-                at += 8 + size
-        elif kind == 4 and mtype != 0:
-            print("  end of reply %d" % mtype)
-        elif kind == 4:
-            print("  end of the answer (code %d)" % flush)
-            return
-
-print("XML request onMsgGetSpareGroupList for library 5:")
-sock.sendall(request(1, "onMsgGetSpareGroupList",
-                     b'<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>'))
-show_answer()
-print("legacy request onMsgGetVolumesMountpoints for client 3, agent type 85:")
-sock.sendall(request(2, "onMsgGetVolumesMountpoints", struct.pack("<II", 3, 85)))
-show_answer()
-PY
+echo "XML request onMsgGetSpareGroupList for library 5:"
+echo '<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>' |
+    python3 scripts/serve_client.py "$PORT" xml onMsgGetSpareGroupList
+echo "legacy request onMsgGetVolumesMountpoints for client 3, agent type 85:"
+python3 scripts/serve_client.py "$PORT" legacy onMsgGetVolumesMountpoints 3 85
 kill $SERVE_PID

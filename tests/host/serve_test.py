@@ -7,39 +7,16 @@ import subprocess
 import sys
 import tempfile
 
-HEADER = "<IHHIQIII"
-MAGIC = 0x4B5A4652
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from serve_client import END, STATUS, frame, frames, request  # noqa: E402
 
 
-def frame(kind, message_type, request_value, flush, payload):
-    return struct.pack(HEADER, MAGIC, kind, 1, message_type, request_value, flush, 0, len(payload)) + payload
+REQUEST_VALUE = (3 << 48) | 42
 
 
-def request(kind, method, body, user=1):
-    payload = method.encode() + b"\0" + struct.pack("<I", user) + b"admin\0" + struct.pack("<I", 0) + body
-    return frame(1, 16, (3 << 48) | 42, kind, payload)
-
-
-def read_exactly(sock, n):
-    data = b""
-    while len(data) < n:
-        chunk = sock.recv(n - len(data))
-        if not chunk:
-            raise AssertionError("connection closed")
-        data += chunk
-    return data
-
-
-def answer(sock):
-    """The frames of one answer, up to the host's end frame."""
-    frames = []
-    while True:
-        magic, kind, _, mtype, value, flush, count, length = struct.unpack(HEADER, read_exactly(sock, 32))
-        assert magic == MAGIC
-        payload = read_exactly(sock, length)
-        frames.append((kind, mtype, value, flush, payload))
-        if kind == 4 and mtype == 0:
-            return frames
+def ask(sock, kind, method, body):
+    sock.sendall(request(kind, method, body, request_value=REQUEST_VALUE))
+    return list(frames(sock))
 
 
 def check(condition, text):
@@ -63,29 +40,30 @@ def main():
             port = int(line.rsplit(":", 1)[1])
             with socket.create_connection(("127.0.0.1", port), timeout=20) as sock:
                 xml = b'<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
-                sock.sendall(request(1, "onMsgGetSpareGroupList", xml))
-                frames = answer(sock)
-                check(len(frames) == 2 and frames[0][0] == 2, "an XML answer is one status frame, then the end")
-                check(frames[0][2] == (3 << 48) | 42, "the answer carries the request value")
-                check(struct.unpack("<I", frames[0][4][:4])[0] == 0, "the handler answered 0")
-                check(b"<EVGui_GetSpareGroupListResp" in frames[0][4], "the response text comes back")
-                check(frames[1][3] == 0, "the end frame says the handler ran")
+                answer = ask(sock, 1, "onMsgGetSpareGroupList", xml)
+                check(len(answer) == 2 and answer[0][0] == STATUS, "an XML answer is one status frame, then the end")
+                check(answer[0][2] == REQUEST_VALUE, "the answer carries the request value")
+                check(struct.unpack("<I", answer[0][4][:4])[0] == 0, "the handler answered 0")
+                check(b"<EVGui_GetSpareGroupListResp" in answer[0][4], "the response text comes back")
+                check(answer[1][3] == 0, "the end frame says the handler ran")
+
+                answer = ask(sock, 2, "onMsgGetVolumesMountpoints", struct.pack("<II", 8, 85))
+                check([(f[0], f[1]) for f in answer] == [(END, 15501), (END, 0)],
+                      "a legacy handler's own frames come first, then the host's end")
 
                 for kind, method, reason in ((1, "onMsgNoSuchRequest", b"no XML request handler"),
                                              (2, "onMsgGetSpareGroupList", b"no legacy request handler"),
                                              (7, "onMsgGetSpareGroupList", b"unknown request kind")):
-                    sock.sendall(request(kind, method, b""))
-                    frames = answer(sock)
-                    check(frames[0][0] == 2 and reason in frames[0][4], "refused: %r" % reason)
-                    check(frames[-1][3] == 1, "the end frame says the request was refused")
+                    answer = ask(sock, kind, method, b"")
+                    check(answer[0][0] == STATUS and reason in answer[0][4], "refused: %r" % reason)
+                    check(answer[-1][3] == 1, "the end frame says the request was refused")
 
                 sock.sendall(frame(1, 16, 1, 1, b"no terminator"))
-                frames = answer(sock)
-                check(b"malformed request payload" in frames[0][4], "a malformed payload is refused")
+                answer = list(frames(sock))
+                check(b"malformed request payload" in answer[0][4], "a malformed payload is refused")
 
                 # Still serving on the same connection after the refusals.
-                sock.sendall(request(1, "onMsgGetSpareGroupList", xml))
-                check(answer(sock)[0][0] == 2, "the connection goes on")
+                check(ask(sock, 1, "onMsgGetSpareGroupList", xml)[0][0] == STATUS, "the connection goes on")
         finally:
             server.kill()
             server.wait()
