@@ -1,0 +1,90 @@
+#include "db/wrappers/CursorWrapper.h"
+
+#include "db/wrappers/DBsprintf.h"
+#include "platform/event/EvDebug.h"
+
+#include <vector>
+
+namespace {
+
+constexpr char kXml10[] = "<?xml version='1.0' encoding='utf-8' ?>";
+constexpr char kXml11[] = "<?xml version='1.1' encoding='utf-8' ?>";
+
+const char* labelText(const char* kindLabel) { return kindLabel ? kindLabel : ""; }
+
+}  // namespace
+
+namespace wrapper_detail {
+
+bool formatClause(const char* format, const SqlArg* args, size_t count, std::string* text) {
+    size_t capacity = 2 * (DBsizeof(format, args, count) + 25);
+    std::vector<char> buffer(capacity);
+    int length = DBsprintf(buffer.data(), capacity, format, args, count);
+    if (length < 0) return false;
+    text->assign(buffer.data(), static_cast<size_t>(length));
+    return true;
+}
+
+std::string literalFormat(const std::string& text) {
+    std::string format;
+    format.reserve(text.size());
+    for (char c : text) {
+        format += c;
+        if (c == '%') format += '%';
+    }
+    return format;
+}
+
+void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause) {
+    const std::string& table = object.getTableName();
+    if (table == "QZGlobalParam") return;
+    if (kindLabel == TABLE) EvDebug::DebugLvl(tag, 10, "TABLE -> %s {%s}", table.c_str(), clause.c_str());
+    else if (kindLabel == CURSOR) EvDebug::DebugLvl(tag, 10, "CURSOR ->  %s {%s}", table.c_str(), clause.c_str());
+    else if (kindLabel == SPROC) EvDebug::DebugLvl(tag, 10, "STORED PROC -> %s {%s}", table.c_str(), clause.c_str());
+}
+
+void placeXml(std::string& xml, const std::string& text, bool xml11, bool addDeclaration) {
+    if (text.empty()) return;
+    if (!addDeclaration) xml = text;
+    else xml = (xml11 ? kXml11 : kXml10) + text;
+}
+
+void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText) {
+    lastError = object.getErrorStr(status);
+    if (errorText) *errorText = lastError;
+}
+
+void openFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
+                std::string* errorText) {
+    keepError(object, status, lastError, errorText);
+    EvDebug::Debug(tag, "Open Cursor on [%s] %s failed. Error [%s]", object.getTableName().c_str(), labelText(kindLabel),
+                   lastError.c_str());
+}
+
+void fetchFailed(const DBtable& object, int status, const char* tag, const char* kindLabel,
+                 const std::string& lastQuery, std::string& lastError, std::string* errorText) {
+    keepError(object, status, lastError, errorText);
+    if (status != 100)
+        EvDebug::Debug(tag, "Fetch Cursor on [%s] %s failed. QueryParams [%s]. Error [%s]", object.getTableName().c_str(),
+                       labelText(kindLabel), lastQuery.c_str(), lastError.c_str());
+}
+
+void closeFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
+                 std::string* errorText) {
+    keepError(object, status, lastError, errorText);
+    EvDebug::Debug(tag, "Close Cursor on [%s] %s failed. Error [%s]", object.getTableName().c_str(),
+                   labelText(kindLabel), lastError.c_str());
+}
+
+void updateDone(const DBtable& object, int status, const char* tag, const std::string& lastQuery,
+                const std::string& values, std::string& lastError) {
+    const char* table = object.getTableName().c_str();
+    EvDebug::DebugLvl(tag, 9, "rowUpdate : Table %s {%s}", table, values.c_str());
+    if (status == 0) return;
+    lastError = object.getErrorStr(status);
+    if (status != 100)
+        EvDebug::Debug(tag, "Update [%s] table failed. QueryParams [%s] Update values [%s]. Error [%s]", table,
+                       lastQuery.c_str(), values.c_str(), lastError.c_str());
+}
+
+}  // namespace wrapper_detail

@@ -1,0 +1,138 @@
+#pragma once
+// CursorWrapper runs one generated database object X (its record X_t) with
+// logging and the text of the last database failure. Handlers construct its
+// two derived forms, SprocWrapper (a stored procedure) and TableWrapper (a
+// table), as local objects; the destructor closes a cursor still counted
+// open and deletes the object.
+//
+// Failure lines are unlevelled debug lines under the caller's log tag; the
+// status goes back unchanged and its text stays in getErrorString() until the
+// next failure. A failed open still counts as open; any non-zero fetch
+// (100 included) closes.
+
+#include "platform/db/DBtable.h"
+
+#include <string>
+
+class DBtran;
+
+// Kind labels: a wrapper holds one of these pointers.
+inline constexpr char TABLE[] = "Table";
+inline constexpr char CURSOR[] = "Cursor";
+inline constexpr char SPROC[] = "SProcedure";
+
+namespace wrapper_detail {
+
+// Formats a where clause or update list into a buffer of 2 x (DBsizeof + 25)
+// bytes; false when an argument does not fit its conversion.
+bool formatClause(const char* format, const SqlArg* args, size_t count, std::string* text);
+// A format that formats to `text` itself, every '%' kept.
+std::string literalFormat(const std::string& text);
+// The level-10 trace line of setWhere, by kind label; none for "QZGlobalParam".
+void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause);
+// The result of a successful getXMLFromCursor into `xml`.
+void placeXml(std::string& xml, const std::string& text, bool xml11, bool addDeclaration);
+
+// A failed status: its text into `lastError` and `errorText` (when given).
+void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText);
+// The same, with the failure line of an open, a fetch (not for 100) or a close.
+void openFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
+                std::string* errorText);
+void fetchFailed(const DBtable& object, int status, const char* tag, const char* kindLabel,
+                 const std::string& lastQuery, std::string& lastError, std::string* errorText);
+void closeFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
+                 std::string* errorText);
+// The level-9 line of rowUpdate and, for a failure other than 100, its failure line.
+void updateDone(const DBtable& object, int status, const char* tag, const std::string& lastQuery,
+                const std::string& values, std::string& lastError);
+
+}  // namespace wrapper_detail
+
+template <class X, class X_t>
+class CursorWrapper {
+public:
+    CursorWrapper() = default;
+    CursorWrapper(const char* logTag, DBtran* tran, const char* kindLabel)
+        : m_tran(tran), m_logTag(logTag), m_kindLabel(kindLabel) {
+        m_object = new X(m_tran);
+    }
+    ~CursorWrapper() {
+        if (m_isOpen) closeCursor(nullptr);
+        m_isOpen = false;
+        delete m_object;
+        m_object = nullptr;
+    }
+    CursorWrapper(const CursorWrapper&) = delete;
+    CursorWrapper& operator=(const CursorWrapper&) = delete;
+
+    X* getCursor() { return m_object; }
+    std::string& getErrorString() { return m_lastError; }
+    X_t* getDataPtr() { return m_object->getDataPtr(); }
+
+    template <class... A>
+    void setWhere(const char* format, const A&... args) {
+        SqlArgs<A...> packed(args...);
+        if (wrapper_detail::formatClause(format, packed.values, packed.size, &m_lastQuery)) {
+            m_object->setWhere(wrapper_detail::literalFormat(m_lastQuery).c_str());
+        } else {
+            // The object keeps the formatting error and the next open reports it.
+            m_lastQuery = format ? format : "";
+            m_object->setWhere(format, args...);
+        }
+        wrapper_detail::traceWhere(m_logTag, m_kindLabel, *m_object, m_lastQuery);
+    }
+
+    int openCursor(std::string* errorText = nullptr) {
+        int status = m_object->openCursor();
+        if (status != 0) wrapper_detail::openFailed(*m_object, status, m_logTag, m_kindLabel, m_lastError, errorText);
+        m_isOpen = true;
+        return status;
+    }
+
+    int fetchCursor(bool fetchFlag, std::string* errorText = nullptr) {
+        int status = m_object->fetchCursor(fetchFlag);
+        if (status == 0) return 0;
+        wrapper_detail::fetchFailed(*m_object, status, m_logTag, m_kindLabel, m_lastQuery, m_lastError, errorText);
+        closeCursor(errorText);
+        return status;
+    }
+
+    int closeCursor(std::string* errorText = nullptr) {
+        if (!m_isOpen) return 0;
+        int status = m_object->closeCursor();
+        if (status != 0) wrapper_detail::closeFailed(*m_object, status, m_logTag, m_kindLabel, m_lastError, errorText);
+        m_isOpen = false;
+        return status;
+    }
+
+    // The one text column of the first row of the object's result. 0 on
+    // success (an empty text leaves `xml` as it was), -1 on a failure, whose
+    // text goes to getErrorString() and `errorText`. Logs nothing and leaves
+    // the open state as it was.
+    int getXMLFromCursor(std::string& xml, std::string* errorText, bool xml11, bool addDeclaration) {
+        std::string text;
+        int status = m_object->openCursor();
+        if (status == 0) status = m_object->fetchColumnBlobW(text);
+        if (status != 0) {
+            wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
+            m_object->closeCursor();
+            return -1;
+        }
+        status = m_object->closeCursor();
+        if (status != 0) {
+            wrapper_detail::keepError(*m_object, status, m_lastError, errorText);
+            return -1;
+        }
+        wrapper_detail::placeXml(xml, text, xml11, addDeclaration);
+        return 0;
+    }
+
+protected:
+    X* m_object = nullptr;
+    DBtran* m_tran = nullptr;
+    bool m_isOpen = false;
+    const char* m_logTag = nullptr;
+    std::string m_lastQuery;
+    const char* m_kindLabel = nullptr;
+    std::string m_lastError;
+};
