@@ -1,10 +1,15 @@
 // Console list requests.
 
+#include "Db/Proc/Qr8GetContainerList.h"
 #include "Db/Proc/RptGetSpareGroupList.h"
+#include "Db/Tbl/UMUsers.h"
+#include "db/wrappers/SprocWrapper.h"
 #include "framework/ConsoleResponse.h"
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "msg/Qr8ContentIndexing.h"
+#include "msg/TMMsg.h"
 #include "platform/event/EvEvent.h"
 
 #include <vector>
@@ -24,6 +29,15 @@ void answerList(const char* tag, const char* responseName, const ConsoleFailure&
 }
 
 const char* text(const char* value) { return value ? value : ""; }
+
+constexpr int64_t kReviewSetContainers = 9501;
+
+// The login of the user who owns a review set; empty when there is none.
+std::string reviewSetOwner(int64_t containerId) {
+    UMUsers users(nullptr);
+    users.setWhere("id in (SELECT userId FROM Qr8Container WHERE containerId =%d)", static_cast<int>(containerId));
+    return getOneRow(&users, false, -1, 0) == 0 ? users.getDataPtr()->login : "";
+}
 
 }  // namespace
 
@@ -62,4 +76,69 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
         }
     }
     answerList(tag, "EVGui::GetSpareGroupListResp", failure, response, xml);
+}
+
+void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
+    const char* tag = "onMsgGetReviewSetList";
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    const int userId = static_cast<int>(info->userId);
+    const int localeId = static_cast<int>(event.getLocaleId());
+    ConsoleFailure failure(event);
+    TMMsg::GetQr8ContainersResp response;
+    // The request text is not read: it is replaced by the procedure's input document.
+    auto run = [&]() {
+        int code = FkMessageBase::Initialize();
+        if (code != 0) {
+            EvDebug::Error(tag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", code);
+            failure.set(ConsoleText::kMessageLayerFailed);
+            return;
+        }
+        Qr8ContentIndexing::GetContainersReq input;
+        input.setint64(Qr8ContentIndexing::GetContainersReqFields::f2_5, kReviewSetContainers);
+        code = input.serialize(xml, false);
+        if (code != 0) {
+            EvDebug::Error(tag, "ErrorCode [%d] returned from serialize.", code);
+            failure.set(ConsoleText::kRequestNotDecoded);
+            return;
+        }
+        SprocWrapper<Qr8GetContainerList, Qr8GetContainerList_t> procedure(tag, nullptr);
+        procedure.getCursor()->setValues(userId, localeId, xml.c_str());
+        xml.clear();
+        if (procedure.getXMLFromCursor(xml, nullptr, false, true) != 0) {
+            EvDebug::Error(tag, "%s", "Error. Failed to get XML string from GetContainerListProc");
+            failure.setCode(1);
+        }
+        code = FkMessageBase::Initialize();
+        if (code != 0) {
+            EvDebug::Error(tag, "%s", "Error. Failed to initialize GetContainersResp");
+            failure.set(ConsoleText::kMessageLayerFailed);
+            return;
+        }
+        EvDebug::DebugLvl(tag, 7, "input Xml: [%s]", xml.c_str());
+        Qr8ContentIndexing::GetContainersResp containers;
+        code = containers.unserialize(xml);
+        if (code != 0) {
+            EvDebug::Error(tag, "ErrorCode [%d] return from Qr8ContentIndexing::GetContainersResp::serialize.", code);
+            xml.clear();
+        }
+        namespace Container = Qr8ContentIndexing::ContainerFields;
+        namespace ReviewSet = KzEntities::ReviewSetEntityFields;
+        std::vector<KzEntities::ReviewSetEntity> reviewSets;
+        auto* list = containers.getlistobject<Qr8ContentIndexing::Container>(
+            Qr8ContentIndexing::GetContainersRespFields::containers, false);
+        for (size_t i = 0; list && i < list->size(); ++i) {
+            const Qr8ContentIndexing::Container& container = (*list)[i];
+            KzEntities::ReviewSetEntity reviewSet;
+            const int64_t id = container.getint64(Container::containerId);
+            reviewSet.setint64(ReviewSet::containerId, id);
+            reviewSet.setstring(ReviewSet::description, container.getstring(Container::description));
+            reviewSet.setstring(ReviewSet::displayName,
+                                reviewSetOwner(id) + "\\" + container.getstring(Container::containerName));
+            reviewSets.push_back(reviewSet);
+        }
+        response.setlistobject(TMMsg::GetQr8ContainersRespFields::reviewSets, reviewSets);
+    };
+    run();
+    answerList(tag, "Qr8ContentIndexing::GetContainersResp", failure, response, xml);
 }

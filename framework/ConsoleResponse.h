@@ -23,6 +23,8 @@ public:
     void set(unsigned long messageId);
     // Code 1 with `text`.
     void setText(const std::string& text);
+    // The code alone, without a text.
+    void setCode(long code) { m_response.setint64(code, 1, 1); }
     bool failed() const { return m_response.getint64(1, 1) != 0; }
     long code() const { return static_cast<long>(m_response.getint64(1, 1)); }
     const KZGui::GenericResp& response() const { return m_response; }

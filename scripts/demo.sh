@@ -25,13 +25,16 @@ INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrat
 INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'Tape library A'), (5, 'Tape library B');
 INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId)
     VALUES (11, 'Default spare media', 4), (12, 'Scratch pool', 4), (21, 'Vault returns', 5);
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (7, 'Ann', 'ann', '', 1);
+INSERT INTO Qr8Container (containerId, userId, containerName, description)
+    VALUES (30, 7, 'Legal hold 2026', 'mailboxes of the sales team'), (31, 1, 'Audit', '');
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85);
 INSERT INTO DCVolumeMountPaths (clientId, appTypeId, position, number3, number4, number5, number6, mountPath)
     VALUES (3, 85, 1, 1001, 250000, 120000, 7, '/data'), (3, 85, 2, 1002, 90000, 1000, 2, '/home');
 """)
 db.commit()
 PY
-echo "seeded the administrator, libraries 4 and 5, three spare groups and a data-classification agent on client 3"
+echo "seeded two users, two review sets, libraries 4 and 5 with three spare groups, and a data-classification agent on client 3"
 
 step "spare groups of library 4 (onMsgGetSpareGroupList)"
 echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>' |
@@ -39,6 +42,10 @@ echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroup
 step "a spare-group request without a library id"
 echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
     "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+
+step "review sets the administrator and user 7 may see (onMsgGetReviewSetList)"
+echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --db "$DEMO_DB"
+echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --user 7 --user-name ann --db "$DEMO_DB"
 
 step "is the data-classification agent on clients 3 and 4? (onMsgDoIlmClassesExist)"
 "$HOST" legacy onMsgDoIlmClassesExist --first-word 3 --db "$DEMO_DB"

@@ -3,6 +3,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
 #include "platform/db/DbConnection.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ServerDb.h"
@@ -115,4 +116,55 @@ TEST_F(ConsoleLists, AnswerThatCannotBeEncodedIsEmpty) {
     handler.onMsgGetSpareGroupList(info.get(), xml);
     FkMessageTestHooks::failSerialize(false);
     EXPECT_TRUE(xml.empty());
+}
+
+namespace {
+
+struct ReviewSet {
+    int64_t id;
+    std::string name, description;
+    bool operator==(const ReviewSet& o) const { return id == o.id && name == o.name && description == o.description; }
+};
+
+std::vector<ReviewSet> reviewSets(const std::string& xml, bool* listSet) {
+    TMMsg::GetQr8ContainersResp response;
+    EXPECT_EQ(response.unserialize(xml), 0) << xml;
+    *listSet = response.isSet(1);
+    std::vector<ReviewSet> sets;
+    auto* list = response.getlistobject<KzEntities::ReviewSetEntity>(1, 1, 0, 0, false);
+    for (size_t i = 0; list && i < list->size(); ++i)
+        sets.push_back({(*list)[i].getint64(0, 0), (*list)[i].getstring(1, 1), (*list)[i].getstring(2, 5)});
+    return sets;
+}
+
+}  // namespace
+
+TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
+        "INSERT INTO Qr8Container VALUES (30, 7, 'Legal', 'case 1'), (31, 1, 'Audit', ''), (32, 99, 'Orphan', 'x');");
+    struct Case {
+        uint32_t user;
+        std::vector<ReviewSet> expected;
+    } cases[] = {
+        {1, {{30, "ann\\Legal", "case 1"}, {31, "admin\\Audit", ""}, {32, "\\Orphan", "x"}}},
+        {7, {{30, "ann\\Legal", "case 1"}}},
+        {8, {}},
+    };
+    for (const Case& c : cases) {
+        info->userId = c.user;
+        std::string xml = "not even XML: the request is not read";
+        handler.onMsgGetReviewSetList(info.get(), xml);
+        bool listSet = false;
+        EXPECT_EQ(reviewSets(xml, &listSet), c.expected) << c.user;
+        EXPECT_TRUE(listSet) << "the list is set also when it is empty";
+    }
+}
+
+TEST_F(ConsoleLists, ReviewSetProcedureFailureAnswersCodeOneWithoutText) {
+    sql("DROP TABLE Qr8Container;");
+    std::string xml;
+    handler.onMsgGetReviewSetList(info.get(), xml);
+    auto [code, text] = failure(xml);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(text, "");
 }
