@@ -1,5 +1,6 @@
 #include "framework/BackupStreams.h"
 
+#include "framework/utilities.h"
 #include "platform/entity/KZClient.h"
 
 #include <cctype>
@@ -15,16 +16,6 @@ const int kDistributedCluster = 64;
 const int kFixedFiveStreams = 106;
 const int kNetwareFileSystem = 12;
 const int kCloudApps = 134;
-
-std::string trimWhiteSpace(const std::string& text)
-{
-    size_t first = 0, last = text.size();
-    while (first < last && isspace(static_cast<unsigned char>(text[first])))
-        ++first;
-    while (last > first && isspace(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
-}
 
 // Reads the decimal digits at `pos` into `value`, moving past them.
 void readDigits(const std::string& text, size_t& pos, int& value)
@@ -90,7 +81,7 @@ void ParseSPVersionInfo(std::string version, int& servicePack, int& subLevel)
 {
     servicePack = 0;
     subLevel = 0;
-    version = trimWhiteSpace(version);
+    trimWhiteSpace(version);
     if (version.empty())
         return;
     size_t pos = 0;

@@ -86,22 +86,5 @@ int EvAppMgr::HalvornPropSecurityCheck(MessageInfo* info, EvAlertEx* alert, cons
 }
 
 void EvAppMgr::GetCapabilityBits(unsigned long first, unsigned long second, unsigned long& capability) {
-    switch (first) {
-    case 1: capability = 0x804; break;
-    case 2: capability = 0x20000; break;
-    case 3: capability = 0x1; break;
-    case 4: capability = 0x2; break;
-    default: break;
-    }
-    switch (second) {
-    case 1: case 2: case 5: case 6: case 12: case 19: case 20: case 22: case 29: case 55: capability += 0x1; break;
-    case 3: capability += 0x800; break;
-    case 4: capability += 0x280000; break;
-    case 7: case 9: case 16: case 17: case 18: case 21: capability += 0x80; break;
-    case 10: capability += 0x2; break;
-    case 13: capability += 0x200; break;
-    case 14: capability += 0x4; break;
-    case 15: capability += 0x8; break;
-    default: break;
-    }
+    evOperationCapability(first, second, capability);
 }

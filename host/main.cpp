@@ -1,12 +1,14 @@
 // appmgr-host: a stand-in of the event-manager host. It builds the request
 // envelope and calls the library's handlers from the command line.
 
+#include "platform/net/CBaseSecureSocket.h"
 #include "framework/HostInterface.h"
 #include "host/LegacyCall.h"
 #include "host/Serve.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +37,10 @@ const char* kUsage =
     "  --type N                     message type (16: no browser session)\n"
     "  --first-word N               first word of the item body (legacy)\n"
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
-    "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n";
+    "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
+    "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
+    "  --children                   expand each listed entry into the next level (legacy browse)\n"
+    "  --properties                 add each listed entry's property page (legacy browse)\n";
 
 struct Options {
     std::string command, method, db;
@@ -44,6 +49,8 @@ struct Options {
     uint16_t locale = 0;
     uint32_t session = 0, type = 0, firstWord = 0;
     std::vector<std::pair<uint32_t, std::string>> items;
+    std::vector<uint32_t> record;
+    bool children = false, properties = false;
 };
 
 [[noreturn]] void fail(const std::string& text) {
@@ -96,6 +103,17 @@ Options parse(int argc, char** argv) {
             auto [id, text] = item("--item", value(a));
             text.push_back('\0');
             o.items.emplace_back(id, text);
+        } else if (a == "--record") {
+            std::string words = value(a);
+            for (size_t at = 0; at <= words.size();) {
+                size_t comma = std::min(words.find(',', at), words.size());
+                o.record.push_back(static_cast<uint32_t>(number("--record", words.substr(at, comma - at))));
+                at = comma + 1;
+            }
+        } else if (a == "--children") {
+            o.children = true;
+        } else if (a == "--properties") {
+            o.properties = true;
         } else if (a == "--item-u32") {
             auto [id, text] = item("--item-u32", value(a));
             uint32_t n = static_cast<uint32_t>(number("--item-u32", text));
@@ -136,6 +154,16 @@ std::unique_ptr<MessageInfo> envelope(const Options& o) {
     }
     info->setItemCount(static_cast<uint32_t>(o.items.size()));
     info->bodyLength = static_cast<uint32_t>(MessageInfo::kItemsOffset + at);
+    if (!o.record.empty()) {
+        if (!o.items.empty()) fail("--record and --item do not go together");
+        if (8 + 4 * o.record.size() > MessageInfo::kBodySize) fail("the record does not fit the request body");
+        std::memcpy(info->body + 8, o.record.data(), 4 * o.record.size());
+        info->bodyLength = static_cast<uint32_t>(8 + 4 * o.record.size());
+    }
+    static CBaseSecureSocket secure;  // the console connection's sealing
+    info->secureSocket = &secure;
+    info->lookupOptions[0] = o.children ? 1 : 0;
+    info->lookupOptions[1] = o.properties ? 1 : 0;
     return info;
 }
 

@@ -34,3 +34,10 @@ int AdaptersBase::unavailable(const char* operation)
     m_status = EntityAccess::unavailable(m_error, operation);
     return m_status;
 }
+
+int AdaptersBase::fail(int status, const std::string& text)
+{
+    m_status = status;
+    m_error = text;
+    return status;
+}

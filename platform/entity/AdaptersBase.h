@@ -22,6 +22,8 @@ public:
 protected:
     // Records that `operation` is not offered and answers kEntityNotAvailable.
     int unavailable(const char* operation);
+    // Records a failure of `status` with `text`; answers the status.
+    int fail(int status, const std::string& text);
 
 private:
     int m_status = 0;

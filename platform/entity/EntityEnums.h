@@ -5,3 +5,18 @@ namespace App {
 enum DistributedClusterType : int {};
 enum CloudAppsInstanceType : int {};
 }
+
+namespace KzEntities {
+enum EntityType : int {};
+}
+
+namespace TMMsg {
+enum InstallOSType : int {};
+}
+
+namespace Jov {
+enum EmailDiscoverByType : int {};
+enum ListPropertyLevels : int {};
+}
+
+enum KZ_FILTERS_TYPES : int {};

@@ -11,18 +11,22 @@
 #include "Db/Tbl/APP_JOVName.h"
 #include "Db/Tbl/APP_JOVProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/ServiceRecords.h"
 
 #include <cstring>
 #include <ctime>
+#include <map>
 
 namespace {
 
 const int kNoRow = 100;
 const int kMoreRows = 1004;
+const int kDeletedSubclient = 4;
 
 const char* kindName(EntityKind kind)
 {
@@ -134,6 +138,17 @@ int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, 
     return identityStatus(kind, state, table, status);
 }
 
+// The name of the agent's application type, from the type table.
+int readAgentTypeName(EntityState& state, DBtran* tran)
+{
+    APP_jOVType type(tran);
+    type.setWhere("type = %lu", state.id);
+    int status = getOneRow(&type, false, -1, 0);
+    if (status == 0)
+        loadName(state, type.getDataPtr()->name);
+    return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, type, status);
+}
+
 // Fills the identity of the entity: its name, client and property owner.
 int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
 {
@@ -157,7 +172,7 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
         if (status == 0 || status == kMoreRows) {
             state.componentId = static_cast<unsigned long>(agent.getDataPtr()->id);
             state.status = agent.getDataPtr()->status;
-            return kEntityOk;
+            return readAgentTypeName(state, tran);
         }
         if (status == kNoRow)
             return fail(state, kEntityNotFound,
@@ -513,5 +528,36 @@ int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long
     info.displayName = row->displayName;
     halvornId = row->origHJId;
     error.clear();
+    return kEntityOk;
+}
+
+int EntityStore::readBackupSetContent(unsigned long backupSetId, int contentType,
+                                      std::list<SubclientContentInfo>& content, std::string& error, void* tran)
+{
+    DBtran* db = static_cast<DBtran*>(tran);
+    APP_Application subclients(db);
+    subclients.setWhere("backupSet = %lu", backupSetId);
+    std::map<long long, bool> deleted;
+    int count = 0, status;
+    while ((status = getNextRow(&subclients, &count, -1, 0)) == 0)
+        deleted[subclients.getDataPtr()->id] = (subclients.getDataPtr()->subclientStatus & kDeletedSubclient) != 0;
+    if (status != kNoRow) {
+        error = subclients.getErrorStr(status);
+        return status;
+    }
+    APP_EntityContent rows(db);
+    rows.setWhere("ownerKind = %d AND contentKind = %d AND contentType = %d AND ownerId IN "
+                  "(SELECT id FROM APP_Application WHERE backupSet = %lu)",
+                  static_cast<int>(EntityKind::Subclient), static_cast<int>(kFiles), contentType, backupSetId);
+    rows.setOrderBy("ownerId, id");
+    count = 0;
+    while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
+        auto* row = rows.getDataPtr();
+        content.push_back({row->ownerId, deleted[row->ownerId] ? 1 : 0, textOf(row->path)});
+    }
+    if (status != kNoRow) {
+        error = rows.getErrorStr(status);
+        return status;
+    }
     return kEntityOk;
 }

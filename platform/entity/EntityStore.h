@@ -10,6 +10,7 @@
 #include <string>
 
 struct _AppClientInfo;
+struct SubclientContentInfo;
 
 enum class EntityKind { Client, AgentType, Instance, BackupSet, Subclient };
 
@@ -26,4 +27,8 @@ public:
                             void* tran);
     static int readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran);
     static int writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran);
+    // The file content of `contentType` of every subclient of a backup set,
+    // appended to `content`; a deleted subclient's entries carry a marker.
+    static int readBackupSetContent(unsigned long backupSetId, int contentType,
+                                    std::list<SubclientContentInfo>& content, std::string& error, void* tran);
 };

@@ -1,8 +1,12 @@
 #pragma once
 // Plain records that the configuration services and their callers exchange.
 
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+
 #include <list>
 #include <string>
+#include <vector>
 
 struct FirewallOptions {
     bool enabled = false;
@@ -65,4 +69,57 @@ struct _BaselineStatus {
 struct DirSharePair {
     std::string directory;
     std::string shareName;
+};
+
+// One client update waiting in a configuration service's queue.
+struct CLIENT_UPDATE_WORK_TOKEN {
+    int token = 0;
+    unsigned long clientId = 0;
+    int flags = 0;
+    std::string details;
+};
+
+// The request of a software-cache operation on a client.
+struct SWCacheOperation {
+    int clientId = -1;
+    int operation = 0;
+    std::string clientName;
+    bool option1 = false;
+    bool option2 = false;
+    std::string cachePath;
+    Common::UserPassword credentials;
+    std::list<std::string> items;
+};
+
+// The work of a background association and push: the lists are made on the
+// heap by the filler and owned by the record.
+struct manageEntityAssociationInfo {
+    manageEntityAssociationInfo() = default;
+    manageEntityAssociationInfo(const manageEntityAssociationInfo&) = delete;
+    manageEntityAssociationInfo& operator=(const manageEntityAssociationInfo&) = delete;
+    ~manageEntityAssociationInfo();
+
+    long long entityId = 0;
+    int entityType = 0;
+    unsigned char option1 = 0;
+    unsigned char option2 = 0;
+    bool option3 = false;
+    std::vector<KzEntities::GenericEntity>* entities1 = nullptr;
+    std::vector<KzEntities::GenericEntity>* entities2 = nullptr;
+    std::vector<KzEntities::GenericEntity>* entities3 = nullptr;
+    bool done = false;
+};
+
+// A client's time-zone description.
+struct TimeZoneInfo {
+    long long values[13] = {};
+    std::string standardName;
+    std::string name;
+};
+
+// One content path of a subclient; a non-zero marker is never a conflict.
+struct SubclientContentInfo {
+    long long subclientId = 0;
+    long long marker = 0;
+    std::string path;
 };

@@ -27,7 +27,10 @@ const char* kindName(EvEntityPath::Kind kind) {
     return "Entity";
 }
 
-bool permissionListHas(const std::string& list, int permission) {
+// Calls `take` with each number of a permission list (numbers separated by
+// anything else) until it answers true; true when it did.
+template <class Take>
+bool anyPermission(const std::string& list, Take take) {
     size_t i = 0;
     while (i < list.size()) {
         if (!std::isdigit(static_cast<unsigned char>(list[i]))) {
@@ -37,9 +40,13 @@ bool permissionListHas(const std::string& list, int permission) {
         long long value = 0;
         while (i < list.size() && std::isdigit(static_cast<unsigned char>(list[i])) && value <= INT32_MAX)
             value = value * 10 + (list[i++] - '0');
-        if (value == permission) return true;
+        if (take(value)) return true;
     }
     return false;
+}
+
+bool permissionListHas(const std::string& list, int permission) {
+    return anyPermission(list, [permission](long long value) { return value == permission; });
 }
 
 bool capabilityHas(long long capabilities, int permission) {
@@ -61,7 +68,35 @@ bool associationPath(const DbRow& row, size_t first, EvEntityPath* path) {
     return true;
 }
 
-const char* kGroupsOfUser = "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1";
+#define GROUPS_OF_USER "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1"
+const char* kAllCapabilityGroupsOfUser =
+    "SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN (" GROUPS_OF_USER ") LIMIT 1";
+// Columns: capabilities, permissions, then the path from column 2 on.
+const char* kRoleGrantsOfUser =
+    "SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
+    "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
+    "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId "
+    "WHERE r.disabled = 0 AND (a.userId = ?1 OR a.groupId IN (" GROUPS_OF_USER "))";
+// ?2 association type, ?3 and ?4 the id unsigned and signed.
+const char* kEntityGrantsOfUser =
+    "SELECT capabilities FROM UMUserandGroupEntityAssociation "
+    "WHERE entityType = ?2 AND objectId IN (?3, ?4) "
+    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER ") "
+    "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";
+// Clients on which the user holds an entity association: the way down to them.
+const char* kEntityGrantedClientsOfUser =
+    "SELECT DISTINCT objectId FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 "
+    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER ") "
+    "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";
+#undef GROUPS_OF_USER
+
+// Adds each number of a permission list below 128 to `bits`.
+void addPermissionList(const std::string& list, uint64_t bits[2]) {
+    anyPermission(list, [bits](long long value) {
+        if (value < 128) bits[value / 64] |= uint64_t{1} << (value % 64);
+        return false;
+    });
+}
 
 // The rights table, in the order of EvCheck.
 const EvRight kRights[] = {
@@ -151,24 +186,14 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
         return decision;
     }
     rows.clear();
-    if (dbQuery(tran,
-                std::string("SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN (") + kGroupsOfUser + ") LIMIT 1",
-                {userId}, &rows, &error) != 0)
-        return failed("the groups");
+    if (dbQuery(tran, kAllCapabilityGroupsOfUser, {userId}, &rows, &error) != 0) return failed("the groups");
     if (!rows.empty()) {
         decision.allowed = true;
         return decision;
     }
 
     rows.clear();
-    if (dbQuery(tran,
-                std::string("SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
-                            "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
-                            "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId "
-                            "WHERE r.disabled = 0 AND (a.userId = ?1 OR a.groupId IN (") +
-                    kGroupsOfUser + "))",
-                {userId}, &rows, &error) != 0)
-        return failed("the role associations");
+    if (dbQuery(tran, kRoleGrantsOfUser, {userId}, &rows, &error) != 0) return failed("the role associations");
     for (const DbRow& row : rows) {
         EvEntityPath covered;
         if (!associationPath(row, 2, &covered) || !entity.startsWith(covered)) continue;
@@ -185,13 +210,7 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
     for (const auto& [type, id] : owned) {
         if (id == 0) continue;
         rows.clear();
-        if (dbQuery(tran,
-                    std::string("SELECT capabilities FROM UMUserandGroupEntityAssociation "
-                                "WHERE entityType = ?2 AND objectId IN (?3, ?4) "
-                                "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (") +
-                        kGroupsOfUser +
-                        ") OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))",
-                    {userId, type, id, static_cast<int32_t>(id)}, &rows, &error) != 0)
+        if (dbQuery(tran, kEntityGrantsOfUser, {userId, type, id, static_cast<int32_t>(id)}, &rows, &error) != 0)
             return failed("the entity associations");
         for (const DbRow& row : rows) {
             if (capabilityHas(row[0].asInt64(), right.permission)) {
@@ -204,4 +223,85 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
     decision.text = "User [" + userName + "] does not have the right to [" + right.name + "] on [" +
                     entity.describe() + "]";
     return decision;
+}
+
+bool evIsAdministrator(DBtran* tran, uint32_t userId) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran, "SELECT enabled FROM UMUsers WHERE id = ?1", {userId}, &rows, &error) != 0 || rows.empty() ||
+        rows[0][0].asInt64() == 0)
+        return false;
+    if (userId == kAdministratorId) return true;
+    rows.clear();
+    return dbQuery(tran, kAllCapabilityGroupsOfUser, {userId}, &rows, &error) == 0 && !rows.empty();
+}
+
+EvCapabilitySet evCapabilitiesOf(DBtran* tran, uint32_t userId, const EvEntityPath& entity) {
+    EvCapabilitySet held;
+    if (evIsAdministrator(tran, userId)) {
+        held.bits[0] = held.bits[1] = ~uint64_t{0};
+        held.visible = true;
+        return held;
+    }
+    std::vector<DbRow> rows;
+    std::string error;
+    auto failed = [&](const char* step) {
+        EvDebug::Error("EvSecurityMgr", "Visibility of [%s] for user [%u] failed while reading %s: [%s]",
+                       entity.describe().c_str(), userId, step, error.c_str());
+        return EvCapabilitySet{};
+    };
+    rows.clear();
+    if (dbQuery(tran, "SELECT enabled FROM UMUsers WHERE id = ?1", {userId}, &rows, &error) != 0)
+        return failed("the user");
+    if (rows.empty() || rows[0][0].asInt64() == 0) return held;
+
+    rows.clear();
+    if (dbQuery(tran, kRoleGrantsOfUser, {userId}, &rows, &error) != 0) return failed("the role associations");
+    for (const DbRow& row : rows) {
+        EvEntityPath granted;
+        if (!associationPath(row, 2, &granted)) continue;
+        if (entity.startsWith(granted)) {
+            held.bits[0] |= static_cast<uint64_t>(row[0].asInt64());
+            addPermissionList(row[1].asText(), held.bits);
+            held.visible = true;
+        } else if (granted.startsWith(entity)) {
+            held.visible = true;
+        }
+    }
+
+    if (uint32_t client = entity.idOf(EvEntityPath::Client)) {
+        rows.clear();
+        if (dbQuery(tran, kEntityGrantsOfUser, {userId, kClientAssociationType, client, static_cast<int32_t>(client)},
+                    &rows, &error) != 0)
+            return failed("the entity associations");
+        for (const DbRow& row : rows) held.bits[0] |= static_cast<uint64_t>(row[0].asInt64());
+        if (!rows.empty()) held.visible = true;
+    } else if (!held.visible) {
+        rows.clear();
+        if (dbQuery(tran, kEntityGrantedClientsOfUser, {userId}, &rows, &error) != 0)
+            return failed("the entity associations");
+        held.visible = !rows.empty();
+    }
+    return held;
+}
+
+void evOperationCapability(unsigned long first, unsigned long second, unsigned long& capability) {
+    switch (first) {
+    case 1: capability = 0x804; break;
+    case 2: capability = 0x20000; break;
+    case 3: capability = 0x1; break;
+    case 4: capability = 0x2; break;
+    default: break;
+    }
+    switch (second) {
+    case 1: case 2: case 5: case 6: case 12: case 19: case 20: case 22: case 29: case 55: capability += 0x1; break;
+    case 3: capability += 0x800; break;
+    case 4: capability += 0x280000; break;
+    case 7: case 9: case 16: case 17: case 18: case 21: capability += 0x80; break;
+    case 10: capability += 0x2; break;
+    case 13: capability += 0x200; break;
+    case 14: capability += 0x4; break;
+    case 15: capability += 0x8; break;
+    default: break;
+    }
 }

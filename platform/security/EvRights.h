@@ -66,6 +66,26 @@ struct EvRightDecision {
 // Decides `right` for `userId` on `entity` on `tran`.
 EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& right, const EvEntityPath& entity);
 
+// What a user holds on an entity, for the console's lists: the capability
+// bits (permission n is bit n of bits[0] for n < 64 and bit n - 64 of
+// bits[1] below 128) of the grants that cover the entity, and whether the
+// entity is in the user's view: some grant covers it or lies below it, so
+// that the way down to a granted entity stays visible. Administrators hold
+// every bit. Any error holds nothing.
+struct EvCapabilitySet {
+    uint64_t bits[2] = {0, 0};
+    bool visible = false;
+};
+EvCapabilitySet evCapabilitiesOf(DBtran* tran, uint32_t userId, const EvEntityPath& entity);
+// True for the administrator and members of a group with all capabilities;
+// false for anyone else and on any error.
+bool evIsAdministrator(DBtran* tran, uint32_t userId);
+
+// The capability bits that the console's operation pair (first, second)
+// needs: `first` sets the value (left as it is for a number it does not
+// know), `second` adds to it.
+void evOperationCapability(unsigned long first, unsigned long second, unsigned long& capability);
+
 // Converts an entity id that arrives as a wider signed or unsigned number.
 // False when the value is no 32-bit id (then no right may hold).
 bool evEntityId(long long value, uint32_t* id);

@@ -9,7 +9,34 @@ public:
     explicit EvSecurityCheck(long long requestValue) : EvSecurityMgr(requestValue) {}
 };
 
+// Which entities the console's lists show a user. The see bits are the
+// capability bits the user holds on a node (EvCapabilitySet); an entity is
+// seen when it is in the user's view. Any error sees nothing.
 class EvVisibilityCheck : public EvSecurityMgr {
 public:
     explicit EvVisibilityCheck(long long requestValue) : EvSecurityMgr(requestValue) {}
+
+    // The node named by its path of ids (0 for the levels below it).
+    bool canUserSeeJOvNode(unsigned long userId, unsigned long long& see, unsigned long long& see2,
+                           unsigned long halvornId, unsigned long clientId, unsigned long appTypeId,
+                           unsigned long instanceId, unsigned long backupsetId, unsigned long subclientId);
+    // A node outside the agent tree: the Halvorn itself (kind 2018) or a
+    // client (kind 2009); other kinds are seen by administrators only.
+    bool canUserSeeNonJOvNode(unsigned long userId, unsigned long long& see, unsigned long long& see2,
+                              unsigned long halvornId, unsigned long kind, unsigned long id);
+    // The bits of the operation pair that the see bits hold; 0 when none.
+    unsigned long long GetCapabilityBitsToLook(unsigned long first, unsigned long second, unsigned long long see,
+                                               unsigned long long see2, unsigned long long& bits);
+    // Whether entities out of the user's view are left out of lists: for
+    // every user but the administrators.
+    bool isHideEnabled(unsigned long userId);
+    bool canSeeClient(unsigned long userId, unsigned long clientId);
+    bool canSeejOv(unsigned long userId, unsigned long clientId, unsigned long appTypeId);
+    bool canSeeInstance(unsigned long userId, unsigned long clientId, unsigned long appTypeId, unsigned long instanceId);
+    bool canSeeBackupSet(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
+                         unsigned long instanceId, unsigned long backupsetId);
+
+private:
+    bool seen(unsigned long userId, std::initializer_list<unsigned long> path, unsigned long long* see = nullptr,
+              unsigned long long* see2 = nullptr);
 };

@@ -3,10 +3,36 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerDatabase.h"
 
+#include <filesystem>
+
+namespace {
+
+// The schema is applied once per test program into a template file; each
+// test gets a copy of it.
+const std::string& templateDatabase() {
+    static TempDir dir;
+    static const std::string path = [] {
+        std::string file = dir.file("template.db"), error;
+        if (ServerDatabase::create(file, &error) != 0) {
+            ADD_FAILURE() << "cannot create the template database: " << error;
+            return std::string();
+        }
+        DbDatabase::setPath("");  // closes the connections: the WAL is folded into the file
+        return file;
+    }();
+    return path;
+}
+
+}  // namespace
+
 void ServerDbTest::SetUp() {
     m_path = m_dir.file("halvorn.db");
+    const std::string& source = templateDatabase();
+    ASSERT_FALSE(source.empty());
+    std::error_code copyError;
+    ASSERT_TRUE(std::filesystem::copy_file(source, m_path, copyError)) << copyError.message();
     std::string error;
-    ASSERT_EQ(ServerDatabase::create(m_path, &error), 0) << error;
+    ASSERT_EQ(ServerDatabase::open(m_path, &error), 0) << error;
 }
 
 void ServerDbTest::TearDown() { DbDatabase::setPath(""); }

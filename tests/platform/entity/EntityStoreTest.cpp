@@ -7,12 +7,16 @@
 #include "Db/Tbl/APP_JOVName.h"
 #include "Db/Tbl/APP_JOVProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/ServiceRecords.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -121,7 +125,21 @@ TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail)
     unsigned long owner = 0;
     backupSet.getClientIdForBackupSet(owner);
     EXPECT_EQ(owner, static_cast<unsigned long>(clientId));
-    EXPECT_EQ(KZApplicationType(clientId, 29).lookup(), 0);
+    APP_jOVType typeRow(nullptr);
+    typeRow.getDataPtr()->type = 29;
+    kzstrcpy(typeRow.getDataPtr()->name, "File System", sizeof typeRow.getDataPtr()->name);
+    ASSERT_EQ(typeRow.rowInsert(true), 0);
+    KZApplicationType agent(clientId, 29);
+    EXPECT_EQ(agent.lookup(), 0);
+    std::string typeName;
+    agent.getAppTypeName(typeName);
+    EXPECT_EQ(typeName, "File System");
+    ApplicationTypeNameFromId names;
+    std::string byId = "untouched";
+    EXPECT_EQ(names.getApplicationTypeName(30, byId), kEntityNotFound);
+    EXPECT_EQ(byId, "untouched");
+    ASSERT_EQ(names.getApplicationTypeName(29, byId), 0);
+    EXPECT_EQ(byId, "File System");
 
     struct Missing {
         const char* what;
@@ -342,6 +360,33 @@ TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType)
     BackupContent none;
     EXPECT_EQ(instance.getFiles(1, none), 0);  // the instance has content of its own
     EXPECT_EQ(none.size(), 0u);
+}
+
+TEST_F(EntityStoreTest, BackupSetContentListsEverySubclientsFiles)
+{
+    int other = insertSubclient("other", 4);  // deleted
+    BackupContent mine, theirs;
+    mine.addToContent("/data/it's");
+    theirs.addToContent("/old");
+    ASSERT_EQ(SubclientConf(subclientId).addToFiles(1, mine, nullptr, nullptr), 0);
+    ASSERT_EQ(SubclientConf(other).addToFiles(1, theirs, nullptr, nullptr), 0);
+    BackupContent filter;
+    filter.addToContent("*.tmp");
+    ASSERT_EQ(SubclientConf(subclientId).addToFilters(1, filter, nullptr, nullptr), 0);
+
+    std::list<SubclientContentInfo> content;
+    BackupsetContent reader;
+    ASSERT_EQ(reader.getContent(backupSetId, KZ_FILTERS_TYPES(1), content), 0) << reader.getErrorString();
+    ASSERT_EQ(content.size(), 2u);
+    EXPECT_EQ(content.front().subclientId, subclientId);
+    EXPECT_EQ(content.front().path, "/data/it's");
+    EXPECT_EQ(content.front().marker, 0);
+    EXPECT_EQ(content.back().subclientId, other);
+    EXPECT_NE(content.back().marker, 0);
+
+    content.clear();
+    EXPECT_EQ(reader.getContent(backupSetId, KZ_FILTERS_TYPES(3), content), 0);
+    EXPECT_TRUE(content.empty());
 }
 
 TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)

@@ -126,6 +126,45 @@ TEST(ServiceRecordDefaults, FirewallAndPlanRecords)
     EXPECT_FALSE(firewall.enabled || firewall.demilitarizedZone || firewall.forceSSL || firewall.lockdown);
     EXPECT_EQ(firewall.protocol, 2);
     EXPECT_EQ(PlanAssociationParams().action, "NoAction");
+
+    SWCacheOperation cache;
+    EXPECT_EQ(cache.clientId, -1);
+    EXPECT_EQ(cache.operation, 0);
+    EXPECT_FALSE(cache.option1 || cache.option2);
+    EXPECT_EQ(cache.credentials.getSetNumber(), 20);
+    EXPECT_EQ(cache.credentials.getClassNumber(), 0);
+    EXPECT_TRUE(cache.items.empty());
+}
+
+TEST(ServiceRecordDefaults, AssociationWorkOwnsTheListsItWasGiven)
+{
+    manageEntityAssociationInfo empty;
+    EXPECT_EQ(empty.entities1, nullptr);
+    EXPECT_FALSE(empty.option3 || empty.done);
+
+    // The sanitizer run reports a list that the destructor leaves behind.
+    auto* work = new manageEntityAssociationInfo;
+    work->entities1 = new std::vector<KzEntities::GenericEntity>(2);
+    work->entities3 = new std::vector<KzEntities::GenericEntity>(1);
+    delete work;
+}
+
+TEST(NewAdapterOperations, FailWithTheirNameUntilOffered)
+{
+    AppTimeZone timeZone;
+    TimeZoneInfo zone;
+    EXPECT_EQ(timeZone.getTimeZone(zone), kEntityNotAvailable);
+    EXPECT_NE(timeZone.getErrorString().find("AppTimeZone::getTimeZone"), std::string::npos);
+    EXPECT_EQ(zone.values[1], 0);
+
+    ConfigurationPolicy policies;
+    std::string error;
+    EXPECT_EQ(policies.getConfigurationPolicy(nullptr, Jov::ListPropertyLevels(0), nullptr, error),
+              kEntityNotAvailable);
+    OracleRacInstance rac;
+    std::list<OracleRacInstanceInfo> nodes;
+    EXPECT_EQ(rac.getRacInstanceList(5, nodes), kEntityNotAvailable);
+    EXPECT_TRUE(nodes.empty());
 }
 
 TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType)

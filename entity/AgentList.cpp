@@ -1,0 +1,191 @@
+// The agents of one client in the browse tree, each with its agent-level
+// facts, expanding into its instances.
+
+#include "entity/BrowseList.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+#include "platform/settings/JMActivityCtrl.h"
+
+#include <list>
+#include <vector>
+
+namespace {
+
+using namespace browse;
+
+constexpr unsigned long kRacAppType = 80;
+
+struct AgentRow {
+    unsigned long type;
+    std::string name;
+};
+
+// The client's agents with the names the console shows: display names,
+// unless the client's status has bit 0x80 or 0x8000000.
+bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
+    static const char* const kQuery =
+        "select jovtype.type,"
+        "\tcase (client.status & 0x80) | (client.status & 0x8000000)"
+        "\twhen 0x0 then jovtype.displayName"
+        "\telse jovtype.name"
+        "\tend"
+        "  FROM App_jovtype jovtype JOIN App_Jovname jovname ON jovname.apptypeid = jovtype.type"
+        "  JOIN APP_CLIENT client on jovname.clientId = client.id"
+        "  where clientId = ?";
+    std::vector<DbRow> found;
+    std::string error;
+    long rc = dbQuery(nullptr, kQuery, {client}, &found, &error);
+    if (rc != 0 && rc != 1) {
+        EvDebug::Error("getAppTypesAndDisplayNames", "Return of agent info failed with retCode:[%d]", static_cast<int>(rc));
+        return false;
+    }
+    for (const DbRow& row : found) rows.push_back({static_cast<unsigned long>(row[0].asInt64()), row[1].asText()});
+    EvDebug::DebugLvl("getAppTypesAndDisplayNames", 3, "Completed processing apptypes for client:[%d]", client);
+    return true;
+}
+
+uint32_t agentActivityFlags(unsigned long client, unsigned long type) {
+    return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on); });
+}
+
+bool hasDeletedInstanceItems(unsigned long type) {
+    switch (type) {
+    case 6: case 7: case 51: case 52: case 59: case 60: case 77: case 90: return true;
+    default: return false;
+    }
+}
+
+// The NAS vendor of a NAS agent: the client's NAS type, else one derived
+// from its operating system; 0 when neither gives one.
+int nasVendorType(unsigned long client) {
+    int type = 0;
+    ClientProperties(client).getNasOSType(type);
+    if (type != 0) return type;
+    int os = 0;
+    KZClient(client).getOperatingSystemId(os);
+    switch (os) {
+    case 16: return 2;
+    case 29: return 9;
+    case 45: return 11;
+    case 17: return 1;
+    default: return 0;
+    }
+}
+
+// A flag read of the agent; a failing read is logged and sent as read.
+template <class Read>
+uint32_t agentFlag(const char* name, unsigned long client, unsigned long type, Read read) {
+    bool flag = false;
+    if (storedOrDefault(read(flag)) != 0)
+        EvDebug::Error("lookupAppTypes", "Problem calling [%s] for clientId[%lu], appTypeId[%d]", name, client,
+                       static_cast<int>(type));
+    return flag ? 1 : 0;
+}
+
+}  // namespace
+
+void EvAppMgr::lookupIsMarkedForDeletion(unsigned long, unsigned long client, unsigned long type, bool& marked) {
+    KZApplicationType(client, type).isDeleted(marked);
+}
+
+long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long first,
+                              unsigned long second) {
+    EvEvent event;
+    Filter filter(info, first, second);
+    KZClient theClient(client);
+    if (!sessionOpen(info, "lookupAppTypes")) return 0;
+    bool hjp = false;
+    if (theClient.lookup() != 0 || storedOrDefault(theClient.isHJPclient(hjp)) != 0) {
+        event.Error("lookupAppTypes", "Could not determine if client[%lu] is a HJP client or not", client);
+        return 0;
+    }
+    std::vector<AgentRow> rows;
+    if (!getAppTypesAndDisplayNames(static_cast<int>(client), rows)) {
+        event.Error("lookupAppTypes", "%s", "getAppTypesAndDisplayNames failed to retrieve apptypes and displaynames");
+        return 0;
+    }
+
+    Scratch scratch;
+    long count = 0;
+    for (const AgentRow& row : rows) {
+        ++count;
+        const unsigned long type = row.type;
+        if (type == 1016) continue;
+        bool marked = false;
+        lookupIsMarkedForDeletion(halvorn, client, type, marked);
+        unsigned long long bits = 0;
+        if (filter.hasOperation() &&
+            ((first == 2 && marked && second == 3) || (first == 2 && type == 85) ||
+             !filter.rightsAllow({halvorn, client, type}, bits)))
+            continue;
+        if (!filter.hasOperation() &&
+            filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
+            continue;
+
+        KZApplicationType agent(client, type);
+        addRecord(*this, 2230, scratch, static_cast<uint32_t>(type), row.name);
+        if (filter.hasOperation()) addCapability(*this, bits);
+        addInt(*this, 7460, agentActivityFlags(client, type));
+        const uint32_t srm = agentFlag("isSRMdataCollectionEnabled", client, type,
+                                       [&](bool& flag) { return agent.isSRMdataCollectionEnabled(flag); });
+        event.DebugLvl("lookupAppTypes", 3, "Sending SRM Data Collection[%s] for clientId[%lu], appTypeId[%d]",
+                       srm ? "enabled" : "disabled", client, static_cast<int>(type));
+        addInt(*this, 9406, srm);
+        if (type == 13) {
+            const int vendor = nasVendorType(client);
+            if (vendor != 0) {
+                event.DebugLvl("lookupAppTypes", 3, "Sending NAS vendor type[%d] for clientId[%lu] appTypeId[%d]",
+                               vendor, client, static_cast<int>(type));
+                addInt(*this, 11064, static_cast<uint32_t>(vendor));
+            } else {
+                event.Error("lookupAppTypes", "Could not determine NAS vendor for clientId[%lu] appTypeId[%d]", client,
+                            static_cast<int>(type));
+            }
+        }
+        addInt(*this, 7501, type == kRacAppType ? 2 : type == 103 ? 4 : marked ? 1 : 0);
+        if (hasDeletedInstanceItems(type)) {
+            std::list<unsigned long> ids;
+            std::list<std::string> names;
+            if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
+                event.Error("lookupAppTypes", "Error [%ld]", static_cast<long>(rc));
+                return 0;
+            }
+            for (unsigned long id : ids) {
+                bool deleted = false;
+                if (int rc = storedOrDefault(Instance(id).isDeleted(deleted)))
+                    event.Error("lookupAppTypes", "Error [%d] returned from isDeleted.", rc);
+                if (deleted) addInt(*this, 2142, static_cast<uint32_t>(id));
+            }
+        }
+        if (type == 53) {
+            bool snapshotWriter = false;
+            if (int rc = storedOrDefault(ApplicationTypeDunvaryDB(client, 53).isUseSnapshotWriter(snapshotWriter))) {
+                event.Error("lookupAppTypes", "Error [%d] returned from isUseSnapshotWriter.", rc);
+                return 0;
+            }
+            addInt(*this, 9018, snapshotWriter ? 1 : 0);
+        }
+        if (type == 124 || type == 131) {
+            unsigned long interval = 0;
+            ApplicationTypeObjectServer(client, type).getIntervalTime(interval);
+            addInt(*this, 16032, static_cast<uint32_t>(interval));
+        }
+        if (type == 88) {
+            ApplicationTypeCenteraFS centera(client, 88);
+            std::string resourceFile, centeraClient;
+            centera.getCenteraResourceFileName(resourceFile);
+            centera.getCenteraClientName(centeraClient);
+            if (!resourceFile.empty()) addText(*this, 9031, resourceFile);
+            if (!centeraClient.empty()) addText(*this, 9032, centeraClient);
+        }
+        addInt(*this, 9484, agentFlag("isEDCDiscoveredAppType", client, type,
+                                      [&](bool& flag) { return agent.isEDCDiscoveredAppType(flag); }));
+        if (expandChildren(info)) lookupInstances(info, halvorn, client, type, type == kRacAppType ? 1 : 0, 0, 0);
+        addEnd(*this, static_cast<uint32_t>(type));
+    }
+    return count;
+}

@@ -1,0 +1,204 @@
+// The client lists of the browse: each is one stored-procedure call that
+// returns every client with its state. None of them expands.
+
+#include "Db/Proc/GetAlertTypeCompatClient.h"
+#include "Db/Proc/GetClientNameList.h"
+#include "Db/Proc/getclientlistAndInitialProps.h"
+#include "entity/BrowseList.h"
+#include "entity/ClientOsTests.h"
+#include "framework/EvAppMgr.h"
+#include "platform/event/EvEvent.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace browse;
+
+// The console's default priority of a client whose priority is not set.
+constexpr int kDefaultClientPriority = 50;
+
+// The operation filter of a client entry: the operation pair 2/3 never
+// lists a deleted client; otherwise the user must hold the operation's bits.
+bool clientPasses(Filter& filter, unsigned long first, unsigned long second, int deleted, unsigned long halvorn,
+                  uint32_t client, unsigned long long& bits) {
+    if (!filter.hasOperation()) return true;
+    if (first == 2 && deleted == 1 && second == 3) return false;
+    return filter.rightsAllow({halvorn, client}, bits);
+}
+
+uint32_t clientActivityFlags(const GetclientlistAndInitialProps_t& row) {
+    uint32_t flags = 0;
+    if (row.r_bkpEnabled == 2) flags |= 1;
+    if (row.r_rstEnabled == 2) flags |= 2;
+    if (row.r_CIActivityEnabled == 2) flags |= 512;
+    return flags;
+}
+
+uint32_t clientKind(const GetclientlistAndInitialProps_t& row) {
+    if (row.r_deleted == 1) return 1;
+    const uint32_t status = static_cast<uint32_t>(row.r_status);
+    if (status & 0x40) return 2;
+    if (status & 0x200) return 4;
+    if (row.r_DCinstalled) return 3;
+    const std::pair<uint32_t, uint32_t> byStatus[] = {{0x400, 6}, {0x200000, 7}, {0x100000, 8}, {0x1000000, 9},
+                                                      {0x400000, 0x400000}, {0x4000000, 0x4000000}};
+    for (const auto& [bit, kind] : byStatus)
+        if (status & bit) return kind;
+    return 0;
+}
+
+uint32_t clientStatusWord(const GetclientlistAndInitialProps_t& row) {
+    uint32_t word = static_cast<uint32_t>(row.r_clientFlag);
+    const uint32_t status = static_cast<uint32_t>(row.r_status);
+    if (row.r_virtual == 1) word |= 0x2;
+    if (status & 0x100) word |= 0x4;
+    if (status & 0x4000) word |= 0x20;
+    word |= status & (0x10000 | 0x20000 | 0x40000);
+    if (status & 0x1000) word |= 0x400;
+    return word;
+}
+
+std::string versionText(const GetclientlistAndInitialProps_t& row) {
+    if (row.r_SPVersionInfo[0]) return row.r_SPVersionInfo;
+    if (!row.r_clientVersion[0]) return "";
+    return std::strcmp(row.r_clientVersion, "9.0.0(BUILD84)") == 0 ? "9.0 R2" : row.r_clientVersion;
+}
+
+// The NAS capability flags of a client without an NDMP host record, from its
+// operating system.
+uint32_t nasCapabilities(EvEvent& event, const GetclientlistAndInitialProps_t& row) {
+    event.DebugLvl("lookupClientsBySP", 3,
+                   "Could not get NDMP info for client [%d]. MediaManager log may have more info. This is normal for "
+                   "clients added through array management.",
+                   row.r_id);
+    switch (row.r_OSId) {
+    case 16:
+        event.DebugLvl("lookupClientsBySP", 3,
+                       "Set BROWSE, IMAGEBROWSE, FILTER and RESTOREACLS capability for NAS snap client:[%d].", row.r_id);
+        return 0x88000CB;
+    case 19:
+    case 29:
+        event.DebugLvl("lookupClientsBySP", 3, "Set BROWSE capability for NAS snap client:[%d].", row.r_id);
+        return 8;
+    default: return 0;
+    }
+}
+
+// End of the short lists: the row count, or -1 after a database error.
+long endOfList(EvEvent& event, DBtable& list, int rc, int rows, unsigned long halvorn, const char* tag) {
+    if (rc == 100) {
+        if (rows == 0) event.DebugLvl(tag, 7, "no row found for halvorn [%lu]", halvorn);
+        return rows;
+    }
+    event.DebugLvl(tag, 7, "Error fetching client list for halvorn [%lu]. Error [%s]", halvorn,
+                   list.getErrorStr(rc).c_str());
+    return -1;
+}
+
+}  // namespace
+
+long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsigned long first, unsigned long second) {
+    GetclientlistAndInitialProps clients(nullptr);
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    Filter filter(info, first, second);
+    if (!sessionOpen(info, "lookupClientsBySP")) return 0;
+
+    clients.setValues(static_cast<int>(info->userId), recordWord(info, 28) ? 1 : 0, recordWord(info, 32) ? 1 : 0,
+                      static_cast<int>(recordWord(info, 36)), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
+    Scratch scratch(4096);
+    int rows = 0;
+    while (getNextRow(&clients, &rows, -1, 0) == 0) {
+        const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
+        const uint32_t id = static_cast<uint32_t>(row.r_id);
+        unsigned long long bits = 0;
+        if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
+
+        addRecord(*this, 2009, scratch, id, row.r_name);
+        if (filter.hasOperation()) addCapability(*this, bits);
+        addText(*this, 2016, row.r_desc);
+        if (row.r_status & 0x100) addInt(*this, 7936, 1);
+        addRecord(*this, 7922, scratch, static_cast<uint32_t>(row.r_isRarazizer), "");
+        addInt(*this, 7460, clientActivityFlags(row));
+        addInt(*this, 7501, clientKind(row));
+        const uint32_t statusWord = clientStatusWord(row);
+        addInt(*this, 7658, statusWord);
+        const int counters[] = {row.r_miniSRM,       row.r_virtualDiscovered, row.r_EDCDiscovered,
+                                row.r_specialStatusFlags, row.r_outlookAddin, row.r_farvikClientCount,
+                                row.r_releasedIDWhenClientWasInstalled, row.r_ArchiverEnabled};
+        const unsigned long counterItems[] = {16026, 16027, 16028, 16029, 16031, 16033, 10236, 10237};
+        for (size_t i = 0; i < std::size(counters); ++i) addInt(*this, counterItems[i], static_cast<uint32_t>(counters[i]));
+        addRecord(*this, 2010, scratch, id, row.r_netHostName);
+        addRecord(*this, 8510, scratch, id, versionText(row));
+        if (first == 3) {
+            addEnd(*this, id);
+            continue;
+        }
+        addRecord(*this, 15959, scratch, static_cast<uint32_t>(row.r_physClientId), row.r_physClientName);
+        if (isOsNAS(row.r_OSId)) addInt(*this, 9064, nasCapabilities(event, row));
+        addRecord(*this, 8501, scratch, static_cast<uint32_t>(row.r_OSId), row.r_OSName);
+        addRecord(*this, 8502, scratch, static_cast<uint32_t>(row.r_hwId), row.r_hwName);
+        addInt(*this, 9062, static_cast<uint32_t>(row.r_releaseId));
+        addRecord(*this, 8503, scratch,
+                  static_cast<uint32_t>(row.r_priority == -1 ? kDefaultClientPriority : row.r_priority),
+                  "Client Priority");
+        addInt(*this, 7171, (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) | (row.r_rsaPriKeySF[0] ? 4u : 0u));
+        addRecord(*this, 8578, scratch, static_cast<uint32_t>(row.r_updateStatus), "");
+        addInt(*this, 15922, static_cast<uint32_t>(row.r_contentIndexingEnabled));
+        addInt(*this, 15907, static_cast<uint32_t>(row.r_snapBackupsEnabled));
+        addInt(*this, 9349, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
+        if (row.r_proxyFSClientId)
+            addRecord(*this, 9396, scratch, static_cast<uint32_t>(row.r_proxyFSClientId), row.r_proxyFSClientName);
+        addInt(*this, 16007, static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
+        addInt(*this, 16054, static_cast<uint32_t>(row.r_virtualEntityFlags));
+        addInt(*this, 16068, static_cast<uint32_t>(row.r_isAdvancedFSPackageInstalled));
+        addInt(*this, 16069, static_cast<uint32_t>(row.r_isWebServerInstalled));
+        addInt(*this, 16070, static_cast<uint32_t>(row.r_isRemoteCacheEnabled));
+        event.DebugLvl("lookupClientsBySP", 10, "Client[%s], status[%06lx] sent", row.r_name,
+                       static_cast<unsigned long>(statusWord));
+        addEnd(*this, static_cast<uint32_t>(row.r_proxyFSClientId));
+    }
+    return rows;
+}
+
+long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, unsigned long first,
+                                    unsigned long second) {
+    GetClientNameList clients(nullptr);
+    EvEvent event;
+    if (!sessionOpen(info, "fastLookUpClientList")) return 0;
+    clients.setValues(static_cast<int>(info->userId), static_cast<int>(halvorn), 0, static_cast<long long>(first),
+                      static_cast<long long>(second), 0, 0, 0, 0);
+    Scratch scratch;
+    int rows = 0, rc;
+    while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
+        const GetClientNameList_t& row = *clients.getDataPtr();
+        addRecord(*this, 2009, scratch, static_cast<uint32_t>(row.r_clientId), row.r_clientName);
+        if (first != 0) addCapability(*this, static_cast<unsigned long long>(row.r_rights));
+        const uint32_t kind = row.r_deleted == 1 ? 1 : 0;
+        addInt(*this, 7501, kind);
+        addEnd(*this, kind);
+    }
+    return endOfList(event, clients, rc, rows, halvorn, "fastLookUpClientList");
+}
+
+long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn, unsigned long first,
+                                        unsigned long second, unsigned long alertType) {
+    GetAlertTypeCompatClient clients(nullptr);
+    EvEvent event;
+    Filter filter(info, first, second);
+    if (!sessionOpen(info, "lookupClientsByAlertType")) return 0;
+    clients.setValues(filter.hideEnabled() ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
+    Scratch scratch;
+    int rows = 0, rc;
+    while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
+        const GetAlertTypeCompatClient_t& row = *clients.getDataPtr();
+        const uint32_t id = static_cast<uint32_t>(row.r_clientId);
+        unsigned long long bits = 0;
+        if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
+        addRecord(*this, 2009, scratch, id, row.r_clientName);
+        if (filter.hasOperation()) addCapability(*this, bits);
+        addEnd(*this, id);
+    }
+    return endOfList(event, clients, rc, rows, halvorn, "lookupClientsByAlertType");
+}

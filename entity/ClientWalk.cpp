@@ -1,0 +1,108 @@
+// The whole-Halvorn client walk: client by client through the entity
+// classes, expanding into the agent tree and the client page.
+
+#include "entity/BrowseList.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+#include "platform/settings/JMActivityCtrl.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace browse;
+
+constexpr long long kCentralServerPlatform = 1;
+constexpr long long kClientPlatform = 4;
+
+// The platform types of the client's platforms, or-ed together; 0 when none
+// can be read.
+long long platformTypesOf(unsigned long client) {
+    std::vector<DbRow> rows;
+    std::string error;
+    long long types = 0;
+    if (dbQuery(nullptr, "SELECT platformType FROM APP_Platform WHERE clientId = ?1", {static_cast<long long>(client)},
+                &rows, &error) != 0) {
+        EvDebug::Error("lookupClients", "Error [%s] reading the platforms of client [%lu]", error.c_str(), client);
+        return 0;
+    }
+    for (const DbRow& row : rows) types |= row[0].asInt64();
+    return types;
+}
+
+uint32_t walkActivityFlags(unsigned long client) {
+    return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientEnabled(client, activity, on); });
+}
+
+// 1 for a deleted client; else the value of the last of the client-kind
+// tests that holds, 0 when none does.
+uint32_t walkClientKind(EvEvent& event, unsigned long client) {
+    ClientProperties properties(client);
+    int error = properties.initProperties();
+    const std::string deleted = error ? std::string() : properties.getProperty("Deleted", error);
+    if (error && storedOrDefault(error))
+        event.Error("lookupClients", "Error [%d] returned from isDeletedPlatform.", error);
+    if (std::strtol(deleted.c_str(), nullptr, 10) != 0) return 1;
+
+    KZClient theClient(client);
+    struct Test {
+        int (KZClient::*read)(bool&, void*);
+        const char* name;
+        uint32_t kind;
+    } const tests[] = {{&KZClient::isRacClient, "isRacClient", 2},
+                       {&KZClient::isDpfClient, "isDpfClient", 4},
+                       {&KZClient::isDAGClient, "isDAGClient", 7},
+                       {&KZClient::isDAGAssociatedClient, "isDAGAssociatedClient", 9},
+                       {&KZClient::isDummyClientForFirewallSet, "isDummyClientForFirewallSet", 8}};
+    uint32_t kind = 0;
+    for (const Test& test : tests) {
+        bool holds = false;
+        if (int rc = storedOrDefault((theClient.*test.read)(holds, nullptr)))
+            event.Error("lookupClients", "Error [%d] returned from %s.", rc, test.name);
+        if (holds) kind = test.kind;
+    }
+    return kind;
+}
+
+}  // namespace
+
+bool EvAppMgr::isHalvornClient(unsigned long, unsigned long client) {
+    return (platformTypesOf(client) & kClientPlatform) != 0;
+}
+
+bool EvAppMgr::isRarazizer(unsigned long, unsigned long client) {
+    return (platformTypesOf(client) & kCentralServerPlatform) != 0;
+}
+
+long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
+    EvEvent event;
+    std::vector<DbRow> clients;
+    std::string error;
+    if (long rc = dbQuery(nullptr, "SELECT id FROM APP_Client WHERE id > 0 ORDER BY id", {}, &clients, &error)) {
+        event.Error("lookupClients", "Error [%d]", static_cast<int>(rc));
+        return 0;
+    }
+    Scratch scratch;
+    long listed = 0;
+    for (const DbRow& row : clients) {
+        const auto id = static_cast<unsigned long>(row[0].asInt64());
+        if (!isHalvornClient(halvorn, id)) continue;
+        KZClient theClient(id);
+        std::string name, hostName;
+        theClient.getName(name);
+        theClient.getNetworkHostname(hostName);
+        addRecord(*this, 2009, scratch, static_cast<uint32_t>(id), name);
+        addRecord(*this, 2010, scratch, static_cast<uint32_t>(id), hostName);
+        addInt(*this, 7460, walkActivityFlags(id));
+        addInt(*this, 7501, walkClientKind(event, id));
+        if (expandChildren(info)) lookupAppTypes(info, halvorn, id, 0, 0);
+        if (expandProperties(info)) lookupClientProperties(info, halvorn, id);
+        addEnd(*this, static_cast<uint32_t>(id));
+        ++listed;
+    }
+    return listed;
+}

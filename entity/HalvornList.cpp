@@ -1,0 +1,174 @@
+// The root of the browse tree: the local Halvorn with its Halvorn-wide facts,
+// and the Halvorn property page.
+
+#include "Db/Tbl/APP_Halvorn.h"
+#include "entity/BrowseList.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/sendResponse.h"
+#include "platform/settings/JMActivityCtrl.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPI_Focus.h"
+#include "platform/settings/KZPlatformInfo.h"
+
+#include <cstdlib>
+#include <strings.h>
+#include <vector>
+
+namespace {
+
+using namespace browse;
+
+constexpr int kLocalHalvorn = 2;
+constexpr unsigned long kHalvornReadFailed = 0x23000035;
+
+struct ActivityBit {
+    unsigned long activityType;
+    int bit;
+};
+// Activity types and their bits; the list reply stops before the last one.
+constexpr ActivityBit kHalvornActivities[] = {{1, 0}, {2, 1}, {3, 2},   {4, 3},   {5, 4},   {6, 5},  {7, 6},
+                                              {8, 7}, {12, 8}, {19, 9}, {20, 10}, {29, 11}, {30, 13}};
+constexpr size_t kListActivityCount = 12;
+
+uint32_t activityFlags(size_t count) {
+    uint32_t flags = 0;
+    for (size_t i = 0; i < count; ++i) {
+        bool enabled = false;
+        JMActivityCtrl::isServerEnabled(kHalvornActivities[i].activityType, enabled);
+        if (enabled) flags |= 1u << kHalvornActivities[i].bit;
+    }
+    return flags;
+}
+
+void sendFailure(MessageInfo* info, EvEvent& event) {
+    char text[1024] = {};
+    event.evPrintf(kHalvornReadFailed, text, sizeof text, 0);
+    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text, nullptr);
+}
+
+// The application types of the agents anywhere in the Halvorn.
+std::vector<long> appTypesOnHalvorn() {
+    std::vector<DbRow> rows;
+    std::string error;
+    std::vector<long> types;
+    if (dbQuery(nullptr, "SELECT DISTINCT appTypeId FROM APP_JOVName ORDER BY appTypeId", {}, &rows, &error) == 0)
+        for (const DbRow& row : rows) types.push_back(static_cast<long>(row[0].asInt64()));
+    return types;
+}
+
+// Item 9551: 0 when "ShowFtpDetails" holds a nonzero number, else 1.
+uint32_t hideFtpDetails(EvEvent& event) {
+    std::string value;
+    int rc = KZGlobalParam().get("ShowFtpDetails", value);
+    if (rc == KZGP_NOT_FOUND) return 1;
+    if (rc != 0) {
+        event.Debug("lookupHalvorns", "%s", "Failed to get the ShowFtpDetails flag info to be sent to GUI");
+        return 1;
+    }
+    event.DebugLvl("lookupHalvorns", 8, "%s", "ShowFtpDetails flag is present in QzGlobalParam table");
+    if (std::strtol(value.c_str(), nullptr, 10) != 0) {
+        event.DebugLvl("lookupHalvorns", 8, "%s", "The value of ShowFtpDetails flag is 1");
+        return 0;
+    }
+    event.DebugLvl("lookupHalvorns", 8, "%s", "The value of ShowFtpDetails flag is 0");
+    return 1;
+}
+
+// Item 9755: 1 when "bEnableSecurityOnRoles" is "true" in any letter case.
+uint32_t securityOnRoles(EvEvent& event) {
+    std::string value;
+    int rc = KZGlobalParam().get("bEnableSecurityOnRoles", value);
+    if (rc == 0) return strcasecmp(value.c_str(), "true") == 0 ? 1 : 0;
+    if (rc != KZGP_NOT_FOUND)
+        event.Debug("lookupHalvorns", "%s", "Unable to get the bEnableSecurityOnRoles flag info to be sent to GUI.");
+    return 0;
+}
+
+}  // namespace
+
+int EvAppMgr::getHalvornActivityItem() {
+    return static_cast<int>(activityFlags(std::size(kHalvornActivities)));
+}
+
+long EvAppMgr::lookupHalvorns(MessageInfo* info) {
+    EvEvent event;
+    APP_Halvorn halvorns(nullptr);
+    const unsigned long first = recordWord(info, 12), second = recordWord(info, 16);
+    if (!sessionOpen(info, "lookupHalvorns")) return 0;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+
+    Filter filter(info, first, second);
+    Scratch scratch;
+    int rows = 0, entries = 0, rc;
+    while ((rc = getNextRow(&halvorns, &rows, -1, 0)) == 0) {
+        const APP_Halvorn_t& row = *halvorns.getDataPtr();
+        if (row.id != kLocalHalvorn) continue;
+        unsigned long long bits = 0;
+        if (filter.hasOperation()) {
+            unsigned long long see1 = 0, see2 = 0, see3 = 0, see4 = 0;
+            EvVisibilityCheck& visibility = filter.visibility();
+            visibility.canUserSeeJOvNode(filter.user(), see1, see2, row.id, 0, 0, 0, 0, 0);
+            visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, 2018, row.id);
+            if (visibility.GetCapabilityBitsToLook(first, second, see1 | see3, see2 | see4, bits) == 0) continue;
+        }
+        const unsigned long length = scratch.record(static_cast<uint32_t>(row.id), row.aliasName);
+        event.DebugLvl("lookupHalvorns", 8, "Returning HALVORN_ITEM [%s] to GUI", row.aliasName);
+        add(2018, scratch.data(), length);
+        if (filter.hasOperation()) addCapability(*this, bits);
+        ++entries;
+    }
+    if (rows == 0) {
+        event.Error("lookupHalvorns", "Error %s", halvorns.getErrorStr(rc).c_str());
+        sendFailure(info, event);
+        return 0;
+    }
+    if (entries == 0) return 0;
+
+    addInt(*this, 7460, activityFlags(kListActivityCount));
+    KZPlatformInfo platform;
+    if (!platform.setFocus(KZPI_Focus::getFocus())) {
+        event.Error("lookupHalvorns", "Failed setFocus for vmname [%s].", KZPI_Focus::getFocus());
+        sendFailure(info, event);
+        return 0;
+    }
+    for (long type : appTypesOnHalvorn()) addInt(*this, 7440, static_cast<uint32_t>(type));
+
+    // The GUID replaces the Halvorn entry in the scratch buffer; a GUID that
+    // cannot be read goes out as an empty text.
+    std::vector<DbRow> guid;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1 AND oqGUID <> ''", {kLocalHalvorn}, &guid,
+                &error) == 0 &&
+        !guid.empty()) {
+        std::string text = guid[0][0].asText().substr(0, 1024);
+        addText(*this, 7985, text);
+        scratch.text(text);
+    } else {
+        event.Debug("lookupHalvorns", "Unable to get GUID for halvorn [%lu].", static_cast<unsigned long>(kLocalHalvorn));
+        addText(*this, 7985, "");
+    }
+    addInt(*this, 9551, hideFtpDetails(event));
+    addInt(*this, 9755, securityOnRoles(event));
+    addEnd(*this, scratch);
+    return rows;
+}
+
+long EvAppMgr::lookupHalvornProperties(MessageInfo*, unsigned long) {
+    addInt(*this, 7460, static_cast<uint32_t>(getHalvornActivityItem()));
+    return 0;
+}
+
+void EvAppMgr::addSnmpSupportItem() {
+    int level = 0;
+    std::string path;
+    KZPlatformInfo platform;
+    if (platform.getString("KzXSnmp/CurrentVersion", "Pathname", path)) {
+        level = 2;
+    } else if (KZGlobalParam().getSNMPSupportLevel(level) != 0) {
+        EvDebug::Error("onMsgGetHalvornProperties", "Unable to get [%d] [%s] ", 7151, "SNMP Support Level");
+        level = 0;
+    }
+    addInt(*this, 7151, static_cast<uint32_t>(level));
+}

@@ -1,0 +1,199 @@
+// The instances of an agent and the backup sets of an instance in the
+// browse tree; an instance entry embeds its backup sets.
+
+#include "entity/BrowseList.h"
+#include "framework/EvAppMgr.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+
+#include <cstdlib>
+#include <list>
+
+namespace {
+
+using namespace browse;
+
+constexpr unsigned long kPseudoInstanceId = 1;
+constexpr const char* kPseudoInstanceName = "<default>";
+constexpr unsigned long kPostgreSqlAppType = 125;
+constexpr unsigned long kVirtualServerAppType = 106;
+
+// Agents that show the pseudo instance when they have no instance.
+bool takesPseudoInstance(unsigned long type) {
+    switch (type) {
+    case 3: case 5: case 22: case 37: case 58: case 61: case 62: case 79: case 80: case 81: case 104: case 106:
+    case 125: case 126: case 127: case 128: case 136: return false;
+    default: return true;
+    }
+}
+
+bool inList(unsigned long type, std::initializer_list<unsigned long> types) {
+    for (unsigned long t : types)
+        if (t == type) return true;
+    return false;
+}
+
+bool isIlmType(unsigned long type) {
+    return inList(type, {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 56, 58, 63, 64, 66, 73, 74, 83, 105});
+}
+
+bool isFsMyBackupSetType(unsigned long type) {
+    return inList(type, {1, 11, 12, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 65, 74, 75, 86});
+}
+
+// A flag read that logs its failure; the flag is then taken as the read left it.
+template <class Read>
+bool readFlag(const char* tag, const char* name, Read read) {
+    bool value = false;
+    if (int rc = storedOrDefault(read(value))) EvDebug::Error(tag, "Error [%d] returned from %s.", rc, name);
+    return value;
+}
+
+// One bit of the backup-set flags.
+template <class Entity, class Owner>
+void flagBit(uint32_t& flags, uint32_t bit, Entity& entity, int (Owner::*read)(bool&, void*), const char* name) {
+    if (readFlag("lookupBackupSets", name, [&](bool& flag) { return (entity.*read)(flag, nullptr); })) flags |= bit;
+}
+
+uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
+    uint32_t flags = 0;
+    BackupSet set(backupSetId);
+    FsBackupSet fsSet(backupSetId);
+    flagBit(flags, 0x4, set, &BackupSet::isOnDemandBackupset, "isOnDemandBackupset");
+    flagBit(flags, 0x2000, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
+    flagBit(flags, 0x200, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
+    flagBit(flags, 0x40, set, &BackupSet::isMyBackupset, "isMyBackupset");
+    if (inList(type, {11, 33, 34, 42, 43, 91}))
+        flagBit(flags, 0x20, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles, "hasPre70SystemStateArchiveFiles");
+    if (isIlmType(type)) {
+        flagBit(flags, 0x8, fsSet, &FsBackupSet::isILMClass, "isILMClass");
+        flagBit(flags, 0x10, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
+    }
+    if (isFsMyBackupSetType(type)) flagBit(flags, 0x40, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
+    flagBit(flags, 0x80, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
+    flagBit(flags, 0x800, set, &BackupSet::isWildCardContentBackupset, "isWildCardContentBackupset");
+    flagBit(flags, 0x1000, set, &BackupSet::isMining, "isMining");
+    return flags;
+}
+
+// The database auto-discovery setting of a PostgreSQL backup set, 0 when
+// it is not stored.
+uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
+    int error = backupSet.initProperties();
+    std::string value = error ? std::string() : backupSet.getProperty("DB Auto Discovery", error);
+    return error ? 0 : static_cast<uint32_t>(std::strtol(value.c_str(), nullptr, 10));
+}
+
+}  // namespace
+
+long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
+                               unsigned long, unsigned long first, unsigned long second) {
+    EvEvent event;
+    if (!sessionOpen(info, "lookupInstances")) return 0;
+    std::list<unsigned long> ids;
+    std::list<std::string> names;
+    if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
+        event.Error("lookupInstances", "Error [%ld]", static_cast<long>(rc));
+        return 0;
+    }
+    Filter filter(info, first, second);
+    Scratch scratch;
+    long count = 0;
+    // One instance entry; the pseudo instance passes no filter.
+    auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
+        Instance instance(id);
+        const bool hidden = readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
+        unsigned long long bits = 0;
+        if (filtered) {
+            if (hidden) return;
+            if (filter.hasOperation() ? !filter.rightsAllow({halvorn, client, type, id}, bits)
+                                      : filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                                            return v.canSeeInstance(user, client, type, id);
+                                        }))
+                return;
+        }
+        if (!hidden) {
+            addRecord(*this, 2011, scratch, static_cast<uint32_t>(id), name);
+            if (filtered && filter.hasOperation()) addCapability(*this, bits);
+            const bool deleted = readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
+            addInt(*this, 7501, deleted ? 1 : 0);
+            if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
+        }
+        addEnd(*this, static_cast<uint32_t>(id));
+    };
+
+    auto name = names.begin();
+    for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
+        ++count;
+        sendInstance(*id, *name, true);
+    }
+    if (count == 0 && takesPseudoInstance(type)) {
+        count = 1;
+        sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
+    }
+    return count;
+}
+
+long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
+                                unsigned long instance, unsigned long first, unsigned long second) {
+    EvEvent event;
+    if (!sessionOpen(info, "lookupBackupSets")) return 0;
+    std::list<unsigned long> ids, statusFlags;
+    std::list<std::string> names;
+    if (int rc = ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {
+        event.Error("lookupBackupSets", "Error [%ld]", static_cast<long>(rc));
+        return 0;
+    }
+    unsigned long instanceType = 101;
+    if (type == kVirtualServerAppType) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
+
+    Filter filter(info, first, second);
+    Scratch scratch;
+    long count = 0;
+    auto name = names.begin();
+    for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
+        ++count;
+        const unsigned long id = *it;
+        BackupSet set(id);
+        const bool hidden = readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
+        if (type == kVirtualServerAppType && (instanceType == 401 || instanceType == 402)) {
+            unsigned long release = 0;
+            KZClient(client).getReleaseId(release);
+            if (release <= 15) continue;
+        }
+        unsigned long long bits = 0;
+        if (filter.hasOperation()) {
+            if (first == 2 && hidden && (type == 84 || type == 107)) continue;
+            if (first == 2 && type == 72) continue;
+            if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
+        } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                       return v.canSeeBackupSet(user, client, type, instance, id);
+                   })) {
+            continue;
+        }
+
+        addRecord(*this, 2012, scratch, static_cast<uint32_t>(id), *name);
+        if (hidden) {
+            addInt(*this, 15972, 1);
+            addEnd(*this, static_cast<uint32_t>(id));
+            continue;
+        }
+        if (filter.hasOperation()) addCapability(*this, bits);
+        addInt(*this, 15972, 0);
+        if (type == kPostgreSqlAppType) {
+            PostgreSQLBackupSet postgres(id);
+            const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet", [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
+            if (defaultFs) addInt(*this, 14241, 1);
+            addInt(*this, 16013, dbAutoDiscovery(postgres));
+        }
+        addInt(*this, 8499, backupSetFlags(id, type));
+        const bool deleted = readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
+        const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet", [&](bool& flag) { return set.isDefaultBackupSet(flag); });
+        addInt(*this, 7501, deleted ? 1 : 0);
+        addInt(*this, 8519, isDefault ? 1 : 0);
+        addEnd(*this, static_cast<uint32_t>(id));
+    }
+    return count;
+}

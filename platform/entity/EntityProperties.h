@@ -1,0 +1,71 @@
+#pragma once
+// The base of the configuration services: the request context (user,
+// locale, transaction, log and alert records) and the code and text of the
+// last failure. A service without a transaction of the caller's works in one
+// of its own, opened under "LibConfigApp" when it is made; that one rolls
+// back at the end of the object unless an operation committed it. A caller's
+// transaction is never committed or rolled back here.
+
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/EntityEnums.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/XmlBinaryLogger.h"
+
+#include <string>
+
+class BinaryBuffer;
+class DBtran;
+class FkMessageBase;
+
+class EntityProperties {
+public:
+    EntityProperties();
+    EntityProperties(unsigned long userId, unsigned long localeId, bool constructorFlag, DBtran* tran);
+    EntityProperties(const EntityProperties&) = delete;
+    EntityProperties& operator=(const EntityProperties&) = delete;
+    virtual ~EntityProperties();
+
+    // The response of the last operation: `message`, or when there is none a
+    // generic response with the error code and text. In binary form into
+    // `buffer` when `binary` is set and a buffer is given, else as XML into
+    // `response`. 0, or the message library's code.
+    virtual int dumpResponse(std::string& response, FkMessageBase* message, bool binary, BinaryBuffer* buffer);
+    virtual int dumpResponseXML(std::string& response, FkMessageBase* message, BinaryBuffer* buffer);
+    // Forgets the last failure.
+    virtual void clear();
+    virtual int GenerateAuditAlert(std::string entityName, std::string userName, KzEntities::EntityType entityType,
+                                   int operation, std::string details);
+    virtual long getErrorCode();
+    virtual std::string getErrorMessage();
+    virtual int SendAlertForSecurityFailure(std::string entityName, int entityType, int entityId, int userId,
+                                            int operation, int status);
+
+    void setIsReqFromCmdLine(bool fromCommandLine) { m_isReqFromCmdLine = fromCommandLine; }
+
+    // Queues a client update of `token` for `clientId`.
+    int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
+    int MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId, unsigned long backupSetId);
+
+protected:
+    // Records that `operation` is not offered and answers kEntityNotAvailable.
+    int unavailable(const char* operation);
+
+    long m_errorCode;
+    std::string m_errorMessage;
+    long long m_entityId = 0;
+    std::string m_entityName;
+    bool m_entityChanged = false;
+    long long m_interfaceKind = 2;
+    unsigned long m_userId;
+    unsigned long m_companyId = 0;
+    unsigned long m_localeId;
+    bool m_constructorFlag;
+    bool m_auditPending = false;
+    EvEvent m_event;
+    XmlBinaryLogger m_logger;
+    DBtran* m_tran = nullptr;
+    EvAlertEx m_alert;
+    TranWrapper m_tranWrapper;
+    bool m_isReqFromCmdLine = false;
+};

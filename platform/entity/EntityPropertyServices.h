@@ -1,0 +1,158 @@
+#pragma once
+// The configuration services on EntityProperties. Each is made on a
+// handler's stack for one call; the request operations take the request XML
+// and leave the response XML in the same text. The long long constructors
+// take a mode that only decides the constructor flag (set when not 0) and
+// run as user 0 with locale all ones.
+
+#include "msg/App.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityProperties.h"
+#include "platform/entity/ServiceRecords.h"
+
+#include <list>
+#include <map>
+#include <sstream>
+#include <string>
+
+// A piece of subclient work of LibConfigSubClientProp.
+struct SubClientWorkInfo {
+    long long ids[4] = {};
+    App::Associations associations;
+    int operation = 0;
+    long long entityId = 0;
+    std::string name;
+    bool done = false;
+};
+
+class LibConfigAppClientProp : public EntityProperties {
+public:
+    LibConfigAppClientProp(long long mode, DBtran* tran);
+    LibConfigAppClientProp(unsigned long userId, unsigned long localeId, bool constructorFlag, DBtran* tran);
+
+    int createPseudoClient(std::string& xml, BinaryBuffer* buffer = nullptr);
+    int deleteClient(std::string& xml, BinaryBuffer* buffer = nullptr);
+    int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr);
+
+protected:
+    long long m_clientId = 0;
+    std::string m_clientTexts[3];
+    std::list<int> m_appTypeLists[2];
+    bool m_clientChanged = false;
+    std::multimap<unsigned long, CLIENT_UPDATE_WORK_TOKEN> m_clientUpdateQueue;
+    int m_updateCount = 0;
+    bool m_updatePending = false;
+    std::string m_detailTexts[7];
+    bool m_detailFlags[2] = {};
+};
+
+class LibConfigAppHalvornProp : public EntityProperties {
+public:
+    LibConfigAppHalvornProp(long long mode, DBtran* tran);
+
+protected:
+    long long m_halvornId = 0;
+    std::string m_halvornTexts[3];
+};
+
+class LibConfigBackupSetProp : public EntityProperties {
+public:
+    LibConfigBackupSetProp(long long mode, DBtran* tran);
+
+    int deleteBackupSet(std::string& xml, BinaryBuffer* buffer = nullptr);
+
+protected:
+    EvAlertEx m_backupSetAlert;
+    long long m_backupSetIds[4] = {};
+    App::Associations m_associations;
+    ApplicationId m_appId;
+};
+
+class LibConfigInstanceProp : public EntityProperties {
+public:
+    LibConfigInstanceProp(long long mode, DBtran* tran);
+
+    int UpdateInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
+    int getInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // True when the check ran; `isAdmin` tells whether the instance is an admin instance.
+    bool CheckIfAdminInstance(int instanceId, bool& isAdmin);
+
+protected:
+    std::stringstream m_response;
+    int m_instanceValues[4] = {};
+    std::string m_instanceText;
+};
+
+class LibConfigSecurityProp : public EntityProperties {
+public:
+    LibConfigSecurityProp(long long mode, DBtran* tran);
+
+    int updateUserGroup(std::string& xml, BinaryBuffer* buffer = nullptr);
+};
+
+class LibConfigSubClientProp : public EntityProperties {
+public:
+    explicit LibConfigSubClientProp(DBtran* tran);
+
+    int handleSubClientPropertiesRequest(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // True on success; otherwise the error code and text tell why.
+    bool UpdateVMSubclientAssociation(unsigned long subclientId);
+
+protected:
+    int m_operation = 0;
+    long long m_subclientId = 0;
+    int m_subclientValues[3] = {};
+    std::string m_subclientTexts[5];
+    std::stringstream m_response;
+    void* m_context = nullptr;
+    ApplicationId m_appId;
+    SubClientWorkInfo m_workInfo;
+    bool m_requestFlags[6] = {};
+    long long m_policyId = 0;
+    bool m_policyFlags[3] = {};
+    long long m_storagePolicyIds[2] = {};
+    std::map<int, std::string> m_names;
+    bool m_resultFlags[4] = {};
+};
+
+class LibconfigAppPlanConfig : public EntityProperties {
+public:
+    LibconfigAppPlanConfig(int userId, int localeId, DBtran* tran);
+
+protected:
+    int m_planUserId;
+    int m_planLocaleId;
+    bool m_planChanged = false;
+    PlanAssociationParams m_planParams;
+    std::map<int, std::string> m_planNames;
+};
+
+class RetireClient : public EntityProperties {
+public:
+    explicit RetireClient(DBtran* tran);
+
+    int handleRetireClientRequest(std::string& xml, BinaryBuffer* buffer = nullptr);
+
+protected:
+    std::string m_clientName;
+    int m_retireStatus = 0;
+    std::string m_retireTexts[2];
+    long long m_clientId = 0;
+    bool m_retired = false;
+};
+
+// Client group properties; runs as user 0 with locale all ones.
+class ClientGroupProp : public EntityProperties {
+public:
+    ClientGroupProp(long long mode, DBtran* tran);
+
+protected:
+    std::string m_groupName;
+};
+
+class SharingConfig : public EntityProperties {
+public:
+    SharingConfig(unsigned long long userId, unsigned long long localeId, bool constructorFlag, DBtran* tran);
+
+    int addMissingInfo(App::ShareInfo* share, std::string& error, App::GenericResp& response);
+};

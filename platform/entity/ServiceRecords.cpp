@@ -1,0 +1,9 @@
+#include "platform/entity/ServiceRecords.h"
+
+manageEntityAssociationInfo::~manageEntityAssociationInfo()
+{
+    for (auto* list : {&entities2, &entities1, &entities3}) {
+        delete *list;
+        *list = nullptr;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Whether an activity (backup, restore, ...) is enabled, from the activity
+// control rows of APP_ActivityControl. An entity without a row for the
+// activity has it enabled; a switched-off activity whose re-enable time has
+// passed counts as enabled again. An entity's activity is enabled only when
+// it is enabled on the entity and on every level above it up to the Halvorn.
+// Each call answers 0 and sets `enabled`, or an error code and leaves it.
+
+class JMActivityCtrl {
+public:
+    static int isServerEnabled(unsigned long activityType, bool& enabled);
+    static int isClientEnabled(unsigned long clientId, unsigned long activityType, bool& enabled);
+    static int isClientAppTypeEnabled(unsigned long clientId, unsigned long appTypeId, unsigned long activityType,
+                                      bool& enabled);
+};

@@ -1,0 +1,118 @@
+#pragma once
+// A small Halvorn for the browse: Halvorns 1, 2 (the local one) and 5; two
+// clients, alpha (5) and beta (6); agents, instances and backup sets below
+// them, written through the tables and entity classes the system writes.
+//   user 1 admin: the administrator
+//   user 10 alice: a role on client alpha only, so beta is hidden from her
+//   browser session 7 is open, 8 is closed
+//
+//   alpha (5): File System (33, no instance: "<default>"), Oracle RAC (80)
+//              with instances 11 rac-one (backup sets 21 default, 22 hidden)
+//              and 12 (hidden), and agent 81 without instances
+//   beta (6, status 0x80): File System (33) with instance 13 and backup set 23
+
+#include "framework/EvAppMgr.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityClasses.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class BrowseFixture : public ServerDbTest {
+protected:
+    static constexpr uint32_t kOpenSession = 7;
+    static constexpr uint32_t kClosedSession = 8;
+    static constexpr uint32_t kAdmin = 1;
+    static constexpr uint32_t kAlice = 10;
+
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1), (11, 'Bob', 'bob', 1), (12, 'Off', 'off', 0)");
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (1, 'Remote', ''), "
+            "(2, 'Halvorn One', '8c4e11d2-guid'), (5, 'Other', '')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, status, releaseId, "
+            "clientDescription) VALUES (5, 'alpha', 'alpha.lan', 1, 0, 16, 'first client'), "
+            "(6, 'beta', 'beta.lan', 2, 128, 15, '')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
+            "(80, 'Oracle RAC', 'Oracle RAC Database'), (81, 'Unix Agent', 'Unix')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (5, 81), (6, 33)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'rac-one'), (12, 'rac-two'), (13, 'beta-fs')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
+            "(22, 'archive', 0), (23, 'beta-set', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, 80, 11, 21, 'default'), (5, 80, 11, 22, 'logs'), (5, 80, 12, 21, 'other'), "
+            "(6, 33, 13, 23, 'default')");
+        Instance hiddenInstance(12);
+        ASSERT_EQ(hiddenInstance.setHidden(), 0);
+        ASSERT_EQ(hiddenInstance.update(), 0);
+        BackupSet hiddenSet(22);
+        ASSERT_EQ(hiddenSet.setHidden(), 0);
+        ASSERT_EQ(hiddenSet.update(), 0);
+    }
+
+    static void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
+    }
+
+    static void clientProperty(unsigned long client, const std::string& name, const std::string& value) {
+        ClientProperties properties(client);
+        ASSERT_EQ(properties.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    }
+
+    // Runs `handler` on a request whose record holds `words` from byte 8 on.
+    Reply request(long (EvAppMgr::*handler)(MessageInfo*), std::initializer_list<uint32_t> words,
+                  uint32_t user = kAdmin, uint32_t session = kOpenSession, bool children = false,
+                  bool properties = false, const std::function<void(MessageInfo&)>& adjust = {}) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = session;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        size_t at = 8;
+        for (uint32_t word : words) {
+            std::memcpy(env->body + at, &word, 4);
+            at += 4;
+        }
+        env->bodyLength = static_cast<uint32_t>(at);
+        env->lookupOptions[0] = children ? 1 : 0;
+        env->lookupOptions[1] = properties ? 1 : 0;
+        if (adjust) adjust(env.info());
+        return env.run([&](MessageInfo* info) {
+            EvAppMgr handlerObject;
+            lastResult = (handlerObject.*handler)(info);
+        });
+    }
+
+    static std::vector<uint32_t> ids(const Reply& reply) {
+        std::vector<uint32_t> out;
+        for (const ReplyItem& item : reply.items()) out.push_back(item.id);
+        return out;
+    }
+
+    // The {int32, text} record of an item.
+    static std::pair<uint32_t, std::string> record(const ReplyItem& item) {
+        uint32_t number = 0;
+        if (item.data.size() >= 4) std::memcpy(&number, item.data.data(), 4);
+        return {number, item.data.size() > 4 ? item.data.substr(4) : std::string()};
+    }
+
+    // The names of the entries with item id `entryId`, in order.
+    static std::vector<std::string> entryNames(const Reply& reply, uint32_t entryId) {
+        std::vector<std::string> names;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == entryId) names.push_back(record(item).second);
+        return names;
+    }
+
+    long lastResult = 0;
+};

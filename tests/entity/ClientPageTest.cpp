@@ -1,0 +1,101 @@
+// The client property page, with the job-results user sealed for the
+// console's connection.
+
+#include "tests/entity/BrowseFixture.h"
+
+#include "platform/event/EvDebug.h"
+#include "platform/net/CBaseSecureSocket.h"
+
+namespace {
+
+using Ids = std::vector<uint32_t>;
+
+class ClientPage : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        clientProperty(5, "Job Results User Name", "DOMAIN\\jobs");
+        clientProperty(5, "Time Zone", "(UTC-05:00):-300:Eastern");
+        clientProperty(5, "Patch Location Flag", "2");
+        clientProperty(6, "Physical Client Id", "5");
+        clientProperty(5, "Proxy For Exchange", "6");
+        sql("INSERT INTO UMUsers (id, login, enabled) VALUES (20, 'a', 1), (21, 'b', 1), (22, 'c', 0)");
+        sql("INSERT INTO UMUserandGroupEntityAssociation (userId, entityType, objectId) VALUES "
+            "(20, 2009, 5), (21, 2009, 5), (22, 2009, 5), (20, 2009, 6)");
+    }
+
+    Reply page(uint32_t client, uint32_t user = kAdmin) {
+        return request(&EvAppMgr::onMsgGetClientProperties, {0, client}, user, kOpenSession, false, false,
+                       [this](MessageInfo& info) { info.secureSocket = &m_secure; });
+    }
+
+    CBaseSecureSocket m_secure;
+};
+
+}  // namespace
+
+TEST_F(ClientPage, SendsTheItemsOfTheClient) {
+    Reply reply = page(5);
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_EQ(ids(reply), (Ids{2010, 9088, 9084, 9085, 9083, 8504, 8505, 2370, 9031, 7164, 7168, 7172, 7173, 15944,
+                               11790, 7659, 2607, 9193, 9194, 15940, 15922, 15907, 9349, 15400, 15915, 9235, 9249,
+                               16008, 16009, 15908, 7975, 7976, 7978, 15272, 9002, 10237, 16030, 9522}));
+    EXPECT_EQ(record(reply.item(2010)), std::make_pair(5u, std::string("alpha.lan")));
+    EXPECT_EQ(record(reply.item(9083)).second, "(UTC-05:00):-300:Eastern");
+    EXPECT_EQ(record(reply.item(8504)).second, "Cache Low Water Mark");
+    EXPECT_EQ(reply.item(7168).u32(), 0u);  // a flag of 2 is not 1
+    EXPECT_EQ(reply.item(2607).u32(), 500u);
+    EXPECT_EQ(reply.item(15944).data.size(), 8u);
+    EXPECT_EQ(reply.item(15915).data.size(), 12u);
+    EXPECT_EQ(record(reply.item(9235)), std::make_pair(6u, std::string("beta")));
+    EXPECT_EQ(record(reply.item(9249)), std::make_pair(6u, std::string("beta")));
+    EXPECT_EQ(reply.item(16030).data, "a,b,");
+    EXPECT_EQ(reply.item(15272).data.size(), 4u);
+    const std::string& xml = reply.item(9002).data;
+    EXPECT_NE(xml.find("EVGui_GenericXMLClientProperty"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("rmsProperties"), std::string::npos) << xml;  // operating system 1
+
+    const std::string& sealed = reply.item(15940).data;
+    EXPECT_EQ(sealed.find("jobs"), std::string::npos);
+    std::vector<unsigned char> opened;
+    ASSERT_TRUE(m_secure.DecryptData(sealed.data(), static_cast<unsigned>(sealed.size()), opened));
+    EXPECT_EQ(std::string(opened.begin(), opened.end()), "DOMAIN\\jobs");
+}
+
+TEST_F(ClientPage, VirtualClientNamesItsPhysicalNode) {
+    clientProperty(6, "Virtual Client", "1");
+    Reply reply = page(6);
+    EXPECT_EQ(record(reply.item(9235)), std::make_pair(5u, std::string("alpha")));
+    EXPECT_EQ(reply.item(16030).data, "a,");
+    const std::string& xml = reply.item(9002).data;
+    EXPECT_EQ(xml.find("rmsProperties"), std::string::npos) << xml;  // not operating system 1
+}
+
+TEST_F(ClientPage, PhysicalNodeWithoutAssociation) {
+    clientProperty(5, "Physical Client Id", "6");
+    clientProperty(6, "Physical Client Id", "0");
+    Reply reply = page(5);
+    Ids sent = ids(reply);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 9235u), 0);
+    EXPECT_EQ(record(reply.item(9236)), std::make_pair(6u, std::string("beta")));
+}
+
+TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
+    EvLogCapture capture;
+    Reply hidden = page(6, kAlice);
+    EXPECT_TRUE(hidden.items().empty());
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_TRUE(capture.contains("no row found for client [6]"));
+
+    Reply missing = page(77);
+    EXPECT_TRUE(missing.items().empty());
+    EXPECT_TRUE(capture.contains("no row found for client [77]"));
+
+    capture.clear();
+    Reply unsealed = request(&EvAppMgr::onMsgGetClientProperties, {0, 5});
+    Ids sent = ids(unsealed);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 15940u), 0);
+    EXPECT_NE(std::count(sent.begin(), sent.end(), 15922u), 0);
+    EXPECT_TRUE(capture.contains("Failed to EncryptData for username"));
+    for (const EvLogLine& line : capture.lines()) EXPECT_EQ(line.text.find("jobs"), std::string::npos);
+}

@@ -1,0 +1,55 @@
+// What the console's lists show a user: the see bits of a node and its
+// visibility through grants on it, above it or below it.
+
+#include "platform/security/EvSecurityCheck.h"
+#include "tests/platform/security/RightsFixture.h"
+
+namespace {
+
+class Visibility : public RightsFixture {
+protected:
+    EvVisibilityCheck check{0};
+};
+
+}  // namespace
+
+TEST_F(Visibility, SeeBitsComeFromTheGrantsThatCoverTheNode) {
+    unsigned long long see = 0, see2 = 0;
+    // alice: permission 2 on client 5, capability 128 (bit 7) Halvorn-wide.
+    EXPECT_TRUE(check.canUserSeeJOvNode(10, see, see2, 2, 5, 33, 0, 0, 0));
+    EXPECT_EQ(see, 0x84u);
+    EXPECT_TRUE(check.canUserSeeJOvNode(10, see, see2, 2, 6, 0, 0, 0, 0));
+    EXPECT_EQ(see, 0x80u);
+    // erin: permissions 31 and 175 on backup set 40 of client 20, agent 1030.
+    EXPECT_TRUE(check.canUserSeeJOvNode(14, see, see2, 2, 20, 1030, 1, 40, 0));
+    EXPECT_EQ(see, 1ull << 31);
+    EXPECT_EQ(see2, 0u);  // 175 is beyond the two bit sets
+    // The way down to a grant is visible, without its bits.
+    EXPECT_TRUE(check.canUserSeeJOvNode(14, see, see2, 2, 20, 0, 0, 0, 0));
+    EXPECT_TRUE(check.canSeeClient(14, 20));
+    EXPECT_FALSE(check.canSeejOv(14, 20, 33));
+}
+
+TEST_F(Visibility, HidingAndTheAdministrators) {
+    EXPECT_FALSE(check.isHideEnabled(1));
+    EXPECT_FALSE(check.isHideEnabled(15));  // a group with all capabilities
+    EXPECT_TRUE(check.isHideEnabled(10));
+    EXPECT_TRUE(check.isHideEnabled(11));   // disabled
+    EXPECT_TRUE(check.canSeeBackupSet(1, 99, 33, 1, 7));
+    EXPECT_FALSE(check.canSeeClient(11, 5));  // a disabled user sees nothing
+    EXPECT_FALSE(check.canSeeClient(16, 5));  // a user without grants
+    EXPECT_TRUE(check.canSeeClient(13, 7));   // the owner of client 7
+    EXPECT_FALSE(check.canSeeClient(13, 8));
+    unsigned long long see = 0, see2 = 0;
+    EXPECT_TRUE(check.canUserSeeNonJOvNode(13, see, see2, 2, 2018, 2));  // owns a client of the Halvorn
+    EXPECT_FALSE(check.canUserSeeNonJOvNode(13, see, see2, 2, 9999, 2));
+}
+
+TEST_F(Visibility, CapabilityBitsOfAnOperation) {
+    unsigned long long bits = 0;
+    EXPECT_EQ(check.GetCapabilityBitsToLook(3, 0, 0x5, 0, bits), 1u);
+    EXPECT_EQ(check.GetCapabilityBitsToLook(1, 3, ~0ull, 0, bits), 0x1004u);
+    EXPECT_EQ(check.GetCapabilityBitsToLook(2, 0, 0x5, 0, bits), 0u);
+    EXPECT_EQ(bits, 0u);
+    EXPECT_EQ(check.GetCapabilityBitsToLook(0, 0, ~0ull, 0, bits), 0u);
+}

@@ -1,0 +1,66 @@
+#include "platform/settings/JMActivityCtrl.h"
+
+#include "platform/db/DbSql.h"
+#include "tests/support/ServerDb.h"
+
+#include <ctime>
+
+namespace {
+
+class ActivityControl : public ServerDbTest {
+protected:
+    static void row(long long client, long long appType, long long activity, long long enabled, long long reEnable = 0) {
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr,
+                            "INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled, reEnableTime) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5)",
+                            {client, appType, activity, enabled, reEnable}, &error),
+                  0)
+            << error;
+    }
+    static bool server(unsigned long activity) {
+        bool enabled = false;
+        EXPECT_EQ(JMActivityCtrl::isServerEnabled(activity, enabled), 0);
+        return enabled;
+    }
+    static bool client(unsigned long id, unsigned long activity) {
+        bool enabled = false;
+        EXPECT_EQ(JMActivityCtrl::isClientEnabled(id, activity, enabled), 0);
+        return enabled;
+    }
+    static bool agent(unsigned long id, unsigned long type, unsigned long activity) {
+        bool enabled = false;
+        EXPECT_EQ(JMActivityCtrl::isClientAppTypeEnabled(id, type, activity, enabled), 0);
+        return enabled;
+    }
+};
+
+}  // namespace
+
+TEST_F(ActivityControl, EnabledUnlessALevelAboveSwitchesItOff) {
+    const long long now = std::time(nullptr);
+    row(0, 0, 1, 0);                 // backups off Halvorn-wide
+    row(0, 0, 2, 0, now - 60);       // restores were off until a minute ago
+    row(5, 0, 3, 0);                 // client 5 switches activity 3 off
+    row(6, 33, 4, 0, now + 3600);    // agent 33 of client 6 is off for another hour
+    row(6, 0, 5, 1);                 // an enabled row changes nothing
+    EXPECT_FALSE(server(1));
+    EXPECT_TRUE(server(2));
+    EXPECT_TRUE(server(3));
+    EXPECT_FALSE(client(5, 1));
+    EXPECT_FALSE(client(5, 3));
+    EXPECT_TRUE(client(6, 3));
+    EXPECT_FALSE(agent(5, 33, 3));
+    EXPECT_FALSE(agent(6, 33, 4));
+    EXPECT_TRUE(agent(6, 34, 4));
+    EXPECT_TRUE(client(6, 4));
+    EXPECT_TRUE(agent(6, 33, 5));
+}
+
+TEST_F(ActivityControl, ReadFailureLeavesTheAnswer) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "DROP TABLE APP_ActivityControl", {}, &error), 0) << error;
+    bool enabled = true;
+    EXPECT_NE(JMActivityCtrl::isServerEnabled(1, enabled), 0);
+    EXPECT_TRUE(enabled);
+}
