@@ -3,6 +3,7 @@
 #include "Db/Proc/Qr8GetContainerList.h"
 #include "Db/Proc/RptGetSpareGroupList.h"
 #include "Db/Tbl/UMUsers.h"
+#include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/ConsoleResponse.h"
 #include "framework/EvAppMgr.h"
@@ -10,6 +11,7 @@
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "msg/TMMsg.h"
+#include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 
 #include <vector>
@@ -31,6 +33,7 @@ void answerList(const char* tag, const char* responseName, const ConsoleFailure&
 const char* text(const char* value) { return value ? value : ""; }
 
 constexpr int64_t kReviewSetContainers = 9501;
+constexpr int kWebServerPackage = 252;
 
 // The login of the user who owns a review set; empty when there is none.
 std::string reviewSetOwner(int64_t containerId) {
@@ -76,6 +79,43 @@ void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
         }
     }
     answerList(tag, "EVGui::GetSpareGroupListResp", failure, response, xml);
+}
+
+void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
+    const char* tag = "onMsgGetWebServerList";
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    ConsoleFailure failure(event);
+    EVGui::GetWebServerListReq request;
+    EVGui::GetWebServerListResp response;
+    if (decodeConsoleRequest(tag, request, xml, failure)) {
+        xml.clear();
+        SimInstalledPackages packages(nullptr);
+        packages.setWhere(" simPackageId = %d AND OpType IN ('Install', 'Reinstall', 'Release Upgrade', 'Package Sync')",
+                          kWebServerPackage);
+        std::vector<KzEntities::WebServerEntity> servers;
+        KzEntities::WebServerEntity server;
+        int rows = 0, status = 0;
+        while ((status = getNextRow(&packages, &rows, -1, 0)) == 0) {
+            const int clientId = packages.getDataPtr()->ClientId;
+            KZClient client(static_cast<unsigned long>(clientId));
+            std::string hostName, mangledName;
+            client.getNetworkHostnameMangled(mangledName);
+            client.getNetworkHostname(hostName);
+            EvDebug::Debug(tag, "webServer:[%s]", hostName.c_str());
+            namespace Fields = KzEntities::WebServerEntityFields;
+            server.setint64(Fields::clientId, clientId);
+            server.setstring(Fields::hostName, hostName);
+            server.setstring(Fields::mangledHostName, mangledName);
+            servers.push_back(server);
+        }
+        if (status != 100) {
+            EvDebug::Error(tag, "Error in fetching info from table LicUsage [%d]", status);
+            failure.set(ConsoleText::kLookupFailed);
+        }
+        if (rows != 0) response.setlistobject(EVGui::GetWebServerListRespFields::webServerList, servers);
+    }
+    answerList(tag, "EVGui::GetWebServerListResp", failure, response, xml);
 }
 
 void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {

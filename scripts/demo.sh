@@ -29,12 +29,14 @@ INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (7, 'Ann', 'ann'
 INSERT INTO Qr8Container (containerId, userId, containerName, description)
     VALUES (30, 7, 'Legal hold 2026', 'mailboxes of the sales team'), (31, 1, 'Audit', '');
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'files', 'files.lan'), (8, 'web', 'web.lan');
+INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (8, 252, 'Install'), (3, 51, 'Install');
 INSERT INTO DCVolumeMountPaths (clientId, appTypeId, position, number3, number4, number5, number6, mountPath)
     VALUES (3, 85, 1, 1001, 250000, 120000, 7, '/data'), (3, 85, 2, 1002, 90000, 1000, 2, '/home');
 """)
 db.commit()
 PY
-echo "seeded two users, two review sets, libraries 4 and 5 with three spare groups, and a data-classification agent on client 3"
+echo "seeded two users, two review sets, libraries 4 and 5 with three spare groups, a web server on client 8 and a data-classification agent on client 3"
 
 step "spare groups of library 4 (onMsgGetSpareGroupList)"
 echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>' |
@@ -42,6 +44,9 @@ echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroup
 step "a spare-group request without a library id"
 echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
     "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+
+step "clients with the web-server package (onMsgGetWebServerList)"
+echo '<EVGui_GetWebServerListReq />' | "$HOST" xml onMsgGetWebServerList --db "$DEMO_DB"
 
 step "review sets the administrator and user 7 may see (onMsgGetReviewSetList)"
 echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --db "$DEMO_DB"

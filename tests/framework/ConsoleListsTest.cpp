@@ -5,6 +5,7 @@
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DbConnection.h"
+#include "platform/event/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ServerDb.h"
 
@@ -167,4 +168,48 @@ TEST_F(ConsoleLists, ReviewSetProcedureFailureAnswersCodeOneWithoutText) {
     auto [code, text] = failure(xml);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(text, "");
+}
+
+TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.example'), (5, 'web1', 'web1.example'),"
+        " (6, 'web2', 'web2.example');"
+        "INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES"
+        " (5, 252, 'Install'), (6, 252, 'Package Sync'), (2, 252, 'Uninstall'), (2, 51, 'Install');");
+    std::string xml;
+    EVGui::GetWebServerListReq().serialize(xml);
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EVGui::GetWebServerListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    auto* servers = response.getlistobject<KzEntities::WebServerEntity>(
+        EVGui::GetWebServerListRespFields::webServerList, false);
+    ASSERT_NE(servers, nullptr);
+    ASSERT_EQ(servers->size(), 2u);
+    namespace Fields = KzEntities::WebServerEntityFields;
+    EXPECT_EQ((*servers)[0].getint64(Fields::clientId), 5);
+    EXPECT_EQ((*servers)[0].getstring(Fields::hostName), "web1.example");
+    EXPECT_EQ((*servers)[0].getstring(Fields::mangledHostName), "web1.example");
+    EXPECT_EQ((*servers)[1].getint64(Fields::clientId), 6);
+}
+
+TEST_F(ConsoleLists, WebServerListWithoutRowsOrWithABadRequest) {
+    std::string xml;
+    EVGui::GetWebServerListReq().serialize(xml);
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EVGui::GetWebServerListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    EXPECT_FALSE(response.isSet(EVGui::GetWebServerListRespFields::webServerList));
+
+    xml = "<EVGui_GetSpareGroupListReq/>";
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EXPECT_EQ(failure(xml).first, 1);
+}
+
+TEST_F(ConsoleLists, WebServerDatabaseErrorAnswersTheLookupFailure) {
+    sql("DROP TABLE simInstalledPackages;");
+    std::string xml;
+    EVGui::GetWebServerListReq().serialize(xml);
+    EvLogCapture capture;
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EXPECT_EQ(failure(xml).first, 1);
+    EXPECT_TRUE(capture.contains("Error in fetching info from table LicUsage ["));
 }
