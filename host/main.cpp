@@ -4,6 +4,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "framework/HostInterface.h"
 #include "host/LegacyCall.h"
+#include "host/Serve.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
 
@@ -26,6 +27,7 @@ const char* kUsage =
     "  methods                      list the request handlers\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
+    "  serve --listen 127.0.0.1:PORT [--db PATH]   answer framed requests (host/Serve.h)\n"
     "options:\n"
     "  --db PATH                    the server database (default $KZ_DB_PATH, else var/halvorn.db)\n"
     "  --user ID                    calling user id (default 1, the administrator)\n"
@@ -217,6 +219,7 @@ int listMethods() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "serve") == 0) return runServe(argc - 2, argv + 2);
     Options o = parse(argc, argv);
     if (o.command == "init") return initDatabase(o);
     if (o.command == "methods") return listMethods();

@@ -12,6 +12,71 @@ step "appmgr-host --help"
 step "request handlers"
 "$HOST" methods
 
+# A demo database of its own, seeded with a tape library and its spare groups.
+DEMO_DB=$PWD/var/demo.db
+rm -f "$DEMO_DB" "$DEMO_DB"-wal "$DEMO_DB"-shm
+step "appmgr-host init --db var/demo.db"
+"$HOST" init --db "$DEMO_DB"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (4, 'Tape library A'), (5, 'Tape library B');
+INSERT INTO MMSpareGroup (SpareGroupId, SpareGroupName, LibraryId)
+    VALUES (11, 'Default spare media', 4), (12, 'Scratch pool', 4), (21, 'Vault returns', 5);
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (7, 'Ann', 'ann', '', 1);
+INSERT INTO Qr8Container (containerId, userId, containerName, description)
+    VALUES (30, 7, 'Legal hold 2026', 'mailboxes of the sales team'), (31, 1, 'Audit', '');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'files', 'files.lan'), (8, 'web', 'web.lan');
+INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (8, 252, 'Install'), (3, 51, 'Install');
+INSERT INTO DCVolumeMountPaths (clientId, appTypeId, position, number3, number4, number5, number6, mountPath)
+    VALUES (3, 85, 1, 1001, 250000, 120000, 7, '/data'), (3, 85, 2, 1002, 90000, 1000, 2, '/home');
+""")
+db.commit()
+PY
+echo "seeded two users, two review sets, libraries 4 and 5 with three spare groups, a web server on client 8 and a data-classification agent on client 3"
+
+step "spare groups of library 4 (onMsgGetSpareGroupList)"
+echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>' |
+    "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+step "a spare-group request without a library id"
+echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
+    "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+
+step "clients with the web-server package (onMsgGetWebServerList)"
+echo '<EVGui_GetWebServerListReq />' | "$HOST" xml onMsgGetWebServerList --db "$DEMO_DB"
+
+step "review sets the administrator and user 7 may see (onMsgGetReviewSetList)"
+echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --db "$DEMO_DB"
+echo '<TMMsg_GetQr8ContainersReq />' | "$HOST" xml onMsgGetReviewSetList --user 7 --user-name ann --db "$DEMO_DB"
+
+step "is the data-classification agent on clients 3 and 4? (onMsgDoIlmClassesExist)"
+"$HOST" legacy onMsgDoIlmClassesExist --first-word 3 --db "$DEMO_DB"
+"$HOST" legacy onMsgDoIlmClassesExist --first-word 4 --db "$DEMO_DB"
+
+step "job error rules of client 5: set, then get (onMsgSetJobErrorDecision, onMsgGetJobErrorDecision)"
+ENTITY='<entity entityType="3" clientId="5" clientName="client5" />'
+echo "<App_SetJobErrorDecision>$ENTITY<rules f1_1=\"7\" /></App_SetJobErrorDecision>" |
+    "$HOST" xml onMsgSetJobErrorDecision --db "$DEMO_DB"
+echo "<App_GetJobErrorDecisionReq>$ENTITY</App_GetJobErrorDecisionReq>" |
+    "$HOST" xml onMsgGetJobErrorDecision --db "$DEMO_DB"
+
+step "appmgr-host serve --listen 127.0.0.1:0, asked from another process"
+"$HOST" serve --listen 127.0.0.1:0 --db "$DEMO_DB" > var/serve.out &
+SERVE_PID=$!
+trap 'kill $SERVE_PID 2>/dev/null || true' EXIT
+for _ in $(seq 50); do grep -q listening var/serve.out 2>/dev/null && break; sleep 0.1; done
+PORT=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' var/serve.out)
+echo "host listening on port $PORT"
+echo "XML request onMsgGetSpareGroupList for library 5:"
+echo '<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>' |
+    python3 scripts/serve_client.py "$PORT" xml onMsgGetSpareGroupList
+echo "legacy request onMsgGetVolumesMountpoints for client 3, agent type 85:"
+python3 scripts/serve_client.py "$PORT" legacy onMsgGetVolumesMountpoints 3 85
+kill $SERVE_PID
+
 # ---- browse: a small seeded Halvorn browsed from the top down to a backup set ----
 BROWSE_DB=$(mktemp -d)/browse.db
 "$HOST" init --db "$BROWSE_DB" >/dev/null

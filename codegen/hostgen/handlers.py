@@ -2,7 +2,8 @@
 """Gathers the EvAppMgr method declarations of every *Methods.inc file.
 
 Writes the include list that the class body pulls in, and the host's table of
-request handlers: XML handlers `long NAME(MessageInfo*, std::string&)` and
+request handlers: XML handlers `long|void NAME(MessageInfo*, std::string&)`
+(a void one answers 0) and
 legacy handlers `long|int|void NAME(MessageInfo*)`.
 """
 import argparse
@@ -10,8 +11,9 @@ import os
 import re
 import sys
 
-XML = re.compile(r'^\s*long\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*,\s*std::string\s*&\s*\w*\s*\)\s*;', re.M)
+XML = re.compile(r'^\s*(?:long|void)\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*,\s*std::string\s*&\s*\w*\s*\)\s*;', re.M)
 LEGACY = re.compile(r'^\s*(?:long|int|void)\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*\)\s*;', re.M)
+VOID_XML = re.compile(r'^\s*void\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*,', re.M)
 PREFIXES = ('onMsg', 'onControl', 'lookup', 'handle')
 
 
@@ -24,7 +26,7 @@ def main():
     args = ap.parse_args()
 
     files = sorted(os.path.relpath(f, args.root) for f in args.files)
-    xml, legacy = {}, {}
+    xml, legacy, void_xml = {}, {}, set()
     for rel in files:
         with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
             text = re.sub(r'//[^\n]*', '', fh.read())
@@ -36,12 +38,14 @@ def main():
                 if name in xml or name in legacy:
                     sys.exit(f'{rel}: handler {name} is declared twice')
                 table[name] = rel
+        void_xml.update(VOID_XML.findall(text))
 
     write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))
     lines = ['// Generated from the *Methods.inc files; do not edit.',
              '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
     for name in sorted(xml):
-        lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) {{ return m.{name}(i, x); }}')
+        call = f'm.{name}(i, x); return 0;' if name in void_xml else f'return m.{name}(i, x);'
+        lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) {{ {call} }}')
     for name in sorted(legacy):
         lines.append(f'void legacy_{name}(EvAppMgr& m, MessageInfo* i) {{ m.{name}(i); }}')
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']

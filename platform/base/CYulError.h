@@ -3,6 +3,7 @@
 // bit 31 is set, and shared details (where the error was made and its text).
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ public:
     // The first text pushed, or the empty text.
     std::string GetErrorText() const { return m_details && !m_details->empty() ? m_details->front().text : ""; }
     const std::shared_ptr<Details>& details() const { return m_details; }
+    // "0xCODE" followed by the text, for logs.
+    std::string AsString() const {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%08X", m_code);
+        const std::string text = GetErrorText();
+        return text.empty() ? code : std::string(code) + " " + text;
+    }
 
 private:
     uint32_t m_code = 0;

@@ -78,6 +78,14 @@ int ClientApplicationList::getApplicationTypes(unsigned long clientId, std::list
     return 0;
 }
 
+bool ClientApplicationList::isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran)
+{
+    APP_JOVName agents(static_cast<DBtran*>(tran));
+    agents.setWhere("clientId = %lu AND appTypeId = %lu", clientId, appType);
+    const int status = getOneRow(&agents, false, -1, 0);
+    return status == 0 || status == 1004;
+}
+
 int ClientApplicationList::getInstanceList(unsigned long clientId, unsigned long appType,
                                            std::list<unsigned long>& ids, std::list<std::string>& names, void* tran,
                                            int)

@@ -10,6 +10,8 @@ class ClientApplicationList {
 public:
     // The agent types configured on `clientId` (APP_JOVName).
     static int getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran = nullptr);
+    // Whether an agent of `appType` is configured on `clientId`; false when the look-up fails.
+    static bool isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran = nullptr);
     static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
                                std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
     static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,

@@ -82,6 +82,11 @@ int KZClient::getNetworkHostname(std::string& hostname, void* tran)
     return readField(hostname, m_info.netHostname, tran);
 }
 
+int KZClient::getNetworkHostnameMangled(std::string& hostname, void* tran)
+{
+    return getNetworkHostname(hostname, tran);
+}
+
 int KZClient::getOQHostname(std::string& hostname, void* tran)
 {
     return readField(hostname, m_info.oqHostName, tran);

@@ -56,6 +56,9 @@ public:
     int getName(std::string& name, void* tran = nullptr);
     int getDisplayName(std::string& name, void* tran = nullptr);
     int getNetworkHostname(std::string& hostname, void* tran = nullptr);
+    // The name by which the network layer reaches the client: its network
+    // host name (the client directory is keyed by it).
+    int getNetworkHostnameMangled(std::string& hostname, void* tran = nullptr);
     int getOQHostname(std::string& hostname, void* tran = nullptr);
     int getReleaseId(unsigned long& releaseId, void* tran = nullptr);
     int getOperatingSystemId(unsigned long& osId, void* tran = nullptr);

@@ -2,6 +2,9 @@
 
 #include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
+#include "platform/net/kzsDatabuf.h"
+
+#include <cstring>
 
 EvReturnData::EvReturnData() = default;
 
@@ -18,7 +21,7 @@ int EvReturnData::begin(unsigned long replyCode, long long requestValue, const C
     m_buffer.clear();
     m_itemCount = 0;
     m_broken = false;
-    m_open = socket && socket->isValid();
+    m_open = throughSession() || (socket && socket->isValid());
     return m_open ? 0 : -1;
 }
 
@@ -47,9 +50,33 @@ int EvReturnData::addBigBuffer(unsigned long itemId, const void* data, unsigned 
     return add(itemId, data, length);
 }
 
+int EvReturnData::SendThroughKzsession(unsigned long messageType, const void* data, unsigned long length) {
+    if (!throughSession() || (data == nullptr && length != 0)) return 0;
+    kzsDatabuf message;
+    message.length = length;
+    message.data = data;
+    return m_sessionCallback(m_session, messageType, 0, &message).IsError() ? 0 : 1;
+}
+
+int EvReturnData::sendThroughSession() {
+    std::string message(16, '\0');
+    const uint64_t value = static_cast<uint64_t>(m_requestValue);
+    const uint32_t code = static_cast<uint32_t>(m_replyCode);
+    std::memcpy(&message[0], &value, 8);
+    std::memcpy(&message[8], &code, 4);
+    std::memcpy(&message[12], &m_itemCount, 4);
+    message += m_buffer;
+    m_buffer.clear();
+    m_itemCount = 0;
+    if (SendThroughKzsession(m_replyCode, message.data(), message.size())) return 0;
+    m_broken = true;
+    return -1;
+}
+
 int EvReturnData::flush(uint32_t flushCode) {
     if (!m_open) return -1;
     if (m_itemCount == 0 && flushCode == 0) return 0;
+    if (throughSession()) return sendThroughSession();
     FrameHeader header;
     header.kind = FrameKind::Items;
     header.messageType = static_cast<uint32_t>(m_replyCode);
@@ -64,11 +91,18 @@ int EvReturnData::flush(uint32_t flushCode) {
 }
 
 int EvReturnData::send() { return flush(0); }
+int EvReturnData::send(unsigned long itemId, const void* data, unsigned long length) {
+    return add(itemId, data, length) == 0 ? flush(0) : -1;
+}
 int EvReturnData::dumpBuffer() { return flush(0); }
 int EvReturnData::dumpBigBuffer(unsigned long flushCode) { return flush(static_cast<uint32_t>(flushCode)); }
 
 int EvReturnData::end(long long endCode) {
     if (!m_open) return -1;
+    if (throughSession()) {
+        m_open = false;
+        return m_broken ? -1 : sendThroughSession();
+    }
     int status = flush(0);
     FrameHeader header;
     header.kind = FrameKind::End;

@@ -6,8 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/CYulError.h"
+
 class CYulSocket;
 class CKzNetwork;
+struct kzsDatabuf;
+
+// Sends one message of `messageType` through a client session.
+using KZSessionCallback = CYulError (*)(CKzNetwork* session, unsigned long messageType, unsigned long value,
+                                        const kzsDatabuf* data);
 
 class EvReturnData {
 public:
@@ -29,6 +36,8 @@ public:
     // Hands what is buffered on as one Items frame (flush code 0 for send and
     // dumpBuffer, `flushCode` for dumpBigBuffer).
     int send();
+    // Appends one item and hands what is buffered on.
+    int send(unsigned long itemId, const void* data, unsigned long length);
     int dumpBuffer();
     int dumpBigBuffer(unsigned long flushCode);
     // Flushes what is left and writes the End frame; the reply is then closed.
@@ -39,14 +48,23 @@ public:
     unsigned long replyCode() const { return m_replyCode; }
 
     static unsigned long long returnLocaleId(long long value) { return static_cast<unsigned long long>(value) >> 48; }
+    // With a session and its send function, replies go out through the
+    // session instead of the socket: each flush and the end send one message
+    // of the reply code (request value, reply code, item count, items).
     void setKZSession(CKzNetwork* session) { m_session = session; }
     CKzNetwork* getKZSession() const { return m_session; }
+    void InitKZSessionCallback(KZSessionCallback callback) { m_sessionCallback = callback; }
+    // Sends raw data as one message of `messageType`; 1 when sent, 0 without
+    // a session and send function or when the send failed.
+    int SendThroughKzsession(unsigned long messageType, const void* data, unsigned long length);
 
     // Largest payload of one Items frame; a fuller buffer is flushed first.
     static constexpr size_t kMaxFramePayload = 1u << 20;
 
 private:
     int flush(uint32_t flushCode);
+    bool throughSession() const { return m_session && m_sessionCallback; }
+    int sendThroughSession();
 
     unsigned long m_replyCode = 0;
     long long m_requestValue = 0;
@@ -56,4 +74,5 @@ private:
     std::string m_buffer;
     uint32_t m_itemCount = 0;
     CKzNetwork* m_session = nullptr;
+    KZSessionCallback m_sessionCallback = nullptr;
 };

@@ -1,0 +1,93 @@
+// Streaming through the chunked reply channel to a socket that another
+// thread drains, against a plain write of the same bytes.
+
+#include "framework/XmlMessageHandler.h"
+#include "platform/net/CYulSocket.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A socket pair whose far end a thread reads until it closes.
+class DrainedSocket {
+public:
+    DrainedSocket() {
+        socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds);
+        m_socket.attach(m_fds[0]);
+        m_drain = std::thread([fd = m_fds[1]] {
+            char buffer[1 << 16];
+            while (::read(fd, buffer, sizeof buffer) > 0) {
+            }
+        });
+    }
+    ~DrainedSocket() {
+        ::shutdown(m_fds[0], SHUT_WR);
+        m_drain.join();
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    const CYulSocket& socket() const { return m_socket; }
+
+private:
+    int m_fds[2] = {-1, -1};
+    CYulSocket m_socket;
+    std::thread m_drain;
+};
+
+std::string xmlText(size_t size) {
+    std::string element = "<Entity id=\"12345\" name=\"client-name.example\" flags=\"7\" />";
+    std::string text;
+    while (text.size() < size) text += element;
+    text.resize(size);
+    return text;
+}
+
+void BM_ChannelOneMegabyteText(benchmark::State& state) {
+    DrainedSocket sink;
+    const CYulSocket& socket = sink.socket();
+    const std::string text = xmlText(1 << 20);
+    for (auto _ : state) {
+        XmlMessageHandler channel(&socket, 1);
+        channel.send(text);
+        channel.end(true);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ChannelOneMegabyteText);
+
+void BM_ChannelThousandSmallMessages(benchmark::State& state) {
+    DrainedSocket sink;
+    const CYulSocket& socket = sink.socket();
+    const std::string text = xmlText(200);
+    for (auto _ : state) {
+        XmlMessageHandler channel(&socket, 1);
+        for (int i = 0; i < 1000; ++i) channel.send(text);
+        channel.end(true);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1000 * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ChannelThousandSmallMessages);
+
+void BM_PlainWriteOneMegabyte(benchmark::State& state) {
+    DrainedSocket sink;
+    const std::string text = xmlText(1 << 20);
+    for (auto _ : state) sink.socket().sendAll(text.data(), text.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_PlainWriteOneMegabyte);
+
+void BM_PlainWriteThousandSmallMessages(benchmark::State& state) {
+    DrainedSocket sink;
+    const std::string text = xmlText(200);
+    for (auto _ : state)
+        for (int i = 0; i < 1000; ++i) sink.socket().sendAll(text.data(), text.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 1000 * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_PlainWriteThousandSmallMessages);
+
+}  // namespace

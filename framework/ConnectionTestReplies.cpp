@@ -1,0 +1,23 @@
+// Return handlers of the connection checks of cloud-application access nodes:
+// each keeps the reply text and wakes the waiting request.
+
+#include "framework/EvAppMgr.h"
+#include "framework/ReplyBody.h"
+#include "framework/RequestPairState.h"
+
+namespace {
+void keepReply(const MessageInfo* info, std::string& slot, const std::unique_ptr<FXEvent>& event) {
+    slot = replyBodyText(info);
+    if (event) event->Set();
+}
+}  // namespace
+
+void EvAppMgr::onMsgRetSFValidateConnection(MessageInfo* info) {
+    keepReply(info, sfConnectionStatusResp, hSfStatusResponse);
+}
+
+void EvAppMgr::onMsgRetSFSyncDbTestConnection(MessageInfo* info) {
+    keepReply(info, sfSyncDbConnectionStatusResp, hSfSyncDbStatusResponse);
+}
+
+void EvAppMgr::onMsgRetSFDiscover(MessageInfo* info) { keepReply(info, sfDiscoverResponse, hSfDiscoverResponse); }

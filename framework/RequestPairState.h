@@ -1,0 +1,48 @@
+#pragma once
+// Process-wide state of the request pairs that wait for a client machine:
+// the requesting handler prepares an event and clears the texts, the return
+// handler of the reply stores the result and sets the event. Each group's
+// critical section guards its texts and event holders.
+
+#include "platform/thread/FXEvent.h"
+#include "platform/thread/KzCriticalSection.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Operating-system, service-pack and patch information of a client.
+extern std::unique_ptr<FXEvent> clientResponse;
+extern std::string osInfoFromClient, spInfoFromClient, kbInfoFromClient;
+extern KzCriticalSection clientInfoCS;
+
+// A changed object-server subclient and the client's answer.
+extern std::unique_ptr<FXEvent> clientResponseObjSrv;
+extern std::string milvaneSiteResponseXml;
+
+// Site information sent to clients, one entry per outstanding request.
+struct SiteMgmtInfo {
+    FXEvent* event = nullptr;
+    std::string answer;
+};
+extern KzCriticalSection siteMgmtCS;
+extern std::map<std::string, SiteMgmtInfo> siteMgmtMap;
+
+// Volume identifiers of the source and destination of replication pairs.
+extern std::unique_ptr<FXEvent> guidResponse;
+extern std::unique_ptr<FXEvent> guidLogFileLocResponse;
+extern std::vector<std::string> destGUIDs, srcGUIDs;
+extern std::vector<unsigned int> destGUIDErrs, srcGUIDErrs;
+extern std::vector<unsigned long> destGUIDEvents, srcGUIDEvents;
+extern KzCriticalSection FileLevelReplicationCS;
+// True while a list request's answer belongs to the destination lists.
+extern bool globalFlagDestOrSrc;
+// The answer of the single-volume request.
+extern char guidForLogFileLoc[1024];
+extern unsigned int errGettingGuidForLogFileLoc;
+extern unsigned long eventIdGettingGuidForLogFileLoc;
+
+// Connection checks of cloud-application access nodes.
+extern std::string sfConnectionStatusResp, sfSyncDbConnectionStatusResp, sfDiscoverResponse;
+extern std::unique_ptr<FXEvent> hSfStatusResponse, hSfSyncDbStatusResponse, hSfDiscoverResponse;

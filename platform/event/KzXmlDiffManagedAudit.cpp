@@ -1,0 +1,15 @@
+#include "platform/event/KzXmlDiffManagedAudit.h"
+
+#include "platform/event/EvGuiAudit.h"
+
+#include <cstring>
+
+int KzXmlDiffManagedAudit(int operationId, unsigned long userId, const char* oldXml, const char* newXml,
+                          EvGuiAudit* audit, int /*storeNow*/, int /*flags*/) {
+    const char* before = oldXml ? oldXml : "";
+    const char* after = newXml ? newXml : "";
+    if (!audit || std::strcmp(before, after) == 0) return 0;
+    audit->setGUIAuditOperation(operationId, static_cast<int>(userId));
+    audit->addGUIAuditParam(EvMessageContainer(), 0, 0, before, after);
+    return audit->guiAudit();
+}

@@ -1,0 +1,155 @@
+#include "platform/net/CKzNetwork.h"
+
+#include "platform/net/ClientDirectory.h"
+#include "platform/net/FXErrorUtil.h"
+#include "platform/net/Frame.h"
+#include "platform/net/kzsDatabuf.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+// Windows-style error numbers of the session library.
+constexpr unsigned int kInvalidParameter = 87;
+constexpr unsigned int kNotConnected = 10057;
+constexpr unsigned int kConnectionReset = 10054;
+constexpr unsigned int kTimedOut = 10060;
+constexpr unsigned int kConnectionRefused = 10061;
+constexpr unsigned int kInvalidData = 13;
+// A client machine that stops reading fails a send after this long.
+constexpr int kSendTimeoutSeconds = 120;
+
+int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(endpoint.port);
+    inet_pton(AF_INET, endpoint.address.c_str(), &address.sin_addr);
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return -1;
+    }
+    int rc = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (rc != 0 && errno == EINPROGRESS) {
+        pollfd pfd{fd, POLLOUT, 0};
+        rc = ::poll(&pfd, 1, timeoutMs);
+        int soError = 0;
+        socklen_t length = sizeof soError;
+        if (rc == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &length) == 0 && soError == 0) {
+            rc = 0;
+        } else {
+            error = rc == 0 ? "time-out" : std::strerror(soError ? soError : errno);
+            rc = -1;
+        }
+    } else if (rc != 0) {
+        error = std::strerror(errno);
+    }
+    if (rc != 0) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    const int sendMs = scaledTimeoutMs(kSendTimeoutSeconds * 1000);
+    timeval sendTimeout{sendMs / 1000, (sendMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+    return fd;
+}
+
+}  // namespace
+
+CKzNetwork::~CKzNetwork() { m_socket.close(); }
+
+CYulError CKzNetwork::fail(unsigned int code, const char* function, std::string text) {
+    return FXErrorUtil::ErrorWin32(FXCodeLocation("CKzNetwork", function, __LINE__), code, std::move(text));
+}
+
+CYulError CKzNetwork::Connect(const std::string& clientHostName, int timeoutSeconds) {
+    m_socket.close();
+    ClientEndpoint endpoint;
+    std::string error;
+    if (!ClientDirectory::lookup(clientHostName, endpoint, error)) return fail(kInvalidParameter, "Connect", error);
+    int fd = connectWithin(endpoint, scaledTimeoutMs(timeoutSeconds * 1000), error);
+    if (fd < 0)
+        return fail(kConnectionRefused, "Connect",
+                    "cannot connect to client machine '" + clientHostName + "' at " + endpoint.address + ":" +
+                        std::to_string(endpoint.port) + ": " + error);
+    m_socket.attach(fd);
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* data, int /*flags*/,
+                                     int /*timeoutSeconds*/, bool& timedOut) {
+    timedOut = false;
+    if (!m_socket.isValid()) return fail(kNotConnected, "SendXDRMessage", "the session is not connected");
+    if (!data || (data->size() && !data->data()) || data->size() > kMaxMessageSize)
+        return fail(kInvalidParameter, "SendXDRMessage", "no data, or more than a session message holds");
+    FrameHeader header;
+    header.kind = FrameKind::Request;
+    header.messageType = static_cast<uint32_t>(messageType);
+    if (!writeFrame(m_socket, header, data->data(), static_cast<uint32_t>(data->size()))) {
+        m_socket.close();
+        return fail(kConnectionReset, "SendXDRMessage", "the client machine closed the session or stopped reading");
+    }
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v2* record, void* /*reserved*/,
+                                        int /*flags*/, int timeoutSeconds, bool& noData) {
+    noData = false;
+    if (!messageType || !record || record->size() < sizeof(kzsReceiveRecord) || !record->data())
+        return fail(kInvalidParameter, "ReceiveXDRMessage", "no receive record");
+    if (!m_socket.isValid()) return fail(kNotConnected, "ReceiveXDRMessage", "the session is not connected");
+    FrameHeader header;
+    std::string payload;
+    const FrameReadStatus status = readFrame(m_socket, header, payload, timeoutSeconds * 1000, kMaxMessageSize);
+    switch (status) {
+    case FrameReadStatus::Ok: break;
+    case FrameReadStatus::TimedOut:
+        noData = true;
+        return fail(kTimedOut, "ReceiveXDRMessage",
+                    "no message from the client machine within " + std::to_string(timeoutSeconds) + " s");
+    case FrameReadStatus::Closed:
+        m_socket.close();
+        return fail(kConnectionReset, "ReceiveXDRMessage", "the client machine closed the session");
+    case FrameReadStatus::Malformed:
+    case FrameReadStatus::TooLarge:
+        m_socket.close();
+        return fail(kInvalidData, "ReceiveXDRMessage",
+                    status == FrameReadStatus::TooLarge ? "message larger than a session accepts"
+                                                        : "not a session message");
+    }
+    if (header.kind != FrameKind::Request) {
+        m_socket.close();
+        return fail(kInvalidData, "ReceiveXDRMessage", "not a session message");
+    }
+    m_received.assign(payload.begin(), payload.end());
+    kzsReceiveRecord filled{header.flushCode, m_received.size(), m_received.data()};
+    std::memcpy(record->data(), &filled, sizeof filled);
+    *messageType = header.messageType;
+    return CYulError::Success();
+}
+
+void CKzNetwork::FreeReceivedMessage(unsigned long /*messageType*/, kzsDatabuf_v2* record) {
+    m_received.clear();
+    m_received.shrink_to_fit();
+    if (record && record->data() && record->size() >= sizeof(kzsReceiveRecord))
+        std::memset(record->data(), 0, sizeof(kzsReceiveRecord));
+}
+
+CYulError CKzNetwork::Disconnect(int /*timeoutSeconds*/, bool& noData) {
+    noData = false;
+    m_socket.close();
+    m_received.clear();
+    return CYulError::Success();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Where client machines are reached: the section "ClientMachines" of the
+// local settings file (KZPlatformInfo) maps a client's host name to a
+// numeric IPv4 endpoint,
+//
+//   [ClientMachines]
+//   client1.example = 127.0.0.1:40123
+
+#include <cstdint>
+#include <string>
+
+struct ClientEndpoint {
+    std::string address;
+    uint16_t port = 0;
+};
+
+class ClientDirectory {
+public:
+    static constexpr const char* kSection = "ClientMachines";
+
+    // False when the host name has no entry, or its entry is not ADDRESS:PORT.
+    static bool lookup(const std::string& hostName, ClientEndpoint& endpoint, std::string& error);
+};

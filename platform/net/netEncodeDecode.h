@@ -1,0 +1,29 @@
+#pragma once
+// The XDR form of client-session messages: the numbers that a message
+// type fixes travel big-endian; texts and item data travel as they are.
+//
+//   type 1                  message header: 32-bit type, 32-bit body size
+//   types 7, 8, 9           chunk: 64-bit request value, 32-bit inner type,
+//                           32-bit item count, then that many items whose
+//                           32-bit id and length are converted
+//   type 15520              32-bit error code, 32-bit event id, then text
+//   types 16215/16217/16219 text only
+//
+// Converts `buffer` in place: `decode` 1 from the wire, 0 to the wire.
+// Returns 1, or 0 (buffer possibly half converted) when the buffer is too
+// short for what the type fixes, or the type is not one of the above.
+
+namespace NetXdr {
+constexpr unsigned long kHeader = 1;
+constexpr unsigned long kDataMessage = 7;
+constexpr unsigned long kLastChunk = 8;
+constexpr unsigned long kChunk = 9;
+constexpr unsigned long kVolumeGuidReply = 15520;
+constexpr unsigned long kSFValidateConnectionReply = 16215;
+constexpr unsigned long kSFSyncDbTestConnectionReply = 16217;
+constexpr unsigned long kSFDiscoverReply = 16219;
+constexpr unsigned long kHeaderSize = 8;
+constexpr unsigned long kChunkPrefixSize = 16;
+}  // namespace NetXdr
+
+int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long size, bool trace);

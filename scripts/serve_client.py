@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""A client of `appmgr-host serve` (the request payload is described in host/Serve.h).
+
+    serve_client.py PORT xml METHOD            request XML on stdin
+    serve_client.py PORT legacy METHOD FIRST_WORD ITEM_COUNT
+
+prints every frame of the answer as it arrives.
+"""
+import socket
+import struct
+import sys
+
+HEADER = "<IHHIQIII"
+MAGIC = 0x4B5A4652
+XML, LEGACY = 1, 2
+STATUS, ITEMS, END = 2, 3, 4
+
+
+def frame(kind, message_type, request_value, flush, payload):
+    return struct.pack(HEADER, MAGIC, kind, 1, message_type, request_value, flush, 0, len(payload)) + payload
+
+
+def request(kind, method, body, user=1, user_name="admin", request_value=7):
+    payload = method.encode() + b"\0" + struct.pack("<I", user) + user_name.encode() + b"\0" + struct.pack("<I", 0)
+    return frame(1, 16, request_value, kind, payload + body)
+
+
+def read_exactly(sock, n):
+    data = b""
+    while len(data) < n:
+        chunk = sock.recv(n - len(data))
+        if not chunk:
+            raise ConnectionError("connection closed")
+        data += chunk
+    return data
+
+
+def frames(sock):
+    """Yields (kind, message type, request value, flush code, payload) up to the host's end frame."""
+    while True:
+        magic, kind, _, mtype, value, flush, _, length = struct.unpack(HEADER, read_exactly(sock, 32))
+        if magic != MAGIC:
+            raise ValueError("not a frame")
+        yield kind, mtype, value, flush, read_exactly(sock, length)
+        if kind == END and mtype == 0:
+            return
+
+
+def describe(kind, mtype, flush, payload):
+    if kind == STATUS:
+        return "status %d: %s" % (struct.unpack("<I", payload[:4])[0], payload[4:].decode(errors="replace"))
+    if kind == ITEMS:
+        lines, at = ["items of reply %d (flush %d):" % (mtype, flush)], 0
+        while at + 8 <= len(payload):
+            item, size = struct.unpack("<II", payload[at:at + 8])
+            data = payload[at + 8:at + 8 + size]
+            shown = str(struct.unpack("<I", data)[0]) if size == 4 else data.decode(errors="replace")
+            lines.append("    item %d: %s" % (item, shown))
+            at += 8 + size
+        return "\n".join(lines)
+    if mtype:
+        return "end of reply %d" % mtype
+    return "end of the answer (%s)" % ("handled" if flush == 0 else "refused")
+
+
+def main(argv):
+    if len(argv) < 3 or argv[1] not in ("xml", "legacy") or (argv[1] == "legacy" and len(argv) != 5):
+        sys.exit(__doc__)
+    if argv[1] == "xml":
+        message = request(XML, argv[2], sys.stdin.buffer.read())
+    else:
+        message = request(LEGACY, argv[2], struct.pack("<II", int(argv[3]), int(argv[4])))
+    with socket.create_connection(("127.0.0.1", int(argv[0])), timeout=30) as sock:
+        sock.sendall(message)
+        for kind, mtype, _, flush, payload in frames(sock):
+            print("  " + describe(kind, mtype, flush, payload))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,215 @@
+#include "framework/EvAppMgr.h"
+
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/db/DbConnection.h"
+#include "platform/event/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ConsoleLists : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        info = std::make_unique<MessageInfo>();
+        info->setRequestValue(MessageInfo::makeRequestValue(0, 77));
+        info->userId = 1;
+    }
+    void sql(const std::string& script) {
+        DbConnection connection(dbPath(), false);
+        ASSERT_EQ(connection.execScript(script), 0) << connection.errorText();
+    }
+    std::string spareGroupRequest(bool withLibraryId, int64_t libraryId) {
+        EVGui::GetSpareGroupListReq request;
+        KzEntities::LibraryEntity* library = request.getObjectAccessor<KzEntities::LibraryEntity>(true, 1, 1);
+        if (withLibraryId) library->setint64(libraryId, 0, 0);
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml, false), 0);
+        return xml;
+    }
+    // The generic response in `xml`: its code and text.
+    static std::pair<int64_t, std::string> failure(const std::string& xml) {
+        KZGui::GenericResp resp;
+        EXPECT_EQ(resp.unserialize(xml), 0) << xml;
+        return {resp.getint64(1, 1), resp.getstring(2, 2)};
+    }
+
+    EvAppMgr handler;
+    std::unique_ptr<MessageInfo> info;
+};
+
+}  // namespace
+
+TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
+    sql("INSERT INTO MMLibrary VALUES (4, 'Tape library ''A'''), (5, 'other');"
+        "INSERT INTO MMSpareGroup VALUES (11, 'Default', 4), (12, 'Scratch', 4), (13, 'elsewhere', 5);");
+    std::string xml = spareGroupRequest(true, 4);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    EVGui::GetSpareGroupListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    auto* groups = response.getlistobject<KzEntities::SpareMediaGroupEntity>(2, 2, 0, 0, false);
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->size(), 2u);
+    EXPECT_EQ((*groups)[0].getint64(0, 0), 11);
+    EXPECT_EQ((*groups)[0].getstring(1, 1), "Default");
+    EXPECT_EQ((*groups)[1].getint64(0, 0), 12);
+    EXPECT_EQ((*groups)[1].getstring(1, 1), "Scratch");
+    for (const auto& group : *groups) {
+        EXPECT_EQ(group.getint64(3, 6), 4);
+        EXPECT_EQ(group.getstring(4, 7), "Tape library 'A'");
+    }
+}
+
+TEST_F(ConsoleLists, LibraryWithoutSpareGroupsAnswersNoList) {
+    sql("INSERT INTO MMLibrary VALUES (4, 'empty');");
+    std::string xml = spareGroupRequest(true, 4);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    EVGui::GetSpareGroupListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    EXPECT_FALSE(response.isSet(2));
+}
+
+TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
+    struct Case {
+        const char* what;
+        std::string request;
+        const char* text;
+        bool failInitialize;
+    } cases[] = {
+        {"no library id", spareGroupRequest(false, 0), "The database lookup failed.", false},
+        {"undecodable", "<EVGui_Nothing/>", "The request could not be decoded.", false},
+        {"message layer", spareGroupRequest(true, 4), "The message layer could not be initialized.", true},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        handler.onMsgGetSpareGroupList(info.get(), xml);
+        FkMessageTestHooks::failInitialize(false);
+        auto [code, text] = failure(xml);
+        EXPECT_EQ(code, 1) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
+TEST_F(ConsoleLists, SpareGroupDatabaseErrorDropsTheRows) {
+    sql("DROP TABLE MMSpareGroup;");
+    std::string xml = spareGroupRequest(true, 4);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    auto [code, text] = failure(xml);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(text, "The database lookup failed.");
+}
+
+TEST_F(ConsoleLists, AnswerThatCannotBeEncodedIsEmpty) {
+    std::string xml = spareGroupRequest(true, 4);
+    FkMessageBase::Initialize();
+    EVGui::GetSpareGroupListReq decoded;
+    ASSERT_EQ(decoded.unserialize(xml), 0);
+    FkMessageTestHooks::failSerialize(true);
+    handler.onMsgGetSpareGroupList(info.get(), xml);
+    FkMessageTestHooks::failSerialize(false);
+    EXPECT_TRUE(xml.empty());
+}
+
+namespace {
+
+struct ReviewSet {
+    int64_t id;
+    std::string name, description;
+    bool operator==(const ReviewSet& o) const { return id == o.id && name == o.name && description == o.description; }
+};
+
+std::vector<ReviewSet> reviewSets(const std::string& xml, bool* listSet) {
+    TMMsg::GetQr8ContainersResp response;
+    EXPECT_EQ(response.unserialize(xml), 0) << xml;
+    *listSet = response.isSet(1);
+    std::vector<ReviewSet> sets;
+    auto* list = response.getlistobject<KzEntities::ReviewSetEntity>(1, 1, 0, 0, false);
+    for (size_t i = 0; list && i < list->size(); ++i)
+        sets.push_back({(*list)[i].getint64(0, 0), (*list)[i].getstring(1, 1), (*list)[i].getstring(2, 5)});
+    return sets;
+}
+
+}  // namespace
+
+TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
+        "INSERT INTO Qr8Container VALUES (30, 7, 'Legal', 'case 1'), (31, 1, 'Audit', ''), (32, 99, 'Orphan', 'x');");
+    struct Case {
+        uint32_t user;
+        std::vector<ReviewSet> expected;
+    } cases[] = {
+        {1, {{30, "ann\\Legal", "case 1"}, {31, "admin\\Audit", ""}, {32, "\\Orphan", "x"}}},
+        {7, {{30, "ann\\Legal", "case 1"}}},
+        {8, {}},
+    };
+    for (const Case& c : cases) {
+        info->userId = c.user;
+        std::string xml = "not even XML: the request is not read";
+        handler.onMsgGetReviewSetList(info.get(), xml);
+        bool listSet = false;
+        EXPECT_EQ(reviewSets(xml, &listSet), c.expected) << c.user;
+        EXPECT_TRUE(listSet) << "the list is set also when it is empty";
+    }
+}
+
+TEST_F(ConsoleLists, ReviewSetProcedureFailureAnswersCodeOneWithoutText) {
+    sql("DROP TABLE Qr8Container;");
+    std::string xml;
+    handler.onMsgGetReviewSetList(info.get(), xml);
+    auto [code, text] = failure(xml);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'cs', 'cs.example'), (5, 'web1', 'web1.example'),"
+        " (6, 'web2', 'web2.example');"
+        "INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES"
+        " (5, 252, 'Install'), (6, 252, 'Package Sync'), (2, 252, 'Uninstall'), (2, 51, 'Install');");
+    std::string xml;
+    EVGui::GetWebServerListReq().serialize(xml);
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EVGui::GetWebServerListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    auto* servers = response.getlistobject<KzEntities::WebServerEntity>(
+        EVGui::GetWebServerListRespFields::webServerList, false);
+    ASSERT_NE(servers, nullptr);
+    ASSERT_EQ(servers->size(), 2u);
+    namespace Fields = KzEntities::WebServerEntityFields;
+    EXPECT_EQ((*servers)[0].getint64(Fields::clientId), 5);
+    EXPECT_EQ((*servers)[0].getstring(Fields::hostName), "web1.example");
+    EXPECT_EQ((*servers)[0].getstring(Fields::mangledHostName), "web1.example");
+    EXPECT_EQ((*servers)[1].getint64(Fields::clientId), 6);
+}
+
+TEST_F(ConsoleLists, WebServerListWithoutRowsOrWithABadRequest) {
+    std::string xml;
+    EVGui::GetWebServerListReq().serialize(xml);
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EVGui::GetWebServerListResp response;
+    ASSERT_EQ(response.unserialize(xml), 0) << xml;
+    EXPECT_FALSE(response.isSet(EVGui::GetWebServerListRespFields::webServerList));
+
+    xml = "<EVGui_GetSpareGroupListReq/>";
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EXPECT_EQ(failure(xml).first, 1);
+}
+
+TEST_F(ConsoleLists, WebServerDatabaseErrorAnswersTheLookupFailure) {
+    sql("DROP TABLE simInstalledPackages;");
+    std::string xml;
+    EVGui::GetWebServerListReq().serialize(xml);
+    EvLogCapture capture;
+    handler.onMsgGetWebServerList(info.get(), xml);
+    EXPECT_EQ(failure(xml).first, 1);
+    EXPECT_TRUE(capture.contains("Error in fetching info from table LicUsage ["));
+}

@@ -1,0 +1,154 @@
+#include "framework/EvAppMgr.h"
+
+#include "msg/App.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "tests/platform/security/RightsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class JobErrorDecisions : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        info = std::make_unique<MessageInfo>();
+        info->setRequestValue(MessageInfo::makeRequestValue(0, 91));
+        info->userId = 1;
+    }
+
+    static KzEntities::GenericEntity entity(int64_t type, int64_t id) {
+        KzEntities::GenericEntity e;
+        e.setint64(type, 0, 0);
+        if (type == 3) {
+            e.setint64(KzEntities::GenericEntityFields::clientId, id);
+            e.setstring(KzEntities::GenericEntityFields::clientName, "client-" + std::to_string(id));
+        } else if (type == 28) {
+            e.setint64(KzEntities::GenericEntityFields::clientGroupId, id);
+            e.setstring("group", 27, 75);
+        } else {
+            e.setint64(id, 1, 1);
+        }
+        return e;
+    }
+    static App::JovLevelJobErrorDecisionRuleList rules(int64_t marker) {
+        App::JovLevelJobErrorDecisionRuleList list;
+        list.setint64(marker, 1, 1);
+        return list;
+    }
+    // Runs the set request; answers the generic response's code and text.
+    std::pair<int64_t, std::string> set(const KzEntities::GenericEntity* target,
+                                        const App::JovLevelJobErrorDecisionRuleList* newRules) {
+        App::SetJobErrorDecision request;
+        if (target) request.setObjectAccessor(*target, 1, 1);
+        if (newRules) request.setObjectAccessor(*newRules, 2, 2);
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml, false), 0);
+        EXPECT_EQ(handler.onMsgSetJobErrorDecision(info.get(), xml), 0);
+        KZGui::GenericResp resp;
+        EXPECT_EQ(resp.unserialize(xml), 0) << xml;
+        return {resp.getint64(1, 1), resp.getstring(2, 2)};
+    }
+    // The rules the get request answers, or null when it answers none.
+    std::unique_ptr<App::JovLevelJobErrorDecisionRuleList> get(const KzEntities::GenericEntity& target) {
+        App::GetJobErrorDecisionReq request;
+        request.setObjectAccessor(target, 1, 1);
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml, false), 0);
+        EXPECT_EQ(handler.onMsgGetJobErrorDecision(info.get(), xml), 0);
+        App::GetJobErrorDecisionResp response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        if (!response.isSet(1)) return nullptr;
+        return std::make_unique<App::JovLevelJobErrorDecisionRuleList>(
+            *response.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(false, 1, 1));
+    }
+    long count(const std::string& sql) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
+        return rows.empty() ? -1 : static_cast<long>(rows[0][0].asInt64());
+    }
+
+    EvAppMgr handler;
+    std::unique_ptr<MessageInfo> info;
+};
+
+}  // namespace
+
+TEST_F(JobErrorDecisions, RulesAreStoredReadBackAndAuditedOnChange) {
+    for (int64_t type : {1, 3, 28}) {
+        const KzEntities::GenericEntity target = entity(type, 5);
+        EXPECT_EQ(get(target), nullptr);
+        const auto first = rules(100 + type);
+        EXPECT_EQ(set(&target, &first), std::make_pair(int64_t{0}, std::string()));
+        auto stored = get(target);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(*stored, first);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000111 AND userId = 1"), 1);
+
+    // The same rules again change nothing and write no audit.
+    const KzEntities::GenericEntity client = entity(3, 5);
+    const auto same = rules(103);
+    EXPECT_EQ(set(&client, &same).first, 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 3);
+
+    // Without new rules the entity's rules go.
+    EXPECT_EQ(set(&client, nullptr).first, 0);
+    EXPECT_EQ(get(client), nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 4);
+}
+
+TEST_F(JobErrorDecisions, UnsupportedEntityTypeChangesNothing) {
+    const KzEntities::GenericEntity target = entity(4, 5);
+    const auto newRules = rules(1);
+    EXPECT_EQ(set(&target, &newRules), std::make_pair(int64_t{0}, std::string()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM JobErrorRules"), 0);
+}
+
+TEST_F(JobErrorDecisions, RefusedUserReadsAndWritesNothing) {
+    info->userId = 16;
+    const auto newRules = rules(1);
+    for (int64_t type : {1, 3, 28}) {
+        const KzEntities::GenericEntity target = entity(type, 9);
+        auto [code, text] = set(&target, &newRules);
+        EXPECT_EQ(code, 1) << type;
+        EXPECT_FALSE(text.empty()) << type;
+    }
+    auto [code, text] = set(nullptr, &newRules);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM JobErrorRules"), 0);
+}
+
+TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr,
+                        "CREATE TRIGGER refuse BEFORE INSERT ON JobErrorRules BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                        {}, &error),
+              0)
+        << error;
+    const KzEntities::GenericEntity target = entity(3, 5);
+    const auto newRules = rules(1);
+    auto [code, text] = set(&target, &newRules);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(text, "The job error rules could not be saved.");
+    EXPECT_EQ(get(target), nullptr);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(JobErrorDecisions, UndecodableRequestsAnswerCodeOne) {
+    std::string xml = "<App_Nothing/>";
+    EXPECT_EQ(handler.onMsgGetJobErrorDecision(info.get(), xml), 1);
+    KZGui::GenericResp resp;
+    ASSERT_EQ(resp.unserialize(xml), 0);
+    EXPECT_EQ(resp.getstring(2, 2), "The request could not be decoded.");
+    xml = "not xml";
+    EXPECT_EQ(handler.onMsgSetJobErrorDecision(info.get(), xml), 0);
+    ASSERT_EQ(resp.unserialize(xml), 0);
+    EXPECT_EQ(resp.getint64(1, 1), 1);
+}
