@@ -15,8 +15,8 @@
 #include <memory>
 #include <new>
 
-bool gbTraceEncodeDecode = false;
-bool gbTraceEncodeDecodeInitialized = false;
+std::atomic<bool> gbTraceEncodeDecode{false};
+std::atomic<bool> gbTraceEncodeDecodeInitialized{false};
 
 namespace {
 

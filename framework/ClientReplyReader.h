@@ -6,12 +6,15 @@
 
 #include "platform/base/CYulError.h"
 
+#include <atomic>
+
 class CKzNetwork;
 struct kzsDatabuf;
 
-// Set once per process from the setting "EvDecodeData" of "EventManager".
-extern bool gbTraceEncodeDecode;
-extern bool gbTraceEncodeDecodeInitialized;
+// Set once per process from the setting "EvDecodeData" of "EventManager";
+// readers run on many threads at once.
+extern std::atomic<bool> gbTraceEncodeDecode;
+extern std::atomic<bool> gbTraceEncodeDecodeInitialized;
 
 // Returns 1 when a receive ended without data, else 0. `timeout` is in
 // seconds and applies to each receive.
