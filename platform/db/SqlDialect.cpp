@@ -122,7 +122,7 @@ void rewriteTokens(std::vector<Token>& t) {
         Token& token = t[i];
         if (token.kind == Token::Word && (token.text == "N" || token.text == "n") && i + 1 < t.size() &&
             t[i + 1].kind == Token::Literal) {
-            token.text.clear();
+            token = {Token::Space, ""};  // so that a '+' before it sees the literal
         } else if (token.kind == Token::Word && equalsNoCase(token.text, "dbo") && i + 1 < t.size() &&
                    t[i + 1].text == ".") {
             token.text.clear();
@@ -130,12 +130,18 @@ void rewriteTokens(std::vector<Token>& t) {
         } else if (token.kind == Token::Word && equalsNoCase(token.text, "ISNULL") && nextSolid(t, i) < t.size() &&
                    t[nextSolid(t, i)].text == "(") {
             token.text = "ifnull";  // ISNULL is an operator in SQLite
-        } else if (token.kind == Token::Symbol && token.text == "+") {
-            long before = previousSolid(t, i);
-            size_t after = nextSolid(t, i);
-            if ((before >= 0 && t[before].kind == Token::Literal) || (after < t.size() && t[after].kind == Token::Literal))
-                token.text = "||";
         }
+    }
+}
+
+// '+' next to a text literal is concatenation; in SQLite that is '||'.
+void concatenateWithLiterals(std::vector<Token>& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Token::Symbol || t[i].text != "+") continue;
+        long before = previousSolid(t, i);
+        size_t after = nextSolid(t, i);
+        if ((before >= 0 && t[before].kind == Token::Literal) || (after < t.size() && t[after].kind == Token::Literal))
+            t[i].text = "||";
     }
 }
 
@@ -179,6 +185,7 @@ std::string SqlDialect::rewrite(const std::string& sql) {
     dropNolock(tokens);
     moveTop(tokens);
     rewriteTokens(tokens);
+    concatenateWithLiterals(tokens);
     std::string out;
     for (const Token& token : tokens) out += token.text;
     return out;

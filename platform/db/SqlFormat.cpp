@@ -35,11 +35,17 @@ public:
     }
     void text(const std::string& piece) {
         *m_out += piece;
-        if (m_bound) m_bound->sql += piece;
+        if (!m_bound) return;
+        m_bound->sql += piece;
+        if (!piece.empty()) m_afterTextValue = false;
     }
     void text(char c) {
         *m_out += c;
-        if (m_bound) m_bound->sql += c;
+        if (!m_bound) return;
+        // The dialect turns '+' next to a text literal into '||'; once bound
+        // the literal is gone, so a '+' right after one is turned here.
+        m_bound->sql += c == '+' && m_afterTextValue ? "||" : std::string(1, c);
+        if (!std::isspace(static_cast<unsigned char>(c))) m_afterTextValue = false;
     }
     // `literal` is the value as SQL text; `value` is bound in the other form.
     void value(const std::string& literal, DbValue value) {
@@ -47,6 +53,7 @@ public:
         if (!m_bound) return;
         m_bound->sql += '?' + std::to_string(m_bound->firstIndex + static_cast<int>(m_bound->params.size()));
         m_bound->params.push_back(std::move(value));
+        m_afterTextValue = false;
     }
     // A whole quoted literal whose opening quote (and N) were already written.
     void quotedValue(const std::string& doubled, const char* raw, bool national) {
@@ -56,13 +63,17 @@ public:
         std::string& sql = m_bound->sql;
         sql.pop_back();
         if (national) sql.pop_back();
+        size_t before = sql.find_last_not_of(" \t\r\n");
+        if (before != std::string::npos && sql[before] == '+') sql.replace(before, 1, "||");
         sql += '?' + std::to_string(m_bound->firstIndex + static_cast<int>(m_bound->params.size()));
         m_bound->params.emplace_back(raw);
+        m_afterTextValue = true;
     }
 
 private:
     std::string* m_out;
     SqlBound* m_bound;
+    bool m_afterTextValue = false;  // the bound form ends with a text value (and spaces)
 };
 
 }  // namespace

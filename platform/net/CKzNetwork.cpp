@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -27,6 +28,14 @@ constexpr unsigned int kConnectionRefused = 10061;
 constexpr unsigned int kInvalidData = 13;
 // A client machine that stops reading fails a send after this long.
 constexpr int kSendTimeoutSeconds = 120;
+
+// A time-out in seconds as milliseconds: negative waits without limit, and a
+// time-out beyond what an int holds in milliseconds is cut to that.
+int timeoutMilliseconds(int seconds) {
+    if (seconds < 0) return -1;
+    constexpr int kLongest = INT_MAX / 1000;
+    return (seconds > kLongest ? kLongest : seconds) * 1000;
+}
 
 int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error) {
     sockaddr_in address{};
@@ -79,7 +88,7 @@ CYulError CKzNetwork::Connect(const std::string& clientHostName, int timeoutSeco
     ClientEndpoint endpoint;
     std::string error;
     if (!ClientDirectory::lookup(clientHostName, endpoint, error)) return fail(kInvalidParameter, "Connect", error);
-    int fd = connectWithin(endpoint, scaledTimeoutMs(timeoutSeconds * 1000), error);
+    int fd = connectWithin(endpoint, scaledTimeoutMs(timeoutMilliseconds(timeoutSeconds)), error);
     if (fd < 0)
         return fail(kConnectionRefused, "Connect",
                     "cannot connect to client machine '" + clientHostName + "' at " + endpoint.address + ":" +
@@ -112,7 +121,7 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
     if (!m_socket.isValid()) return fail(kNotConnected, "ReceiveXDRMessage", "the session is not connected");
     FrameHeader header;
     std::string payload;
-    const FrameReadStatus status = readFrame(m_socket, header, payload, timeoutSeconds * 1000, kMaxMessageSize);
+    const FrameReadStatus status = readFrame(m_socket, header, payload, timeoutMilliseconds(timeoutSeconds), kMaxMessageSize);
     switch (status) {
     case FrameReadStatus::Ok: break;
     case FrameReadStatus::TimedOut:

@@ -32,7 +32,8 @@ public:
     void SetAuthenticationMethod(AuthType_e method) { m_authType = method; }
     void setBypassFirewall(bool bypass) { m_bypassFirewall = bypass; }
 
-    // Connects to the client machine that the directory names.
+    // Connects to the client machine that the directory names (a negative
+    // time-out waits without limit).
     CYulError Connect(const std::string& clientHostName, int timeoutSeconds);
     bool isConnected() const { return m_socket.isValid(); }
 
@@ -40,8 +41,8 @@ public:
     // stops reading fails the send after 120 s (scaled); `timedOut` stays false.
     CYulError SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* data, int flags, int timeoutSeconds,
                              bool& timedOut);
-    // Waits up to `timeoutSeconds` for one message and fills the receive
-    // record that `record` is bound to (kzsReceiveRecord). Nothing within the
+    // Waits up to `timeoutSeconds` (negative: without limit) for one message
+    // and fills the receive record that `record` is bound to (kzsReceiveRecord). Nothing within the
     // time-out: an error with `noData` set. A broken, malformed or oversized
     // message is an error and closes the session.
     CYulError ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v2* record, void* reserved, int flags,

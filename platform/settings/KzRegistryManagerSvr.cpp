@@ -1,7 +1,9 @@
 #include "platform/settings/KzRegistryManagerSvr.h"
 
+#include <openssl/crypto.h>
+
 #include <ctime>
-#include <memory>
+#include <vector>
 
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -46,17 +48,33 @@ struct Change {
     RegistryKey after;
 };
 
-bool plainText(const FkProtectedText& text, std::string& plain) {
+// The clear text of a protected value, wiped when it goes.
+class PlainText {
+public:
+    PlainText() = default;
+    PlainText(const PlainText&) = delete;
+    PlainText& operator=(const PlainText&) = delete;
+    ~PlainText() { OPENSSL_cleanse(m_text.data(), m_text.size()); }
+
+    std::string& text() { return m_text; }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+bool plainText(const FkProtectedText& text, PlainText& plain) {
     if (text.encryptionType != kStoredForm) {
-        plain = text.value;
+        plain.text() = text.value;
         return true;
     }
-    std::unique_ptr<char[]> buffer(new char[text.value.size() + 1]);
-    unsigned long capacity = text.value.size() + 1;
-    if (!KZPassword().decrypt(text.value.c_str(), buffer.get(), &capacity))
-        return false;
-    plain.assign(buffer.get(), capacity);
-    return true;
+    std::vector<char> buffer(text.value.size() + 1);
+    unsigned long capacity = buffer.size();
+    const bool decrypted = KZPassword().decrypt(text.value.c_str(), buffer.data(), &capacity);
+    if (decrypted)
+        plain.text().assign(buffer.data(), capacity);
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return decrypted;
 }
 
 bool storedForm(const std::string& plain, std::string& stored) {
@@ -69,7 +87,7 @@ bool storedForm(const std::string& plain, std::string& stored) {
 }
 
 // The key as a request names it; `plain` receives a protected value in clear.
-RegistryKey requestedKey(const App::RegistryKeyInfo& info, std::string& plain, bool& readable) {
+RegistryKey requestedKey(const App::RegistryKeyInfo& info, PlainText& plain, bool& readable) {
     RegistryKey key;
     key.path = info.getstring(AppKey::path);
     key.name = info.getstring(AppKey::keyName);
@@ -110,14 +128,14 @@ long findKey(DBtran* tran, int64_t type, int64_t id, const RegistryKey& key, Sto
     return rc;
 }
 
-bool sameKey(const StoredKey& stored, const RegistryKey& wanted, const std::string& plain) {
+bool sameKey(const StoredKey& stored, const RegistryKey& wanted, const PlainText& plain) {
     if (stored.key.type != wanted.type || stored.key.value != wanted.value || stored.key.comment != wanted.comment ||
         stored.key.isProtected != wanted.isProtected)
         return false;
     if (!wanted.isProtected)
         return true;
-    std::string storedPlain;
-    return plainText({stored.protectedStored, kStoredForm}, storedPlain) && storedPlain == plain;
+    PlainText storedPlain;
+    return plainText({stored.protectedStored, kStoredForm}, storedPlain) && storedPlain.text() == plain.text();
 }
 
 }  // namespace
@@ -242,7 +260,7 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
     std::vector<Change> changes;
     const long long now = static_cast<long long>(std::time(nullptr));
     for (size_t i = 0; rc == 0 && i < keys.size(); ++i) {
-        std::string plain;
+        PlainText plain;
         bool readable;
         RegistryKey wanted = requestedKey(keys[i], plain, readable);
         if (wanted.name.empty() || !readable) {
@@ -266,7 +284,7 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
         if (found && sameKey(stored, wanted, plain))
             continue;
         std::string protectedStored;
-        if (wanted.isProtected && !storedForm(plain, protectedStored)) {
+        if (wanted.isProtected && !storedForm(plain.text(), protectedStored)) {
             error = "a protected value cannot be stored";
             rc = kFailed;
             break;

@@ -1,5 +1,7 @@
 #include "platform/db/SqlDialect.h"
+#include "platform/db/DbSql.h"
 #include "platform/db/SqlFormat.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,9 @@ TEST(SqlDialect, RewritesServerIdioms) {
         {"SELECT TOP (5) a FROM T", "SELECT  a FROM T LIMIT 5"},
         {"x = dbo.GetUnixTime(1)", "x = GetUnixTime(1)"},
         {"name = 'a' + b", "name = 'a' || b"},
+        {"name = b+N'a' + c", "name = b||'a' || c"},
+        {"name = ?1 + 'a'", "name = ?1 || 'a'"},
+        {"a + ?1 = b + 2", "a + ?1 = b + 2"},
         {"a + 1 = b", "a + 1 = b"},
         {"name = 'N''x WITH (NOLOCK) TOP 1'", "name = 'N''x WITH (NOLOCK) TOP 1'"},
         {"ISNULL(a, 0) = 0 AND b ISNULL", "ifnull(a, 0) = 0 AND b ISNULL"},
@@ -60,6 +65,8 @@ TEST(SqlFormat, BoundFormRepeatsItsTextAndBindsTheValues) {
     const SqlArg numberThenText[] = {SqlArg(7), SqlArg("it's")};
     const SqlArg textThenWide[] = {SqlArg("it's"), SqlArg(7LL)};
     const SqlArg textOnly[] = {SqlArg("it's")};
+    const SqlArg twoTexts[] = {SqlArg("a"), SqlArg("b")};
+    const SqlArg twoNumbers[] = {SqlArg(1), SqlArg(2)};
     struct Case {
         const char* format;
         const SqlArg* args;
@@ -72,6 +79,10 @@ TEST(SqlFormat, BoundFormRepeatsItsTextAndBindsTheValues) {
         {"label = '%d' AND a LIKE '%%%s%%'", numberThenText, 2, "label = '7' AND a LIKE '%it''s%'", 0},
         {"hostId in (%s)", textOnly, 1, "hostId in (it''s)", 0},
         {"x IN ('%s')", textOnly, 1, "x IN (?1)", 1},
+        {"name = '%s' + '%s'", twoTexts, 2, "name = ?1 || ?2", 2},
+        {"name = c+N'%s'+ '%s'+d", twoTexts, 2, "name = c||?1|| ?2||d", 2},
+        {"name = '%s' + 'x' + c", textOnly, 1, "name = ?1 || 'x' + c", 1},
+        {"n = %d + %d", twoNumbers, 2, "n = ?1 + ?2", 2},
     };
     for (const Case& c : cases) {
         std::string text, error;
@@ -87,4 +98,35 @@ TEST(SqlFormat, BoundFormRepeatsItsTextAndBindsTheValues) {
     EXPECT_EQ(text, "a = 7, b = 'it''s'");
     EXPECT_EQ(bound.sql, "a = ?4, b = ?5");
     EXPECT_EQ(bound.params[1].asText(), "it's");
+}
+
+class SqlDialectOnTheDatabase : public ServerDbTest {};
+
+// What an expression yields once formatted with bound values and rewritten.
+TEST_F(SqlDialectOnTheDatabase, TextLiteralsConcatenateAndNumbersAdd) {
+    const SqlArg texts[] = {SqlArg("ab"), SqlArg("12")};
+    const SqlArg numbers[] = {SqlArg(1), SqlArg(2)};
+    struct Case {
+        const char* format;
+        const SqlArg* args;
+        size_t count;
+        const char* value;
+    } cases[] = {
+        {"'%s' + '%s'", texts, 2, "ab12"},
+        {"N'%s' + 'x' + '%s'", texts, 2, "abx12"},
+        {"'%s' + 'x'", texts + 1, 1, "12x"},
+        {"'<' + '%s'", texts + 1, 1, "<12"},
+        {"%d + %d", numbers, 2, "3"},
+        {"%d + 10", numbers + 1, 1, "12"},
+    };
+    for (const Case& c : cases) {
+        std::string text, error;
+        SqlBound bound;
+        ASSERT_TRUE(formatSql(c.format, c.args, c.count, &text, &error, &bound)) << error;
+        std::vector<DbRow> rows;
+        ASSERT_EQ(dbQuery(nullptr, "SELECT " + SqlDialect::rewrite(bound.sql), bound.params, &rows, &error), 0)
+            << error;
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0].asText(), c.value) << c.format;
+    }
 }

@@ -1,5 +1,8 @@
 #include "platform/entity/ApplBackupContent.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "tests/platform/entity/ContentRows.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +26,14 @@ std::vector<std::string> texts(const BackupContent& content)
     return out;
 }
 
-// A content cache whose owner reads nothing and counts its writes.
-class CountingContent : public ApplBackupContent {
-public:
-    int initContent(void*, bool, bool) override
+class ContentCache : public ServerDbTest {
+protected:
+    void SetUp() override
     {
-        markContentInitialized();
-        return 0;
+        ServerDbTest::SetUp();
+        instanceId = ContentRows::insertInstance("Instance001");
     }
-    int updateContent(void*) override
-    {
-        ++writes;
-        return 0;
-    }
-    int writes = 0;
+    int instanceId = 0;
 };
 
 TEST(BackupContentList, EmptyAndCopied)
@@ -51,19 +48,29 @@ TEST(BackupContentList, EmptyAndCopied)
     EXPECT_EQ(copy.getList().size(), 1u);
 }
 
-TEST(ContentCache, PersistingFormsWriteOnlyWhenSomethingChanged)
+TEST_F(ContentCache, PersistingFormsReadFirstAndWriteOnlyWhenSomethingChanged)
 {
-    CountingContent cache;
+    using Rows = std::vector<std::string>;
+    ContentRows::insert(instanceId, ContentRows::kFiles, 3, "/seed");
+    Instance cache(instanceId);
     int changed = -1;
-    EXPECT_EQ(cache.addToFiles(3, paths({"/a", "/b"}), nullptr, &changed), 0);
+    EXPECT_EQ(cache.addToFiles(3, paths({"/a", "/b"}), nullptr, &changed), 0) << cache.getErrorString(-1);
     EXPECT_EQ(changed, 1);
+    EXPECT_EQ(ContentRows::stored(instanceId), (Rows{"0/3//seed", "0/3//a", "0/3//b"}));
+
+    std::vector<long long> written = ContentRows::rowIds(instanceId);
     EXPECT_EQ(cache.addToFiles(3, paths({"/A"}), nullptr, &changed), 0);  // case-insensitive duplicate
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(cache.removeFromFiles(3, paths({"/B"}), nullptr, &changed), 0);
+    EXPECT_EQ(ContentRows::rowIds(instanceId), written);  // not written again
+
+    EXPECT_EQ(cache.removeFromFiles(3, paths({"/B", "/SEED"}), nullptr, &changed), 0);
     EXPECT_EQ(changed, 1);
+    EXPECT_EQ(ContentRows::stored(instanceId), Rows{"0/3//a"});
+
+    written = ContentRows::rowIds(instanceId);
     EXPECT_EQ(cache.updateFiles(3, paths({"/a"}), nullptr, &changed), 0);
     EXPECT_EQ(changed, 0);
-    EXPECT_EQ(cache.writes, 2);
+    EXPECT_EQ(ContentRows::rowIds(instanceId), written);
 
     BackupContent out;
     EXPECT_EQ(cache.getFiles(3, out), 0);
@@ -72,34 +79,40 @@ TEST(ContentCache, PersistingFormsWriteOnlyWhenSomethingChanged)
     EXPECT_EQ(out.size(), 0u);
 }
 
-TEST(ContentCache, CaseSensitiveContentKeepsBothSpellings)
+TEST_F(ContentCache, CaseSensitiveContentKeepsBothSpellings)
 {
-    CountingContent cache;
+    Instance cache(instanceId);
+    ASSERT_EQ(cache.initAll(nullptr), 0);
     cache.setContentCaseSensitive();
     cache.simpleAddToFiles(paths({"/a", "/A"}));
     cache.simpleRemoveFromFiles(paths({"/a"}));
     BackupContent out;
     cache.getFiles(out);
     EXPECT_EQ(texts(out), std::vector<std::string>{"/A"});
-    EXPECT_EQ(cache.writes, 0);
+    EXPECT_TRUE(ContentRows::stored(instanceId).empty());  // the simple forms never write
 }
 
-TEST(ContentCache, FiltersFilesAndLinksAreSeparate)
+TEST_F(ContentCache, FiltersFilesAndLinksAreSeparate)
 {
-    CountingContent cache;
+    Instance cache(instanceId);
+    ASSERT_EQ(cache.initAll(nullptr), 0);
     cache.simpleAddToFiles(1, paths({"/f"}));
     cache.simpleAddToFilters(1, paths({"*.tmp"}));
     cache.simpleUpdateSymbolicLinkContent(paths({"/link"}));
+    ASSERT_EQ(cache.updateContent(nullptr), 0);
+    EXPECT_EQ(ContentRows::stored(instanceId), (std::vector<std::string>{"0/1//f", "1/1/*.tmp", "2/0//link"}));
+
+    Instance reread(instanceId);
     BackupContent files, filters, links;
-    cache.getFiles(1, files);
-    cache.getFilters(1, filters);
-    cache.getSymbolicLinkContent(links);
+    reread.getFiles(1, files);
+    reread.getFilters(1, filters);
+    reread.getSymbolicLinkContent(links);
     EXPECT_EQ(texts(files), std::vector<std::string>{"/f"});
     EXPECT_EQ(texts(filters), std::vector<std::string>{"*.tmp"});
     EXPECT_EQ(texts(links), std::vector<std::string>{"/link"});
 }
 
-TEST(ContentCache, ABareCacheCannotReadOrWrite)
+TEST(BareContentCache, CannotReadOrWrite)
 {
     ApplBackupContent cache;
     BackupContent out = paths({"/kept"});

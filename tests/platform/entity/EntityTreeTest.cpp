@@ -1,39 +1,16 @@
+#include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+#include "tests/platform/entity/ContentRows.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
 const unsigned long kWide = (1ul << 32) + 5;  // low 32 bits: 5
-
-// Exposes the status of the cache operation the callbacks go through.
-template <class Entity>
-class CountingCache : public Entity {
-public:
-    using Entity::Entity;
-    int updatePropCache(const ApplProperty& property) override
-    {
-        ++updates;
-        ApplProperties::updatePropCache(property);
-        return answer;
-    }
-    int updates = 0;
-    int answer = 77;
-};
-
-class RecordingInstance : public Instance {
-public:
-    int initContent(void* tran, bool reload, bool lock) override
-    {
-        seenTran = tran;
-        seenReload = reload;
-        seenLock = lock;
-        return 42;
-    }
-    void* seenTran = nullptr;
-    bool seenReload = false;
-    bool seenLock = true;
-};
 
 TEST(EntityCallbacks, PropertyCallbackCutsNumbersToLow32Bits)
 {
@@ -52,26 +29,35 @@ TEST(EntityCallbacks, PropertyCallbackCutsNumbersToLow32Bits)
     }
 }
 
-TEST(EntityCallbacks, UpdateCallbackReturnsCacheStatusOnlyForInstancesAndSubclients)
+TEST(EntityCallbacks, UpdateCallbackReplacesCacheEntriesOnlyForInstancesAndSubclients)
 {
-    CountingCache<KZApplicationType> agent;
-    CountingCache<BackupSet> backupSet;
-    CountingCache<Instance> instance;
-    CountingCache<Subclient> subclient;
-    CountingCache<FsBackupSet> fsBackupSet;
+    KZApplicationType agent;
+    BackupSet backupSet;
+    FsBackupSet fsBackupSet;
+    Instance instance;
+    Subclient subclient;
+    for (ApplProperties* cache :
+         std::initializer_list<ApplProperties*>{&agent, &backupSet, &fsBackupSet, &instance, &subclient})
+        cache->addToPropCache("a", 1, "old", 0);
 
     EXPECT_EQ(static_cast<PropCallBack&>(agent).getPropertiesCallbackUpdate("a", 1, "x", 0, true), 0);
     EXPECT_EQ(static_cast<PropCallBack&>(backupSet).getPropertiesCallbackUpdate("a", 1, "x", 0, true), 0);
-    EXPECT_EQ(static_cast<PropCallBack&>(fsBackupSet).getPropertiesCallbackUpdate("a", 1, "x", 0, false), 0);
-    EXPECT_EQ(agent.updates + backupSet.updates + fsBackupSet.updates, 0);
-    EXPECT_EQ(agent.findInPropCache("a"), nullptr);
+    EXPECT_EQ(static_cast<PropCallBack&>(fsBackupSet).getPropertiesCallbackUpdate("b", 1, "x", 0, false), 0);
+    EXPECT_EQ(agent.findInPropCache("a")->getStringValue(), "old");
+    EXPECT_EQ(backupSet.findInPropCache("a")->getStringValue(), "old");
+    EXPECT_EQ(fsBackupSet.findInPropCache("b"), nullptr);
 
-    EXPECT_EQ(static_cast<PropCallBack&>(instance).getPropertiesCallbackUpdate("a", kWide, "x", kWide, false), 77);
-    subclient.answer = 0;
+    EXPECT_EQ(static_cast<PropCallBack&>(instance).getPropertiesCallbackUpdate("a", kWide, "x", kWide, false), 0);
     EXPECT_EQ(static_cast<PropCallBack&>(subclient).getPropertiesCallbackUpdate("a", 1, "y", 0, true), 0);
-    EXPECT_EQ(instance.updates, 1);
+    EXPECT_EQ(static_cast<PropCallBack&>(subclient).getPropertiesCallbackUpdate("b", 1, "z", 0, true), 0);
+    EXPECT_EQ(instance.findInPropCache("a")->getStringValue(), "x");  // replaced, not added after the old one
     EXPECT_EQ(instance.findInPropCache("a")->getType(), 5);
+    EXPECT_EQ(instance.findInPropCache("a")->getAttribute(), 5);
     EXPECT_EQ(subclient.findInPropCache("a")->getStringValue(), "y");
+    EXPECT_EQ(subclient.findInPropCache("b")->getStringValue(), "z");
+    PropertiesList all;
+    subclient.getProperties(all);
+    EXPECT_EQ(all.size(), 2u);
 }
 
 TEST(EntityCallbacks, ContentCallbackFillsTheContentCache)
@@ -89,7 +75,9 @@ TEST(EntityCallbacks, ContentCallbackFillsTheContentCache)
     EXPECT_TRUE(subclient.isContentCaseSensitive());
 }
 
-TEST(EntityCallbacks, InitAll)
+class EntityCallbacksOnTheDatabase : public ServerDbTest {};
+
+TEST_F(EntityCallbacksOnTheDatabase, InitAllReadsAnInstancesStoredContentAgain)
 {
     KZApplicationType agent;
     BackupSet backupSet;
@@ -98,12 +86,30 @@ TEST(EntityCallbacks, InitAll)
     EXPECT_EQ(backupSet.initAll(nullptr), 0);
     EXPECT_EQ(subclient.initAll(nullptr), 0);
 
-    RecordingInstance instance;
-    int tran = 0;
-    EXPECT_EQ(instance.initAll(&tran), 42);
-    EXPECT_EQ(instance.seenTran, &tran);
-    EXPECT_TRUE(instance.seenReload);
-    EXPECT_FALSE(instance.seenLock);
+    const int id = ContentRows::insertInstance("Instance001");
+    ContentRows::insert(id, ContentRows::kFiles, 1, "/first");
+    Instance instance(id);
+    ASSERT_EQ(instance.initAll(nullptr), 0) << instance.getErrorString(-1);
+    BackupContent files;
+    instance.getFiles(1, files);
+    EXPECT_EQ(files.size(), 1u);
+
+    DBtran tran(true);
+    ASSERT_TRUE(tran.isStarted());
+    ContentRows::insert(id, ContentRows::kFiles, 1, "/second");
+    instance.getFiles(1, files);
+    EXPECT_EQ(files.size(), 1u);  // the cache answers until it is read again
+    ASSERT_EQ(instance.initAll(&tran), 0);
+    instance.getFiles(1, files);
+    EXPECT_EQ(files.size(), 2u);
+    EXPECT_TRUE(tran.isStarted());  // the caller's transaction stays open
+    ASSERT_EQ(tran.rollbackTran(), 0);
+    ASSERT_EQ(instance.initAll(nullptr), 0);
+    instance.getFiles(1, files);
+    EXPECT_EQ(files.size(), 1u);
+
+    Instance missing(id + 1);
+    EXPECT_EQ(missing.initAll(nullptr), kEntityNotFound);
 }
 
 TEST(EntityCallbacks, PropertyCaseFlagIsNeverCleared)
@@ -115,19 +121,11 @@ TEST(EntityCallbacks, PropertyCaseFlagIsNeverCleared)
     EXPECT_TRUE(subclient.isPropsCaseSensitive());
 }
 
-class PolicyProbe : public SubclientPolicy {
-public:
-    using SubclientPolicy::SubclientPolicy;
-    int& policyType() { return policyType_; }
-};
-
-TEST(EntityAssignment, SubclientPolicyCopiesItsOwnInteger)
+TEST(EntityAssignment, SubclientPolicyCopiesItsBackupSet)
 {
-    PolicyProbe source(12), target(13);
-    source.policyType() = 4;
+    SubclientPolicy source(12), target(13);
     source.addToPropCache("p", 1, "v", 0);
     static_cast<SubclientPolicy&>(target) = source;
-    EXPECT_EQ(target.policyType(), 4);
     unsigned long id = 0;
     target.getBackupSetId(id);
     EXPECT_EQ(id, 12u);
@@ -184,26 +182,32 @@ TEST(EntityTree, ConstructorsHandTheIdToTheRoot)
     EXPECT_EQ(c, 33u);
 }
 
-template <class Entity>
-class DestructionProbe : public Entity {
-public:
-    explicit DestructionProbe(bool& destroyed) : m_destroyed(destroyed) {}
-    ~DestructionProbe() override { m_destroyed = true; }
-
-private:
-    bool& m_destroyed;
-};
-
+// A delete that does not reach the complete object frees an address inside
+// it or leaves the entity's own state behind: the sanitizer build reports either.
 TEST(EntityTree, DeletingThroughACacheReachesTheCompleteObject)
 {
-    bool viaProperties = false, viaContent = false;
-    ApplProperties* properties = new DestructionProbe<MsXchgArchiverSubclient>(viaProperties);
+    static_assert(std::has_virtual_destructor_v<ApplProperties>);
+    static_assert(std::has_virtual_destructor_v<ApplBackupContent>);
+    const std::string longText(64, 'x');
+
+    MsXchgArchiverSubclient* archiver = new MsXchgArchiverSubclient(33);
+    archiver->setSubclientName(longText);
+    archiver->addToPropCache(longText, 1, longText, 0);
+    ApplProperties* properties = archiver;
+    EXPECT_NE(static_cast<void*>(properties), static_cast<void*>(archiver));  // a base inside the object
     delete properties;
-    ApplBackupContent* content = new DestructionProbe<DocumentumInstance>(viaContent);
-    delete static_cast<ApplBackupContent*>(new SnapshotVolSubclient(3));
+
+    DocumentumInstance* documentum = new DocumentumInstance(21);
+    documentum->setInstanceName(longText);
+    BackupContent paths;
+    paths.addToContent(longText);
+    documentum->simpleAddToFiles(1, paths);
+    ApplBackupContent* content = documentum;
     delete content;
-    EXPECT_TRUE(viaProperties);
-    EXPECT_TRUE(viaContent);
+
+    SnapshotVolSubclient* snapshot = new SnapshotVolSubclient(3);
+    snapshot->setSubclientName(longText);
+    delete static_cast<ApplBackupContent*>(snapshot);
 }
 
 }  // namespace
