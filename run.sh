@@ -23,7 +23,7 @@ ensure_packages() {
     fi
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 configure() { # configure <dir> <cmake args...>
     local dir=$1; shift
