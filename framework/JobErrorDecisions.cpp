@@ -4,6 +4,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
 #include "platform/entity/App_JobErrorControlManager.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -95,7 +96,9 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
     event.setLocaleId(static_cast<long long>(info->requestValue()));
     ConsoleFailure failure(event);
     App::SetJobErrorDecision request;
-    EvGuiAudit audit(nullptr);
+    // The new rules and their audit record stand or fall together.
+    DBtran tran;
+    EvGuiAudit audit(&tran);
     const unsigned long userId = info->userId;
     // Every step either goes on or ends the request with the answer as it stands.
     auto run = [&]() {
@@ -143,12 +146,16 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
         if (request.isSet(App::SetJobErrorDecisionFields::rules))
             request.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
                 ->serialize(newRules, false);
+        if (tran.startTran() != 0) {
+            EvDebug::Error(tag, "Failed to start a transaction: %s", tran.errorText().c_str());
+            failure.setText("The job error rules could not be saved.");
+            return;
+        }
         code = manager.setJobErrorRules(entityXml, newRules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::setJobErrorRules", code);
             failure.setText("The job error rules could not be saved.");
-        } else {
-            EvDebug::DebugLvl(tag, 3, "%s", "Successfully saved Job Error rules");
+            return;
         }
         code = manager.getJobErrorRules(entityXml, newRules);
         if (code != 0) {
@@ -156,12 +163,22 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules, Failed to get "
                            "new Job Error rules",
                            code);
+            failure.setText("The job error rules could not be saved.");
             return;
         }
         EvDebug::DebugLvl(tag, 3, "New Job error rules XML [%s]", newRules.c_str());
-        if (auditMessageId != 0 && oldRules != newRules)
+        if (auditMessageId != 0 && oldRules != newRules &&
             KzXmlDiffManagedAudit(auditMessageId, userId, rulesDocument(oldRules).c_str(),
-                                  rulesDocument(newRules).c_str(), &audit, 1, 0);
+                                  rulesDocument(newRules).c_str(), &audit, 1, 0) != 0) {
+            failure.setText("The job error rules were not saved: their audit record could not be written.");
+            return;
+        }
+        if (tran.commitTran() != 0) {
+            EvDebug::Error(tag, "Failed to commit the job error rules: %s", tran.errorText().c_str());
+            failure.setText("The job error rules could not be saved.");
+            return;
+        }
+        EvDebug::DebugLvl(tag, 3, "%s", "Successfully saved Job Error rules");
     };
     run();
     serializeOrClear(tag, failure.response(), xml);

@@ -2,8 +2,10 @@
 
 #include "framework/HostInterface.h"
 #include "framework/MessageWalker.h"
+#include "host/ExitCodes.h"
 #include "platform/net/Frame.h"
 #include "platform/net/MessageInfo.h"
+#include "platform/security/EvBrowserSession.h"
 
 #include <cctype>
 #include <sys/socket.h>
@@ -59,20 +61,28 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
     });
 
     CYulSocket peer(fds[1]);
-    bool answered = false;
+    bool answered = false, failed = false;
     for (;;) {
         FrameHeader header;
         std::string payload;
         FrameReadStatus read = readFrame(peer, header, payload, -1);
         if (read != FrameReadStatus::Ok) {
-            if (read != FrameReadStatus::Closed) std::fprintf(out, "broken reply\n");
+            if (read != FrameReadStatus::Closed) {
+                std::fprintf(out, "broken reply\n");
+                failed = true;
+            }
             break;
         }
         answered = true;
         if (header.kind == FrameKind::Status) {
             uint32_t code = 0;
             for (int i = 3; i >= 0 && payload.size() >= 4; --i) code = (code << 8) | static_cast<unsigned char>(payload[i]);
-            std::fprintf(out, "status %u \"%s\"\n", code, payload.size() > 4 ? payload.c_str() + 4 : "");
+            const char* text = payload.size() > 4 ? payload.c_str() + 4 : "";
+            std::fprintf(out, "status %u \"%s\"\n", code, text);
+            if (code == 0) {
+                std::fprintf(stderr, "appmgr-host: %s answered a failure status: %s\n", method.c_str(), text);
+                failed = true;
+            }
         } else if (header.kind == FrameKind::Items) {
             std::fprintf(out, "reply %u flush %u\n", header.messageType, header.flushCode);
             printItems(out, payload, header.itemCount);
@@ -84,5 +94,13 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
     info.socket.close();
     peer.close();
     if (!answered) std::fprintf(out, "no reply\n");
-    return answered ? 0 : 1;
+    if (info.messageType != MessageInfo::kNoBrowserSessionType &&
+        EvBrowserSession::isBrowserSessionValid(info.browserSessionId) != 1) {
+        std::fprintf(stderr, "appmgr-host: browser session %u is closed\n",
+                     static_cast<unsigned>(info.browserSessionId));
+        return kExitSessionClosed;
+    }
+    if (answered && !failed) return kExitOk;
+    if (!answered) std::fprintf(stderr, "appmgr-host: %s answered nothing\n", method.c_str());
+    return kExitFailure;
 }

@@ -1,9 +1,10 @@
 #include "host/Serve.h"
 
-#include "framework/HostInterface.h"
+#include "host/ExitCodes.h"
+#include "host/ServeRequest.h"
+#include "platform/event/EvDebug.h"
+#include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
-#include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <arpa/inet.h>
@@ -11,108 +12,109 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <string>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kMaxConnections = 32;
-constexpr int kIdleTimeoutMs = 10 * 60 * 1000;
+const char* kTag = "appmgr-host serve";
+constexpr FrameDeadlines kHelloDeadlines{10 * 1000, 10 * 1000, 60 * 1000};
+constexpr FrameDeadlines kRequestDeadlines{10 * 60 * 1000, 10 * 1000, 60 * 1000};
+constexpr uint32_t kMaxHello = 256;
 std::atomic<int> g_connections{0};
 
-struct PayloadReader {
-    const std::string& bytes;
-    size_t at = 0;
-
-    bool text(std::string& out) {
-        const size_t end = bytes.find('\0', at);
-        if (end == std::string::npos) return false;
-        out.assign(bytes, at, end - at);
-        at = end + 1;
-        return true;
-    }
-    bool u32(uint32_t& out) {
-        if (bytes.size() - at < 4) return false;
-        std::memcpy(&out, bytes.data() + at, 4);
-        at += 4;
-        return true;
-    }
-    std::string rest() const { return bytes.substr(at); }
-};
-
-void finish(const CYulSocket& socket, const FrameHeader& request, uint32_t code) {
-    FrameHeader done;
-    done.kind = FrameKind::End;
-    done.requestValue = request.requestValue;
-    done.flushCode = code;
-    writeFrame(socket, done, nullptr, 0);
+std::string peerName(int fd) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    char text[INET_ADDRSTRLEN] = "?";
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    return std::string(text) + ":" + std::to_string(ntohs(address.sin_port));
 }
 
-void refuse(const CYulSocket& socket, const FrameHeader& request, const std::string& reason) {
-    sendResponse(static_cast<long long>(request.requestValue), &socket, 0, reason.c_str(), nullptr);
-    finish(socket, request, 1);
-}
-
-void answer(const CYulSocket& socket, const FrameHeader& request, const std::string& payload) {
-    const bool xml = request.flushCode == kServeXmlRequest;
-    if (!xml && request.flushCode != kServeLegacyRequest) return refuse(socket, request, "unknown request kind");
-    PayloadReader reader{payload};
-    std::string method, userName;
-    uint32_t userId = 0, session = 0;
-    if (!reader.text(method) || !reader.u32(userId) || !reader.text(userName) || !reader.u32(session))
-        return refuse(socket, request, "malformed request payload");
-    if (checkHandler(method, xml ? HandlerKind::Xml : HandlerKind::Legacy) != CallStatus::Done)
-        return refuse(socket, request, "no " + std::string(xml ? "XML" : "legacy") + " request handler named '" +
-                                           method + "'");
-    auto info = std::make_unique<MessageInfo>();
-    info->socket = socket;
-    info->userId = userId;
-    std::snprintf(info->userName, sizeof info->userName, "%s", userName.c_str());
-    info->browserSessionId = session;
-    info->messageType = request.messageType;
-    info->setRequestValue(request.requestValue);
-    if (xml) {
-        std::string text = reader.rest();
-        long result = 0;
-        callXmlHandler(method, info.get(), text, result);
-        sendResponse(static_cast<long long>(request.requestValue), &socket, static_cast<unsigned long>(result),
-                     text.c_str(), nullptr);
-    } else {
-        const std::string body = reader.rest();
-        if (body.size() > MessageInfo::kBodySize - 8) return refuse(socket, request, "the body does not fit the envelope");
-        std::memcpy(info->body + 8, body.data(), body.size());
-        info->bodyLength = static_cast<uint32_t>(8 + body.size());
-        callLegacyHandler(method, info.get());
+const char* why(FrameReadStatus status) {
+    switch (status) {
+    case FrameReadStatus::Ok: return "";
+    case FrameReadStatus::Closed: return "closed by the peer";
+    case FrameReadStatus::TimedOut: return "no frame in time";
+    case FrameReadStatus::Malformed: return "not a frame";
+    case FrameReadStatus::TooLarge: return "a frame larger than the host accepts";
+    case FrameReadStatus::Stalled: return "a frame not finished in time";
     }
-    finish(socket, request, 0);
+    return "";
 }
 
-void serveConnection(int fd) {
+// Compares in time that does not depend on where the texts differ.
+bool sameToken(const std::string& given, const std::string& token) {
+    unsigned char diff = given.size() == token.size() ? 0 : 1;
+    for (size_t i = 0; i < given.size(); ++i) diff |= given[i] ^ token[i % token.size()];
+    return diff == 0;
+}
+
+// The first frame must present the token; false closes the connection.
+bool authenticate(const CYulSocket& socket, const std::string& token, const std::string& peer) {
+    FrameHeader hello;
+    std::string payload;
+    const FrameReadStatus read = readFrame(socket, hello, payload, kHelloDeadlines, kMaxHello);
+    if (read != FrameReadStatus::Ok) {
+        EvDebug::Error(kTag, "Connection from [%s] closed before it presented the token: %s", peer.c_str(), why(read));
+        return false;
+    }
+    if (hello.kind != FrameKind::Request || hello.flushCode != kServeHello || !sameToken(payload, token)) {
+        EvDebug::Error(kTag, "Connection from [%s] refused: it did not present the host's token", peer.c_str());
+        refuseServeRequest(socket, hello, "the connection must first present the host's token");
+        return false;
+    }
+    finishServeAnswer(socket, hello, 0);
+    return true;
+}
+
+void serveConnection(int fd, const std::string& token) {
     CYulSocket socket(fd);
-    for (;;) {
-        FrameHeader request;
-        std::string payload;
-        if (readFrame(socket, request, payload, kIdleTimeoutMs) != FrameReadStatus::Ok)
-            break;
-        if (request.kind != FrameKind::Request) break;
-        answer(socket, request, payload);
+    const std::string peer = peerName(fd);
+    if (authenticate(socket, token, peer)) {
+        for (;;) {
+            FrameHeader request;
+            std::string payload;
+            const FrameReadStatus read = readFrame(socket, request, payload, kRequestDeadlines, kMaxServeRequest);
+            if (read != FrameReadStatus::Ok) {
+                if (read != FrameReadStatus::Closed)
+                    EvDebug::Error(kTag, "Connection from [%s] closed: %s", peer.c_str(), why(read));
+                break;
+            }
+            if (request.kind != FrameKind::Request) {
+                EvDebug::Error(kTag, "Connection from [%s] closed: a frame that is not a request", peer.c_str());
+                break;
+            }
+            answerServeRequest(socket, request, payload);
+        }
     }
     socket.close();
     --g_connections;
 }
 
-int listenOn(const std::string& endpoint, std::string& error) {
+// Digits only, 0 to 65535.
+bool parsePort(const std::string& text, uint16_t& port) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const unsigned long value = std::stoul(text);
+    if (value > 65535) return false;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+// A listening socket and its port, or -1 with `error`.
+int listenOn(const std::string& endpoint, uint16_t& boundPort, std::string& error) {
     const size_t colon = endpoint.rfind(':');
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    char* end = nullptr;
-    const long port = colon == std::string::npos ? -1 : std::strtol(endpoint.c_str() + colon + 1, &end, 10);
+    uint16_t port = 0;
     if (colon == std::string::npos || inet_pton(AF_INET, endpoint.substr(0, colon).c_str(), &address.sin_addr) != 1 ||
-        !end || *end || port < 0 || port > 65535) {
+        !parsePort(endpoint.substr(colon + 1), port)) {
         error = "--listen needs ADDRESS:PORT, not '" + endpoint + "'";
         return -1;
     }
@@ -120,61 +122,85 @@ int listenOn(const std::string& endpoint, std::string& error) {
         error = "the host listens on loopback addresses (127.x.x.x) only";
         return -1;
     }
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    address.sin_port = htons(port);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+    if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
         error = "cannot listen on " + endpoint + ": " + std::strerror(errno);
         if (fd >= 0) ::close(fd);
         return -1;
     }
     socklen_t length = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    std::printf("listening on %s:%u\n", endpoint.substr(0, colon).c_str(), ntohs(address.sin_port));
-    std::fflush(stdout);
+    boundPort = ntohs(address.sin_port);
     return fd;
+}
+
+// A fresh token in `path`, readable by this user only.
+bool writeToken(const std::string& path, std::string& token, std::string& error) {
+    unsigned char bytes[32];
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        error = std::string("no random bytes for the token: ") + std::strerror(errno);
+        return false;
+    }
+    static const char kHex[] = "0123456789abcdef";
+    token.clear();
+    for (unsigned char b : bytes) token += {kHex[b >> 4], kHex[b & 15]};
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const std::string line = token + "\n";
+    const bool written = fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    if (!written) error = "cannot write the token file " + path + ": " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return written;
 }
 
 }  // namespace
 
 int runServe(int argc, char** argv) {
-    std::string endpoint, db;
+    std::string endpoint = "127.0.0.1:0", db = ServerDatabase::defaultPath();
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "--listen" || a == "--db") && i + 1 < argc) {
             (a == "--listen" ? endpoint : db) = argv[++i];
         } else {
-            std::fprintf(stderr, "appmgr-host: serve takes --listen 127.0.0.1:PORT [--db PATH], not '%s'\n", a.c_str());
-            return 2;
+            std::fprintf(stderr, "appmgr-host: serve takes [--listen 127.0.0.1:PORT] [--db PATH], not '%s'\n",
+                         a.c_str());
+            return kExitUsage;
         }
     }
-    if (endpoint.empty()) {
-        std::fprintf(stderr, "appmgr-host: serve needs --listen 127.0.0.1:PORT\n");
-        return 2;
+    std::string error, token;
+    if (ServerDatabase::openOrCreate(db, &error) != 0) {
+        std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
+        return kExitDatabase;
     }
-    std::string error;
-    if (ServerDatabase::openOrCreate(db.empty() ? ServerDatabase::defaultPath() : db, &error) != 0) {
-        std::fprintf(stderr, "appmgr-host: cannot open the server database: %s\n", error.c_str());
-        return 2;
-    }
-    const int listener = listenOn(endpoint, error);
+    uint16_t port = 0;
+    const int listener = listenOn(endpoint, port, error);
     if (listener < 0) {
         std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
-        return 2;
+        return kExitUsage;
     }
+    if (!writeToken(db + ".token", token, error)) {
+        std::fprintf(stderr, "appmgr-host: %s\n", error.c_str());
+        return kExitFailure;
+    }
+    std::printf("listening on %s:%u\n", endpoint.substr(0, endpoint.rfind(':')).c_str(), port);
+    std::fflush(stdout);
     for (;;) {
         const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
             std::fprintf(stderr, "appmgr-host: accept failed: %s\n", std::strerror(errno));
-            return 1;
+            return kExitFailure;
         }
-        if (g_connections >= kMaxConnections) {
+        if (g_connections >= kMaxServeConnections) {
+            EvDebug::Error(kTag, "Connection from [%s] refused: %d connections are open already", peerName(fd).c_str(),
+                           kMaxServeConnections);
             ::close(fd);
             continue;
         }
         ++g_connections;
-        std::thread(serveConnection, fd).detach();
+        std::thread(serveConnection, fd, token).detach();
     }
 }

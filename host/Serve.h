@@ -1,23 +1,35 @@
 #pragma once
 // appmgr-host serve: a loopback listener that answers framed requests.
 //
-// A request is one Request frame: messageType is the envelope's message type
-// (16: no browser session), requestValue the request value (locale id in the
-// top 16 bits, sequence number in the low 32), flushCode 1 for an XML
-// handler and 2 for a legacy one, and the payload
-//   method name, NUL-terminated
-//   u32 user id, then the user name, NUL-terminated
-//   u32 browser session id
-//   XML: the request text; legacy: the body after the request value
-//        (first word, item count, items)
-// An XML handler is answered by a Status frame (its result, then the
-// response text); a legacy handler writes its own frames as it goes. Every
-// answer closes with an End frame of message type 0: flush code 0 when the
-// handler ran, 1 when the request was refused (after a Status frame with
-// status 0 and the reason). Numbers are little-endian.
+//   appmgr-host serve [--listen 127.0.0.1:PORT] [--db PATH]
+//
+// At start the host writes a fresh random token, 64 hex digits, to
+// PATH.token beside the database (mode 0600, replaced at every start) and
+// prints "listening on ADDRESS:PORT". A connection presents the token in its
+// first frame: a Request frame with flush code 3 and the token as payload;
+// the host answers with an End frame (flush code 0), or refuses it (a Status
+// frame with status 0 and the reason, an End frame with flush code 1) and
+// closes the connection. Then every Request frame is one request: messageType
+// is the envelope's message type (16: no browser session), requestValue the
+// request value (locale id in the top 16 bits, sequence number in the low
+// 32), flush code 1 for an XML handler and 2 for a legacy one, and the payload
+// as host/ServeRequest.h describes it. An XML handler is answered by a Status
+// frame (its result, then the response text); a legacy handler writes its own
+// frames as it goes. Every answer closes with an End frame of message type 0:
+// flush code 0 when the handler ran, 1 when the request was refused (after a
+// Status frame with status 0 and the reason).
+//
+// Limits: a request payload of at most kMaxServeRequest bytes; a frame that
+// stops for 10 s or is not whole after 60 s closes the connection, as does a
+// connection that presents no token within 10 s or sends nothing for 10 min;
+// at most kMaxServeConnections at once. Each closed or refused connection is
+// logged with its reason. Waits are scaled by KZ_NET_TIMEOUT_SCALE.
 
-constexpr unsigned int kServeXmlRequest = 1;
-constexpr unsigned int kServeLegacyRequest = 2;
+#include <cstdint>
+
+constexpr unsigned int kServeHello = 3;
+constexpr uint32_t kMaxServeRequest = 4u << 20;
+constexpr int kMaxServeConnections = 64;
 
 // argv holds the options after "serve"; returns the exit code.
 int runServe(int argc, char** argv);

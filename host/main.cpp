@@ -1,21 +1,27 @@
 // appmgr-host: a stand-in of the event-manager host. It builds the request
 // envelope and calls the library's handlers from the command line.
 
-#include "platform/net/CBaseSecureSocket.h"
 #include "framework/HostInterface.h"
+#include "host/ExitCodes.h"
 #include "host/LegacyCall.h"
 #include "host/Serve.h"
+#include "msg/KZGui.h"
+#include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -27,7 +33,9 @@ const char* kUsage =
     "  methods                      list the request handlers\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
-    "  serve --listen 127.0.0.1:PORT [--db PATH]   answer framed requests (host/Serve.h)\n"
+    "  serve [--listen 127.0.0.1:PORT] [--db PATH]\n"
+    "                               answer framed requests from other processes (host/Serve.h);\n"
+    "                               a client presents the token the host writes to PATH.token\n"
     "options:\n"
     "  --db PATH                    the server database (default $KZ_DB_PATH, else var/halvorn.db)\n"
     "  --user ID                    calling user id (default 1, the administrator)\n"
@@ -40,7 +48,14 @@ const char* kUsage =
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
     "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
     "  --children                   expand each listed entry into the next level (legacy browse)\n"
-    "  --properties                 add each listed entry's property page (legacy browse)\n";
+    "  --properties                 add each listed entry's property page (legacy browse)\n"
+    "exit codes:\n"
+    "  0  the request was answered (init: the database is ready)\n"
+    "  1  the request failed: a generic failure response (xml), a failure status or no reply\n"
+    "     (legacy); stderr says the code and the text\n"
+    "  2  the command line is wrong\n"
+    "  3  the server database cannot be opened or created (stderr says how to mend it)\n"
+    "  4  the request's browser session is closed (legacy)\n";
 
 struct Options {
     std::string command, method, db;
@@ -53,23 +68,29 @@ struct Options {
     bool children = false, properties = false;
 };
 
-[[noreturn]] void fail(const std::string& text) {
+[[noreturn]] void fail(const std::string& text, int code = kExitUsage) {
     std::fprintf(stderr, "appmgr-host: %s\n", text.c_str());
-    std::exit(2);
+    std::exit(code);
 }
 
-unsigned long long number(const char* option, const std::string& text) {
+// A decimal (or 0x hexadecimal) number that fits T: no sign, no spaces, no
+// trailing characters.
+template <typename T>
+T number(const char* option, const std::string& text) {
     char* end = nullptr;
     errno = 0;
-    unsigned long long value = std::strtoull(text.c_str(), &end, 0);
-    if (text.empty() || *end || errno) fail(std::string(option) + " needs a number, not '" + text + "'");
-    return value;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || *end || errno ||
+        value > std::numeric_limits<T>::max())
+        fail(std::string(option) + " needs a number from 0 to " + std::to_string(std::numeric_limits<T>::max()) +
+             ", not '" + text + "'");
+    return static_cast<T>(value);
 }
 
 std::pair<uint32_t, std::string> item(const char* option, const std::string& text) {
     auto eq = text.find('=');
     if (eq == std::string::npos) fail(std::string(option) + " needs ID=VALUE");
-    return {static_cast<uint32_t>(number(option, text.substr(0, eq))), text.substr(eq + 1)};
+    return {number<uint32_t>(option, text.substr(0, eq)), text.substr(eq + 1)};
 }
 
 Options parse(int argc, char** argv) {
@@ -88,17 +109,17 @@ Options parse(int argc, char** argv) {
         } else if (a == "--db") {
             o.db = value(a);
         } else if (a == "--user") {
-            o.userId = static_cast<uint32_t>(number("--user", value(a)));
+            o.userId = number<uint32_t>("--user", value(a));
         } else if (a == "--user-name") {
             o.userName = value(a);
         } else if (a == "--locale") {
-            o.locale = static_cast<uint16_t>(number("--locale", value(a)));
+            o.locale = number<uint16_t>("--locale", value(a));
         } else if (a == "--session") {
-            o.session = static_cast<uint32_t>(number("--session", value(a)));
+            o.session = number<uint32_t>("--session", value(a));
         } else if (a == "--type") {
-            o.type = static_cast<uint32_t>(number("--type", value(a)));
+            o.type = number<uint32_t>("--type", value(a));
         } else if (a == "--first-word") {
-            o.firstWord = static_cast<uint32_t>(number("--first-word", value(a)));
+            o.firstWord = number<uint32_t>("--first-word", value(a));
         } else if (a == "--item") {
             auto [id, text] = item("--item", value(a));
             text.push_back('\0');
@@ -107,7 +128,7 @@ Options parse(int argc, char** argv) {
             std::string words = value(a);
             for (size_t at = 0; at <= words.size();) {
                 size_t comma = std::min(words.find(',', at), words.size());
-                o.record.push_back(static_cast<uint32_t>(number("--record", words.substr(at, comma - at))));
+                o.record.push_back(number<uint32_t>("--record", words.substr(at, comma - at)));
                 at = comma + 1;
             }
         } else if (a == "--children") {
@@ -116,7 +137,7 @@ Options parse(int argc, char** argv) {
             o.properties = true;
         } else if (a == "--item-u32") {
             auto [id, text] = item("--item-u32", value(a));
-            uint32_t n = static_cast<uint32_t>(number("--item-u32", text));
+            uint32_t n = number<uint32_t>("--item-u32", text);
             o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(&n), 4));
         } else if (a.rfind("--", 0) == 0) {
             fail("unknown option " + a + " (see --help)");
@@ -130,7 +151,7 @@ Options parse(int argc, char** argv) {
     }
     if (o.command.empty()) {
         std::fputs(kUsage, stderr);
-        std::exit(2);
+        std::exit(kExitUsage);
     }
     return o;
 }
@@ -180,15 +201,25 @@ void requireMethod(const Options& o, HandlerKind kind) {
 void openDatabase(const Options& o) {
     std::string error;
     if (ServerDatabase::openOrCreate(o.db.empty() ? ServerDatabase::defaultPath() : o.db, &error) != 0)
-        fail("cannot open the server database: " + error);
+        fail(error, kExitDatabase);
 }
 
 int initDatabase(const Options& o) {
     const std::string path = o.db.empty() ? ServerDatabase::defaultPath() : o.db;
     std::string error;
-    if (ServerDatabase::openOrCreate(path, &error) != 0) fail("cannot create the server database: " + error);
+    if (ServerDatabase::init(path, &error) != 0) fail(error, kExitDatabase);
     std::printf("server database %s is ready\n", path.c_str());
-    return 0;
+    return kExitOk;
+}
+
+// The code of a generic response that reports a failure, else 0.
+long long failureCode(const std::string& response, std::string& text) {
+    static const bool registered = (KZGui::RegisterSubsystem(), true);
+    (void)registered;
+    KZGui::GenericResp generic;
+    if (generic.unserialize(response) != 0) return 0;
+    text = generic.getstring(KZGui::GenericRespFields::errorMessage);
+    return generic.getint64(KZGui::GenericRespFields::errorCode);
 }
 
 int runXml(const Options& o) {
@@ -200,8 +231,16 @@ int runXml(const Options& o) {
     callXmlHandler(o.method, info.get(), xml, result);
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
-    if (result != 0) std::fprintf(stderr, "appmgr-host: %s answered %ld (0x%lX)\n", o.method.c_str(), result, result);
-    return result == 0 ? 0 : 1;
+    if (result != 0) {
+        std::fprintf(stderr, "appmgr-host: %s returned %ld (0x%lX)\n", o.method.c_str(), result, result);
+        return kExitFailure;
+    }
+    std::string text;
+    const long long code = failureCode(xml, text);
+    if (code == 0) return kExitOk;
+    std::fprintf(stderr, "appmgr-host: %s failed with code %lld (0x%llX): %s\n", o.method.c_str(), code,
+                 static_cast<unsigned long long>(code), text.c_str());
+    return kExitFailure;
 }
 
 int runLegacy(const Options& o) {
@@ -213,12 +252,15 @@ int runLegacy(const Options& o) {
 
 int listMethods() {
     for (const auto& h : listHandlers()) std::printf("%-6s %s\n", h.kind == HandlerKind::Xml ? "xml" : "legacy", h.name.c_str());
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The database, its WAL, the log and the token hold password forms and
+    // request texts: files of this process are for its user only.
+    ::umask(077);
     if (argc > 1 && std::strcmp(argv[1], "serve") == 0) return runServe(argc - 2, argv + 2);
     Options o = parse(argc, argv);
     if (o.command == "init") return initDatabase(o);

@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""A client of `appmgr-host serve` (the request payload is described in host/Serve.h).
+"""A client of `appmgr-host serve` (the frames are described in host/Serve.h).
 
-    serve_client.py PORT xml METHOD            request XML on stdin
-    serve_client.py PORT legacy METHOD FIRST_WORD ITEM_COUNT
+    serve_client.py [--db PATH] [--user ID] PORT xml METHOD            request XML on stdin
+    serve_client.py [--db PATH] [--user ID] PORT legacy METHOD FIRST_WORD ITEM_COUNT
 
-prints every frame of the answer as it arrives.
+presents the token the host wrote beside the database (PATH.token; PATH is
+--db, else $KZ_DB_PATH, else var/halvorn.db), sends the request as user ID
+(default 1) and prints every frame of the answer as it arrives.
 """
+import os
 import socket
 import struct
 import sys
 
 HEADER = "<IHHIQIII"
 MAGIC = 0x4B5A4652
-XML, LEGACY = 1, 2
+XML, LEGACY, HELLO = 1, 2, 3
 STATUS, ITEMS, END = 2, 3, 4
 
 
@@ -20,7 +23,16 @@ def frame(kind, message_type, request_value, flush, payload):
     return struct.pack(HEADER, MAGIC, kind, 1, message_type, request_value, flush, 0, len(payload)) + payload
 
 
-def request(kind, method, body, user=1, user_name="admin", request_value=7):
+def hello(token):
+    return frame(1, 0, 0, HELLO, token.encode())
+
+
+def read_token(db):
+    with open(db + ".token") as f:
+        return f.read().strip()
+
+
+def request(kind, method, body, user=1, user_name="", request_value=7):
     payload = method.encode() + b"\0" + struct.pack("<I", user) + user_name.encode() + b"\0" + struct.pack("<I", 0)
     return frame(1, 16, request_value, kind, payload + body)
 
@@ -46,6 +58,17 @@ def frames(sock):
             return
 
 
+def connect(port, token, timeout=30):
+    """A connection that has presented `token`; ConnectionRefusedError with the host's reason if refused."""
+    sock = socket.create_connection(("127.0.0.1", port), timeout=timeout)
+    sock.sendall(hello(token))
+    answer = list(frames(sock))
+    if answer[-1][3] != 0:
+        sock.close()
+        raise ConnectionRefusedError(answer[0][4][4:].decode(errors="replace"))
+    return sock
+
+
 def describe(kind, mtype, flush, payload):
     if kind == STATUS:
         return "status %d: %s" % (struct.unpack("<I", payload[:4])[0], payload[4:].decode(errors="replace"))
@@ -64,16 +87,26 @@ def describe(kind, mtype, flush, payload):
 
 
 def main(argv):
+    db, user = os.environ.get("KZ_DB_PATH") or "var/halvorn.db", 1
+    while argv and argv[0] in ("--db", "--user") and len(argv) > 1:
+        if argv[0] == "--db":
+            db = argv[1]
+        else:
+            user = int(argv[1])
+        argv = argv[2:]
     if len(argv) < 3 or argv[1] not in ("xml", "legacy") or (argv[1] == "legacy" and len(argv) != 5):
         sys.exit(__doc__)
     if argv[1] == "xml":
-        message = request(XML, argv[2], sys.stdin.buffer.read())
+        message = request(XML, argv[2], sys.stdin.buffer.read(), user=user)
     else:
-        message = request(LEGACY, argv[2], struct.pack("<II", int(argv[3]), int(argv[4])))
-    with socket.create_connection(("127.0.0.1", int(argv[0])), timeout=30) as sock:
+        message = request(LEGACY, argv[2], struct.pack("<II", int(argv[3]), int(argv[4])), user=user)
+    with connect(int(argv[0]), read_token(db)) as sock:
         sock.sendall(message)
+        refused = False
         for kind, mtype, _, flush, payload in frames(sock):
             print("  " + describe(kind, mtype, flush, payload))
+            refused = kind == END and mtype == 0 and flush != 0
+    sys.exit(1 if refused else 0)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace {
 const int kNoRow = 100;
@@ -52,12 +53,33 @@ ApplicationId::ApplicationId(unsigned long halvornId, unsigned long clientId, un
     getApplicationId(tran);
 }
 
+namespace {
+
+// Six ids "h:c:t:i:b:s", each digits only and at most the largest id a row
+// can hold.
+bool parseIds(const std::string& text, unsigned long long ids[6]) {
+    size_t at = 0;
+    for (int i = 0; i < 6; ++i) {
+        const size_t end = i < 5 ? text.find(':', at) : text.size();
+        if (end == std::string::npos || end == at || end - at > 19) return false;
+        unsigned long long value = 0;
+        for (size_t k = at; k < end; ++k) {
+            if (text[k] < '0' || text[k] > '9') return false;
+            value = value * 10 + static_cast<unsigned>(text[k] - '0');
+        }
+        if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+        ids[i] = value;
+        at = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 ApplicationId::ApplicationId(const std::string& text, void* tran)
 {
     unsigned long long ids[6];
-    char end = 0;
-    if (sscanf(text.c_str(), "%llu:%llu:%llu:%llu:%llu:%llu%c", &ids[0], &ids[1], &ids[2], &ids[3], &ids[4], &ids[5],
-               &end) != 6) {
+    if (!parseIds(text, ids)) {
         fail(kEntityBadValue, "\"" + text + "\" is not an application id");
         return;
     }

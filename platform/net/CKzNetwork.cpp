@@ -131,12 +131,14 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
     case FrameReadStatus::Closed:
         m_socket.close();
         return fail(kConnectionReset, "ReceiveXDRMessage", "the client machine closed the session");
+    case FrameReadStatus::Stalled:
     case FrameReadStatus::Malformed:
     case FrameReadStatus::TooLarge:
         m_socket.close();
         return fail(kInvalidData, "ReceiveXDRMessage",
                     status == FrameReadStatus::TooLarge ? "message larger than a session accepts"
-                                                        : "not a session message");
+                    : status == FrameReadStatus::Stalled ? "the client machine stopped half-way through a message"
+                                                         : "not a session message");
     }
     if (header.kind != FrameKind::Request) {
         m_socket.close();

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -55,25 +58,99 @@ bool writeFrame(const CYulSocket& socket, FrameHeader header, const void* payloa
     return socket.sendAll(frame.data(), frame.size());
 }
 
-FrameReadStatus readFrame(const CYulSocket& socket, FrameHeader& header, std::string& payload, int timeoutMs,
-                          uint32_t maxPayload) {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Reads what arrives within the frame's deadlines into `out` (appending up to
+// `length` bytes); `started` is when the frame's first byte came.
+class FrameInput {
+public:
+    FrameInput(const CYulSocket& socket, const FrameDeadlines& deadlines)
+        : m_fd(socket.getFd()), m_progressMs(scaledTimeoutMs(deadlines.progressMs)),
+          m_frameMs(scaledTimeoutMs(deadlines.frameMs)) {}
+
+    // Waits for the first byte: Ok, TimedOut or Closed.
+    FrameReadStatus begin(int firstByteMs) {
+        const int wait = scaledTimeoutMs(firstByteMs);
+        const FrameReadStatus ready = waitReadable(wait);
+        if (ready != FrameReadStatus::Ok) return ready;
+        // Tell a closed connection from one with data.
+        char probe;
+        const ssize_t peeked = ::recv(m_fd, &probe, 1, MSG_PEEK | MSG_DONTWAIT);
+        if (peeked == 0 || (peeked < 0 && errno != ENOTSOCK && errno != EAGAIN)) return FrameReadStatus::Closed;
+        m_started = Clock::now();
+        return FrameReadStatus::Ok;
+    }
+
+    // Ok when `length` bytes were read; Stalled, or Closed at the end of the stream.
+    FrameReadStatus read(void* out, size_t length) {
+        char* p = static_cast<char*>(out);
+        while (length > 0) {
+            const int wait = waitForProgress();
+            if (wait == 0) return FrameReadStatus::Stalled;
+            const FrameReadStatus ready = waitReadable(wait);
+            if (ready == FrameReadStatus::TimedOut) return FrameReadStatus::Stalled;
+            if (ready != FrameReadStatus::Ok) return ready;
+            const ssize_t n = ::read(m_fd, p, length);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) return FrameReadStatus::Closed;
+            p += n;
+            length -= static_cast<size_t>(n);
+        }
+        return FrameReadStatus::Ok;
+    }
+
+private:
+    // The progress deadline, cut short by the whole-frame deadline (0 once
+    // that has passed).
+    int waitForProgress() const {
+        if (m_frameMs < 0) return m_progressMs;
+        const long long left =
+            m_frameMs - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_started).count();
+        if (left <= 0) return 0;
+        return m_progressMs < 0 ? static_cast<int>(left) : static_cast<int>(std::min<long long>(left, m_progressMs));
+    }
+
+    FrameReadStatus waitReadable(int waitMs) const {
+        pollfd pfd{m_fd, POLLIN, 0};
+        int ready;
+        do ready = ::poll(&pfd, 1, waitMs);
+        while (ready < 0 && errno == EINTR);
+        if (ready == 0) return FrameReadStatus::TimedOut;
+        return ready < 0 ? FrameReadStatus::Closed : FrameReadStatus::Ok;
+    }
+
+    int m_fd;
+    int m_progressMs;
+    int m_frameMs;
+    Clock::time_point m_started;
+};
+
+constexpr size_t kPayloadChunk = 64 * 1024;
+
+}  // namespace
+
+FrameReadStatus readFrame(const CYulSocket& socket, FrameHeader& header, std::string& payload,
+                          const FrameDeadlines& deadlines, uint32_t maxPayload) {
+    FrameInput input(socket, deadlines);
+    FrameReadStatus status = input.begin(deadlines.firstByteMs);
+    if (status != FrameReadStatus::Ok) return status;
     unsigned char raw[FrameHeader::kSize];
-    // Tell a closed connection from a silent one before the header is read.
-    pollfd pfd{socket.getFd(), POLLIN, 0};
-    int ready;
-    do ready = ::poll(&pfd, 1, scaledTimeoutMs(timeoutMs));
-    while (ready < 0 && errno == EINTR);
-    if (ready == 0) return FrameReadStatus::TimedOut;
-    if (ready < 0) return FrameReadStatus::Closed;
-    char probe;
-    ssize_t peeked = ::recv(socket.getFd(), &probe, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (peeked == 0) return FrameReadStatus::Closed;
-    if (peeked < 0 && errno != ENOTSOCK && errno != EAGAIN) return FrameReadStatus::Closed;
-    if (!socket.recvAll(raw, sizeof raw, timeoutMs)) return FrameReadStatus::TimedOut;
+    if ((status = input.read(raw, sizeof raw)) != FrameReadStatus::Ok) return status;
     if (!decodeFrameHeader(raw, header)) return FrameReadStatus::Malformed;
     if (header.payloadLength > maxPayload) return FrameReadStatus::TooLarge;
-    payload.resize(header.payloadLength);
-    if (header.payloadLength && !socket.recvAll(payload.data(), payload.size(), timeoutMs))
-        return FrameReadStatus::TimedOut;
+    payload.clear();
+    while (payload.size() < header.payloadLength) {
+        const size_t at = payload.size();
+        payload.resize(at + std::min<size_t>(kPayloadChunk, header.payloadLength - at));
+        if ((status = input.read(payload.data() + at, payload.size() - at)) != FrameReadStatus::Ok) return status;
+    }
     return FrameReadStatus::Ok;
+}
+
+FrameReadStatus readFrame(const CYulSocket& socket, FrameHeader& header, std::string& payload, int timeoutMs,
+                          uint32_t maxPayload) {
+    const int frameMs = timeoutMs < 0 ? -1 : static_cast<int>(std::min<long long>(2LL * timeoutMs, INT_MAX));
+    return readFrame(socket, header, payload, FrameDeadlines{timeoutMs, timeoutMs, frameMs}, maxPayload);
 }

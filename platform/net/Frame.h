@@ -37,6 +37,23 @@ bool decodeFrameHeader(const unsigned char in[FrameHeader::kSize], FrameHeader& 
 
 bool writeFrame(const CYulSocket& socket, FrameHeader header, const void* payload, uint32_t length);
 
-enum class FrameReadStatus { Ok, Closed, TimedOut, Malformed, TooLarge };
+// How long a reader waits, in milliseconds (scaled by the network time-out
+// setting; negative: no limit): for the first byte of a frame, for each
+// further byte counted from the last one that arrived, and for the whole
+// frame counted from its first byte.
+struct FrameDeadlines {
+    int firstByteMs;
+    int progressMs;
+    int frameMs;
+};
+
+// TimedOut: nothing arrived in time; Stalled: a frame began but did not
+// arrive whole in time. The payload buffer grows with the bytes that arrive,
+// and a header announcing more than `maxPayload` is refused before any of it
+// is read.
+enum class FrameReadStatus { Ok, Closed, TimedOut, Malformed, TooLarge, Stalled };
+FrameReadStatus readFrame(const CYulSocket& socket, FrameHeader& header, std::string& payload,
+                          const FrameDeadlines& deadlines, uint32_t maxPayload = kMaxFramePayload);
+// Waits `timeoutMs` for the frame to begin, then as long again for the rest.
 FrameReadStatus readFrame(const CYulSocket& socket, FrameHeader& header, std::string& payload, int timeoutMs,
                           uint32_t maxPayload = kMaxFramePayload);

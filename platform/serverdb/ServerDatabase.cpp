@@ -6,22 +6,57 @@
 #include "platform/db/SqlDialect.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int applySchema(DbConnection& connection, std::string* error) {
-    std::string script = kGeneratedSchema;
+constexpr int32_t kApplicationId = 0x4B5A4844;  // "KZHD"
+
+struct SchemaPart {
+    std::string origin;
+    std::string sql;
+};
+
+// The generated tables, then every schema file in file-name order.
+std::vector<SchemaPart> schemaParts() {
+    std::vector<SchemaPart> parts{{"generated tables", kGeneratedSchema}};
     std::vector<fs::path> files;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema", ec))
         if (entry.path().extension() == ".sql") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        parts.push_back({file.filename().string(), text.str()});
+    }
+    return parts;
+}
+
+// FNV-1a over the schema text, kept positive and non-zero.
+int32_t digest(const std::vector<SchemaPart>& parts) {
+    uint32_t hash = 2166136261u;
+    for (const SchemaPart& part : parts)
+        for (const std::string* text : {&part.origin, &part.sql})
+            for (unsigned char c : *text + '\0') hash = (hash ^ c) * 16777619u;
+    return static_cast<int32_t>((hash & 0x7FFFFFFF) | 1);
+}
+
+int applySchema(DbConnection& connection, std::string* error) {
+    const std::vector<SchemaPart> parts = schemaParts();
     if (connection.execScript("BEGIN") != 0) return *error = connection.errorText(), -1;
     auto run = [&](const std::string& sql, const std::string& origin) {
         if (connection.execScript(sql) == 0) return true;
@@ -29,14 +64,61 @@ int applySchema(DbConnection& connection, std::string* error) {
         connection.execScript("ROLLBACK");
         return false;
     };
-    if (!run(script, "generated tables")) return -1;
-    for (const fs::path& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!run(text.str(), file.filename().string())) return -1;
+    for (const SchemaPart& part : parts)
+        if (!run(part.sql, part.origin)) return -1;
+    const std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                              "; PRAGMA user_version = " + std::to_string(digest(parts)) + ";";
+    return run(stamp, "schema version") && run("COMMIT", "schema") ? 0 : -1;
+}
+
+int pragma(DbConnection& connection, const char* name, std::string* error) {
+    int status = 0;
+    std::unique_ptr<DbResult> result = connection.query(std::string("PRAGMA ") + name, {}, &status);
+    if (status != 0 || !result || result->next() != 0) {
+        *error = connection.errorText();
+        return -1;
     }
-    return run("COMMIT", "schema") ? 0 : -1;
+    return static_cast<int>(result->valueAt(0).asInt64());
+}
+
+enum class Stamp { Ready, Unstamped, OtherVersion, Unreadable };
+
+// Whether the file at `path` is a whole database of this schema version.
+Stamp readStamp(const std::string& path, std::string* error) {
+    DbConnection connection(path, false);
+    if (!connection.ok()) {
+        *error = connection.errorText();
+        return Stamp::Unreadable;
+    }
+    const int application = pragma(connection, "application_id", error);
+    const int version = application == -1 ? -1 : pragma(connection, "user_version", error);
+    if (application == -1 || version == -1) {
+        *error = "cannot read the server database " + path + ": " + *error;
+        return Stamp::Unreadable;
+    }
+    const std::string init = "'appmgr-host init --db " + path + "'";
+    if (application != kApplicationId || version == 0) {
+        *error = "the server database " + path +
+                 " has no schema version: it is not a server database, or its creation was cut short; run " + init +
+                 " to recreate it (it keeps this file as " + path + ".broken)";
+        return Stamp::Unstamped;
+    }
+    if (version != ServerDatabase::schemaVersion()) {
+        *error = "the server database " + path + " has schema version " + std::to_string(version) +
+                 ", this build needs " + std::to_string(ServerDatabase::schemaVersion()) +
+                 "; move it away and run " + init + " to create a new one";
+        return Stamp::OtherVersion;
+    }
+    return Stamp::Ready;
+}
+
+void use(const std::string& path) {
+    DbDatabase::setConnectionSetup(&SqlDialect::registerFunctions);
+    DbDatabase::setPath(path);
+}
+
+void removeDatabaseFiles(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
 }
 
 }  // namespace
@@ -51,34 +133,85 @@ std::string ServerDatabase::definitionsDir() {
     return dir && *dir ? dir : APPMGR_SERVERDB_DIR;
 }
 
+int32_t ServerDatabase::schemaVersion() {
+    static std::mutex mutex;
+    static std::map<std::string, int32_t> versions;  // by definitions folder
+    std::lock_guard<std::mutex> lock(mutex);
+    auto [at, added] = versions.emplace(definitionsDir(), 0);
+    if (added) at->second = digest(schemaParts());
+    return at->second;
+}
+
 int ServerDatabase::create(const std::string& path, std::string* error) {
-    fs::path parent = fs::path(path).parent_path();
     std::error_code ec;
-    if (!parent.empty()) fs::create_directories(parent, ec);
-    DbConnection connection(path, true);
-    if (!connection.ok()) {
-        *error = connection.errorText();
+    if (fs::exists(path, ec)) {
+        *error = "the server database " + path + " exists already";
         return -1;
     }
-    if (applySchema(connection, error) != 0) return -1;
-    DbDatabase::setConnectionSetup(&SqlDialect::registerFunctions);
-    DbDatabase::setPath(path);
+    const fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    const std::string building = path + ".init." + std::to_string(::getpid());
+    removeDatabaseFiles(building);
+    const int fd = ::open(building.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *error = "cannot create " + building + ": " + std::strerror(errno);
+        return -1;
+    }
+    ::close(fd);
+    int status = 0;
+    {
+        DbConnection connection(building, true);
+        status = connection.ok() ? applySchema(connection, error) : (*error = connection.errorText(), -1);
+    }
+    if (status == 0) {
+        removeDatabaseFiles(path);  // a WAL left by an earlier file must not meet the new one
+        if (::rename(building.c_str(), path.c_str()) != 0) {
+            *error = "cannot move " + building + " to " + path + ": " + std::strerror(errno);
+            status = -1;
+        }
+    }
+    if (status != 0) {
+        removeDatabaseFiles(building);
+        return -1;
+    }
+    use(path);
     return 0;
 }
 
 int ServerDatabase::open(const std::string& path, std::string* error) {
-    DbConnection connection(path, false);
-    if (!connection.ok()) {
-        *error = connection.errorText();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        *error = "the server database " + path + " does not exist; run 'appmgr-host init --db " + path +
+                 "' to create it";
         return -1;
     }
-    DbDatabase::setConnectionSetup(&SqlDialect::registerFunctions);
-    DbDatabase::setPath(path);
+    if (readStamp(path, error) != Stamp::Ready) return -1;
+    use(path);
     return 0;
 }
 
 int ServerDatabase::openOrCreate(const std::string& path, std::string* error) {
-    return fs::exists(path) ? open(path, error) : create(path, error);
+    std::error_code ec;
+    return fs::exists(path, ec) ? open(path, error) : create(path, error);
+}
+
+int ServerDatabase::init(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return create(path, error);
+    switch (readStamp(path, error)) {
+    case Stamp::Ready: use(path); return 0;
+    case Stamp::Unstamped: break;
+    case Stamp::OtherVersion:
+    case Stamp::Unreadable: return -1;
+    }
+    const std::string broken = path + ".broken";
+    removeDatabaseFiles(broken);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (::rename((path + suffix).c_str(), (broken + suffix).c_str()) == 0 || errno == ENOENT) continue;
+        *error = "cannot move " + path + suffix + " aside: " + std::strerror(errno);
+        return -1;
+    }
+    return create(path, error);
 }
 
 std::string ServerDatabase::currentPath() { return DbDatabase::path(); }

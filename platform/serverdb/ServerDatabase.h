@@ -1,11 +1,20 @@
 #pragma once
 // The server database: one SQLite file (default var/halvorn.db, KZ_DB_PATH to
 // change). Creating it applies, in this order, the DDL of every generated
-// table and every schema/*.sql file of this folder (by file name); the
-// procedure bodies in procedures/<Name>.sql are read by name when first
-// called (ServerProcedures.h). The folder is the source tree's, or
-// KZ_SERVERDB_DIR when set (an installed copy).
+// table and every schema/*.sql file of this folder (by file name), in one
+// transaction on a new file beside the target, stamps the schema version and
+// renames the file into place: a database is there whole or not at all. The
+// files are created with mode 0600. The procedure bodies in
+// procedures/<Name>.sql are read by name when first called
+// (ServerProcedures.h). The folder is the source tree's, or KZ_SERVERDB_DIR
+// when set (an installed copy).
+//
+// The schema version is a digest of the schema text, kept in the file's
+// user_version beside this database's application_id: opening refuses a file
+// without them (not a server database, or one whose creation was cut short)
+// and a file of another version, with a text that says how to mend it.
 
+#include <cstdint>
 #include <string>
 
 class ServerDatabase {
@@ -14,14 +23,22 @@ public:
     static std::string defaultPath();
     // The folder holding schema/ and procedures/.
     static std::string definitionsDir();
+    // The version this build's schema stamps into a new database.
+    static int32_t schemaVersion();
 
-    // Creates the file when missing (with its folder) and applies the schema;
-    // then makes it the database of the process. 0, or -1 with `error`.
+    // Creates a new database at `path` (with its folder; fails when the file
+    // exists) and makes it the database of the process. 0, or -1 with `error`.
     static int create(const std::string& path, std::string* error);
-    // Opens an existing database and makes it the database of the process.
+    // Opens a database of this schema version and makes it the database of
+    // the process.
     static int open(const std::string& path, std::string* error);
     // create() when the file is missing, else open().
     static int openOrCreate(const std::string& path, std::string* error);
+    // What `appmgr-host init` does: openOrCreate(), except that a file without
+    // a schema version (an interrupted creation) is moved aside to
+    // PATH.broken and created anew. A database of another version is left
+    // alone.
+    static int init(const std::string& path, std::string* error);
     // The database the process works on ("" before open).
     static std::string currentPath();
 };

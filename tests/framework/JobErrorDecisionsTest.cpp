@@ -152,3 +152,24 @@ TEST_F(JobErrorDecisions, UndecodableRequestsAnswerCodeOne) {
     ASSERT_EQ(resp.unserialize(xml), 0);
     EXPECT_EQ(resp.getint64(1, 1), 1);
 }
+
+// A full disk: the new rules fit the pages the database has, their audit
+// record does not. The request fails and the old rules stay, without a record.
+TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
+    const KzEntities::GenericEntity target = entity(3, 5);
+    auto oldRules = rules(1), newRules = rules(2);
+    oldRules.setstring(std::string(1800, 'o'), 9, 9);
+    newRules.setstring(std::string(2400, 'n'), 9, 9);
+    ASSERT_EQ(set(&target, &oldRules).first, 0);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+    std::vector<DbRow> rows;
+    std::string error;
+    ASSERT_EQ(dbQuery(nullptr, "PRAGMA max_page_count = 1", {}, &rows, &error), 0) << error;  // as large as it is
+
+    auto [code, text] = set(&target, &newRules);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(text, "The job error rules were not saved: their audit record could not be written.");
+    ASSERT_NE(get(target), nullptr);
+    EXPECT_EQ(get(target)->getint64(1, 1), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+}

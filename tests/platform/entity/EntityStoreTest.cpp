@@ -464,7 +464,10 @@ TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
     ApplicationId wrongPlace(2, clientId + 1, 29, 0, 0, subclientId);
     EXPECT_EQ(wrongPlace.getClient(), nullptr);
     EXPECT_EQ(ApplicationId(2, 987654).getApplicationId(), kEntityNotFound);
-    EXPECT_EQ(ApplicationId("junk").getErrorString(kEntityBadValue), "\"junk\" is not an application id");
+    for (const std::string text : {"junk", "2:-1:29:0:0:0", "2:18446744073709551617:29:0:0:0",
+                                   "2:9223372036854775808:29:0:0:0", "2:+5:29:0:0:0", "2: 5:29:0:0:0",
+                                   "2:5:29:0:0:0x", "2:5:29:0:0", "2:5:29:0:0:0:0", "2::29:0:0:0"})
+        EXPECT_EQ(ApplicationId(text).getErrorString(kEntityBadValue), "\"" + text + "\" is not an application id");
 }
 
 TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)

@@ -1,0 +1,43 @@
+#pragma once
+// One request of appmgr-host serve, after the connection has presented the
+// host's token (host/Serve.h describes the frames).
+//
+// The payload of a request frame:
+//   method name, NUL-terminated
+//   u32 user id, then the user name, NUL-terminated (the name is not trusted:
+//       the envelope gets the login the server database holds for the id)
+//   u32 browser session id
+//   XML: the request text; legacy: the body after the request value
+//        (first word, item count, items)
+// Numbers are little-endian.
+
+#include <cstdint>
+#include <string>
+
+class CYulSocket;
+struct FrameHeader;
+
+constexpr unsigned int kServeXmlRequest = 1;
+constexpr unsigned int kServeLegacyRequest = 2;
+
+struct ServeRequest {
+    std::string method;
+    uint32_t userId = 0;
+    std::string userName;
+    uint32_t session = 0;
+    std::string body;
+};
+
+// False when the payload is not a request.
+bool parseServeRequest(const std::string& payload, ServeRequest& request);
+
+// Checks the request (kind, handler, an enabled user of the server database)
+// and runs its handler, or refuses it; either way the answer ends with the
+// host's End frame.
+void answerServeRequest(const CYulSocket& socket, const FrameHeader& frame, const std::string& payload);
+
+// Answers `frame` with a Status frame (status 0, `reason`) and the End frame
+// of a refusal.
+void refuseServeRequest(const CYulSocket& socket, const FrameHeader& frame, const std::string& reason);
+// The End frame closing every answer: `code` 0 handled, 1 refused.
+void finishServeAnswer(const CYulSocket& socket, const FrameHeader& frame, uint32_t code);
