@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""appmgr-host on the command line: database set-up that is whole or refused, exit codes a shell can trust."""
+import os
+import sqlite3
+import stat
+import subprocess
+import sys
+import tempfile
+
+XML = '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
+
+
+def check(condition, text):
+    if not condition:
+        raise AssertionError(text)
+
+
+class Host:
+    def __init__(self, binary, tmp):
+        self.binary = binary
+        self.env = dict(os.environ, KZ_LOG_PATH=os.path.join(tmp, "log"))
+
+    def __call__(self, *args, stdin=""):
+        return subprocess.run([self.binary] + list(args), input=stdin, env=self.env, capture_output=True, text=True,
+                              timeout=60)
+
+
+def set_up(host, tmp):
+    good = os.path.join(tmp, "good.db")
+    run = host("init", "--db", good)
+    check(run.returncode == 0 and "is ready" in run.stdout, "init creates the database: " + run.stderr)
+    check(stat.S_IMODE(os.stat(good).st_mode) == 0o600, "the database file has mode 0600")
+    with sqlite3.connect(good) as db:
+        db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)")
+        tables = [row[0] for row in db.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")]
+    check(host("xml", "onMsgGetSpareGroupList", "--db", good, stdin=XML).returncode == 0, "a ready database answers")
+    check(host("init", "--db", good).returncode == 0, "init leaves a ready database as it is")
+    with sqlite3.connect(good) as db:
+        check(db.execute("SELECT COUNT(*) FROM UMUsers").fetchone()[0] == 1, "... with its rows")
+
+    # What an init killed half-way leaves: some of the tables, no version.
+    half = os.path.join(tmp, "half.db")
+    with sqlite3.connect(half) as db:
+        for sql in tables[:len(tables) // 2]:
+            db.execute(sql)
+    run = host("xml", "onMsgGetSpareGroupList", "--db", half, stdin=XML)
+    check(run.returncode == 3 and "no schema version" in run.stderr and "appmgr-host init --db " + half in run.stderr,
+          "a half-made database is refused with how to recreate it: " + run.stderr)
+    check(run.stdout == "", "... and no request runs on it")
+    run = host("init", "--db", half)
+    check(run.returncode == 0, "a second init repairs it: " + run.stderr)
+    check(os.path.exists(half + ".broken"), "the half-made file is kept aside")
+    check(host("xml", "onMsgGetSpareGroupList", "--db", half, stdin=XML).returncode == 0, "the repaired one answers")
+
+    # A database of another schema version is refused and left alone.
+    other = os.path.join(tmp, "other.db")
+    os.rename(good, other)
+    with sqlite3.connect(other) as db:
+        db.execute("PRAGMA user_version = 12345")
+    for args in (["xml", "onMsgGetSpareGroupList"], ["init"]):
+        run = host(*args, "--db", other, stdin=XML)
+        check(run.returncode == 3 and "schema version 12345" in run.stderr, "another version is refused: " + run.stderr)
+    with sqlite3.connect(other) as db:
+        check(db.execute("SELECT COUNT(*) FROM UMUsers").fetchone()[0] == 1, "... and keeps its rows")
+
+    run = host("xml", "onMsgGetSpareGroupList", "--db", os.path.join(half + ".broken", "x.db"), stdin=XML)
+    check(run.returncode == 3, "a database that cannot be made exits 3: " + run.stderr)
+
+
+def exit_codes(host, tmp):
+    db = os.path.join(tmp, "codes.db")
+    check(host("init", "--db", db).returncode == 0, "init")
+    with sqlite3.connect(db) as seed:
+        seed.executescript("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);"
+                           "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 1, 1);"
+                           "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid');")
+    help_text = host("--help").stdout
+    check("exit codes:" in help_text and "4  the request's browser session is closed" in help_text,
+          "--help lists the exit codes")
+
+    cases = [
+        (["xml", "onMsgGetSpareGroupList"], XML, 0, ""),
+        (["xml", "onMsgGetSpareGroupList"], "<broken", 1, "failed with code 1 (0x1): The request could not be decoded."),
+        (["legacy", "onMsgGetHalvorns", "--session", "1", "--record", "0,0,0"], "", 0, ""),
+        (["legacy", "onMsgGetHalvorns", "--type", "16"], "", 1, "answered a failure status: The request is not complete"),
+        (["legacy", "onMsgGetHalvorns", "--session", "2", "--record", "0,0,0"], "", 4, "browser session 2 is closed"),
+        (["legacy", "onMsgGetHalvorns", "--session", "9", "--record", "0,0,0"], "", 4, "browser session 9 is closed"),
+        (["xml", "onMsgNoSuchRequest"], "", 2, "no request handler named"),
+        (["frobnicate"], "", 2, "unknown command"),
+    ]
+    for option, value in (("--user", "4294967297"), ("--user", "-4294967295"), ("--user", "-1"), ("--user", "7x"),
+                          ("--user", " 7"), ("--user", "+7"), ("--user", ""), ("--locale", "65536"),
+                          ("--session", "99999999999999999999"), ("--record", "1,-2"), ("--item-u32", "5=4294967296")):
+        cases.append((["xml", "onMsgGetSpareGroupList", option, value], XML, 2, option + " needs a number"))
+    for args, stdin, code, text in cases:
+        run = host(*args, "--db", db, stdin=stdin)
+        check(run.returncode == code and text in run.stderr,
+              "%s exits %d (got %d) saying %r: %s" % (args, code, run.returncode, text, run.stderr))
+    check(stat.S_IMODE(os.stat(os.path.join(tmp, "log")).st_mode) == 0o600, "the log has mode 0600")
+
+
+def main():
+    with tempfile.TemporaryDirectory() as tmp:
+        host = Host(sys.argv[1], tmp)
+        set_up(host, tmp)
+        exit_codes(host, tmp)
+    print("host: passed")
+
+
+if __name__ == "__main__":
+    main()
