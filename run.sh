@@ -58,10 +58,18 @@ fuzz)
     configure build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPPMGR_FUZZ=ON \
         -DAPPMGR_TESTS=OFF -DAPPMGR_BENCH=OFF
     cmake --build build-fuzz -j "$(jobs)"
+    # Each target starts from its seeds in fuzz/corpus/<target>/ (and <target>.dict); what it
+    # finds goes to build-fuzz/corpus/<target>/. Any sanitizer report fails the run.
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
-        echo "fuzzing $(basename "$f") for ${seconds}s"
-        "$f" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0 >"$f.log" 2>&1 \
+        name=$(basename "$f"); name=${name#fuzz_}
+        [ -d "fuzz/corpus/$name" ] || { echo "fuzz/corpus/$name: no seeds for $name"; exit 1; }
+        args=(-max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=0)
+        [ -f "fuzz/corpus/$name.dict" ] && args+=(-dict="fuzz/corpus/$name.dict")
+        mkdir -p "build-fuzz/corpus/$name"
+        echo "fuzzing $name for ${seconds}s"
+        "$f" "${args[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name" >"$f.log" 2>&1 \
+            && ! grep -qE 'runtime error:|^SUMMARY: [A-Za-z]+Sanitizer' "$f.log" \
             || { tail -40 "$f.log"; exit 1; }
     done
     ;;

@@ -61,7 +61,7 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
     });
 
     CYulSocket peer(fds[1]);
-    bool answered = false, failed = false;
+    bool answered = false, failed = false, content = false;  // content: a status or items
     for (;;) {
         FrameHeader header;
         std::string payload;
@@ -74,6 +74,7 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
             break;
         }
         answered = true;
+        content = content || header.kind == FrameKind::Status || header.kind == FrameKind::Items;
         if (header.kind == FrameKind::Status) {
             uint32_t code = 0;
             for (int i = 3; i >= 0 && payload.size() >= 4; --i) code = (code << 8) | static_cast<unsigned char>(payload[i]);
@@ -94,7 +95,7 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
     info.socket.close();
     peer.close();
     if (!answered) std::fprintf(out, "no reply\n");
-    if (info.messageType != MessageInfo::kNoBrowserSessionType &&
+    if (!content && info.messageType != MessageInfo::kNoBrowserSessionType &&
         EvBrowserSession::isBrowserSessionValid(info.browserSessionId) != 1) {
         std::fprintf(stderr, "appmgr-host: browser session %u is closed\n",
                      static_cast<unsigned>(info.browserSessionId));

@@ -7,6 +7,7 @@
 struct MessageInfo;
 
 // Returns the process exit code (host/ExitCodes.h): failure when the handler
-// answered a failure status, nothing or a broken reply, session-closed when
-// it answered nothing because the request's browser session is closed.
+// answered a failure status, nothing or a broken reply; session-closed when
+// it answered no status and no items and the request's browser session is
+// closed.
 int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out);

@@ -43,7 +43,7 @@ echo '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroup
     "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
 step "a spare-group request without a library id"
 echo '<EVGui_GetSpareGroupListReq><library /></EVGui_GetSpareGroupListReq>' |
-    "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB"
+    "$HOST" xml onMsgGetSpareGroupList --db "$DEMO_DB" || echo "(exit code $?: a failure response)"
 
 step "clients with the web-server package (onMsgGetWebServerList)"
 echo '<EVGui_GetWebServerListReq />' | "$HOST" xml onMsgGetWebServerList --db "$DEMO_DB"
@@ -72,9 +72,9 @@ PORT=$(sed -n 's/^listening on 127.0.0.1:\([0-9]*\)$/\1/p' var/serve.out)
 echo "host listening on port $PORT"
 echo "XML request onMsgGetSpareGroupList for library 5:"
 echo '<EVGui_GetSpareGroupListReq><library libraryId="5" /></EVGui_GetSpareGroupListReq>' |
-    python3 scripts/serve_client.py "$PORT" xml onMsgGetSpareGroupList
+    python3 scripts/serve_client.py --db "$DEMO_DB" "$PORT" xml onMsgGetSpareGroupList
 echo "legacy request onMsgGetVolumesMountpoints for client 3, agent type 85:"
-python3 scripts/serve_client.py "$PORT" legacy onMsgGetVolumesMountpoints 3 85
+python3 scripts/serve_client.py --db "$DEMO_DB" "$PORT" legacy onMsgGetVolumesMountpoints 3 85
 kill $SERVE_PID
 
 # ---- browse: a small seeded Halvorn browsed from the top down to a backup set ----
@@ -117,5 +117,5 @@ browse onMsgGetBackupSets --record 0,0,5,80,11,0,0
 step "browse: the property page of alpha (onMsgGetClientProperties; item 15940 is sealed)"
 browse onMsgGetClientProperties --record 0,5
 step "browse: a closed browser session gets an empty reply"
-"$HOST" legacy onMsgGetHalvorns --db "$BROWSE_DB" --session 9 --record 0,0,0 || true
+"$HOST" legacy onMsgGetHalvorns --db "$BROWSE_DB" --session 9 --record 0,0,0 || echo "(exit code $?: the session is closed)"
 # ---- end of browse ----
