@@ -46,13 +46,45 @@ std::string formatTimestamp(const tagTIMESTAMP_STRUCT& v) {
     return buffer;
 }
 
+namespace {
+
+// Reads exactly `digits` digits at `text` into `value`, within [low, high].
+bool field(const char*& text, int digits, unsigned low, unsigned high, unsigned& value) {
+    value = 0;
+    for (int i = 0; i < digits; ++i, ++text) {
+        if (*text < '0' || *text > '9') return false;
+        value = value * 10 + static_cast<unsigned>(*text - '0');
+    }
+    return value >= low && value <= high;
+}
+
+unsigned daysIn(unsigned year, unsigned month) {
+    static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
 bool parseTimestamp(const char* text, tagTIMESTAMP_STRUCT* value) {
-    int year = 0;
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, millis = 0;
-    int n = std::sscanf(text, "%d-%u-%u %u:%u:%u.%u", &year, &month, &day, &hour, &minute, &second, &millis);
-    if (n < 3) return false;
+    unsigned year, month, day, hour = 0, minute = 0, second = 0, fraction = 0;
+    const char* p = text;
+    if (!field(p, 4, 0, 9999, year) || *p++ != '-' || !field(p, 2, 1, 12, month) || *p++ != '-' ||
+        !field(p, 2, 1, daysIn(year, month), day))
+        return false;
+    if (*p == ' ' || *p == 'T') {
+        ++p;
+        if (!field(p, 2, 0, 23, hour) || *p++ != ':' || !field(p, 2, 0, 59, minute) || *p++ != ':' ||
+            !field(p, 2, 0, 59, second))
+            return false;
+        if (*p == '.') {
+            unsigned scale = 100000000u;  // nanoseconds of the first digit
+            for (++p; *p >= '0' && *p <= '9'; ++p, scale /= 10) fraction += static_cast<unsigned>(*p - '0') * scale;
+            if (p[-1] == '.') return false;
+        }
+    }
+    if (*p != '\0') return false;
     *value = {static_cast<int16_t>(year), static_cast<uint16_t>(month), static_cast<uint16_t>(day),
-              static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second),
-              millis * 1000000u};
+              static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second), fraction};
     return true;
 }

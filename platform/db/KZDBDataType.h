@@ -221,5 +221,7 @@ struct DB_DATETIME {
 
 // "YYYY-MM-DD HH:MM:SS" (with ".fff" when there is a fraction), as stored in the database.
 std::string formatTimestamp(const tagTIMESTAMP_STRUCT& value);
-// Reads the stored form back; false when the text is not a date.
+// Reads the stored form back: "YYYY-MM-DD", optionally followed by " HH:MM:SS"
+// (or "T") and a fraction of a second; false, with `value` untouched, when the
+// text is anything else or not a real date and time.
 bool parseTimestamp(const char* text, tagTIMESTAMP_STRUCT* value);

@@ -61,13 +61,15 @@ bool parseIds(const std::string& text, unsigned long long ids[6]) {
     size_t at = 0;
     for (int i = 0; i < 6; ++i) {
         const size_t end = i < 5 ? text.find(':', at) : text.size();
-        if (end == std::string::npos || end == at || end - at > 19) return false;
+        if (end == std::string::npos || end == at) return false;
+        constexpr unsigned long long kLargest = std::numeric_limits<long long>::max();
         unsigned long long value = 0;
         for (size_t k = at; k < end; ++k) {
             if (text[k] < '0' || text[k] > '9') return false;
-            value = value * 10 + static_cast<unsigned>(text[k] - '0');
+            const unsigned digit = static_cast<unsigned>(text[k] - '0');
+            if (value > (kLargest - digit) / 10) return false;
+            value = value * 10 + digit;
         }
-        if (value > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
         ids[i] = value;
         at = end + 1;
     }
