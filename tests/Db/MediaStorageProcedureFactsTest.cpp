@@ -78,6 +78,20 @@ ProcedureFacts factsOf(const DbObjectDesc& desc) {
 
 #define FACTS(P) #P, [] { return factsOf<P>(P##_desc); }
 
+struct TextForm {
+    std::string clause;
+    unsigned long reserve;
+};
+
+template <class P, class... A>
+std::function<TextForm()> formOf(A... args) {
+    return [=] {
+        P procedure(nullptr);
+        procedure.setValues(args...);
+        return TextForm{procedure.getValuesClause(), procedure.getTextReserve()};
+    };
+}
+
 }  // namespace
 
 TEST(MediaStorageProcedureFacts, NamesTagsSchemasAndReserves) {
@@ -161,57 +175,58 @@ TEST(MediaStorageProcedureFacts, NamesTagsSchemasAndReserves) {
     EXPECT_EQ(removed.o_errorMessage, nullptr);
 }
 
-// Both layers give the same text form; quotes stand doubled in it.
+// Both layers give the same text form, quotes doubled, and size it with the
+// constant plus the escaped texts.
 TEST(MediaStorageProcedureFacts, TextFormsOfTheInputs) {
     const std::string hundred(100, 'x');
-    const char* min = "-2147483648";
+    const std::string min = "-2147483648";
+    const int least = -2147483647 - 1;
     struct Case {
         const char* name;
-        std::function<std::string()> clause;
-        std::string want;
+        std::function<TextForm()> form;
+        std::string clause;
+        unsigned long reserve;
     } cases[] = {
-        {"MM_SMXMLGetArrayDetails empty", clauseOf<MM_SMXMLGetArrayDetails>("", 5), "'',5"},
-        {"MM_SMGetArrayControllers", clauseOf<MM_SMGetArrayControllers>(7, 0, 0, 0, 0, 0, ""), "7,0,0,0,0,0,''"},
-        {"SMDeconfigArrayEntries", clauseOf<SMDeconfigArrayEntries>(-2147483647 - 1, -2147483647 - 1),
-         "-2147483648,-2147483648"},
+        {"MM_SMXMLGetArrayDetails empty", formOf<MM_SMXMLGetArrayDetails>("", 5), "'',5", 19},
+        {"MM_SMGetArrayControllers", formOf<MM_SMGetArrayControllers>(7, 0, 0, 0, 0, 0, ""), "7,0,0,0,0,0,''", 94},
+        {"SMDeconfigArrayEntries", formOf<SMDeconfigArrayEntries>(least, least), min + "," + min, 29},
         {"SMUpdateControlHostUniqueId quotes",
-         clauseOf<SMUpdateControlHostUniqueId>("<Alias Name = \"O'Neil\" Type = \"1\" />"),
-         "'<Alias Name = \"O''Neil\" Type = \"1\" />'"},
-        {"SMGetArrayStoragePools", clauseOf<SMGetArrayStoragePools>(1, -2147483647 - 1), std::string("1,") + min},
-        {"SMGetArrayVolumes", clauseOf<SMGetArrayVolumes>(-2147483647 - 1, -2147483647 - 1, 1),
-         std::string(min) + "," + min + ",1"},
-        {"SMGetArrayClientVolumes empty", clauseOf<SMGetArrayClientVolumes>(1, 2, 3, "", 1), "1,2,3,N'',1"},
-        {"SMGetArrayDataStores empty", clauseOf<SMGetArrayDataStores>(""), "''"},
-        {"ArchSetCopyAppRegionMap", clauseOf<ArchSetCopyAppRegionMap>(4, "<a n='1'/>"), "4,'<a n=''1''/>'"},
-        {"ArchDeleteIndexingAFOnDeletingBackupSet empty", clauseOf<ArchDeleteIndexingAFOnDeletingBackupSet>("", 0),
-         "N'',0"},
-        {"ArchCheckDataAcessNodeConfigurationAllowed", clauseOf<ArchCheckDataAcessNodeConfigurationAllowed>("'"),
-         "''''"},
-        {"MM_SMGetSnapsOfSnapBackup empty", clauseOf<MM_SMGetSnapsOfSnapBackup>("", 7), "'',7"},
-        {"MM_SMGetSnapShotsForBackupSet", clauseOf<MM_SMGetSnapShotsForBackupSet>("<r/>", 3, 0), "'<r/>',3,0"},
-        {"MM_SMGetSnapMirrorCopyList negative", clauseOf<MM_SMGetSnapMirrorCopyList>(-2147483647 - 1, -1),
-         std::string(min) + ",-1"},
-        {"ArchViewCloudSnaps instance only", clauseOf<ArchViewCloudSnaps>(5, 0, 0, 0, 0, 0, 0, "", ""),
-         "5,0,0,0,0,0,0,N'',N''"},
-        {"ArchViewCloudSnaps names", clauseOf<ArchViewCloudSnaps>(5, 6, 1, 2, 100, 200, 3, "db's", ""),
-         "5,6,1,2,100,200,3,N'db''s',N''"},
-        {"MMOnAddClientGrpPowerMgmt empty", clauseOf<MMOnAddClientGrpPowerMgmt>(12, 1, ""), "12,1,''"},
-        {"MMOnRemoveClientGrpPowerMgmt empty", clauseOf<MMOnRemoveClientGrpPowerMgmt>(12, ""), "12,''"},
-        {"MMGetCloudControllerListForCloudBZ", clauseOf<MMGetCloudControllerListForCloudBZ>(0, 28, 5), "0,28,5"},
-        {"MMGetMagLibVolReconResult 100", clauseOf<MMGetMagLibVolReconResult>(0, 9, 4, hundred.c_str(), 0),
-         "0,9,4,'" + hundred + "',0"},
-        {"MMGetMagLibVolReconResult quote", clauseOf<MMGetMagLibVolReconResult>(0, 9, 3, "a'b", 0), "0,9,3,'a''b',0"},
-        {"MMS2CanDeconfigureNASClient", clauseOf<MMS2CanDeconfigureNASClient>(33, 1), "33,1"},
-        {"MMSummPageGetDresmond", clauseOf<MMSummPageGetDresmond>(1, 0), "1,0"},
+         formOf<SMUpdateControlHostUniqueId>("<Alias Name = \"O'Neil\" Type = \"1\" />"),
+         "'<Alias Name = \"O''Neil\" Type = \"1\" />'", 41},
+        {"SMGetArrayStoragePools", formOf<SMGetArrayStoragePools>(1, least), "1," + min, 29},
+        {"SMGetArrayVolumes", formOf<SMGetArrayVolumes>(least, least, least), min + "," + min + "," + min, 44},
+        {"SMGetArrayClientVolumes empty", formOf<SMGetArrayClientVolumes>(1, 2, 3, "", 1), "1,2,3,N'',1", 65},
+        {"SMGetArrayDataStores empty", formOf<SMGetArrayDataStores>(""), "''", 4},
+        {"ArchSetCopyAppRegionMap", formOf<ArchSetCopyAppRegionMap>(4, "<a n='1'/>"), "4,'<a n=''1''/>'", 31},
+        {"ArchDeleteIndexingAFOnDeletingBackupSet empty", formOf<ArchDeleteIndexingAFOnDeletingBackupSet>("", 0),
+         "N'',0", 20},
+        {"ArchCheckDataAcessNodeConfigurationAllowed", formOf<ArchCheckDataAcessNodeConfigurationAllowed>("'"),
+         "''''", 6},
+        {"MM_SMGetSnapsOfSnapBackup empty", formOf<MM_SMGetSnapsOfSnapBackup>("", 7), "'',7", 19},
+        {"MM_SMGetSnapShotsForBackupSet", formOf<MM_SMGetSnapShotsForBackupSet>("<r/>", 3, 0), "'<r/>',3,0", 38},
+        {"MM_SMGetSnapMirrorCopyList negative", formOf<MM_SMGetSnapMirrorCopyList>(least, -1), min + ",-1", 29},
+        {"ArchViewCloudSnaps instance only", formOf<ArchViewCloudSnaps>(5, 0, 0, 0, 0, 0, 0, "", ""),
+         "5,0,0,0,0,0,0,N'',N''", 116},
+        {"ArchViewCloudSnaps names", formOf<ArchViewCloudSnaps>(5, 6, 1, 2, 100, 200, 3, "db's", ""),
+         "5,6,1,2,100,200,3,N'db''s',N''", 121},
+        {"MMOnAddClientGrpPowerMgmt empty", formOf<MMOnAddClientGrpPowerMgmt>(12, 1, ""), "12,1,''", 34},
+        {"MMOnRemoveClientGrpPowerMgmt empty", formOf<MMOnRemoveClientGrpPowerMgmt>(12, ""), "12,''", 19},
+        {"MMGetCloudControllerListForCloudBZ", formOf<MMGetCloudControllerListForCloudBZ>(0, 28, 5), "0,28,5", 44},
+        {"MMGetMagLibVolReconResult 100", formOf<MMGetMagLibVolReconResult>(0, 9, 4, hundred.c_str(), 0),
+         "0,9,4,'" + hundred + "',0", 164},
+        {"MMGetMagLibVolReconResult quote", formOf<MMGetMagLibVolReconResult>(0, 9, 3, "a'b", 0), "0,9,3,'a''b',0", 68},
+        {"MMS2CanDeconfigureNASClient", formOf<MMS2CanDeconfigureNASClient>(33, 1), "33,1", 29},
+        {"MMSummPageGetDresmond", formOf<MMSummPageGetDresmond>(1, 0), "1,0", 29},
     };
-    for (DBtable::b_newDBBase = 1; DBtable::b_newDBBase >= 0; --DBtable::b_newDBBase)
-        for (const Case& c : cases) EXPECT_EQ(c.clause(), c.want) << c.name << " layer " << DBtable::b_newDBBase;
+    for (DBtable::b_newDBBase = 1; DBtable::b_newDBBase >= 0; --DBtable::b_newDBBase) {
+        for (const Case& c : cases) {
+            TextForm got = c.form();
+            EXPECT_EQ(got.clause, c.clause) << c.name << ", layer " << DBtable::b_newDBBase;
+            EXPECT_EQ(got.reserve, c.reserve) << c.name << ", layer " << DBtable::b_newDBBase;
+            EXPECT_LE(got.clause.size(), got.reserve) << c.name;
+        }
+    }
     DBtable::b_newDBBase = 1;
-
-    // The longest numbers stay inside their reserves: 23 of 29, 35 of 44.
-    EXPECT_LT(clauseOf<SMGetArrayApplications>(-2147483647 - 1, -2147483647 - 1)().size(), 29u);
-    EXPECT_LT(clauseOf<SMGetArrayVolumes>(-2147483647 - 1, -2147483647 - 1, -2147483647 - 1)().size(), 44u);
-    EXPECT_EQ(clauseOf<SMDeconfigArrayEntries>(-2147483647 - 1, -2147483647 - 1)().size(), 23u);
 }
 
 TEST(MediaStorageProcedureFacts, InputsAreKeptWholeAndASecondCallReplacesTheFirst) {
