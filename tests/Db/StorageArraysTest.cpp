@@ -19,8 +19,8 @@
 #include "Db/Tbl/SMSnapToSnap.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerProcedures.h"
+#include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -28,18 +28,6 @@
 #include <vector>
 
 namespace {
-
-void exec(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    ASSERT_EQ(dbExecute(nullptr, sql, params, &error), 0) << error << "\n" << sql;
-}
-
-std::vector<DbRow> rows(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::vector<DbRow> result;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, sql, params, &result, &error), 0) << error << "\n" << sql;
-    return result;
-}
 
 long long count(const std::string& sql) { return rows(sql)[0][0].asInt64(); }
 
