@@ -178,11 +178,20 @@ TEST_F(StorageArrays, RowOperationsAnswerTheirCodesAndCutLongTexts) {
         map.getDataPtr()->AgedBy = 0x1234567890LL;
         ASSERT_EQ(map.rowInsert(false), 0) << map.getErrorStr(-1);
     }
-    SMDataSetToSubClientMap aging(nullptr);
-    aging.setIsolationType(4);
-    aging.setWhere("AppId = %d AND (Flags & %d) = %d", 12, 256, 256);
-    EXPECT_EQ(getOneRow(&aging, false, -1, 0), 1004);
-    EXPECT_EQ(aging.getDataPtr()->AgedBy, 0x1234567890LL);
+    exec("UPDATE SMDataSetToSubClientMap SET SMRelationId = 40");
+    exec("INSERT INTO SMCopyToRelationMap (SMRelationId, ArchGroupCopyId) VALUES (40, 31)");
+    exec("INSERT INTO archGroupCopy (id, archGroupId) VALUES (31, 7)");
+    // The storage-policy association's question: a data set of the subclient marked for aging.
+    for (int policy : {7, 8}) {
+        SMDataSetToSubClientMap aging(nullptr);
+        aging.setIsolationType(4);
+        aging.setWhere("AppId = %d AND SMRelationId IN (SELECT DISTINCT M.SMRelationId FROM SMCopyToRelationMap M "
+                       "WITH (NOLOCK) JOIN archGroupCopy C WITH (NOLOCK) ON M.ArchGroupCopyId = C.id WHERE "
+                       "C.archGroupId IN (%d, %d) AND C.archGroupId > 0) AND (Flags & %d) = %d",
+                       12, policy, 0, 256, 256);
+        EXPECT_EQ(getOneRow(&aging, false, -1, 0), policy == 7 ? 1004 : 100) << policy;
+        if (policy == 7) EXPECT_EQ(aging.getDataPtr()->AgedBy, 0x1234567890LL);
+    }
 }
 
 TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
