@@ -19,10 +19,12 @@
 #include "Db/Tbl/SMSnapToSnap.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/serverdb/ServerProcedures.h"
 #include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,12 +99,24 @@ int readText(DBtable& procedure, std::string* text) {
     return status;
 }
 
-// A body for the mirror-copy list, as the snapshot issue will give one: a
-// fragment per selector, the same one each time it is asked.
-ServerProcedureRegistration mirrorCopies("MM_SMGetSnapMirrorCopyList", [](ProcedureCall& call, std::string*) {
-    call.result.push_back({DbValue("<copyList selector=\"" + call.args()[0].asText() + "\"/>")});
-    return 0;
-});
+// Procedure bodies from another folder while the object lives.
+class ScopedDefinitionsDir {
+public:
+    explicit ScopedDefinitionsDir(const std::string& dir) {
+        const char* before = std::getenv("KZ_SERVERDB_DIR");
+        m_before = before ? before : "";
+        m_had = before != nullptr;
+        setenv("KZ_SERVERDB_DIR", dir.c_str(), 1);
+    }
+    ~ScopedDefinitionsDir() {
+        if (m_had) setenv("KZ_SERVERDB_DIR", m_before.c_str(), 1);
+        else unsetenv("KZ_SERVERDB_DIR");
+    }
+
+private:
+    std::string m_before;
+    bool m_had;
+};
 
 }  // namespace
 
@@ -190,7 +204,9 @@ TEST_F(StorageArrays, RowOperationsAnswerTheirCodesAndCutLongTexts) {
                        "C.archGroupId IN (%d, %d) AND C.archGroupId > 0) AND (Flags & %d) = %d",
                        12, policy, 0, 256, 256);
         EXPECT_EQ(getOneRow(&aging, false, -1, 0), policy == 7 ? 1004 : 100) << policy;
-        if (policy == 7) EXPECT_EQ(aging.getDataPtr()->AgedBy, 0x1234567890LL);
+        if (policy == 7) {
+            EXPECT_EQ(aging.getDataPtr()->AgedBy, 0x1234567890LL);
+        }
     }
 }
 
@@ -341,7 +357,13 @@ TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure)
     EXPECT_EQ(details.getErrorStr(-1), "procedure MM_SMXMLGetArrayDetails is not defined in this database");
     EXPECT_EQ(xml, "kept");
 
-    // The single-row fetch answers 100, then the text is read, the same each time.
+    // With a body for the mirror-copy list (the snapshot handlers will bring
+    // one), the single-row fetch answers 100 and the text is read after it,
+    // the same each time.
+    std::filesystem::create_directories(tempDir().path() / "procedures");
+    std::ofstream(tempDir().file("procedures/MM_SMGetSnapMirrorCopyList.sql"))
+        << "SELECT '<copyList selector=\"' || ?1 || '\"/>';\n";
+    ScopedDefinitionsDir definitions(tempDir().path().string());
     MM_SMGetSnapMirrorCopyList copies(nullptr);
     for (int selector : {0, 1}) {
         copies.setValues(selector, 0);
