@@ -52,6 +52,9 @@ TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
         int counted = 0;
         int status = getNextRow(&ties, &counted, -1, 0);
         EXPECT_EQ(status == 0 && counted >= 1, host == 4) << host;
+        int error = -1;
+        EXPECT_EQ(ties.getRowsInTable(&error), host == 4 ? 1 : 0) << host;
+        EXPECT_EQ(error, 0);
     }
 }
 
