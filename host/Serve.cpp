@@ -2,7 +2,7 @@
 
 #include "host/ExitCodes.h"
 #include "host/ServeRequest.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
 #include "platform/serverdb/ServerDatabase.h"
