@@ -2,13 +2,14 @@
 // The world of the fuzz targets that run handlers: a server database in a
 // fresh temporary folder, seeded with a few rows the handlers look for, and
 // the settings pointed there too (log, key, local settings). Network waits
-// are cut short. Made once per fuzz process.
+// are cut short. Made once per fuzz process, removed when it exits.
 
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 inline const std::string& fuzzFolder() {
@@ -16,7 +17,11 @@ inline const std::string& fuzzFolder() {
         char pattern[] = "/tmp/appmgr-fuzz-XXXXXX";
         const char* made = ::mkdtemp(pattern);
         if (!made) std::abort();
-        const std::string dir = made;
+        static const std::string dir = made;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        });
         ::setenv("KZ_LOG_PATH", (dir + "/EvAppMgr.log").c_str(), 1);
         ::setenv("KZ_LOG_LEVEL", "0", 1);
         ::setenv("KZ_KEY_DIR", (dir + "/keys").c_str(), 1);
