@@ -1,0 +1,70 @@
+// The update-agent lookups on seeded rows: the four input modes of the
+// agent query, with the central server's own agent (client 2) apart.
+
+#include "Db/Cursor/getPatchUpdateAgentInfo.h"
+#include "Db/Proc/GetClientsForUA.h"
+#include "platform/db/DbSql.h"
+#include "tests/support/ServerDb.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
+}
+
+std::vector<int> agents(int first, int second) {
+    GetPatchUpdateAgentInfo query(nullptr);
+    query.setValues(first, second);
+    std::vector<int> ids;
+    while (getNextRow(&query, nullptr, -1, 0) == 0) ids.push_back(query.getDataPtr()->id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+class UpdateAgentLookups : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted, cachePath, SWSharePath) VALUES "
+            "(1, 2, 1, 0, '/cs', '\\\\cs\\share'), (3, 5, 1, 0, ?1, 'share5'), (4, 6, 0, 1, '/gone', ''), "
+            "(5, 7, 1, 2, '/two', '')",
+            {std::string(300, 'p')});
+    }
+};
+
+}  // namespace
+
+TEST_F(UpdateAgentLookups, FourInputModes) {
+    EXPECT_EQ(agents(0, 0), (std::vector<int>{3, 5}));  // not deleted (1), not client 2; isDeleted 2 stays
+    EXPECT_EQ(agents(0, 5), (std::vector<int>{3}));
+    EXPECT_TRUE(agents(0, 2).empty());
+    EXPECT_TRUE(agents(0, 6).empty());
+    EXPECT_EQ(agents(4, 0), (std::vector<int>{4}));  // by agent number, even when marked deleted
+    EXPECT_EQ(agents(6, 1), (std::vector<int>{4}));  // by client number, even when marked deleted
+    EXPECT_EQ(agents(2, 1), (std::vector<int>{1}));  // the central server's own agent
+    EXPECT_TRUE(agents(77, 0).empty());
+
+    GetPatchUpdateAgentInfo query(nullptr);
+    query.setValues(5, 1);
+    EXPECT_EQ(query.getTextReserve(), 2 * (std::strlen(GetPatchUpdateAgentInfo_desc.queryTemplate) + 24));
+    ASSERT_EQ(getOneRow(&query, false, -1, 0), 0);
+    EXPECT_STREQ(query.getDataPtr()->swShare, "share5");  // SWSharePath, by position
+    EXPECT_EQ(std::strlen(query.getDataPtr()->cachePath), 255u);  // a longer path does not fit the field
+}
+
+TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(5, 'UPDATE CACHE AGENT ID', 7, '3', 0), (6, 'UPDATE CACHE AGENT ID', 7, '3', 0), "
+        "(7, 'UPDATE CACHE AGENT ID', 7, '3', 9), (7, 'UPDATE CACHE AGENT ID', 7, '1', 0)");
+    GetClientsForUA clients(nullptr);
+    clients.setValues(3);
+    std::vector<int> ids;
+    while (getNextRow(&clients, nullptr, -1, 0) == 0) ids.push_back(clients.getDataPtr()->oclientId);
+    EXPECT_EQ(ids, (std::vector<int>{5, 6}));
+}
