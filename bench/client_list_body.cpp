@@ -1,6 +1,7 @@
 // getclientlistAndInitialProps for 5,000 clients with properties, all 81
 // columns read through the generated class, against one plain prepared
-// SELECT of the clients' stored columns and their current properties.
+// SELECT of the clients' stored columns and their current properties,
+// pivoted from one join.
 
 #include "Db/Proc/getclientlistAndInitialProps.h"
 #include "platform/db/DbSql.h"
@@ -60,12 +61,13 @@ void generatedClass(benchmark::State& state) {
 void plainSelect(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // The clients' stored columns and 70 property columns, pivoted from one join.
     std::string sql = "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
                       "c.simOperatingSystemId, c.releaseId, c.status, c.kzdPort, c.evmgrcPort, c.GUID";
-    for (int i = 0; i < 70; ++i)  // the property columns, each a lookup of a current row
-        sql += std::string(", (SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND p.attrName = '") +
-               kProperties[i % 5] + "' AND p.modified = 0)";
-    sql += " FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id";
+    for (int i = 0; i < 70; ++i)
+        sql += std::string(", MAX(CASE WHEN p.attrName = '") + kProperties[i % 5] + "' THEN p.attrVal END)";
+    sql += " FROM APP_Client c LEFT JOIN APP_ClientProp p ON p.componentNameId = c.id AND p.modified = 0 "
+           "WHERE c.id > 0 GROUP BY c.id ORDER BY c.name COLLATE NOCASE, c.id";
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     for (auto _ : state) {
