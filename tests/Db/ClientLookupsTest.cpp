@@ -12,6 +12,8 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -201,4 +203,29 @@ TEST_F(ClientLookups, TextFormsOfTextArguments) {
     EXPECT_EQ(names.getValuesClause(), "7,2,0,3,0,0,0,0,0");
     EXPECT_EQ(names.getTextReserve(), 158u);
     DBtable::b_newDBBase = 1;
+}
+
+TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
+    property(8, "Deleted", "1");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
+        "(5, 104, 11, 0, 0), (5, 104, 12, 0, 0), (5, 104, 12, 0, 0), (6, 104, 13, 0, 4)");
+    using Row = std::tuple<int, std::string, int, int, std::string>;
+    auto read = [](int user, int appType) {
+        GetCompatAppClient compat(nullptr);
+        compat.setValues(user, appType, 5, "O'Neil", 0, 11);
+        std::vector<Row> rows;
+        while (getNextRow(&compat, nullptr, -1, 0) == 0) {
+            const GetCompatAppClient_t& r = *compat.getDataPtr();
+            rows.emplace_back(r.o_clientId, r.o_clientName, r.o_destAppType, r.o_instanceId, r.o_instanceName);
+        }
+        return rows;
+    };
+    // Instances of a type that carries them; a client without one gets an empty instance; deleted ones go.
+    EXPECT_EQ(read(0, 104), (std::vector<Row>{{5, "alpha", 104, 12, "main"}, {5, "alpha", 104, 11, "O'Neil"},
+                                              {6, "beta", 104, 0, ""}, {7, "gamma", 104, 0, ""}}));
+    EXPECT_EQ(read(0, 33), (std::vector<Row>{{7, "gamma", 33, 0, ""}}));
+    EXPECT_EQ(read(10, 104).size(), 2u);  // Alice sees client 5 only
 }

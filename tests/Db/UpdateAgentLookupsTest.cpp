@@ -2,6 +2,7 @@
 // agent query, with the central server's own agent (client 2) apart.
 
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
+#include "Db/Cursor/getPatchInfo.h"
 #include "Db/Proc/GetClientsForUA.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/ServerDb.h"
@@ -67,4 +68,32 @@ TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
     std::vector<int> ids;
     while (getNextRow(&clients, nullptr, -1, 0) == 0) ids.push_back(clients.getDataPtr()->oclientId);
     EXPECT_EQ(ids, (std::vector<int>{5, 6}));
+}
+
+TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
+    sql("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (5, 'alpha', 3)");
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 700), "
+        "(33, 0, 701)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, SpMinorVersion, Baseline, "
+        "AdditionalPatches, MissingPatches) VALUES (5, 700, 4, 2, 2, NULL, '1,2,'), (9, 701, 1, 0, 1, 'a', 'b')");
+    auto read = [](int client, int appType, int* status = nullptr) {
+        GetPatchInfo info(nullptr);
+        info.setValues(client, appType);
+        std::vector<std::string> rows;
+        int rc;
+        while ((rc = getNextRow(&info, nullptr, -1, 0)) == 0) {
+            const GetPatchInfo_t& r = *info.getDataPtr();
+            rows.push_back(std::to_string(r.highestSP) + "/" + std::to_string(r.minorVersion) + "/" +
+                           std::to_string(r.statusFlag) + "/" + r.additionalPatches + "/" + r.missingPatches);
+        }
+        if (status) *status = rc;
+        return rows;
+    };
+    EXPECT_EQ(read(5, 33), (std::vector<std::string>{"4/2/2/None/1,2,"}));
+    EXPECT_EQ(read(9, 33), (std::vector<std::string>{"1/0/1/a/b"}));  // no client row: the package of system 0
+    EXPECT_TRUE(read(5, 34).empty());
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 702)");
+    int rc = 0;
+    EXPECT_TRUE(read(5, 33, &rc).empty());  // two packages for one type and system: the batch fails
+    EXPECT_NE(rc, 100);
 }
