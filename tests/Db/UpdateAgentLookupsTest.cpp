@@ -3,6 +3,7 @@
 
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Cursor/getPatchInfo.h"
+#include "Db/Proc/GetClientListForUAConfig.h"
 #include "Db/Proc/GetClientsForUA.h"
 #include "platform/db/DbSql.h"
 #include "tests/support/ServerDb.h"
@@ -96,4 +97,26 @@ TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
     int rc = 0;
     EXPECT_TRUE(read(5, 33, &rc).empty());  // two packages for one type and system: the batch fails
     EXPECT_NE(rc, 100);
+}
+
+TEST_F(UpdateAgentLookups, ClientsThatCouldBecomeAgents) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        "(10, 'Alice', 'alice', 1)");
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gone')");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(6, 'Patch Local Location', 1, 'D:\\updates', 0), (7, 'Deleted', 7, '1', 0)");
+    auto read = [](int user) {
+        GetClientListForUAConfig list(nullptr);
+        list.setValues(user);
+        std::vector<std::string> rows;
+        while (getNextRow(&list, nullptr, -1, 0) == 0) {
+            const GetClientListForUAConfig_t& r = *list.getDataPtr();
+            rows.push_back(std::to_string(r.ClientId) + "|" + r.name + "|" + r.PatchLocalPath + "|" + r.NetworkSharePath);
+        }
+        return rows;
+    };
+    EXPECT_EQ(read(0), (std::vector<std::string>{"5|alpha||share5", "6|beta|D:\\updates|"}));
+    EXPECT_EQ(read(10), (std::vector<std::string>{"5|alpha||share5"}));
 }
