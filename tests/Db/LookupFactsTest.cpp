@@ -93,7 +93,9 @@ TEST(LookupFacts, EveryClassStatesItsParts) {
         EXPECT_EQ(std::string(d.label), std::string(d.headerType == 2 ? "Procedure " : "Cursor ") + name);
         EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
         EXPECT_EQ(d.columnCount, f.columns) << name;
-        if (f.schema) EXPECT_STREQ(d.schema, f.schema) << name;
+        if (f.schema) {
+            EXPECT_STREQ(d.schema, f.schema) << name;
+        }
         EXPECT_EQ(text(d.tag), text(f.tag)) << name;
         EXPECT_STREQ(d.paramKinds, f.params) << name;
         EXPECT_EQ(text(d.valuesFormat), text(f.valuesFormat)) << name;
