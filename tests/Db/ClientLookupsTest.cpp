@@ -7,7 +7,7 @@
 #include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getCompatAppClient.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
-#include "platform/db/DbSql.h"
+#include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
@@ -17,13 +17,8 @@
 
 namespace {
 
-void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
-}
-
 void property(int client, const char* name, const char* value) {
-    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, ?3, 0)",
+    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, ?3, 0)",
         {client, name, value});
 }
 
@@ -31,11 +26,11 @@ class ClientLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        exec("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
             "(10, 'Alice', 'alice', 1)");
-        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-        sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
+        exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+        exec("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
             "releaseId, kzdPort, evmgrcPort, GUID) VALUES (5, 'alpha', 'alpha.lan  ', 'cs.lan', 'first', 1, 16, 8400, "
             "8401, 'guid-5'), (6, 'beta', 'beta.lan', '', '', 2, 12, 0, 0, '')");
     }
@@ -72,14 +67,14 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     property(5, "Encrypt: Type", " 3 ");
     property(5, "URL for Administrator", "http://admin");
     property(5, "timezone id", "7");
-    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, 'Eastern  ')");
-    sql("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/kz  '), (5, 2, '')");
-    sql("INSERT INTO SimOperatingSystem (id, type) VALUES (1, 'Unix')");
-    sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, '10.0'), (16, '11.0')");
-    sql("INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
+    exec("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, 'Eastern  ')");
+    exec("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/kz  '), (5, 2, '')");
+    exec("INSERT INTO SimOperatingSystem (id, type) VALUES (1, 'Unix')");
+    exec("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, '10.0'), (16, '11.0')");
+    exec("INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
         "(5, 'Install', 1, 16, 'B1', 100), (5, 'Install', 1, 15, 'B2', 200), (5, 'Install', 71, 16, 'B3', 300)");
-    sql("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (40, 5, 33), (41, 5, 34)");
-    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    exec("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (40, 5, 33), (41, 5, 34)");
+    exec("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(40, 'Enable Archive', 7, '0', 0), (41, 'Enable Archive', 7, '1', 0)");
     GetClientProps props(nullptr);
     props.setValues(2, 5, 0);
@@ -97,7 +92,7 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     EXPECT_EQ(r.r_snapBackupsBZInstalled, 1);
     EXPECT_EQ(r.r_kzdPort, 8400);
 
-    sql("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
+    exec("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
     GetClientProps older(nullptr);
     older.setValues(2, 5, 0);
     ASSERT_EQ(getOneRow(&older, false, -1, 0), 0);
@@ -107,7 +102,7 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
 TEST_F(ClientLookups, ClientPropsFailOnAValueThatIsNotANumber) {
     const char* cases[][2] = {{"DiskFullPercent", "abc"}, {"timezone id", "7x"}, {"NW Err Retry Count", "1.5"}};
     for (const auto& [name, value] : cases) {
-        sql("DELETE FROM APP_ClientProp");
+        exec("DELETE FROM APP_ClientProp");
         property(5, name, value);
         GetClientProps props(nullptr);
         props.setValues(2, 5, 0);
@@ -163,7 +158,7 @@ TEST_F(ClientLookups, ClientListsBindEveryColumnByPosition) {
 }
 
 TEST_F(ClientLookups, DescriptionFillsItsFieldAndGuidKeepsForty) {
-    sql("UPDATE APP_Client SET clientDescription = ?1, GUID = ?2 WHERE id = 5",
+    exec("UPDATE APP_Client SET clientDescription = ?1, GUID = ?2 WHERE id = 5",
         {std::string(6144, 'd'), std::string(64, 'g')});
     GetclientlistAndInitialProps list(nullptr);
     list.setValues(1, 0, 0, 0, 0, 0, 0, -1);
@@ -206,11 +201,11 @@ TEST_F(ClientLookups, TextFormsOfTextArguments) {
 }
 
 TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
-    sql("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
+    exec("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
     property(8, "Deleted", "1");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
-    sql("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
-    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
+    exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
+    exec("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
+    exec("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
         "(5, 104, 11, 0, 0), (5, 104, 12, 0, 0), (5, 104, 12, 0, 0), (6, 104, 13, 0, 4)");
     using Row = std::tuple<int, std::string, int, int, std::string>;
     auto read = [](int user, int appType) {
