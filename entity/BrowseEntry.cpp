@@ -20,18 +20,24 @@ void localHalvorn(Record& record) {
     if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
 }
 
+// The client list also maps 9999 to the local Halvorn.
+void clientDefaults(MsgGetClients& record) {
+    if (record.halvornId == kAnyHalvorn) record.halvornId = kLocalHalvorn;
+    localHalvorn(record);
+}
+
+// A racFlag above 2 becomes 0.
+void instanceDefaults(MsgGetInstances& record) {
+    localHalvorn(record);
+    if (record.racFlag > kHighestRacFlag) record.racFlag = 0;
+}
+
 constexpr LegacyFrame<MsgGetHalvorns> kGetHalvorns{"onMsgGetHalvorns", 1012, LegacySession::NotChecked};
-constexpr LegacyFrame<MsgGetClients> kGetClients{
-    "onMsgGetClients", 1007, LegacySession::NotChecked, [](MsgGetClients& r) {
-        if (r.halvornId == 0 || r.halvornId == kAnyHalvorn) r.halvornId = kLocalHalvorn;
-    }};
+constexpr LegacyFrame<MsgGetClients> kGetClients{"onMsgGetClients", 1007, LegacySession::NotChecked, clientDefaults};
 constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", 1008, LegacySession::NotChecked,
                                                    localHalvorn<MsgGetAppTypes>};
-constexpr LegacyFrame<MsgGetInstances> kGetInstances{
-    "onMsgGetInstances", 1009, LegacySession::NotChecked, [](MsgGetInstances& r) {
-        localHalvorn(r);
-        if (r.racFlag > kHighestRacFlag) r.racFlag = 0;
-    }};
+constexpr LegacyFrame<MsgGetInstances> kGetInstances{"onMsgGetInstances", 1009, LegacySession::NotChecked,
+                                                     instanceDefaults};
 constexpr LegacyFrame<MsgGetBackupSets> kGetBackupSets{"onMsgGetBackupSets", 1010, LegacySession::NotChecked,
                                                        localHalvorn<MsgGetBackupSets>};
 constexpr LegacyFrame<MsgGetHalvornProperties> kGetHalvornProperties{

@@ -44,7 +44,7 @@ struct MsgGetClientProperties {
 };
 
 static_assert(sizeof(MsgGetHalvorns) == 20 && sizeof(MsgGetClients) == 40 && sizeof(MsgGetAppTypes) == 28 &&
-              sizeof(MsgGetInstances) == 36 && sizeof(MsgGetBackupSets) == 36 && sizeof(MsgGetHalvornProperties) == 12 &&
-              sizeof(MsgGetClientProperties) == 16);
+              sizeof(MsgGetInstances) == 36 && sizeof(MsgGetBackupSets) == 36 &&
+              sizeof(MsgGetHalvornProperties) == 12 && sizeof(MsgGetClientProperties) == 16);
 
 }  // namespace browse

@@ -36,8 +36,8 @@ void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
         static constexpr struct {
             Item item;
             int member;
-        } kNumberItems[] = {{Item::VolumeNumber3, 2}, {Item::VolumeNumber5, 4}, {Item::VolumeNumber4, 3},
-                            {Item::VolumeNumber6, 5}};
+        } kNumberItems[] = {
+            {Item::VolumeNumber3, 2}, {Item::VolumeNumber5, 4}, {Item::VolumeNumber4, 3}, {Item::VolumeNumber6, 5}};
         LegacyItems& items = call.items();
         for (const DCVolAndMountPathData& volume : volumes) {
             items.addText(Item::VolumePath, volume.path.substr(0, kPathMax));
@@ -51,7 +51,8 @@ void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
 
 void EvAppMgr::onMsgDoIlmClassesExist(MessageInfo* info) {
     runLegacyFrame(*this, kDoIlmClassesExist, info, [&](LegacyCall& call, const NoRecord&) {
-        const bool installed = ClientApplicationList::isAppTypeInstalled(info->firstWord(), AppType::DataClassification);
+        const bool installed =
+            ClientApplicationList::isAppTypeInstalled(info->firstWord(), AppType::DataClassification);
         call.items().addInt(Item::AppTypeInstalled, installed ? 1 : 0);
         call.items().reply().send();
         return 0L;

@@ -7,7 +7,8 @@
 
 bool browserSessionOpen(const MessageInfo* info, const char* tag) {
     if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
-    EvDebug::Error(tag, "Browser session id [%lu] has been closed.", static_cast<unsigned long>(info->browserSessionId));
+    EvDebug::Error(tag, "Browser session id [%lu] has been closed.",
+                   static_cast<unsigned long>(info->browserSessionId));
     return false;
 }
 

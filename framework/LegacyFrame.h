@@ -60,8 +60,8 @@ void writeRecord(MessageInfo* info, const Record& record) {
 struct NoRecord {};
 
 enum class LegacySession {
-    Checked,       // the frame checks it, except for requests of message type 16
-    NotChecked,    // the worker's lookups check it themselves, or the caller has no browser session
+    Checked,     // the frame checks it, except for requests of message type 16
+    NotChecked,  // the worker's lookups check it themselves, or the caller has no browser session
 };
 
 template <class Record>

@@ -12,9 +12,7 @@ LegacyItems::LegacyItems(EvReturnData& reply, size_t scratchSize) : m_reply(repl
 
 int LegacyItems::addInt(Item id, uint32_t value) { return m_reply.add(itemId(id), &value, sizeof value); }
 
-int LegacyItems::addText(Item id, const std::string& text) {
-    return m_reply.add(itemId(id), text.data(), text.size());
-}
+int LegacyItems::addText(Item id, const std::string& text) { return m_reply.add(itemId(id), text.data(), text.size()); }
 
 int LegacyItems::addRecord(Item id, uint32_t number, const std::string& text) {
     const unsigned long length = scratchRecord(number, text);

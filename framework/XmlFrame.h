@@ -111,7 +111,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
 template <class Worker>
 long runXmlFrame(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request, Worker&& worker) {
     using W = std::remove_reference_t<Worker>;
-    return runXmlFrameCore(frame, info, xml, request,
-                           [](void* context, XmlCall& call) -> long { return (*static_cast<W*>(context))(call); },
-                           const_cast<void*>(static_cast<const void*>(&worker)));
+    return runXmlFrameCore(
+        frame, info, xml, request,
+        [](void* context, XmlCall& call) -> long { return (*static_cast<W*>(context))(call); },
+        const_cast<void*>(static_cast<const void*>(&worker)));
 }

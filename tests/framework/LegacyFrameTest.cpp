@@ -115,9 +115,8 @@ TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
             EXPECT_EQ(call.userName(), "admin");
             unsigned int id = 0, length = 0;
             char* item = call.firstItem(&id, &length);
-            EXPECT_NE(item, nullptr);
             EXPECT_EQ(id, 100u);
-            if (item) EXPECT_STREQ(item, "client one");
+            EXPECT_STREQ(item ? item : "", "client one");
             EXPECT_NE(call.nextItem(&id, &length), nullptr);
             EXPECT_EQ(id, 2052u);
             EXPECT_EQ(call.nextItem(&id, &length), nullptr);

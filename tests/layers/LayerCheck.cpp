@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -18,7 +17,7 @@ namespace {
 const std::set<std::string> kUncheckedTops = {"tests", "bench", "fuzz", "codegen", "docs", "scripts", "var", "log"};
 
 struct Table {
-    std::map<std::string, std::string> aliases;             // generated folder -> folder
+    std::map<std::string, std::string> aliases;            // generated folder -> folder
     std::map<std::string, std::set<std::string>> allowed;  // folder or file -> folders
     std::vector<std::string> errors;
 };
@@ -48,7 +47,8 @@ Table readTable(const std::string& path) {
         const std::vector<std::string> right = words(line.substr(colon + 1));
         if (!left.empty() && left[0] == "alias") {
             left.erase(left.begin());
-            if (right.size() != 1) table.errors.push_back(path + ":" + std::to_string(number) + ": an alias names one folder");
+            if (right.size() != 1)
+                table.errors.push_back(path + ":" + std::to_string(number) + ": an alias names one folder");
             for (const std::string& generated : left) table.aliases[generated] = right.empty() ? "" : right[0];
             continue;
         }
@@ -99,6 +99,18 @@ std::string includedFolder(const Table& table, const std::string& include) {
     return alias != table.aliases.end() ? alias->second : folder;
 }
 
+// The quoted name of an #include line, or empty.
+std::string quotedInclude(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return "";
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
+    const size_t open = line.find_first_not_of(" \t", at + 7);
+    if (open == std::string::npos || line[open] != '"') return "";
+    const size_t close = line.find('"', open + 1);
+    return close == std::string::npos ? "" : line.substr(open + 1, close - open - 1);
+}
+
 bool checked(const fs::path& relative) {
     const std::string top = relative.begin()->string();
     return !(top.rfind("build", 0) == 0 || top[0] == '.' || kUncheckedTops.count(top));
@@ -111,7 +123,6 @@ std::vector<std::string> layerViolations(const std::string& root, const std::str
     std::vector<std::string> violations = table.errors;
     if (std::string cycle = findCycle(table); !cycle.empty()) violations.push_back("the table has a cycle: " + cycle);
 
-    const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> includes;
     std::set<std::string> foldersWithoutRow;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -134,18 +145,16 @@ std::vector<std::string> layerViolations(const std::string& root, const std::str
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            std::smatch match;
-            if (!std::regex_search(line, match, includeLine)) continue;
-            const std::string target = includedFolder(table, match[1]);
+            const std::string include = quotedInclude(line);
+            if (include.empty()) continue;
+            const std::string target = includedFolder(table, include);
             if (target.empty() || target == folder || row->second.count(target)) continue;
             if (fileRow != table.allowed.end() && fileRow->second.count(target)) continue;
-            includes.push_back(file + ":" + std::to_string(number) + ": " + folder + " may not include " +
-                               match[1].str());
+            includes.push_back(file + ":" + std::to_string(number) + ": " + folder + " may not include " + include);
         }
     }
     std::sort(includes.begin(), includes.end());
     violations.insert(violations.end(), includes.begin(), includes.end());
-    for (const std::string& folder : foldersWithoutRow)
-        violations.push_back(folder + " has no row in the layer table");
+    for (const std::string& folder : foldersWithoutRow) violations.push_back(folder + " has no row in the layer table");
     return violations;
 }

@@ -30,8 +30,7 @@ TEST(Layers, TheTreeIncludesOnlyDownwards) {
 TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
-    write(root / "layers.txt",
-          "alias gen: low\nlow:\nmid: low\nside: low\nhigh: mid low\nhigh/Special.cpp: side\n");
+    write(root / "layers.txt", "alias gen: low\nlow:\nmid: low\nside: low\nhigh: mid low\nhigh/Special.cpp: side\n");
     write(root / "low/A.h", "#pragma once\n#include <string>\n");
     write(root / "mid/B.cpp", "#include \"low/A.h\"\n#include \"gen/Generated.h\"\n#include \"mid/B.h\"\n");
     write(root / "high/C.cpp", "#include \"mid/B.h\"\n#include \"low/A.h\"\n");
