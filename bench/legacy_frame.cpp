@@ -1,6 +1,7 @@
 // One legacy request through the legacy frame against the raw work it does:
 // the same reply bytes written to a socket pair, and the same database reads
-// through SQLite statements prepared once. Three requests: a trivial worker
+// through SQLite statements prepared once; and the same reply through the
+// reply stream alone, which writes it as two frames. Three requests: a trivial worker
 // without the session check, the same with the browser-session check, and
 // one that also reads a client row by key.
 
@@ -103,6 +104,20 @@ void frameTrivial(benchmark::State& state) {
     }
 }
 
+// The same reply through the reply stream alone, without the frame: what
+// the frame itself adds is the difference.
+void replyStreamTrivial(benchmark::State& state) {
+    Pair pair;
+    for (auto _ : state) {
+        EvReturnData reply;
+        reply.begin(1007, 0, &pair.info.socket, true);
+        LegacyItems items(reply);
+        sendEntry(items, kClient, "alpha");
+        reply.end(0);
+        benchmark::DoNotOptimize(pair.drain());
+    }
+}
+
 void frameReadsOneRow(benchmark::State& state) {
     databasePath();
     Pair pair;
@@ -174,6 +189,7 @@ void rawWork(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(frameTrivial<kUnchecked>)->Name("legacyFrame/trivial");
+BENCHMARK(replyStreamTrivial)->Name("replyStream/trivial");
 BENCHMARK(rawWork<false, false>)->Name("raw/trivial");
 BENCHMARK(frameTrivial<kChecked>)->Name("legacyFrame/sessionCheck");
 BENCHMARK(rawWork<true, false>)->Name("raw/sessionCheck");
