@@ -19,11 +19,6 @@ int generate(const TempDir& dir, const std::string& declarations) {
     return std::system(command.c_str());
 }
 
-std::string read(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 TEST(HandlerTable, EveryHandlerFamilyIsListed) {
@@ -39,8 +34,8 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
                        "long handle_Resp(const char* tag, std::string& xml, std::string& text);\n"
                        "bool isThing(unsigned long id);\n"),
               0)
-        << read(dir.file("errors"));
-    const std::string table = read(dir.file("out/table.cpp"));
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry : {"{\"OnMsgRetThing\", nullptr, &legacy_OnMsgRetThing, 0}",
                               "{\"lookupThings\", nullptr, &legacy_lookupThings, 2}",
                               "{\"onControlThing\", nullptr, &legacy_onControlThing, 0}",
@@ -62,7 +57,7 @@ TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
     for (const char* declarations : cases) {
         TempDir dir;
         EXPECT_NE(generate(dir, declarations), 0) << declarations;
-        const std::string errors = read(dir.file("errors"));
+        const std::string errors = readFile(dir.file("errors"));
         EXPECT_EQ(errors.rfind("hostgen: TestMethods.inc: handler ", 0), 0u) << errors;
     }
 }

@@ -18,11 +18,6 @@ int generate(const TempDir& dir, std::initializer_list<std::pair<const char*, co
     return std::system(command.c_str());
 }
 
-std::string read(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 TEST(ItemCatalogue, NamesCarryTheirNumbers) {
@@ -32,9 +27,9 @@ TEST(ItemCatalogue, NamesCarryTheirNumbers) {
     ASSERT_EQ(generate(dir, {{"a.toml", "[items]\nEnd = 2052\n[app_types]\nOracle = 22\n"},
                              {"b.toml", "[app_types]\nOracleRac = 80\n[app_type_sets]\nOracles = [\"Oracle\", 80]\n"}}),
               0)
-        << read(dir.file("errors"));
-    EXPECT_NE(read(dir.file("out/catalogue/Item.h")).find("    End = 2052,"), std::string::npos);
-    const std::string types = read(dir.file("out/catalogue/AppType.h"));
+        << readFile(dir.file("errors"));
+    EXPECT_NE(readFile(dir.file("out/catalogue/Item.h")).find("    End = 2052,"), std::string::npos);
+    const std::string types = readFile(dir.file("out/catalogue/AppType.h"));
     EXPECT_NE(types.find("constexpr unsigned long OracleRac = 80;"), std::string::npos) << types;
     EXPECT_NE(types.find("constexpr bool oracles(unsigned long type) {"), std::string::npos) << types;
 }
@@ -56,6 +51,6 @@ TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
     for (const Case& c : cases) {
         TempDir dir;
         EXPECT_NE(generate(dir, {{"a.toml", c.first}, {"b.toml", c.second}}), 0) << c.first << c.second;
-        EXPECT_NE(read(dir.file("errors")).find(c.error), std::string::npos) << read(dir.file("errors"));
+        EXPECT_NE(readFile(dir.file("errors")).find(c.error), std::string::npos) << readFile(dir.file("errors"));
     }
 }
