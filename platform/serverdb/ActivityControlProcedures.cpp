@@ -3,10 +3,10 @@
 // App_EntityActivityControl document; APPSetActivityControl changes it from
 // such a document (or an App_ActivityControlAdvancedReq, which carries the
 // entity and the options in the same fields) once the user's right to manage
-// the entity is checked (ProcedureRights.h).
+// the entity is checked.
 
 #include "platform/msg/FkMessageBase.h"
-#include "platform/serverdb/ProcedureRights.h"
+#include "platform/security/EvSecurityMgr.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -19,18 +19,14 @@ constexpr int kAppSet = 30, kEntityActivityControl = 294, kActivityControlOption
               kActivityControlAdvancedReq = 704;
 constexpr int kGuiSet = 1, kGenericResp = 0;
 
-constexpr long long kLocalHalvornId = 2;
-
 // Where an entity sits in the tree, as the GenericEntity fields (position, number) give it.
-struct EntityPlace : ManagedEntity {
+struct EntityPlace {
+    long long halvornId, clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId;
+
     explicit EntityPlace(const FkMessageBase& e)
-        : ManagedEntity{e.isSet(1) ? e.getint64(1, 1) : kLocalHalvornId,
-                        e.getint64(25, 73),
-                        e.getint64(17, 47),
-                        e.getint64(14, 38),
-                        e.getint64(11, 29),
-                        e.getint64(8, 20),
-                        e.getint64(5, 11)} {}
+        : halvornId(e.isSet(1) ? e.getint64(1, 1) : EvEntityPath::kLocalHalvornId),
+          clientGroupId(e.getint64(25, 73)), clientId(e.getint64(17, 47)), appTypeId(e.getint64(14, 38)),
+          instanceId(e.getint64(11, 29)), backupSetId(e.getint64(8, 20)), subClientId(e.getint64(5, 11)) {}
 
     std::vector<DbValue> key() const {
         return {clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId};
@@ -70,6 +66,24 @@ int activityDocument(ProcedureCall& call, const FkMessageBase& entity, std::stri
     return document.serialize(*xml, true) == 0 ? 0 : -1;
 }
 
+// 1 when the user may manage the entity; else 0 with the reason.
+int mayManage(unsigned long user, const EntityPlace& place, std::string* reason) {
+    EvSecurityMgr security(0);
+    int allowed;
+    if (place.clientGroupId > 0) {
+        allowed = security.canManageClientGroup(user, place.halvornId, place.clientGroupId);
+    } else if (place.clientId > 0 && place.appTypeId > 0) {
+        allowed = security.canManageApplication(user, place.halvornId, place.clientId, place.appTypeId,
+                                                place.instanceId, place.backupSetId, place.subClientId);
+    } else if (place.clientId > 0) {
+        allowed = security.canManageClient(user, place.halvornId, place.clientId);
+    } else {
+        allowed = security.canManageRarazize(user, place.halvornId);
+    }
+    if (!allowed) *reason = security.getResponseString();
+    return allowed;
+}
+
 int getActivityControlXml(ProcedureCall& call, std::string* error) {
     FkMessageBase entity(kEntitySet, kGenericEntity);
     if (call.args().empty() || entity.unserialize(call.args()[0].asText()) != 0) {
@@ -105,7 +119,7 @@ int setActivityControl(ProcedureCall& call, std::string* error) {
     }
     EntityPlace place(*entity);
     std::string reason;
-    if (!mayManageEntity(user, place, &reason)) {
+    if (!mayManage(user, place, &reason)) {
         call.result.push_back({DbValue(genericResponse(1, reason))});
         return 0;
     }
