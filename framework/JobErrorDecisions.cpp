@@ -1,10 +1,10 @@
 // Job error decision requests: read and replace the rules of an entity.
 
-#include "framework/ConsoleResponse.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
+#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/App_JobErrorControlManager.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -44,13 +44,13 @@ int checkRights(EvSecurityCheck& check, int64_t type, unsigned long userId, long
     }
 }
 
-void serializeOrClear(const char* tag, const FkMessageBase& message, std::string& xml) {
-    int code = message.serialize(xml, false);
-    if (code != 0) {
-        EvDebug::Error(tag, "ErrorCode [%d] returned from respErr::serialize.", code);
-        xml.clear();
-    }
-}
+constexpr XmlFrame kGetJobErrorDecision{"EvAppMgr::onMsgGetJobErrorDecision", {}, genericResponse<KZGui::GenericResp>,
+                                        XmlFailureStyle::ConsoleText, XmlTransaction::None, nullptr,
+                                        XmlLocale::Default};
+// The new rules and their audit record are written in the request's
+// transaction: they stand or fall together.
+constexpr XmlFrame kSetJobErrorDecision{"EvAppMgr::onMsgSetJobErrorDecision", {}, genericResponse<KZGui::GenericResp>,
+                                        XmlFailureStyle::ConsoleText, XmlTransaction::Owned};
 
 // A response document holding `rules` (nothing when the text is empty).
 std::string rulesDocument(const std::string& rules) {
@@ -64,46 +64,38 @@ std::string rulesDocument(const std::string& rules) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* /*info*/, std::string& xml) {
-    const char* tag = "EvAppMgr::onMsgGetJobErrorDecision";
+long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* info, std::string& xml) {
+    const char* tag = kGetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
-    EvEvent event;
-    ConsoleFailure failure(event);
     App::GetJobErrorDecisionReq request;
-    App::GetJobErrorDecisionResp response;
-    bool answered = decodeConsoleRequest(tag, request, xml, failure);
-    if (answered) {
+    return runXmlFrame(kGetJobErrorDecision, info, xml, &request, [&](XmlCall& call) {
+        App::GetJobErrorDecisionResp response;
         std::string entityXml, rules;
-        if (request.isSet(1)) request.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetJobErrorDecisionReqFields::entity)
+        if (request.isSet(1))
+            request.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetJobErrorDecisionReqFields::entity)
                 ->serialize(entityXml, false);
         int code = App_JobErrorControlManager().getJobErrorRules(entityXml, rules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules", code);
-            answered = false;
-        } else if (!rules.empty()) {
+            return call.respondGeneric();
+        }
+        if (!rules.empty()) {
             App::JovLevelJobErrorDecisionRuleList list;
             if (list.unserialize(rules) == 0) response.setObjectAccessor(list, 1, 1);
         }
-    }
-    serializeOrClear(tag, answered ? static_cast<const FkMessageBase&>(response) : failure.response(), xml);
-    return failure.code();
+        return call.respond(response);
+    });
 }
 
 long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
-    const char* tag = "EvAppMgr::onMsgSetJobErrorDecision";
+    const char* tag = kSetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    ConsoleFailure failure(event);
     App::SetJobErrorDecision request;
-    // The new rules and their audit record stand or fall together.
-    DBtran tran;
-    EvGuiAudit audit(&tran);
     const unsigned long userId = info->userId;
-    // Every step either goes on or ends the request with the answer as it stands.
-    auto run = [&]() {
-        if (!decodeConsoleRequest(tag, request, xml, failure)) return;
-        EvSecurityCheck check(static_cast<long long>(info->requestValue()));
+    // The answer is the generic response in every case.
+    runXmlFrame(kSetJobErrorDecision, info, xml, &request, [&](XmlCall& call) {
+        EvGuiAudit audit(call.tran);
+        EvSecurityCheck& check = call.security;
         const long localHalvorn = EvAlertEx().getHalvornId();
         std::string entityXml;
         int auditMessageId = 0;
@@ -114,7 +106,7 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
             const EntityKind* kind = entityKind(type);
             if (!kind) {
                 EvDebug::Error(tag, "Unsupported entity type [%d]", static_cast<int>(type));
-                return;
+                return call.respondGeneric();
             }
             EvMessageContainer parameter;
             parameter.SetMessageID(kind->auditParamMessageId, true);
@@ -126,11 +118,7 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
         } else {
             rights = check.canManageRarazize(userId, localHalvorn);
         }
-        if (rights != 1) {
-            EvDebug::Error(tag, "%s", check.getResponseString().c_str());
-            failure.setText(check.getResponseString());
-            return;
-        }
+        if (rights != 1) return call.refused();
         App_JobErrorControlManager manager;
         std::string oldRules, newRules;
         int code = manager.getJobErrorRules(entityXml, oldRules);
@@ -139,23 +127,17 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules,Failed to get "
                            "old Job Error rule",
                            code);
-            failure.setText("The job error rules could not be read; nothing was changed.");
-            return;
+            return call.fail("The job error rules could not be read; nothing was changed.");
         }
         EvDebug::DebugLvl(tag, 3, "Old Job error rules XML [%s]", oldRules.c_str());
         if (request.isSet(App::SetJobErrorDecisionFields::rules))
             request.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
                 ->serialize(newRules, false);
-        if (tran.startTran() != 0) {
-            EvDebug::Error(tag, "Failed to start a transaction: %s", tran.errorText().c_str());
-            failure.setText("The job error rules could not be saved.");
-            return;
-        }
+        long result = call.respondGeneric();
         code = manager.setJobErrorRules(entityXml, newRules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::setJobErrorRules", code);
-            failure.setText("The job error rules could not be saved.");
-            return;
+            return call.fail("The job error rules could not be saved.");
         }
         code = manager.getJobErrorRules(entityXml, newRules);
         if (code != 0) {
@@ -163,24 +145,15 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules, Failed to get "
                            "new Job Error rules",
                            code);
-            failure.setText("The job error rules could not be saved.");
-            return;
+            return call.fail("The job error rules could not be saved.");
         }
         EvDebug::DebugLvl(tag, 3, "New Job error rules XML [%s]", newRules.c_str());
         if (auditMessageId != 0 && oldRules != newRules &&
             KzXmlDiffManagedAudit(auditMessageId, userId, rulesDocument(oldRules).c_str(),
-                                  rulesDocument(newRules).c_str(), &audit, 1, 0) != 0) {
-            failure.setText("The job error rules were not saved: their audit record could not be written.");
-            return;
-        }
-        if (tran.commitTran() != 0) {
-            EvDebug::Error(tag, "Failed to commit the job error rules: %s", tran.errorText().c_str());
-            failure.setText("The job error rules could not be saved.");
-            return;
-        }
+                                  rulesDocument(newRules).c_str(), &audit, 1, 0) != 0)
+            return call.fail("The job error rules were not saved: their audit record could not be written.");
         EvDebug::DebugLvl(tag, 3, "%s", "Successfully saved Job Error rules");
-    };
-    run();
-    serializeOrClear(tag, failure.response(), xml);
+        return result;
+    });
     return 0;
 }
