@@ -198,6 +198,7 @@ struct TextForm {
     std::string clause;
     unsigned long reserve;
     size_t inputs;
+    std::string firstInput;  // as bound
 };
 
 template <class P, class... A>
@@ -205,10 +206,12 @@ std::function<TextForm()> formOf(A... args) {
     return [=] {
         struct Inputs : P {
             using P::P;
-            size_t count() const { return this->m_bodyArgs.size(); }
+            const std::vector<DbValue>& bound() const { return this->m_bodyArgs; }
         } object(nullptr);
         object.setValues(args...);
-        return TextForm{object.getValuesClause(), object.getTextReserve(), object.count()};
+        const std::vector<DbValue>& bound = object.bound();
+        return TextForm{object.getValuesClause(), object.getTextReserve(), bound.size(),
+                        bound.empty() ? "" : bound[0].asText()};
     };
 }
 
@@ -220,32 +223,33 @@ TEST(OtherProcedureFacts, TextFormsOfEmptyTextsZerosAndWholeTexts) {
         TextForm want;
     } cases[] = {
         {"MHJ_SaveRedirectsForRouterOQ", formOf<MHJ_SaveRedirectsForRouterOQ>("", "", 0, 0, "", ""),
-         {"'',N'',0,0,N'',''", 51, 6}},
+         {"'',N'',0,0,N'',''", 51, 6, ""}},
         {"MHJ_SaveRedirectsForRouterOQ, one character more", formOf<MHJ_SaveRedirectsForRouterOQ>("a", "", 1, 0, "", ""),
-         {"'a',N'',1,0,N'',''", 52, 6}},
-        {"MHJ_UnregisterServiceHalvorn", formOf<MHJ_UnregisterServiceHalvorn>(""), {"N''", 5, 1}},
-        {"HJ_GetOAuthAppInfo", formOf<HJ_GetOAuthAppInfo>(""), {"''", 4, 1}},
-        {"HJMMergeSetMediaTypeXML", formOf<HJMMergeSetMediaTypeXML>(""), {"''", 4, 1}},
-        {"HJMMergeOstrandClient", formOf<HJMMergeOstrandClient>("", 17), {"'',17", 19, 2}},
-        {"DbXMLStoragePolicySummary", formOf<DbXMLStoragePolicySummary>("", 1033), {"'',1033", 19, 2}},
+         {"'a',N'',1,0,N'',''", 52, 6, "a"}},
+        {"MHJ_UnregisterServiceHalvorn", formOf<MHJ_UnregisterServiceHalvorn>(""), {"N''", 5, 1, ""}},
+        {"HJ_GetOAuthAppInfo", formOf<HJ_GetOAuthAppInfo>(""), {"''", 4, 1, ""}},
+        {"HJMMergeSetMediaTypeXML", formOf<HJMMergeSetMediaTypeXML>(""), {"''", 4, 1, ""}},
+        {"HJMMergeOstrandClient", formOf<HJMMergeOstrandClient>("", 17), {"'',17", 19, 2, ""}},
+        {"DbXMLStoragePolicySummary", formOf<DbXMLStoragePolicySummary>("", 1033), {"'',1033", 19, 2, ""}},
         {"DbXMLRepTapeLibSummary, a long request whole", formOf<DbXMLRepTapeLibSummary>(longXml.c_str()),
-         {"'" + longXml + "'", longXml.size() + 4, 1}},
+         {"'" + longXml + "'", longXml.size() + 4, 1, longXml}},
         {"SetPatchUpdateAgentInfo, a delete", formOf<SetPatchUpdateAgentInfo>(5, 0, 0, 0, "", "", "", 1, ""),
-         {"5,0,0,0,'','','',1,''", 94, 9}},
-        {"SetPatchUAContentConfig", formOf<SetPatchUAContentConfig>(3, "", 0), {"3,'',0", 34, 3}},
-        {"SetPatchApplianceOS", formOf<SetPatchApplianceOS>(5, 2, ""), {"5,2,''", 34, 3}},
-        {"RptHJReadinessCheck", formOf<RptHJReadinessCheck>(0, 2, 0, ""), {"0,2,0,''", 49, 4}},
-        {"DLPClientGroupProp", formOf<DLPClientGroupProp>(4, 0, 0, "enableDLP", "1"), {"4,0,0,N'enableDLP',N'1'", 66, 5}},
-        {"SummPageGetClientInfo", formOf<SummPageGetClientInfo>(7, 1, 0, ""), {"7,1,0,N''", 50, 4}},
-        {"SummPageGetHalvornInfo, user 0", formOf<SummPageGetHalvornInfo>(0, 0), {"0,0", 29, 2}},
-        {"SimGetAssociatedWebConsoles", formOf<SimGetAssociatedWebConsoles>(2, 1), {"2,1", 29, 2}},
-        {"RptGetSpareGroupList", formOf<RptGetSpareGroupList>(3), {"3", 14, 1}},
+         {"5,0,0,0,'','','',1,''", 94, 9, "5"}},
+        {"SetPatchUAContentConfig", formOf<SetPatchUAContentConfig>(3, "", 0), {"3,'',0", 34, 3, "3"}},
+        {"SetPatchApplianceOS", formOf<SetPatchApplianceOS>(5, 2, ""), {"5,2,''", 34, 3, "5"}},
+        {"RptHJReadinessCheck", formOf<RptHJReadinessCheck>(0, 2, 0, ""), {"0,2,0,''", 49, 4, "0"}},
+        {"DLPClientGroupProp", formOf<DLPClientGroupProp>(4, 0, 0, "enableDLP", "1"), {"4,0,0,N'enableDLP',N'1'", 66, 5, "4"}},
+        {"SummPageGetClientInfo", formOf<SummPageGetClientInfo>(7, 1, 0, ""), {"7,1,0,N''", 50, 4, "7"}},
+        {"SummPageGetHalvornInfo, user 0", formOf<SummPageGetHalvornInfo>(0, 0), {"0,0", 29, 2, "0"}},
+        {"SimGetAssociatedWebConsoles", formOf<SimGetAssociatedWebConsoles>(2, 1), {"2,1", 29, 2, "2"}},
+        {"RptGetSpareGroupList", formOf<RptGetSpareGroupList>(3), {"3", 14, 1, "3"}},
     };
     for (const Case& c : cases) {
         TextForm got = c.form();
         EXPECT_EQ(got.clause, c.want.clause) << c.name;
         EXPECT_EQ(got.reserve, c.want.reserve) << c.name;
         EXPECT_EQ(got.inputs, c.want.inputs) << c.name;
+        EXPECT_EQ(got.firstInput, c.want.firstInput) << c.name;
     }
     // The older layer formats the same clause without binding.
     DBtable::b_newDBBase = 0;
