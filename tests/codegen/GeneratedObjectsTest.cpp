@@ -12,7 +12,7 @@
 #include "TestDb/TblCommon/tST_Shared.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
