@@ -204,12 +204,9 @@ struct TextForm {
 template <class P, class... A>
 std::function<TextForm()> formOf(A... args) {
     return [=] {
-        struct Inputs : P {
-            using P::P;
-            const std::vector<DbValue>& bound() const { return this->m_bodyArgs; }
-        } object(nullptr);
+        Probe<P> object(nullptr);
         object.setValues(args...);
-        const std::vector<DbValue>& bound = object.bound();
+        const std::vector<DbValue>& bound = object.bodyArgs();
         return TextForm{object.getValuesClause(), object.getTextReserve(), bound.size(),
                         bound.empty() ? "" : bound[0].asText()};
     };

@@ -28,7 +28,8 @@ TEST_F(ReportFeeds, EachReadinessCheckGetsItsOwnId) {
 TEST_F(ReportFeeds, TheBaselineHasOneRowPerApplicationTypeOfTheClient) {
     sql("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System'), (81, 'SQL Server')");
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 81), (3, 33), (4, 33)");
-    sql("INSERT INTO simAppTypePackage (appTypeId, simPackageID) VALUES (33, 1), (81, 2)");
+    sql("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 0, 1), (81, 0, 2), "
+        "(81, 7, 1)");
     sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive, Node, Baseline, BaselineDeltaSP, "
         "BaselineDeltaUpdate) VALUES (3, 1, 1, 'node-a', 2, '24', '11,12')");
     RptGetUpdateBaseline baseline(nullptr);

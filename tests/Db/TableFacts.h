@@ -1,30 +1,18 @@
 #pragma once
-// What a generated object hands its base and its row description states,
+// What a table object hands its base and its row description states,
 // gathered for tables of expected facts.
 
 #include "platform/db/DbGenerated.h"
+#include "tests/Db/GeneratedObjectProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 using KeyMap = std::map<std::string, std::map<std::string, std::string>>;
-
-// Reads what a generated constructor handed its base.
-template <class T>
-struct Probe : T {
-    using T::T;
-    const char* keyName() const { return this->m_keyName; }
-    std::ptrdiff_t keyOffset() {
-        if (!this->m_keyAddress) return -1;
-        return static_cast<char*>(this->m_keyAddress) - reinterpret_cast<char*>(this->getDataPtr());
-    }
-    std::string orderBy() const { return this->m_desc->orderBy; }
-};
 
 struct TableFacts {
     std::string primaryWhere;
@@ -62,14 +50,4 @@ inline void expectFacts(const char* name, const TableFacts& got, const TableFact
     EXPECT_EQ(got.orderBy, want.orderBy) << name;
     EXPECT_EQ(got.structDef, want.structDef) << name;
     EXPECT_EQ(got.foreignKeys, want.foreignKeys) << name;
-}
-
-// The values clause a procedure formats from the given arguments.
-template <class P, class... A>
-std::function<std::string()> clauseOf(A... args) {
-    return [=] {
-        P procedure(nullptr);
-        procedure.setValues(args...);
-        return procedure.getValuesClause();
-    };
 }
