@@ -102,7 +102,8 @@ public:
     void detachTran() { m_tran = nullptr; }
     std::string getLabel() const { return m_label; }
     const std::string& getValuesClause() const { return m_text; }
-    KZDBRowBase* getRowDescription() const { return m_rowDesc; }
+    // Made when first asked for: the layer itself never reads it.
+    KZDBRowBase* getRowDescription() const;
     int getBoundFlag() const { return m_boundFlag; }
     const char* getTag() const { return m_tag; }
 
@@ -119,7 +120,8 @@ protected:
     void* m_keyAddress = nullptr;
     int m_zeroWord = 0;
     char m_tag[21] = {};
-    KZDBRowBase* m_rowDesc = nullptr;
+    mutable KZDBRowBase* m_rowDesc = nullptr;
+    KZDBRowBase* (*m_makeRowDescription)() = nullptr;  // null: the object has none
     int m_boundFlag = 0;
     // The record and its layout, bound by dataBindClearFirstTime.
     void* m_record = nullptr;
@@ -128,6 +130,11 @@ protected:
     std::vector<DbValue> m_bodyArgs;
 
     int fail(int code, const std::string& text);
+    // An order by that is already in SQLite's idiom.
+    void setRewrittenOrderBy(const std::string& orderBy) {
+        m_orderBy = orderBy;
+        m_select.clear();
+    }
     bool formatText(const char* format, const SqlArg* args, size_t count);
 
 private:
