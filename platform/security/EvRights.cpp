@@ -1,6 +1,6 @@
 #include "platform/security/EvRights.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/security/EvCallerFacts.h"
 
 #include <cctype>

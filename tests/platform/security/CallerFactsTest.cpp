@@ -5,7 +5,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tests/platform/security/RightsFixture.h"
 
