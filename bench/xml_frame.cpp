@@ -81,6 +81,12 @@ const std::string& database() {
     return path;
 }
 
+bool mayManageHalvorn(XmlCall& call) { return call.security.canManageRarazize(call.userId, 2) == 1; }
+
+constexpr XmlFrame kBenchFrame{"bench", {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
+                               genericResponse<KZGui::GenericResp>, XmlFailureStyle::CodeAndText,
+                               XmlTransaction::Owned, mayManageHalvorn};
+
 void handlerFrame(benchmark::State& state, uint32_t user) {
     database();
     MessageInfo info;
@@ -88,20 +94,17 @@ void handlerFrame(benchmark::State& state, uint32_t user) {
     for (auto _ : state) {
         std::string xml = texts().request;
         EVGui::GetWebServerListReq request;
-        long result = runXmlFrame(
-            "bench", &info, xml, request, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-            [](EvSecurityCheck& check, unsigned long userId) { return check.canManageRarazize(userId, 2) == 1; },
-            [](XmlCall& call) {
-                APPGetBrankelsForTopology brankels(call.tran);
-                brankels.setValues(kTopology);
-                int rows = 0;
-                while (getNextRow(&brankels, &rows, -1, 0) == 0) {
-                }
-                if (rows != 2) return -1L;
-                EVGui::GetWebServerListResp response;
-                response.unserialize(texts().response);
-                return static_cast<long>(response.serialize(call.xml));
-            });
+        long result = runXmlFrame(kBenchFrame, &info, xml, &request, [](XmlCall& call) {
+            APPGetBrankelsForTopology brankels(call.tran);
+            brankels.setValues(kTopology);
+            int rows = 0;
+            while (getNextRow(&brankels, &rows, -1, 0) == 0) {
+            }
+            if (rows != 2) return -1L;
+            EVGui::GetWebServerListResp response;
+            response.unserialize(texts().response);
+            return static_cast<long>(response.serialize(call.xml));
+        });
         if (result != 0) state.SkipWithError("the request was not accepted");
         benchmark::DoNotOptimize(result);
     }
