@@ -1,7 +1,7 @@
 // The statements of the browse road and the procedure bodies read through
 // indexes: no subquery that runs once per row scans a whole table.
 
-#include "tests/entity/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -74,16 +74,16 @@ protected:
 TEST_F(QueryPlan, TheBrowseRoadScansNoTableOncePerRow) {
     clientProperty(5, "Version Info", "9.0.0(BUILD84)");
     for (uint32_t user : {kAdmin, kAlice}) {
-        request(&EvAppMgr::onMsgGetHalvorns, {0, 0, 0}, user);
-        request(&EvAppMgr::onMsgGetHalvorns, {0, 3, 0}, user);
-        request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0}, user, kOpenSession, true, true);
-        request(&EvAppMgr::onMsgGetClients, {0, 9999, 3, 0, 0, 0, 0, 0}, user);
-        request(&EvAppMgr::onMsgGetClients, {0, 0, 3, 0, 4, 0, 0, 0}, user);
-        request(&EvAppMgr::onMsgGetClients, {0, 1, 2, 0, 0, 0, 0, 0}, user);
-        request(&EvAppMgr::onMsgGetAppTypes, {0, 5, 0, 0, 0}, user, kOpenSession, true, true);
-        request(&EvAppMgr::onMsgGetInstances, {0, 5, 80, 0, 0, 0, 0}, user, kOpenSession, true, true);
-        request(&EvAppMgr::onMsgGetBackupSets, {0, 5, 80, 11, 0, 0, 0}, user, kOpenSession, true, true);
-        request(&EvAppMgr::onMsgGetHalvornProperties, {0}, user);
+        request("onMsgGetHalvorns", {0, 0, 0}, user);
+        request("onMsgGetHalvorns", {0, 3, 0}, user);
+        request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}, user, kOpenSession, true, true);
+        request("onMsgGetClients", {0, 9999, 3, 0, 0, 0, 0, 0}, user);
+        request("onMsgGetClients", {0, 0, 3, 0, 4, 0, 0, 0}, user);
+        request("onMsgGetClients", {0, 1, 2, 0, 0, 0, 0, 0}, user);
+        request("onMsgGetAppTypes", {0, 5, 0, 0, 0}, user, kOpenSession, true, true);
+        request("onMsgGetInstances", {0, 5, 80, 0, 0, 0, 0}, user, kOpenSession, true, true);
+        request("onMsgGetBackupSets", {0, 5, 80, 11, 0, 0, 0}, user, kOpenSession, true, true);
+        request("onMsgGetHalvornProperties", {0}, user);
     }
     stopTracing();
     ASSERT_GT(statements.size(), 20u);
