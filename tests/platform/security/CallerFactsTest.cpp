@@ -7,7 +7,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "tests/platform/security/RightsFixture.h"
+#include "tests/support/RightsFixture.h"
 
 #include <sqlite3.h>
 
