@@ -22,6 +22,7 @@
 #include "Db/Proc/TM_ResetRunTimesForClient.h"
 #include "Db/Tbl/JMAdminJobStatsTable.h"
 #include "Db/Tbl/JMBkpStats.h"
+#include "Db/Tbl/JMJobDataLink.h"
 #include "Db/Tbl/SchedTimeZone.h"
 #include "Db/Tbl/TM_SubTaskXMLOptions.h"
 #include "Db/Tbl/TM_Task.h"
@@ -221,6 +222,21 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
     EXPECT_EQ(getOneRow(&tasks, false, -1, 0), 0);
     tasks.setWhere("taskId = %d", 4);
     EXPECT_EQ(getOneRow(&tasks, false, -1, 0), 100);
+
+    // The parent subclient of a virtual machine's subclient: its caller
+    // replaces the order, so the link of the highest child job decides.
+    exec("INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) VALUES "
+         "(2, 1, 10, 501, 600, 7), (2, 2, 12, 502, 600, 8), (2, 3, 14, 503, 600, 9), (2, 4, 11, 504, 601, 7)");
+    auto parentOf = [](int child) {
+        JMJobDataLink links(nullptr);
+        links.setWhere("childAppid = %d AND linkType IN (7, 8)", child);
+        links.setOrderBy("childJobId desc");
+        links.setTop(1);
+        return getOneRow(&links, false, -1, 0) == 0 ? links.getDataPtr()->parentAppid : 0;
+    };
+    EXPECT_EQ(parentOf(600), 502);
+    EXPECT_EQ(parentOf(601), 504);
+    EXPECT_EQ(parentOf(602), 0);
 }
 
 // No row: not visible; the last row fetched decides.
