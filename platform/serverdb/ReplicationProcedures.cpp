@@ -3,9 +3,9 @@
 // property value compared as a number that is none, fails the run with the
 // server's text.
 
+#include "platform/serverdb/ServerConversions.h"
 #include "platform/serverdb/ServerProcedures.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -17,33 +17,7 @@ int singleValue(ProcedureCall& call, const std::string& sql, const std::vector<D
     std::vector<DbRow> rows;
     int status = call.query(sql, params, &rows);
     if (status != 0) return *error = call.error(), status;
-    if (rows.size() > 1) {
-        *error = "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , >, "
-                 ">= or when the subquery is used as an expression.";
-        return -1;
-    }
-    *value = rows.empty() ? DbValue() : rows.front().front();
-    return 0;
-}
-
-// A property value as the server converts it to int: blanks around an
-// optionally signed run of digits that fits 32 bits (none reads as 0).
-bool toInt(const std::string& text, long long* number) {
-    size_t i = 0, end = text.size();
-    while (i < end && text[i] == ' ') ++i;
-    while (end > i && text[end - 1] == ' ') --end;
-    bool negative = i < end && text[i] == '-';
-    if (i < end && (text[i] == '-' || text[i] == '+')) ++i;
-    long long value = 0;
-    for (; i < end; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL) return false;
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return false;
-    *number = value;
-    return true;
+    return serverSingleValue(rows, value, error) ? 0 : -1;
 }
 
 // ?1 a destination client: the replication sets (not default backup sets)
@@ -60,13 +34,9 @@ int allRepSetsForDestHost(ProcedureCall& call, std::string* error) {
     if (status != 0) return *error = call.error(), status;
     std::vector<long long> sets;
     for (const DbRow& property : properties) {
-        std::string text = property[1].asText();
-        long long number = 0;
-        if (!property[1].isNull() && !toInt(text, &number)) {
-            *error = "Conversion failed when converting the nvarchar value '" + text + "' to data type int.";
-            return -1;
-        }
-        if (!property[1].isNull() && number == destination && (property[2].asInt64() & 8) == 0)
+        DbValue number;
+        if (!serverToInt(property[1], &number, error)) return -1;
+        if (!number.isNull() && number.asInt64() == destination && (property[2].asInt64() & 8) == 0)
             sets.push_back(property[0].asInt64());
     }
     for (long long set : sets) {

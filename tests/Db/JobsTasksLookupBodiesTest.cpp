@@ -417,7 +417,7 @@ TEST_F(JobsTasksLookupBodies, ReplicationLookups) {
          "Subquery returned more than 1 value"},
         {"a value that is no number",
          "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (24, 'FLR Destination HostId', 7, 'x4')",
-         "Conversion failed when converting the nvarchar value 'x4' to data type int."},
+         "Conversion failed when converting the varchar value 'x4' to data type int."},
     };
     for (const Failure& f : failures) {
         exec("SAVEPOINT failure");
