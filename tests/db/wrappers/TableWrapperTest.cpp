@@ -158,6 +158,10 @@ TEST_F(TableWrapperTest, GlobalParamWhereIsNotTraced) {
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines()[0].level, 9);
     EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table QZGlobalParam {value}");
+    log.clear();
+    params.rowUpdate("value = '%s', modified = %d", "a, b=c", 5);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table QZGlobalParam {value, modified}");
 
     log.clear();
     TableWrapper<NamedTable<kGlobalParamOtherCase>, int> otherCase(kTag, nullptr);
