@@ -35,6 +35,7 @@
 #include "Db/Tbl/TM_SubTaskXMLOptions.h"
 #include "Db/Tbl/TM_Task.h"
 #include "tests/Db/GeneratedObjectProbe.h"
+#include "tests/Db/TableFacts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,35 +47,27 @@
 
 namespace {
 
-using KeyMap = std::map<std::string, std::map<std::string, std::string>>;
-
-struct TableFacts {
-    std::string tableName;
-    std::string revision;
-    std::string orderBy;
-    std::string primaryWhere;
-    int serialColNum;
-    std::string keyName;
-    KeyMap foreignKeys;
-};
-
+// The shared facts, and what they leave out: the label, the names, and an
+// order by that is the key list in every table here.
 template <class T>
 TableFacts tableFactsOf(const DbObjectDesc& desc) {
     Probe<T> table(nullptr);
-    auto* row = static_cast<KZDBGeneratedRow*>(table.getRowDescription());
-    EXPECT_EQ(row->getHeaderType(), 1) << desc.className;
     EXPECT_EQ(table.getLabel(), std::string("Table ") + desc.className);
-    EXPECT_EQ(row->getPrimaryData().size(), static_cast<size_t>(desc.primaryKeyCount)) << desc.className;
-    for (KZDBDataTypeBase* key : row->getPrimaryData()) EXPECT_NE(key, nullptr) << desc.className;
-    // The order by of every table here is its key list.
+    EXPECT_EQ(static_cast<KZDBGeneratedRow*>(table.getRowDescription())->getTableName(), desc.className);
     std::string keys;
     for (int i = 0; i < desc.primaryKeyCount; ++i) keys += (i ? ", " : "") + std::string(desc.primaryKey[i]);
     EXPECT_EQ(table.orderBy(), keys) << desc.className;
-    return {row->getTableName(), desc.revision, table.orderBy(), row->getPrimaryWhere(), row->getSerialColNum(),
-            table.keyName() ? table.keyName() : "(null)", row->getForeignKeyMap()};
+    return factsOf<T>();
 }
 
-#define TABLE(T) #T, [] { return tableFactsOf<T>(T##_desc); }
+// The schema text a row description keeps: every time column stored as b.
+std::string stored(const DbObjectDesc& desc) {
+    std::string text = desc.schema;
+    for (char& code : text) code = code == 'x' ? 'b' : code;
+    return text;
+}
+
+#define TABLE(T) #T, [] { return tableFactsOf<T>(T##_desc); }, T##_desc.revision
 
 const KeyMap kJobStats = {{"JMJobStats", {{"jobId", "jobId"}, {"halvornId", "halvornId"}}}};
 
@@ -130,47 +123,39 @@ std::function<TextForm()> formOf(A... args) {
 }  // namespace
 
 TEST(JobsTasksLookupFacts, TablesKeysOrderAndForeignKeys) {
+    const std::string jobKey = "jobId = ?AND halvornId = ?";
     struct Case {
         const char* name;
         std::function<TableFacts()> facts;
+        const char* revision;
+        const char* wantRevision;
         TableFacts want;
     } cases[] = {
-        {TABLE(JMJobInfo), {"JMJobInfo", "1.63.208.5", "jobId, halvornId", "jobId = ?AND halvornId = ?", -1, "", kJobStats}},
-        {TABLE(JMBkpStats), {"JMBkpStats", "1.76.48.16.4.1", "jobId, halvornId", "jobId = ?AND halvornId = ?", -1, "", kJobStats}},
-        {TABLE(JMAdminJobInfoTable),
-         {"JMAdminJobInfoTable", "1.42.210.3", "jobId, halvornId", "jobId = ?AND halvornId = ?", -1, "",
+        {TABLE(JMJobInfo), "1.63.208.5", {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMJobInfo_desc), kJobStats}},
+        {TABLE(JMBkpStats), "1.76.48.16.4.1", {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMBkpStats_desc), kJobStats}},
+        {TABLE(JMAdminJobInfoTable), "1.42.210.3",
+         {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMAdminJobInfoTable_desc),
           {{"JMJobInfo", {{"jobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
-        {TABLE(JMAdminJobStatsTable),
-         {"JMAdminJobStatsTable", "1.56.210.9", "jobId, halvornId", "jobId = ?AND halvornId = ?", -1, "",
+        {TABLE(JMAdminJobStatsTable), "1.56.210.9",
+         {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMAdminJobStatsTable_desc),
           {{"APP_Halvorn", {{"halvornId", "id"}}}, {"JMJobStats", {{"jobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
         // The later link to "JMJobStats" (the child's) replaces the parent's.
-        {TABLE(JMJobDataLink),
-         {"JMJobDataLink", "1.13.302.2", "halvornId, parentJobId, childJobId",
-          "halvornId = ?AND parentJobId = ?AND childJobId = ?", -1, "",
+        {TABLE(JMJobDataLink), "1.13.302.2",
+         {"halvornId = ?AND parentJobId = ?AND childJobId = ?", 3, -1, "", -1, "halvornId, parentJobId, childJobId",
+          "i|i|i|i|i|i|i|",
           {{"APP_Halvorn", {{"halvornId", "id"}}}, {"JMJobStats", {{"childJobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
-        {TABLE(TM_Task), {"TM_Task", "1.22.200.2", "taskId", "taskId = ?", 0, "taskId", {}}},
-        {TABLE(TM_SubTask),
-         {"TM_SubTask", "1.9.278.2", "subTaskId", "subTaskId = ?", 0, "subTaskId", {{"TM_Task", {{"taskId", "taskId"}}}}}},
-        {TABLE(TM_SubTaskXMLOptions),
-         {"TM_SubTaskXMLOptions", "1.3.286.2", "subTaskId", "subTaskId = ?", -1, "",
-          {{"TM_SubTask", {{"subTaskId", "subTaskId"}}}}}},
-        {TABLE(SchedTimeZone), {"SchedTimeZone", "1.11.210.3", "TimeZoneID", "TimeZoneID = ?", -1, "", {}}},
+        // Only the two task tables have a serial; their objects hand it on as the key with its field.
+        {TABLE(TM_Task), "1.22.200.2", {"taskId = ?", 1, 0, "taskId", 0, "taskId", stored(TM_Task_desc), {}}},
+        {TABLE(TM_SubTask), "1.9.278.2",
+         {"subTaskId = ?", 1, 0, "subTaskId", 0, "subTaskId", "i|s511|i|i|i|i|i|i|i|i|s|", {{"TM_Task", {{"taskId", "taskId"}}}}}},
+        {TABLE(TM_SubTaskXMLOptions), "1.3.286.2",
+         {"subTaskId = ?", 1, -1, "", -1, "subTaskId", "i|s|", {{"TM_SubTask", {{"subTaskId", "subTaskId"}}}}}},
+        {TABLE(SchedTimeZone), "1.11.210.3", {"TimeZoneID = ?", 1, -1, "", -1, "TimeZoneID", stored(SchedTimeZone_desc), {}}},
     };
     for (const Case& c : cases) {
-        TableFacts got = c.facts();
-        EXPECT_EQ(got.tableName, c.want.tableName) << c.name;
-        EXPECT_EQ(got.revision, c.want.revision) << c.name;
-        EXPECT_EQ(got.orderBy, c.want.orderBy) << c.name;
-        EXPECT_EQ(got.primaryWhere, c.want.primaryWhere) << c.name;
-        EXPECT_EQ(got.serialColNum, c.want.serialColNum) << c.name;
-        EXPECT_EQ(got.keyName, c.want.keyName) << c.name;
-        EXPECT_EQ(got.foreignKeys, c.want.foreignKeys) << c.name;
+        expectFacts(c.name, c.facts(), c.want);
+        EXPECT_STREQ(c.revision, c.wantRevision) << c.name;
     }
-    // Only the two task tables have a serial; their objects hand it on as the key with its field.
-    Probe<TM_Task> task(nullptr);
-    EXPECT_EQ(task.keyOffset(), 0);
-    Probe<TM_SubTaskXMLOptions> options(nullptr);
-    EXPECT_EQ(options.keyOffset(), -1);
 }
 
 TEST(JobsTasksLookupFacts, ColumnPositionsStoredSchemasAndWidths) {
