@@ -102,6 +102,7 @@ public:
     void detachTran() { m_tran = nullptr; }
     std::string getLabel() const { return m_label; }
     const std::string& getValuesClause() const { return m_text; }
+    unsigned long getValuesReserve() const { return m_textReserve; }
     KZDBRowBase* getRowDescription() const { return m_rowDesc; }
     int getBoundFlag() const { return m_boundFlag; }
     const char* getTag() const { return m_tag; }
