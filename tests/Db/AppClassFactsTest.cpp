@@ -95,7 +95,7 @@ std::function<TextForm()> formOf(A... args) {
     return [=] {
         P procedure(nullptr);
         procedure.setValues(args...);
-        return TextForm{procedure.getValuesClause(), procedure.getValuesReserve()};
+        return TextForm{procedure.getValuesClause(), procedure.getTextReserve()};
     };
 }
 
@@ -161,7 +161,7 @@ TEST(AppClassFacts, AnEmptySetValuesBindsNothingAndFormatsNothing) {
     Probe<AppGetClientListForNameControl> older(nullptr);
     older.setValues();
     EXPECT_EQ(older.getValuesClause(), "");
-    EXPECT_EQ(older.getValuesReserve(), 0u);
+    EXPECT_EQ(older.getTextReserve(), 0u);
     EXPECT_EQ(older.getBoundFlag(), 0);
     EXPECT_EQ(older.getRowDescription(), nullptr);
     DBtable::b_newDBBase = 1;
