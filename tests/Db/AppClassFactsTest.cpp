@@ -79,6 +79,7 @@ template <class T>
 struct Probe : T {
     using T::T;
     std::string orderBy() const { return this->m_desc->orderBy; }
+    std::string keyName() const { return this->m_keyName ? this->m_keyName : "<null>"; }
     const char* columnList() const { return this->m_columnList; }
     uint32_t kind() const { return this->m_headerType; }
     size_t bodyArgs() const { return this->m_bodyArgs.size(); }
@@ -215,6 +216,7 @@ TEST(AppClassFacts, TableKeysOrderAndForeignKeys) {
     EXPECT_EQ(row->getStructDef(), "i|i|i|u1021|s65|b|b|i|");
     EXPECT_EQ(row->getForeignKeyMap(), (KeyMap{{"UMDSProviders", {{"companyId", "id"}}}}));
     EXPECT_EQ(entities.orderBy(), "companyId, entityType, entityId");
+    EXPECT_EQ(entities.keyName(), "");
 
     Probe<App_SCGRule> rules(nullptr);
     auto* ruleRow = static_cast<KZDBGeneratedRow*>(rules.getRowDescription());
@@ -223,12 +225,14 @@ TEST(AppClassFacts, TableKeysOrderAndForeignKeys) {
     EXPECT_EQ(ruleRow->getStructDef(), "i|i|s|s|i|b|b|i|");
     EXPECT_EQ(ruleRow->getForeignKeyMap(), (KeyMap{{"UMUsers", {{"ownerId", "id"}}}}));
     EXPECT_EQ(rules.orderBy(), "id");
+    EXPECT_EQ(rules.keyName(), "id");
 
     Probe<App_SCGClientGroupDependency> dependencies(nullptr);
     auto* dependencyRow = static_cast<KZDBGeneratedRow*>(dependencies.getRowDescription());
     EXPECT_EQ(dependencyRow->getPrimaryWhere(), "");
     EXPECT_EQ(dependencyRow->getSerialColNum(), -1);
     EXPECT_EQ(dependencies.orderBy(), "");
+    EXPECT_EQ(dependencies.keyName(), "");
 
     Probe<App_ReplicationGroup> groups(nullptr);
     auto* groupRow = static_cast<KZDBGeneratedRow*>(groups.getRowDescription());

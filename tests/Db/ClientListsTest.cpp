@@ -85,10 +85,12 @@ TEST_F(ClientLists, DomainChangeFindsDuplicatesAndKeepsTheCentralServer) {
     same.setValues(2, "corp.example", "CORP.EXAMPLE");
     for (const AppGetClientListForDomainChange_t& r : copies(same)) EXPECT_STREQ(r.o_newNetHostName, "") << r.o_id;
 
-    // A domain given as a pattern matches nothing.
-    AppGetClientListForDomainChange pattern(nullptr);
-    pattern.setValues(2, "%.example", "new.example");
-    EXPECT_TRUE(copies(pattern).empty());
+    // A domain given as a pattern or with quotes is a name like any other: it matches nothing.
+    for (const char* odd : {"%.example", "x' OR '1'='1"}) {
+        AppGetClientListForDomainChange pattern(nullptr);
+        pattern.setValues(2, odd, "new.example");
+        EXPECT_TRUE(copies(pattern).empty()) << odd;
+    }
 }
 
 TEST_F(ClientLists, CentralServerHostNameListMarksItsClientAndPseudoClients) {
