@@ -33,21 +33,22 @@ int companyMarked(ProcedureCall& call, long long company, bool* marked) {
 }
 
 // Runs the changes in one savepoint, in the caller's transaction when there
-// is one: all of them or none. `count` gets the changes of the counted ones.
+// is one: all of them or none. `count`, when given, gets the changes of the
+// counted ones.
 int changeAtomically(ProcedureCall& call, const std::vector<Change>& changes, const std::vector<DbValue>& params,
-                     long long* count) {
+                     long long* count = nullptr) {
     if (int status = call.execute("SAVEPOINT company_change", {})) return status;
-    *count = 0;
+    if (count) *count = 0;
     for (const Change& change : changes) {
         std::vector<DbRow> rows;
         int status = call.execute(change.sql, params);
-        if (status == 0 && change.counted) status = call.query("SELECT changes()", {}, &rows);
+        if (status == 0 && count && change.counted) status = call.query("SELECT changes()", {}, &rows);
         if (status != 0) {
             call.execute("ROLLBACK TO company_change", {});
             call.execute("RELEASE company_change", {});
             return status;
         }
-        if (change.counted) *count += rows.at(0).at(0).asInt64();
+        if (count && change.counted) *count += rows.at(0).at(0).asInt64();
     }
     return call.execute("RELEASE company_change", {});
 }
@@ -133,7 +134,6 @@ int updateCompanyPropWithRetireClientJobId(ProcedureCall& call, std::string* err
     const DbValue name(kind == 0 ? "CompanyRetireClientsJobId" : "CompanyRetireBZClientsJobId");
     const std::vector<DbValue> params = {DbValue(company), name, DbValue(std::to_string(job))};
     const char* current = "componentNameId = ?1 AND attrName = ?2 AND modified = 0";
-    long long changed = 0;
     int status = changeAtomically(
         call,
         {{std::string("UPDATE App_CompanyProp SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE ") + current +
@@ -143,8 +143,8 @@ int updateCompanyPropWithRetireClientJobId(ProcedureCall& call, std::string* err
                       "attrValInt) SELECT ?1, ?2, 7, ?3, CAST(strftime('%s', 'now') AS INTEGER), 0, 0 WHERE NOT EXISTS "
                       "(SELECT 1 FROM App_CompanyProp WHERE ") +
               current + ")",
-          true}},
-        params, &changed);
+          false}},
+        params);
     if (status != 0) {
         *error = call.error();
         return status;

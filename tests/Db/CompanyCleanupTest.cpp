@@ -308,6 +308,13 @@ TEST_F(CompanyCleanup, CompanyOfAClientGroupAndOfAClient) {
     AppCompanyNameForEntity owner(nullptr);
     owner.setValues("Associated Smart Client Group", kGroup);
     EXPECT_STREQ(run(owner).getDataPtr()->companyName, "acme");
+    // The property name reaches the body whole, quotes and all.
+    exec("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+         "(?1, 'Owner''s Group', '', 77, 0)",
+         {kOther});
+    AppCompanyNameForEntity quoted(nullptr);
+    quoted.setValues("Owner's Group", 77);
+    EXPECT_STREQ(run(quoted).getDataPtr()->companyName, "other");
     AppCompanyNameForEntity none(nullptr);
     none.setValues("Associated Smart Client Group", 999);
     EXPECT_EQ(getOneRow(&none, false, -1, 0), 100);
