@@ -76,9 +76,9 @@ std::string ownedIds(const char* kinds) {
            "))";
 }
 
-// ?1 company: its clients and media servers, client groups and plans get the
-// deletion suffix, and so do the names its entity rows record (storage
-// policies, pools and schedule policies keep theirs there). rowsUpdated
+// ?1 company: its clients and media servers, client groups, plans, storage
+// policies and pools get the deletion suffix, and so do the names its
+// entity rows record (schedule policies keep theirs there only). rowsUpdated
 // counts the entity rows that got it; a name that has it keeps it once.
 int updateDeletedCompanyEntityNames(ProcedureCall& call, std::string* error) {
     const std::string suffix = kScheduledForDeletion;
@@ -89,6 +89,7 @@ int updateDeletedCompanyEntityNames(ProcedureCall& call, std::string* error) {
     };
     return cleanupStep(call, error,
                        {rename("APP_Client", "3, 11"), rename("APP_ClientGroup", "28"), rename("App_Plan", "158"),
+                        rename("archGroup", "17"),
                         {"UPDATE App_CompanyEntities SET entityName = entityName || " + suffix +
                              " WHERE companyId = ?1 AND entityType IN (3, 11, 17, 28, 35, 158) AND instr(entityName, " +
                              suffix + ") = 0",

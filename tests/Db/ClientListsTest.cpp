@@ -110,16 +110,20 @@ TEST_F(ClientLists, CentralServerHostNameListMarksItsClientAndPseudoClients) {
                      }));
 }
 
-TEST_F(ClientLists, ClientsAndArraysGiveEveryClientsHostName) {
+TEST_F(ClientLists, ClientsAndArraysGiveTheHostNamesOfClientsAndControlHosts) {
+    exec("INSERT INTO SMControlHost (ControlHostId, SMHostName, SMHostIP) VALUES (31, 'array1.corp.example', ''), "
+         "(32, '', '10.0.0.9'), (33, '', '')");
     AppGetClientsAndArrays hosts(nullptr);
     hosts.setValues("");
     std::vector<std::string> found;
     for (const AppGetClientsAndArrays_t& r : copies(hosts)) {
         EXPECT_EQ(r.o_errorCode, 0);
-        EXPECT_EQ(r.o_CtrlHostId, 0);
-        found.push_back(std::to_string(r.o_ClientId) + " " + r.o_clientHostName);
+        found.push_back(std::to_string(r.o_ClientId) + " " + r.o_clientHostName + " " + std::to_string(r.o_CtrlHostId) +
+                        " " + r.o_arrayId);
     }
-    ASSERT_EQ(found.size(), 8u);
-    EXPECT_EQ(found[0], "2 cs.corp.example");
-    EXPECT_EQ(found[6], "8 10.0.0.5");
+    ASSERT_EQ(found.size(), 10u);
+    EXPECT_EQ(found[0], "2 cs.corp.example 0 ");
+    EXPECT_EQ(found[6], "8 10.0.0.5 0 ");
+    EXPECT_EQ(found[8], "0  31 array1.corp.example");
+    EXPECT_EQ(found[9], "0  32 10.0.0.9");  // no host name: its address
 }

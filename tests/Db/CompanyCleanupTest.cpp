@@ -89,6 +89,8 @@ protected:
         exec("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'acme servers'), (?2, 'other servers')",
              {kGroup, kOtherGroup});
         exec("INSERT INTO App_Plan (id, name) VALUES (?1, 'gold')", {kPlan});
+        exec("INSERT INTO archGroup (id, name) VALUES (?1, 'acme policy'), (?2, 'acme pool'), (?3, 'other policy')",
+             {kPolicy, kPool, kOtherPolicy});
         // The media server is both a client and a media server of the company;
         // the pool is a storage-policy row marked as a pool; 80 is a library
         // both companies use, 81 a tape library of acme's only.
@@ -168,6 +170,8 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
     EXPECT_EQ(text("SELECT name FROM APP_Client WHERE id = ?1", {kMediaServer}), "media1: scheduled for deletion");
     EXPECT_EQ(text("SELECT name FROM APP_ClientGroup WHERE id = ?1", {kGroup}), "acme servers: scheduled for deletion");
     EXPECT_EQ(text("SELECT name FROM App_Plan WHERE id = ?1", {kPlan}), "gold: scheduled for deletion");
+    EXPECT_EQ(text("SELECT name FROM archGroup WHERE id = ?1", {kPool}), "acme pool: scheduled for deletion");
+    EXPECT_EQ(text("SELECT name FROM archGroup WHERE id = ?1", {kOtherPolicy}), "other policy");
     EXPECT_EQ(text("SELECT entityName FROM App_CompanyEntities WHERE entityType = 17 AND entityId = ?1", {kPool}),
               "acme pool: scheduled for deletion");
     EXPECT_EQ(text("SELECT entityName FROM App_CompanyEntities WHERE entityType = 9 AND entityId = 81"),
