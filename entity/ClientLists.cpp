@@ -1,8 +1,8 @@
 // The client lists of the browse: each is one stored-procedure call that
 // returns every client with its state. None of them expands.
 
-#include "Db/Proc/GetAlertTypeCompatClient.h"
-#include "Db/Proc/GetClientNameList.h"
+#include "Db/Proc/getAlertTypeCompatClient.h"
+#include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
 #include "entity/BrowseList.h"
 #include "entity/ClientOsTests.h"

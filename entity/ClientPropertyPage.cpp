@@ -3,7 +3,7 @@
 // that the caller began.
 
 #include "Db/Proc/AppGetVMorPMAssociation.h"
-#include "Db/Proc/GetClientProps.h"
+#include "Db/Cursor/getClientProps.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyRequest.h"

@@ -5,7 +5,7 @@
 #include "Db/Proc/AppGetClientListForDomainChange.h"
 #include "Db/Proc/AppGetClientListForNameControl.h"
 #include "Db/Proc/AppGetClientsAndArrays.h"
-#include "platform/db/DbSql.h"
+#include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -13,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-void exec(const std::string& sql) {
-    std::string error;
-    ASSERT_EQ(dbExecute(nullptr, sql, {}, &error), 0) << error << "\n" << sql;
-}
 
 // Every record a procedure answers, copied as the name-change handlers keep them.
 template <class P, class R = std::remove_pointer_t<decltype(std::declval<P&>().getDataPtr())>>

@@ -19,7 +19,7 @@
 #include "Db/Proc/AppSetDeleteProcessedForCompany.h"
 #include "Db/Proc/AppUpdateCompanyPropWithRetireClientJobId.h"
 #include "Db/Proc/AppUpdateDeletedCompanyEntityNames.h"
-#include "platform/db/DbSql.h"
+#include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -31,18 +31,6 @@ constexpr int kAcme = 5, kOther = 6;
 constexpr int kClient = 101, kMediaServer = 102, kOtherClient = 103;
 constexpr int kGroup = 201, kOtherGroup = 202, kPlan = 301;
 constexpr int kPolicy = 40, kPool = 41, kOtherPolicy = 50;
-
-void exec(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    ASSERT_EQ(dbExecute(nullptr, sql, params, &error), 0) << error << "\n" << sql;
-}
-
-std::vector<DbRow> rows(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    std::vector<DbRow> result;
-    EXPECT_EQ(dbQuery(nullptr, sql, params, &result, &error), 0) << error << "\n" << sql;
-    return result;
-}
 
 long long number(const std::string& sql, const std::vector<DbValue>& params = {}) {
     std::vector<DbRow> result = rows(sql, params);

@@ -5,7 +5,7 @@
 #include "Db/Proc/AppGetNonTopologyFWConfiguredCGList.h"
 #include "Db/Proc/AppGetProxyWildCardOption.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
-#include "platform/db/DbSql.h"
+#include "tests/Db/SqlSeed.h"
 #include "platform/msg/FkMessageBase.h"
 #include "tests/support/ServerDb.h"
 
@@ -13,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-void exec(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    ASSERT_EQ(dbExecute(nullptr, sql, params, &error), 0) << error << "\n" << sql;
-}
 
 std::string wildcardProperties(int useWildcardProxy) {
     FkMessageBase properties(30, 418);

@@ -4,19 +4,14 @@
 #include "Db/Proc/AppGetVMToPMMap.h"
 #include "Db/Proc/AppGetVSAInstances.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "platform/db/DbSql.h"
 #include "platform/msg/FkMessageBase.h"
+#include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-void exec(const std::string& sql) {
-    std::string error;
-    ASSERT_EQ(dbExecute(nullptr, sql, {}, &error), 0) << error << "\n" << sql;
-}
 
 std::string vmToPmRequest(long long client) {
     FkMessageBase request(30, 523);

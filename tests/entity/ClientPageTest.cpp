@@ -14,8 +14,9 @@ class ClientPage : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        clientProperty(5, "Job Results User Name", "DOMAIN\\jobs");
-        clientProperty(5, "Time Zone", "(UTC-05:00):-300:Eastern");
+        clientProperty(5, "Job Results Dir Username", "DOMAIN\\jobs");
+        clientProperty(5, "timezone id", "7");
+        sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, '(UTC-05:00):-300:Eastern')");
         clientProperty(5, "Patch Location Flag", "2");
         clientProperty(6, "Physical Client Id", "5");
         clientProperty(5, "Proxy For Exchange", "6");
@@ -73,6 +74,7 @@ TEST_F(ClientPage, VirtualClientNamesItsPhysicalNode) {
 
 TEST_F(ClientPage, PhysicalNodeWithoutAssociation) {
     clientProperty(5, "Physical Client Id", "6");
+    clientProperty(5, "Active Physical Node", "6");
     clientProperty(6, "Physical Client Id", "0");
     Reply reply = page(5);
     Ids sent = ids(reply);
