@@ -44,6 +44,7 @@
 #include "Db/Tbl/App_SCGRule.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "tests/Db/GeneratedObjectProbe.h"
 #include "tests/support/ServerDb.h"
 
 #include <functional>
@@ -73,17 +74,6 @@ static_assert(!HasSetValues<App_ReplicationGroup>::value && HasDataPtr<App_Repli
 // The name-change handlers keep copies of the rows they read.
 static_assert(std::is_copy_constructible_v<AppGetClientListForDomainChange_t>);
 static_assert(std::is_copy_constructible_v<AppGetClientListByOQHostName_t>);
-
-// What a constructor handed its base.
-template <class T>
-struct Probe : T {
-    using T::T;
-    std::string orderBy() const { return this->m_desc->orderBy; }
-    std::string keyName() const { return this->m_keyName ? this->m_keyName : "<null>"; }
-    const char* columnList() const { return this->m_columnList; }
-    uint32_t kind() const { return this->m_headerType; }
-    size_t bodyArgs() const { return this->m_bodyArgs.size(); }
-};
 
 struct TextForm {
     std::string clause;
@@ -169,7 +159,7 @@ TEST(AppClassFacts, AnEmptySetValuesBindsNothingAndFormatsNothing) {
     Probe<AppGetClientListForNameControl> newer(nullptr);
     newer.setValues();
     EXPECT_EQ(newer.getBoundFlag(), 1);
-    EXPECT_EQ(newer.bodyArgs(), 0u);
+    EXPECT_TRUE(newer.bodyArgs().empty());
     EXPECT_EQ(newer.getValuesClause(), "");
 }
 
@@ -216,7 +206,7 @@ TEST(AppClassFacts, TableKeysOrderAndForeignKeys) {
     EXPECT_EQ(row->getStructDef(), "i|i|i|u1021|s65|b|b|i|");
     EXPECT_EQ(row->getForeignKeyMap(), (KeyMap{{"UMDSProviders", {{"companyId", "id"}}}}));
     EXPECT_EQ(entities.orderBy(), "companyId, entityType, entityId");
-    EXPECT_EQ(entities.keyName(), "");
+    EXPECT_STREQ(entities.keyName(), "");
 
     Probe<App_SCGRule> rules(nullptr);
     auto* ruleRow = static_cast<KZDBGeneratedRow*>(rules.getRowDescription());
@@ -225,14 +215,14 @@ TEST(AppClassFacts, TableKeysOrderAndForeignKeys) {
     EXPECT_EQ(ruleRow->getStructDef(), "i|i|s|s|i|b|b|i|");
     EXPECT_EQ(ruleRow->getForeignKeyMap(), (KeyMap{{"UMUsers", {{"ownerId", "id"}}}}));
     EXPECT_EQ(rules.orderBy(), "id");
-    EXPECT_EQ(rules.keyName(), "id");
+    EXPECT_STREQ(rules.keyName(), "id");
 
     Probe<App_SCGClientGroupDependency> dependencies(nullptr);
     auto* dependencyRow = static_cast<KZDBGeneratedRow*>(dependencies.getRowDescription());
     EXPECT_EQ(dependencyRow->getPrimaryWhere(), "");
     EXPECT_EQ(dependencyRow->getSerialColNum(), -1);
     EXPECT_EQ(dependencies.orderBy(), "");
-    EXPECT_EQ(dependencies.keyName(), "");
+    EXPECT_STREQ(dependencies.keyName(), "");
 
     Probe<App_ReplicationGroup> groups(nullptr);
     auto* groupRow = static_cast<KZDBGeneratedRow*>(groups.getRowDescription());
