@@ -3,7 +3,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 namespace {
 constexpr unsigned int kTextChunkItem = 9002;

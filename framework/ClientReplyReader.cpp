@@ -1,7 +1,7 @@
 #include "framework/ClientReplyReader.h"
 
 #include "framework/EvAppMgr.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/FXErrorUtil.h"
 #include "platform/net/MessageInfo.h"

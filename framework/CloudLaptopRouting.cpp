@@ -1,6 +1,6 @@
 #include "framework/CloudLaptopRouting.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
 

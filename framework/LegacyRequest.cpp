@@ -1,6 +1,6 @@
 #include "framework/LegacyRequest.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvBrowserSession.h"
 

@@ -1,7 +1,7 @@
 #include "framework/EvAppMgr.h"
 
 #include "platform/entity/KZClient.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 bool EvAppMgr::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease, unsigned long* clientRelease)
 {

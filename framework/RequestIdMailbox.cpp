@@ -1,6 +1,6 @@
 #include "framework/RequestIdMailbox.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/thread/KzThread.h"

@@ -10,8 +10,9 @@ With --wrappers, each definition file also yields <prefix>/Wrappers/<file>.cpp, 
 explicit instantiations of the cursor wrappers over its procedures and tables.
 
 Attributes (all kinds):
-  name          the database name (header file, statement, m_name)
-  class         the class name when it differs by its first letter's case
+  name          the database name (header file, statement)
+  class         the class name when it differs by its first letter's case;
+                labels and the row description's table name use it
   columns       ["name letter[width]", ...], letters i b x f t s u; a width
                 counts the terminator; s or u alone is a heap text
   log_line      the line logged when registration fails (default: the header's)
@@ -19,13 +20,14 @@ Attributes (all kinds):
 Tables:
   revision, order_by (verbatim, may be ""), primary_key (names, in order),
   serial (the row description's serial column), key (the library's key
-  column, default the serial one), key_address (false: the key has no field
-  address), foreign_keys ([{table, columns = {local = ref}}]; a later
+  column, default the serial one; the empty text when neither),
+  key_address (false: the key has no field address), foreign_keys ([{table, columns = {local = ref}}]; a later
   declaration to the same table replaces an earlier one), record_copy,
   option (constructor X(int, DBtran*)), common (header under TblCommon/)
 Procedures: tag (at most 20 characters), params (int, int64, text, ntext),
   set_values (false: no setValues/setKZDBValues)
-Queries: template (the batch, printf places) or template_length, params,
+Queries: template (the batch, printf places) or template_length (the
+  batch's length only: setValues still reserves, and formats no text), params,
   set_values
 Stated facts, checked against what the generator derives: schema,
   column_list, values_format, reserve (procedures: format length + 12 per
@@ -184,6 +186,7 @@ class DbObject:
         self.set_values = entry.get("set_values", True)
         self.values_format = None
         self.template = None
+        self.template_length = None
         if self.kind == 2:
             self.values_format = ",".join(PARAM_KINDS[p][1] for p in self.params)
             self.check("values_format", entry, self.values_format)
@@ -191,6 +194,7 @@ class DbObject:
         if self.kind == 3:
             self.template = entry.get("template")
             length = len(self.template) if self.template is not None else entry.get("template_length")
+            self.template_length = length
             if self.template is not None and "template_length" in entry and entry["template_length"] != length:
                 raise DefinitionError(f"{self.where}: template_length {entry['template_length']} but the template has {length} characters")
             if self.template is not None:
@@ -290,9 +294,11 @@ class DbObject:
         out.append(f"    {cstr(self.revision)}, {cstr(self.order_by)}, {cstr(self.column_list)}, {cstr(self.schema)},")
         order = f"{X}_columnOrder" if n else "nullptr"
         out.append(f"    {columns}, {order}, {n}, {keys}, {len(self.primary_key)},")
-        out.append(f"    {cstr(self.serial if self.kind == 1 else None)}, {cstr(self.key if self.kind == 1 else None)}, {key_offset},")
+        # A table hands the library its key column's name, the empty text when it has none.
+        key_name = (self.key or "") if self.kind == 1 else None
+        out.append(f"    {cstr(self.serial if self.kind == 1 else None)}, {cstr(key_name)}, {key_offset},")
         out.append(f"    {fks}, {len(self.foreign_keys)}, {cstr(self.tag)}, {cstr(param_kinds)},")
-        out.append(f"    {cstr(self.values_format)}, {cstr(self.template)}, {log_line}}};")
+        out.append(f"    {cstr(self.values_format)}, {cstr(self.template)}, {self.template_length or 0}, {log_line}}};")
         out.append("")
         if self.record_copy:
             out.append(f"inline {X}_t& {X}_t::operator=(const {X}_t& other) {{")

@@ -1,7 +1,7 @@
 #include "db/wrappers/CursorWrapper.h"
 
 #include "db/wrappers/DBsprintf.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <vector>
 

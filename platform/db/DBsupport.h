@@ -1,7 +1,7 @@
 #pragma once
 // Support functions of the database layer: one error line, bounded copies.
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 // One error line naming the source file and line.
 void log_error(const char* file, int line, const char* format, ...) EV_PRINTF_LIKE(3, 4);

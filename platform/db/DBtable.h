@@ -102,6 +102,8 @@ public:
     void detachTran() { m_tran = nullptr; }
     std::string getLabel() const { return m_label; }
     const std::string& getValuesClause() const { return m_text; }
+    // What the last setValues reserved for the text form.
+    unsigned long getTextReserve() const { return m_textReserve; }
     KZDBRowBase* getRowDescription() const { return m_rowDesc; }
     int getBoundFlag() const { return m_boundFlag; }
     const char* getTag() const { return m_tag; }

@@ -4,7 +4,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbDeferred.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "platform/db/DbDatabase.h"
 
 #include "platform/db/DbConnection.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <atomic>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 namespace {
 

@@ -58,7 +58,7 @@ void KZDBGeneratedRow::buildClassWide() {
     }
     std::vector<std::string> names;
     for (int i = 0; i < m_desc.columnCount; ++i) names.emplace_back(m_desc.columns[i].name);
-    std::string name = m_desc.dbName;
+    std::string name = m_desc.className;  // the row description is named after the class
     setTableName(std::move(name));
     m_classWide.m_type = static_cast<uint32_t>(m_desc.headerType);
     m_classWide.structSchema = std::move(schema);
@@ -145,14 +145,15 @@ void DBgeneratedObject::setArgs(const SqlArg* args, size_t count) {
             m_bodyArgs.push_back(args[i].kind == SqlArg::Text ? DbValue(args[i].text) : DbValue(args[i].i));
     }
     // The text form, with its allowance: 12 per int, 22 per 64-bit value, each text after quote doubling.
+    // A query known only by its batch's length still reserves; it has no text form to format.
     const char* format = d.headerType == 3 ? d.queryTemplate : d.valuesFormat;
-    if (!format) return;
-    unsigned long n = std::strlen(format);
+    if (!format && d.headerType != 3) return;
+    unsigned long n = d.headerType == 3 ? static_cast<unsigned long>(d.templateLength) : std::strlen(format);
     for (size_t i = 0; i < count; ++i)
         n += args[i].kind == SqlArg::Text ? doubledLength(args[i].text) : (d.paramKinds[i] == 'b' ? 22 : 12);
     if (d.headerType == 3) {
         querySizeCheck(2 * n, false);
-        formatText(format, args, count);
+        if (format) formatText(format, args, count);
     } else if (n != 0) {
         valuesClauseCheck(n);
         formatText(format, args, count);

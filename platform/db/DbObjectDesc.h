@@ -33,13 +33,14 @@ struct DbObjectDesc {
     const char* const* primaryKey;
     int primaryKeyCount;
     const char* serialColumn;  // row description's serial column, null when none
-    const char* keyName;       // key column handed to the library, null when none
+    const char* keyName;       // key column handed to the library: tables "" when none, others null
     int keyOffset;             // its field's offset in the record, -1 when none
     const DbForeignKeyDesc* foreignKeys;  // the generator already let later declarations replace earlier ones
     int foreignKeyCount;
     const char* tag;            // procedures; null when none
     const char* paramKinds;     // one letter per parameter: i int32, b int64, s text, n national text
     const char* valuesFormat;   // procedures: "%d,N'%s'"
-    const char* queryTemplate;  // queries: the batch with printf places
+    const char* queryTemplate;  // queries: the batch with printf places, null when only its length is known
+    int templateLength;         // queries: the batch's length; 0 otherwise
     int logLine;                // line of the registration failure log
 };

@@ -1,6 +1,6 @@
 #include "platform/db/TranWrapper.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 TranWrapper::TranWrapper(DBtran* tran, const char* tag) : m_tran(tran), m_tag(tag ? tag : "") {}
 

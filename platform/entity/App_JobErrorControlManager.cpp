@@ -4,7 +4,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <memory>
 

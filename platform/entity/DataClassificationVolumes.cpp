@@ -3,7 +3,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/DCVolAndMountPathData.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <list>
 

@@ -1,6 +1,6 @@
 #include "platform/entity/EntityAccess.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "platform/entity/EntityFactory.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 namespace {
 const char* const kTag = "KZClientCreation";

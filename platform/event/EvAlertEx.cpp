@@ -1,6 +1,6 @@
 #include "platform/event/EvAlertEx.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/event/EvRecordStore.h"
 #include "platform/event/MessageCatalogue.h"
 

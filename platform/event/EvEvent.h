@@ -4,7 +4,7 @@
 // raises events, which are kept as rows of the server database.
 
 #include "platform/event/ArgumentInfo.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <cstddef>
 #include <string>

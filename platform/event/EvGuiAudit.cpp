@@ -1,6 +1,6 @@
 #include "platform/event/EvGuiAudit.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/event/EvRecordStore.h"
 
 void EvGuiAudit::addGUIAuditParam(EvMessageContainer container, long value1, long value2, const char* text1,

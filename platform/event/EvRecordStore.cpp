@@ -3,7 +3,7 @@
 #include "platform/db/DbDeferred.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/MessageCatalogue.h"
 

@@ -1,6 +1,6 @@
 #include "platform/msg/FkMessageBase.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageData.h"
 #include "platform/msg/FkMessageRegistry.h"

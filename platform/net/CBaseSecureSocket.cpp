@@ -1,6 +1,6 @@
 #include "platform/net/CBaseSecureSocket.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

@@ -1,6 +1,6 @@
 #include "platform/net/netEncodeDecode.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "platform/security/EvBrowserSession.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 int EvBrowserSession::isBrowserSessionValid(unsigned long sessionId) {
     std::vector<DbRow> rows;

@@ -1,7 +1,7 @@
 #include "platform/security/EvRights.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <cctype>
 #include <cstdint>

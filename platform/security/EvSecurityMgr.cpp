@@ -1,6 +1,6 @@
 #include "platform/security/EvSecurityMgr.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 EvSecurityMgr::EvSecurityMgr(long long requestValue)
     : EvReturnData(0, 0, nullptr, 0, nullptr), m_tran(false), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}

@@ -1,7 +1,7 @@
 #include "platform/settings/JMActivityCtrl.h"
 
 #include "platform/db/DbSql.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <ctime>
 #include <string>

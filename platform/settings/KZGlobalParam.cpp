@@ -9,7 +9,7 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/RegDiff.h"
 

@@ -1,6 +1,6 @@
 #include "platform/thread/FXCriticalSection.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/interprocess/sync/interprocess_recursive_mutex.hpp>

@@ -2,7 +2,7 @@
 #include "Db/Tbl/APP_Halvorn.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>

@@ -43,6 +43,7 @@
 #include "Db/Tbl/APP_VORNEXExportProps.h"
 #include "Db/Tbl/APP_ZIPWorkFlowName.h"
 #include "Db/Tbl/APP_jOVType.h"
+#include "tests/Db/GeneratedObjectProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -55,18 +56,6 @@
 namespace {
 
 using KeyMap = std::map<std::string, std::map<std::string, std::string>>;
-
-// Reads what a generated constructor handed its base.
-template <class T>
-struct Probe : T {
-    using T::T;
-    const char* keyName() const { return this->m_keyName; }
-    std::ptrdiff_t keyOffset() {
-        if (!this->m_keyAddress) return -1;
-        return static_cast<char*>(this->m_keyAddress) - reinterpret_cast<char*>(this->getDataPtr());
-    }
-    std::string orderBy() const { return this->m_desc->orderBy; }
-};
 
 struct TableFacts {
     std::string primaryWhere;
@@ -104,16 +93,6 @@ void expectFacts(const char* name, const TableFacts& got, const TableFacts& want
     EXPECT_EQ(got.orderBy, want.orderBy) << name;
     EXPECT_EQ(got.structDef, want.structDef) << name;
     EXPECT_EQ(got.foreignKeys, want.foreignKeys) << name;
-}
-
-// The values clause a procedure formats from the given arguments.
-template <class P, class... A>
-std::function<std::string()> clauseOf(A... args) {
-    return [=] {
-        P procedure(nullptr);
-        procedure.setValues(args...);
-        return procedure.getValuesClause();
-    };
 }
 
 }  // namespace

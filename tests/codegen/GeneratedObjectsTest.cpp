@@ -12,7 +12,7 @@
 #include "TestDb/TblCommon/tST_Shared.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -169,6 +169,7 @@ TEST_F(GeneratedObjects, QueryFormatsItsBatchAndReadsRows) {
     EXPECT_EQ(query.getValuesClause(),
               "SET NOCOUNT ON\nSELECT id FROM T WHERE a = 7 AND b LIKE '%FLR%' AND c = 'a''b'\nSET NOCOUNT OFF");
     EXPECT_EQ(query.getBoundFlag(), 0);
+    EXPECT_EQ(query.getTextReserve(), 208u + 2 * 4);  // the stated reserve and the doubled text
     EXPECT_EQ(query.getLabel(), "Cursor Tst_Batch");
     std::vector<int> ids;
     int count = 0;
@@ -226,9 +227,23 @@ TEST_F(GeneratedObjects, StatedLogLineAndClassNameAreInTheDescription) {
     EXPECT_STREQ(TST_Shared_desc.headerPath, "TestDb/TblCommon/tST_Shared");
     EXPECT_STREQ(TST_Shared_desc.className, "TST_Shared");
     EXPECT_GT(TST_Shared_desc.logLine, 0);
+}
+
+// The row description is named after the class, the statement after the
+// database object; a table without a key hands the library the empty name.
+TEST_F(GeneratedObjects, RowDescriptionNamesAndKeyNames) {
     TST_Shared shared(0, nullptr);
     auto* row = static_cast<TST_Shared_t2*>(shared.getRowDescription());
-    EXPECT_EQ(row->getTableName(), "tST_Shared");
+    EXPECT_EQ(row->getTableName(), "TST_Shared");
+    EXPECT_EQ(shared.getTableName(), "tST_Shared");
+    EXPECT_STREQ(TST_Shared_desc.keyName, "");
+    EXPECT_STREQ(TST_Pair_desc.keyName, "");
+    EXPECT_STREQ(TST_Offset_desc.keyName, "DataPathId");
+    EXPECT_STREQ(TST_KeyOnly_desc.keyName, "type");
+    EXPECT_EQ(TST_Mixed_desc.keyName, nullptr);
+    EXPECT_EQ(Tst_Batch_desc.keyName, nullptr);
+    Tst_Batch batch(nullptr);
+    EXPECT_EQ(static_cast<KZDBGeneratedRow*>(batch.getRowDescription())->getTableName(), "Tst_Batch");
 }
 
 TEST_F(GeneratedObjects, QueryTextPlacesAndDescribedBatches) {
@@ -238,6 +253,7 @@ TEST_F(GeneratedObjects, QueryTextPlacesAndDescribedBatches) {
     TST_Described described(nullptr);
     described.setValues(1, 2);
     EXPECT_EQ(described.getValuesClause(), "");
+    EXPECT_EQ(described.getTextReserve(), 2u * (235 + 12 + 12));  // known by its length only, still reserved
     EXPECT_EQ(getOneRow(&described, false, -1, 0), -1);  // no body yet
 }
 

@@ -5,7 +5,7 @@
 
 #include "entity/ClientOsTests.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 
 namespace {

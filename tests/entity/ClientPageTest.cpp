@@ -3,7 +3,7 @@
 
 #include "tests/entity/BrowseFixture.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/CloudLaptopRouting.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/TempDir.h"
 

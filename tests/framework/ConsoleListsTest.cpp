@@ -5,7 +5,7 @@
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DbConnection.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ServerDb.h"
 

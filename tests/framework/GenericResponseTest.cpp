@@ -2,7 +2,7 @@
 #include "framework/XmlErrors.h"
 
 #include "msg/KZGui.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <gtest/gtest.h>
 

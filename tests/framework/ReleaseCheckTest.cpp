@@ -1,6 +1,6 @@
 #include "Db/Tbl/APP_Client.h"
 #include "framework/EvAppMgr.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>

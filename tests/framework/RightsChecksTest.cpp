@@ -1,7 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "tests/platform/security/RightsFixture.h"
 #include "tests/support/Envelope.h"
 

@@ -5,7 +5,7 @@
 #include "Db/Proc/GetMailboxAppIdsForAddin.h"
 #include "Db/Proc/HJMGetAllHalvornSIDBXML.h"
 #include "platform/db/DBtran.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/ServerDb.h"
 

@@ -6,7 +6,7 @@
 #include "Db/Tbl/TM_SubTaskXMLOptions.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "platform/entity/EntityFactory.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <gtest/gtest.h>
 

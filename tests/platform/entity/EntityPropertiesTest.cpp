@@ -6,7 +6,7 @@
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/LibConfig_MHJ.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "tests/support/ServerDb.h"
 

@@ -4,7 +4,7 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/KzXMLContextInfo.h"

@@ -1,6 +1,6 @@
 #include "platform/password/KZPassword.h"
 
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

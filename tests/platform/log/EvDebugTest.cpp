@@ -1,4 +1,4 @@
-#include "platform/event/EvDebug.h"
+#include "platform/log/EvDebug.h"
 
 #include <gtest/gtest.h>
 

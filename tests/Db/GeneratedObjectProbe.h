@@ -1,0 +1,33 @@
+#pragma once
+// What a generated constructor handed its base, and the text form of a
+// procedure call, read from the outside for the definition tests.
+
+#include "platform/db/DbGenerated.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+template <class T>
+struct Probe : T {
+    using T::T;
+    const char* keyName() const { return this->m_keyName; }
+    std::ptrdiff_t keyOffset() {
+        if (!this->m_keyAddress) return -1;
+        return static_cast<char*>(this->m_keyAddress) - reinterpret_cast<char*>(this->getDataPtr());
+    }
+    std::string orderBy() const { return this->m_desc->orderBy; }
+    // The arguments a procedure's body is given.
+    const std::vector<DbValue>& bodyArgs() const { return this->m_bodyArgs; }
+};
+
+// The values clause a procedure formats from the given arguments.
+template <class P, class... A>
+std::function<std::string()> clauseOf(A... args) {
+    return [=] {
+        P procedure(nullptr);
+        procedure.setValues(args...);
+        return procedure.getValuesClause();
+    };
+}
