@@ -1,6 +1,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbProcedureBodies.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <sqlite3.h>
@@ -103,6 +104,22 @@ int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& arg
         rows->push_back(std::move(row));
     }
     return 0;
+}
+
+// DBtable runs every body through this registry.
+[[maybe_unused]] const bool kRunnerRegistered = (setDbProcedureRunner(&ServerProcedures::run), true);
+
+int ProcedureCall::allOrNothing(const std::function<int()>& steps) {
+    static const std::string kSavepoint = "\"native procedure\"";
+    if (int status = execute("SAVEPOINT " + kSavepoint, {})) return status;
+    int status = steps();
+    if (status != 0) {
+        std::string error = m_error;
+        m_connection.execute("ROLLBACK TO " + kSavepoint, {});
+        m_error = error;
+    }
+    m_connection.execute("RELEASE " + kSavepoint, {});
+    return status;
 }
 
 void ServerProcedures::registerNative(const std::string& name, Native body) {

@@ -1,7 +1,7 @@
 // The client property page, with the job-results user sealed for the
 // console's connection.
 
-#include "tests/entity/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
@@ -14,8 +14,9 @@ class ClientPage : public BrowseFixture {
 protected:
     void SetUp() override {
         BrowseFixture::SetUp();
-        clientProperty(5, "Job Results User Name", "DOMAIN\\jobs");
-        clientProperty(5, "Time Zone", "(UTC-05:00):-300:Eastern");
+        clientProperty(5, "Job Results Dir Username", "DOMAIN\\jobs");
+        clientProperty(5, "timezone id", "7");
+        sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (7, '(UTC-05:00):-300:Eastern')");
         clientProperty(5, "Patch Location Flag", "2");
         clientProperty(6, "Physical Client Id", "5");
         clientProperty(5, "Proxy For Exchange", "6");
@@ -25,7 +26,7 @@ protected:
     }
 
     Reply page(uint32_t client, uint32_t user = kAdmin) {
-        return request(&EvAppMgr::onMsgGetClientProperties, {0, client}, user, kOpenSession, false, false,
+        return request("onMsgGetClientProperties", {0, client}, user, kOpenSession, false, false,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     }
 
@@ -73,6 +74,7 @@ TEST_F(ClientPage, VirtualClientNamesItsPhysicalNode) {
 
 TEST_F(ClientPage, PhysicalNodeWithoutAssociation) {
     clientProperty(5, "Physical Client Id", "6");
+    clientProperty(5, "Active Physical Node", "6");
     clientProperty(6, "Physical Client Id", "0");
     Reply reply = page(5);
     Ids sent = ids(reply);
@@ -92,7 +94,7 @@ TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
     EXPECT_TRUE(capture.contains("no row found for client [77]"));
 
     capture.clear();
-    Reply unsealed = request(&EvAppMgr::onMsgGetClientProperties, {0, 5});
+    Reply unsealed = request("onMsgGetClientProperties", {0, 5});
     Ids sent = ids(unsealed);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 15940u), 0);
     EXPECT_NE(std::count(sent.begin(), sent.end(), 15922u), 0);

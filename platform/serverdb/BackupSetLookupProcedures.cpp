@@ -1,0 +1,169 @@
+// Bodies of the backup-set lookups that SQL cannot say here: they fail as
+// the server does where SQLite would take the first of two values or read a
+// text as 0, and the tree view asks the rights model which backup sets the
+// user may see (sec_getJovObjectsForUser, which fills a temporary table).
+
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/serverdb/ServerConversions.h"
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <strings.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const char kPolicyProperty[] = "Associated subclient Policy";
+
+int failWith(ProcedureCall& call, std::string* error, const std::string& text) {
+    call.result.clear();
+    *error = text;
+    return 1;
+}
+
+int queryFailed(ProcedureCall& call, std::string* error, int rc) {
+    *error = call.error();
+    return rc;
+}
+
+// ?1 subclient policy: the backup sets whose current "Associated subclient
+// Policy" (a number) is that policy, with the client, application type and
+// instance of each one's default subclient; NULL where it has none. The
+// Halvorn column has no source and stays NULL.
+ServerProcedureRegistration allBackupsets("GetAllBackupsetsForSCP", [](ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> associated;
+    int rc = call.query("SELECT componentNameId, attrVal FROM APP_BackupSetProp WHERE attrName = ?1 AND attrType = 7 "
+                        "AND modified = 0 ORDER BY id",
+                        {kPolicyProperty}, &associated);
+    if (rc != 0) return queryFailed(call, error, rc);
+    const long long policy = call.args().at(0).asInt64();
+    std::vector<DbRow> rows;
+    for (const DbRow& row : associated) {
+        DbValue id;
+        if (!serverToInt(row[1], &id, error)) return failWith(call, error, *error);
+        if (!id.isNull() && id.asInt64() == policy) rows.push_back({row[0], DbValue(), DbValue(), DbValue(), DbValue()});
+    }
+    // Each column is one update over every row: a backup set with two default
+    // subclients fails it, and the run reports that error.
+    const char* sources[] = {"clientId", "appTypeId", "instance"};
+    for (size_t c = 0; c < std::size(sources); ++c)
+        for (DbRow& row : rows) {
+            std::vector<DbRow> found;
+            rc = call.query(std::string("SELECT ") + sources[c] +
+                                " FROM APP_Application WHERE backupSet = ?1 AND (subclientStatus & 8) = 8",
+                            {row[0]}, &found);
+            if (rc != 0) return queryFailed(call, error, rc);
+            if (!serverSingleValue(found, &row[2 + c], error)) return failWith(call, error, *error);
+        }
+    call.result = std::move(rows);
+    return 0;
+});
+
+// sec_getJovObjectsForUser(user, level, kind, flags, table): fills the
+// temporary table named by the last argument (client, application type,
+// instance, backup set, subclient) with every subclient whose backup set the
+// user may see. The level, kind and flags arguments select nothing here.
+ServerProcedureRegistration jovObjects("sec_getJovObjectsForUser", [](ProcedureCall& call, std::string* error) {
+    const std::string table = call.args().at(4).asText();
+    if (table.empty() || table.find_first_not_of("#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
+                             std::string::npos)
+        return failWith(call, error, "Invalid object name '" + table + "'.");
+    std::vector<DbRow> objects;
+    int rc = call.query("SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application "
+                        "WHERE (subclientStatus & 4) = 0 ORDER BY id",
+                        {}, &objects);
+    if (rc != 0) return queryFailed(call, error, rc);
+    const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
+    EvVisibilityCheck visibility(0);
+    const std::string insert = "INSERT INTO temp.\"" + table + "\" (clientId, appTypeId, instanceId, backupSetId, "
+                               "subclientId) VALUES (?1, ?2, ?3, ?4, ?5)";
+    for (const DbRow& o : objects) {
+        auto id = [&](int i) { return static_cast<unsigned long>(o[i].asInt64()); };
+        if (!visibility.canSeeBackupSet(user, id(0), id(1), id(2), id(3))) continue;
+        if ((rc = call.execute(insert, o)) != 0) return queryFailed(call, error, rc);
+    }
+    return 0;
+});
+
+// The backup sets of a client's file-system instance that may go under
+// policy ?5 (0: under none) and that user ?6 may see; ?1 Halvorn and ?3
+// application type select nothing.
+ServerProcedureRegistration treeView("GetTreeViewForSCP", [](ProcedureCall& call, std::string* error) {
+    const auto& args = call.args();
+    std::vector<DbRow> rows;
+    // clientId, appTypeId, instance, backupSet, name, subclientStatus, subclient id
+    int rc = call.query(
+        "SELECT a.clientId, a.appTypeId, a.instance, a.backupSet, b.name, a.subclientStatus, a.id "
+        "FROM APP_Application a JOIN APP_BackupSetName b ON b.id = a.backupSet "
+        "WHERE a.clientId = ?1 AND a.instance = ?2 AND (a.subclientStatus & 4) = 0 AND (b.status & 128) = 0 "
+        "AND a.appTypeId IN (SELECT j.appTypeId FROM APP_JOVName j JOIN APP_jOVType t ON t.type = j.appTypeId "
+        "WHERE j.clientId = ?1 AND t.displayName LIKE 'File system') ORDER BY a.id",
+        {args.at(1), args.at(3)}, &rows);
+    if (rc != 0) return queryFailed(call, error, rc);
+    struct Candidate {
+        long long backupSet;
+        std::string name;
+        long long status;
+        DbValue systemState, policy;
+        std::tuple<long long, long long, long long, long long> key;
+    };
+    std::vector<Candidate> candidates;
+    for (const DbRow& row : rows) {
+        Candidate c{row[3].asInt64(), row[4].asText(), row[5].asInt64(), {}, {}, {}};
+        c.key = {row[0].asInt64(), row[1].asInt64(), row[2].asInt64(), row[3].asInt64()};
+        std::vector<DbRow> found;
+        // Two different system-state values, or two current policy rows, fail the insert: no row.
+        if ((rc = call.query("SELECT DISTINCT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
+                             "attrName = 'System State Subclient'",
+                             {row[6]}, &found)) != 0)
+            return queryFailed(call, error, rc);
+        DbValue value;
+        if (!serverSingleValue(found, &value, error) || !serverToInt(value, &c.systemState, error))
+            return failWith(call, error, *error);
+        if ((rc = call.query("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = ?2 "
+                             "AND modified = 0",
+                             {row[3], kPolicyProperty}, &found)) != 0)
+            return queryFailed(call, error, rc);
+        if (!serverSingleValue(found, &value, error) || !serverToInt(value, &c.policy, error))
+            return failWith(call, error, *error);
+        candidates.push_back(std::move(c));
+    }
+    // A backup set without a policy that holds an ordinary subclient is left out whole.
+    std::set<long long> ordinary;
+    for (const Candidate& c : candidates)
+        if (c.policy.isNull() && c.status == 0 && (c.systemState.isNull() || c.systemState.asInt64() != 1))
+            ordinary.insert(c.backupSet);
+    const long long policy = args.at(4).asInt64();
+    // The objects the user may see, from the rights model's own body.
+    if ((rc = call.execute("CREATE TEMP TABLE IF NOT EXISTS \"#USER_BACKUPSETS\" (clientId INTEGER, appTypeId "
+                           "INTEGER, instanceId INTEGER, backupSetId INTEGER, subclientId INTEGER)",
+                           {})) != 0 ||
+        (rc = call.execute("DELETE FROM temp.\"#USER_BACKUPSETS\"", {})) != 0)
+        return queryFailed(call, error, rc);
+    std::vector<DbRow> none, seen;
+    if ((rc = call.call("sec_getJovObjectsForUser", {args.at(5), 6, 2, 0, "#USER_BACKUPSETS"}, &none)) != 0 ||
+        (rc = call.query("SELECT clientId, appTypeId, instanceId, backupSetId FROM temp.\"#USER_BACKUPSETS\"", {},
+                         &seen)) != 0) {
+        *error = call.error();
+        call.execute("DROP TABLE IF EXISTS temp.\"#USER_BACKUPSETS\"", {});
+        return rc;
+    }
+    call.execute("DROP TABLE IF EXISTS temp.\"#USER_BACKUPSETS\"", {});
+    std::set<std::tuple<long long, long long, long long, long long>> visible;
+    for (const DbRow& s : seen) visible.insert({s[0].asInt64(), s[1].asInt64(), s[2].asInt64(), s[3].asInt64()});
+    std::map<long long, std::string> out;  // each backup set once
+    for (const Candidate& c : candidates) {
+        if (strcasecmp(c.name.c_str(), "Indexing BackupSet") == 0 || ordinary.count(c.backupSet)) continue;
+        if (!c.policy.isNull() && c.policy.asInt64() != 0 && (policy == 0 || c.policy.asInt64() != policy)) continue;
+        if (!visible.count(c.key)) continue;
+        out.emplace(c.backupSet, c.name);
+    }
+    for (const auto& [id, name] : out) call.result.push_back({DbValue(id), DbValue(name)});
+    return 0;
+});
+
+}  // namespace
