@@ -4,6 +4,7 @@
 #include "Db/Cursor/AppAddMissingUserEntities.h"
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "Db/Proc/AppChangeDomainName.h"
+#include "Db/Proc/AppCheckIfClientOrArrayExists.h"
 #include "Db/Proc/AppCheckIfClientMultiSiteEnabled.h"
 #include "Db/Proc/AppDeleteFirewallTopology.h"
 #include "Db/Proc/AppGetHalvornInfo.h"
@@ -17,6 +18,7 @@
 #include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -242,4 +244,43 @@ TEST_F(HalvornAndFirewallProcedures, MissingUserEntitiesRunOnlyForElementsWithAU
     users.setValues(1, 0, "<App_ShareInfo><users userType=\"13\" userName=\"o'brien\" /></App_ShareInfo>");
     EXPECT_NE(getNextRow(&users, nullptr, 0, 0), 0);
     EXPECT_NE(users.getErrorStr(-1).find("procedure AppSharingSetUserConfig is not defined"), std::string::npos);
+}
+
+TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
+    addClient(5, "filer", "filer.example.org");
+    exec("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (3, 'NetApp', 'ARR-1'), "
+         "(4, 'NetApp', 'ARR-2')");
+    exec("INSERT INTO SMArray (Id, UniqueID) VALUES (1, 'uid-9')");
+    exec("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId) VALUES (1, 4)");
+    exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName) VALUES (4, 'shared-a'), (3, 'mine')");
+    auto entry = [](int id, const char* arrayId, const char* aliases, const char* unique, int add, int client = 0) {
+        std::string xml = "<ArrayClientDetails><Id>" + std::to_string(id) + "</Id><ClientId>" +
+                          std::to_string(client) + "</ClientId><CtrlHostId>0</CtrlHostId><ArrayType>1</ArrayType>"
+                          "<ArrayId>" + arrayId + "</ArrayId><ControlHost>filer</ControlHost><Vendor>NetApp</Vendor>"
+                          "<AliasList>";
+        for (const char* a = aliases; *a; a += std::strlen(a) + 1) xml += std::string("<Alias>") + a + "</Alias>";
+        return xml + "</AliasList><UniqueIdentifier>" + unique + "</UniqueIdentifier><ArrayAdd>" +
+               std::to_string(add) + "</ArrayAdd></ArrayClientDetails>";
+    };
+    const std::string request = "<AppCheckIfNASClientOrArrayExists>" + entry(1, "ARR-1", "mine\0", "", 0) +
+                                entry(2, "NEW", "x\0", "uid-9", 1) + entry(3, "NEW", "shared-a\0y\0", "", 1) +
+                                entry(4, "NEW", "other.example.org\0", "", 1, 5) +
+                                entry(5, "NEW", "filer.example.org\0", "", 1, 5) + "</AppCheckIfNASClientOrArrayExists>";
+    AppCheckIfClientOrArrayExists check(nullptr);
+    check.setValues(request.c_str());
+    std::string seen;
+    int status = 0;
+    while ((status = getNextRow(&check, nullptr, 0, 0)) == 0) {
+        const AppCheckIfClientOrArrayExists_t& r = *check.getDataPtr();
+        seen += std::to_string(r.o_id) + ":" + std::to_string(r.o_ControlHostId) + "," + std::to_string(r.o_ClientId) +
+                "," + std::to_string(r.o_actionPending) + "," + r.o_duplicateHostId + "," +
+                std::to_string(r.o_errorCode) + " ";
+    }
+    EXPECT_EQ(status, 100) << check.getErrorStr(-1);
+    EXPECT_EQ(seen, "1:3,5,0,,0 2:0,5,1,,0 3:0,5,2,4,0 4:0,5,6,,0 5:0,5,0,,0 ");
+
+    check.setValues("<AppCheckIfNASClientOrArrayExists>");
+    ASSERT_EQ(getNextRow(&check, nullptr, 0, 0), 0);
+    EXPECT_EQ(check.getDataPtr()->o_errorCode, 1);
+    EXPECT_STRNE(check.getDataPtr()->o_errorStr, "");
 }
