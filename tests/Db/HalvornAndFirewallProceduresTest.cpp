@@ -5,6 +5,7 @@
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "Db/Proc/AppChangeDomainName.h"
 #include "Db/Proc/AppCheckIfClientOrArrayExists.h"
+#include "Db/Proc/AppClientList.h"
 #include "Db/Proc/AppCheckIfClientMultiSiteEnabled.h"
 #include "Db/Proc/AppDeleteFirewallTopology.h"
 #include "Db/Proc/AppGetHalvornInfo.h"
@@ -283,4 +284,27 @@ TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
     ASSERT_EQ(getNextRow(&check, nullptr, 0, 0), 0);
     EXPECT_EQ(check.getDataPtr()->o_errorCode, 1);
     EXPECT_STRNE(check.getDataPtr()->o_errorStr, "");
+}
+
+TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatTheUserSees) {
+    exec("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+         "(10, 'Alice', 'alice', 1)");
+    exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+    exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+    addClient(5, "beta", "beta.example.org");
+    addClient(6, "alpha", "alpha.example.org");
+    addClient(7, "gamma", "gamma.example.org");
+    exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (6, 33), (7, 80)");
+    auto list = [](int user, long long mask) {
+        AppClientList clients(nullptr);
+        clients.setValues(33, user, 3, mask, 0);
+        std::string seen;
+        while (getNextRow(&clients, nullptr, 0, 0) == 0)
+            seen += std::string(clients.getDataPtr()->clientName) + ":" + std::to_string(clients.getDataPtr()->accessFlag) +
+                    " ";
+        return seen;
+    };
+    EXPECT_EQ(list(1, 0), "alpha:1 beta:1 ");
+    EXPECT_EQ(list(10, 0), "beta:1 ");
+    EXPECT_EQ(list(10, 1LL << 40), "beta:0 ");
 }
