@@ -10,6 +10,8 @@
 #include "Db/Proc/AppDeleteFirewallTopology.h"
 #include "Db/Proc/AppGetHalvornInfo.h"
 #include "Db/Proc/AppInsertSubClientProp.h"
+#include "Db/Proc/AppPlanDeferEntityAssociationSetV2.h"
+#include "Db/Proc/AppPlanGetEntityPlanName.h"
 #include "Db/Proc/AppSetAdditionalSettingsForEntity.h"
 #include "Db/Proc/AppSetFirewallTopology.h"
 #include "Db/Proc/AppUpdateFirewallTopology.h"
@@ -307,4 +309,25 @@ TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatT
     EXPECT_EQ(list(1, 0), "alpha:1 beta:1 ");
     EXPECT_EQ(list(10, 0), "beta:1 ");
     EXPECT_EQ(list(10, 1LL << 40), "beta:0 ");
+}
+
+TEST_F(HalvornAndFirewallProcedures, PlanAssociationsOfAClientGroupAreDeferredAndNamed) {
+    exec("INSERT INTO App_Plan (id, name) VALUES (4, 'Gold')");
+    exec("INSERT INTO App_PlanEntityAssoc (planId, entityType, entityId) VALUES (4, 28, 9), (4, 3, 9)");
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    AppPlanDeferEntityAssociationSetV2 defer(&tran);
+    for (int expected : {1, 0}) {
+        defer.setValues(28, 9, 0, 0, 2, 1, 1);
+        ASSERT_EQ(getOneRow(&defer, false, 0, 0), 0);
+        EXPECT_EQ(defer.getDataPtr()->rowsAffected, expected);
+    }
+    AppPlanGetEntityPlanName name(&tran);
+    name.setValues("Assigned client group", 9);
+    ASSERT_EQ(getOneRow(&name, false, 0, 0), 0);
+    EXPECT_STREQ(name.getDataPtr()->planName, "Gold");
+    name.setValues("Assigned client group", 10);
+    EXPECT_EQ(getOneRow(&name, false, 0, 0), 100);
+    ASSERT_EQ(tran.commitTran(), 0);
+    EXPECT_EQ(table("SELECT entityType, deferred FROM App_PlanEntityAssoc ORDER BY id"), "28|1;3|0");
 }
