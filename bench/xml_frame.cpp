@@ -53,6 +53,12 @@ void openDatabase() {
     if (!opened) std::abort();
 }
 
+bool mayManageHalvorn(XmlCall& call) { return call.security.canManageRarazize(call.userId, 2) == 1; }
+
+constexpr XmlFrame kBenchFrame{"bench", {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
+                               genericResponse<KZGui::GenericResp>, XmlFailureStyle::CodeAndText,
+                               XmlTransaction::Owned, mayManageHalvorn};
+
 void handlerFrame(benchmark::State& state) {
     openDatabase();
     MessageInfo info;
@@ -60,14 +66,11 @@ void handlerFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::string xml = texts().request;
         EVGui::GetWebServerListReq request;
-        long result = runXmlFrame(
-            "bench", &info, xml, request, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-            [](EvSecurityCheck& check, unsigned long user) { return check.canManageRarazize(user, 2) == 1; },
-            [](XmlCall& call) {
-                EVGui::GetWebServerListResp response;
-                response.unserialize(texts().response);
-                return static_cast<long>(response.serialize(call.xml));
-            });
+        long result = runXmlFrame(kBenchFrame, &info, xml, &request, [](XmlCall& call) {
+            EVGui::GetWebServerListResp response;
+            response.unserialize(texts().response);
+            return static_cast<long>(response.serialize(call.xml));
+        });
         benchmark::DoNotOptimize(result);
     }
 }

@@ -1,9 +1,10 @@
 // The agents of one client in the browse tree, each with its agent-level
 // facts, expanding into its instances.
 
+#include "catalogue/AppType.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyRequest.h"
+#include "framework/LegacyFrame.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
@@ -17,8 +18,6 @@
 namespace {
 
 using namespace browse;
-
-constexpr unsigned long kRacAppType = 80;
 
 struct AgentRow {
     unsigned long type;
@@ -51,13 +50,6 @@ bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
 
 uint32_t agentActivityFlags(unsigned long client, unsigned long type) {
     return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on); });
-}
-
-bool hasDeletedInstanceItems(unsigned long type) {
-    switch (type) {
-    case 6: case 7: case 51: case 52: case 59: case 60: case 77: case 90: return true;
-    default: return false;
-    }
 }
 
 // The NAS vendor of a NAS agent: the client's NAS type, else one derived
@@ -110,17 +102,17 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
         return 0;
     }
 
-    Scratch scratch;
+    LegacyItems items(*this);
     long count = 0;
     for (const AgentRow& row : rows) {
         ++count;
         const unsigned long type = row.type;
-        if (type == 1016) continue;
+        if (type == AppType::UnlistedAgent) continue;
         bool marked = false;
         lookupIsMarkedForDeletion(halvorn, client, type, marked);
         unsigned long long bits = 0;
         if (filter.hasOperation() &&
-            ((first == 2 && marked && second == 3) || (first == 2 && type == 85) ||
+            ((first == 2 && marked && second == 3) || (first == 2 && type == AppType::DataClassification) ||
              !filter.rightsAllow({halvorn, client, type}, bits)))
             continue;
         if (!filter.hasOperation() &&
@@ -128,27 +120,27 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
             continue;
 
         KZApplicationType agent(client, type);
-        addRecord(*this, 2230, scratch, static_cast<uint32_t>(type), row.name);
-        if (filter.hasOperation()) addCapability(*this, bits);
-        addInt(*this, 7460, agentActivityFlags(client, type));
+        items.addRecord(Item::AgentEntry, static_cast<uint32_t>(type), row.name);
+        if (filter.hasOperation()) items.addCapability(bits);
+        items.addInt(Item::ActivityFlags, agentActivityFlags(client, type));
         const uint32_t srm = agentFlag("isSRMdataCollectionEnabled", client, type,
                                        [&](bool& flag) { return agent.isSRMdataCollectionEnabled(flag); });
         event.DebugLvl("lookupAppTypes", 3, "Sending SRM Data Collection[%s] for clientId[%lu], appTypeId[%d]",
                        srm ? "enabled" : "disabled", client, static_cast<int>(type));
-        addInt(*this, 9406, srm);
-        if (type == 13) {
+        items.addInt(Item::SrmDataCollection, srm);
+        if (type == AppType::Nas) {
             const int vendor = nasVendorType(client);
             if (vendor != 0) {
                 event.DebugLvl("lookupAppTypes", 3, "Sending NAS vendor type[%d] for clientId[%lu] appTypeId[%d]",
                                vendor, client, static_cast<int>(type));
-                addInt(*this, 11064, static_cast<uint32_t>(vendor));
+                items.addInt(Item::NasVendorType, static_cast<uint32_t>(vendor));
             } else {
                 event.Error("lookupAppTypes", "Could not determine NAS vendor for clientId[%lu] appTypeId[%d]", client,
                             static_cast<int>(type));
             }
         }
-        addInt(*this, 7501, type == kRacAppType ? 2 : type == 103 ? 4 : marked ? 1 : 0);
-        if (hasDeletedInstanceItems(type)) {
+        items.addInt(Item::EntityState, type == AppType::OracleRac ? 2 : type == AppType::Db2Partitioned ? 4 : marked ? 1 : 0);
+        if (AppTypeSet::listsDeletedInstances(type)) {
             std::list<unsigned long> ids;
             std::list<std::string> names;
             if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
@@ -159,34 +151,34 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
                 bool deleted = false;
                 if (int rc = storedOrDefault(Instance(id).isDeleted(deleted)))
                     event.Error("lookupAppTypes", "Error [%d] returned from isDeleted.", rc);
-                if (deleted) addInt(*this, 2142, static_cast<uint32_t>(id));
+                if (deleted) items.addInt(Item::DeletedInstance, static_cast<uint32_t>(id));
             }
         }
-        if (type == 53) {
+        if (type == AppType::DunvaryDatabase) {
             bool snapshotWriter = false;
-            if (int rc = storedOrDefault(ApplicationTypeDunvaryDB(client, 53).isUseSnapshotWriter(snapshotWriter))) {
+            if (int rc = storedOrDefault(ApplicationTypeDunvaryDB(client, AppType::DunvaryDatabase).isUseSnapshotWriter(snapshotWriter))) {
                 event.Error("lookupAppTypes", "Error [%d] returned from isUseSnapshotWriter.", rc);
                 return 0;
             }
-            addInt(*this, 9018, snapshotWriter ? 1 : 0);
+            items.addInt(Item::UsesSnapshotWriter, snapshotWriter ? 1 : 0);
         }
-        if (type == 124 || type == 131) {
+        if (AppTypeSet::objectServers(type)) {
             unsigned long interval = 0;
             ApplicationTypeObjectServer(client, type).getIntervalTime(interval);
-            addInt(*this, 16032, static_cast<uint32_t>(interval));
+            items.addInt(Item::ObjectServerInterval, static_cast<uint32_t>(interval));
         }
-        if (type == 88) {
-            ApplicationTypeCenteraFS centera(client, 88);
+        if (type == AppType::CenteraFileSystem) {
+            ApplicationTypeCenteraFS centera(client, AppType::CenteraFileSystem);
             std::string resourceFile, centeraClient;
             centera.getCenteraResourceFileName(resourceFile);
             centera.getCenteraClientName(centeraClient);
-            if (!resourceFile.empty()) addText(*this, 9031, resourceFile);
-            if (!centeraClient.empty()) addText(*this, 9032, centeraClient);
+            if (!resourceFile.empty()) items.addText(Item::CenteraResourceFile, resourceFile);
+            if (!centeraClient.empty()) items.addText(Item::CenteraClientName, centeraClient);
         }
-        addInt(*this, 9484, agentFlag("isEDCDiscoveredAppType", client, type,
+        items.addInt(Item::EdcDiscovered, agentFlag("isEDCDiscoveredAppType", client, type,
                                       [&](bool& flag) { return agent.isEDCDiscoveredAppType(flag); }));
-        if (expandChildren(info)) lookupInstances(info, halvorn, client, type, type == kRacAppType ? 1 : 0, 0, 0);
-        addEnd(*this, static_cast<uint32_t>(type));
+        if (expandChildren(info)) lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
+        items.addEnd(static_cast<uint32_t>(type));
     }
     return count;
 }

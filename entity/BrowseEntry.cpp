@@ -1,124 +1,107 @@
-// Entry handlers of the legacy browse and property requests: each checks
-// that the body holds its record, writes the defaults into the record, opens
-// the reply, calls one lookup and ends the reply whatever it returned.
+// Entry handlers of the legacy browse and property requests: each writes the
+// defaults into its record, opens the reply, calls one lookup and ends the
+// reply whatever it returned.
 
-#include "entity/BrowseList.h"
+#include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
-#include "platform/event/EvEvent.h"
-#include "platform/net/sendResponse.h"
+#include "framework/LegacyFrame.h"
 
 namespace {
 
-using browse::recordWord;
+using namespace browse;
 
 constexpr uint32_t kLocalHalvorn = 2;
+constexpr uint32_t kAnyHalvorn = 9999;
+constexpr uint32_t kHighestRacFlag = 2;
 
-// Where the Halvorn id stands: at +12 in list records, at +8 in the
-// property record, whose client id follows it.
-constexpr size_t kListHalvorn = 12;
-constexpr size_t kPropHalvorn = 8;
-constexpr size_t kPropClient = 12;
-
-// False, after a log line and a failure status, when the body is shorter
-// than the request's record: nothing past the body is read.
-bool recordComplete(MessageInfo* info, size_t recordSize, const char* tag) {
-    if (info->bodyLength >= recordSize && info->bodyLength <= MessageInfo::kBodySize) return true;
-    EvDebug::Error(tag, "Request of [%u] bytes is refused: its record needs [%zu] bytes",
-                   static_cast<unsigned>(info->bodyLength), recordSize);
-    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, "The request is not complete",
-                 nullptr);
-    return false;
+// Halvorn id 0 becomes the local Halvorn.
+template <class Record>
+void localHalvorn(Record& record) {
+    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
 }
 
-// Halvorn id 0 (and, where asked, 9999) becomes the local Halvorn.
-void defaultHalvorn(MessageInfo* info, size_t offset, bool mapAll = false) {
-    uint32_t id = recordWord(info, offset);
-    if (id == 0 || (mapAll && id == 9999)) browse::setRecordWord(info, offset, kLocalHalvorn);
+// The client list also maps 9999 to the local Halvorn.
+void clientDefaults(MsgGetClients& record) {
+    if (record.halvornId == kAnyHalvorn) record.halvornId = kLocalHalvorn;
+    localHalvorn(record);
 }
 
-template <class Lookup>
-long answer(EvAppMgr& reply, MessageInfo* info, unsigned long replyCode, Lookup lookup) {
-    reply.begin(replyCode, static_cast<long long>(info->requestValue()), &info->socket, true);
-    long result = lookup();
-    reply.end(0);
-    return result;
+// A racFlag above 2 becomes 0.
+void instanceDefaults(MsgGetInstances& record) {
+    localHalvorn(record);
+    if (record.racFlag > kHighestRacFlag) record.racFlag = 0;
 }
+
+constexpr LegacyFrame<MsgGetHalvorns> kGetHalvorns{"onMsgGetHalvorns", 1012, LegacySession::NotChecked};
+constexpr LegacyFrame<MsgGetClients> kGetClients{"onMsgGetClients", 1007, LegacySession::NotChecked, clientDefaults};
+constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", 1008, LegacySession::NotChecked,
+                                                   localHalvorn<MsgGetAppTypes>};
+constexpr LegacyFrame<MsgGetInstances> kGetInstances{"onMsgGetInstances", 1009, LegacySession::NotChecked,
+                                                     instanceDefaults};
+constexpr LegacyFrame<MsgGetBackupSets> kGetBackupSets{"onMsgGetBackupSets", 1010, LegacySession::NotChecked,
+                                                       localHalvorn<MsgGetBackupSets>};
+constexpr LegacyFrame<MsgGetHalvornProperties> kGetHalvornProperties{
+    "onMsgGetHalvornProperties", 1012, LegacySession::NotChecked, localHalvorn<MsgGetHalvornProperties>};
+constexpr LegacyFrame<MsgGetClientProperties> kGetClientProperties{
+    "onMsgGetClientProperties", 1007, LegacySession::NotChecked, localHalvorn<MsgGetClientProperties>};
 
 }  // namespace
 
 long EvAppMgr::onMsgGetHalvorns(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 20, "onMsgGetHalvorns")) return 0;
-    event.DebugLvl("onMsgGetHalvorns", 8, "Beginning HALVORN_RETURN, msga->capOperationType1=[%lu]",
-                   static_cast<unsigned long>(recordWord(info, 12)));
-    long result = answer(*this, info, 1012, [&] { return lookupHalvorns(info); });
-    event.DebugLvl("onMsgGetHalvorns", 8, "%s", "End HALVORN_RETURN");
-    return result;
+    return runLegacyFrame(*this, kGetHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
+        call.event().DebugLvl(kGetHalvorns.tag, 8, "Beginning HALVORN_RETURN, msga->capOperationType1=[%lu]",
+                              static_cast<unsigned long>(r.capOperationType1));
+        long result = lookupHalvorns(info);
+        call.event().DebugLvl(kGetHalvorns.tag, 8, "%s", "End HALVORN_RETURN");
+        return result;
+    });
 }
 
 long EvAppMgr::onMsgGetClients(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 40, "onMsgGetClients")) return 0;
-    defaultHalvorn(info, kListHalvorn, true);
-    const unsigned long halvorn = recordWord(info, 12), first = recordWord(info, 16), second = recordWord(info, 20),
-                        alertType = recordWord(info, 24);
-    long result = answer(*this, info, 1007, [&] {
-        event.DebugLvl("onMsgGetClients", 7, "%s", "begin lookup clients");
-        if (alertType != 0) return lookupClientsByAlertType(info, halvorn, first, second, alertType);
-        if (first == 1 || first == 3 || first == 6) return fastLookUpClientList(info, halvorn, first, second);
-        return lookupClientsBySP(info, halvorn, first, second);
+    return runLegacyFrame(*this, kGetClients, info, [&](LegacyCall& call, const MsgGetClients& r) {
+        call.event().DebugLvl(kGetClients.tag, 7, "%s", "begin lookup clients");
+        long result;
+        if (r.alertType != 0)
+            result = lookupClientsByAlertType(info, r.halvornId, r.capOperationType1, r.capOperationType2, r.alertType);
+        else if (r.capOperationType1 == 1 || r.capOperationType1 == 3 || r.capOperationType1 == 6)
+            result = fastLookUpClientList(info, r.halvornId, r.capOperationType1, r.capOperationType2);
+        else
+            result = lookupClientsBySP(info, r.halvornId, r.capOperationType1, r.capOperationType2);
+        call.event().DebugLvl(kGetClients.tag, 7, "%s", "end lookup clients");
+        return result;
     });
-    event.DebugLvl("onMsgGetClients", 7, "%s", "end lookup clients");
-    return result;
 }
 
 long EvAppMgr::onMsgGetAppTypes(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 28, "onMsgGetAppTypes")) return 0;
-    defaultHalvorn(info, kListHalvorn);
-    return answer(*this, info, 1008, [&] {
-        return lookupAppTypes(info, recordWord(info, 12), recordWord(info, 16), recordWord(info, 20),
-                              recordWord(info, 24));
+    return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall&, const MsgGetAppTypes& r) {
+        return lookupAppTypes(info, r.halvornId, r.clientId, r.capOperationType1, r.capOperationType2);
     });
 }
 
 long EvAppMgr::onMsgGetInstances(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 36, "onMsgGetInstances")) return 0;
-    defaultHalvorn(info, kListHalvorn);
-    if (recordWord(info, 32) > 2) browse::setRecordWord(info, 32, 0);
-    return answer(*this, info, 1009, [&] {
-        return lookupInstances(info, recordWord(info, 12), recordWord(info, 16), recordWord(info, 20),
-                               recordWord(info, 32), recordWord(info, 24), recordWord(info, 28));
+    return runLegacyFrame(*this, kGetInstances, info, [&](LegacyCall&, const MsgGetInstances& r) {
+        return lookupInstances(info, r.halvornId, r.clientId, r.appType, r.racFlag, r.capOperationType1,
+                               r.capOperationType2);
     });
 }
 
 long EvAppMgr::onMsgGetBackupSets(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 36, "onMsgGetBackupSets")) return 0;
-    defaultHalvorn(info, kListHalvorn);
-    return answer(*this, info, 1010, [&] {
-        return lookupBackupSets(info, recordWord(info, 12), recordWord(info, 16), recordWord(info, 20),
-                                recordWord(info, 24), recordWord(info, 28), recordWord(info, 32));
+    return runLegacyFrame(*this, kGetBackupSets, info, [&](LegacyCall&, const MsgGetBackupSets& r) {
+        return lookupBackupSets(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.capOperationType1,
+                                r.capOperationType2);
     });
 }
 
 long EvAppMgr::onMsgGetHalvornProperties(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 12, "onMsgGetHalvornProperties")) return 0;
-    defaultHalvorn(info, kPropHalvorn);
-    return answer(*this, info, 1012, [&] {
-        long result = lookupHalvornProperties(info, recordWord(info, kPropHalvorn));
+    return runLegacyFrame(*this, kGetHalvornProperties, info, [&](LegacyCall&, const MsgGetHalvornProperties& r) {
+        long result = lookupHalvornProperties(info, r.halvornId);
         addSnmpSupportItem();
         return result;
     });
 }
 
 long EvAppMgr::onMsgGetClientProperties(MessageInfo* info) {
-    EvEvent event;
-    if (!recordComplete(info, 16, "onMsgGetClientProperties")) return 0;
-    defaultHalvorn(info, kPropHalvorn);
-    return answer(*this, info, 1007, [&] {
-        return lookupClientProperties(info, recordWord(info, kPropHalvorn), recordWord(info, kPropClient));
+    return runLegacyFrame(*this, kGetClientProperties, info, [&](LegacyCall&, const MsgGetClientProperties& r) {
+        return lookupClientProperties(info, r.halvornId, r.clientId);
     });
 }

@@ -2,61 +2,8 @@
 
 #include "platform/entity/EntityStatus.h"
 
-#include <algorithm>
-#include <cstring>
 
 namespace browse {
-
-uint32_t recordWord(const MessageInfo* info, size_t offset) {
-    uint32_t value = 0;
-    if (offset + sizeof value <= sizeof info->body) std::memcpy(&value, info->body + offset, sizeof value);
-    return value;
-}
-
-void setRecordWord(MessageInfo* info, size_t offset, uint32_t value) {
-    if (offset + sizeof value <= sizeof info->body) std::memcpy(info->body + offset, &value, sizeof value);
-}
-
-unsigned long Scratch::record(uint32_t number, const std::string& text) {
-    clear();
-    std::memcpy(m_bytes.data(), &number, sizeof number);
-    const size_t length = std::min(text.size(), m_bytes.size() - sizeof number - 1);
-    std::memcpy(m_bytes.data() + sizeof number, text.data(), length);
-    return sizeof number + length;
-}
-
-unsigned long Scratch::text(const std::string& text) {
-    clear();
-    const size_t length = std::min(text.size(), m_bytes.size() - 1);
-    std::memcpy(m_bytes.data(), text.data(), length);
-    return length;
-}
-
-uint32_t Scratch::firstWord() const {
-    uint32_t value;
-    std::memcpy(&value, m_bytes.data(), sizeof value);
-    return value;
-}
-
-int addInt(EvReturnData& reply, unsigned long id, uint32_t value) { return reply.add(id, &value, sizeof value); }
-
-int addText(EvReturnData& reply, unsigned long id, const std::string& text) {
-    return reply.add(id, text.data(), text.size());
-}
-
-int addRecord(EvReturnData& reply, unsigned long id, Scratch& scratch, uint32_t number, const std::string& text) {
-    const unsigned long length = scratch.record(number, text);
-    return reply.add(id, scratch.data(), length);
-}
-
-int addCapability(EvReturnData& reply, unsigned long long bits) {
-    const uint64_t value = static_cast<uint32_t>(bits);
-    return reply.add(kCapabilityItem, &value, sizeof value);
-}
-
-int addEnd(EvReturnData& reply, const Scratch& scratch) { return reply.add(kEndItem, scratch.data(), 4); }
-
-int addEnd(EvReturnData& reply, uint32_t payload) { return addInt(reply, kEndItem, payload); }
 
 int storedOrDefault(int status) { return status == kEntityNotFound ? 0 : status; }
 

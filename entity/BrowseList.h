@@ -1,9 +1,7 @@
 #pragma once
 // What the browse lists and pages share: the request's expansion options,
-// the scratch buffer in which payloads are built, the item forms, the
-// browser-session check and the visibility and rights filter.
+// the activity flags and the visibility and rights filter.
 
-#include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 
@@ -15,45 +13,9 @@
 
 namespace browse {
 
-// Item ids of a list entry.
-enum Item : unsigned long {
-    kCapabilityItem = 2422,
-    kEndItem = 2052,
-};
-
 // The one-byte options of a browse request in MessageInfo::lookupOptions.
 inline bool expandChildren(const MessageInfo* info) { return info->lookupOptions[0] != 0; }
 inline bool expandProperties(const MessageInfo* info) { return info->lookupOptions[1] != 0; }
-
-// A 32-bit word of the request record at `offset` bytes into the body.
-uint32_t recordWord(const MessageInfo* info, size_t offset);
-void setRecordWord(MessageInfo* info, size_t offset, uint32_t value);
-
-// One zeroed buffer reused for every payload of a list or page: an int32 at
-// the start, a text behind it. Texts are cut so that they fit with their NUL.
-class Scratch {
-public:
-    explicit Scratch(size_t size = 2048) : m_bytes(size, '\0') {}
-    void clear() { m_bytes.assign(m_bytes.size(), '\0'); }
-    // Zeroes the buffer and writes {number, text}; returns the record's length.
-    unsigned long record(uint32_t number, const std::string& text);
-    // Zeroes the buffer and writes the text from the first byte; returns its length.
-    unsigned long text(const std::string& text);
-    const char* data() const { return m_bytes.data(); }
-    uint32_t firstWord() const;
-
-private:
-    std::string m_bytes;
-};
-
-int addInt(EvReturnData& reply, unsigned long id, uint32_t value);
-int addText(EvReturnData& reply, unsigned long id, const std::string& text);
-int addRecord(EvReturnData& reply, unsigned long id, Scratch& scratch, uint32_t number, const std::string& text);
-// Item 2422: the low 32 bits of the capability value as a 64-bit number.
-int addCapability(EvReturnData& reply, unsigned long long bits);
-// Item 2052 with the first four bytes of the scratch buffer.
-int addEnd(EvReturnData& reply, const Scratch& scratch);
-int addEnd(EvReturnData& reply, uint32_t payload);
 
 // The activity flags of a client or an agent: bit n - 1 for the activity
 // types n = 1 to 8 and bit 9 for type 19, each set when `enabled(type, on)`

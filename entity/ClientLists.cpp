@@ -5,9 +5,10 @@
 #include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
 #include "entity/BrowseList.h"
+#include "entity/BrowseRecords.h"
 #include "entity/ClientOsTests.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyRequest.h"
+#include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
 
 #include <cstring>
@@ -106,9 +107,10 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
     Filter filter(info, first, second);
     if (!browserSessionOpen(info, "lookupClientsBySP")) return 0;
 
-    clients.setValues(static_cast<int>(info->userId), recordWord(info, 28) ? 1 : 0, recordWord(info, 32) ? 1 : 0,
-                      static_cast<int>(recordWord(info, 36)), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
-    Scratch scratch(4096);
+    const MsgGetClients record = readRecord<MsgGetClients>(info);
+    clients.setValues(static_cast<int>(info->userId), record.clientFlagA ? 1 : 0, record.clientFlagB ? 1 : 0,
+                      static_cast<int>(record.clientSelectorC), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
+    LegacyItems items(*this, 4096);
     int rows = 0, rc;
     while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
         const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
@@ -116,49 +118,51 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
         unsigned long long bits = 0;
         if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
 
-        addRecord(*this, 2009, scratch, id, row.r_name);
-        if (filter.hasOperation()) addCapability(*this, bits);
-        addText(*this, 2016, row.r_desc);
-        if (row.r_status & 0x100) addInt(*this, 7936, 1);
-        addRecord(*this, 7922, scratch, static_cast<uint32_t>(row.r_isRarazizer), "");
-        addInt(*this, 7460, clientActivityFlags(row));
-        addInt(*this, 7501, clientKind(row));
+        items.addRecord(Item::ClientEntry, id, row.r_name);
+        if (filter.hasOperation()) items.addCapability(bits);
+        items.addText(Item::ClientDescription, row.r_desc);
+        if (row.r_status & 0x100) items.addInt(Item::ClientStatusBit8, 1);
+        items.addRecord(Item::RarazizerMark, static_cast<uint32_t>(row.r_isRarazizer), "");
+        items.addInt(Item::ActivityFlags, clientActivityFlags(row));
+        items.addInt(Item::EntityState, clientKind(row));
         const uint32_t statusWord = clientStatusWord(row);
-        addInt(*this, 7658, statusWord);
+        items.addInt(Item::ClientStatusWord, statusWord);
         const int counters[] = {row.r_miniSRM,       row.r_virtualDiscovered, row.r_EDCDiscovered,
                                 row.r_specialStatusFlags, row.r_outlookAddin, row.r_farvikClientCount,
                                 row.r_releasedIDWhenClientWasInstalled, row.r_ArchiverEnabled};
-        const unsigned long counterItems[] = {16026, 16027, 16028, 16029, 16031, 16033, 10236, 10237};
-        for (size_t i = 0; i < std::size(counters); ++i) addInt(*this, counterItems[i], static_cast<uint32_t>(counters[i]));
-        addRecord(*this, 2010, scratch, id, row.r_netHostName);
-        addRecord(*this, 8510, scratch, id, versionText(row));
+        const Item counterItems[] = {Item::MiniSrm,          Item::VirtualDiscovered, Item::EdcDiscoveredClient,
+                                     Item::SpecialStatusFlags, Item::OutlookAddin,    Item::FarvikClientCount,
+                                     Item::ReleaseWhenInstalled, Item::ArchiverEnabled};
+        for (size_t i = 0; i < std::size(counters); ++i) items.addInt(counterItems[i], static_cast<uint32_t>(counters[i]));
+        items.addRecord(Item::ClientHostName, id, row.r_netHostName);
+        items.addRecord(Item::ClientVersion, id, versionText(row));
         if (first == 3) {
-            addEnd(*this, id);
+            items.addEnd(id);
             continue;
         }
-        addRecord(*this, 15959, scratch, static_cast<uint32_t>(row.r_physClientId), row.r_physClientName);
-        if (isOsNAS(row.r_OSId)) addInt(*this, 9064, nasCapabilities(event, row));
-        addRecord(*this, 8501, scratch, static_cast<uint32_t>(row.r_OSId), row.r_OSName);
-        addRecord(*this, 8502, scratch, static_cast<uint32_t>(row.r_hwId), row.r_hwName);
-        addInt(*this, 9062, static_cast<uint32_t>(row.r_releaseId));
-        addRecord(*this, 8503, scratch,
+        items.addRecord(Item::PhysicalClient, static_cast<uint32_t>(row.r_physClientId), row.r_physClientName);
+        if (isOsNAS(row.r_OSId)) items.addInt(Item::NasCapabilities, nasCapabilities(event, row));
+        items.addRecord(Item::OperatingSystem, static_cast<uint32_t>(row.r_OSId), row.r_OSName);
+        items.addRecord(Item::Hardware, static_cast<uint32_t>(row.r_hwId), row.r_hwName);
+        items.addInt(Item::ReleaseId, static_cast<uint32_t>(row.r_releaseId));
+        items.addRecord(Item::ClientPriority,
                   static_cast<uint32_t>(row.r_priority == -1 ? kDefaultClientPriority : row.r_priority),
                   "Client Priority");
-        addInt(*this, 7171, (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) | (row.r_rsaPriKeySF[0] ? 4u : 0u));
-        addRecord(*this, 8578, scratch, static_cast<uint32_t>(row.r_updateStatus), "");
-        addInt(*this, 15922, static_cast<uint32_t>(row.r_contentIndexingEnabled));
-        addInt(*this, 15907, static_cast<uint32_t>(row.r_snapBackupsEnabled));
-        addInt(*this, 9349, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
+        items.addInt(Item::EncryptionFlags, (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) | (row.r_rsaPriKeySF[0] ? 4u : 0u));
+        items.addRecord(Item::UpdateStatus, static_cast<uint32_t>(row.r_updateStatus), "");
+        items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
+        items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
+        items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
         if (row.r_proxyFSClientId)
-            addRecord(*this, 9396, scratch, static_cast<uint32_t>(row.r_proxyFSClientId), row.r_proxyFSClientName);
-        addInt(*this, 16007, static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
-        addInt(*this, 16054, static_cast<uint32_t>(row.r_virtualEntityFlags));
-        addInt(*this, 16068, static_cast<uint32_t>(row.r_isAdvancedFSPackageInstalled));
-        addInt(*this, 16069, static_cast<uint32_t>(row.r_isWebServerInstalled));
-        addInt(*this, 16070, static_cast<uint32_t>(row.r_isRemoteCacheEnabled));
+            items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId), row.r_proxyFSClientName);
+        items.addInt(Item::NoPhysicalMachine, static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
+        items.addInt(Item::VirtualEntityFlags, static_cast<uint32_t>(row.r_virtualEntityFlags));
+        items.addInt(Item::AdvancedFsPackage, static_cast<uint32_t>(row.r_isAdvancedFSPackageInstalled));
+        items.addInt(Item::WebServerInstalled, static_cast<uint32_t>(row.r_isWebServerInstalled));
+        items.addInt(Item::RemoteCacheEnabled, static_cast<uint32_t>(row.r_isRemoteCacheEnabled));
         event.DebugLvl("lookupClientsBySP", 10, "Client[%s], status[%06lx] sent", row.r_name,
                        static_cast<unsigned long>(statusWord));
-        addEnd(*this, static_cast<uint32_t>(row.r_proxyFSClientId));
+        items.addEnd(static_cast<uint32_t>(row.r_proxyFSClientId));
     }
     // The rows read so far are the answer either way; a failed read is logged.
     if (rc != 100)
@@ -174,15 +178,15 @@ long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, un
     if (!browserSessionOpen(info, "fastLookUpClientList")) return 0;
     clients.setValues(static_cast<int>(info->userId), static_cast<int>(halvorn), 0, static_cast<long long>(first),
                       static_cast<long long>(second), 0, 0, 0, 0);
-    Scratch scratch;
+    LegacyItems items(*this);
     int rows = 0, rc;
     while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
         const GetClientNameList_t& row = *clients.getDataPtr();
-        addRecord(*this, 2009, scratch, static_cast<uint32_t>(row.r_clientId), row.r_clientName);
-        if (first != 0) addCapability(*this, static_cast<unsigned long long>(row.r_rights));
+        items.addRecord(Item::ClientEntry, static_cast<uint32_t>(row.r_clientId), row.r_clientName);
+        if (first != 0) items.addCapability(static_cast<unsigned long long>(row.r_rights));
         const uint32_t kind = row.r_deleted == 1 ? 1 : 0;
-        addInt(*this, 7501, kind);
-        addEnd(*this, kind);
+        items.addInt(Item::EntityState, kind);
+        items.addEnd(kind);
     }
     return endOfList(event, clients, rc, rows, halvorn, "fastLookUpClientList");
 }
@@ -194,16 +198,16 @@ long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn
     Filter filter(info, first, second);
     if (!browserSessionOpen(info, "lookupClientsByAlertType")) return 0;
     clients.setValues(filter.hideEnabled() ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
-    Scratch scratch;
+    LegacyItems items(*this);
     int rows = 0, rc;
     while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
         const GetAlertTypeCompatClient_t& row = *clients.getDataPtr();
         const uint32_t id = static_cast<uint32_t>(row.r_clientId);
         unsigned long long bits = 0;
         if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
-        addRecord(*this, 2009, scratch, id, row.r_clientName);
-        if (filter.hasOperation()) addCapability(*this, bits);
-        addEnd(*this, id);
+        items.addRecord(Item::ClientEntry, id, row.r_clientName);
+        if (filter.hasOperation()) items.addCapability(bits);
+        items.addEnd(id);
     }
     return endOfList(event, clients, rc, rows, halvorn, "lookupClientsByAlertType");
 }

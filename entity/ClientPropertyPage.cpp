@@ -4,9 +4,10 @@
 
 #include "Db/Proc/AppGetVMorPMAssociation.h"
 #include "Db/Cursor/getClientProps.h"
+#include "catalogue/AppType.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyRequest.h"
+#include "framework/LegacyFrame.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/db/DbSql.h"
@@ -14,7 +15,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
-#include "platform/net/CBaseSecureSocket.h"
 #include "platform/settings/KZGlobalParam.h"
 
 #include <cstdlib>
@@ -104,7 +104,7 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
     std::list<unsigned long> types;
     bool oracle = false;
     if (throttling && ClientApplicationList::getApplicationTypes(client, types) == 0)
-        for (unsigned long type : types) oracle = oracle || type == 22 || type == 80;
+        for (unsigned long type : types) oracle = oracle || AppTypeSet::oracleAgents(type);
     if (throttling && oracle) {
         throttle->setint64(Throttle::throttleEnabled, 1);
         throttle->setint64(Throttle::limitRunningJobs, settings.flag("Limit Running Jobs") ? 1 : 0);
@@ -126,69 +126,58 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
     GetClientProps props(nullptr);
     props.setValues(static_cast<int>(halvorn), static_cast<int>(client),
                     visibility.isHideEnabled(info->userId) ? static_cast<int>(info->userId) : 0);
-    Scratch scratch;
+    LegacyItems items(*this);
     int rows = 0, rc;
     while ((rc = getNextRow(&props, &rows, -1, 0)) == 0) {
         const GetClientProps_t& row = *props.getDataPtr();
         const uint32_t id = static_cast<uint32_t>(client);
         ClientSettings settings(client);
-        addRecord(*this, 2010, scratch, id, row.r_netHostName);
-        addRecord(*this, 9088, scratch, id, row.r_OqHostName);
-        addRecord(*this, 9084, scratch, static_cast<uint32_t>(row.r_OqClockSkew), "");
-        addRecord(*this, 9085, scratch, id, row.r_SarrowenInstallDir);
-        addRecord(*this, 9083, scratch, id, row.r_timezone);
+        items.addRecord(Item::ClientHostName, id, row.r_netHostName);
+        items.addRecord(Item::OqHostName, id, row.r_OqHostName);
+        items.addRecord(Item::ClockSkew, static_cast<uint32_t>(row.r_OqClockSkew), "");
+        items.addRecord(Item::InstallDir, id, row.r_SarrowenInstallDir);
+        items.addRecord(Item::TimeZone, id, row.r_timezone);
         if (row.r_contentProxy)
-            addRecord(*this, 7657, scratch, static_cast<uint32_t>(row.r_contentProxy), clientName(row.r_contentProxy));
+            items.addRecord(Item::ContentProxy, static_cast<uint32_t>(row.r_contentProxy), clientName(row.r_contentProxy));
         if (row.r_proxyFSClientId)
-            addRecord(*this, 9396, scratch, static_cast<uint32_t>(row.r_proxyFSClientId),
+            items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId),
                       clientName(row.r_proxyFSClientId));
-        addRecord(*this, 8504, scratch, row.r_diskFull ? static_cast<uint32_t>(row.r_diskFull) : kDefaultDiskFullThreshold,
+        items.addRecord(Item::CacheLowWaterMark, row.r_diskFull ? static_cast<uint32_t>(row.r_diskFull) : kDefaultDiskFullThreshold,
                   "Cache Low Water Mark");
-        addRecord(*this, 8505, scratch,
+        items.addRecord(Item::CacheAgingThreshold,
                   row.r_cacheAging ? static_cast<uint32_t>(row.r_cacheAging) : kDefaultCacheAgingThreshold,
                   "Cache Aging Threshold");
-        addRecord(*this, 2370, scratch, 0, row.r_interface);
-        addRecord(*this, 9031, scratch, 0, row.r_resourceFileName);
-        addText(*this, 7164, row.r_patchLoc);
-        addInt(*this, 7168, row.r_patchLocFlag == 1 ? 1 : 0);
-        addInt(*this, 7172, static_cast<uint32_t>(row.r_restoreAccess));
-        addInt(*this, 7173, static_cast<uint32_t>(row.r_drtoolAccess));
+        items.addRecord(Item::NetworkInterface, 0, row.r_interface);
+        items.addRecord(Item::CenteraResourceFile, 0, row.r_resourceFileName);
+        items.addText(Item::PatchLocation, row.r_patchLoc);
+        items.addInt(Item::PatchLocationFlag, row.r_patchLocFlag == 1 ? 1 : 0);
+        items.addInt(Item::RestoreAccess, static_cast<uint32_t>(row.r_restoreAccess));
+        items.addInt(Item::DrToolAccess, static_cast<uint32_t>(row.r_drtoolAccess));
         const int32_t cipher[] = {row.r_cipher, row.r_keylen};
-        add(15944, cipher, sizeof cipher);
-        addText(*this, 11790, row.r_AltCachePrt);
-        addText(*this, 7659, row.r_JobResultsDir);
-        addInt(*this, 2607, row.r_jobResultsThresholdMB ? static_cast<uint32_t>(row.r_jobResultsThresholdMB)
+        items.addBytes(Item::CipherSettings, cipher, sizeof cipher);
+        items.addText(Item::AltCachePartition, row.r_AltCachePrt);
+        items.addText(Item::JobResultsDir, row.r_JobResultsDir);
+        items.addInt(Item::JobResultsThreshold, row.r_jobResultsThresholdMB ? static_cast<uint32_t>(row.r_jobResultsThresholdMB)
                                                          : kDefaultJobResultsThresholdMB);
-        addInt(*this, 9193, static_cast<uint32_t>(row.r_kzdPort));
-        addInt(*this, 9194, static_cast<uint32_t>(row.r_evmgrcPort));
+        items.addInt(Item::KzdPort, static_cast<uint32_t>(row.r_kzdPort));
+        items.addInt(Item::EvmgrcPort, static_cast<uint32_t>(row.r_evmgrcPort));
 
         if (!browserSessionOpen(info, kTag)) return 0;
-        const std::string user = row.r_JRusername;
-        unsigned sealedLength = 0;
-        if (!info->secureSocket ||
-            !info->secureSocket->EncryptData(static_cast<unsigned>(user.size()), user.data(), &sealedLength, nullptr,
-                                             nullptr) ||
-            sealedLength > kSealedBufferSize) {
+        if (!items.addSealed(Item::JobResultsUser, info, row.r_JRusername, kSealedBufferSize))
             event.Error(kTag, "%s", "Failed to EncryptData for username");
-        } else {
-            std::vector<unsigned char> sealed(sealedLength);
-            if (info->secureSocket->EncryptData(static_cast<unsigned>(user.size()), user.data(), &sealedLength,
-                                                sealed.data(), nullptr))
-                add(15940, sealed.data(), sealedLength);
-        }
 
-        addInt(*this, 15922, static_cast<uint32_t>(row.r_contentIndexingEnabled));
-        addInt(*this, 15907, static_cast<uint32_t>(row.r_snapBackupsEnabled));
-        addInt(*this, 9349, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
-        addText(*this, 15400, row.r_CDRLogLocation);
+        items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
+        items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
+        items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
+        items.addText(Item::CdrLogLocation, row.r_CDRLogLocation);
         const int32_t retry[] = {row.r_nwErrRetryFlag, row.r_nwErrRetryFreq, row.r_nwErrRetryCount};
-        add(15915, retry, sizeof retry);
+        items.addBytes(Item::NetworkErrorRetry, retry, sizeof retry);
 
         AppGetVMorPMAssociation associated(nullptr);
         associated.setValues(static_cast<int>(client), row.r_isVitualClient ? 0 : 1);
         int associations = 0, arc;
         while ((arc = getNextRow(&associated, &associations, -1, 0)) == 0)
-            addRecord(*this, 9235, scratch, static_cast<uint32_t>(associated.getDataPtr()->o_ClientId),
+            items.addRecord(Item::AssociatedClient, static_cast<uint32_t>(associated.getDataPtr()->o_ClientId),
                       associated.getDataPtr()->o_ClientName);
         if (arc != 100)
             event.Debug(kTag, "Could not locate any Virtual/Physical Client List. %s\n",
@@ -197,35 +186,35 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
             if (row.r_physicalNode == 0)
                 event.Error(kTag, "Invalid physical node [%lu] for clientId [%lu]", 0ul, client);
             else
-                addRecord(*this, 9236, scratch, static_cast<uint32_t>(row.r_physicalNode),
+                items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(row.r_physicalNode),
                           clientName(row.r_physicalNode));
         }
         if (row.r_webServerForSearch)
-            addRecord(*this, 7941, scratch, static_cast<uint32_t>(row.r_webServerForSearch),
+            items.addRecord(Item::WebServerForSearch, static_cast<uint32_t>(row.r_webServerForSearch),
                       clientName(row.r_webServerForSearch));
         if (row.r_proxyForExchange)
-            addRecord(*this, 9249, scratch, static_cast<uint32_t>(row.r_proxyForExchange),
+            items.addRecord(Item::ProxyForExchange, static_cast<uint32_t>(row.r_proxyForExchange),
                       clientName(row.r_proxyForExchange));
-        addInt(*this, 16008, static_cast<uint32_t>(row.r_collectDelegateInfo));
-        addInt(*this, 16009, static_cast<uint32_t>(row.r_donotSingleInstance));
-        addText(*this, 15908, settings.text("Exchange Mining Tool Path"));
-        addText(*this, 7975, settings.text("SharePoint Web Service URL"));
-        addText(*this, 7976, settings.text("SharePoint Web Service User Name"));
-        addInt(*this, 7978, settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
-        addRecord(*this, 15272, scratch, static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
+        items.addInt(Item::CollectDelegateInfo, static_cast<uint32_t>(row.r_collectDelegateInfo));
+        items.addInt(Item::NoSingleInstance, static_cast<uint32_t>(row.r_donotSingleInstance));
+        items.addText(Item::ExchangeMiningToolPath, settings.text("Exchange Mining Tool Path"));
+        items.addText(Item::SharePointWebServiceUrl, settings.text("SharePoint Web Service URL"));
+        items.addText(Item::SharePointWebServiceUser, settings.text("SharePoint Web Service User Name"));
+        items.addInt(Item::SharePointOnlineContentIndexing, settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
+        items.addRecord(Item::SqlSpecialSubclientType, static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
         if (const long long rbs = settings.number("SharePoint RBS Client Id")) {
             const std::string name = clientName(static_cast<unsigned long>(rbs));
-            addRecord(*this, 16094, scratch, static_cast<uint32_t>(rbs), name);
+            items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(rbs), name);
         }
         const std::string xml = settingsDocument(client, settings);
         event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
-        addBigItem(9002, xml.data(), xml.size());
+        items.addBig(Item::XmlText, xml);
         if (row.r_globalZoneHostId)
-            addRecord(*this, 9454, scratch, static_cast<uint32_t>(row.r_globalZoneHostId),
+            items.addRecord(Item::GlobalZoneHost, static_cast<uint32_t>(row.r_globalZoneHostId),
                       clientName(row.r_globalZoneHostId));
-        addInt(*this, 10237, static_cast<uint32_t>(row.r_ArchiverEnabled));
-        addText(*this, 16030, ownersOf(client, 2047));
-        addInt(*this, 9522, settings.flag("Client Archived") ? 1 : 0);
+        items.addInt(Item::ArchiverEnabled, static_cast<uint32_t>(row.r_ArchiverEnabled));
+        items.addText(Item::Owners, ownersOf(client, 2047));
+        items.addInt(Item::ClientArchived, settings.flag("Client Archived") ? 1 : 0);
     }
     if (rc == 100) {
         if (rows == 0) event.DebugLvl(kTag, 7, "no row found for client [%lu]", client);

@@ -3,6 +3,7 @@
 
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -86,7 +87,7 @@ long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
         event.Error("lookupClients", "Error [%d]", static_cast<int>(rc));
         return 0;
     }
-    Scratch scratch;
+    LegacyItems items(*this);
     long listed = 0;
     for (const DbRow& row : clients) {
         const auto id = static_cast<unsigned long>(row[0].asInt64());
@@ -95,13 +96,13 @@ long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
         std::string name, hostName;
         theClient.getName(name);
         theClient.getNetworkHostname(hostName);
-        addRecord(*this, 2009, scratch, static_cast<uint32_t>(id), name);
-        addRecord(*this, 2010, scratch, static_cast<uint32_t>(id), hostName);
-        addInt(*this, 7460, walkActivityFlags(id));
-        addInt(*this, 7501, walkClientKind(event, id));
+        items.addRecord(Item::ClientEntry, static_cast<uint32_t>(id), name);
+        items.addRecord(Item::ClientHostName, static_cast<uint32_t>(id), hostName);
+        items.addInt(Item::ActivityFlags, walkActivityFlags(id));
+        items.addInt(Item::EntityState, walkClientKind(event, id));
         if (expandChildren(info)) lookupAppTypes(info, halvorn, id, 0, 0);
         if (expandProperties(info)) lookupClientProperties(info, halvorn, id);
-        addEnd(*this, static_cast<uint32_t>(id));
+        items.addEnd(static_cast<uint32_t>(id));
         ++listed;
     }
     return listed;

@@ -3,11 +3,11 @@
 
 #include "Db/Tbl/APP_Halvorn.h"
 #include "entity/BrowseList.h"
+#include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyRequest.h"
+#include "framework/LegacyFrame.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
-#include "platform/net/sendResponse.h"
 #include "platform/settings/JMActivityCtrl.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPI_Focus.h"
@@ -41,12 +41,6 @@ uint32_t activityFlags(size_t count) {
         if (enabled) flags |= 1u << kHalvornActivities[i].bit;
     }
     return flags;
-}
-
-void sendFailure(MessageInfo* info, EvEvent& event) {
-    char text[1024] = {};
-    event.evPrintf(kHalvornReadFailed, text, sizeof text, 0);
-    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text, nullptr);
 }
 
 // The application types of the agents anywhere in the Halvorn.
@@ -96,12 +90,13 @@ int EvAppMgr::getHalvornActivityItem() {
 long EvAppMgr::lookupHalvorns(MessageInfo* info) {
     EvEvent event;
     APP_Halvorn halvorns(nullptr);
-    const unsigned long first = recordWord(info, 12), second = recordWord(info, 16);
+    const MsgGetHalvorns record = readRecord<MsgGetHalvorns>(info);
+    const unsigned long first = record.capOperationType1, second = record.capOperationType2;
     if (!browserSessionOpen(info, "lookupHalvorns")) return 0;
     event.setLocaleId(static_cast<long long>(info->requestValue()));
 
     Filter filter(info, first, second);
-    Scratch scratch;
+    LegacyItems items(*this);
     int rows = 0, entries = 0, rc;
     while ((rc = getNextRow(&halvorns, &rows, -1, 0)) == 0) {
         const APP_Halvorn_t& row = *halvorns.getDataPtr();
@@ -114,27 +109,26 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
             visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, 2018, row.id);
             if (visibility.GetCapabilityBitsToLook(first, second, see1 | see3, see2 | see4, bits) == 0) continue;
         }
-        const unsigned long length = scratch.record(static_cast<uint32_t>(row.id), row.aliasName);
         event.DebugLvl("lookupHalvorns", 8, "Returning HALVORN_ITEM [%s] to GUI", row.aliasName);
-        add(2018, scratch.data(), length);
-        if (filter.hasOperation()) addCapability(*this, bits);
+        items.addRecord(Item::HalvornEntry, static_cast<uint32_t>(row.id), row.aliasName);
+        if (filter.hasOperation()) items.addCapability(bits);
         ++entries;
     }
     if (rows == 0) {
         event.Error("lookupHalvorns", "Error %s", halvorns.getErrorStr(rc).c_str());
-        sendFailure(info, event);
+        sendLegacyFailure(info, event, kHalvornReadFailed);
         return 0;
     }
     if (entries == 0) return 0;
 
-    addInt(*this, 7460, activityFlags(kListActivityCount));
+    items.addInt(Item::ActivityFlags, activityFlags(kListActivityCount));
     KZPlatformInfo platform;
     if (!platform.setFocus(KZPI_Focus::getFocus())) {
         event.Error("lookupHalvorns", "Failed setFocus for vmname [%s].", KZPI_Focus::getFocus());
-        sendFailure(info, event);
+        sendLegacyFailure(info, event, kHalvornReadFailed);
         return 0;
     }
-    for (long type : appTypesOnHalvorn()) addInt(*this, 7440, static_cast<uint32_t>(type));
+    for (long type : appTypesOnHalvorn()) items.addInt(Item::HalvornAppType, static_cast<uint32_t>(type));
 
     // The GUID replaces the Halvorn entry in the scratch buffer; a GUID that
     // cannot be read goes out as an empty text.
@@ -144,20 +138,20 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
                 &error) == 0 &&
         !guid.empty()) {
         std::string text = guid[0][0].asText().substr(0, 1024);
-        addText(*this, 7985, text);
-        scratch.text(text);
+        items.addText(Item::HalvornGuid, text);
+        items.scratchText(text);
     } else {
         event.Debug("lookupHalvorns", "Unable to get GUID for halvorn [%lu].", static_cast<unsigned long>(kLocalHalvorn));
-        addText(*this, 7985, "");
+        items.addText(Item::HalvornGuid, "");
     }
-    addInt(*this, 9551, hideFtpDetails(event));
-    addInt(*this, 9755, securityOnRoles(event));
-    addEnd(*this, scratch);
+    items.addInt(Item::HideFtpDetails, hideFtpDetails(event));
+    items.addInt(Item::SecurityOnRoles, securityOnRoles(event));
+    items.addEndFromScratch();
     return rows;
 }
 
 long EvAppMgr::lookupHalvornProperties(MessageInfo*, unsigned long) {
-    addInt(*this, 7460, static_cast<uint32_t>(getHalvornActivityItem()));
+    LegacyItems(*this).addInt(Item::ActivityFlags, static_cast<uint32_t>(getHalvornActivityItem()));
     return 0;
 }
 
@@ -168,8 +162,8 @@ void EvAppMgr::addSnmpSupportItem() {
     if (platform.getString("KzXSnmp/CurrentVersion", "Pathname", path)) {
         level = 2;
     } else if (KZGlobalParam().getSNMPSupportLevel(level) != 0) {
-        EvDebug::Error("onMsgGetHalvornProperties", "Unable to get [%d] [%s] ", 7151, "SNMP Support Level");
+        EvDebug::Error("onMsgGetHalvornProperties", "Unable to get [%d] [%s] ", itemId(Item::SnmpSupportLevel), "SNMP Support Level");
         level = 0;
     }
-    addInt(*this, 7151, static_cast<uint32_t>(level));
+    LegacyItems(*this).addInt(Item::SnmpSupportLevel, static_cast<uint32_t>(level));
 }

@@ -1,9 +1,10 @@
 // The instances of an agent and the backup sets of an instance in the
 // browse tree; an instance entry embeds its backup sets.
 
+#include "catalogue/AppType.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyRequest.h"
+#include "framework/LegacyFrame.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -18,31 +19,6 @@ using namespace browse;
 
 constexpr unsigned long kPseudoInstanceId = 1;
 constexpr const char* kPseudoInstanceName = "<default>";
-constexpr unsigned long kPostgreSqlAppType = 125;
-constexpr unsigned long kVirtualServerAppType = 106;
-
-// Agents that show the pseudo instance when they have no instance.
-bool takesPseudoInstance(unsigned long type) {
-    switch (type) {
-    case 3: case 5: case 22: case 37: case 58: case 61: case 62: case 79: case 80: case 81: case 104: case 106:
-    case 125: case 126: case 127: case 128: case 136: return false;
-    default: return true;
-    }
-}
-
-bool inList(unsigned long type, std::initializer_list<unsigned long> types) {
-    for (unsigned long t : types)
-        if (t == type) return true;
-    return false;
-}
-
-bool isIlmType(unsigned long type) {
-    return inList(type, {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 56, 58, 63, 64, 66, 73, 74, 83, 105});
-}
-
-bool isFsMyBackupSetType(unsigned long type) {
-    return inList(type, {1, 11, 12, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 65, 74, 75, 86});
-}
 
 // A flag read that logs its failure; the flag is then taken as the read left it.
 template <class Read>
@@ -66,13 +42,13 @@ uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
     flagBit(flags, 0x2000, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
     flagBit(flags, 0x200, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
     flagBit(flags, 0x40, set, &BackupSet::isMyBackupset, "isMyBackupset");
-    if (inList(type, {11, 33, 34, 42, 43, 91}))
+    if (AppTypeSet::windowsSystemState(type))
         flagBit(flags, 0x20, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles, "hasPre70SystemStateArchiveFiles");
-    if (isIlmType(type)) {
+    if (AppTypeSet::ilmClasses(type)) {
         flagBit(flags, 0x8, fsSet, &FsBackupSet::isILMClass, "isILMClass");
         flagBit(flags, 0x10, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
     }
-    if (isFsMyBackupSetType(type)) flagBit(flags, 0x40, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
+    if (AppTypeSet::fsMyBackupSets(type)) flagBit(flags, 0x40, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
     flagBit(flags, 0x80, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
     flagBit(flags, 0x800, set, &BackupSet::isWildCardContentBackupset, "isWildCardContentBackupset");
     flagBit(flags, 0x1000, set, &BackupSet::isMining, "isMining");
@@ -100,7 +76,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         return 0;
     }
     Filter filter(info, first, second);
-    Scratch scratch;
+    LegacyItems items(*this);
     long count = 0;
     // One instance entry; the pseudo instance passes no filter.
     auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
@@ -116,13 +92,13 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
                 return;
         }
         if (!hidden) {
-            addRecord(*this, 2011, scratch, static_cast<uint32_t>(id), name);
-            if (filtered && filter.hasOperation()) addCapability(*this, bits);
+            items.addRecord(Item::InstanceEntry, static_cast<uint32_t>(id), name);
+            if (filtered && filter.hasOperation()) items.addCapability(bits);
             const bool deleted = readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
-            addInt(*this, 7501, deleted ? 1 : 0);
+            items.addInt(Item::EntityState, deleted ? 1 : 0);
             if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
         }
-        addEnd(*this, static_cast<uint32_t>(id));
+        items.addEnd(static_cast<uint32_t>(id));
     };
 
     auto name = names.begin();
@@ -130,7 +106,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         ++count;
         sendInstance(*id, *name, true);
     }
-    if (count == 0 && takesPseudoInstance(type)) {
+    if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
         count = 1;
         sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
     }
@@ -148,10 +124,10 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
         return 0;
     }
     unsigned long instanceType = 101;
-    if (type == kVirtualServerAppType) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
+    if (type == AppType::VirtualServer) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
 
     Filter filter(info, first, second);
-    Scratch scratch;
+    LegacyItems items(*this);
     long count = 0;
     auto name = names.begin();
     for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
@@ -159,15 +135,15 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
         const unsigned long id = *it;
         BackupSet set(id);
         const bool hidden = readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
-        if (type == kVirtualServerAppType && (instanceType == 401 || instanceType == 402)) {
+        if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402)) {
             unsigned long release = 0;
             KZClient(client).getReleaseId(release);
             if (release <= 15) continue;
         }
         unsigned long long bits = 0;
         if (filter.hasOperation()) {
-            if (first == 2 && hidden && (type == 84 || type == 107)) continue;
-            if (first == 2 && type == 72) continue;
+            if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
+            if (first == 2 && type == AppType::Workflow) continue;
             if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
         } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
                        return v.canSeeBackupSet(user, client, type, instance, id);
@@ -175,26 +151,26 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
             continue;
         }
 
-        addRecord(*this, 2012, scratch, static_cast<uint32_t>(id), *name);
+        items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), *name);
         if (hidden) {
-            addInt(*this, 15972, 1);
-            addEnd(*this, static_cast<uint32_t>(id));
+            items.addInt(Item::HiddenBackupSet, 1);
+            items.addEnd(static_cast<uint32_t>(id));
             continue;
         }
-        if (filter.hasOperation()) addCapability(*this, bits);
-        addInt(*this, 15972, 0);
-        if (type == kPostgreSqlAppType) {
+        if (filter.hasOperation()) items.addCapability(bits);
+        items.addInt(Item::HiddenBackupSet, 0);
+        if (type == AppType::PostgreSql) {
             PostgreSQLBackupSet postgres(id);
             const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet", [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
-            if (defaultFs) addInt(*this, 14241, 1);
-            addInt(*this, 16013, dbAutoDiscovery(postgres));
+            if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
+            items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
         }
-        addInt(*this, 8499, backupSetFlags(id, type));
+        items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
         const bool deleted = readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
         const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet", [&](bool& flag) { return set.isDefaultBackupSet(flag); });
-        addInt(*this, 7501, deleted ? 1 : 0);
-        addInt(*this, 8519, isDefault ? 1 : 0);
-        addEnd(*this, static_cast<uint32_t>(id));
+        items.addInt(Item::EntityState, deleted ? 1 : 0);
+        items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
+        items.addEnd(static_cast<uint32_t>(id));
     }
     return count;
 }

@@ -1,21 +1,13 @@
 #include "framework/BackupStreams.h"
 
+#include "catalogue/AppType.h"
 #include "framework/utilities.h"
 #include "platform/entity/KZClient.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <set>
 
 namespace {
-
-// Agent types whose default follows the client's release.
-const std::set<int> kReleaseGroup = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 74};
-const int kTru32FileSystem = 38;
-const int kDistributedCluster = 64;
-const int kFixedFiveStreams = 106;
-const int kNetwareFileSystem = 12;
-const int kCloudApps = 134;
 
 // Reads the decimal digits at `pos` into `value`, moving past them.
 void readDigits(const std::string& text, size_t& pos, int& value)
@@ -29,7 +21,7 @@ void readDigits(const std::string& text, size_t& pos, int& value)
 
 int releaseGroupStreams(int appType, int clientId, void* tran)
 {
-    if (clientId <= 0 || appType == kTru32FileSystem)
+    if (clientId <= 0 || appType == AppType::Tru32FileSystem)
         return 4;
     int major = 0, servicePack = 0, subLevel = 0;
     std::string version;
@@ -56,20 +48,20 @@ int releaseGroupStreams(int appType, int clientId, void* tran)
 
 int getDefaultNumberofBackupStreams(int appType, int clientId, int instanceId, void* tran)
 {
-    if (kReleaseGroup.count(appType))
+    if (AppTypeSet::releaseGroupStreams(appType))
         return releaseGroupStreams(appType, clientId, tran);
-    if (appType == kDistributedCluster) {
+    if (appType == AppType::DistributedCluster) {
         if (instanceId <= 0)
             return 4;
         App::DistributedClusterType type = App::DistributedClusterType(0);
         DistributedClusterInstance(static_cast<unsigned long>(instanceId)).getClusterType(type, tran);
         return type == 1 || type == 15 ? 4 : 0;
     }
-    if (appType == kFixedFiveStreams)
+    if (appType == AppType::VirtualServer)
         return 5;
-    if (appType == kNetwareFileSystem)
+    if (appType == AppType::NetwareFileSystem)
         return 2;
-    if (appType == kCloudApps && instanceId > 0) {
+    if (appType == AppType::CloudApps && instanceId > 0) {
         App::CloudAppsInstanceType type = App::CloudAppsInstanceType(0);
         CloudAppsInstance(static_cast<unsigned long>(instanceId)).getInstanceType(type, tran);
         return type == 33 || type == 34 ? 0 : -1;

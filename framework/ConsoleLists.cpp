@@ -5,9 +5,10 @@
 #include "Db/Tbl/UMUsers.h"
 #include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/ConsoleResponse.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
+#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/Qr8ContentIndexing.h"
 #include "msg/TMMsg.h"
@@ -18,22 +19,34 @@
 
 namespace {
 
-// The common ending: the failure or the response, serialized into `xml`.
-void answerList(const char* tag, const char* responseName, const ConsoleFailure& failure,
-                const FkMessageBase& response, std::string& xml) {
-    const FkMessageBase& chosen = failure.failed() ? static_cast<const FkMessageBase&>(failure.response()) : response;
-    int code = chosen.serialize(xml, false);
-    if (code != 0) {
-        EvDebug::Error(tag, "ErrorCode [%d] return from %s::serialize.", code, responseName);
-        xml.clear();
-    }
-    if (!failure.failed()) EvDebug::DebugLvl(tag, 7, "Response xml [%s] ", xml.c_str());
-}
-
 const char* text(const char* value) { return value ? value : ""; }
 
 constexpr int64_t kReviewSetContainers = 9501;
 constexpr int kWebServerPackage = 252;
+
+constexpr unsigned long kLookupFailed = 0x23000507;
+constexpr unsigned long kMessageLayerFailed = 0x23000451;
+constexpr unsigned long kRequestNotDecoded = 0x23000452;
+
+// The console list requests: no transaction, no rights check, code 1 with a
+// localized text on failure.
+constexpr XmlFrame consoleList(const char* tag, const char* encodeFailureLine) {
+    return {tag, {}, genericResponse<KZGui::GenericResp>, XmlFailureStyle::ConsoleText,
+            XmlTransaction::None, nullptr, XmlLocale::Request, encodeFailureLine};
+}
+constexpr XmlFrame kSpareGroupList = consoleList(
+    "onMsgGetSpareGroupList", "ErrorCode [%d] return from EVGui::GetSpareGroupListResp::serialize.");
+constexpr XmlFrame kWebServerList =
+    consoleList("onMsgGetWebServerList", "ErrorCode [%d] return from EVGui::GetWebServerListResp::serialize.");
+constexpr XmlFrame kReviewSetList = consoleList(
+    "onMsgGetReviewSetList", "ErrorCode [%d] return from Qr8ContentIndexing::GetContainersResp::serialize.");
+
+// The answer of a list, logged as it went out.
+long answerList(XmlCall& call, const FkMessageBase& response) {
+    call.respond(response);
+    EvDebug::DebugLvl(call.frame.tag, 7, "Response xml [%s] ", call.xml.c_str());
+    return 0;
+}
 
 // The login of the user who owns a review set; empty when there is none.
 std::string reviewSetOwner(int64_t containerId) {
@@ -45,50 +58,44 @@ std::string reviewSetOwner(int64_t containerId) {
 }  // namespace
 
 void EvAppMgr::onMsgGetSpareGroupList(MessageInfo* info, std::string& xml) {
-    const char* tag = "onMsgGetSpareGroupList";
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    ConsoleFailure failure(event);
     EVGui::GetSpareGroupListReq request;
-    EVGui::GetSpareGroupListResp response;
-    if (decodeConsoleRequest(tag, request, xml, failure)) {
-        KzEntities::LibraryEntity* library = request.getObjectAccessor<KzEntities::LibraryEntity>(true, EVGui::GetSpareGroupListReqFields::library);
+    runXmlFrame(kSpareGroupList, info, xml, &request, [&](XmlCall& call) {
+        const char* tag = kSpareGroupList.tag;
+        EVGui::GetSpareGroupListResp response;
+        KzEntities::LibraryEntity* library =
+            request.getObjectAccessor<KzEntities::LibraryEntity>(true, EVGui::GetSpareGroupListReqFields::library);
         if (!library->isSet(KzEntities::LibraryEntityFields::libraryId)) {
             EvDebug::Error(tag, "%s", "Error in EVGui::GetSpareGroupListReq. Value of LibraryId is not set");
-            failure.set(ConsoleText::kLookupFailed);
-        } else {
-            RptGetSpareGroupList procedure(nullptr);
-            procedure.setValues(static_cast<int>(library->getint64(KzEntities::LibraryEntityFields::libraryId)));
-            std::vector<KzEntities::SpareMediaGroupEntity> groups;
-            KzEntities::SpareMediaGroupEntity group;
-            int rows = 0, status = 0;
-            while ((status = getNextRow(&procedure, &rows, -1, 0)) == 0) {
-                const RptGetSpareGroupList_t* row = procedure.getDataPtr();
-                namespace Fields = KzEntities::SpareMediaGroupEntityFields;
-                group.setint64(Fields::spareGroupId, row->o_spareGrpId);
-                group.setstring(Fields::spareGroupName, text(row->o_spareGrpName));
-                group.setint64(Fields::libraryId, row->o_libId);
-                group.setstring(Fields::libraryName, text(row->o_libName));
-                groups.push_back(group);
-            }
-            if (status != 100) {
-                EvDebug::Error(tag, "Error in Stored Procedure RptGetSpareGroupList [%d]", status);
-                failure.set(ConsoleText::kLookupFailed);
-            }
-            if (rows != 0) response.setlistobject(EVGui::GetSpareGroupListRespFields::spareGroupList, groups);
+            return call.fail(kLookupFailed);
         }
-    }
-    answerList(tag, "EVGui::GetSpareGroupListResp", failure, response, xml);
+        RptGetSpareGroupList procedure(nullptr);
+        procedure.setValues(static_cast<int>(library->getint64(KzEntities::LibraryEntityFields::libraryId)));
+        std::vector<KzEntities::SpareMediaGroupEntity> groups;
+        KzEntities::SpareMediaGroupEntity group;
+        int rows = 0, status = 0;
+        while ((status = getNextRow(&procedure, &rows, -1, 0)) == 0) {
+            const RptGetSpareGroupList_t* row = procedure.getDataPtr();
+            namespace Fields = KzEntities::SpareMediaGroupEntityFields;
+            group.setint64(Fields::spareGroupId, row->o_spareGrpId);
+            group.setstring(Fields::spareGroupName, text(row->o_spareGrpName));
+            group.setint64(Fields::libraryId, row->o_libId);
+            group.setstring(Fields::libraryName, text(row->o_libName));
+            groups.push_back(group);
+        }
+        if (status != 100) {
+            EvDebug::Error(tag, "Error in Stored Procedure RptGetSpareGroupList [%d]", status);
+            return call.fail(kLookupFailed);
+        }
+        if (rows != 0) response.setlistobject(EVGui::GetSpareGroupListRespFields::spareGroupList, groups);
+        return answerList(call, response);
+    });
 }
 
 void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
-    const char* tag = "onMsgGetWebServerList";
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    ConsoleFailure failure(event);
     EVGui::GetWebServerListReq request;
-    EVGui::GetWebServerListResp response;
-    if (decodeConsoleRequest(tag, request, xml, failure)) {
+    runXmlFrame(kWebServerList, info, xml, &request, [&](XmlCall& call) {
+        const char* tag = kWebServerList.tag;
+        EVGui::GetWebServerListResp response;
         xml.clear();
         SimInstalledPackages packages(nullptr);
         packages.setWhere(" simPackageId = %d AND OpType IN ('Install', 'Reinstall', 'Release Upgrade', 'Package Sync')",
@@ -111,50 +118,38 @@ void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
         }
         if (status != 100) {
             EvDebug::Error(tag, "Error in fetching info from table LicUsage [%d]", status);
-            failure.set(ConsoleText::kLookupFailed);
+            return call.fail(kLookupFailed);
         }
         if (rows != 0) response.setlistobject(EVGui::GetWebServerListRespFields::webServerList, servers);
-    }
-    answerList(tag, "EVGui::GetWebServerListResp", failure, response, xml);
+        return answerList(call, response);
+    });
 }
 
 void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
-    const char* tag = "onMsgGetReviewSetList";
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    const int userId = static_cast<int>(info->userId);
-    const int localeId = static_cast<int>(event.getLocaleId());
-    ConsoleFailure failure(event);
-    TMMsg::GetQr8ContainersResp response;
     // The request text is not read: it is replaced by the procedure's input document.
-    auto run = [&]() {
-        int code = FkMessageBase::Initialize();
-        if (code != 0) {
-            EvDebug::Error(tag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", code);
-            failure.set(ConsoleText::kMessageLayerFailed);
-            return;
-        }
+    runXmlFrame(kReviewSetList, info, xml, nullptr, [&](XmlCall& call) {
+        const char* tag = kReviewSetList.tag;
+        const int userId = static_cast<int>(info->userId);
+        const int localeId = static_cast<int>(call.event.getLocaleId());
+        TMMsg::GetQr8ContainersResp response;
         Qr8ContentIndexing::GetContainersReq input;
         input.setint64(Qr8ContentIndexing::GetContainersReqFields::f2_5, kReviewSetContainers);
-        code = input.serialize(xml, false);
+        int code = input.serialize(xml, false);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from serialize.", code);
-            failure.set(ConsoleText::kRequestNotDecoded);
-            return;
+            return call.fail(kRequestNotDecoded);
         }
         SprocWrapper<Qr8GetContainerList, Qr8GetContainerList_t> procedure(tag, nullptr);
         procedure.getCursor()->setValues(userId, localeId, xml.c_str());
         xml.clear();
-        if (procedure.getXMLFromCursor(xml, nullptr, false, true) != 0) {
-            EvDebug::Error(tag, "%s", "Error. Failed to get XML string from GetContainerListProc");
-            failure.setCode(1);
-        }
+        const bool read = procedure.getXMLFromCursor(xml, nullptr, false, true) == 0;
+        if (!read) EvDebug::Error(tag, "%s", "Error. Failed to get XML string from GetContainerListProc");
         code = FkMessageBase::Initialize();
         if (code != 0) {
             EvDebug::Error(tag, "%s", "Error. Failed to initialize GetContainersResp");
-            failure.set(ConsoleText::kMessageLayerFailed);
-            return;
+            return call.fail(kMessageLayerFailed);
         }
+        if (!read) return call.fail(std::string());
         EvDebug::DebugLvl(tag, 7, "input Xml: [%s]", xml.c_str());
         Qr8ContentIndexing::GetContainersResp containers;
         code = containers.unserialize(xml);
@@ -178,7 +173,6 @@ void EvAppMgr::onMsgGetReviewSetList(MessageInfo* info, std::string& xml) {
             reviewSets.push_back(reviewSet);
         }
         response.setlistobject(TMMsg::GetQr8ContainersRespFields::reviewSets, reviewSets);
-    };
-    run();
-    answerList(tag, "Qr8ContentIndexing::GetContainersResp", failure, response, xml);
+        return answerList(call, response);
+    });
 }

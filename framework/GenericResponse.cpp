@@ -1,3 +1,5 @@
+#include "framework/GenericResponse.h"
+
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 
@@ -6,6 +8,11 @@
 
 #include <algorithm>
 #include <cstdint>
+
+void setGenericResponse(FkMessageBase& response, long code, const std::string* text) {
+    response.setint64(KZGui::GenericRespFields::errorCode, static_cast<int32_t>(code));
+    if (text) response.setstring(KZGui::GenericRespFields::errorMessage, *text);
+}
 
 long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
     KZGui::GenericResp response;
@@ -16,13 +23,12 @@ long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, c
         else
             EvDebug::Debug(tag, "%s", message.c_str());
     }
-    response.setint64(KZGui::GenericRespFields::errorCode, static_cast<int32_t>(code));
     std::string oneLine;
     if (code != 0) {
         oneLine = message;
         std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     }
-    response.setstring(KZGui::GenericRespFields::errorMessage, oneLine);
+    setGenericResponse(response, code, &oneLine);
     response.serializeUTF8(out, false);
     return 0;
 }

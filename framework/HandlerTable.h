@@ -10,7 +10,9 @@ struct MessageInfo;
 struct HandlerEntry {
     const char* name;
     long (*xml)(EvAppMgr&, MessageInfo*, std::string&);
-    void (*legacy)(EvAppMgr&, MessageInfo*);
+    // A legacy handler; a lookup also takes `numbers` further arguments.
+    long (*legacy)(EvAppMgr&, MessageInfo*, const unsigned long* numbers);
+    size_t numbers;
 };
 
 extern const HandlerEntry kHandlerTable[];

@@ -3,6 +3,8 @@
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 
+#include <algorithm>
+
 std::vector<HandlerName> listHandlers() {
     std::vector<HandlerName> names;
     for (size_t i = 0; i < kHandlerCount; ++i)
@@ -26,11 +28,15 @@ CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::strin
     return CallStatus::Done;
 }
 
-CallStatus callLegacyHandler(const std::string& name, MessageInfo* info) {
+CallStatus callLegacyHandler(const std::string& name, MessageInfo* info, const std::vector<unsigned long>& numbers,
+                             long* result) {
     const HandlerEntry* entry = findHandler(name);
     if (!entry) return CallStatus::UnknownHandler;
     if (!entry->legacy) return CallStatus::WrongKind;
+    std::vector<unsigned long> arguments(numbers);
+    arguments.resize(std::max(entry->numbers, arguments.size()));
     EvAppMgr handler;
-    entry->legacy(handler, info);
+    const long status = entry->legacy(handler, info, arguments.data());
+    if (result) *result = status;
     return CallStatus::Done;
 }

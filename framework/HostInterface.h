@@ -22,5 +22,8 @@ CallStatus checkHandler(const std::string& name, HandlerKind kind);
 
 // Runs an XML handler on its own EvAppMgr; `result` gets its status.
 CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result);
-// Runs a legacy handler; it answers on info->socket.
-CallStatus callLegacyHandler(const std::string& name, MessageInfo* info);
+// Runs a legacy handler; it answers on info->socket. A lookup takes its
+// further arguments from `numbers`; those not given are 0. `result`, when
+// given, gets the handler's status.
+CallStatus callLegacyHandler(const std::string& name, MessageInfo* info, const std::vector<unsigned long>& numbers = {},
+                             long* result = nullptr);

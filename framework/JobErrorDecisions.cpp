@@ -1,8 +1,9 @@
 // Job error decision requests: read and replace the rules of an entity.
 
-#include "framework/ConsoleResponse.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
+#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/App_JobErrorControlManager.h"
 #include "platform/event/EvAlertEx.h"
@@ -43,13 +44,11 @@ int checkRights(EvSecurityCheck& check, int64_t type, unsigned long userId, long
     }
 }
 
-void serializeOrClear(const char* tag, const FkMessageBase& message, std::string& xml) {
-    int code = message.serialize(xml, false);
-    if (code != 0) {
-        EvDebug::Error(tag, "ErrorCode [%d] returned from respErr::serialize.", code);
-        xml.clear();
-    }
-}
+constexpr XmlFrame kGetJobErrorDecision{"EvAppMgr::onMsgGetJobErrorDecision", {}, genericResponse<KZGui::GenericResp>,
+                                        XmlFailureStyle::ConsoleText, XmlTransaction::None, nullptr,
+                                        XmlLocale::Default};
+constexpr XmlFrame kSetJobErrorDecision{"EvAppMgr::onMsgSetJobErrorDecision", {}, genericResponse<KZGui::GenericResp>,
+                                        XmlFailureStyle::ConsoleText, XmlTransaction::None};
 
 // A response document holding `rules` (nothing when the text is empty).
 std::string rulesDocument(const std::string& rules) {
@@ -63,44 +62,38 @@ std::string rulesDocument(const std::string& rules) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* /*info*/, std::string& xml) {
-    const char* tag = "EvAppMgr::onMsgGetJobErrorDecision";
+long EvAppMgr::onMsgGetJobErrorDecision(MessageInfo* info, std::string& xml) {
+    const char* tag = kGetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
-    EvEvent event;
-    ConsoleFailure failure(event);
     App::GetJobErrorDecisionReq request;
-    App::GetJobErrorDecisionResp response;
-    bool answered = decodeConsoleRequest(tag, request, xml, failure);
-    if (answered) {
+    return runXmlFrame(kGetJobErrorDecision, info, xml, &request, [&](XmlCall& call) {
+        App::GetJobErrorDecisionResp response;
         std::string entityXml, rules;
-        if (request.isSet(1)) request.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetJobErrorDecisionReqFields::entity)
+        if (request.isSet(1))
+            request.getObjectAccessor<KzEntities::GenericEntity>(true, App::GetJobErrorDecisionReqFields::entity)
                 ->serialize(entityXml, false);
         int code = App_JobErrorControlManager().getJobErrorRules(entityXml, rules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules", code);
-            answered = false;
-        } else if (!rules.empty()) {
+            return call.respondGeneric();
+        }
+        if (!rules.empty()) {
             App::JovLevelJobErrorDecisionRuleList list;
             if (list.unserialize(rules) == 0) response.setObjectAccessor(list, 1, 1);
         }
-    }
-    serializeOrClear(tag, answered ? static_cast<const FkMessageBase&>(response) : failure.response(), xml);
-    return failure.code();
+        return call.respond(response);
+    });
 }
 
 long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
-    const char* tag = "EvAppMgr::onMsgSetJobErrorDecision";
+    const char* tag = kSetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    ConsoleFailure failure(event);
     App::SetJobErrorDecision request;
     EvGuiAudit audit(nullptr);
     const unsigned long userId = info->userId;
-    // Every step either goes on or ends the request with the answer as it stands.
-    auto run = [&]() {
-        if (!decodeConsoleRequest(tag, request, xml, failure)) return;
-        EvSecurityCheck check(static_cast<long long>(info->requestValue()));
+    // The answer is the generic response in every case.
+    runXmlFrame(kSetJobErrorDecision, info, xml, &request, [&](XmlCall& call) {
+        EvSecurityCheck& check = call.security;
         const long localHalvorn = EvAlertEx().getHalvornId();
         std::string entityXml;
         int auditMessageId = 0;
@@ -111,7 +104,7 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
             const EntityKind* kind = entityKind(type);
             if (!kind) {
                 EvDebug::Error(tag, "Unsupported entity type [%d]", static_cast<int>(type));
-                return;
+                return call.respondGeneric();
             }
             EvMessageContainer parameter;
             parameter.SetMessageID(kind->auditParamMessageId, true);
@@ -123,11 +116,7 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
         } else {
             rights = check.canManageRarazize(userId, localHalvorn);
         }
-        if (rights != 1) {
-            EvDebug::Error(tag, "%s", check.getResponseString().c_str());
-            failure.setText(check.getResponseString());
-            return;
-        }
+        if (rights != 1) return call.refused();
         App_JobErrorControlManager manager;
         std::string oldRules, newRules;
         int code = manager.getJobErrorRules(entityXml, oldRules);
@@ -136,17 +125,17 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules,Failed to get "
                            "old Job Error rule",
                            code);
-            failure.setText("The job error rules could not be read; nothing was changed.");
-            return;
+            return call.fail("The job error rules could not be read; nothing was changed.");
         }
         EvDebug::DebugLvl(tag, 3, "Old Job error rules XML [%s]", oldRules.c_str());
         if (request.isSet(App::SetJobErrorDecisionFields::rules))
             request.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
                 ->serialize(newRules, false);
+        long result = call.respondGeneric();
         code = manager.setJobErrorRules(entityXml, newRules);
         if (code != 0) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::setJobErrorRules", code);
-            failure.setText("The job error rules could not be saved.");
+            result = call.fail("The job error rules could not be saved.");
         } else {
             EvDebug::DebugLvl(tag, 3, "%s", "Successfully saved Job Error rules");
         }
@@ -156,14 +145,13 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules, Failed to get "
                            "new Job Error rules",
                            code);
-            return;
+            return result;
         }
         EvDebug::DebugLvl(tag, 3, "New Job error rules XML [%s]", newRules.c_str());
         if (auditMessageId != 0 && oldRules != newRules)
             KzXmlDiffManagedAudit(auditMessageId, userId, rulesDocument(oldRules).c_str(),
                                   rulesDocument(newRules).c_str(), &audit, 1, 0);
-    };
-    run();
-    serializeOrClear(tag, failure.response(), xml);
+        return result;
+    });
     return 0;
 }

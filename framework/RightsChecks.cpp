@@ -1,8 +1,7 @@
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyRequest.h"
+#include "framework/LegacyFrame.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
-#include "platform/net/sendResponse.h"
 #include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
@@ -17,7 +16,7 @@ void answerRefusal(const MessageInfo* info, const std::string& text, std::string
     if (responseText)
         *responseText = text;
     else
-        sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text.c_str(), nullptr);
+        sendLegacyFailure(info, text);
 }
 
 void raiseRefusalAlert(EvAlertEx* alert, unsigned long comment, const char* operation, const std::string& text) {

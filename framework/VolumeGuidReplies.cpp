@@ -1,5 +1,6 @@
 // Return handlers of the volume-identifier requests of replication pairs.
 
+#include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned int kGuidRecordItem = 15427;
 constexpr size_t kGuidRecordSize = 1040;
 constexpr size_t kGuidTextOffset = 16;
 constexpr size_t kGuidTextMax = 1023;
@@ -51,7 +51,7 @@ void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
     auto& errors = globalFlagDestOrSrc ? destGUIDErrs : srcGUIDErrs;
     auto& events = globalFlagDestOrSrc ? destGUIDEvents : srcGUIDEvents;
     forEachReplyItem(info, 4104, [&](unsigned int id, const char* data, unsigned int length) {
-        if (id != kGuidRecordItem || length < kGuidTextOffset) return;
+        if (id != itemId(Item::VolumeGuidRecord) || length < kGuidTextOffset) return;
         const size_t recordLength = length < kGuidRecordSize ? length : kGuidRecordSize;
         const char* text = data + kGuidTextOffset;
         guids.emplace_back(text, strnlen(text, std::min(recordLength - kGuidTextOffset, kGuidTextMax)));

@@ -1,6 +1,7 @@
 #include "framework/XmlMessageHandler.h"
 
 #include "Db/Tbl/EvCancelledOps.h"
+#include "catalogue/Item.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/FkMessageBase.h"
@@ -37,10 +38,10 @@ long XmlMessageHandler::send(const std::string& xml) {
         std::memcpy(chunk, xml.data() + offset, take);
         const size_t length = std::strlen(chunk);
         std::memcpy(text, chunk, length + 1);
-        m_returnData->addBigBuffer(kTextChunkItem, text, length);
+        m_returnData->addBigBuffer(itemId(Item::XmlText), text, length);
         offset += take;
     }
-    m_returnData->addBigBuffer(kEndOfMessageItem, text, 4);
+    m_returnData->addBigBuffer(itemId(Item::End), text, 4);
     m_returnData->dumpBigBuffer(kMessageFlushCode);
     return 0;
 }
@@ -66,11 +67,11 @@ long XmlMessageHandler::sendBinary(BinaryBuffer* buffer) {
         const size_t take = std::min(remaining, kChunkBufferSize);
         std::memset(piece, 0, sizeof piece);
         std::memcpy(piece, data, take);
-        m_returnData->addBigBuffer(kBinaryPieceItem, piece, take);
+        m_returnData->addBigBuffer(itemId(Item::BinaryPiece), piece, take);
         data += take;
         remaining -= take;
     }
-    m_returnData->addBigBuffer(kEndOfMessageItem, piece, 4);
+    m_returnData->addBigBuffer(itemId(Item::End), piece, 4);
     m_returnData->dumpBigBuffer(kMessageFlushCode);
     return 0;
 }

@@ -16,9 +16,6 @@ struct MessageInfo;
 class XmlMessageHandler {
 public:
     static constexpr unsigned long kReplyCode = 9001;
-    static constexpr unsigned long kTextChunkItem = 9002;
-    static constexpr unsigned long kBinaryPieceItem = 17000;
-    static constexpr unsigned long kEndOfMessageItem = 2052;
     static constexpr unsigned long kMessageFlushCode = 9;
     static constexpr size_t kChunkBufferSize = 4104;
     static constexpr size_t kTextChunkMax = kChunkBufferSize - 1;

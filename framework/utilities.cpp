@@ -1,5 +1,7 @@
 #include "framework/utilities.h"
 
+#include "catalogue/AppType.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -14,13 +16,6 @@ bool isWhiteSpace(char c) {
     return byte < 0x80 && std::isspace(byte);
 }
 
-template <std::size_t N>
-bool listed(const unsigned long (&types)[N], unsigned long appType) {
-    return std::find(std::begin(types), std::end(types), appType) != std::end(types);
-}
-
-constexpr unsigned long kUnixFileSystems[] = {13, 17, 18, 19, 20, 21, 29, 36, 38, 40, 48, 63, 64, 66, 74, 75, 88};
-constexpr unsigned long kCaseSensitiveBackupSets[] = {4, 16, 70};
 
 }  // namespace
 
@@ -77,7 +72,7 @@ std::string& transform_string_decode(std::string& text, char special, char escap
     return text;
 }
 
-bool IsUnixTypeFS(unsigned long appType) { return listed(kUnixFileSystems, appType); }
+bool IsUnixTypeFS(unsigned long appType) { return AppTypeSet::unixFileSystems(appType); }
 
 int GetSCPjOVType(unsigned long appType) {
     switch (appType) {
@@ -94,7 +89,7 @@ int GetSCPjOVType(unsigned long appType) {
     }
 }
 
-bool IsBackupSetCaseSensitive(unsigned long appType) { return listed(kCaseSensitiveBackupSets, appType); }
+bool IsBackupSetCaseSensitive(unsigned long appType) { return AppTypeSet::caseSensitiveBackupSets(appType); }
 
 void GetProcessNameAndID(char* buffer) { std::memcpy(buffer, "AppMgrNet", sizeof "AppMgrNet"); }
 

@@ -2,19 +2,78 @@
 """Gathers the EvAppMgr method declarations of every *Methods.inc file.
 
 Writes the include list that the class body pulls in, and the host's table of
-request handlers: XML handlers `long|void NAME(MessageInfo*, std::string&)`
-(a void one answers 0) and
-legacy handlers `long|int|void NAME(MessageInfo*)`.
+request handlers. A declaration whose name starts with a handler prefix
+(onMsg, OnMsg, onControl, lookup, handle, on, On) and that takes the request
+envelope is a handler of one of these forms:
+
+  XML     long|int|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
+  legacy  long|int|void NAME(MessageInfo*)   (a void one answers 0)
+          long|int|void NAME(void*, MessageInfo*)           (called with a null context)
+          long|int|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
+
+and a prefixed declaration without parameters is a legacy handler that reads
+nothing. A prefixed declaration that takes the envelope in any other form
+fails the build; declarations without the envelope are plain members.
 """
 import argparse
 import os
 import re
 import sys
 
-XML = re.compile(r'^\s*(?:long|void)\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*,\s*std::string\s*&\s*\w*\s*\)\s*;', re.M)
-LEGACY = re.compile(r'^\s*(?:long|int|void)\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*\)\s*;', re.M)
-VOID_XML = re.compile(r'^\s*void\s+(\w+)\s*\(\s*MessageInfo\s*\*\s*\w*\s*,', re.M)
-PREFIXES = ('onMsg', 'onControl', 'lookup', 'handle')
+DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
+PREFIXES = ('onMsg', 'OnMsg', 'onControl', 'lookup', 'handle', 'on', 'On')
+RETURNS = ('long', 'int', 'void')
+NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
+
+
+class HandlerError(Exception):
+    pass
+
+
+def parameter_type(parameter):
+    """The type of one parameter, without its name and with tight pointers."""
+    text = re.sub(r'\s+', ' ', parameter.replace('class ', '').replace('struct ', '')).strip()
+    text = re.sub(r'\s*([*&])\s*', r'\1 ', text).strip()
+    parts = text.split(' ')
+    if len(parts) > 1 and re.fullmatch(r'\w+', parts[-1]) and parts[-1] not in ('long', 'int', 'unsigned'):
+        parts = parts[:-1]
+    return ' '.join(parts).replace('* ', '*').replace('& ', '&').strip()
+
+
+def classify(returns, name, parameters):
+    """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
+    if not name.startswith(PREFIXES):
+        return None
+    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if not types:
+        return check_return(returns, name, ('legacy', 'none', 0))
+    if 'MessageInfo*' not in types:
+        return None
+    if types == ['MessageInfo*', 'std::string&']:
+        return check_return(returns, name, ('xml', 'xml', 0))
+    if types == ['MessageInfo*']:
+        return check_return(returns, name, ('legacy', 'info', 0))
+    if types == ['void*', 'MessageInfo*']:
+        return check_return(returns, name, ('legacy', 'context', 0))
+    if types[0] == 'MessageInfo*' and all(t in NUMBERS for t in types[1:]):
+        return check_return(returns, name, ('legacy', 'numbers', len(types) - 1))
+    raise HandlerError(f'handler {name}({", ".join(types)}) takes the envelope in a form the host table cannot call')
+
+
+def check_return(returns, name, kind):
+    if returns not in RETURNS:
+        raise HandlerError(f'handler {name} returns {returns}; a handler returns long, int or void')
+    return kind
+
+
+def call_expression(name, form, count):
+    if form == 'xml':
+        return f'm.{name}(i, x)'
+    if form == 'none':
+        return f'm.{name}()'
+    if form == 'context':
+        return f'm.{name}(nullptr, i)'
+    return f'm.{name}(i' + ''.join(f', n[{k}]' for k in range(count)) + ')'
 
 
 def main():
@@ -26,34 +85,45 @@ def main():
     args = ap.parse_args()
 
     files = sorted(os.path.relpath(f, args.root) for f in args.files)
-    xml, legacy, void_xml = {}, {}, set()
-    for rel in files:
-        with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
-            text = re.sub(r'//[^\n]*', '', fh.read())
-        for kind, pattern in (('xml', XML), ('legacy', LEGACY)):
-            for name in pattern.findall(text):
-                if not name.startswith(PREFIXES):
+    handlers = {}
+    try:
+        for rel in files:
+            with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
+                text = re.sub(r'//[^\n]*', '', fh.read())
+            for returns, name, parameters in DECLARATION.findall(text):
+                try:
+                    kind = classify(returns, name, parameters)
+                except HandlerError as e:
+                    raise HandlerError(f'{rel}: {e}')
+                if kind is None:
                     continue
-                table = xml if kind == 'xml' else legacy
-                if name in xml or name in legacy:
-                    sys.exit(f'{rel}: handler {name} is declared twice')
-                table[name] = rel
-        void_xml.update(VOID_XML.findall(text))
+                if name in handlers:
+                    raise HandlerError(f'{rel}: handler {name} is declared twice (also in {handlers[name][0]})')
+                handlers[name] = (rel, returns, kind)
+    except HandlerError as e:
+        sys.exit(f'hostgen: {e}')
 
     write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))
     lines = ['// Generated from the *Methods.inc files; do not edit.',
              '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
-    for name in sorted(xml):
-        call = f'm.{name}(i, x); return 0;' if name in void_xml else f'return m.{name}(i, x);'
-        lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) {{ {call} }}')
-    for name in sorted(legacy):
-        lines.append(f'void legacy_{name}(EvAppMgr& m, MessageInfo* i) {{ m.{name}(i); }}')
+    entries = []
+    for name in sorted(handlers):
+        _, returns, (table, form, count) = handlers[name]
+        call = call_expression(name, form, count)
+        if table == 'xml':
+            body = f'{call}; return 0;' if returns == 'void' else f'return {call};'
+            lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) {{ {body} }}')
+            entries.append(f'{{"{name}", &xml_{name}, nullptr, 0}}')
+        else:
+            unused = '' if form == 'numbers' else ' (void)n;'
+            unused += ' (void)i;' if form == 'none' else ''
+            body = f'{call}; return 0;' if returns == 'void' else f'return {call};'
+            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) {{{unused} {body} }}')
+            entries.append(f'{{"{name}", nullptr, &legacy_{name}, {count}}}')
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
-    entries = [(n, f'{{"{n}", &xml_{n}, nullptr}}') for n in xml]
-    entries += [(n, f'{{"{n}", nullptr, &legacy_{n}}}') for n in legacy]
-    lines += [f'    {e},' for _, e in sorted(entries)]
+    lines += [f'    {e},' for e in entries]
     if not entries:
-        lines.append('    {nullptr, nullptr, nullptr},')
+        lines.append('    {nullptr, nullptr, nullptr, 0},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
     write(args.table, '\n'.join(lines))
 

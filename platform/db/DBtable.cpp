@@ -4,9 +4,9 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbProcedureBodies.h"
 #include "platform/db/KZDBDataType.h"
 #include "platform/db/SqlDialect.h"
-#include "platform/serverdb/ServerProcedures.h"
 
 #include <sqlite3.h>
 
@@ -92,7 +92,7 @@ int DBtable::runBody() {
     DbConnection* c = connection();
     if (!c) return kError;
     std::string error;
-    int status = ServerProcedures::run(*c, m_name, m_bodyArgs, &m_cursor, &error);
+    int status = runDbProcedure(*c, m_name, m_bodyArgs, &m_cursor, &error);
     return status == 0 ? 0 : fail(status, error);
 }
 

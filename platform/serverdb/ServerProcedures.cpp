@@ -1,6 +1,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbProcedureBodies.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <sqlite3.h>
@@ -104,6 +105,9 @@ int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& arg
     }
     return 0;
 }
+
+// DBtable runs every body through this registry.
+[[maybe_unused]] const bool kRunnerRegistered = (setDbProcedureRunner(&ServerProcedures::run), true);
 
 void ServerProcedures::registerNative(const std::string& name, Native body) {
     Registry& r = registry();

@@ -1,7 +1,7 @@
 // The browse lists of a seeded Halvorn, from the Halvorn down to its backup
 // sets, and the visibility of a user with rights on one client only.
 
-#include "tests/entity/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 
 #include "entity/ClientOsTests.h"
 
@@ -34,7 +34,7 @@ uint32_t replyCode(const Reply& reply) { return reply.frames.empty() ? 0 : reply
 TEST_F(BrowseList, HalvornListSendsTheLocalHalvornAndItsFacts) {
     sql("INSERT INTO APP_ActivityControl (activityType, enabled) VALUES (2, 0), (30, 0)");
     ASSERT_EQ(KZGlobalParam().set("bEnableSecurityOnRoles", "TRUE"), 0);
-    Reply reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 0, 0});
+    Reply reply = request("onMsgGetHalvorns", {0, 0, 0});
     EXPECT_EQ(lastResult, 3);  // rows 1, 2 and 5 were read
     EXPECT_EQ(replyCode(reply), 1012u);
     ASSERT_TRUE(reply.ended());
@@ -66,7 +66,7 @@ TEST_F(BrowseList, HalvornListGlobalSwitches) {
         if (c.roles) {
             ASSERT_EQ(KZGlobalParam().set("bEnableSecurityOnRoles", c.roles), 0);
         }
-        Reply reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 0, 0});
+        Reply reply = request("onMsgGetHalvorns", {0, 0, 0});
         EXPECT_EQ(reply.item(9551).u32(), c.item9551) << (c.ftp ? c.ftp : "absent");
         EXPECT_EQ(reply.item(9755).u32(), c.item9755) << (c.roles ? c.roles : "absent");
     }
@@ -74,14 +74,14 @@ TEST_F(BrowseList, HalvornListGlobalSwitches) {
 
 TEST_F(BrowseList, HalvornListWithoutTheLocalRowOrAnyRow) {
     sql("DELETE FROM APP_Halvorn WHERE id = 2");
-    Reply reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 0, 0});
+    Reply reply = request("onMsgGetHalvorns", {0, 0, 0});
     EXPECT_EQ(lastResult, 0);
     EXPECT_FALSE(reply.hasStatus());
     EXPECT_TRUE(reply.items().empty());
     EXPECT_TRUE(reply.ended());
 
     sql("DELETE FROM APP_Halvorn");
-    reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 0, 0});
+    reply = request("onMsgGetHalvorns", {0, 0, 0});
     EXPECT_EQ(lastResult, 0);
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.status(), 0u);
@@ -91,9 +91,9 @@ TEST_F(BrowseList, HalvornListWithoutTheLocalRowOrAnyRow) {
 
 TEST_F(BrowseList, HalvornListWithAnOperationNeedsItsCapability) {
     // Operation 3 needs capability bit 0, which alice holds on client alpha only.
-    Reply reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 3, 0}, kAlice);
+    Reply reply = request("onMsgGetHalvorns", {0, 3, 0}, kAlice);
     EXPECT_TRUE(reply.items().empty());
-    reply = request(&EvAppMgr::onMsgGetHalvorns, {0, 3, 0}, kAdmin);
+    reply = request("onMsgGetHalvorns", {0, 3, 0}, kAdmin);
     EXPECT_EQ(ids(reply)[1], 2422u);
     EXPECT_EQ(reply.item(2422).data.size(), 8u);
     EXPECT_EQ(record(reply.item(2422)).first, 1u);
@@ -102,7 +102,7 @@ TEST_F(BrowseList, HalvornListWithAnOperationNeedsItsCapability) {
 TEST_F(BrowseList, HalvornPageReportsEveryActivityAndTheSnmpLevel) {
     sql("INSERT INTO APP_ActivityControl (activityType, enabled) VALUES (3, 0)");
     ASSERT_EQ(KZGlobalParam().setSNMPSupportLevel(1), 0);
-    Reply reply = request(&EvAppMgr::onMsgGetHalvornProperties, {0});
+    Reply reply = request("onMsgGetHalvornProperties", {0});
     EXPECT_EQ(ids(reply), (Ids{7460, 7151}));
     EXPECT_EQ(reply.item(7460).u32(), 0x2FFFu & ~4u);  // bit 13 (activity 30) only on the page
     EXPECT_EQ(reply.item(7151).u32(), 1u);
@@ -111,7 +111,7 @@ TEST_F(BrowseList, HalvornPageReportsEveryActivityAndTheSnmpLevel) {
 TEST_F(BrowseList, ClientListShowsWhatTheUserMaySee) {
     clientProperty(5, "Version Info", "9.0.0(BUILD84)");
     clientProperty(5, "Proxy FS Client Id", "6");
-    Reply admin = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0});
+    Reply admin = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(replyCode(admin), 1007u);
     EXPECT_EQ(entryNames(admin, 2009), (std::vector<std::string>{"alpha", "beta"}));
@@ -128,22 +128,22 @@ TEST_F(BrowseList, ClientListShowsWhatTheUserMaySee) {
     EXPECT_EQ(record(admin.item(9396)), std::make_pair(6u, std::string("beta")));
     EXPECT_EQ(admin.item(2052).u32(), 6u);  // the proxy client id
 
-    Reply alice = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0}, kAlice);
+    Reply alice = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}, kAlice);
     EXPECT_EQ(entryNames(alice, 2009), (std::vector<std::string>{"alpha"}));
-    Reply nobody = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0}, 11);
+    Reply nobody = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}, 11);
     EXPECT_TRUE(nobody.items().empty());
 }
 
 TEST_F(BrowseList, ClientListRoutes) {
     // Operation 3 goes to the short list, with the rights the procedure gives.
-    Reply fast = request(&EvAppMgr::onMsgGetClients, {0, 9999, 3, 0, 0, 0, 0, 0}, kAlice);
+    Reply fast = request("onMsgGetClients", {0, 9999, 3, 0, 0, 0, 0, 0}, kAlice);
     EXPECT_EQ(ids(fast), (Ids{2009, 2422, 7501, 2052}));
     EXPECT_EQ(record(fast.item(2422)).first, 1u);
     EXPECT_EQ(lastResult, 1);
 
     // An alert type wins over the fast list; its procedure has no body here.
     EvLogCapture capture;
-    Reply alert = request(&EvAppMgr::onMsgGetClients, {0, 0, 3, 0, 4, 0, 0, 0});
+    Reply alert = request("onMsgGetClients", {0, 0, 3, 0, 4, 0, 0, 0});
     EXPECT_EQ(lastResult, -1);
     EXPECT_TRUE(alert.items().empty());
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
@@ -160,18 +160,18 @@ TEST_F(BrowseList, FullClientListLogsAFailedRead) {
 
 TEST_F(BrowseList, DeletedClientsAndShortEntries) {
     clientProperty(6, "Deleted", "1");
-    Reply all = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0});
+    Reply all = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_EQ(entryNames(all, 2009).size(), 2u);
     std::vector<uint32_t> kinds;
     for (const ReplyItem& item : all.items())
         if (item.id == 7501) kinds.push_back(item.u32());
     EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 1}));
-    Reply deleting = request(&EvAppMgr::onMsgGetClients, {0, 0, 2, 3, 0, 0, 0, 0});
+    Reply deleting = request("onMsgGetClients", {0, 0, 2, 3, 0, 0, 0, 0});
     EXPECT_EQ(entryNames(deleting, 2009), (std::vector<std::string>{"alpha"}));
 }
 
 TEST_F(BrowseList, AgentTreeOfAClient) {
-    Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 5, 0, 0}, kAdmin, kOpenSession, true);
+    Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAdmin, kOpenSession, true);
     EXPECT_EQ(replyCode(reply), 1008u);
     EXPECT_EQ(lastResult, 3);
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"File System", "Oracle RAC Database", "Unix"}));
@@ -198,19 +198,19 @@ TEST_F(BrowseList, AgentTreeOfAClient) {
 }
 
 TEST_F(BrowseList, AgentsOfAClientWithPlainNamesAndHiddenFromAlice) {
-    Reply admin = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 6, 0, 0});
+    Reply admin = request("onMsgGetAppTypes", {0, 0, 6, 0, 0});
     EXPECT_EQ(entryNames(admin, 2230), (std::vector<std::string>{"Windows File System"}));
-    Reply alice = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 6, 0, 0}, kAlice);
+    Reply alice = request("onMsgGetAppTypes", {0, 0, 6, 0, 0}, kAlice);
     EXPECT_TRUE(alice.items().empty());
     EXPECT_EQ(lastResult, 1);  // the row was read
-    Reply aliceOwn = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 5, 0, 0}, kAlice);
+    Reply aliceOwn = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAlice);
     EXPECT_EQ(entryNames(aliceOwn, 2230).size(), 3u);
 }
 
 TEST_F(BrowseList, AgentsOfAClientWhoseTypesCannotBeReadFail) {
     sql("DROP TABLE APP_jOVType");
     EvLogCapture capture;
-    Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 5, 0, 0});
+    Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0});
     EXPECT_EQ(lastResult, 0);
     EXPECT_TRUE(reply.items().empty());
     EXPECT_TRUE(capture.contains("Return of agent info failed with retCode:["));
@@ -219,7 +219,7 @@ TEST_F(BrowseList, AgentsOfAClientWhoseTypesCannotBeReadFail) {
 
 TEST_F(BrowseList, AgentsOfAClientThatDoesNotExist) {
     EvLogCapture capture;
-    Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 77, 0, 0});
+    Reply reply = request("onMsgGetAppTypes", {0, 0, 77, 0, 0});
     EXPECT_EQ(lastResult, 0);
     EXPECT_TRUE(reply.items().empty());
     EXPECT_TRUE(reply.ended());
@@ -227,43 +227,43 @@ TEST_F(BrowseList, AgentsOfAClientThatDoesNotExist) {
 }
 
 TEST_F(BrowseList, InstanceAndBackupSetLists) {
-    Reply instances = request(&EvAppMgr::onMsgGetInstances, {0, 0, 5, 80, 0, 0, 7});
+    Reply instances = request("onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7});
     EXPECT_EQ(replyCode(instances), 1009u);
     EXPECT_EQ(lastResult, 2);  // the hidden instance is counted
     EXPECT_EQ(ids(instances), (Ids{2011, 7501, 2052}));
 
-    Reply none = request(&EvAppMgr::onMsgGetInstances, {0, 0, 5, 81, 0, 0, 0});
+    Reply none = request("onMsgGetInstances", {0, 0, 5, 81, 0, 0, 0});
     EXPECT_TRUE(none.items().empty());
     EXPECT_EQ(lastResult, 0);
 
-    Reply sets = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 5, 80, 11, 0, 0});
+    Reply sets = request("onMsgGetBackupSets", {0, 0, 5, 80, 11, 0, 0});
     EXPECT_EQ(replyCode(sets), 1010u);
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(entryNames(sets, 2012), (std::vector<std::string>{"defaultBackupSet", "archive"}));
 
     // With operation 2 a hidden backup set of an ordinary agent stays, with no capability.
-    Reply operation = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 5, 80, 11, 2, 1});
+    Reply operation = request("onMsgGetBackupSets", {0, 0, 5, 80, 11, 2, 1});
     EXPECT_EQ(ids(operation), (Ids{2012, 2422, 15972, 8499, 7501, 8519, 2052, 2012, 15972, 2052}));
 }
 
 TEST_F(BrowseList, RequestRecordDefaults) {
     struct Case {
-        long (EvAppMgr::*handler)(MessageInfo*);
+        const char* handler;
         std::vector<uint32_t> words;
         size_t changedAt;
         uint32_t changedTo;
     } cases[] = {
-        {&EvAppMgr::onMsgGetInstances, {0, 0, 5, 80, 0, 0, 7}, 12, 2},     // Halvorn 0 is the local one
-        {&EvAppMgr::onMsgGetInstances, {0, 0, 5, 80, 0, 0, 7}, 32, 0},     // racFlag above 2 is 0
-        {&EvAppMgr::onMsgGetClients, {0, 9999, 0, 0, 0, 0, 0, 0}, 12, 2},  // only the client list maps 9999
-        {&EvAppMgr::onMsgGetAppTypes, {0, 9999, 5, 0, 0}, 12, 9999},
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 12, 2},     // Halvorn 0 is the local one
+        {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7}, 32, 0},     // racFlag above 2 is 0
+        {"onMsgGetClients", {0, 9999, 0, 0, 0, 0, 0, 0}, 12, 2},  // only the client list maps 9999
+        {"onMsgGetAppTypes", {0, 9999, 5, 0, 0}, 12, 9999},
     };
     for (const Case& c : cases) {
         Envelope env;
         env->browserSessionId = kOpenSession;
         std::memcpy(env->body + 8, c.words.data(), 4 * c.words.size());
         env->bodyLength = static_cast<uint32_t>(8 + 4 * c.words.size());
-        env.run([&](MessageInfo* info) { (EvAppMgr().*c.handler)(info); });
+        callLegacy(c.handler, env);
         uint32_t value = 0;
         std::memcpy(&value, env->body + c.changedAt, 4);
         EXPECT_EQ(value, c.changedTo) << c.changedAt;
@@ -272,15 +272,15 @@ TEST_F(BrowseList, RequestRecordDefaults) {
 
 TEST_F(BrowseList, ClosedSessionGetsAnEmptyReplyUnderItsCode) {
     struct Case {
-        long (EvAppMgr::*handler)(MessageInfo*);
+        const char* handler;
         std::initializer_list<uint32_t> words;
         uint32_t code;
-    } cases[] = {{&EvAppMgr::onMsgGetHalvorns, {0, 0, 0}, 1012},
-                 {&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0}, 1007},
-                 {&EvAppMgr::onMsgGetAppTypes, {0, 0, 5, 0, 0}, 1008},
-                 {&EvAppMgr::onMsgGetInstances, {0, 0, 5, 80, 0, 0, 0}, 1009},
-                 {&EvAppMgr::onMsgGetBackupSets, {0, 0, 5, 80, 11, 0, 0}, 1010},
-                 {&EvAppMgr::onMsgGetClientProperties, {0, 5}, 1007}};
+    } cases[] = {{"onMsgGetHalvorns", {0, 0, 0}, 1012},
+                 {"onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}, 1007},
+                 {"onMsgGetAppTypes", {0, 0, 5, 0, 0}, 1008},
+                 {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 0}, 1009},
+                 {"onMsgGetBackupSets", {0, 0, 5, 80, 11, 0, 0}, 1010},
+                 {"onMsgGetClientProperties", {0, 5}, 1007}};
     for (const Case& c : cases) {
         EvLogCapture capture;
         Reply reply = request(c.handler, c.words, kAdmin, kClosedSession, true, true);
@@ -294,11 +294,11 @@ TEST_F(BrowseList, ClosedSessionGetsAnEmptyReplyUnderItsCode) {
 
 TEST_F(BrowseList, ShortRecordsAreRefused) {
     struct Case {
-        long (EvAppMgr::*handler)(MessageInfo*);
+        const char* handler;
         std::initializer_list<uint32_t> words;
-    } cases[] = {{&EvAppMgr::onMsgGetHalvorns, {0}},           {&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0}},
-                 {&EvAppMgr::onMsgGetAppTypes, {0, 0, 5, 0}},  {&EvAppMgr::onMsgGetInstances, {0, 0, 5, 80, 0, 0}},
-                 {&EvAppMgr::onMsgGetBackupSets, {0, 0, 5}},   {&EvAppMgr::onMsgGetClientProperties, {0}}};
+    } cases[] = {{"onMsgGetHalvorns", {0}},           {"onMsgGetClients", {0, 0, 0, 0, 0, 0}},
+                 {"onMsgGetAppTypes", {0, 0, 5, 0}},  {"onMsgGetInstances", {0, 0, 5, 80, 0, 0}},
+                 {"onMsgGetBackupSets", {0, 0, 5}},   {"onMsgGetClientProperties", {0}}};
     for (const Case& c : cases) {
         EvLogCapture capture;
         Reply reply = request(c.handler, c.words);
@@ -318,7 +318,7 @@ TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
     ASSERT_EQ(marked.setDeleted(), 0);
     ASSERT_EQ(marked.update(), 0);
 
-    Reply reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 0, 0});
+    Reply reply = request("onMsgGetAppTypes", {0, 0, 7, 0, 0});
     EXPECT_EQ(lastResult, 4);  // 1016 is counted, not sent
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS", "A85", "A103"}));
     std::vector<uint32_t> states, vendors;
@@ -330,13 +330,13 @@ TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
     EXPECT_EQ(vendors, (std::vector<uint32_t>{1}));        // from operating system 17
 
     clientProperty(7, "NAS OS Type", "9");
-    reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 0, 0});
+    reply = request("onMsgGetAppTypes", {0, 0, 7, 0, 0});
     EXPECT_EQ(reply.item(11064).u32(), 9u);
 
     // Operation 2 never lists agent 85; with 2/3 a marked agent is left out too.
-    reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 2, 0});
+    reply = request("onMsgGetAppTypes", {0, 0, 7, 2, 0});
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS", "A103"}));
-    reply = request(&EvAppMgr::onMsgGetAppTypes, {0, 0, 7, 2, 3});
+    reply = request("onMsgGetAppTypes", {0, 0, 7, 2, 3});
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"NAS"}));
 }
 
@@ -356,20 +356,20 @@ TEST_F(BrowseList, BackupSetsOfParticularAgents) {
     ASSERT_EQ(hidden.update(), 0);
 
     // Beta runs release 15: its virtual-server backup set under instance type 401 is not listed.
-    Reply reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 106, 31, 0, 0});
+    Reply reply = request("onMsgGetBackupSets", {0, 0, 6, 106, 31, 0, 0});
     EXPECT_TRUE(reply.items().empty());
     EXPECT_EQ(lastResult, 1);
     sql("UPDATE APP_Client SET releaseId = 16 WHERE id = 6");
-    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 106, 31, 0, 0});
+    reply = request("onMsgGetBackupSets", {0, 0, 6, 106, 31, 0, 0});
     EXPECT_EQ(entryNames(reply, 2012), (std::vector<std::string>{"vs-set"}));
 
-    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 125, 32, 0, 0});
+    reply = request("onMsgGetBackupSets", {0, 0, 6, 125, 32, 0, 0});
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 14241, 16013, 8499, 7501, 8519, 2052}));
     EXPECT_EQ(reply.item(16013).u32(), 0u);
 
-    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 84, 33, 0, 0});
+    reply = request("onMsgGetBackupSets", {0, 0, 6, 84, 33, 0, 0});
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 2052}));
-    reply = request(&EvAppMgr::onMsgGetBackupSets, {0, 0, 6, 84, 33, 2, 0});
+    reply = request("onMsgGetBackupSets", {0, 0, 6, 84, 33, 2, 0});
     EXPECT_TRUE(reply.items().empty());
 }
 
@@ -422,7 +422,7 @@ TEST_F(BrowseList, ClientListEntriesOfParticularClients) {
     sql("UPDATE APP_Client SET simOperatingSystemId = 16 WHERE id = 6");
     clientProperty(6, "OS Name", "OnTap");
     clientProperty(5, "Client Priority", "7");
-    Reply reply = request(&EvAppMgr::onMsgGetClients, {0, 0, 0, 0, 0, 0, 0, 0});
+    Reply reply = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
     std::vector<std::pair<uint32_t, std::string>> priorities;
     for (const ReplyItem& item : reply.items())
         if (item.id == 8503) priorities.push_back(record(item));

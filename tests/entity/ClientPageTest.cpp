@@ -1,7 +1,7 @@
 // The client property page, with the job-results user sealed for the
 // console's connection.
 
-#include "tests/entity/BrowseFixture.h"
+#include "tests/support/BrowseFixture.h"
 
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
@@ -26,7 +26,7 @@ protected:
     }
 
     Reply page(uint32_t client, uint32_t user = kAdmin) {
-        return request(&EvAppMgr::onMsgGetClientProperties, {0, client}, user, kOpenSession, false, false,
+        return request("onMsgGetClientProperties", {0, client}, user, kOpenSession, false, false,
                        [this](MessageInfo& info) { info.secureSocket = &m_secure; });
     }
 
@@ -94,7 +94,7 @@ TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
     EXPECT_TRUE(capture.contains("no row found for client [77]"));
 
     capture.clear();
-    Reply unsealed = request(&EvAppMgr::onMsgGetClientProperties, {0, 5});
+    Reply unsealed = request("onMsgGetClientProperties", {0, 5});
     Ids sent = ids(unsealed);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 15940u), 0);
     EXPECT_NE(std::count(sent.begin(), sent.end(), 15922u), 0);

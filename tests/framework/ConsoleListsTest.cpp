@@ -1,17 +1,13 @@
-#include "framework/EvAppMgr.h"
-
 #include "msg/EVGui.h"
-#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "msg/TMMsg.h"
 #include "platform/db/DbConnection.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -19,9 +15,8 @@ class ConsoleLists : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        info = std::make_unique<MessageInfo>();
-        info->setRequestValue(MessageInfo::makeRequestValue(0, 77));
-        info->userId = 1;
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
+        envelope->userId = 1;
     }
     void sql(const std::string& script) {
         DbConnection connection(dbPath(), false);
@@ -35,15 +30,11 @@ protected:
         EXPECT_EQ(request.serialize(xml, false), 0);
         return xml;
     }
-    // The generic response in `xml`: its code and text.
-    static std::pair<int64_t, std::string> failure(const std::string& xml) {
-        KZGui::GenericResp resp;
-        EXPECT_EQ(resp.unserialize(xml), 0) << xml;
-        return {resp.getint64(1, 1), resp.getstring(2, 2)};
-    }
+    // Runs handler `name` on the request text `xml`, which takes the answer.
+    void call(const char* name, std::string& xml) { xml = callXmlText(name, xml, envelope).xml; }
+    static GenericFailure failure(const std::string& xml) { return XmlAnswer{0, xml}.failure(); }
 
-    EvAppMgr handler;
-    std::unique_ptr<MessageInfo> info;
+    Envelope envelope;
 };
 
 }  // namespace
@@ -52,7 +43,7 @@ TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
     sql("INSERT INTO MMLibrary VALUES (4, 'Tape library ''A'''), (5, 'other');"
         "INSERT INTO MMSpareGroup VALUES (11, 'Default', 4), (12, 'Scratch', 4), (13, 'elsewhere', 5);");
     std::string xml = spareGroupRequest(true, 4);
-    handler.onMsgGetSpareGroupList(info.get(), xml);
+    call("onMsgGetSpareGroupList", xml);
     EVGui::GetSpareGroupListResp response;
     ASSERT_EQ(response.unserialize(xml), 0) << xml;
     auto* groups = response.getlistobject<KzEntities::SpareMediaGroupEntity>(2, 2, 0, 0, false);
@@ -71,7 +62,7 @@ TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
 TEST_F(ConsoleLists, LibraryWithoutSpareGroupsAnswersNoList) {
     sql("INSERT INTO MMLibrary VALUES (4, 'empty');");
     std::string xml = spareGroupRequest(true, 4);
-    handler.onMsgGetSpareGroupList(info.get(), xml);
+    call("onMsgGetSpareGroupList", xml);
     EVGui::GetSpareGroupListResp response;
     ASSERT_EQ(response.unserialize(xml), 0) << xml;
     EXPECT_FALSE(response.isSet(2));
@@ -91,7 +82,7 @@ TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
     for (const Case& c : cases) {
         std::string xml = c.request;
         FkMessageTestHooks::failInitialize(c.failInitialize);
-        handler.onMsgGetSpareGroupList(info.get(), xml);
+        call("onMsgGetSpareGroupList", xml);
         FkMessageTestHooks::failInitialize(false);
         auto [code, text] = failure(xml);
         EXPECT_EQ(code, 1) << c.what;
@@ -102,7 +93,7 @@ TEST_F(ConsoleLists, SpareGroupFailuresAnswerCodeOneWithTheirText) {
 TEST_F(ConsoleLists, SpareGroupDatabaseErrorDropsTheRows) {
     sql("DROP TABLE MMSpareGroup;");
     std::string xml = spareGroupRequest(true, 4);
-    handler.onMsgGetSpareGroupList(info.get(), xml);
+    call("onMsgGetSpareGroupList", xml);
     auto [code, text] = failure(xml);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(text, "The database lookup failed.");
@@ -114,7 +105,7 @@ TEST_F(ConsoleLists, AnswerThatCannotBeEncodedIsEmpty) {
     EVGui::GetSpareGroupListReq decoded;
     ASSERT_EQ(decoded.unserialize(xml), 0);
     FkMessageTestHooks::failSerialize(true);
-    handler.onMsgGetSpareGroupList(info.get(), xml);
+    call("onMsgGetSpareGroupList", xml);
     FkMessageTestHooks::failSerialize(false);
     EXPECT_TRUE(xml.empty());
 }
@@ -152,9 +143,9 @@ TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
         {8, {}},
     };
     for (const Case& c : cases) {
-        info->userId = c.user;
+        envelope->userId = c.user;
         std::string xml = "not even XML: the request is not read";
-        handler.onMsgGetReviewSetList(info.get(), xml);
+        call("onMsgGetReviewSetList", xml);
         bool listSet = false;
         EXPECT_EQ(reviewSets(xml, &listSet), c.expected) << c.user;
         EXPECT_TRUE(listSet) << "the list is set also when it is empty";
@@ -164,7 +155,7 @@ TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
 TEST_F(ConsoleLists, ReviewSetProcedureFailureAnswersCodeOneWithoutText) {
     sql("DROP TABLE Qr8Container;");
     std::string xml;
-    handler.onMsgGetReviewSetList(info.get(), xml);
+    call("onMsgGetReviewSetList", xml);
     auto [code, text] = failure(xml);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(text, "");
@@ -177,7 +168,7 @@ TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
         " (5, 252, 'Install'), (6, 252, 'Package Sync'), (2, 252, 'Uninstall'), (2, 51, 'Install');");
     std::string xml;
     EVGui::GetWebServerListReq().serialize(xml);
-    handler.onMsgGetWebServerList(info.get(), xml);
+    call("onMsgGetWebServerList", xml);
     EVGui::GetWebServerListResp response;
     ASSERT_EQ(response.unserialize(xml), 0) << xml;
     auto* servers = response.getlistobject<KzEntities::WebServerEntity>(
@@ -194,13 +185,13 @@ TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
 TEST_F(ConsoleLists, WebServerListWithoutRowsOrWithABadRequest) {
     std::string xml;
     EVGui::GetWebServerListReq().serialize(xml);
-    handler.onMsgGetWebServerList(info.get(), xml);
+    call("onMsgGetWebServerList", xml);
     EVGui::GetWebServerListResp response;
     ASSERT_EQ(response.unserialize(xml), 0) << xml;
     EXPECT_FALSE(response.isSet(EVGui::GetWebServerListRespFields::webServerList));
 
     xml = "<EVGui_GetSpareGroupListReq/>";
-    handler.onMsgGetWebServerList(info.get(), xml);
+    call("onMsgGetWebServerList", xml);
     EXPECT_EQ(failure(xml).first, 1);
 }
 
@@ -209,7 +200,7 @@ TEST_F(ConsoleLists, WebServerDatabaseErrorAnswersTheLookupFailure) {
     std::string xml;
     EVGui::GetWebServerListReq().serialize(xml);
     EvLogCapture capture;
-    handler.onMsgGetWebServerList(info.get(), xml);
+    call("onMsgGetWebServerList", xml);
     EXPECT_EQ(failure(xml).first, 1);
     EXPECT_TRUE(capture.contains("Error in fetching info from table LicUsage ["));
 }

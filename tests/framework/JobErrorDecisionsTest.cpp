@@ -1,10 +1,8 @@
-#include "framework/EvAppMgr.h"
-
 #include "msg/App.h"
-#include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
-#include "tests/platform/security/RightsFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +14,8 @@ class JobErrorDecisions : public RightsFixture {
 protected:
     void SetUp() override {
         RightsFixture::SetUp();
-        info = std::make_unique<MessageInfo>();
-        info->setRequestValue(MessageInfo::makeRequestValue(0, 91));
-        info->userId = 1;
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 91));
+        envelope->userId = 1;
     }
 
     static KzEntities::GenericEntity entity(int64_t type, int64_t id) {
@@ -46,22 +43,17 @@ protected:
         App::SetJobErrorDecision request;
         if (target) request.setObjectAccessor(*target, 1, 1);
         if (newRules) request.setObjectAccessor(*newRules, 2, 2);
-        std::string xml;
-        EXPECT_EQ(request.serialize(xml, false), 0);
-        EXPECT_EQ(handler.onMsgSetJobErrorDecision(info.get(), xml), 0);
-        KZGui::GenericResp resp;
-        EXPECT_EQ(resp.unserialize(xml), 0) << xml;
-        return {resp.getint64(1, 1), resp.getstring(2, 2)};
+        XmlAnswer answer = callXml("onMsgSetJobErrorDecision", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer.failure();
     }
     // The rules the get request answers, or null when it answers none.
     std::unique_ptr<App::JovLevelJobErrorDecisionRuleList> get(const KzEntities::GenericEntity& target) {
         App::GetJobErrorDecisionReq request;
         request.setObjectAccessor(target, 1, 1);
-        std::string xml;
-        EXPECT_EQ(request.serialize(xml, false), 0);
-        EXPECT_EQ(handler.onMsgGetJobErrorDecision(info.get(), xml), 0);
-        App::GetJobErrorDecisionResp response;
-        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        XmlAnswer answer = callXml("onMsgGetJobErrorDecision", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::GetJobErrorDecisionResp>();
         if (!response.isSet(1)) return nullptr;
         return std::make_unique<App::JovLevelJobErrorDecisionRuleList>(
             *response.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(false, 1, 1));
@@ -73,8 +65,7 @@ protected:
         return rows.empty() ? -1 : static_cast<long>(rows[0][0].asInt64());
     }
 
-    EvAppMgr handler;
-    std::unique_ptr<MessageInfo> info;
+    Envelope envelope;
 };
 
 }  // namespace
@@ -112,7 +103,7 @@ TEST_F(JobErrorDecisions, UnsupportedEntityTypeChangesNothing) {
 }
 
 TEST_F(JobErrorDecisions, RefusedUserReadsAndWritesNothing) {
-    info->userId = 16;
+    envelope->userId = 16;
     const auto newRules = rules(1);
     for (int64_t type : {1, 3, 28}) {
         const KzEntities::GenericEntity target = entity(type, 9);
@@ -142,13 +133,10 @@ TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
 }
 
 TEST_F(JobErrorDecisions, UndecodableRequestsAnswerCodeOne) {
-    std::string xml = "<App_Nothing/>";
-    EXPECT_EQ(handler.onMsgGetJobErrorDecision(info.get(), xml), 1);
-    KZGui::GenericResp resp;
-    ASSERT_EQ(resp.unserialize(xml), 0);
-    EXPECT_EQ(resp.getstring(2, 2), "The request could not be decoded.");
-    xml = "not xml";
-    EXPECT_EQ(handler.onMsgSetJobErrorDecision(info.get(), xml), 0);
-    ASSERT_EQ(resp.unserialize(xml), 0);
-    EXPECT_EQ(resp.getint64(1, 1), 1);
+    XmlAnswer get = callXmlText("onMsgGetJobErrorDecision", "<App_Nothing/>", envelope);
+    EXPECT_EQ(get.result, 1);
+    EXPECT_EQ(get.failure(), (GenericFailure{1, "The request could not be decoded."}));
+    XmlAnswer set = callXmlText("onMsgSetJobErrorDecision", "not xml", envelope);
+    EXPECT_EQ(set.result, 0);
+    EXPECT_EQ(set.failure().first, 1);
 }

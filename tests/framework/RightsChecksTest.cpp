@@ -2,7 +2,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
-#include "tests/platform/security/RightsFixture.h"
+#include "tests/support/RightsFixture.h"
 #include "tests/support/Envelope.h"
 
 #include <cstring>

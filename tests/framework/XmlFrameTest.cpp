@@ -7,9 +7,11 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "tests/platform/security/RightsFixture.h"
+#include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -29,14 +31,16 @@ protected:
         info.setRequestValue(MessageInfo::makeRequestValue(0, 77));
     }
 
-    long run(std::string& xml, const XmlWorker& worker, const XmlRightsCheck& rights = nullptr) {
+    long run(std::string& xml, const std::function<long(XmlCall&)>& worker, bool (*rights)(XmlCall&) = nullptr,
+             XmlFailureStyle style = XmlFailureStyle::CodeAndText) {
         EVGui::GetWebServerListReq request;
         workerRan = false;
-        return runXmlFrame("XmlFrameTest", &info, xml, request, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                           rights, [&](XmlCall& call) {
-                               workerRan = true;
-                               return worker(call);
-                           });
+        const XmlFrame frame{"XmlFrameTest", {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
+                             ::genericResponse<KZGui::GenericResp>, style, XmlTransaction::Owned, rights};
+        return runXmlFrame(frame, &info, xml, &request, [&](XmlCall& call) {
+            workerRan = true;
+            return worker(call);
+        });
     }
 
     long rowCount() {
@@ -107,10 +111,10 @@ TEST_F(XmlFrameTest, WorkerFailureRollsBackAndAnswersItsCode) {
 TEST_F(XmlFrameTest, UndecodableRequestNeverReachesTheWorker) {
     for (std::string bad : {std::string("<<not xml"), std::string("<KZGui_GenericResp errorCode=\"1\"/>")}) {
         std::string xml = bad;
-        bool checked = false;
+        static bool checked;
+        checked = false;
         long result = run(
-            xml, [](XmlCall&) { return 0L; },
-            [&](EvSecurityCheck&, unsigned long) { return checked = true; });
+            xml, [](XmlCall&) { return 0L; }, [](XmlCall&) { return checked = true; });
         EXPECT_EQ(result, kXmlUnserializeFailed);
         EXPECT_FALSE(workerRan);
         EXPECT_TRUE(checked) << "the rights check runs whatever the decode did";
@@ -123,7 +127,7 @@ TEST_F(XmlFrameTest, RefusedRightsAnswerMinusOneWithTheSecurityText) {
     for (std::string xml : {request(), std::string("<<not xml")}) {
         long result = run(
             xml, [](XmlCall&) { return 0L; },
-            [](EvSecurityCheck& check, unsigned long userId) { return check.canManageRarazize(userId, 2) == 1; });
+            [](XmlCall& call) { return call.security.canManageRarazize(call.userId, 2) == 1; });
         EXPECT_EQ(result, -1);
         EXPECT_FALSE(workerRan);
         auto [code, text] = genericResponse(xml);
@@ -140,4 +144,51 @@ TEST_F(XmlFrameTest, MessageLayerThatCannotStartAnswersB0001) {
     EXPECT_EQ(result, kXmlInitializeFailed);
     EXPECT_FALSE(workerRan);
     EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(kXmlInitializeFailed, kInitializeFailedText)));
+}
+
+TEST_F(XmlFrameTest, ResponsesAreEncodedOrFailWithB0008) {
+    std::string xml = request();
+    auto answer = [](XmlCall& call) {
+        EVGui::GetWebServerListResp response;
+        return call.respond(response);
+    };
+    EXPECT_EQ(run(xml, answer), 0);
+    EXPECT_NE(xml.find("EVGui_GetWebServerListResp"), std::string::npos) << xml;
+
+    xml = request();
+    long result = run(xml, [&](XmlCall& call) {
+        FkMessageTestHooks::failSerialize(true);
+        long code = answer(call);
+        FkMessageTestHooks::failSerialize(false);
+        return code;
+    });
+    EXPECT_EQ(result, kXmlSerializeFailed);
+    EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(kXmlSerializeFailed, kSerializeFailedText)));
+}
+
+TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
+    struct Case {
+        const char* what;
+        std::string request;
+        bool failInitialize;
+        std::function<long(XmlCall&)> worker;
+        std::pair<int64_t, std::string> answer;
+        long result;
+    } cases[] = {
+        {"message layer", request(), true, [](XmlCall&) { return 0L; },
+         {1, "The message layer could not be initialized."}, 1},
+        {"undecodable", "<EVGui_Nothing/>", false, [](XmlCall&) { return 0L; },
+         {1, "The request could not be decoded."}, 1},
+        {"worker text", request(), false, [](XmlCall& call) { return call.fail(0x23000507); },
+         {1, "The database lookup failed."}, 1},
+        {"generic answer on success", request(), false, [](XmlCall& call) { return call.respondGeneric(); }, {0, ""}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string xml = c.request;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        long result = run(xml, c.worker, nullptr, XmlFailureStyle::ConsoleText);
+        FkMessageTestHooks::failInitialize(false);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
 }

@@ -6,6 +6,7 @@
 #include "platform/net/MessageInfo.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,6 +68,15 @@ public:
 
     MessageInfo& info() { return *m_info; }
     MessageInfo* operator->() { return m_info.get(); }
+
+    // Writes a request record (a struct of 32-bit words laid out as its
+    // bytes) from the start of the body, which then ends with it.
+    template <class Record>
+    void record(const Record& record) {
+        static_assert(sizeof(Record) <= MessageInfo::kBodySize);
+        std::memcpy(m_info->body, &record, sizeof record);
+        m_info->bodyLength = static_cast<uint32_t>(sizeof record);
+    }
 
     // Runs `call` with the envelope on one end of a fresh socket pair and
     // returns everything written to the other end until `call` returned.

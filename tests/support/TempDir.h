@@ -17,3 +17,6 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// The whole content of a file; empty when it cannot be read.
+std::string readFile(const std::string& path);

@@ -3,7 +3,7 @@
 #include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
-#include "tests/platform/security/RightsFixture.h"
+#include "tests/support/RightsFixture.h"
 
 #include <array>
 #include <functional>

@@ -2,7 +2,7 @@
 // visibility through grants on it, above it or below it.
 
 #include "platform/security/EvSecurityCheck.h"
-#include "tests/platform/security/RightsFixture.h"
+#include "tests/support/RightsFixture.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,11 @@ protected:
         ASSERT_EQ(properties.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
     }
 
-    // Runs `handler` on a request whose record holds `words` from byte 8 on.
-    Reply request(long (EvAppMgr::*handler)(MessageInfo*), std::initializer_list<uint32_t> words,
-                  uint32_t user = kAdmin, uint32_t session = kOpenSession, bool children = false,
-                  bool properties = false, const std::function<void(MessageInfo&)>& adjust = {}) {
+    // Runs the handler named `handler` on a request whose record holds
+    // `words` from byte 8 on.
+    Reply request(const std::string& handler, std::initializer_list<uint32_t> words, uint32_t user = kAdmin,
+                  uint32_t session = kOpenSession, bool children = false, bool properties = false,
+                  const std::function<void(MessageInfo&)>& adjust = {}) {
         Envelope env;
         env->userId = user;
         env->browserSessionId = session;
@@ -87,10 +89,9 @@ protected:
         env->lookupOptions[0] = children ? 1 : 0;
         env->lookupOptions[1] = properties ? 1 : 0;
         if (adjust) adjust(env.info());
-        return env.run([&](MessageInfo* info) {
-            EvAppMgr handlerObject;
-            lastResult = (handlerObject.*handler)(info);
-        });
+        LegacyAnswer answer = callLegacy(handler, env);
+        lastResult = answer.result;
+        return answer.reply;
     }
 
     static std::vector<uint32_t> ids(const Reply& reply) {

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Turns the item and application-type catalogue into C++ headers.
+
+Input: a folder of TOML files, each with any of the tables
+  [items]      Name = number        tagged-item ids of the legacy protocol
+  [app_types]  Name = number        application types
+  [app_type_sets]  Name = [number or type name, ...]   named groups of types
+
+Output: catalogue/Item.h (`enum class Item : uint32_t`), catalogue/AppType.h
+(`namespace AppType` constants and `namespace AppTypeSet` membership tests).
+A name or a number that appears twice within a kind, across all files, fails.
+"""
+import argparse
+import pathlib
+import re
+import sys
+import tomllib
+
+NAME = re.compile(r'^[A-Z][A-Za-z0-9]*$')
+
+
+class CatalogueError(Exception):
+    pass
+
+
+def gather(files, table):
+    names, numbers = {}, {}
+    for path in files:
+        with open(path, 'rb') as fh:
+            doc = tomllib.load(fh)
+        for name, number in doc.get(table, {}).items():
+            where = f'{path.name}: [{table}] {name}'
+            if not NAME.match(name):
+                raise CatalogueError(f'{where}: a name is CamelCase, starting with a capital')
+            if not isinstance(number, int) or isinstance(number, bool) or not 0 <= number < 2**32:
+                raise CatalogueError(f'{where}: the number must be an unsigned 32-bit integer')
+            if name in names:
+                raise CatalogueError(f'{where}: the name is already given in {names[name][1]}')
+            if number in numbers:
+                raise CatalogueError(f'{where}: {number} is already {numbers[number][0]} ({numbers[number][1]})')
+            names[name] = (number, path.name)
+            numbers[number] = (name, path.name)
+    return {name: number for name, (number, _) in names.items()}
+
+
+def gather_sets(files, types):
+    sets = {}
+    for path in files:
+        with open(path, 'rb') as fh:
+            doc = tomllib.load(fh)
+        for name, members in doc.get('app_type_sets', {}).items():
+            where = f'{path.name}: [app_type_sets] {name}'
+            if not NAME.match(name):
+                raise CatalogueError(f'{where}: a name is CamelCase, starting with a capital')
+            if name in sets:
+                raise CatalogueError(f'{where}: the set is already given')
+            numbers = []
+            for member in members:
+                if isinstance(member, str):
+                    if member not in types:
+                        raise CatalogueError(f'{where}: {member} is not an application type')
+                    member = types[member]
+                if not isinstance(member, int) or isinstance(member, bool):
+                    raise CatalogueError(f'{where}: members are numbers or application type names')
+                if member in numbers:
+                    raise CatalogueError(f'{where}: {member} is listed twice')
+                numbers.append(member)
+            sets[name] = numbers
+    return sets
+
+
+def item_header(items):
+    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '',
+             '// The ids of the tagged items of the legacy protocol.', 'enum class Item : uint32_t {']
+    lines += [f'    {name} = {number},' for name, number in sorted(items.items(), key=lambda kv: kv[1])]
+    lines += ['};', '', 'constexpr uint32_t itemId(Item item) { return static_cast<uint32_t>(item); }', '']
+    return '\n'.join(lines)
+
+
+def app_type_header(types, sets):
+    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '// Application types.',
+             'namespace AppType {']
+    lines += [f'constexpr unsigned long {name} = {number};'
+              for name, number in sorted(types.items(), key=lambda kv: kv[1])]
+    lines += ['}  // namespace AppType', '', '// Named groups of application types.', 'namespace AppTypeSet {']
+    for name, numbers in sorted(sets.items()):
+        cases = ' '.join(f'case {n}:' for n in sorted(numbers))
+        lines.append(f'constexpr bool {name[0].lower() + name[1:]}(unsigned long type) {{')
+        lines.append(f'    switch (type) {{ {cases} return true; default: return false; }}')
+        lines.append('}')
+    lines += ['}  // namespace AppTypeSet', '']
+    return '\n'.join(lines)
+
+
+def write(path, text):
+    # Keep the timestamp when nothing changed, so dependants do not rebuild.
+    if path.exists() and path.read_text(encoding='utf-8') == text:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding='utf-8')
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--defs', required=True, type=pathlib.Path)
+    ap.add_argument('--out', required=True, type=pathlib.Path)
+    args = ap.parse_args()
+    files = sorted(args.defs.glob('*.toml'))
+    try:
+        items = gather(files, 'items')
+        types = gather(files, 'app_types')
+        sets = gather_sets(files, types)
+    except (CatalogueError, tomllib.TOMLDecodeError) as e:
+        sys.exit(f'itemgen: {e}')
+    write(args.out / 'catalogue' / 'Item.h', item_header(items))
+    write(args.out / 'catalogue' / 'AppType.h', app_type_header(types, sets))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,63 @@
+#include "framework/LegacyFrame.h"
+
+#include "platform/log/EvDebug.h"
+#include "platform/net/EvReturnData.h"
+#include "platform/net/sendResponse.h"
+#include "platform/security/EvBrowserSession.h"
+
+bool browserSessionOpen(const MessageInfo* info, const char* tag) {
+    if (EvBrowserSession::isBrowserSessionValid(info->browserSessionId) == 1) return true;
+    EvDebug::Error(tag, "Browser session id [%lu] has been closed.",
+                   static_cast<unsigned long>(info->browserSessionId));
+    return false;
+}
+
+void sendLegacyFailure(const MessageInfo* info, const std::string& text) {
+    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text.c_str(), nullptr);
+}
+
+void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId) {
+    char text[1024] = {};
+    event.evPrintf(messageId, text, sizeof text, 0);
+    sendLegacyFailure(info, text);
+}
+
+LegacyCall::LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info)
+    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply) {
+    m_event.setLocaleId(requestValue());
+}
+
+std::string LegacyCall::userName() const {
+    return std::string(m_info->userName, strnlen(m_info->userName, sizeof m_info->userName));
+}
+
+char* LegacyCall::firstItem(unsigned int* id, unsigned int* length, unsigned long copyBufferSize) {
+    m_copyBuffer.assign(copyBufferSize, '\0');
+    m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copyBuffer.data(), m_copyBuffer.size(),
+                       m_info->itemCount(), false);
+    return m_walker.getFirst(id, length);
+}
+
+void LegacyCall::fail(unsigned long messageId) {
+    sendLegacyFailure(m_info, m_event, messageId);
+    m_failed = true;
+}
+
+bool LegacyCall::recordComplete(size_t recordSize) {
+    if (m_info->bodyLength >= recordSize && m_info->bodyLength <= MessageInfo::kBodySize) return true;
+    EvDebug::Error(m_tag, "Request of [%u] bytes is refused: its record needs [%zu] bytes",
+                   static_cast<unsigned>(m_info->bodyLength), recordSize);
+    sendLegacyFailure(m_info, "The request is not complete");
+    return false;
+}
+
+bool LegacyCall::sessionOpen(LegacySession session) {
+    return session == LegacySession::NotChecked || m_info->messageType == MessageInfo::kNoBrowserSessionType ||
+           browserSessionOpen(m_info, m_tag);
+}
+
+void LegacyCall::begin(unsigned long replyCode) { m_reply.begin(replyCode, requestValue(), &m_info->socket, true); }
+
+void LegacyCall::finish() {
+    if (!m_failed) m_reply.end(0);
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The frame of every legacy handler. A handler is a constant descriptor and a
+// worker:
+//
+//   constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", 1008, LegacySession::NotChecked,
+//                                                      defaultHalvorn};
+//   long EvAppMgr::onMsgGetAppTypes(MessageInfo* info) {
+//       return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall& call, const MsgGetAppTypes& r) {
+//           return lookupAppTypes(info, r.halvornId, r.clientId, r.capOperationType1, r.capOperationType2);
+//       });
+//   }
+//
+// The road: the log context; a body shorter than the record is refused with
+// one log line and a failure status; the record's defaults are written into
+// the body; the browser-session check (a closed session gets no reply and one
+// log line); the reply is begun with the descriptor's code, the worker adds
+// its items, and the reply is ended whatever the worker returned, unless the
+// worker failed the request.
+
+#include "framework/LegacyItems.h"
+#include "framework/MessageWalker.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/MessageInfo.h"
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class EvReturnData;
+
+// The browser-session check of the legacy requests: false, after the error
+// line "Browser session id [N] has been closed." under `tag`, when the
+// request's session is closed.
+bool browserSessionOpen(const MessageInfo* info, const char* tag);
+
+// A failure status to the caller, outside any tagged reply.
+void sendLegacyFailure(const MessageInfo* info, const std::string& text);
+// The same with the text of a message id in the request's locale.
+void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId);
+
+// A request record: a struct of 32-bit words laid out as the record's bytes
+// from the start of the body. Reads and writes never leave the body buffer.
+template <class Record>
+Record readRecord(const MessageInfo* info) {
+    static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= MessageInfo::kBodySize);
+    Record record;
+    std::memcpy(&record, info->body, sizeof record);
+    return record;
+}
+
+template <class Record>
+void writeRecord(MessageInfo* info, const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record> && sizeof(Record) <= MessageInfo::kBodySize);
+    std::memcpy(info->body, &record, sizeof record);
+}
+
+// The record of a request that has none of its own: nothing is checked.
+struct NoRecord {};
+
+enum class LegacySession {
+    Checked,     // the frame checks it, except for requests of message type 16
+    NotChecked,  // the worker's lookups check it themselves, or the caller has no browser session
+};
+
+template <class Record>
+struct LegacyFrame {
+    const char* tag;
+    unsigned long replyCode;
+    LegacySession session;
+    // Defaults written into the record (and the body) before the worker runs.
+    void (*defaults)(Record&) = nullptr;
+};
+
+// What a worker gets: the request, its caller, the item writer of the reply
+// and the walker over the request's own tagged items.
+class LegacyCall {
+public:
+    static constexpr unsigned long kCopyBufferSize = 4104;
+
+    LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info);
+
+    EvEvent& event() { return m_event; }
+    const char* tag() const { return m_tag; }
+    MessageInfo* info() const { return m_info; }
+    long long requestValue() const { return static_cast<long long>(m_info->requestValue()); }
+    unsigned long userId() const { return m_info->userId; }
+    std::string userName() const;
+    LegacyItems& items() { return m_items; }
+
+    // The request's tagged items, copied into a buffer of `copyBufferSize` bytes.
+    char* firstItem(unsigned int* id, unsigned int* length, unsigned long copyBufferSize = kCopyBufferSize);
+    char* nextItem(unsigned int* id, unsigned int* length) { return m_walker.getNext(id, length); }
+
+    // Ends the request with a failure status instead of the reply.
+    void fail(unsigned long messageId);
+
+    // The frame's steps.
+    bool recordComplete(size_t recordSize);
+    bool sessionOpen(LegacySession session);
+    void begin(unsigned long replyCode);
+    void finish();
+
+private:
+    EvReturnData& m_reply;
+    EvEvent m_event;
+    const char* m_tag;
+    MessageInfo* m_info;
+    LegacyItems m_items;
+    std::vector<char> m_copyBuffer;
+    MessageWalker m_walker;
+    bool m_failed = false;
+};
+
+template <class Record, class Worker>
+long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, MessageInfo* info, Worker&& worker) {
+    LegacyCall call(reply, frame.tag, info);
+    Record record{};
+    if constexpr (!std::is_empty_v<Record>) {
+        if (!call.recordComplete(sizeof(Record))) return 0;
+        record = readRecord<Record>(info);
+        if (frame.defaults) {
+            frame.defaults(record);
+            writeRecord(info, record);
+        }
+    }
+    if (!call.sessionOpen(frame.session)) return 0;
+    call.begin(frame.replyCode);
+    const long result = std::forward<Worker>(worker)(call, std::as_const(record));
+    call.finish();
+    return result;
+}

@@ -1,0 +1,62 @@
+#include "framework/LegacyItems.h"
+
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/net/EvReturnData.h"
+#include "platform/net/MessageInfo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+LegacyItems::LegacyItems(EvReturnData& reply, size_t scratchSize) : m_reply(reply), m_scratch(scratchSize, '\0') {}
+
+int LegacyItems::addInt(Item id, uint32_t value) { return m_reply.add(itemId(id), &value, sizeof value); }
+
+int LegacyItems::addText(Item id, const std::string& text) { return m_reply.add(itemId(id), text.data(), text.size()); }
+
+int LegacyItems::addRecord(Item id, uint32_t number, const std::string& text) {
+    const unsigned long length = scratchRecord(number, text);
+    return m_reply.add(itemId(id), m_scratch.data(), length);
+}
+
+int LegacyItems::addBytes(Item id, const void* data, unsigned long length) {
+    return m_reply.add(itemId(id), data, length);
+}
+
+int LegacyItems::addBig(Item id, const std::string& data) {
+    return m_reply.addBigItem(itemId(id), data.data(), data.size());
+}
+
+bool LegacyItems::addSealed(Item id, const MessageInfo* info, const std::string& text, size_t limit) {
+    CBaseSecureSocket* socket = info->secureSocket;
+    const auto length = static_cast<unsigned>(text.size());
+    unsigned sealedLength = 0;
+    if (!socket || !socket->EncryptData(length, text.data(), &sealedLength, nullptr, nullptr) || sealedLength > limit)
+        return false;
+    std::vector<unsigned char> sealed(sealedLength);
+    if (!socket->EncryptData(length, text.data(), &sealedLength, sealed.data(), nullptr)) return false;
+    m_reply.add(itemId(id), sealed.data(), sealedLength);
+    return true;
+}
+
+int LegacyItems::addCapability(unsigned long long bits) {
+    const uint64_t value = static_cast<uint32_t>(bits);
+    return m_reply.add(itemId(Item::Capability), &value, sizeof value);
+}
+
+int LegacyItems::addEnd(uint32_t payload) { return addInt(Item::End, payload); }
+
+int LegacyItems::addEndFromScratch() { return m_reply.add(itemId(Item::End), m_scratch.data(), 4); }
+
+void LegacyItems::scratchText(const std::string& text) {
+    m_scratch.assign(m_scratch.size(), '\0');
+    std::memcpy(m_scratch.data(), text.data(), std::min(text.size(), m_scratch.size() - 1));
+}
+
+unsigned long LegacyItems::scratchRecord(uint32_t number, const std::string& text) {
+    m_scratch.assign(m_scratch.size(), '\0');
+    std::memcpy(m_scratch.data(), &number, sizeof number);
+    const size_t length = std::min(text.size(), m_scratch.size() - sizeof number - 1);
+    std::memcpy(m_scratch.data() + sizeof number, text.data(), length);
+    return sizeof number + length;
+}

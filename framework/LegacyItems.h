@@ -1,0 +1,48 @@
+#pragma once
+// The item writer of legacy replies: tagged items of the catalogue's ids, in
+// the payload forms of the protocol. Records {int32, text} are built in one
+// zeroed scratch buffer that a list reuses for every entry; its first four
+// bytes are also what an end item carries when it is given no payload.
+
+#include "catalogue/Item.h"
+
+#include <cstdint>
+#include <string>
+
+class EvReturnData;
+struct MessageInfo;
+
+class LegacyItems {
+public:
+    static constexpr size_t kScratchSize = 2048;
+
+    explicit LegacyItems(EvReturnData& reply, size_t scratchSize = kScratchSize);
+
+    int addInt(Item id, uint32_t value);
+    // The text without its NUL.
+    int addText(Item id, const std::string& text);
+    // {number, text} with the text cut so that it fits the scratch buffer with its NUL.
+    int addRecord(Item id, uint32_t number, const std::string& text);
+    // A fixed binary payload (a few int32 side by side).
+    int addBytes(Item id, const void* data, unsigned long length);
+    // A payload larger than a frame's item limit.
+    int addBig(Item id, const std::string& data);
+    // `text` sealed for the caller's secure connection; false, with nothing
+    // sent, when there is none or the sealed form is longer than `limit`.
+    bool addSealed(Item id, const MessageInfo* info, const std::string& text, size_t limit);
+    // The capability bits of an entry: their low 32 bits as a 64-bit number.
+    int addCapability(unsigned long long bits);
+    int addEnd(uint32_t payload);
+    // The end item with the first four bytes of the scratch buffer.
+    int addEndFromScratch();
+    // Zeroes the scratch buffer and writes the text from its first byte.
+    void scratchText(const std::string& text);
+
+    EvReturnData& reply() { return m_reply; }
+
+private:
+    unsigned long scratchRecord(uint32_t number, const std::string& text);
+
+    EvReturnData& m_reply;
+    std::string m_scratch;
+};

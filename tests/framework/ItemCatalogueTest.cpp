@@ -1,0 +1,56 @@
+#include "catalogue/AppType.h"
+#include "catalogue/Item.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// Runs the catalogue generator over the given definition files; its exit status.
+int generate(const TempDir& dir, std::initializer_list<std::pair<const char*, const char*>> files) {
+    std::filesystem::create_directories(dir.path() / "defs");
+    for (const auto& [name, text] : files) std::ofstream(dir.path() / "defs" / name) << text;
+    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/itemgen/itemgen.py --defs " + dir.file("defs") +
+                                " --out " + dir.file("out") + " 2>" + dir.file("errors");
+    return std::system(command.c_str());
+}
+
+}  // namespace
+
+TEST(ItemCatalogue, NamesCarryTheirNumbers) {
+    static_assert(itemId(Item::ActivityFlags) == 7460 && itemId(Item::End) == 2052);
+    static_assert(AppType::OracleRac == 80 && AppTypeSet::oracleAgents(22) && !AppTypeSet::oracleAgents(33));
+    TempDir dir;
+    ASSERT_EQ(generate(dir, {{"a.toml", "[items]\nEnd = 2052\n[app_types]\nOracle = 22\n"},
+                             {"b.toml", "[app_types]\nOracleRac = 80\n[app_type_sets]\nOracles = [\"Oracle\", 80]\n"}}),
+              0)
+        << readFile(dir.file("errors"));
+    EXPECT_NE(readFile(dir.file("out/catalogue/Item.h")).find("    End = 2052,"), std::string::npos);
+    const std::string types = readFile(dir.file("out/catalogue/AppType.h"));
+    EXPECT_NE(types.find("constexpr unsigned long OracleRac = 80;"), std::string::npos) << types;
+    EXPECT_NE(types.find("constexpr bool oracles(unsigned long type) {"), std::string::npos) << types;
+}
+
+TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* error;
+    } cases[] = {
+        {"[items]\nEnd = 2052\n", "[items]\nOther = 2052\n", "b.toml: [items] Other: 2052 is already End (a.toml)"},
+        {"[items]\nEnd = 2052\n", "[items]\nEnd = 2053\n", "b.toml: [items] End: the name is already given in a.toml"},
+        {"[app_types]\nOracle = 22\n", "[app_types]\nOracleAgain = 22\n", "22 is already Oracle"},
+        {"[items]\nend = 1\n", "", "a name is CamelCase"},
+        {"[items]\nEnd = -1\n", "", "unsigned 32-bit integer"},
+        {"[app_type_sets]\nSome = [\"Nobody\"]\n", "", "Nobody is not an application type"},
+        {"[items]\nEnd = 1\nEnd = 2\n", "", "itemgen:"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        EXPECT_NE(generate(dir, {{"a.toml", c.first}, {"b.toml", c.second}}), 0) << c.first << c.second;
+        EXPECT_NE(readFile(dir.file("errors")).find(c.error), std::string::npos) << readFile(dir.file("errors"));
+    }
+}

@@ -1,0 +1,126 @@
+#include "framework/LegacyFrame.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/net/EvReturnData.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TestRecord {
+    uint32_t requestValue[2];
+    uint32_t halvornId, clientId;
+};
+
+constexpr LegacyFrame<TestRecord> kChecked{"lookupTest", 1007, LegacySession::Checked,
+                                           [](TestRecord& r) { r.halvornId = r.halvornId ? r.halvornId : 2; }};
+constexpr LegacyFrame<NoRecord> kNoRecord{"lookupTest", 1008, LegacySession::Checked};
+
+class LegacyFrameTest : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (4, 1, 0), (5, 1, 1)",
+                            {}, &error),
+                  0)
+            << error;
+    }
+
+    // Runs the frame with a worker that sends the record's fields and ends.
+    Reply run(Envelope& env, long* result = nullptr) {
+        return env.run([&](MessageInfo* info) {
+            EvReturnData reply;
+            long r = runLegacyFrame(reply, kChecked, info, [](LegacyCall& call, const TestRecord& record) {
+                call.items().addInt(Item::ClientEntry, record.halvornId);
+                call.items().addEnd(record.clientId);
+                return 7L;
+            });
+            if (result) *result = r;
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(LegacyFrameTest, ClosedSessionGetsNoReplyAndOneLogLine) {
+    for (uint32_t session : {5u, 99u}) {
+        Envelope env;
+        env->browserSessionId = session;
+        env.record(TestRecord{{}, 0, 9});
+        EvLogCapture capture;
+        EXPECT_TRUE(run(env).empty());
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.lines()[0].text, "Browser session id [" + std::to_string(session) + "] has been closed.");
+    }
+}
+
+TEST_F(LegacyFrameTest, RecordWithDefaultsReachesTheWorkerAndTheReplyEnds) {
+    for (uint32_t type : {0u, 16u}) {
+        Envelope env;
+        env->browserSessionId = type == 16 ? 99 : 4;  // type 16 needs no session
+        env->messageType = type;
+        env.record(TestRecord{{}, 0, 9});
+        long result = 0;
+        Reply reply = run(env, &result);
+        EXPECT_EQ(result, 7);
+        ASSERT_EQ(reply.items().size(), 2u);
+        EXPECT_EQ(reply.item(itemId(Item::ClientEntry)).u32(), 2u) << "the default is applied";
+        EXPECT_EQ(reply.item(itemId(Item::End)).u32(), 9u);
+        EXPECT_TRUE(reply.ended());
+        EXPECT_EQ(readRecord<TestRecord>(&env.info()).halvornId, 2u) << "the default is written into the body";
+    }
+}
+
+TEST_F(LegacyFrameTest, ShortRecordIsRefusedWithAStatus) {
+    Envelope env;
+    env->browserSessionId = 4;
+    env.record(TestRecord{{}, 0, 9});
+    env->bodyLength = sizeof(TestRecord) - 1;
+    long result = -1;
+    Reply reply = run(env, &result);
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.statusText(), "The request is not complete");
+    EXPECT_TRUE(reply.items().empty());
+}
+
+TEST_F(LegacyFrameTest, AFailedRequestSendsItsStatusInsteadOfTheReply) {
+    Envelope env;
+    env->browserSessionId = 4;
+    Reply reply = env.run([](MessageInfo* info) {
+        EvReturnData data;
+        runLegacyFrame(data, kNoRecord, info, [](LegacyCall& call, const NoRecord&) {
+            call.items().addInt(Item::ClientEntry, 1);
+            call.fail(0x23000507);
+            return 0L;
+        });
+    });
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.statusText(), "The database lookup failed.");
+    EXPECT_FALSE(reply.ended());
+}
+
+TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
+    Envelope env;
+    env->browserSessionId = 4;
+    env->setRequestValue(MessageInfo::makeRequestValue(9, 3125));
+    RequestItems().text(100, "client one").u32(2052, 2052).writeTo(env.info());
+    env.run([](MessageInfo* info) {
+        EvReturnData data;
+        runLegacyFrame(data, kNoRecord, info, [](LegacyCall& call, const NoRecord&) {
+            EXPECT_EQ(call.event().getLocaleId(), 9);
+            EXPECT_EQ(call.userName(), "admin");
+            unsigned int id = 0, length = 0;
+            char* item = call.firstItem(&id, &length);
+            EXPECT_EQ(id, 100u);
+            EXPECT_STREQ(item ? item : "", "client one");
+            EXPECT_NE(call.nextItem(&id, &length), nullptr);
+            EXPECT_EQ(id, 2052u);
+            EXPECT_EQ(call.nextItem(&id, &length), nullptr);
+            return 0L;
+        });
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The layer check: every #include "..." of a source folder must name the
+// folder itself or one the table allows (allowed_includes.txt describes the
+// table's form), and the table must have no cycle.
+
+#include <string>
+#include <vector>
+
+// What is wrong, one line each; empty when the tree keeps its layers.
+std::vector<std::string> layerViolations(const std::string& root, const std::string& tablePath);

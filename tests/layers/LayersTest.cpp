@@ -1,0 +1,54 @@
+#include "tests/layers/LayerCheck.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+void write(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(Layers, TheTreeIncludesOnlyDownwards) {
+    const std::string root = APPMGR_SOURCE_DIR;
+    const auto violations = layerViolations(root, root + "/tests/layers/allowed_includes.txt");
+    EXPECT_TRUE(violations.empty()) << joined(violations);
+}
+
+TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
+    TempDir dir;
+    const std::filesystem::path root = dir.path();
+    write(root / "layers.txt", "alias gen: low\nlow:\nmid: low\nside: low\nhigh: mid low\nhigh/Special.cpp: side\n");
+    write(root / "low/A.h", "#pragma once\n#include <string>\n");
+    write(root / "mid/B.cpp", "#include \"low/A.h\"\n#include \"gen/Generated.h\"\n#include \"mid/B.h\"\n");
+    write(root / "high/C.cpp", "#include \"mid/B.h\"\n#include \"low/A.h\"\n");
+    write(root / "high/Special.cpp", "#include \"side/D.h\"\n");
+    write(root / "tests/T.cpp", "#include \"high/C.h\"\n");
+    write(root / "build-x/Gen.cpp", "#include \"high/C.h\"\n");
+    EXPECT_EQ(joined(layerViolations(root.string(), (root / "layers.txt").string())), "");
+
+    write(root / "low/Up.cpp", "#include \"mid/B.h\"\n");
+    write(root / "mid/Sideways.cpp", "#include \"side/D.h\"\n");
+    write(root / "stray/E.cpp", "#include \"low/A.h\"\n");
+    EXPECT_EQ(joined(layerViolations(root.string(), (root / "layers.txt").string())),
+              "low/Up.cpp:1: low may not include mid/B.h\n"
+              "mid/Sideways.cpp:1: mid may not include side/D.h\n"
+              "stray has no row in the layer table\n");
+
+    write(root / "cycle.txt", "low: high\nmid: low\nside: low\nhigh: mid\nstray: low\n");
+    const auto violations = layerViolations(root.string(), (root / "cycle.txt").string());
+    ASSERT_FALSE(violations.empty());
+    EXPECT_EQ(violations[0], "the table has a cycle: high -> mid -> low -> high");
+}

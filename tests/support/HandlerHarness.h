@@ -1,0 +1,52 @@
+#pragma once
+// Calls handlers by name through the host's handler table, the way the host
+// does, so that a handler test holds no envelope code of its own.
+//
+//   XmlAnswer answer = callXml("onMsgGetWebServerList", EVGui::GetWebServerListReq(), envelope);
+//   EXPECT_EQ(answer.failure(), (GenericFailure{1, "The database lookup failed."}));
+//
+//   envelope.record(browse::MsgGetAppTypes{{}, 0, 2, 5, 0, 0});
+//   LegacyAnswer reply = callLegacy("onMsgGetAppTypes", envelope);
+//   EXPECT_EQ(reply.reply.item(itemId(Item::AgentEntry)).text(), ...);
+
+#include "platform/msg/FkMessageBase.h"
+#include "tests/support/Envelope.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The generic response of a failed request: its code and text.
+using GenericFailure = std::pair<int64_t, std::string>;
+
+struct XmlAnswer {
+    long result = 0;
+    std::string xml;
+
+    // The answer as a generic response; fails the test when it is not one.
+    GenericFailure failure() const;
+    // The answer as `Response`; fails the test when it does not decode.
+    template <class Response>
+    Response decode() const {
+        Response response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        return response;
+    }
+};
+
+// Runs XML handler `name` on `request` (encoded as the request text) or on a
+// request text as it stands.
+XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelope& envelope);
+XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope);
+
+struct LegacyAnswer {
+    long result = 0;
+    Reply reply;
+};
+
+// Runs legacy handler `name` on the envelope's record and items; a lookup
+// takes its further arguments from `numbers`.
+LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::vector<unsigned long>& numbers = {});
