@@ -236,13 +236,13 @@ class DbObject:
         if self.kind != 1:
             return ""
         lines = []
-        serial_rowid = self.serial is not None and (not self.primary_key or self.primary_key == [self.serial])
+        # The serial column is the rowid; a primary key other than it becomes UNIQUE.
         for c in self.columns:
             line = c.ddl()
-            if serial_rowid and c.name == self.serial:
+            if c.name == self.serial:
                 line = f'"{c.name}" INTEGER PRIMARY KEY AUTOINCREMENT'
             lines.append(line)
-        if self.primary_key and not serial_rowid:
+        if self.primary_key and self.primary_key != [self.serial]:
             keys = ", ".join(f'"{k}"' for k in self.primary_key)
             lines.append(("UNIQUE" if self.serial else "PRIMARY KEY") + f" ({keys})")
         body = ",\n    ".join(lines)

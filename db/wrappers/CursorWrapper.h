@@ -67,7 +67,11 @@ public:
 
     X* getCursor() { return m_object; }
     std::string& getErrorString() { return m_lastError; }
-    X_t* getDataPtr() { return m_object->getDataPtr(); }
+    // A template, so that an object without a record still instantiates the wrapper.
+    template <class Y = X>
+    X_t* getDataPtr() {
+        return static_cast<Y*>(m_object)->getDataPtr();
+    }
 
     template <class... A>
     void setWhere(const char* format, const A&... args) {

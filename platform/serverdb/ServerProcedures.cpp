@@ -109,6 +109,19 @@ int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& arg
 // DBtable runs every body through this registry.
 [[maybe_unused]] const bool kRunnerRegistered = (setDbProcedureRunner(&ServerProcedures::run), true);
 
+int ProcedureCall::allOrNothing(const std::function<int()>& steps) {
+    static const std::string kSavepoint = "\"native procedure\"";
+    if (int status = execute("SAVEPOINT " + kSavepoint, {})) return status;
+    int status = steps();
+    if (status != 0) {
+        std::string error = m_error;
+        m_connection.execute("ROLLBACK TO " + kSavepoint, {});
+        m_error = error;
+    }
+    m_connection.execute("RELEASE " + kSavepoint, {});
+    return status;
+}
+
 void ServerProcedures::registerNative(const std::string& name, Native body) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);

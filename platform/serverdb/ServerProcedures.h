@@ -27,6 +27,8 @@ public:
     int query(const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows);
     // Runs another procedure's body on the same connection (its temp tables included).
     int call(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows);
+    // Runs `steps` inside a savepoint: what they wrote stays only when they return 0.
+    int allOrNothing(const std::function<int()>& steps);
     const std::string& error() const { return m_error; }
     // The rows handed back to the caller.
     std::vector<DbRow> result;

@@ -43,59 +43,10 @@
 #include "Db/Tbl/APP_VORNEXExportProps.h"
 #include "Db/Tbl/APP_ZIPWorkFlowName.h"
 #include "Db/Tbl/APP_jOVType.h"
-#include "tests/Db/GeneratedObjectProbe.h"
+#include "tests/Db/TableFacts.h"
 
-#include <gtest/gtest.h>
-
-#include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
-#include <vector>
-
-namespace {
-
-using KeyMap = std::map<std::string, std::map<std::string, std::string>>;
-
-struct TableFacts {
-    std::string primaryWhere;
-    size_t primaryData;
-    int serialColNum;
-    std::string keyName;  // handed to the library; "" for none
-    std::ptrdiff_t keyOffset;
-    std::string orderBy;
-    std::string structDef;
-    KeyMap foreignKeys;
-};
-
-TableFacts describe(KZDBRowBase* base, const char* keyName, std::ptrdiff_t keyOffset, std::string orderBy) {
-    auto* row = static_cast<KZDBGeneratedRow*>(base);
-    std::vector<KZDBDataTypeBase*> keys = row->getPrimaryData();
-    for (KZDBDataTypeBase* key : keys) EXPECT_NE(key, nullptr) << row->getTableName();
-    EXPECT_EQ(row->columnMap().size(), row->getData().size()) << row->getTableName();
-    EXPECT_EQ(row->getHeaderType(), 1);
-    return {row->getPrimaryWhere(), keys.size(), row->getSerialColNum(), keyName ? keyName : "", keyOffset,
-            std::move(orderBy), row->getStructDef(), row->getForeignKeyMap()};
-}
-
-template <class T>
-TableFacts factsOf() {
-    Probe<T> table(nullptr);
-    return describe(table.getRowDescription(), table.keyName(), table.keyOffset(), table.orderBy());
-}
-
-void expectFacts(const char* name, const TableFacts& got, const TableFacts& want) {
-    EXPECT_EQ(got.primaryWhere, want.primaryWhere) << name;
-    EXPECT_EQ(got.primaryData, want.primaryData) << name;
-    EXPECT_EQ(got.serialColNum, want.serialColNum) << name;
-    EXPECT_EQ(got.keyName, want.keyName) << name;
-    EXPECT_EQ(got.keyOffset, want.keyOffset) << name;
-    EXPECT_EQ(got.orderBy, want.orderBy) << name;
-    EXPECT_EQ(got.structDef, want.structDef) << name;
-    EXPECT_EQ(got.foreignKeys, want.foreignKeys) << name;
-}
-
-}  // namespace
 
 TEST(CoreTableFacts, KeysSerialsOrderAndForeignKeysAsDeclared) {
     struct Case {

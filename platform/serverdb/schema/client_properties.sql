@@ -1,13 +1,10 @@
 -- What the client property query reads beside the generated tables: the
--- install records of each client with their release, the operating systems,
+-- licence usage of each client by application type, the operating systems,
 -- and the update records of each client by application type.
-CREATE TABLE IF NOT EXISTS "simAllOmbrelRel" (
-    "id" INTEGER PRIMARY KEY,
-    "release" TEXT NOT NULL DEFAULT '' COLLATE NOCASE
-);
 CREATE TABLE IF NOT EXISTS "LicUsage" (
     "id" INTEGER PRIMARY KEY AUTOINCREMENT,
     "CId" INTEGER NOT NULL DEFAULT 0,
+    "appType" INTEGER NOT NULL DEFAULT 0,
     "opType" TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     "LicType" INTEGER NOT NULL DEFAULT 0,
     "releaseid" INTEGER NOT NULL DEFAULT 0,
@@ -18,6 +15,7 @@ CREATE INDEX IF NOT EXISTS "LicUsage_CId" ON "LicUsage" ("CId");
 CREATE TABLE IF NOT EXISTS "SimOperatingSystem" (
     "id" INTEGER PRIMARY KEY,
     "name" TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    "release" TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     "type" TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 );
 CREATE TABLE IF NOT EXISTS "patchInfo" (

@@ -1,29 +1,5 @@
--- Users, groups, roles and their associations to entities; browser sessions.
-
-CREATE TABLE IF NOT EXISTS UMUsers (
-    id INTEGER PRIMARY KEY,
-    name TEXT NOT NULL DEFAULT '',
-    description TEXT NOT NULL DEFAULT '',
-    login TEXT NOT NULL DEFAULT '',
-    password TEXT NOT NULL DEFAULT '',
-    email TEXT NOT NULL DEFAULT '',
-    datePasswordSet INTEGER NOT NULL DEFAULT 0,
-    dateExpires INTEGER NOT NULL DEFAULT 0,
-    policy INTEGER NOT NULL DEFAULT 0,
-    enabled INTEGER NOT NULL DEFAULT 0,
-    flags INTEGER NOT NULL DEFAULT 0,
-    modified INTEGER NOT NULL DEFAULT 0,
-    pVer INTEGER NOT NULL DEFAULT 0,
-    Pager TEXT NOT NULL DEFAULT '',
-    lastLogInTime INTEGER NOT NULL DEFAULT 0,
-    credSetTime INTEGER NOT NULL DEFAULT 0,
-    umDSproviderId INTEGER NOT NULL DEFAULT 0,
-    userGuid TEXT NOT NULL DEFAULT '',
-    origUserGuid TEXT NOT NULL DEFAULT '',
-    origHJId INTEGER NOT NULL DEFAULT 0,
-    salt TEXT NOT NULL DEFAULT '',
-    companyId INTEGER NOT NULL DEFAULT 0
-);
+-- Groups, roles and their associations to entities; browser sessions. The
+-- users (UMUsers) are a generated table.
 
 -- Members of a group with allCapabilities set hold every right.
 CREATE TABLE IF NOT EXISTS UMGroups (

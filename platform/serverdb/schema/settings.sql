@@ -1,13 +1,12 @@
--- The Halvorn's global parameters (one row per name, the value as text).
--- Created here unless the generated tables already hold it.
-CREATE TABLE IF NOT EXISTS QZGlobalParam (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    name TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
-    value TEXT,
-    created INTEGER NOT NULL DEFAULT 0,
-    modified INTEGER NOT NULL DEFAULT 0
-);
+-- The Halvorn's global parameters (QZGlobalParam, a generated table): callers
+-- pick a parameter by name.
 CREATE INDEX IF NOT EXISTS QZGlobalParam_name ON QZGlobalParam (name COLLATE NOCASE);
+
+-- The stored form of the client password given to Halvorns registered
+-- offline; an administrator may change it.
+INSERT INTO QZGlobalParam (name, value, created, modified)
+SELECT 'OfflineHalvornClientPassword', 'a51c07d9e2b6f4380d1e9ca72b5f608e1', CAST(strftime('%s', 'now') AS INTEGER), 0
+WHERE NOT EXISTS (SELECT 1 FROM QZGlobalParam WHERE name = 'OfflineHalvornClientPassword');
 
 -- Additional settings (registry keys pushed to clients) of an entity, one
 -- row per key path and name. A protected value is kept in stored form only.

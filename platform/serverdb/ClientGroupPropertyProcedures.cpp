@@ -1,0 +1,102 @@
+// Native bodies of the client-group property procedures. CGUpdateProp
+// replaces one numeric property (APP_ComponentProp, component type 8) of a
+// group and of the groups an App_Associations document lists;
+// DLPClientGroupProp sets one named property (APP_ClientGroupProp). Each
+// writes all or nothing.
+
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <pugixml.hpp>
+
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kClientGroupComponent = 8;
+constexpr int kUnsignedLongProperty = 10;
+
+// Group id, property type, value, association document (empty: none).
+int updateGroupProperty(ProcedureCall& call, std::string* error) {
+    const std::vector<DbValue>& args = call.args();
+    if (args.size() != 4) {
+        *error = "CGUpdateProp takes a group id, a property type, a value and an association document";
+        return -1;
+    }
+    std::set<long long> groups = {args[0].asInt64()};
+    const std::string xml = args[3].asText();
+    if (!xml.empty()) {
+        pugi::xml_document document;
+        if (!document.load_string(xml.c_str())) {
+            *error = "CGUpdateProp: the association document cannot be read";
+            return -1;
+        }
+        for (const pugi::xpath_node& entity : document.select_nodes("/App_Associations/entity"))
+            groups.insert(entity.node().attribute("clientGroupId").as_llong(0));
+    }
+    const long long propertyType = args[1].asInt64(), value = args[2].asInt64();
+    const long long now = static_cast<long long>(std::time(nullptr));
+    int status = call.allOrNothing([&] {
+        for (long long group : groups) {
+            std::vector<DbValue> params = {kClientGroupComponent, propertyType, group};
+            if (int rc = call.execute("DELETE FROM APP_ComponentProp WHERE componentType = ?1 AND propertyTypeId = ?2 "
+                                      "AND componentId = ?3",
+                                      params))
+                return rc;
+            params.insert(params.end(), {kUnsignedLongProperty, value, now});
+            if (int rc = call.execute("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, "
+                                      "longVal, longlongVal, stringVal, created, modified) "
+                                      "SELECT ?1, ?3, ?2, ?4, ?5, 0, '', ?6, 0 FROM APP_ClientGroup WHERE id = ?3",
+                                      params))
+                return rc;
+        }
+        return 0;
+    });
+    if (status != 0) return status;
+    call.result.push_back({DbValue(0)});
+    return 0;
+}
+
+// Group id, two numbers that select nothing further, property name, value.
+int setDlpProperty(ProcedureCall& call, std::string* error) {
+    const std::vector<DbValue>& args = call.args();
+    if (args.size() != 5) {
+        *error = "DLPClientGroupProp takes a group id, two numbers, a property name and a value";
+        return -1;
+    }
+    const DbValue group = args[0];
+    const std::string name = args[3].asText(), value = args[4].asText();
+    auto answer = [&](int code, int changed, long long propId, const std::string& text) {
+        call.result.push_back({DbValue(code), DbValue(changed), DbValue(propId), DbValue(text)});
+        return 0;
+    };
+    std::vector<DbRow> rows;
+    if (int status = call.query("SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return status;
+    if (rows[0][0].asInt64() == 0) return answer(1, 0, 0, "No client group exists with id = " + group.asText());
+    if (name.empty()) return answer(1, 0, 0, "The property name is empty");
+    const char current[] = "SELECT id, attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
+                           "AND modified = 0 ORDER BY id DESC LIMIT 1";
+    if (int status = call.query(current, {group, name}, &rows)) return status;
+    if (!rows.empty() && rows[0][1].asText() == value) return answer(0, 0, rows[0][0].asInt64(), "");
+    const long long now = static_cast<long long>(std::time(nullptr));
+    int status = call.allOrNothing([&] {
+        if (int rc = call.execute("UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 AND "
+                                  "attrName = ?2 AND modified = 0",
+                                  {group, name, now}))
+            return rc;
+        if (int rc = call.execute("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created, modified) "
+                                  "VALUES (?1, ?2, ?3, ?4, 0)",
+                                  {group, name, value, now}))
+            return rc;
+        return call.query(current, {group, name}, &rows);
+    });
+    if (status != 0) return status;
+    return answer(0, 1, rows[0][0].asInt64(), "");
+}
+
+ServerProcedureRegistration groupProperty("CGUpdateProp", updateGroupProperty);
+ServerProcedureRegistration dlpProperty("DLPClientGroupProp", setDlpProperty);
+
+}  // namespace

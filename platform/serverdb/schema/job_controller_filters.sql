@@ -1,0 +1,8 @@
+-- Job-controller filters: one row per filter, its name unique per flag value and user.
+
+CREATE TABLE IF NOT EXISTS APP_JobCtrlFilter (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    flag INTEGER NOT NULL DEFAULT 0,
+    userId INTEGER NOT NULL DEFAULT 0
+);
