@@ -21,7 +21,8 @@ Tables:
   column, default the serial one; the empty text when neither),
   key_address (false: the key has no field address), foreign_keys ([{table, columns = {local = ref}}]; a later
   declaration to the same table replaces an earlier one), record_copy,
-  option (constructor X(int, DBtran*)), common (header under TblCommon/)
+  option (constructor X(int, DBtran*)), common (header under TblCommon/),
+  indexes ([[columns...], ...]: one index per list, named TABLE_by_COLUMNS)
 Procedures: tag (at most 20 characters), params (int, int64, text, ntext),
   set_values (false: no setValues/setKZDBValues), bind_only (true: no
   setValues, no text form and no bound mark; setKZDBValues binds copies of
@@ -125,7 +126,8 @@ class DbObject:
             raise DefinitionError(f"{self.where}: class name '{self.class_name}' may differ only by its first letter's case")
         allowed = {
             1: {"name", "class", "common", "revision", "order_by", "columns", "primary_key", "serial", "key",
-                "key_address", "foreign_keys", "schema", "column_list", "log_line", "record_copy", "option"},
+                "key_address", "foreign_keys", "schema", "column_list", "log_line", "record_copy", "option",
+                "indexes"},
             2: {"name", "class", "tag", "params", "values_format", "reserve", "columns", "schema", "column_list",
                 "log_line", "set_values", "data_ptr", "bind_only"},
             3: {"name", "class", "params", "template", "template_length", "reserve", "columns", "schema",
@@ -171,6 +173,7 @@ class DbObject:
             declared.pop(fk["table"], None)
             declared[fk["table"]] = list(fk["columns"].items())
         self.foreign_keys = [(table, local, ref) for table, pairs in declared.items() for local, ref in pairs]
+        self.indexes = self.parse_indexes(entry.get("indexes", []))
         self.record_copy = entry.get("record_copy", False)
         self.option = entry.get("option", False)
         self.tag = entry.get("tag")
@@ -206,6 +209,29 @@ class DbObject:
                 if length is None:
                     raise DefinitionError(f"{self.where}: a reserve needs a template or a template_length")
                 self.check_reserve(entry, length, factor=2)
+
+    def parse_indexes(self, declared):
+        columns = {c.name.lower(): c.name for c in self.columns}
+        indexes = []
+        for index in declared:
+            if not isinstance(index, list) or not index:
+                raise DefinitionError(f"{self.where}: an index is a non-empty list of column names")
+            for name in index:
+                if not isinstance(name, str) or name.lower() not in columns:
+                    raise DefinitionError(f"{self.where}: index column '{name}' is not a column")
+            names = [columns[n.lower()] for n in index]
+            if names in indexes:
+                raise DefinitionError(f"{self.where}: index {names} is declared twice")
+            indexes.append(names)
+        return indexes
+
+    def index_ddl(self):
+        out = []
+        for names in self.indexes:
+            columns = ", ".join(f'"{n}"' for n in names)
+            out.append(f'CREATE INDEX IF NOT EXISTS "{self.db_name}_by_{"_".join(names)}" '
+                       f'ON "{self.db_name}" ({columns});\n')
+        return "".join(out)
 
     def check(self, attribute, entry, derived):
         if attribute in entry and entry[attribute] != derived:
@@ -246,7 +272,7 @@ class DbObject:
             keys = ", ".join(f'"{k}"' for k in self.primary_key)
             lines.append(("UNIQUE" if self.serial else "PRIMARY KEY") + f" ({keys})")
         body = ",\n    ".join(lines)
-        return f'CREATE TABLE IF NOT EXISTS "{self.db_name}" (\n    {body}\n);\n'
+        return f'CREATE TABLE IF NOT EXISTS "{self.db_name}" (\n    {body}\n);\n' + self.index_ddl()
 
     def header(self):
         X = self.class_name

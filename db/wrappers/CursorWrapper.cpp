@@ -25,16 +25,6 @@ bool formatClause(const char* format, const SqlArg* args, size_t count, std::str
     return true;
 }
 
-std::string literalFormat(const std::string& text) {
-    std::string format;
-    format.reserve(text.size());
-    for (char c : text) {
-        format += c;
-        if (c == '%') format += '%';
-    }
-    return format;
-}
-
 void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause) {
     const std::string& table = object.getTableName();
     if (table == "QZGlobalParam") return;

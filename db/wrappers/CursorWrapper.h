@@ -26,8 +26,6 @@ namespace wrapper_detail {
 // Formats a where clause or update list into a buffer of 2 x (DBsizeof + 25)
 // bytes; false when an argument does not fit its conversion.
 bool formatClause(const char* format, const SqlArg* args, size_t count, std::string* text);
-// A format that formats to `text` itself, every '%' kept.
-std::string literalFormat(const std::string& text);
 // The level-10 trace line of setWhere, by kind label; none for "QZGlobalParam".
 void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause);
 // The result of a successful getXMLFromCursor into `xml`.
@@ -73,16 +71,14 @@ public:
         return static_cast<Y*>(m_object)->getDataPtr();
     }
 
+    // The object binds the values (one prepared statement per clause shape);
+    // the formatted text is kept for the log lines.
     template <class... A>
     void setWhere(const char* format, const A&... args) {
         SqlArgs<A...> packed(args...);
-        if (wrapper_detail::formatClause(format, packed.values, packed.size, &m_lastQuery)) {
-            m_object->setWhere(wrapper_detail::literalFormat(m_lastQuery).c_str());
-        } else {
-            // The object keeps the formatting error and the next open reports it.
-            m_lastQuery = format ? format : "";
-            m_object->setWhere(format, args...);
-        }
+        if (!wrapper_detail::formatClause(format, packed.values, packed.size, &m_lastQuery))
+            m_lastQuery = format ? format : "";  // the object keeps the error and the next open reports it
+        m_object->setWhereArgs(format, packed.values, packed.size);
         wrapper_detail::traceWhere(m_logTag, m_kindLabel, *m_object, m_lastQuery);
     }
 

@@ -16,13 +16,8 @@ public:
     int rowUpdate(const char* format, const A&... args) {
         SqlArgs<A...> packed(args...);
         std::string values;
-        int status;
-        if (wrapper_detail::formatClause(format, packed.values, packed.size, &values)) {
-            status = this->m_object->rowUpdate(wrapper_detail::literalFormat(values).c_str());
-        } else {
-            values = format ? format : "";
-            status = this->m_object->rowUpdate(format, args...);
-        }
+        if (!wrapper_detail::formatClause(format, packed.values, packed.size, &values)) values = format ? format : "";
+        const int status = this->m_object->rowUpdateArgs(format, packed.values, packed.size);
         wrapper_detail::updateDone(*this->m_object, status, this->m_logTag, this->m_lastQuery, values, this->m_lastError);
         return status;
     }

@@ -34,6 +34,11 @@ DBtable::~DBtable() {
     }
 }
 
+KZDBRowBase* DBtable::getRowDescription() const {
+    if (!m_rowDesc && m_makeRowDescription) m_rowDesc = m_makeRowDescription();
+    return m_rowDesc;
+}
+
 int DBtable::fail(int code, const std::string& text) {
     m_lastStatus = code;
     m_lastError = text;

@@ -104,7 +104,8 @@ public:
     const std::string& getValuesClause() const { return m_text; }
     // What the last setValues reserved for the text form.
     unsigned long getTextReserve() const { return m_textReserve; }
-    KZDBRowBase* getRowDescription() const { return m_rowDesc; }
+    // Made when first asked for: the layer itself never reads it.
+    KZDBRowBase* getRowDescription() const;
     int getBoundFlag() const { return m_boundFlag; }
     const char* getTag() const { return m_tag; }
 
@@ -121,7 +122,8 @@ protected:
     void* m_keyAddress = nullptr;
     int m_zeroWord = 0;
     char m_tag[21] = {};
-    KZDBRowBase* m_rowDesc = nullptr;
+    mutable KZDBRowBase* m_rowDesc = nullptr;
+    KZDBRowBase* (*m_makeRowDescription)() = nullptr;  // null: the object has none
     int m_boundFlag = 0;
     // The record and its layout, bound by dataBindClearFirstTime.
     void* m_record = nullptr;
@@ -130,6 +132,11 @@ protected:
     std::vector<DbValue> m_bodyArgs;
 
     int fail(int code, const std::string& text);
+    // An order by that is already in SQLite's idiom.
+    void setRewrittenOrderBy(const std::string& orderBy) {
+        m_orderBy = orderBy;
+        m_select.clear();
+    }
     bool formatText(const char* format, const SqlArg* args, size_t count);
 
 private:

@@ -7,7 +7,6 @@
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>
-#include <cstdio>
 
 DBtran::DBtran(bool start) {
     if (start) startTran();
@@ -24,11 +23,13 @@ DBtran::~DBtran() {
     DBtable::DBCriticalSection.Unlock();
 }
 
-std::string DBtran::savepointName() const {
-    char name[32];
-    std::snprintf(name, sizeof name, "kz_tran_%p", static_cast<const void*>(this));
-    return name;
-}
+namespace {
+
+// Savepoints are named by their depth: only the innermost may end, so the
+// names of the open ones differ and the statements repeat.
+std::string savepointName(size_t depth) { return "\"kz_tran_" + std::to_string(depth) + "\""; }
+
+}  // namespace
 
 DbConnection* DBtran::connection(std::string* error) {
     if (m_connection) return m_connection;
@@ -42,8 +43,9 @@ long DBtran::startTran() {
     }
     DbConnection* connection = DbDatabase::threadConnection(&m_error);
     if (!connection) return -1;
-    bool nested = !connection->openTransactions().empty();
-    int rc = connection->execScript(nested ? "SAVEPOINT \"" + savepointName() + "\"" : "BEGIN IMMEDIATE");
+    const size_t depth = connection->openTransactions().size();
+    const bool nested = depth > 0;
+    int rc = connection->execute(nested ? "SAVEPOINT " + savepointName(depth) : "BEGIN IMMEDIATE", {});
     if (rc != 0) {
         m_error = connection->errorText();
         return rc;
@@ -71,19 +73,18 @@ long DBtran::finish(bool commit) {
     }
     long status = 0;
     if (m_nested) {
-        std::string name = "\"" + savepointName() + "\"";
-        if (commit) {
-            status = connection.execScript("RELEASE " + name);
-        } else {
-            status = connection.execScript("ROLLBACK TO " + name);
-            if (status == 0) status = connection.execScript("RELEASE " + name);
+        const std::string name = savepointName(open.size() - 1);
+        if (!commit) {
+            status = connection.execute("ROLLBACK TO " + name, {});
+            connection.noteRollback();
         }
+        if (status == 0) status = connection.execute("RELEASE " + name, {});
     } else {
-        status = connection.execScript(commit ? "COMMIT" : "ROLLBACK");
+        status = connection.execute(commit ? "COMMIT" : "ROLLBACK", {});
         if (status != 0 && commit) {
             // A failed COMMIT (a deferred constraint) leaves the transaction open.
             std::string error = connection.errorText();
-            connection.execScript("ROLLBACK");
+            connection.execute("ROLLBACK", {});
             connection.fail(static_cast<int>(status), error);
         }
     }

@@ -51,7 +51,6 @@ public:
 
 private:
     long finish(bool commit);
-    std::string savepointName() const;
 
     DbConnection* m_connection = nullptr;
     bool m_nested = false;

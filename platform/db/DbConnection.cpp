@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace {
 
 constexpr int kBusyTimeoutMs = 30000;
@@ -83,6 +85,8 @@ const char* DbRowsResult::textAt(int c) const {
 }
 
 DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) {
+    static std::atomic<uint64_t> serials{0};
+    m_serial = ++serials;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -92,6 +96,7 @@ DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) 
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_rollback_hook(m_db, [](void* self) { static_cast<DbConnection*>(self)->noteRollback(); }, this);
     sqlite3_extended_result_codes(m_db, 0);
     if (execScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;") != 0) {
         std::string error = m_error;
@@ -250,3 +255,18 @@ std::unique_ptr<DbResult> DbConnection::query(const std::string& sql, const std:
 
 long long DbConnection::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
 int DbConnection::changes() const { return sqlite3_changes(m_db); }
+
+int DbConnection::readStamp(DbReadStamp* stamp) {
+    int status = 0;
+    std::unique_ptr<DbResult> versions = query(
+        "SELECT (SELECT data_version FROM pragma_data_version), (SELECT schema_version FROM pragma_schema_version)", {},
+        &status);
+    if (!versions) return status;
+    if ((status = versions->next()) != 0) return fail(status, versions->errorText());
+    stamp->connection = m_serial;
+    stamp->ownChanges = sqlite3_total_changes64(m_db);
+    stamp->rollbacks = m_rollbacks;
+    stamp->dataVersion = versions->int64At(0);
+    stamp->schemaVersion = versions->int64At(1);
+    return 0;
+}

@@ -5,6 +5,7 @@
 
 #include "platform/db/DbValue.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,18 @@ private:
     std::string m_error;
 };
 
+// What a connection reads can have changed since an earlier stamp only when
+// the stamps differ: a write through the connection, a commit of another
+// connection or a schema change moves one of the numbers.
+struct DbReadStamp {
+    uint64_t connection = 0;
+    long long ownChanges = -1, rollbacks = -1, dataVersion = -1, schemaVersion = -1;
+    bool operator==(const DbReadStamp& other) const {
+        return connection == other.connection && ownChanges == other.ownChanges && rollbacks == other.rollbacks &&
+               dataVersion == other.dataVersion && schemaVersion == other.schemaVersion;
+    }
+};
+
 class DbConnection {
 public:
     // Opens (creating when allowed) the file; check ok() and errorText().
@@ -79,6 +92,10 @@ public:
     std::unique_ptr<DbResult> query(const std::string& sql, const std::vector<DbValue>& params, int* status);
     long long lastInsertId() const;
     int changes() const;
+    // The connection's read stamp; 0 or an error code.
+    int readStamp(DbReadStamp* stamp);
+    // Counts a rollback that the database's own hook does not see (to a savepoint).
+    void noteRollback() { ++m_rollbacks; }
 
     // Sets errorText from the connection's last error and answers `code`.
     int fail(int code);
@@ -104,4 +121,6 @@ private:
     std::unordered_map<std::string, Cached> m_statements;
     std::vector<DBtran*> m_open;
     int m_borrowed = 0;
+    long long m_rollbacks = 0;
+    uint64_t m_serial;  // unique in the process, so stamps of two connections differ
 };

@@ -2,11 +2,25 @@
 
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/db/SqlDialect.h"
 
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
+// The order by of a class in SQLite's idiom, rewritten once per class.
+const std::string& rewrittenOrderBy(const DbObjectDesc& desc) {
+    static std::mutex mutex;
+    static std::unordered_map<const DbObjectDesc*, std::string> rewritten;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = rewritten.find(&desc);
+    if (found == rewritten.end())
+        found = rewritten.emplace(&desc, desc.orderBy ? SqlDialect::rewrite(desc.orderBy) : "").first;
+    return found->second;
+}
+
 KZDBDataTypeBase* makeColumn(char letter) {
     switch (letter) {
     case 'i': return new KZDBInt;
@@ -103,10 +117,10 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
     m_keyAddress = d.keyOffset >= 0 ? static_cast<char*>(record) + d.keyOffset : nullptr;
     m_zeroWord = 0;
     m_label = d.label;
-    if (d.headerType == 1) setOrderBy(d.orderBy);
+    if (d.headerType == 1) setRewrittenOrderBy(rewrittenOrderBy(d));
     dataBindClearFirstTime();
     if (d.headerType == 3 || d.columnCount > 0) setExtIndicatorArray(indicators);
-    std::unique_ptr<KZDBRowBase> row(b_newDBBase == 1 ? makeRowDescription() : nullptr);
+    m_makeRowDescription = b_newDBBase == 1 ? makeRowDescription : nullptr;
     if (d.headerType == 2 && d.tag) strcpy_s(m_tag, sizeof m_tag, d.tag);
     DBCriticalSection.Lock();
     try {
@@ -117,7 +131,6 @@ void DBgeneratedObject::construct(void* record, long long* indicators, KZDBRowBa
                   static_cast<unsigned>(reinterpret_cast<uintptr_t>(this)));
     }
     DBCriticalSection.Unlock();
-    m_rowDesc = row.release();
 }
 
 void DBgeneratedObject::destruct() {

@@ -4,15 +4,13 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 
-namespace {
-DbConnection* connectionOf(DBtran* tran, std::string* error) {
+DbConnection* dbConnection(DBtran* tran, std::string* error) {
     return tran ? tran->connection(error) : DbDatabase::threadConnection(error);
 }
-}  // namespace
 
 long dbExecute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::string* error) {
     std::string failure;
-    DbConnection* connection = connectionOf(tran, &failure);
+    DbConnection* connection = dbConnection(tran, &failure);
     int rc = connection ? connection->execute(sql, params) : -1;
     if (rc != 0 && error) *error = connection ? connection->errorText() : failure;
     return rc;
@@ -22,7 +20,7 @@ long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& p
              std::string* error) {
     rows->clear();
     std::string failure;
-    DbConnection* connection = connectionOf(tran, &failure);
+    DbConnection* connection = dbConnection(tran, &failure);
     if (!connection) {
         if (error) *error = failure;
         return -1;
@@ -47,6 +45,6 @@ long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& p
 
 long long dbLastInsertId(DBtran* tran) {
     std::string error;
-    DbConnection* connection = connectionOf(tran, &error);
+    DbConnection* connection = dbConnection(tran, &error);
     return connection ? connection->lastInsertId() : 0;
 }

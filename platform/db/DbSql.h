@@ -16,9 +16,13 @@
 #include <vector>
 
 class DBtran;
+class DbConnection;
 
 long dbExecute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::string* error);
 long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows,
              std::string* error);
 // The rowid of the last insert on the connection of `tran`.
 long long dbLastInsertId(DBtran* tran);
+// The connection statements on `tran` run on (the thread's for a null or
+// unstarted one); null with `error` set.
+DbConnection* dbConnection(DBtran* tran, std::string* error);

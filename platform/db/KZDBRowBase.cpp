@@ -2,7 +2,7 @@
 
 KZSimpleDBSem* KZDBRowBase::s_semColumnVec = new KZSimpleDBSem(1);
 
-KZDBRowBase::KZDBRowBase() : m_ownSem(new KZSimpleDBSem(1)) {}
+KZDBRowBase::KZDBRowBase() = default;
 
 KZDBRowBase::~KZDBRowBase() {
     for (KZDBDataTypeBase* column : m_columnVec) delete column;

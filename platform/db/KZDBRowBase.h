@@ -43,6 +43,6 @@ protected:
     std::vector<KZDBDataTypeBase*> m_columnVec;
     std::string m_serialColumn;
     std::vector<std::string> m_primaryKey;
-    KZSimpleDBSem* m_ownSem;
+    KZSimpleDBSem* m_ownSem = nullptr;  // null until something needs it
     int64_t m_reserved[3] = {0, 0, 0};
 };

@@ -1,5 +1,6 @@
 #include "platform/log/EvDebug.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::string path;
-    int level = 1;
+    // Read without the lock by the test that skips lines nobody takes.
+    std::atomic<int> level{1};
+    std::atomic<bool> capturing{false};
     FILE* file = nullptr;
     bool opened = false;
     std::vector<EvLogLine>* capture = nullptr;
@@ -48,6 +51,9 @@ LogState& state() {
 std::vector<EvLogLine> g_captured;
 
 void write(int level, const char* tag, const char* format, va_list args) {
+    // A line above the level that no capture takes is not even formatted.
+    if (level > state().level.load(std::memory_order_relaxed) && !state().capturing.load(std::memory_order_relaxed))
+        return;
     char stackBuffer[2048];
     va_list copy;
     va_copy(copy, args);
@@ -117,12 +123,14 @@ EvLogCapture::EvLogCapture() {
     std::lock_guard<std::mutex> lock(s.mutex);
     g_captured.clear();
     s.capture = &g_captured;
+    s.capturing = true;
 }
 
 EvLogCapture::~EvLogCapture() {
     LogState& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.capture = nullptr;
+    s.capturing = false;
     g_captured.clear();
 }
 

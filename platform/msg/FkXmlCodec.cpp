@@ -79,19 +79,32 @@ public:
         out_ += '<';
         out_ += name;
         if (classAttribute) attribute(kClassAttribute, "", classAttribute);
-        std::vector<const std::pair<const int, FkFieldSlot>*> slots;
-        if (const FkMessageData* data = msg.data()) {
-            for (const auto& entry : data->fields) slots.push_back(&entry);
+        // The fields in position order; most messages have few, sorted on the stack.
+        using Entry = const std::pair<const int, FkFieldSlot>*;
+        Entry onStack[32];
+        std::vector<Entry> onHeap;
+        const size_t count = msg.data() ? msg.data()->fields.size() : 0;
+        Entry* first = onStack;
+        if (count > std::size(onStack)) {
+            onHeap.resize(count);
+            first = onHeap.data();
         }
-        std::stable_sort(slots.begin(), slots.end(),
-                         [](const auto* a, const auto* b) { return a->second.pos < b->second.pos; });
-        for (const auto* entry : slots) {
+        Entry* last = first;
+        if (count) {
+            for (const auto& entry : msg.data()->fields) *last++ = &entry;
+        }
+        // Stable, and without the buffer that std::stable_sort takes: they are mostly in order already.
+        for (Entry* it = first; it != last; ++it)
+            for (Entry* at = it; at != first && (*(at - 1))->second.pos > (*at)->second.pos; --at) std::swap(*at, *(at - 1));
+        for (Entry* it = first; it != last; ++it) {
+            Entry entry = *it;
             if (isAttribute(entry->second)) {
                 if (int rc = scalar(def, entry->first, entry->second)) return rc;
             }
         }
         bool open = false;
-        for (const auto* entry : slots) {
+        for (Entry* it = first; it != last; ++it) {
+            Entry entry = *it;
             if (isAttribute(entry->second)) continue;
             if (!open) out_ += '>';
             open = true;
@@ -390,7 +403,14 @@ private:
         if (ref.kind == FkFieldKind::Message) {
             item = &slot.value.emplace<4>(cls->set, cls->cls);
         } else {
-            item = &std::get<5>(slot.value).emplace_back(cls->set, cls->cls);
+            // Room for every sibling of the list at once: growing it would copy each decoded message.
+            auto& list = std::get<5>(slot.value);
+            if (list.empty()) {
+                size_t siblings = 0;
+                for (pugi::xml_node n = child; n; n = n.next_sibling(child.name())) ++siblings;
+                list.reserve(siblings);
+            }
+            item = &list.emplace_back(cls->set, cls->cls);
         }
         return fields(child, *item, cls, depth + 1);
     }

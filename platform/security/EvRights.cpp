@@ -1,12 +1,11 @@
 #include "platform/security/EvRights.h"
 
-#include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
+#include "platform/security/EvCallerFacts.h"
 
 #include <cctype>
 #include <cstdint>
 #include <limits>
-
 
 namespace {
 
@@ -52,43 +51,6 @@ bool permissionListHas(const std::string& list, int permission) {
 bool capabilityHas(long long capabilities, int permission) {
     return permission >= 0 && permission < 64 && ((static_cast<uint64_t>(capabilities) >> permission) & 1);
 }
-
-// The path an association row names, from column `first` on (Halvorn, client
-// group, client, agent, instance, backup set, subclient); false when an id is
-// no 32-bit id.
-bool associationPath(const DbRow& row, size_t first, EvEntityPath* path) {
-    uint32_t ids[7];
-    for (size_t i = 0; i < 7; ++i)
-        if (!evEntityId(row[first + i].asInt64(), &ids[i])) return false;
-    if (ids[1] != 0) {
-        *path = EvEntityPath::ofClientGroup(ids[0], ids[1]);
-        return true;
-    }
-    *path = EvEntityPath::of(ids[0], ids[2], ids[3], ids[4], ids[5], ids[6]);
-    return true;
-}
-
-#define GROUPS_OF_USER "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1"
-const char* kAllCapabilityGroupsOfUser =
-    "SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN (" GROUPS_OF_USER ") LIMIT 1";
-// Columns: capabilities, permissions, then the path from column 2 on.
-const char* kRoleGrantsOfUser =
-    "SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
-    "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
-    "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId "
-    "WHERE r.disabled = 0 AND (a.userId = ?1 OR a.groupId IN (" GROUPS_OF_USER "))";
-// ?2 association type, ?3 and ?4 the id unsigned and signed.
-const char* kEntityGrantsOfUser =
-    "SELECT capabilities FROM UMUserandGroupEntityAssociation "
-    "WHERE entityType = ?2 AND objectId IN (?3, ?4) "
-    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER ") "
-    "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";
-// Clients on which the user holds an entity association: the way down to them.
-const char* kEntityGrantedClientsOfUser =
-    "SELECT DISTINCT objectId FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 "
-    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER ") "
-    "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";
-#undef GROUPS_OF_USER
 
 // Adds each number of a permission list below 128 to `bits`.
 void addPermissionList(const std::string& list, uint64_t bits[2]) {
@@ -167,17 +129,15 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
         return decision;
     };
 
-    std::vector<DbRow> rows;
-    if (dbQuery(tran, "SELECT login, name, enabled FROM UMUsers WHERE id = ?1", {userId}, &rows, &error) != 0)
-        return failed("the user");
-    if (rows.empty()) {
+    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
+    const EvCallerFacts::User* user = nullptr;
+    if (!facts || facts->user(&user, &error) != 0) return failed("the user");
+    if (!user->known) {
         decision.text = "User [" + std::to_string(userId) + "] is not known";
         return decision;
     }
-    std::string userName = rows[0][0].asText();
-    if (userName.empty()) userName = rows[0][1].asText();
-    if (rows[0][2].asInt64() == 0) {
-        decision.text = "User [" + userName + "] is disabled";
+    if (!user->enabled) {
+        decision.text = "User [" + user->name + "] is disabled";
         return decision;
     }
 
@@ -185,102 +145,100 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
         decision.allowed = true;
         return decision;
     }
-    rows.clear();
-    if (dbQuery(tran, kAllCapabilityGroupsOfUser, {userId}, &rows, &error) != 0) return failed("the groups");
-    if (!rows.empty()) {
+    bool allCapabilities = false;
+    if (facts->inAllCapabilityGroup(&allCapabilities, &error) != 0) return failed("the groups");
+    if (allCapabilities) {
         decision.allowed = true;
         return decision;
     }
 
-    rows.clear();
-    if (dbQuery(tran, kRoleGrantsOfUser, {userId}, &rows, &error) != 0) return failed("the role associations");
-    for (const DbRow& row : rows) {
-        EvEntityPath covered;
-        if (!associationPath(row, 2, &covered) || !entity.startsWith(covered)) continue;
-        if (capabilityHas(row[0].asInt64(), right.permission) || permissionListHas(row[1].asText(), right.permission)) {
+    const std::vector<EvCallerFacts::RoleGrant>* roles = nullptr;
+    if (facts->roleGrants(&roles, &error) != 0) return failed("the role associations");
+    for (const EvCallerFacts::RoleGrant& grant : *roles) {
+        if (!entity.startsWith(grant.covered)) continue;
+        if (capabilityHas(static_cast<long long>(grant.capabilities), right.permission) ||
+            permissionListHas(grant.permissions, right.permission)) {
             decision.allowed = true;
             return decision;
         }
     }
 
-    // Entity associations name a client or a client group; a 32-bit id may
-    // have been stored signed or unsigned.
+    // Entity associations name a client or a client group.
     const std::pair<int, uint32_t> owned[] = {{kClientAssociationType, entity.idOf(EvEntityPath::Client)},
                                               {kClientGroupAssociationType, entity.idOf(EvEntityPath::ClientGroup)}};
     for (const auto& [type, id] : owned) {
         if (id == 0) continue;
-        rows.clear();
-        if (dbQuery(tran, kEntityGrantsOfUser, {userId, type, id, static_cast<int32_t>(id)}, &rows, &error) != 0)
-            return failed("the entity associations");
-        for (const DbRow& row : rows) {
-            if (capabilityHas(row[0].asInt64(), right.permission)) {
-                decision.allowed = true;
-                return decision;
-            }
+        EvCallerFacts::EntityGrant grant;
+        if (facts->entityGrant(type, id, &grant, &error) != 0) return failed("the entity associations");
+        if (capabilityHas(static_cast<long long>(grant.capabilities), right.permission)) {
+            decision.allowed = true;
+            return decision;
         }
     }
 
-    decision.text = "User [" + userName + "] does not have the right to [" + right.name + "] on [" +
+    decision.text = "User [" + user->name + "] does not have the right to [" + right.name + "] on [" +
                     entity.describe() + "]";
     return decision;
 }
 
-bool evIsAdministrator(DBtran* tran, uint32_t userId) {
-    std::vector<DbRow> rows;
+namespace {
+
+bool isAdministrator(EvCallerFacts* facts, uint32_t userId) {
     std::string error;
-    if (dbQuery(tran, "SELECT enabled FROM UMUsers WHERE id = ?1", {userId}, &rows, &error) != 0 || rows.empty() ||
-        rows[0][0].asInt64() == 0)
-        return false;
+    const EvCallerFacts::User* user = nullptr;
+    if (!facts || facts->user(&user, &error) != 0 || !user->known || !user->enabled) return false;
     if (userId == kAdministratorId) return true;
-    rows.clear();
-    return dbQuery(tran, kAllCapabilityGroupsOfUser, {userId}, &rows, &error) == 0 && !rows.empty();
+    bool allCapabilities = false;
+    return facts->inAllCapabilityGroup(&allCapabilities, &error) == 0 && allCapabilities;
+}
+
+}  // namespace
+
+bool evIsAdministrator(DBtran* tran, uint32_t userId) {
+    std::string error;
+    return isAdministrator(EvCallerFacts::of(tran, userId, &error), userId);
 }
 
 EvCapabilitySet evCapabilitiesOf(DBtran* tran, uint32_t userId, const EvEntityPath& entity) {
     EvCapabilitySet held;
-    if (evIsAdministrator(tran, userId)) {
+    std::string error;
+    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
+    if (isAdministrator(facts, userId)) {
         held.bits[0] = held.bits[1] = ~uint64_t{0};
         held.visible = true;
         return held;
     }
-    std::vector<DbRow> rows;
-    std::string error;
     auto failed = [&](const char* step) {
         EvDebug::Error("EvSecurityMgr", "Visibility of [%s] for user [%u] failed while reading %s: [%s]",
                        entity.describe().c_str(), userId, step, error.c_str());
         return EvCapabilitySet{};
     };
-    rows.clear();
-    if (dbQuery(tran, "SELECT enabled FROM UMUsers WHERE id = ?1", {userId}, &rows, &error) != 0)
-        return failed("the user");
-    if (rows.empty() || rows[0][0].asInt64() == 0) return held;
+    const EvCallerFacts::User* user = nullptr;
+    if (!facts || facts->user(&user, &error) != 0) return failed("the user");
+    if (!user->known || !user->enabled) return held;
 
-    rows.clear();
-    if (dbQuery(tran, kRoleGrantsOfUser, {userId}, &rows, &error) != 0) return failed("the role associations");
-    for (const DbRow& row : rows) {
-        EvEntityPath granted;
-        if (!associationPath(row, 2, &granted)) continue;
-        if (entity.startsWith(granted)) {
-            held.bits[0] |= static_cast<uint64_t>(row[0].asInt64());
-            addPermissionList(row[1].asText(), held.bits);
+    const std::vector<EvCallerFacts::RoleGrant>* roles = nullptr;
+    if (facts->roleGrants(&roles, &error) != 0) return failed("the role associations");
+    for (const EvCallerFacts::RoleGrant& grant : *roles) {
+        if (entity.startsWith(grant.covered)) {
+            held.bits[0] |= grant.capabilities;
+            addPermissionList(grant.permissions, held.bits);
             held.visible = true;
-        } else if (granted.startsWith(entity)) {
+        } else if (grant.covered.startsWith(entity)) {
             held.visible = true;
         }
     }
 
     if (uint32_t client = entity.idOf(EvEntityPath::Client)) {
-        rows.clear();
-        if (dbQuery(tran, kEntityGrantsOfUser, {userId, kClientAssociationType, client, static_cast<int32_t>(client)},
-                    &rows, &error) != 0)
+        EvCallerFacts::EntityGrant grant;
+        if (facts->entityGrant(kClientAssociationType, client, &grant, &error) != 0)
             return failed("the entity associations");
-        for (const DbRow& row : rows) held.bits[0] |= static_cast<uint64_t>(row[0].asInt64());
-        if (!rows.empty()) held.visible = true;
+        held.bits[0] |= grant.capabilities;
+        if (grant.any) held.visible = true;
     } else if (!held.visible) {
-        rows.clear();
-        if (dbQuery(tran, kEntityGrantedClientsOfUser, {userId}, &rows, &error) != 0)
-            return failed("the entity associations");
-        held.visible = !rows.empty();
+        bool any = false;
+        if (facts->anyClientGrant(&any, &error) != 0) return failed("the entity associations");
+        held.visible = any;
     }
     return held;
 }

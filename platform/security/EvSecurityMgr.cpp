@@ -1,9 +1,7 @@
 #include "platform/security/EvSecurityMgr.h"
 
-#include "platform/log/EvDebug.h"
-
 EvSecurityMgr::EvSecurityMgr(long long requestValue)
-    : EvReturnData(0, 0, nullptr, 0, nullptr), m_tran(false), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
+    : EvReturnData(0, 0, nullptr, 0, nullptr), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
 
 EvSecurityMgr::~EvSecurityMgr() = default;
 
@@ -17,13 +15,9 @@ int EvSecurityMgr::decide(const EvRight& right, unsigned long userId, const EvEn
     uint32_t user;
     if (!evEntityId(static_cast<long long>(userId), &user) || user != userId)
         return refuse("User [" + std::to_string(userId) + "] is not known");
-    if (m_tran.startTran() != 0) {
-        EvDebug::Error("EvSecurityMgr", "Cannot start the transaction of the security manager: [%s]",
-                       m_tran.errorText().c_str());
-        return refuse("The rights of user [" + std::to_string(userId) + "] could not be checked: " + m_tran.errorText());
-    }
-    EvRightDecision decision = evDecideRight(&m_tran, user, right, entity);
-    m_tran.rollbackTran();
+    // Read-only: inside the thread's open transaction when there is one,
+    // else in autocommit, which takes no write lock.
+    EvRightDecision decision = evDecideRight(nullptr, user, right, entity);
     if (decision.allowed) return 1;
     return refuse(std::move(decision.text));
 }

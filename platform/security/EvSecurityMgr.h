@@ -1,8 +1,8 @@
 #pragma once
 // The security manager of a request: answers the rights checks from the
-// server database. Each check reads on a transaction of its own, rolled back
-// when the check is done, so that a manager that lives through a handler
-// never holds the handler's own writes inside its transaction. A refused
+// server database. A check only reads: inside the thread's open transaction
+// when there is one (no savepoint of its own), else in autocommit without
+// the write lock; a manager holds no transaction between checks. A refused
 // check leaves its reason in getResponseString().
 
 #include "platform/db/DBtran.h"
@@ -40,7 +40,6 @@ protected:
 
 private:
     long m_localHalvornId = EvEntityPath::kLocalHalvornId;
-    DBtran m_tran;
     std::string m_responseString;
     long m_localeId = 0;
 };

@@ -1,0 +1,142 @@
+#include "platform/security/EvCallerFacts.h"
+
+#include "platform/db/DbSql.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kClientAssociationType = 2009;
+
+#define GROUPS_OF_USER "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1"
+const char* kUser = "SELECT login, name, enabled FROM UMUsers WHERE id = ?1";
+const char* kAllCapabilityGroupsOfUser =
+    "SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN (" GROUPS_OF_USER ") LIMIT 1";
+// Columns: capabilities, permissions, then the path from column 2 on.
+const char* kRoleGrantsOfUser =
+    "SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
+    "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
+    "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId "
+    "WHERE r.disabled = 0 AND (a.userId = ?1 OR a.groupId IN (" GROUPS_OF_USER "))";
+const char* kEntityGrantsOfUser =
+    "SELECT entityType, objectId, capabilities FROM UMUserandGroupEntityAssociation "
+    "WHERE entityType IN (2009, 2572) "
+    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER ") "
+    "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";
+#undef GROUPS_OF_USER
+
+// The path an association row names, from column `first` on (Halvorn, client
+// group, client, agent, instance, backup set, subclient); false when an id is
+// no 32-bit id.
+bool associationPath(const DbRow& row, size_t first, EvEntityPath* path) {
+    uint32_t ids[7];
+    for (size_t i = 0; i < 7; ++i)
+        if (!evEntityId(row[first + i].asInt64(), &ids[i])) return false;
+    if (ids[1] != 0) {
+        *path = EvEntityPath::ofClientGroup(ids[0], ids[1]);
+        return true;
+    }
+    *path = EvEntityPath::of(ids[0], ids[2], ids[3], ids[4], ids[5], ids[6]);
+    return true;
+}
+
+}  // namespace
+
+EvCallerFacts* EvCallerFacts::of(DBtran* tran, uint32_t userId, std::string* error) {
+    thread_local EvCallerFacts facts;
+    DbConnection* connection = dbConnection(tran, error);
+    if (!connection) return nullptr;
+    DbReadStamp stamp;
+    if (connection->readStamp(&stamp) != 0) {
+        *error = connection->errorText();
+        return nullptr;
+    }
+    if (!(stamp == facts.m_stamp) || userId != facts.m_userId) {
+        facts = EvCallerFacts();
+        facts.m_stamp = stamp;
+        facts.m_userId = userId;
+    }
+    facts.m_tran = tran;
+    return &facts;
+}
+
+long EvCallerFacts::user(const User** user, std::string* error) {
+    if (!m_haveUser) {
+        std::vector<DbRow> rows;
+        if (long rc = dbQuery(m_tran, kUser, {m_userId}, &rows, error)) return rc;
+        m_user = User();
+        if (!rows.empty()) {
+            m_user.known = true;
+            m_user.name = rows[0][0].asText();
+            if (m_user.name.empty()) m_user.name = rows[0][1].asText();
+            m_user.enabled = rows[0][2].asInt64() != 0;
+        }
+        m_haveUser = true;
+    }
+    *user = &m_user;
+    return 0;
+}
+
+long EvCallerFacts::inAllCapabilityGroup(bool* member, std::string* error) {
+    if (!m_haveGroups) {
+        std::vector<DbRow> rows;
+        if (long rc = dbQuery(m_tran, kAllCapabilityGroupsOfUser, {m_userId}, &rows, error)) return rc;
+        m_allCapabilityGroup = !rows.empty();
+        m_haveGroups = true;
+    }
+    *member = m_allCapabilityGroup;
+    return 0;
+}
+
+long EvCallerFacts::roleGrants(const std::vector<RoleGrant>** grants, std::string* error) {
+    if (!m_haveRoles) {
+        std::vector<DbRow> rows;
+        if (long rc = dbQuery(m_tran, kRoleGrantsOfUser, {m_userId}, &rows, error)) return rc;
+        m_roles.clear();
+        for (const DbRow& row : rows) {
+            RoleGrant grant{{}, static_cast<uint64_t>(row[0].asInt64()), row[1].asText()};
+            if (associationPath(row, 2, &grant.covered)) m_roles.push_back(std::move(grant));
+        }
+        m_haveRoles = true;
+    }
+    *grants = &m_roles;
+    return 0;
+}
+
+long EvCallerFacts::readEntityGrants(std::string* error) {
+    if (m_haveGrants) return 0;
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(m_tran, kEntityGrantsOfUser, {m_userId}, &rows, error)) return rc;
+    m_grants.clear();
+    m_anyClientGrant = false;
+    for (const DbRow& row : rows) {
+        const int type = static_cast<int>(row[0].asInt64());
+        if (type == kClientAssociationType) m_anyClientGrant = true;
+        // A 32-bit id stored signed and the same id stored unsigned name one entity.
+        const long long objectId = row[1].asInt64();
+        if (row[1].kind() != DbValue::Integer || objectId < std::numeric_limits<int32_t>::min() ||
+            objectId > static_cast<long long>(UINT32_MAX))
+            continue;
+        EntityGrant& grant = m_grants[type][static_cast<uint32_t>(objectId)];
+        grant.capabilities |= static_cast<uint64_t>(row[2].asInt64());
+        grant.any = true;
+    }
+    m_haveGrants = true;
+    return 0;
+}
+
+long EvCallerFacts::entityGrant(int type, uint32_t id, EntityGrant* grant, std::string* error) {
+    if (long rc = readEntityGrants(error)) return rc;
+    *grant = EntityGrant();
+    auto byType = m_grants.find(type);
+    if (byType == m_grants.end()) return 0;
+    auto found = byType->second.find(id);
+    if (found != byType->second.end()) *grant = found->second;
+    return 0;
+}
+
+long EvCallerFacts::anyClientGrant(bool* any, std::string* error) {
+    if (long rc = readEntityGrants(error)) return rc;
+    *any = m_anyClientGrant;
+    return 0;
+}
