@@ -20,6 +20,7 @@
 #include "framework/LegacyItems.h"
 #include "framework/MessageWalker.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 
 #include <cstring>
@@ -115,6 +116,7 @@ private:
 
 template <class Record, class Worker>
 long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, MessageInfo* info, Worker&& worker) {
+    EvDebugFlushGuard flushLog;
     LegacyCall call(reply, frame.tag, info);
     Record record{};
     if constexpr (!std::is_empty_v<Record>) {

@@ -4,6 +4,7 @@
 #include "framework/XmlErrors.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
@@ -68,6 +69,7 @@ long XmlCall::refused() {
 
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
+    EvDebugFlushGuard flushLog;
     const bool console = consoleStyle(frame);
     EvEvent event;
     if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));

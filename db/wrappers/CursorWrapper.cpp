@@ -12,6 +12,28 @@ constexpr char kXml11[] = "<?xml version='1.1' encoding='utf-8' ?>";
 
 const char* labelText(const char* kindLabel) { return kindLabel ? kindLabel : ""; }
 
+// The columns that an update text assigns ("a = 1, b = 'x, y'" gives
+// "a, b"): the values may carry secrets (stored credentials) and are never logged.
+std::string assignedColumns(const std::string& values) {
+    std::string columns, current;
+    bool quoted = false, left = true;
+    for (char c : values) {
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '=' && left) {
+            size_t begin = current.find_first_not_of(' '), end = current.find_last_not_of(' ');
+            if (begin != std::string::npos) columns += (columns.empty() ? "" : ", ") + current.substr(begin, end - begin + 1);
+            left = false;
+        } else if (c == ',') {
+            current.clear();
+            left = true;
+        } else if (left) {
+            current += c;
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
 namespace wrapper_detail {
@@ -69,12 +91,13 @@ void closeFailed(const DBtable& object, int status, const char* tag, const char*
 void updateDone(const DBtable& object, int status, const char* tag, const std::string& lastQuery,
                 const std::string& values, std::string& lastError) {
     const char* table = object.getTableName().c_str();
-    EvDebug::DebugLvl(tag, 9, "rowUpdate : Table %s {%s}", table, values.c_str());
+    std::string columns = assignedColumns(values);
+    EvDebug::DebugLvl(tag, 9, "rowUpdate : Table %s {%s}", table, columns.c_str());
     if (status == 0) return;
     lastError = object.getErrorStr(status);
     if (status != 100)
-        EvDebug::Debug(tag, "Update [%s] table failed. QueryParams [%s] Update values [%s]. Error [%s]", table,
-                       lastQuery.c_str(), values.c_str(), lastError.c_str());
+        EvDebug::Debug(tag, "Update [%s] table failed. QueryParams [%s] Update columns [%s]. Error [%s]", table,
+                       lastQuery.c_str(), columns.c_str(), lastError.c_str());
 }
 
 }  // namespace wrapper_detail

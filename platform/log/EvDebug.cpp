@@ -14,6 +14,8 @@
 namespace {
 
 struct LogState {
+    // Lines wait here until an error line, the end of a request or a full buffer.
+    static constexpr size_t kBufferSize = 64 * 1024;
     std::mutex mutex;
     std::string path;
     // Read without the lock by the test that skips lines nobody takes.
@@ -38,6 +40,7 @@ struct LogState {
             auto parent = std::filesystem::path(path).parent_path();
             if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
             file = std::fopen(path.c_str(), "a");
+            if (file) std::setvbuf(file, nullptr, _IOFBF, kBufferSize);
         }
         return file;
     }
@@ -85,7 +88,7 @@ void write(int level, const char* tag, const char* format, va_list args) {
     std::strftime(stamp, sizeof stamp, "%m/%d %H:%M:%S", &local);
     std::fprintf(f, "%s.%03ld %d %ld %d %s %s\n", stamp, static_cast<long>(now.tv_usec / 1000),
                  static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag, text.c_str());
-    std::fflush(f);
+    if (level == 1) std::fflush(f);
 }
 
 }  // namespace
@@ -110,6 +113,12 @@ void EvDebug::configure(const std::string& path, int level) {
     s.opened = false;
     s.path = path;
     s.level = level;
+}
+
+void EvDebug::flush() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file) std::fflush(s.file);
 }
 
 int EvDebug::level() {

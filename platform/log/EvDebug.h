@@ -1,6 +1,7 @@
 #pragma once
 // The host's debug log: one line per call with time, process and thread ids,
 // level, tag and text. Texts reach it only through the format's arguments.
+// Lines are buffered; an error line writes them out with it.
 
 #include <string>
 #include <vector>
@@ -22,10 +23,22 @@ public:
     // environment: KZ_LOG_PATH (log/EvAppMgr.log) and KZ_LOG_LEVEL (1).
     static void configure(const std::string& path, int level);
     static int level();
+    // Writes out the lines still buffered. Error lines are written at once;
+    // the request frames flush when a request ends.
+    static void flush();
     static int getDebugLevel() { return level(); }
     static int GetDebugLevel() { return getDebugLevel(); }
 
     static constexpr int kUnlevelled = 0;
+};
+
+// Flushes the log when the request it guards ends, whichever way.
+class EvDebugFlushGuard {
+public:
+    EvDebugFlushGuard() = default;
+    ~EvDebugFlushGuard() { EvDebug::flush(); }
+    EvDebugFlushGuard(const EvDebugFlushGuard&) = delete;
+    EvDebugFlushGuard& operator=(const EvDebugFlushGuard&) = delete;
 };
 
 // One captured line: level (0 for unlevelled debug lines), tag and text.

@@ -18,6 +18,8 @@ struct Probe : T {
         return static_cast<char*>(this->m_keyAddress) - reinterpret_cast<char*>(this->getDataPtr());
     }
     std::string orderBy() const { return this->m_desc->orderBy; }
+    const char* columnList() const { return this->m_columnList; }
+    uint32_t kind() const { return this->m_headerType; }
     // The arguments a procedure's body is given.
     const std::vector<DbValue>& bodyArgs() const { return this->m_bodyArgs; }
 };

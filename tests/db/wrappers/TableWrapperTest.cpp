@@ -157,7 +157,11 @@ TEST_F(TableWrapperTest, GlobalParamWhereIsNotTraced) {
     params.rowUpdate("value = '%s'", "x");
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines()[0].level, 9);
-    EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table QZGlobalParam {value = 'x'}");
+    EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table QZGlobalParam {value}");
+    log.clear();
+    params.rowUpdate("value = '%s', modified = %d", "a, b=c", 5);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table QZGlobalParam {value, modified}");
 
     log.clear();
     TableWrapper<NamedTable<kGlobalParamOtherCase>, int> otherCase(kTag, nullptr);
@@ -187,7 +191,8 @@ TEST_F(TableWrapperTest, RowUpdateRewritesTheSelectedRow) {
     EXPECT_EQ(options.rowUpdate("xmlValue='%s'", xml), 0);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].level, 9);
-    EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table TM_SubTaskXMLOptions {xmlValue='<opt a=''50%'' b=\"%s\"/>'}");
+    // The options carry stored credentials: the line names the column only.
+    EXPECT_EQ(log.lines()[0].text, "rowUpdate : Table TM_SubTaskXMLOptions {xmlValue}");
     ASSERT_EQ(tran.commitTran(false), 0);
 
     TableWrapper<TM_SubTaskXMLOptions, TM_SubTaskXMLOptions_t> check(kTag, nullptr);
@@ -209,7 +214,7 @@ TEST_F(TableWrapperTest, RowUpdateStatusesAndFailureLine) {
     EXPECT_NE(status, 100);
     std::string error = options.getErrorString();
     EXPECT_NE(error.find("noSuchColumn"), std::string::npos) << error;
-    EXPECT_TRUE(log.contains("Update [TM_SubTaskXMLOptions] table failed. QueryParams [] Update values [noSuchColumn=1]. "
+    EXPECT_TRUE(log.contains("Update [TM_SubTaskXMLOptions] table failed. QueryParams [] Update columns [noSuchColumn]. "
                              "Error [" + error + "]"));
 
     // No row selected: 100, its text kept, no failure line.

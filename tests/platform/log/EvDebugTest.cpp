@@ -1,6 +1,12 @@
 #include "platform/log/EvDebug.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 TEST(EvDebug, LogsTextsVerbatimThroughArguments) {
     EvLogCapture capture;
@@ -23,4 +29,28 @@ TEST(EvDebug, LongLinesAreNotCut) {
     EvDebug::Debug("tag", "%s", longText.c_str());
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0].text, longText);
+}
+
+namespace {
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
+    TempDir dir;
+    const std::string path = (dir.path() / "log" / "EvAppMgr.log").string();
+    const int level = EvDebug::level();
+    EvDebug::configure(path, 5);
+    EvDebug::DebugLvl("tag", 3, "first");
+    EvDebug::Error("tag", "second");
+    EXPECT_NE(fileText(path).find("first"), std::string::npos);
+    EXPECT_NE(fileText(path).find("second"), std::string::npos);
+    EvDebug::Debug("tag", "third");
+    {
+        EvDebugFlushGuard endOfRequest;
+    }
+    EXPECT_NE(fileText(path).find("third"), std::string::npos);
+    EvDebug::configure("log/EvAppMgr.log", level);
 }

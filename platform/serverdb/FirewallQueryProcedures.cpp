@@ -1,0 +1,99 @@
+// Native bodies of the firewall-topology queries: the topologies a user may
+// see, and the wildcard-proxy option of client groups, which field 3 of the
+// App_FirewallExtendedProperties document of a group's firewall options
+// holds (group rows of flag 4 belong to other writers).
+
+#include "platform/msg/FkMessageBase.h"
+#include "platform/security/EvRights.h"
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kAppSet = 30, kFirewallExtendedProperties = 418;
+
+// The group's options rows in id order, as (group, extended properties).
+constexpr char kGroupOptions[] =
+    "SELECT clientGroupId, extendedProperties FROM App_FirewallOptions WHERE clientGroupId > 0 AND flag <> 4";
+
+long long usesWildcardProxy(const DbValue& extendedProperties) {
+    if (extendedProperties.isNull()) return 0;
+    FkMessageBase properties(kAppSet, kFirewallExtendedProperties);
+    if (properties.unserialize(extendedProperties.asText()) != 0) return 0;
+    return properties.getint64(3, 3) != 0 ? 1 : 0;
+}
+
+// ?1 client group: one row per options row of the group; none without options.
+int getProxyWildCardOption(ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> rows;
+    if (int status = call.query(std::string(kGroupOptions) + " AND clientGroupId = ?1 ORDER BY id",
+                                {call.args().at(0)}, &rows)) {
+        *error = call.error();
+        return status;
+    }
+    for (const DbRow& row : rows) call.result.push_back({DbValue(usesWildcardProxy(row[1]))});
+    return 0;
+}
+
+// Every client group in id order with its wildcard-proxy option (its last
+// options row decides; 0 without options).
+int getTopologyRelevantProps(ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> groups, options;
+    int status = call.query("SELECT id FROM APP_ClientGroup ORDER BY id", {}, &groups);
+    if (status == 0) status = call.query(std::string(kGroupOptions) + " ORDER BY id", {}, &options);
+    if (status != 0) {
+        *error = call.error();
+        return status;
+    }
+    std::map<long long, long long> wildcard;
+    for (const DbRow& row : options) wildcard[row[0].asInt64()] = usesWildcardProxy(row[1]);
+    for (const DbRow& row : groups) {
+        auto found = wildcard.find(row[0].asInt64());
+        call.result.push_back({row[0], DbValue(found == wildcard.end() ? 0LL : found->second)});
+    }
+    return 0;
+}
+
+// ?1 user: the firewall topologies in id order. An administrator sees every
+// one; another user a topology whose client groups are all in the user's
+// view. The smart and failover marks are bits 0x1 and 0x2 of its flag.
+int getFirewallTopology(ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> topologies, members;
+    int status = call.query(
+        "SELECT topologyId, topologyName, description, topologyType, created, modified, extendedProperties, "
+        "(flag & 1) <> 0, (flag & 2) <> 0, flag FROM APP_FirewallTopology ORDER BY topologyId",
+        {}, &topologies);
+    if (status == 0)
+        status = call.query("SELECT topologyId, groupId FROM APP_FirewallTopologyAssoc WHERE groupId > 0", {}, &members);
+    if (status != 0) {
+        *error = call.error();
+        return status;
+    }
+    uint32_t user = 0;
+    if (!evEntityId(call.args().at(0).asInt64(), &user)) return 0;
+    if (evIsAdministrator(nullptr, user)) {
+        call.result = std::move(topologies);
+        return 0;
+    }
+    std::map<long long, std::vector<uint32_t>> groupsOf;
+    for (const DbRow& row : members) groupsOf[row[0].asInt64()].push_back(static_cast<uint32_t>(row[1].asInt64()));
+    for (DbRow& topology : topologies) {
+        const std::vector<uint32_t>& groups = groupsOf[topology[0].asInt64()];
+        bool seen = !groups.empty();
+        for (uint32_t group : groups)
+            seen = seen && evCapabilitiesOf(nullptr, user, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId,
+                                                                                        group))
+                               .visible;
+        if (seen) call.result.push_back(std::move(topology));
+    }
+    return 0;
+}
+
+ServerProcedureRegistration proxyWildCard("AppGetProxyWildCardOption", getProxyWildCardOption);
+ServerProcedureRegistration topologyProps("AppGetTopologyRelevantPropsForAllClientGroups", getTopologyRelevantProps);
+ServerProcedureRegistration firewallTopology("AppGetFirewallTopology", getFirewallTopology);
+
+}  // namespace

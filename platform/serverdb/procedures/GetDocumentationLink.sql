@@ -1,0 +1,3 @@
+-- ?1 passed as 0: the documentation address, the global parameter
+-- "Documentation Address"; NULL when it is not set.
+SELECT (SELECT value FROM QZGlobalParam WHERE name = 'Documentation Address' ORDER BY id DESC LIMIT 1) AS doclink;
