@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # ./run.sh demo   build, create the server database and answer requests through the host
-# ./run.sh test   build and run every test
+# ./run.sh test   build CI's configuration (sanitizers) into build-ci/ and run every test
 # ./run.sh fuzz [seconds]   build the fuzz targets with clang and run each briefly
+# ./run.sh bench [filter]   build the benchmarks optimised into build/ and run them
+# JOBS sets the number of parallel build and test jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
 PACKAGES=(cmake ninja-build g++ ccache python3 libsqlite3-dev libboost-dev libpugixml-dev
-          libssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libssl-dev libgtest-dev libgmock-dev)
 
 ensure_packages() {
     local missing=()
@@ -25,38 +27,36 @@ ensure_packages() {
 
 jobs() { echo "${JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
-configure() { # configure <dir> <cmake args...>
-    local dir=$1; shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+# One cache for every clone of the tree: paths below the tree are hashed relative to it,
+# so a CI clone in another folder reuses what a session compiled. The sloppiness lets
+# ccache cache the tests' precompiled header and the objects that use it.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros
+
+configure() { # configure <dir> <cmake/preset.cmake>: (re)configures when the preset changed
+    local dir=$1 preset=$ROOT/$2
+    if [ ! -f "$dir/build.ninja" ] || [ "$preset" -nt "$dir/CMakeCache.txt" ]; then
+        cmake -S "$ROOT" -B "$dir" -G Ninja -C "$preset" >/dev/null
     fi
 }
 
 case "${1:-}" in
 demo)
-    ensure_packages
-    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPPMGR_TESTS=OFF -DAPPMGR_BENCH=OFF
+    ensure_packages libbenchmark-dev
+    configure build cmake/release.cmake
     cmake --build build --target appmgr-host -j "$(jobs)"
     exec "$ROOT/scripts/demo.sh" "$ROOT/build/host/appmgr-host"
     ;;
 test)
     ensure_packages
-    if [ -n "${CI:-}" ]; then
-        export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
-        dir=build-ci
-        configure $dir -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DAPPMGR_SANITIZE=ON
-    else
-        dir=build
-        configure $dir -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    fi
-    cmake --build $dir -j "$(jobs)"
-    cd $dir && ctest --output-on-failure -j "$(jobs)"
+    configure build-ci cmake/ci.cmake
+    cmake --build build-ci -j "$(jobs)"
+    cd build-ci && ctest --output-on-failure -j "$(jobs)"
     ;;
 fuzz)
     ensure_packages clang
     seconds=${2:-20}
-    configure build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAPPMGR_FUZZ=ON \
-        -DAPPMGR_TESTS=OFF -DAPPMGR_BENCH=OFF
+    configure build-fuzz cmake/fuzz.cmake
     cmake --build build-fuzz -j "$(jobs)"
     for f in build-fuzz/fuzz/fuzz_*; do
         [ -x "$f" ] || continue
@@ -65,8 +65,17 @@ fuzz)
             || { tail -40 "$f.log"; exit 1; }
     done
     ;;
+bench)
+    ensure_packages libbenchmark-dev
+    configure build cmake/release.cmake
+    cmake --build build -j "$(jobs)"
+    for b in build/bench/bench_*; do
+        [ -x "$b" ] || continue
+        "$b" --benchmark_filter="${2:-.}"
+    done
+    ;;
 *)
-    sed -n '2,4p' "$0"
+    sed -n '2,6p' "$0"
     exit 2
     ;;
 esac

@@ -1,5 +1,7 @@
 # Shared build rules: one object library per source folder, all of them linked
-# into libEvAppMgr.so.
+# into libEvAppMgr.so. The fuzz build makes each folder an archive instead, built
+# only when a fuzz target links it, so a target compiles only the folders it names
+# and links only the objects it reaches.
 
 if(APPMGR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -36,7 +38,11 @@ function(appmgr_module)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     appmgr_target_name(target ${folder})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
+    if(APPMGR_FUZZ)
+        add_library(${target} STATIC EXCLUDE_FROM_ALL ${sources} ${ARG_SOURCES})
+    else()
+        add_library(${target} OBJECT ${sources} ${ARG_SOURCES})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${APPMGR_GENERATED_DIR})
     target_link_libraries(${target} PUBLIC Threads::Threads ${CMAKE_DL_LIBS} ${ARG_LIBS})
     add_dependencies(${target} appmgr_generated)

@@ -17,10 +17,10 @@ WITH moved AS (
                       AND d.modified = 0 AND CAST(d.attrVal AS INTEGER) <> 0))
 SELECT m.id AS o_id, m.name AS o_name, m.net_hostname AS o_netHostName, m.oqHostName AS o_oqHostName,
        COALESCE((SELECT o.id FROM APP_Client o WHERE o.id <> m.id AND m.newName <> ''
-                   AND lower(o.net_hostname) = lower(m.newName) ORDER BY o.id LIMIT 1), 0) AS o_dupId,
+                   AND o.net_hostname = m.newName ORDER BY o.id LIMIT 1), 0) AS o_dupId,
        m.newName AS o_newNetHostName, m.newOqName AS o_newOqHostName,
        EXISTS (SELECT 1 FROM APP_JOVName j WHERE j.clientId = m.id AND j.appTypeId = 13) AS o_isNasClient,
        COALESCE((SELECT h.id FROM APP_Client h WHERE h.id > 0 AND m.oqHostName <> ''
-                   AND lower(h.net_hostname) = lower(m.oqHostName) ORDER BY h.id LIMIT 1), 0) AS o_oqHostClientId
+                   AND h.net_hostname = m.oqHostName ORDER BY h.id LIMIT 1), 0) AS o_oqHostClientId
 FROM moved m
 ORDER BY m.id;
