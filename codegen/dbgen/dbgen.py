@@ -26,7 +26,9 @@ Tables:
   option (constructor X(int, DBtran*)), common (header under TblCommon/),
   indexes ([[columns...], ...]: one index per list, named TABLE_by_COLUMNS)
 Procedures: tag (at most 20 characters), params (int, int64, text, ntext),
-  set_values (false: no setValues/setKZDBValues)
+  set_values (false: no setValues/setKZDBValues), bind_only (true: no
+  setValues, no text form and no bound mark; setKZDBValues binds copies of
+  the caller's values, which stay the caller's, replacing any earlier binding)
 Queries: template (the batch, printf places) or template_length (the
   batch's length only: setValues still reserves, and formats no text), params,
   set_values
@@ -129,7 +131,7 @@ class DbObject:
                 "key_address", "foreign_keys", "schema", "column_list", "log_line", "record_copy", "option",
                 "indexes"},
             2: {"name", "class", "tag", "params", "values_format", "reserve", "columns", "schema", "column_list",
-                "log_line", "set_values", "data_ptr"},
+                "log_line", "set_values", "data_ptr", "bind_only"},
             3: {"name", "class", "params", "template", "template_length", "reserve", "columns", "schema",
                 "column_list", "log_line", "set_values", "data_ptr"},
         }[self.kind]
@@ -187,10 +189,13 @@ class DbObject:
                 raise DefinitionError(f"{self.where}: parameter kind '{p}' is not one of {', '.join(PARAM_KINDS)}")
             self.params.append(p)
         self.set_values = entry.get("set_values", True)
+        self.bind_only = entry.get("bind_only", False)
+        if self.bind_only and ({"values_format", "reserve", "set_values"} & set(entry) or not self.params):
+            raise DefinitionError(f"{self.where}: bind_only takes params and has no set_values, values_format or reserve")
         self.values_format = None
         self.template = None
         self.template_length = None
-        if self.kind == 2:
+        if self.kind == 2 and not self.bind_only:
             self.values_format = ",".join(PARAM_KINDS[p][1] for p in self.params)
             self.check("values_format", entry, self.values_format)
             self.check_reserve(entry, len(self.values_format))
@@ -347,11 +352,16 @@ class DbObject:
         out.append(f"    ~{X}() override {{ destruct(); }}")
         if self.data_ptr:
             out.append(f"    {X}_t* getDataPtr() {{ return &m_record; }}")
-        if self.kind in (2, 3) and self.set_values:
+        if self.bind_only:
+            kz = {"int": "KZDBInt", "int64": "KZDBInt64", "text": "KZDB_string", "ntext": "KZDB_string"}
+            decl = ", ".join(f"{kz[p]}* c{i + 1}" for i, p in enumerate(self.params))
+            binds = " ".join(f"BindInput(new {kz[p]}(*c{i + 1}));" for i, p in enumerate(self.params))
+            out.append(f"    void setKZDBValues({decl}) {{ ClearBoundInputs(); {binds} }}")
+        elif self.kind in (2, 3) and self.set_values:
             args = ", ".join(f"a{i + 1}" for i in range(len(self.params)))
             call = f"setTypedValues({args});" if self.params else "setArgs(nullptr, 0);"
             out.append(f"    void setValues({self.cxx_params()}) {{ {call} }}")
-        if self.kind == 2 and self.set_values:
+        if self.kind == 2 and self.set_values and not self.bind_only:
             kz = {"int": "KZDBInt*", "int64": "KZDBInt64*", "text": "KZDB_string*", "ntext": "KZDB_string*"}
             decl = ", ".join(f"{kz[p]} c{i + 1}" for i, p in enumerate(self.params))
             names = ", ".join(f"c{i + 1}" for i in range(len(self.params)))

@@ -1,0 +1,40 @@
+// Body of AppClientList (?1 application type, ?2 user, ?4 capability mask;
+// ?3 level and ?5 select nothing here): the clients with an agent of that
+// type that the user sees (all of them for an administrator), in name
+// order; accessFlag is 1 when the user holds every bit of the mask on the
+// client's agent.
+
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+ServerProcedureRegistration clientList("AppClientList", [](ProcedureCall& call, std::string* error) {
+    const auto& args = call.args();
+    std::vector<DbRow> agents;
+    int rc = call.query("SELECT DISTINCT c.id, c.name, j.appTypeId FROM APP_JOVName j JOIN APP_Client c ON c.id = j.clientId "
+                        "WHERE j.appTypeId = ?1 AND c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id",
+                        {args.at(0)}, &agents);
+    if (rc != 0) {
+        *error = call.error();
+        return rc;
+    }
+    const auto user = static_cast<unsigned long>(args.at(1).asInt64());
+    const auto mask = static_cast<unsigned long long>(args.at(3).asInt64());
+    EvVisibilityCheck visibility(0);
+    const bool hide = visibility.isHideEnabled(user);
+    for (DbRow& agent : agents) {
+        unsigned long long see = 0, see2 = 0;
+        const bool seen = visibility.canUserSeeJOvNode(user, see, see2, 2, static_cast<unsigned long>(agent[0].asInt64()),
+                                                       static_cast<unsigned long>(agent[2].asInt64()), 0, 0, 0);
+        if (!seen && hide) continue;
+        agent.push_back(DbValue((see & mask) == mask ? 1 : 0));
+        call.result.push_back(std::move(agent));
+    }
+    return 0;
+});
+
+}  // namespace

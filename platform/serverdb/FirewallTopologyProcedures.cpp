@@ -1,0 +1,145 @@
+// Bodies of the firewall topology procedures that read the request message:
+// AppSetFirewallTopology (?1 the create request's XML) and
+// AppUpdateFirewallTopology (?1 the update request's XML). The topology
+// entity is the element that carries "topologyName" (with "topologyId",
+// "description" and "topologyType" beside it); each group is an element that
+// carries "clientGroupId", with its "fwGroupType" on it or on its parent.
+// A topology is written whole or not at all.
+
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <pugixml.hpp>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Topology {
+    long long id = 0;
+    std::string name;
+    std::string description;
+    long long type = 0;
+    std::vector<std::pair<long long, long long>> groups;  // group id, group type
+    std::set<long long> groupIds;
+};
+
+bool readTopology(const std::string& xml, Topology* topology, std::string* error) {
+    pugi::xml_document doc;
+    if (!doc.load_string(xml.c_str())) {
+        *error = "The firewall topology request is not a valid XML document.";
+        return false;
+    }
+    pugi::xml_node entity = doc.find_node([](pugi::xml_node n) { return n.attribute("topologyName"); });
+    if (!entity || !*entity.attribute("topologyName").value()) {
+        *error = "The firewall topology request names no topology.";
+        return false;
+    }
+    topology->id = entity.attribute("topologyId").as_llong();
+    topology->name = entity.attribute("topologyName").value();
+    topology->description = entity.attribute("description").value();
+    topology->type = entity.attribute("topologyType").as_llong();
+    for (pugi::xpath_node found : doc.select_nodes("//*[@clientGroupId]")) {
+        pugi::xml_node group = found.node();
+        pugi::xml_attribute type = group.attribute("fwGroupType");
+        if (!type) type = group.parent().attribute("fwGroupType");
+        const long long id = group.attribute("clientGroupId").as_llong();
+        if (id > 0 && topology->groupIds.insert(id).second) topology->groups.emplace_back(id, type.as_llong());
+    }
+    return true;
+}
+
+// o_exist and o_duplicateGroups against every topology other than `self`.
+int findConflicts(ProcedureCall& call, const Topology& t, long long self, long long* exist, long long* duplicates) {
+    std::vector<DbRow> rows;
+    int rc = call.query("SELECT COUNT(*) FROM APP_FirewallTopology WHERE topologyName = ?1 AND topologyId <> ?2",
+                        {t.name, self}, &rows);
+    if (rc != 0) return rc;
+    *exist = rows.at(0).at(0).asInt64() > 0 ? 1 : 0;
+    rc = call.query("SELECT t.topologyId, a.groupId FROM APP_FirewallTopology t "
+                    "LEFT JOIN APP_FirewallTopologyAssoc a ON a.topologyId = t.topologyId "
+                    "WHERE t.topologyId <> ?1 ORDER BY t.topologyId",
+                    {self}, &rows);
+    if (rc != 0) return rc;
+    *duplicates = 0;
+    for (size_t i = 0; i < rows.size();) {
+        const long long id = rows[i][0].asInt64();
+        std::set<long long> groups;
+        for (; i < rows.size() && rows[i][0].asInt64() == id; ++i)
+            if (!rows[i][1].isNull()) groups.insert(rows[i][1].asInt64());
+        if (!groups.empty() && groups == t.groupIds) ++*duplicates;
+    }
+    return 0;
+}
+
+int writeGroups(ProcedureCall& call, const Topology& t, long long id) {
+    int rc = call.execute("DELETE FROM APP_FirewallTopologyAssoc WHERE topologyId = ?1", {id});
+    for (const auto& [group, type] : t.groups)
+        if (rc == 0)
+            rc = call.execute("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) "
+                              "VALUES (?1, ?2, ?3)",
+                              {id, group, type});
+    return rc;
+}
+
+// Runs `write` inside a savepoint: on failure nothing of it stays.
+template <class Write>
+int whole(ProcedureCall& call, std::string* error, Write write) {
+    int rc = call.execute("SAVEPOINT firewall_topology", {});
+    if (rc == 0) {
+        rc = write();
+        if (rc != 0) *error = call.error();
+        if (rc != 0) call.execute("ROLLBACK TO firewall_topology", {});
+        call.execute("RELEASE firewall_topology", {});
+    } else {
+        *error = call.error();
+    }
+    if (rc != 0) call.result.clear();
+    return rc;
+}
+
+ServerProcedureRegistration create("AppSetFirewallTopology", [](ProcedureCall& call, std::string* error) {
+    Topology t;
+    if (!readTopology(call.args().at(0).asText(), &t, error)) return 1;
+    return whole(call, error, [&] {
+        long long exist = 0, duplicates = 0, id = 0;
+        int rc = findConflicts(call, t, 0, &exist, &duplicates);
+        if (rc == 0 && exist == 0 && duplicates == 0) {
+            rc = call.execute("INSERT INTO APP_FirewallTopology (topologyName, description, topologyType, created, "
+                              "modified, flag) VALUES (?1, ?2, ?3, strftime('%s','now'), strftime('%s','now'), 0)",
+                              {t.name, t.description, t.type});
+            std::vector<DbRow> rows;
+            if (rc == 0) rc = call.query("SELECT last_insert_rowid()", {}, &rows);
+            if (rc == 0) rc = writeGroups(call, t, id = rows.at(0).at(0).asInt64());
+        }
+        if (rc == 0) call.result = {{DbValue(id), DbValue(exist), DbValue(duplicates)}};
+        return rc;
+    });
+});
+
+ServerProcedureRegistration update("AppUpdateFirewallTopology", [](ProcedureCall& call, std::string* error) {
+    Topology t;
+    if (!readTopology(call.args().at(0).asText(), &t, error)) return 1;
+    std::vector<DbRow> found;
+    int rc = call.query("SELECT 1 FROM APP_FirewallTopology WHERE topologyId = ?1", {t.id}, &found);
+    if (rc != 0 || found.empty()) {
+        *error = rc != 0 ? call.error() : "The firewall topology " + std::to_string(t.id) + " does not exist.";
+        return rc != 0 ? rc : 1;
+    }
+    return whole(call, error, [&] {
+        long long exist = 0, duplicates = 0;
+        int rc = findConflicts(call, t, t.id, &exist, &duplicates);
+        if (rc == 0 && exist == 0 && duplicates == 0) {
+            rc = call.execute("UPDATE APP_FirewallTopology SET topologyName = ?2, description = ?3, "
+                              "topologyType = ?4, modified = strftime('%s','now') WHERE topologyId = ?1",
+                              {t.id, t.name, t.description, t.type});
+            if (rc == 0) rc = writeGroups(call, t, t.id);
+        }
+        if (rc == 0) call.result = {{DbValue(exist), DbValue(duplicates)}};
+        return rc;
+    });
+});
+
+}  // namespace
