@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -22,17 +24,15 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 constexpr uint32_t kAdmin = 1;
 constexpr uint32_t kRoleUser = 10;
 constexpr uint32_t kSession = 7;
-const char* const kProperties[] = {"OS Name", "Version Info", "Client Priority", "Hardware Name",
-                                   "Encryption", "Update Status", "Deleted", "Time Zone"};
+const char* const kProperties[] = {"OS Name",    "Version Info",  "Client Priority", "Hardware Name",
+                                   "Encryption", "Update Status", "Deleted",         "Time Zone"};
 
 std::atomic<long long> g_statements{0};
 
@@ -80,8 +80,9 @@ const std::string& database(int clients) {
         std::abort();
     }
     execute("BEGIN");
-    execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-            "(10, 'Alice', 'alice', 1)");
+    execute(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        "(10, 'Alice', 'alice', 1)");
     execute("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
     execute("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 1)");
     execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
@@ -93,9 +94,10 @@ const std::string& database(int clients) {
             execute("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, ?3)",
                     {id, name, std::to_string(id % 7)});
         if (id % 2 == 0)
-            execute("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
-                    "VALUES (10, 5, 2009, ?1)",
-                    {id});
+            execute(
+                "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+                "VALUES (10, 5, 2009, ?1)",
+                {id});
     }
     execute("COMMIT");
     current = clients;
@@ -117,8 +119,7 @@ void listClients(uint32_t user) {
         CYulSocket peer(fd);
         FrameHeader header;
         std::string payload;
-        while (readFrame(peer, header, payload, -1) == FrameReadStatus::Ok) {
-        }
+        while (readFrame(peer, header, payload, -1) == FrameReadStatus::Ok) {}
         peer.close();
     });
     callLegacyHandler("onMsgGetClients", &info);
@@ -138,8 +139,8 @@ void clientList(benchmark::State& state, uint32_t user) {
         statements += g_statements - before;
     }
     state.counters["statements_per_client"] = static_cast<double>(statements) / std::max(1LL, listed);
-    state.counters["per_client"] = benchmark::Counter(static_cast<double>(listed),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_client"] =
+        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void administrator(benchmark::State& state) { clientList(state, kAdmin); }
@@ -168,8 +169,8 @@ void rawRead(benchmark::State& state) {
     }
     sqlite3_finalize(stmt);
     sqlite3_close(db);
-    state.counters["per_client"] = benchmark::Counter(static_cast<double>(listed),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_client"] =
+        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -33,7 +33,8 @@ const std::string& databasePath() {
         }
         dbExecute(nullptr, "BEGIN", {}, &error);
         for (int i = 1; i <= kClients; ++i) {
-            dbExecute(nullptr, "INSERT INTO APP_Client (id, name, net_hostname, clientDescription) VALUES (?1, ?2, ?3, ?4)",
+            dbExecute(nullptr,
+                      "INSERT INTO APP_Client (id, name, net_hostname, clientDescription) VALUES (?1, ?2, ?3, ?4)",
                       {i, "client" + std::to_string(i), "host" + std::to_string(i) + ".lan", "a client"}, &error);
             for (const char* name : kProperties)
                 dbExecute(nullptr,
@@ -62,12 +63,14 @@ void plainSelect(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     // The clients' stored columns and 70 property columns, pivoted from one join.
-    std::string sql = "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
-                      "c.simOperatingSystemId, c.releaseId, c.status, c.kzdPort, c.evmgrcPort, c.GUID";
+    std::string sql =
+        "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
+        "c.simOperatingSystemId, c.releaseId, c.status, c.kzdPort, c.evmgrcPort, c.GUID";
     for (int i = 0; i < 70; ++i)
         sql += std::string(", MAX(CASE WHEN p.attrName = '") + kProperties[i % 5] + "' THEN p.attrVal END)";
-    sql += " FROM APP_Client c LEFT JOIN APP_ClientProp p ON p.componentNameId = c.id AND p.modified = 0 "
-           "WHERE c.id > 0 GROUP BY c.id ORDER BY c.name COLLATE NOCASE, c.id";
+    sql +=
+        " FROM APP_Client c LEFT JOIN APP_ClientProp p ON p.componentNameId = c.id AND p.modified = 0 "
+        "WHERE c.id > 0 GROUP BY c.id ORDER BY c.name COLLATE NOCASE, c.id";
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     for (auto _ : state) {

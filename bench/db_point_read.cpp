@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr int kClients = 1000;
 
 const std::string& databasePath() {
     static const std::string path = [] {
-        std::string p = (std::filesystem::temp_directory_path() / ("bench_db_" + std::to_string(::getpid()) + ".db")).string();
+        std::string p =
+            (std::filesystem::temp_directory_path() / ("bench_db_" + std::to_string(::getpid()) + ".db")).string();
         std::string error;
         if (ServerDatabase::create(p, &error) != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -65,7 +66,8 @@ void rawPreparedStatement(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    std::string sql = std::string("SELECT ") + APP_Client_desc.columnList + " FROM \"APP_Client\" WHERE id = ?1 ORDER BY id";
+    std::string sql =
+        std::string("SELECT ") + APP_Client_desc.columnList + " FROM \"APP_Client\" WHERE id = ?1 ORDER BY id";
     sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
     APP_Client_t record;
     int id = 1;
@@ -76,9 +78,12 @@ void rawPreparedStatement(benchmark::State& state) {
         for (int c = 1; c < APP_Client_desc.columnCount; ++c) {
             const DbColumnDesc& column = APP_Client_desc.columns[c];
             char* field = reinterpret_cast<char*>(&record) + column.offset;
-            if (column.letter == 'i') *reinterpret_cast<int*>(field) = sqlite3_column_int(stmt, c);
-            else if (column.letter == 'x') *reinterpret_cast<long long*>(field) = sqlite3_column_int64(stmt, c);
-            else if (column.width) kzstrcpy(field, reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), column.width);
+            if (column.letter == 'i')
+                *reinterpret_cast<int*>(field) = sqlite3_column_int(stmt, c);
+            else if (column.letter == 'x')
+                *reinterpret_cast<long long*>(field) = sqlite3_column_int64(stmt, c);
+            else if (column.width)
+                kzstrcpy(field, reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), column.width);
         }
         sqlite3_step(stmt);  // the layer also checks for a second row
         sqlite3_reset(stmt);

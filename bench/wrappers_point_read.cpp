@@ -10,11 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr int kSites = 1000;
 void createDatabase() {
     static const bool done = [] {
         std::string path =
-            (std::filesystem::temp_directory_path() / ("bench_wrappers_" + std::to_string(::getpid()) + ".db")).string();
+            (std::filesystem::temp_directory_path() / ("bench_wrappers_" + std::to_string(::getpid()) + ".db"))
+                .string();
         std::string error;
         if (ServerDatabase::create(path, &error) != 0) {
             std::fprintf(stderr, "%s\n", error.c_str());

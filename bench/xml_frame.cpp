@@ -16,14 +16,14 @@
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 #include <sqlite3.h>
+#include <pugixml.hpp>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -69,8 +69,9 @@ const std::string& database() {
         std::filesystem::create_directories(dir);
         std::string p = (dir / "halvorn.db").string(), error;
         if (ServerDatabase::create(p, &error) != 0) std::abort();
-        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-                "(10, 'Alice', 'alice', 1)");
+        execute(
+            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1)");
         execute("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Halvorn Admin', '1')");
         execute("INSERT INTO UMRoleAssociations (userId, roleId, halvornId) VALUES (10, 1, 2)");
         execute("INSERT INTO APP_Client (id, name) VALUES (3, 'brankel-a'), (4, 'brankel-b'), (5, 'client')");
@@ -83,9 +84,12 @@ const std::string& database() {
 
 bool mayManageHalvorn(XmlCall& call) { return call.security.canManageRarazize(call.userId, 2) == 1; }
 
-constexpr XmlFrame kBenchFrame{"bench", {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                               genericResponse<KZGui::GenericResp>, XmlFailureStyle::CodeAndText,
-                               XmlTransaction::Owned, mayManageHalvorn};
+constexpr XmlFrame kBenchFrame{"bench",
+                               {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
+                               genericResponse<KZGui::GenericResp>,
+                               XmlFailureStyle::CodeAndText,
+                               XmlTransaction::Owned,
+                               mayManageHalvorn};
 
 void handlerFrame(benchmark::State& state, uint32_t user) {
     database();
@@ -98,8 +102,7 @@ void handlerFrame(benchmark::State& state, uint32_t user) {
             APPGetBrankelsForTopology brankels(call.tran);
             brankels.setValues(kTopology);
             int rows = 0;
-            while (getNextRow(&brankels, &rows, -1, 0) == 0) {
-            }
+            while (getNextRow(&brankels, &rows, -1, 0) == 0) {}
             if (rows != 2) return -1L;
             EVGui::GetWebServerListResp response;
             response.unserialize(texts().response);
@@ -123,16 +126,19 @@ void rawWork(benchmark::State& state, uint32_t user) {
         "SELECT login, name, enabled FROM UMUsers WHERE id = ?1",
     };
     if (user != kAdmin) {
-        sqlTexts.push_back("SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN "
-                         "(SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1) LIMIT 1");
-        sqlTexts.push_back("SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
-                         "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
-                         "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId WHERE r.disabled = 0 AND "
-                         "(a.userId = ?1 OR a.groupId IN (SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1))");
+        sqlTexts.push_back(
+            "SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN "
+            "(SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1) LIMIT 1");
+        sqlTexts.push_back(
+            "SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
+            "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
+            "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId WHERE r.disabled = 0 AND "
+            "(a.userId = ?1 OR a.groupId IN (SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1))");
     }
-    sqlTexts.push_back("SELECT DISTINCT p.clientId AS brankelId FROM APP_Platform p JOIN APP_Client c ON c.id = "
-                     "p.clientId WHERE p.platformType = 2 AND EXISTS (SELECT 1 FROM APP_FirewallTopology WHERE "
-                     "topologyId = ?1) ORDER BY p.clientId");
+    sqlTexts.push_back(
+        "SELECT DISTINCT p.clientId AS brankelId FROM APP_Platform p JOIN APP_Client c ON c.id = "
+        "p.clientId WHERE p.platformType = 2 AND EXISTS (SELECT 1 FROM APP_FirewallTopology WHERE "
+        "topologyId = ?1) ORDER BY p.clientId");
     sqlTexts.push_back("COMMIT");
     std::vector<sqlite3_stmt*> statements;
     for (const char* sql : sqlTexts) {

@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <string>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -21,8 +21,7 @@ public:
         m_socket.attach(m_fds[0]);
         m_drain = std::thread([fd = m_fds[1]] {
             char buffer[1 << 16];
-            while (::read(fd, buffer, sizeof buffer) > 0) {
-            }
+            while (::read(fd, buffer, sizeof buffer) > 0) {}
         });
     }
     ~DrainedSocket() {

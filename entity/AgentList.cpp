@@ -40,7 +40,8 @@ bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
     std::string error;
     long rc = dbQuery(nullptr, kQuery, {client}, &found, &error);
     if (rc != 0) {
-        EvDebug::Error("getAppTypesAndDisplayNames", "Return of agent info failed with retCode:[%d]", static_cast<int>(rc));
+        EvDebug::Error("getAppTypesAndDisplayNames", "Return of agent info failed with retCode:[%d]",
+                       static_cast<int>(rc));
         return false;
     }
     for (const DbRow& row : found) rows.push_back({static_cast<unsigned long>(row[0].asInt64()), row[1].asText()});
@@ -49,7 +50,9 @@ bool getAppTypesAndDisplayNames(int client, std::vector<AgentRow>& rows) {
 }
 
 uint32_t agentActivityFlags(unsigned long client, unsigned long type) {
-    return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on); });
+    return entityActivityFlags([&](unsigned long activity, bool& on) {
+        return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on);
+    });
 }
 
 // The NAS vendor of a NAS agent: the client's NAS type, else one derived
@@ -139,7 +142,10 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
                             static_cast<int>(type));
             }
         }
-        items.addInt(Item::EntityState, type == AppType::OracleRac ? 2 : type == AppType::Db2Partitioned ? 4 : marked ? 1 : 0);
+        items.addInt(Item::EntityState, type == AppType::OracleRac        ? 2
+                                        : type == AppType::Db2Partitioned ? 4
+                                        : marked                          ? 1
+                                                                          : 0);
         if (AppTypeSet::listsDeletedInstances(type)) {
             std::list<unsigned long> ids;
             std::list<std::string> names;
@@ -156,7 +162,8 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
         }
         if (type == AppType::DunvaryDatabase) {
             bool snapshotWriter = false;
-            if (int rc = storedOrDefault(ApplicationTypeDunvaryDB(client, AppType::DunvaryDatabase).isUseSnapshotWriter(snapshotWriter))) {
+            if (int rc = storedOrDefault(
+                    ApplicationTypeDunvaryDB(client, AppType::DunvaryDatabase).isUseSnapshotWriter(snapshotWriter))) {
                 event.Error("lookupAppTypes", "Error [%d] returned from isUseSnapshotWriter.", rc);
                 return 0;
             }
@@ -176,8 +183,9 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
             if (!centeraClient.empty()) items.addText(Item::CenteraClientName, centeraClient);
         }
         items.addInt(Item::EdcDiscovered, agentFlag("isEDCDiscoveredAppType", client, type,
-                                      [&](bool& flag) { return agent.isEDCDiscoveredAppType(flag); }));
-        if (expandChildren(info)) lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
+                                                    [&](bool& flag) { return agent.isEDCDiscoveredAppType(flag); }));
+        if (expandChildren(info))
+            lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
         items.addEnd(static_cast<uint32_t>(type));
     }
     return count;

@@ -2,7 +2,6 @@
 
 #include "platform/entity/EntityStatus.h"
 
-
 namespace browse {
 
 int storedOrDefault(int status) { return status == kEntityNotFound ? 0 : status; }

@@ -43,8 +43,8 @@ uint32_t clientKind(const GetclientlistAndInitialProps_t& row) {
     if (status & 0x40) return 2;
     if (status & 0x200) return 4;
     if (row.r_DCinstalled) return 3;
-    const std::pair<uint32_t, uint32_t> byStatus[] = {{0x400, 6}, {0x200000, 7}, {0x100000, 8}, {0x1000000, 9},
-                                                      {0x400000, 0x400000}, {0x4000000, 0x4000000}};
+    const std::pair<uint32_t, uint32_t> byStatus[] = {{0x400, 6},     {0x200000, 7},        {0x100000, 8},
+                                                      {0x1000000, 9}, {0x400000, 0x400000}, {0x4000000, 0x4000000}};
     for (const auto& [bit, kind] : byStatus)
         if (status & bit) return kind;
     return 0;
@@ -77,7 +77,8 @@ uint32_t nasCapabilities(EvEvent& event, const GetclientlistAndInitialProps_t& r
     switch (row.r_OSId) {
     case 16:
         event.DebugLvl("lookupClientsBySP", 3,
-                       "Set BROWSE, IMAGEBROWSE, FILTER and RESTOREACLS capability for NAS snap client:[%d].", row.r_id);
+                       "Set BROWSE, IMAGEBROWSE, FILTER and RESTOREACLS capability for NAS snap client:[%d].",
+                       row.r_id);
         return 0x88000CB;
     case 19:
     case 29:
@@ -127,13 +128,19 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
         items.addInt(Item::EntityState, clientKind(row));
         const uint32_t statusWord = clientStatusWord(row);
         items.addInt(Item::ClientStatusWord, statusWord);
-        const int counters[] = {row.r_miniSRM,       row.r_virtualDiscovered, row.r_EDCDiscovered,
-                                row.r_specialStatusFlags, row.r_outlookAddin, row.r_farvikClientCount,
-                                row.r_releasedIDWhenClientWasInstalled, row.r_ArchiverEnabled};
-        const Item counterItems[] = {Item::MiniSrm,          Item::VirtualDiscovered, Item::EdcDiscoveredClient,
-                                     Item::SpecialStatusFlags, Item::OutlookAddin,    Item::FarvikClientCount,
-                                     Item::ReleaseWhenInstalled, Item::ArchiverEnabled};
-        for (size_t i = 0; i < std::size(counters); ++i) items.addInt(counterItems[i], static_cast<uint32_t>(counters[i]));
+        const int counters[] = {row.r_miniSRM,
+                                row.r_virtualDiscovered,
+                                row.r_EDCDiscovered,
+                                row.r_specialStatusFlags,
+                                row.r_outlookAddin,
+                                row.r_farvikClientCount,
+                                row.r_releasedIDWhenClientWasInstalled,
+                                row.r_ArchiverEnabled};
+        const Item counterItems[] = {
+            Item::MiniSrm,      Item::VirtualDiscovered, Item::EdcDiscoveredClient,  Item::SpecialStatusFlags,
+            Item::OutlookAddin, Item::FarvikClientCount, Item::ReleaseWhenInstalled, Item::ArchiverEnabled};
+        for (size_t i = 0; i < std::size(counters); ++i)
+            items.addInt(counterItems[i], static_cast<uint32_t>(counters[i]));
         items.addRecord(Item::ClientHostName, id, row.r_netHostName);
         items.addRecord(Item::ClientVersion, id, versionText(row));
         if (first == 3) {
@@ -146,16 +153,18 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
         items.addRecord(Item::Hardware, static_cast<uint32_t>(row.r_hwId), row.r_hwName);
         items.addInt(Item::ReleaseId, static_cast<uint32_t>(row.r_releaseId));
         items.addRecord(Item::ClientPriority,
-                  static_cast<uint32_t>(row.r_priority == -1 ? kDefaultClientPriority : row.r_priority),
-                  "Client Priority");
-        items.addInt(Item::EncryptionFlags, (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) | (row.r_rsaPriKeySF[0] ? 4u : 0u));
+                        static_cast<uint32_t>(row.r_priority == -1 ? kDefaultClientPriority : row.r_priority),
+                        "Client Priority");
+        items.addInt(Item::EncryptionFlags,
+                     (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) | (row.r_rsaPriKeySF[0] ? 4u : 0u));
         items.addRecord(Item::UpdateStatus, static_cast<uint32_t>(row.r_updateStatus), "");
         items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
         items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
         items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
         if (row.r_proxyFSClientId)
             items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId), row.r_proxyFSClientName);
-        items.addInt(Item::NoPhysicalMachine, static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
+        items.addInt(Item::NoPhysicalMachine,
+                     static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
         items.addInt(Item::VirtualEntityFlags, static_cast<uint32_t>(row.r_virtualEntityFlags));
         items.addInt(Item::AdvancedFsPackage, static_cast<uint32_t>(row.r_isAdvancedFSPackageInstalled));
         items.addInt(Item::WebServerInstalled, static_cast<uint32_t>(row.r_isWebServerInstalled));

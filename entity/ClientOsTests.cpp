@@ -11,7 +11,17 @@ namespace {
 
 bool isFileSystemType(unsigned long type) {
     switch (type) {
-    case 1: case 11: case 19: case 20: case 21: case 29: case 33: case 34: case 38: case 42: case 43: return true;
+    case 1:
+    case 11:
+    case 19:
+    case 20:
+    case 21:
+    case 29:
+    case 33:
+    case 34:
+    case 38:
+    case 42:
+    case 43: return true;
     default: return false;
     }
 }
@@ -25,7 +35,13 @@ void appendTwoDigits(std::string& label, unsigned long long value) {
 
 int isOsNAS(int osNumber) {
     switch (osNumber) {
-    case 16: case 17: case 18: case 19: case 29: case 45: case 55: return 1;
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 29:
+    case 45:
+    case 55: return 1;
     default: return 0;
     }
 }

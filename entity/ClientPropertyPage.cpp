@@ -2,8 +2,8 @@
 // property query and the client's further settings, appended to the reply
 // that the caller began.
 
-#include "Db/Proc/AppGetVMorPMAssociation.h"
 #include "Db/Cursor/getClientProps.h"
+#include "Db/Proc/AppGetVMorPMAssociation.h"
 #include "catalogue/AppType.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
@@ -110,7 +110,8 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
         throttle->setint64(Throttle::limitRunningJobs, settings.flag("Limit Running Jobs") ? 1 : 0);
         throttle->setint64(Throttle::dataThreshold, settings.number("Throttle Data Threshold"));
         throttle->setint64(Throttle::logThreshold, settings.number("Throttle Log Threshold"));
-        throttle->setint64(Throttle::excludeImmediateJobs, settings.flag("Exclude Immediate Jobs For Throttle") ? 1 : 0);
+        throttle->setint64(Throttle::excludeImmediateJobs,
+                           settings.flag("Exclude Immediate Jobs For Throttle") ? 1 : 0);
     }
     std::string xml;
     if (document.serialize(xml) != 0) xml.clear();
@@ -138,15 +139,17 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
         items.addRecord(Item::InstallDir, id, row.r_SarrowenInstallDir);
         items.addRecord(Item::TimeZone, id, row.r_timezone);
         if (row.r_contentProxy)
-            items.addRecord(Item::ContentProxy, static_cast<uint32_t>(row.r_contentProxy), clientName(row.r_contentProxy));
+            items.addRecord(Item::ContentProxy, static_cast<uint32_t>(row.r_contentProxy),
+                            clientName(row.r_contentProxy));
         if (row.r_proxyFSClientId)
             items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId),
-                      clientName(row.r_proxyFSClientId));
-        items.addRecord(Item::CacheLowWaterMark, row.r_diskFull ? static_cast<uint32_t>(row.r_diskFull) : kDefaultDiskFullThreshold,
-                  "Cache Low Water Mark");
+                            clientName(row.r_proxyFSClientId));
+        items.addRecord(Item::CacheLowWaterMark,
+                        row.r_diskFull ? static_cast<uint32_t>(row.r_diskFull) : kDefaultDiskFullThreshold,
+                        "Cache Low Water Mark");
         items.addRecord(Item::CacheAgingThreshold,
-                  row.r_cacheAging ? static_cast<uint32_t>(row.r_cacheAging) : kDefaultCacheAgingThreshold,
-                  "Cache Aging Threshold");
+                        row.r_cacheAging ? static_cast<uint32_t>(row.r_cacheAging) : kDefaultCacheAgingThreshold,
+                        "Cache Aging Threshold");
         items.addRecord(Item::NetworkInterface, 0, row.r_interface);
         items.addRecord(Item::CenteraResourceFile, 0, row.r_resourceFileName);
         items.addText(Item::PatchLocation, row.r_patchLoc);
@@ -157,8 +160,9 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
         items.addBytes(Item::CipherSettings, cipher, sizeof cipher);
         items.addText(Item::AltCachePartition, row.r_AltCachePrt);
         items.addText(Item::JobResultsDir, row.r_JobResultsDir);
-        items.addInt(Item::JobResultsThreshold, row.r_jobResultsThresholdMB ? static_cast<uint32_t>(row.r_jobResultsThresholdMB)
-                                                         : kDefaultJobResultsThresholdMB);
+        items.addInt(Item::JobResultsThreshold, row.r_jobResultsThresholdMB
+                                                    ? static_cast<uint32_t>(row.r_jobResultsThresholdMB)
+                                                    : kDefaultJobResultsThresholdMB);
         items.addInt(Item::KzdPort, static_cast<uint32_t>(row.r_kzdPort));
         items.addInt(Item::EvmgrcPort, static_cast<uint32_t>(row.r_evmgrcPort));
 
@@ -178,7 +182,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
         int associations = 0, arc;
         while ((arc = getNextRow(&associated, &associations, -1, 0)) == 0)
             items.addRecord(Item::AssociatedClient, static_cast<uint32_t>(associated.getDataPtr()->o_ClientId),
-                      associated.getDataPtr()->o_ClientName);
+                            associated.getDataPtr()->o_ClientName);
         if (arc != 100)
             event.Debug(kTag, "Could not locate any Virtual/Physical Client List. %s\n",
                         associated.getErrorStr(arc).c_str());
@@ -187,21 +191,23 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                 event.Error(kTag, "Invalid physical node [%lu] for clientId [%lu]", 0ul, client);
             else
                 items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(row.r_physicalNode),
-                          clientName(row.r_physicalNode));
+                                clientName(row.r_physicalNode));
         }
         if (row.r_webServerForSearch)
             items.addRecord(Item::WebServerForSearch, static_cast<uint32_t>(row.r_webServerForSearch),
-                      clientName(row.r_webServerForSearch));
+                            clientName(row.r_webServerForSearch));
         if (row.r_proxyForExchange)
             items.addRecord(Item::ProxyForExchange, static_cast<uint32_t>(row.r_proxyForExchange),
-                      clientName(row.r_proxyForExchange));
+                            clientName(row.r_proxyForExchange));
         items.addInt(Item::CollectDelegateInfo, static_cast<uint32_t>(row.r_collectDelegateInfo));
         items.addInt(Item::NoSingleInstance, static_cast<uint32_t>(row.r_donotSingleInstance));
         items.addText(Item::ExchangeMiningToolPath, settings.text("Exchange Mining Tool Path"));
         items.addText(Item::SharePointWebServiceUrl, settings.text("SharePoint Web Service URL"));
         items.addText(Item::SharePointWebServiceUser, settings.text("SharePoint Web Service User Name"));
-        items.addInt(Item::SharePointOnlineContentIndexing, settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
-        items.addRecord(Item::SqlSpecialSubclientType, static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
+        items.addInt(Item::SharePointOnlineContentIndexing,
+                     settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
+        items.addRecord(Item::SqlSpecialSubclientType,
+                        static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
         if (const long long rbs = settings.number("SharePoint RBS Client Id")) {
             const std::string name = clientName(static_cast<unsigned long>(rbs));
             items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(rbs), name);
@@ -211,7 +217,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
         items.addBig(Item::XmlText, xml);
         if (row.r_globalZoneHostId)
             items.addRecord(Item::GlobalZoneHost, static_cast<uint32_t>(row.r_globalZoneHostId),
-                      clientName(row.r_globalZoneHostId));
+                            clientName(row.r_globalZoneHostId));
         items.addInt(Item::ArchiverEnabled, static_cast<uint32_t>(row.r_ArchiverEnabled));
         items.addText(Item::Owners, ownersOf(client, 2047));
         items.addInt(Item::ClientArchived, settings.flag("Client Archived") ? 1 : 0);

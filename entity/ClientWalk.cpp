@@ -36,7 +36,8 @@ long long platformTypesOf(unsigned long client) {
 }
 
 uint32_t walkActivityFlags(unsigned long client) {
-    return entityActivityFlags([&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientEnabled(client, activity, on); });
+    return entityActivityFlags(
+        [&](unsigned long activity, bool& on) { return JMActivityCtrl::isClientEnabled(client, activity, on); });
 }
 
 // 1 for a deleted client; else the value of the last of the client-kind

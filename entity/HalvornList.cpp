@@ -13,8 +13,8 @@
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/settings/KZPlatformInfo.h"
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -29,7 +29,7 @@ struct ActivityBit {
     int bit;
 };
 // Activity types and their bits; the list reply stops before the last one.
-constexpr ActivityBit kHalvornActivities[] = {{1, 0}, {2, 1}, {3, 2},   {4, 3},   {5, 4},   {6, 5},  {7, 6},
+constexpr ActivityBit kHalvornActivities[] = {{1, 0}, {2, 1},  {3, 2},  {4, 3},   {5, 4},   {6, 5},  {7, 6},
                                               {8, 7}, {12, 8}, {19, 9}, {20, 10}, {29, 11}, {30, 13}};
 constexpr size_t kListActivityCount = 12;
 
@@ -83,9 +83,7 @@ uint32_t securityOnRoles(EvEvent& event) {
 
 }  // namespace
 
-int EvAppMgr::getHalvornActivityItem() {
-    return static_cast<int>(activityFlags(std::size(kHalvornActivities)));
-}
+int EvAppMgr::getHalvornActivityItem() { return static_cast<int>(activityFlags(std::size(kHalvornActivities))); }
 
 long EvAppMgr::lookupHalvorns(MessageInfo* info) {
     EvEvent event;
@@ -141,7 +139,8 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
         items.addText(Item::HalvornGuid, text);
         items.scratchText(text);
     } else {
-        event.Debug("lookupHalvorns", "Unable to get GUID for halvorn [%lu].", static_cast<unsigned long>(kLocalHalvorn));
+        event.Debug("lookupHalvorns", "Unable to get GUID for halvorn [%lu].",
+                    static_cast<unsigned long>(kLocalHalvorn));
         items.addText(Item::HalvornGuid, "");
     }
     items.addInt(Item::HideFtpDetails, hideFtpDetails(event));
@@ -162,7 +161,8 @@ void EvAppMgr::addSnmpSupportItem() {
     if (platform.getString("KzXSnmp/CurrentVersion", "Pathname", path)) {
         level = 2;
     } else if (KZGlobalParam().getSNMPSupportLevel(level) != 0) {
-        EvDebug::Error("onMsgGetHalvornProperties", "Unable to get [%d] [%s] ", itemId(Item::SnmpSupportLevel), "SNMP Support Level");
+        EvDebug::Error("onMsgGetHalvornProperties", "Unable to get [%d] [%s] ", itemId(Item::SnmpSupportLevel),
+                       "SNMP Support Level");
         level = 0;
     }
     LegacyItems(*this).addInt(Item::SnmpSupportLevel, static_cast<uint32_t>(level));

@@ -81,7 +81,8 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
     // One instance entry; the pseudo instance passes no filter.
     auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
         Instance instance(id);
-        const bool hidden = readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
+        const bool hidden =
+            readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
         unsigned long long bits = 0;
         if (filtered) {
             if (hidden) return;
@@ -94,7 +95,8 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         if (!hidden) {
             items.addRecord(Item::InstanceEntry, static_cast<uint32_t>(id), name);
             if (filtered && filter.hasOperation()) items.addCapability(bits);
-            const bool deleted = readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
+            const bool deleted =
+                readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
             items.addInt(Item::EntityState, deleted ? 1 : 0);
             if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
         }
@@ -161,13 +163,15 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
         items.addInt(Item::HiddenBackupSet, 0);
         if (type == AppType::PostgreSql) {
             PostgreSQLBackupSet postgres(id);
-            const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet", [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
+            const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet",
+                                            [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
             if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
             items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
         }
         items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
         const bool deleted = readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
-        const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet", [&](bool& flag) { return set.isDefaultBackupSet(flag); });
+        const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet",
+                                        [&](bool& flag) { return set.isDefaultBackupSet(flag); });
         items.addInt(Item::EntityState, deleted ? 1 : 0);
         items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
         items.addEnd(static_cast<uint32_t>(id));

@@ -87,7 +87,7 @@ void BasicConversion::fromString(unsigned char& out, const std::string& text) {
     out = static_cast<unsigned char>(text.c_str()[0]);
 }
 
-#define APPMGR_DECIMAL_CONVERSIONS(T)                                                                       \
+#define APPMGR_DECIMAL_CONVERSIONS(T) \
     void BasicConversion::fromString(T& out, const std::string& text) { scanDecimal(out, text); }
 APPMGR_DECIMAL_CONVERSIONS(short)
 APPMGR_DECIMAL_CONVERSIONS(unsigned short)
@@ -101,11 +101,9 @@ APPMGR_DECIMAL_CONVERSIONS(unsigned long long)
 
 void BasicConversion::fromString(float& out, const std::string& text) { scan(out, text, "%f"); }
 
-void BasicConversion::fromString(double& out, const std::string& text) {
-    scan(out, text, "%lf");
-}
+void BasicConversion::fromString(double& out, const std::string& text) { scan(out, text, "%lf"); }
 
-#define APPMGR_HEX_CONVERSIONS(T)                                                                             \
+#define APPMGR_HEX_CONVERSIONS(T)                                                                                   \
     void BasicConversion::fromHexString(T& out, const std::string& text) { scan(out, text, HexFormat<T>::format); } \
     void BasicConversion::toHexString(T value, std::string& out) { format(value, out, 16, "0x"); }
 APPMGR_HEX_CONVERSIONS(unsigned short)

@@ -12,10 +12,12 @@ bool isCloudLaptopPlatform() {
     unsigned long cachingDisabled = 1;
     info.getNumber("Morvane", "sDisableCloudCaching", &cachingDisabled);
     if (cachingDisabled != 0) {
-        EvDebug::DebugLvl(kTag, 6, "AppMgr Cloud caching is disabled. Not using AppMgrCloud. Will route requests to AppMgrNet");
+        EvDebug::DebugLvl(kTag, 6,
+                          "AppMgr Cloud caching is disabled. Not using AppMgrCloud. Will route requests to AppMgrNet");
         return false;
     }
     if (cloudLaptop)
-        EvDebug::DebugLvl(kTag, 6, "This is a cloud laptop client. AppMgrCloud will be loaded and client caching will be used.");
+        EvDebug::DebugLvl(kTag, 6,
+                          "This is a cloud laptop client. AppMgrCloud will be loaded and client caching will be used.");
     return cloudLaptop;
 }

@@ -31,11 +31,17 @@ constexpr unsigned long kRequestNotDecoded = 0x23000452;
 // The console list requests: no transaction, no rights check, code 1 with a
 // localized text on failure.
 constexpr XmlFrame consoleList(const char* tag, const char* encodeFailureLine) {
-    return {tag, {}, genericResponse<KZGui::GenericResp>, XmlFailureStyle::ConsoleText,
-            XmlTransaction::None, nullptr, XmlLocale::Request, encodeFailureLine};
+    return {tag,
+            {},
+            genericResponse<KZGui::GenericResp>,
+            XmlFailureStyle::ConsoleText,
+            XmlTransaction::None,
+            nullptr,
+            XmlLocale::Request,
+            encodeFailureLine};
 }
-constexpr XmlFrame kSpareGroupList = consoleList(
-    "onMsgGetSpareGroupList", "ErrorCode [%d] return from EVGui::GetSpareGroupListResp::serialize.");
+constexpr XmlFrame kSpareGroupList =
+    consoleList("onMsgGetSpareGroupList", "ErrorCode [%d] return from EVGui::GetSpareGroupListResp::serialize.");
 constexpr XmlFrame kWebServerList =
     consoleList("onMsgGetWebServerList", "ErrorCode [%d] return from EVGui::GetWebServerListResp::serialize.");
 constexpr XmlFrame kReviewSetList = consoleList(
@@ -98,8 +104,9 @@ void EvAppMgr::onMsgGetWebServerList(MessageInfo* info, std::string& xml) {
         EVGui::GetWebServerListResp response;
         xml.clear();
         SimInstalledPackages packages(nullptr);
-        packages.setWhere(" simPackageId = %d AND OpType IN ('Install', 'Reinstall', 'Release Upgrade', 'Package Sync')",
-                          kWebServerPackage);
+        packages.setWhere(
+            " simPackageId = %d AND OpType IN ('Install', 'Reinstall', 'Release Upgrade', 'Package Sync')",
+            kWebServerPackage);
         std::vector<KzEntities::WebServerEntity> servers;
         KzEntities::WebServerEntity server;
         int rows = 0, status = 0;

@@ -26,7 +26,8 @@ long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, c
     std::string oneLine;
     if (code != 0) {
         oneLine = message;
-        std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     }
     setGenericResponse(response, code, &oneLine);
     response.serializeUTF8(out, false);

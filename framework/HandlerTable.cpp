@@ -5,8 +5,8 @@
 
 const HandlerEntry* findHandler(const std::string& name) {
     const HandlerEntry* end = kHandlerTable + kHandlerCount;
-    const HandlerEntry* it = std::lower_bound(kHandlerTable, end, name, [](const HandlerEntry& e, const std::string& n) {
-        return std::strcmp(e.name, n.c_str()) < 0;
-    });
+    const HandlerEntry* it = std::lower_bound(
+        kHandlerTable, end, name,
+        [](const HandlerEntry& e, const std::string& n) { return std::strcmp(e.name, n.c_str()) < 0; });
     return it != end && name == it->name ? it : nullptr;
 }

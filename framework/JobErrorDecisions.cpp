@@ -44,13 +44,20 @@ int checkRights(EvSecurityCheck& check, int64_t type, unsigned long userId, long
     }
 }
 
-constexpr XmlFrame kGetJobErrorDecision{"EvAppMgr::onMsgGetJobErrorDecision", {}, genericResponse<KZGui::GenericResp>,
-                                        XmlFailureStyle::ConsoleText, XmlTransaction::None, nullptr,
+constexpr XmlFrame kGetJobErrorDecision{"EvAppMgr::onMsgGetJobErrorDecision",
+                                        {},
+                                        genericResponse<KZGui::GenericResp>,
+                                        XmlFailureStyle::ConsoleText,
+                                        XmlTransaction::None,
+                                        nullptr,
                                         XmlLocale::Default};
 // The new rules and their audit record are written in the request's
 // transaction: they stand or fall together.
-constexpr XmlFrame kSetJobErrorDecision{"EvAppMgr::onMsgSetJobErrorDecision", {}, genericResponse<KZGui::GenericResp>,
-                                        XmlFailureStyle::ConsoleText, XmlTransaction::Owned};
+constexpr XmlFrame kSetJobErrorDecision{"EvAppMgr::onMsgSetJobErrorDecision",
+                                        {},
+                                        genericResponse<KZGui::GenericResp>,
+                                        XmlFailureStyle::ConsoleText,
+                                        XmlTransaction::Owned};
 
 // A response document holding `rules` (nothing when the text is empty).
 std::string rulesDocument(const std::string& rules) {
@@ -101,7 +108,8 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
         int auditMessageId = 0;
         int rights = 0;
         if (request.isSet(1)) {
-            auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(true, App::SetJobErrorDecisionFields::entity);
+            auto* entity =
+                request.getObjectAccessor<KzEntities::GenericEntity>(true, App::SetJobErrorDecisionFields::entity);
             const int64_t type = entity->getint64(EntityFields::entityType);
             const EntityKind* kind = entityKind(type);
             if (!kind) {
@@ -131,7 +139,8 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
         }
         EvDebug::DebugLvl(tag, 3, "Old Job error rules XML [%s]", oldRules.c_str());
         if (request.isSet(App::SetJobErrorDecisionFields::rules))
-            request.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
+            request
+                .getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
                 ->serialize(newRules, false);
         long result = call.respondGeneric();
         code = manager.setJobErrorRules(entityXml, newRules);

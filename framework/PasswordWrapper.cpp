@@ -2,8 +2,8 @@
 
 #include "platform/password/KZPassword.h"
 
-#include <cstring>
 #include <openssl/crypto.h>
+#include <cstring>
 
 PasswordWrapper::PasswordWrapper(const std::string& text) {
     std::memset(m_result, 0, sizeof m_result);

@@ -3,8 +3,8 @@
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 
-bool EvAppMgr::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease, unsigned long* clientRelease)
-{
+bool EvAppMgr::isClientAtOrAboveRelease(unsigned long clientId, unsigned long minRelease,
+                                        unsigned long* clientRelease) {
     bool atOrAbove = false;
     unsigned long releaseId = 0;
     KZClient client(clientId);
@@ -12,9 +12,8 @@ bool EvAppMgr::isClientAtOrAboveRelease(unsigned long clientId, unsigned long mi
         EvDebug::Error("isClientAtOrAboveRelease", "Unable to determine releaseId of client [%lu]", clientId);
     else
         atOrAbove = releaseId >= minRelease;
-    if (clientRelease)
-        *clientRelease = releaseId;
-    EvDebug::DebugLvl("isClientAtOrAboveRelease", 7, "clientId [%lu], minRel [%lu], cliRel [%lu]", clientId,
-                      minRelease, releaseId);
+    if (clientRelease) *clientRelease = releaseId;
+    EvDebug::DebugLvl("isClientAtOrAboveRelease", 7, "clientId [%lu], minRel [%lu], cliRel [%lu]", clientId, minRelease,
+                      releaseId);
     return atOrAbove;
 }

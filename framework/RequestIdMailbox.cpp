@@ -5,12 +5,12 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/thread/KzThread.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/ipc.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 

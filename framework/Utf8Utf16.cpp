@@ -134,8 +134,8 @@ ConversionResult ConvertUTF16toUTF8(const unsigned short** sourceStart, const un
             if (source < sourceEnd) {
                 const unsigned long next = *source;
                 if (inRange(next, kLowSurrogateFirst, kLowSurrogateLast)) {
-                    codePoint = ((codePoint - kHighSurrogateFirst) << kHalfShift) + (next - kLowSurrogateFirst) +
-                                kHalfBase;
+                    codePoint =
+                        ((codePoint - kHighSurrogateFirst) << kHalfShift) + (next - kLowSurrogateFirst) + kHalfBase;
                     ++source;
                 } else if (flags == strictConversion) {
                     source = unitStart;

@@ -16,7 +16,6 @@ bool isWhiteSpace(char c) {
     return byte < 0x80 && std::isspace(byte);
 }
 
-
 }  // namespace
 
 void trimWhiteSpace(std::string& text) {
@@ -76,16 +75,27 @@ bool IsUnixTypeFS(unsigned long appType) { return AppTypeSet::unixFileSystems(ap
 
 int GetSCPjOVType(unsigned long appType) {
     switch (appType) {
-    case 1: case 93:
-        return 1;
-    case 11: case 33: case 34: case 42: case 43: case 91:
-        return 2;
-    case 17: case 18: case 19: case 20: case 21: case 29: case 36: case 38: case 63: case 74:
-        return 3;
-    case 12: case 86:
-        return 4;
-    default:
-        return 0;
+    case 1:
+    case 93: return 1;
+    case 11:
+    case 33:
+    case 34:
+    case 42:
+    case 43:
+    case 91: return 2;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 29:
+    case 36:
+    case 38:
+    case 63:
+    case 74: return 3;
+    case 12:
+    case 86: return 4;
+    default: return 0;
     }
 }
 

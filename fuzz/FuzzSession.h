@@ -3,8 +3,8 @@
 // far end a thread drains, so that handlers can write replies of any size.
 
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <thread>
 
 class FuzzSession {
 public:
@@ -12,8 +12,7 @@ public:
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds) != 0) m_fds[0] = m_fds[1] = -1;
         m_drain = std::thread([fd = m_fds[1]] {
             char buffer[65536];
-            while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {
-            }
+            while (fd >= 0 && ::read(fd, buffer, sizeof buffer) > 0) {}
         });
     }
     ~FuzzSession() {

@@ -9,8 +9,13 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const unsigned long kTypes[] = {NetXdr::kHeader, NetXdr::kDataMessage, NetXdr::kLastChunk, NetXdr::kChunk,
-                                           NetXdr::kVolumeGuidReply, NetXdr::kSFDiscoverReply, 4711};
+    static const unsigned long kTypes[] = {NetXdr::kHeader,
+                                           NetXdr::kDataMessage,
+                                           NetXdr::kLastChunk,
+                                           NetXdr::kChunk,
+                                           NetXdr::kVolumeGuidReply,
+                                           NetXdr::kSFDiscoverReply,
+                                           4711};
     if (size == 0) return 0;
     const unsigned long type = kTypes[data[0] % (sizeof kTypes / sizeof kTypes[0])];
     std::vector<uint8_t> wire(data + 1, data + size);

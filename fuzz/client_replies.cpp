@@ -11,14 +11,14 @@
 #include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
-#include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 

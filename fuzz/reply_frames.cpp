@@ -4,10 +4,10 @@
 #include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
 
-#include <cstdint>
-#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cstdint>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 60000) return 0;  // stays within one socket buffer
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     writer.close();
     FrameHeader header;
     std::string payload;
-    while (readFrame(reader, header, payload, 100, 1 << 16) == FrameReadStatus::Ok) {
-    }
+    while (readFrame(reader, header, payload, 100, 1 << 16) == FrameReadStatus::Ok) {}
     reader.close();
     return 0;
 }

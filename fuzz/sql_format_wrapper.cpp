@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t textCount = data[0] % 4;
     std::vector<std::string> parts(1);
     for (size_t i = 1; i < size; ++i) {
-        if (data[i] == 0) parts.emplace_back();
-        else parts.back() += static_cast<char>(data[i]);
+        if (data[i] == 0)
+            parts.emplace_back();
+        else
+            parts.back() += static_cast<char>(data[i]);
     }
     const std::string& format = parts[0];
     std::vector<SqlArg> args;

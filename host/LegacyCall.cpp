@@ -7,10 +7,10 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvBrowserSession.h"
 
-#include <cctype>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <cctype>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -77,7 +77,8 @@ int runLegacyCall(const std::string& method, MessageInfo& info, FILE* out) {
         content = content || header.kind == FrameKind::Status || header.kind == FrameKind::Items;
         if (header.kind == FrameKind::Status) {
             uint32_t code = 0;
-            for (int i = 3; i >= 0 && payload.size() >= 4; --i) code = (code << 8) | static_cast<unsigned char>(payload[i]);
+            for (int i = 3; i >= 0 && payload.size() >= 4; --i)
+                code = (code << 8) | static_cast<unsigned char>(payload[i]);
             const char* text = payload.size() > 4 ? payload.c_str() + 4 : "";
             std::fprintf(out, "status %u \"%s\"\n", code, text);
             if (code == 0) {

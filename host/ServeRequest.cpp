@@ -76,13 +76,14 @@ void refuseServeRequest(const CYulSocket& socket, const FrameHeader& frame, cons
 
 void answerServeRequest(const CYulSocket& socket, const FrameHeader& frame, const std::string& payload) {
     const bool xml = frame.flushCode == kServeXmlRequest;
-    if (!xml && frame.flushCode != kServeLegacyRequest) return refuseServeRequest(socket, frame, "unknown request kind");
+    if (!xml && frame.flushCode != kServeLegacyRequest)
+        return refuseServeRequest(socket, frame, "unknown request kind");
     ServeRequest request;
     if (!parseServeRequest(payload, request)) return refuseServeRequest(socket, frame, "malformed request payload");
     if (checkHandler(request.method, xml ? HandlerKind::Xml : HandlerKind::Legacy) != CallStatus::Done)
-        return refuseServeRequest(socket, frame,
-                                  "no " + std::string(xml ? "XML" : "legacy") + " request handler named '" +
-                                      request.method + "'");
+        return refuseServeRequest(
+            socket, frame,
+            "no " + std::string(xml ? "XML" : "legacy") + " request handler named '" + request.method + "'");
     if (!xml && request.body.size() > MessageInfo::kBodySize - 8)
         return refuseServeRequest(socket, frame, "the body does not fit the envelope");
     std::string login, reason;

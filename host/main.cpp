@@ -10,6 +10,7 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -21,7 +22,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -193,7 +193,8 @@ void requireMethod(const Options& o, HandlerKind kind) {
     switch (checkHandler(o.method, kind)) {
     case CallStatus::UnknownHandler: fail("no request handler named '" + o.method + "'");
     case CallStatus::WrongKind:
-        fail(o.method + (kind == HandlerKind::Xml ? " is a legacy handler; use 'legacy'" : " is an XML handler; use 'xml'"));
+        fail(o.method +
+             (kind == HandlerKind::Xml ? " is a legacy handler; use 'legacy'" : " is an XML handler; use 'xml'"));
     case CallStatus::Done: break;
     }
 }
@@ -251,7 +252,8 @@ int runLegacy(const Options& o) {
 }
 
 int listMethods() {
-    for (const auto& h : listHandlers()) std::printf("%-6s %s\n", h.kind == HandlerKind::Xml ? "xml" : "legacy", h.name.c_str());
+    for (const auto& h : listHandlers())
+        std::printf("%-6s %s\n", h.kind == HandlerKind::Xml ? "xml" : "legacy", h.name.c_str());
     return kExitOk;
 }
 

@@ -22,7 +22,8 @@ std::string assignedColumns(const std::string& values) {
         if (quoted) continue;
         if (c == '=' && left) {
             size_t begin = current.find_first_not_of(' '), end = current.find_last_not_of(' ');
-            if (begin != std::string::npos) columns += (columns.empty() ? "" : ", ") + current.substr(begin, end - begin + 1);
+            if (begin != std::string::npos)
+                columns += (columns.empty() ? "" : ", ") + current.substr(begin, end - begin + 1);
             left = false;
         } else if (c == ',') {
             current.clear();
@@ -50,15 +51,20 @@ bool formatClause(const char* format, const SqlArg* args, size_t count, std::str
 void traceWhere(const char* tag, const char* kindLabel, const DBtable& object, const std::string& clause) {
     const std::string& table = object.getTableName();
     if (table == "QZGlobalParam") return;
-    if (kindLabel == TABLE) EvDebug::DebugLvl(tag, 10, "TABLE -> %s {%s}", table.c_str(), clause.c_str());
-    else if (kindLabel == CURSOR) EvDebug::DebugLvl(tag, 10, "CURSOR ->  %s {%s}", table.c_str(), clause.c_str());
-    else if (kindLabel == SPROC) EvDebug::DebugLvl(tag, 10, "STORED PROC -> %s {%s}", table.c_str(), clause.c_str());
+    if (kindLabel == TABLE)
+        EvDebug::DebugLvl(tag, 10, "TABLE -> %s {%s}", table.c_str(), clause.c_str());
+    else if (kindLabel == CURSOR)
+        EvDebug::DebugLvl(tag, 10, "CURSOR ->  %s {%s}", table.c_str(), clause.c_str());
+    else if (kindLabel == SPROC)
+        EvDebug::DebugLvl(tag, 10, "STORED PROC -> %s {%s}", table.c_str(), clause.c_str());
 }
 
 void placeXml(std::string& xml, const std::string& text, bool xml11, bool addDeclaration) {
     if (text.empty()) return;
-    if (!addDeclaration) xml = text;
-    else xml = (xml11 ? kXml11 : kXml10) + text;
+    if (!addDeclaration)
+        xml = text;
+    else
+        xml = (xml11 ? kXml11 : kXml10) + text;
 }
 
 void keepError(const DBtable& object, int status, std::string& lastError, std::string* errorText) {
@@ -69,16 +75,16 @@ void keepError(const DBtable& object, int status, std::string& lastError, std::s
 void openFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,
                 std::string* errorText) {
     keepError(object, status, lastError, errorText);
-    EvDebug::Debug(tag, "Open Cursor on [%s] %s failed. Error [%s]", object.getTableName().c_str(), labelText(kindLabel),
-                   lastError.c_str());
+    EvDebug::Debug(tag, "Open Cursor on [%s] %s failed. Error [%s]", object.getTableName().c_str(),
+                   labelText(kindLabel), lastError.c_str());
 }
 
 void fetchFailed(const DBtable& object, int status, const char* tag, const char* kindLabel,
                  const std::string& lastQuery, std::string& lastError, std::string* errorText) {
     keepError(object, status, lastError, errorText);
     if (status != 100)
-        EvDebug::Debug(tag, "Fetch Cursor on [%s] %s failed. QueryParams [%s]. Error [%s]", object.getTableName().c_str(),
-                       labelText(kindLabel), lastQuery.c_str(), lastError.c_str());
+        EvDebug::Debug(tag, "Fetch Cursor on [%s] %s failed. QueryParams [%s]. Error [%s]",
+                       object.getTableName().c_str(), labelText(kindLabel), lastQuery.c_str(), lastError.c_str());
 }
 
 void closeFailed(const DBtable& object, int status, const char* tag, const char* kindLabel, std::string& lastError,

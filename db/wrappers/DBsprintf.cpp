@@ -23,8 +23,7 @@ size_t DBsizeof(const char* format, const SqlArg* args, size_t count) {
     return n;
 }
 
-int DBsprintf(char* buffer, size_t capacity, const char* format, const SqlArg* args, size_t count,
-              std::string* error) {
+int DBsprintf(char* buffer, size_t capacity, const char* format, const SqlArg* args, size_t count, std::string* error) {
     if (capacity > 0) buffer[0] = '\0';
     std::string text, why;
     if (!formatSql(format, args, count, &text, &why)) {
@@ -32,8 +31,9 @@ int DBsprintf(char* buffer, size_t capacity, const char* format, const SqlArg* a
         return -1;
     }
     if (text.size() >= capacity) {
-        if (error) *error = "formatted text of " + std::to_string(text.size()) + " characters does not fit " +
-                            std::to_string(capacity) + " bytes";
+        if (error)
+            *error = "formatted text of " + std::to_string(text.size()) + " characters does not fit " +
+                     std::to_string(capacity) + " bytes";
         return -1;
     }
     std::memcpy(buffer, text.c_str(), text.size() + 1);

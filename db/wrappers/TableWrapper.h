@@ -18,7 +18,8 @@ public:
         std::string values;
         if (!wrapper_detail::formatClause(format, packed.values, packed.size, &values)) values = format ? format : "";
         const int status = this->m_object->rowUpdateArgs(format, packed.values, packed.size);
-        wrapper_detail::updateDone(*this->m_object, status, this->m_logTag, this->m_lastQuery, values, this->m_lastError);
+        wrapper_detail::updateDone(*this->m_object, status, this->m_logTag, this->m_lastQuery, values,
+                                   this->m_lastError);
         return status;
     }
 };

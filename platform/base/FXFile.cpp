@@ -3,9 +3,9 @@
 #include "platform/base/FXPath.h"
 #include "platform/base/TempFsUTF.h"
 
+#include <dirent.h>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 
 struct DIR_Wrapper {
     DIR* dir;

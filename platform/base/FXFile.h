@@ -4,9 +4,9 @@
 
 #include "platform/base/CTimeStamp.h"
 
+#include <sys/stat.h>
 #include <cstdint>
 #include <string>
-#include <sys/stat.h>
 
 // An open directory search; made by FXFile::KZFindFirstFile.
 struct DIR_Wrapper;

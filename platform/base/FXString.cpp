@@ -16,8 +16,7 @@ int FXString::Compare(const std::wstring& left, const std::wstring& right) {
 
 void FXString::RemoveRight(std::string& text, const std::string& suffix) {
     if (suffix.empty()) return;
-    while (text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    while (text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
         text.erase(text.size() - suffix.size());
     }
 }

@@ -1,9 +1,9 @@
 #include "platform/base/KZSharedMemUtil.h"
 
-#include <cerrno>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 

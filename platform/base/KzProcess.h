@@ -1,8 +1,8 @@
 #pragma once
 // Starts one program and waits for it to end.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 class KzProcess {

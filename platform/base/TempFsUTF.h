@@ -1,8 +1,8 @@
 #pragma once
 // File-system calls on UTF-8 paths.
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 
 class TempFsUTF {
 public:

@@ -1,8 +1,8 @@
 #include "platform/base/WinCompat.h"
 
-#include <cerrno>
 #include <pthread.h>
 #include <strings.h>
+#include <cerrno>
 
 int _stricmp(const char* left, const char* right) { return strcasecmp(left, right); }
 

@@ -10,8 +10,8 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <strings.h>
+#include <cstring>
 
 int DBtable::b_newDBBase = 1;
 FXCriticalSection DBtable::DBCriticalSection;
@@ -23,7 +23,8 @@ constexpr int kError = -1;
 std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
 }  // namespace
 
-DBtable::DBtable(const char* name, int option, DBtran* tran) : m_name(name ? name : ""), m_option(option), m_tran(tran) {}
+DBtable::DBtable(const char* name, int option, DBtran* tran)
+    : m_name(name ? name : ""), m_option(option), m_tran(tran) {}
 
 DBtable::~DBtable() {
     m_cursor.reset();
@@ -150,8 +151,10 @@ int DBtable::readRow(DbResult& result) {
             // NULL reads as 0; only a 0 needs the type looked at.
             long long value = indicator ? 0 : result.int64At(i);
             if (value == 0 && !indicator && result.isNull(i)) indicator = -1;
-            if (column.letter == 'i') *reinterpret_cast<int*>(field) = static_cast<int>(value);
-            else *reinterpret_cast<long long*>(field) = value;
+            if (column.letter == 'i')
+                *reinterpret_cast<int*>(field) = static_cast<int>(value);
+            else
+                *reinterpret_cast<long long*>(field) = value;
             break;
         }
         case 'f': {
@@ -165,8 +168,10 @@ int DBtable::readRow(DbResult& result) {
             const char* text = indicator ? nullptr : result.textAt(i);
             tagTIMESTAMP_STRUCT value{};
             if (!text) indicator = -1;
-            if (!text || !parseTimestamp(text, &value)) date.setNull();
-            else date = value;
+            if (!text || !parseTimestamp(text, &value))
+                date.setNull();
+            else
+                date = value;
             break;
         }
         default: {
@@ -237,8 +242,10 @@ std::vector<DbValue> DBtable::recordValues(bool withSerial, std::string* columns
             break;
         }
         default:
-            if (column.width > 0) values.emplace_back(std::string(field, strnlen(field, column.width)));
-            else values.emplace_back(*reinterpret_cast<const char* const*>(field));
+            if (column.width > 0)
+                values.emplace_back(std::string(field, strnlen(field, column.width)));
+            else
+                values.emplace_back(*reinterpret_cast<const char* const*>(field));
         }
         if (!columns->empty()) *columns += ", ";
         *columns += quotedName(column.name);
@@ -262,8 +269,10 @@ int DBtable::rowInsert(bool) {
     int status = c->execute("INSERT INTO " + quotedName(m_name) + " (" + columns + ") VALUES (" + places + ")", values);
     if (status != 0) return fail(status, c->errorText());
     if (serial && !serialGiven) {
-        if (serial->letter == 'i') *static_cast<int*>(m_keyAddress) = static_cast<int>(c->lastInsertId());
-        else *static_cast<long long*>(m_keyAddress) = c->lastInsertId();
+        if (serial->letter == 'i')
+            *static_cast<int*>(m_keyAddress) = static_cast<int>(c->lastInsertId());
+        else
+            *static_cast<long long*>(m_keyAddress) = c->lastInsertId();
     }
     return 0;
 }
@@ -325,7 +334,9 @@ void DBtable::BindInput(KZDBDataTypeBase* input) {
     case 1: m_bodyArgs.emplace_back(static_cast<KZDBInt*>(input)->getData()); break;
     case 2: m_bodyArgs.emplace_back(static_cast<double>(static_cast<KZDBFloat*>(input)->getData())); break;
     case 4: m_bodyArgs.emplace_back(static_cast<KZDBInt64*>(input)->getData()); break;
-    case 6: m_bodyArgs.push_back(input->isNull() ? DbValue() : DbValue(static_cast<KZDB_string*>(input)->getData())); break;
+    case 6:
+        m_bodyArgs.push_back(input->isNull() ? DbValue() : DbValue(static_cast<KZDB_string*>(input)->getData()));
+        break;
     default: m_bodyArgs.emplace_back(input->toString(0)); break;
     }
 }

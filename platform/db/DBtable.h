@@ -150,7 +150,7 @@ private:
     std::string m_name;
     int m_option;
     DBtran* m_tran;
-    std::string m_where;  // text form, for getWhereClause and logs
+    std::string m_where;     // text form, for getWhereClause and logs
     std::string m_whereSql;  // with its values as ?1..?n
     std::vector<DbValue> m_whereParams;
     std::string m_orderBy;

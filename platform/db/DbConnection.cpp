@@ -27,9 +27,7 @@ public:
     bool isNull(int c) const override { return sqlite3_column_type(m_stmt, c) == SQLITE_NULL; }
     long long int64At(int c) const override { return sqlite3_column_int64(m_stmt, c); }
     double realAt(int c) const override { return sqlite3_column_double(m_stmt, c); }
-    const char* textAt(int c) const override {
-        return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
-    }
+    const char* textAt(int c) const override { return reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c)); }
     DbValue valueAt(int c) const override {
         switch (sqlite3_column_type(m_stmt, c)) {
         case SQLITE_NULL: return DbValue();
@@ -96,7 +94,8 @@ DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) 
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    sqlite3_rollback_hook(m_db, [](void* self) { static_cast<DbConnection*>(self)->noteRollback(); }, this);
+    sqlite3_rollback_hook(
+        m_db, [](void* self) { static_cast<DbConnection*>(self)->noteRollback(); }, this);
     sqlite3_extended_result_codes(m_db, 0);
     if (execScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;") != 0) {
         std::string error = m_error;
@@ -181,8 +180,10 @@ void DbConnection::release(sqlite3_stmt* stmt) {
     sqlite3_clear_bindings(stmt);
     const char* sql = sqlite3_sql(stmt);
     auto found = m_statements.find(sql ? sql : "");
-    if (found != m_statements.end() && found->second.stmt == stmt) found->second.inUse = false;
-    else sqlite3_finalize(stmt);
+    if (found != m_statements.end() && found->second.stmt == stmt)
+        found->second.inUse = false;
+    else
+        sqlite3_finalize(stmt);
 }
 
 bool DbConnection::bind(sqlite3_stmt* stmt, const std::vector<DbValue>& params) {
@@ -229,16 +230,14 @@ int DbConnection::execute(const std::string& sql, const std::vector<DbValue>& pa
     if (!stmt) return -1;
     int rc = bind(stmt, params) ? SQLITE_OK : -1;
     if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        }
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {}
         if (rc != SQLITE_DONE) fail(rc);
     }
     release(stmt);
     return rc == SQLITE_DONE ? 0 : rc;
 }
 
-std::unique_ptr<DbResult> DbConnection::query(const std::string& sql, const std::vector<DbValue>& params,
-                                              int* status) {
+std::unique_ptr<DbResult> DbConnection::query(const std::string& sql, const std::vector<DbValue>& params, int* status) {
     sqlite3_stmt* stmt = prepare(sql);
     if (!stmt) {
         *status = -1;

@@ -145,9 +145,12 @@ void DBgeneratedObject::setArgs(const SqlArg* args, size_t count) {
         std::vector<std::unique_ptr<KZDBDataTypeBase>> made;
         for (size_t i = 0; i < count; ++i) {
             const SqlArg& a = args[i];
-            if (a.kind == SqlArg::Text) made.emplace_back(new KZDB_string(a.text));
-            else if (d.paramKinds[i] == 'b') made.emplace_back(new KZDBInt64(a.i));
-            else made.emplace_back(new KZDBInt(static_cast<int>(a.i)));
+            if (a.kind == SqlArg::Text)
+                made.emplace_back(new KZDB_string(a.text));
+            else if (d.paramKinds[i] == 'b')
+                made.emplace_back(new KZDBInt64(a.i));
+            else
+                made.emplace_back(new KZDBInt(static_cast<int>(a.i)));
         }
         ClearBoundInputs();
         for (auto& input : made) BindInput(input.release());

@@ -32,9 +32,9 @@ struct DbObjectDesc {
     int columnCount;
     const char* const* primaryKey;
     int primaryKeyCount;
-    const char* serialColumn;  // row description's serial column, null when none
-    const char* keyName;       // key column handed to the library: tables "" when none, others null
-    int keyOffset;             // its field's offset in the record, -1 when none
+    const char* serialColumn;             // row description's serial column, null when none
+    const char* keyName;                  // key column handed to the library: tables "" when none, others null
+    int keyOffset;                        // its field's offset in the record, -1 when none
     const DbForeignKeyDesc* foreignKeys;  // the generator already let later declarations replace earlier ones
     int foreignKeyCount;
     const char* tag;            // procedures; null when none

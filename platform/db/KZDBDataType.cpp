@@ -84,7 +84,12 @@ bool parseTimestamp(const char* text, tagTIMESTAMP_STRUCT* value) {
         }
     }
     if (*p != '\0') return false;
-    *value = {static_cast<int16_t>(year), static_cast<uint16_t>(month), static_cast<uint16_t>(day),
-              static_cast<uint16_t>(hour), static_cast<uint16_t>(minute), static_cast<uint16_t>(second), fraction};
+    *value = {static_cast<int16_t>(year),
+              static_cast<uint16_t>(month),
+              static_cast<uint16_t>(day),
+              static_cast<uint16_t>(hour),
+              static_cast<uint16_t>(minute),
+              static_cast<uint16_t>(second),
+              fraction};
     return true;
 }

@@ -47,8 +47,10 @@ public:
     void setUpdated(UpdatedStatus status) { m_status = status; }
     UpdatedStatus getUpdated() const { return m_status; }
     void updateChanges() {
-        if (m_status == NotUpdated) m_status = UpdatedOnce;
-        else m_status = UpdatedAgain;
+        if (m_status == NotUpdated)
+            m_status = UpdatedOnce;
+        else
+            m_status = UpdatedAgain;
     }
     void clone(const KZDBDataTypeBase* other) {
         m_null = other->m_null;
@@ -99,8 +101,10 @@ public:
     }
     void setString() const override {
         char buffer[100];
-        if constexpr (std::is_floating_point_v<T>) std::snprintf(buffer, sizeof buffer, *Format, static_cast<double>(m_value));
-        else std::snprintf(buffer, sizeof buffer, *Format, m_value);
+        if constexpr (std::is_floating_point_v<T>)
+            std::snprintf(buffer, sizeof buffer, *Format, static_cast<double>(m_value));
+        else
+            std::snprintf(buffer, sizeof buffer, *Format, m_value);
         storeText(buffer);
     }
     int getDataType() const override { return Code; }

@@ -18,7 +18,8 @@ bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 bool equalsNoCase(const std::string& a, const char* b) {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return i == a.size() && !b[i];
 }
 
@@ -44,8 +45,7 @@ std::vector<Token> tokenize(const std::string& sql) {
             }
             tokens.push_back({c == '\'' ? Token::Literal : Token::Quoted, sql.substr(start, i - start)});
         } else if (c == '?') {
-            for (++i; i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])); ++i) {
-            }
+            for (++i; i < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i])); ++i) {}
             tokens.push_back({Token::Word, sql.substr(start, i - start)});
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
@@ -63,8 +63,7 @@ std::vector<Token> tokenize(const std::string& sql) {
 
 // Index of the next non-space token after i, or tokens.size().
 size_t nextSolid(const std::vector<Token>& t, size_t i) {
-    for (++i; i < t.size() && t[i].kind == Token::Space; ++i) {
-    }
+    for (++i; i < t.size() && t[i].kind == Token::Space; ++i) {}
     return i;
 }
 
@@ -109,9 +108,12 @@ void moveTop(std::vector<Token>& t) {
         int depth = 0;
         size_t end = last + 1;
         for (; end < t.size(); ++end) {
-            if (t[end].text == "(") ++depth;
-            else if (t[end].text == ")" && depth-- == 0) break;
-            else if (t[end].text == ";" && depth == 0) break;
+            if (t[end].text == "(")
+                ++depth;
+            else if (t[end].text == ")" && depth-- == 0)
+                break;
+            else if (t[end].text == ";" && depth == 0)
+                break;
         }
         t.insert(t.begin() + end, Token{Token::Space, limit});
     }
@@ -149,8 +151,10 @@ void nowFunction(sqlite3_context* context, int, sqlite3_value**) {
     bool utc = sqlite3_user_data(context) != nullptr;
     std::time_t now = std::time(nullptr);
     std::tm parts{};
-    if (utc) gmtime_r(&now, &parts);
-    else localtime_r(&now, &parts);
+    if (utc)
+        gmtime_r(&now, &parts);
+    else
+        localtime_r(&now, &parts);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     sqlite3_result_text(context, text, -1, SQLITE_TRANSIENT);

@@ -15,12 +15,14 @@ bool isUnsigned(SqlArg::Kind k) { return k == SqlArg::UInt32 || k == SqlArg::UIn
 
 std::string integerText(const SqlArg& arg, char conversion) {
     char buffer[32];
-    if (conversion == 'x') std::snprintf(buffer, sizeof buffer, "%llx", static_cast<unsigned long long>(arg.i));
+    if (conversion == 'x')
+        std::snprintf(buffer, sizeof buffer, "%llx", static_cast<unsigned long long>(arg.i));
     else if (conversion == 'u' || isUnsigned(arg.kind))
         std::snprintf(buffer, sizeof buffer, "%llu",
                       arg.kind == SqlArg::UInt32 ? static_cast<unsigned long long>(static_cast<uint32_t>(arg.i))
                                                  : static_cast<unsigned long long>(arg.i));
-    else std::snprintf(buffer, sizeof buffer, "%lld", arg.i);
+    else
+        std::snprintf(buffer, sizeof buffer, "%lld", arg.i);
     return buffer;
 }
 
@@ -135,9 +137,12 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
             if (!wide && isWide(arg->kind)) return mismatch("a 32-bit conversion");
             std::string literal = integerText(*arg, *end);
             // Inside quotes, in hex or beyond the signed range the value stays text.
-            if (inLiteral || *end == 'x' || (arg->kind == SqlArg::UInt64 && arg->i < 0)) w.text(literal);
-            else if (arg->kind == SqlArg::UInt32) w.value(literal, DbValue(static_cast<long long>(static_cast<uint32_t>(arg->i))));
-            else w.value(literal, DbValue(arg->i));
+            if (inLiteral || *end == 'x' || (arg->kind == SqlArg::UInt64 && arg->i < 0))
+                w.text(literal);
+            else if (arg->kind == SqlArg::UInt32)
+                w.value(literal, DbValue(static_cast<long long>(static_cast<uint32_t>(arg->i))));
+            else
+                w.value(literal, DbValue(arg->i));
             p = end;
         } else if (*c == 'f' || *c == 'g') {
             const SqlArg* arg = next("%f");

@@ -46,9 +46,8 @@ int App_JobErrorControlManager::getJobErrorRules(const std::string& entityXml, s
     DbConnection* db = connection();
     if (!db) return kStoreFailed;
     int status = 0;
-    std::unique_ptr<DbResult> rows =
-        db->query("SELECT rulesXml FROM JobErrorRules WHERE entityType = ?1 AND entityId = ?2", {key.type, key.id},
-                  &status);
+    std::unique_ptr<DbResult> rows = db->query(
+        "SELECT rulesXml FROM JobErrorRules WHERE entityType = ?1 AND entityId = ?2", {key.type, key.id}, &status);
     if (!rows) {
         EvDebug::Error(kTag, "reading the rules failed: %s", db->errorText().c_str());
         return kStoreFailed;

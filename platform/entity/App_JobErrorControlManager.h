@@ -10,9 +10,9 @@
 
 class App_JobErrorControlManager : public AdaptersBase {
 public:
-    static constexpr int kBadEntity = 1;     // not an entity, or not of type 1, 3 or 28
-    static constexpr int kBadRules = 2;      // not a rule list
-    static constexpr int kStoreFailed = 3;   // the database failed (logged)
+    static constexpr int kBadEntity = 1;    // not an entity, or not of type 1, 3 or 28
+    static constexpr int kBadRules = 2;     // not a rule list
+    static constexpr int kStoreFailed = 3;  // the database failed (logged)
 
     // An empty text when the entity has no rules.
     int getJobErrorRules(const std::string& entityXml, std::string& rulesXml);

@@ -32,7 +32,8 @@ public:
     virtual int simpleUpdateFiles(const BackupContent& content);
 
     virtual int getFiles(unsigned int type, BackupContent& content, void* tran = nullptr);
-    virtual int addToFiles(unsigned int type, const BackupContent& content, void* tran = nullptr, int* changed = nullptr);
+    virtual int addToFiles(unsigned int type, const BackupContent& content, void* tran = nullptr,
+                           int* changed = nullptr);
     virtual int removeFromFiles(unsigned int type, const BackupContent& content, void* tran = nullptr,
                                 int* changed = nullptr);
     virtual int updateFiles(unsigned int type, const BackupContent& content, void* tran = nullptr,

@@ -18,10 +18,9 @@ namespace {
 const int kNoRow = 100;
 const int kMoreRows = 1004;
 const int kDeletedSubclient = 4;
-}
+}  // namespace
 
-ApplicationId::ApplicationId(unsigned long halvornId, unsigned long subclientId, void* tran)
-{
+ApplicationId::ApplicationId(unsigned long halvornId, unsigned long subclientId, void* tran) {
     m_info.halvornId = halvornId;
     m_info.subclientId = subclientId;
     getApplicationId(tran);
@@ -29,8 +28,7 @@ ApplicationId::ApplicationId(unsigned long halvornId, unsigned long subclientId,
 
 ApplicationId::ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                              unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId,
-                             void* tran)
-{
+                             void* tran) {
     m_info.halvornId = halvornId;
     m_info.clientId = clientId;
     m_info.appTypeId = appType;
@@ -42,8 +40,7 @@ ApplicationId::ApplicationId(unsigned long halvornId, unsigned long clientId, un
 
 ApplicationId::ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
                              const std::string& instanceName, const std::string& backupSetName,
-                             const std::string& subclientName, void* tran)
-{
+                             const std::string& subclientName, void* tran) {
     m_info.halvornId = halvornId;
     m_info.clientId = clientId;
     m_info.appTypeId = appType;
@@ -78,8 +75,7 @@ bool parseIds(const std::string& text, unsigned long long ids[6]) {
 
 }  // namespace
 
-ApplicationId::ApplicationId(const std::string& text, void* tran)
-{
+ApplicationId::ApplicationId(const std::string& text, void* tran) {
     unsigned long long ids[6];
     if (!parseIds(text, ids)) {
         fail(kEntityBadValue, "\"" + text + "\" is not an application id");
@@ -96,8 +92,7 @@ ApplicationId::ApplicationId(const std::string& text, void* tran)
 
 ApplicationId::~ApplicationId() = default;
 
-void ApplicationId::setAppIdInfo(const AppIdInfo& info)
-{
+void ApplicationId::setAppIdInfo(const AppIdInfo& info) {
     m_info = info;
     m_resolved = false;
     m_client.reset();
@@ -106,15 +101,13 @@ void ApplicationId::setAppIdInfo(const AppIdInfo& info)
     m_subclient.reset();
 }
 
-int ApplicationId::fail(int status, const std::string& text)
-{
+int ApplicationId::fail(int status, const std::string& text) {
     m_status = status;
     m_error = text;
     return status;
 }
 
-int ApplicationId::getApplicationId(void* tran)
-{
+int ApplicationId::getApplicationId(void* tran) {
     int status = m_info.subclientId != 0 ? resolveById(tran) : resolveByNames(tran);
     m_resolved = status == kEntityOk;
     if (m_resolved) {
@@ -125,15 +118,13 @@ int ApplicationId::getApplicationId(void* tran)
     return status;
 }
 
-int ApplicationId::resolveById(void* tran)
-{
+int ApplicationId::resolveById(void* tran) {
     APP_Application row(static_cast<DBtran*>(tran));
     row.setWhere("id = %llu", m_info.subclientId);
     int status = getOneRow(&row, false, -1, 0);
     if (status == kNoRow)
         return fail(kEntityNotFound, "the subclient " + std::to_string(m_info.subclientId) + " does not exist");
-    if (status != 0)
-        return fail(status, row.getErrorStr(status));
+    if (status != 0) return fail(status, row.getErrorStr(status));
     const APP_Application_t* record = row.getDataPtr();
     auto mismatch = [](unsigned long long given, int stored) {
         return given != 0 && given != static_cast<unsigned long long>(stored);
@@ -149,17 +140,14 @@ int ApplicationId::resolveById(void* tran)
     m_info.subclientName = record->subclientName;
     APP_InstanceName instance(static_cast<DBtran*>(tran));
     instance.setWhere("id = %llu", m_info.instanceId);
-    if (getOneRow(&instance, false, -1, 0) == 0)
-        m_info.instanceName = instance.getDataPtr()->name;
+    if (getOneRow(&instance, false, -1, 0) == 0) m_info.instanceName = instance.getDataPtr()->name;
     APP_BackupSetName backupSet(static_cast<DBtran*>(tran));
     backupSet.setWhere("id = %llu", m_info.backupSetId);
-    if (getOneRow(&backupSet, false, -1, 0) == 0)
-        m_info.backupSetName = backupSet.getDataPtr()->name;
+    if (getOneRow(&backupSet, false, -1, 0) == 0) m_info.backupSetName = backupSet.getDataPtr()->name;
     return kEntityOk;
 }
 
-int ApplicationId::resolveByNames(void* tran)
-{
+int ApplicationId::resolveByNames(void* tran) {
     APP_Application row(static_cast<DBtran*>(tran));
     row.setWhere(
         "clientId = %llu AND appTypeId = %llu AND subclientStatus & %d = 0 AND subclientName = '%s'"
@@ -173,8 +161,7 @@ int ApplicationId::resolveByNames(void* tran)
                                          m_info.backupSetName + "\" of instance \"" + m_info.instanceName +
                                          "\" of agent " + std::to_string(m_info.appTypeId) + " on client " +
                                          std::to_string(m_info.clientId));
-    if (status != 0 && status != kMoreRows)
-        return fail(status, row.getErrorStr(status));
+    if (status != 0 && status != kMoreRows) return fail(status, row.getErrorStr(status));
     m_info.subclientId = static_cast<unsigned long long>(row.getDataPtr()->id);
     m_info.instanceId = static_cast<unsigned long long>(row.getDataPtr()->instance);
     m_info.backupSetId = static_cast<unsigned long long>(row.getDataPtr()->backupSet);
@@ -184,40 +171,34 @@ int ApplicationId::resolveByNames(void* tran)
 namespace {
 
 template <size_t N>
-void copyName(char (&field)[N], const std::string& name)
-{
+void copyName(char (&field)[N], const std::string& name) {
     kzstrcpy(field, name.c_str(), N);
 }
 
 // 0 when a row of `Table` has this id, 100 when none has.
 template <class Table>
-int exists(DBtran* tran, unsigned long long id)
-{
+int exists(DBtran* tran, unsigned long long id) {
     Table table(tran);
     table.setWhere("id = %llu", id);
     return getOneRow(&table, false, -1, 0);
 }
 
 template <class Table>
-int insertNamed(DBtran* tran, const std::string& name, unsigned long long& id)
-{
+int insertNamed(DBtran* tran, const std::string& name, unsigned long long& id) {
     Table table(tran);
     copyName(table.getDataPtr()->name, name);
     table.getDataPtr()->modified = static_cast<long long>(time(nullptr));
     int status = table.rowInsert(true);
-    if (status == 0)
-        id = static_cast<unsigned long long>(table.getDataPtr()->id);
+    if (status == 0) id = static_cast<unsigned long long>(table.getDataPtr()->id);
     return status;
 }
 
 }  // namespace
 
-int ApplicationId::createApplicationId(void* tran)
-{
+int ApplicationId::createApplicationId(void* tran) {
     TranWrapper wrapper(static_cast<DBtran*>(tran), "ApplicationId");
     std::string error;
-    if (long status = wrapper.ensureTran(&error))
-        return fail(static_cast<int>(status), error);
+    if (long status = wrapper.ensureTran(&error)) return fail(static_cast<int>(status), error);
     AppIdInfo before = m_info;
     int status = create(wrapper);
     if (status != kEntityOk) {
@@ -232,13 +213,11 @@ int ApplicationId::createApplicationId(void* tran)
     return getApplicationId(tran);
 }
 
-int ApplicationId::create(DBtran* tran)
-{
+int ApplicationId::create(DBtran* tran) {
     int status = m_info.clientId ? exists<APP_Client>(tran, m_info.clientId) : kNoRow;
     if (status == kNoRow)
         return fail(kEntityNotFound, "the client " + std::to_string(m_info.clientId) + " does not exist");
-    if (status != 0)
-        return fail(status, "reading the client failed");
+    if (status != 0) return fail(status, "reading the client failed");
     APP_JOVName agent(tran);
     agent.setWhere("clientId = %llu AND appTypeId = %llu", m_info.clientId, m_info.appTypeId);
     status = getOneRow(&agent, false, -1, 0);
@@ -248,21 +227,19 @@ int ApplicationId::create(DBtran* tran)
         added.getDataPtr()->appTypeId = static_cast<int>(m_info.appTypeId);
         status = added.rowInsert(true);
     }
-    if (status != 0 && status != kMoreRows)
-        return fail(status, agent.getErrorStr(status));
-    if ((status = createInstance(tran)) != kEntityOk || (status = createBackupSet(tran)) != kEntityOk)
-        return status;
+    if (status != 0 && status != kMoreRows) return fail(status, agent.getErrorStr(status));
+    if ((status = createInstance(tran)) != kEntityOk || (status = createBackupSet(tran)) != kEntityOk) return status;
 
     APP_Application existing(tran);
-    existing.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu AND backupSet = %llu"
-                      " AND subclientName = '%s' AND subclientStatus & %d = 0",
-                      m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetId,
-                      m_info.subclientName, kDeletedSubclient);
+    existing.setWhere(
+        "clientId = %llu AND appTypeId = %llu AND instance = %llu AND backupSet = %llu"
+        " AND subclientName = '%s' AND subclientStatus & %d = 0",
+        m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetId, m_info.subclientName,
+        kDeletedSubclient);
     status = getOneRow(&existing, false, -1, 0);
     if (status == 0 || status == kMoreRows)
         return fail(kApplicationExists, "the subclient \"" + m_info.subclientName + "\" exists already");
-    if (status != kNoRow)
-        return fail(status, existing.getErrorStr(status));
+    if (status != kNoRow) return fail(status, existing.getErrorStr(status));
     APP_Application row(tran);
     APP_Application_t* record = row.getDataPtr();
     record->clientId = static_cast<int>(m_info.clientId);
@@ -271,14 +248,12 @@ int ApplicationId::create(DBtran* tran)
     record->backupSet = static_cast<int>(m_info.backupSetId);
     copyName(record->subclientName, m_info.subclientName);
     record->modified = static_cast<long long>(time(nullptr));
-    if ((status = row.rowInsert(true)) != 0)
-        return fail(status, row.getErrorStr(status));
+    if ((status = row.rowInsert(true)) != 0) return fail(status, row.getErrorStr(status));
     m_info.subclientId = static_cast<unsigned long long>(record->id);
     return kEntityOk;
 }
 
-int ApplicationId::requireRow(int status, const char* what, unsigned long long id)
-{
+int ApplicationId::requireRow(int status, const char* what, unsigned long long id) {
     if (status == kNoRow)
         return fail(kEntityNotFound, std::string("the ") + what + " " + std::to_string(id) + " does not exist");
     return status == 0 ? kEntityOk : fail(status, std::string("reading the ") + what + " failed");
@@ -286,8 +261,7 @@ int ApplicationId::requireRow(int status, const char* what, unsigned long long i
 
 // The named instance of this agent, or a new one; a name that another agent
 // of the client uses is refused.
-int ApplicationId::createInstance(DBtran* tran)
-{
+int ApplicationId::createInstance(DBtran* tran) {
     if (m_info.instanceId != 0)
         return requireRow(exists<APP_InstanceName>(tran, m_info.instanceId), "instance", m_info.instanceId);
     APP_Application used(tran);
@@ -302,111 +276,91 @@ int ApplicationId::createInstance(DBtran* tran)
         }
         m_info.instanceId = static_cast<unsigned long long>(used.getDataPtr()->instance);
     }
-    if (status != kNoRow)
-        return fail(status, used.getErrorStr(status));
-    if (m_info.instanceId != 0)
-        return kEntityOk;
+    if (status != kNoRow) return fail(status, used.getErrorStr(status));
+    if (m_info.instanceId != 0) return kEntityOk;
     status = insertNamed<APP_InstanceName>(tran, m_info.instanceName, m_info.instanceId);
     return status == 0 ? kEntityOk : fail(status, "adding the instance failed");
 }
 
-int ApplicationId::createBackupSet(DBtran* tran)
-{
+int ApplicationId::createBackupSet(DBtran* tran) {
     if (m_info.backupSetId != 0)
         return requireRow(exists<APP_BackupSetName>(tran, m_info.backupSetId), "backup set", m_info.backupSetId);
     APP_Application used(tran);
-    used.setWhere("clientId = %llu AND appTypeId = %llu AND instance = %llu"
-                  " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
-                  m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetName);
+    used.setWhere(
+        "clientId = %llu AND appTypeId = %llu AND instance = %llu"
+        " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
+        m_info.clientId, m_info.appTypeId, m_info.instanceId, m_info.backupSetName);
     int status = getOneRow(&used, false, -1, 0);
     if (status == 0 || status == kMoreRows) {
         m_info.backupSetId = static_cast<unsigned long long>(used.getDataPtr()->backupSet);
         return kEntityOk;
     }
-    if (status != kNoRow)
-        return fail(status, used.getErrorStr(status));
+    if (status != kNoRow) return fail(status, used.getErrorStr(status));
     status = insertNamed<APP_BackupSetName>(tran, m_info.backupSetName, m_info.backupSetId);
     return status == 0 ? kEntityOk : fail(status, "adding the backup set failed");
 }
 
-int ApplicationId::getAppId(unsigned long& id) const
-{
-    if (!m_resolved)
-        return kEntityNotFound;
+int ApplicationId::getAppId(unsigned long& id) const {
+    if (!m_resolved) return kEntityNotFound;
     id = static_cast<unsigned long>(m_info.appId);
     return kEntityOk;
 }
 
-int ApplicationId::getAppType(unsigned long& type) const
-{
-    if (!m_resolved)
-        return kEntityNotFound;
+int ApplicationId::getAppType(unsigned long& type) const {
+    if (!m_resolved) return kEntityNotFound;
     type = static_cast<unsigned long>(m_info.appTypeId);
     return kEntityOk;
 }
 
-int ApplicationId::readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran)
-{
-    if (!m_resolved && getApplicationId(tran) != kEntityOk)
-        return m_status;
+int ApplicationId::readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
     APP_Application row(static_cast<DBtran*>(tran));
     row.setWhere("id = %llu", m_info.subclientId);
     int status = getOneRow(&row, false, -1, 0);
-    if (status != 0)
-        return fail(status == kNoRow ? kEntityNotFound : status, row.getErrorStr(status));
+    if (status != 0) return fail(status == kNoRow ? kEntityNotFound : status, row.getErrorStr(status));
     storagePolicy = static_cast<unsigned long>(data ? row.getDataPtr()->dataArchGrpID : row.getDataPtr()->logArchGrpID);
     return kEntityOk;
 }
 
-int ApplicationId::getDataArchiveGroup(unsigned long& storagePolicy, void* tran)
-{
+int ApplicationId::getDataArchiveGroup(unsigned long& storagePolicy, void* tran) {
     return readStoragePolicy(true, storagePolicy, tran);
 }
 
-int ApplicationId::getIndexArchiveGroup(unsigned long& storagePolicy, void* tran)
-{
+int ApplicationId::getIndexArchiveGroup(unsigned long& storagePolicy, void* tran) {
     return readStoragePolicy(false, storagePolicy, tran);
 }
 
-std::string ApplicationId::getErrorString(int status) const
-{
-    if (status == kEntityOk)
-        return std::string();
+std::string ApplicationId::getErrorString(int status) const {
+    if (status == kEntityOk) return std::string();
     return m_error.empty() ? entityStatusText(status) : m_error;
 }
 
-std::string ApplicationId::toString() const
-{
+std::string ApplicationId::toString() const {
     return std::to_string(m_info.halvornId) + ":" + std::to_string(m_info.clientId) + ":" +
            std::to_string(m_info.appTypeId) + ":" + std::to_string(m_info.instanceId) + ":" +
            std::to_string(m_info.backupSetId) + ":" + std::to_string(m_info.subclientId);
 }
 
-KZClient* ApplicationId::getClient()
-{
-    if (m_resolved && !m_client)
-        m_client = std::make_unique<KZClient>(static_cast<unsigned long>(m_info.clientId));
+KZClient* ApplicationId::getClient() {
+    if (m_resolved && !m_client) m_client = std::make_unique<KZClient>(static_cast<unsigned long>(m_info.clientId));
     return m_client.get();
 }
 
-Instance* ApplicationId::getInstance()
-{
+Instance* ApplicationId::getInstance() {
     if (m_resolved && !m_instance && m_info.instanceId != 0)
         m_instance = EntityFactory::makeInstance(static_cast<unsigned long>(m_info.appTypeId),
                                                  static_cast<unsigned long>(m_info.instanceId));
     return m_instance.get();
 }
 
-BackupSet* ApplicationId::getBackupSet()
-{
+BackupSet* ApplicationId::getBackupSet() {
     if (m_resolved && !m_backupSet && m_info.backupSetId != 0)
         m_backupSet = EntityFactory::makeBackupSet(static_cast<unsigned long>(m_info.appTypeId),
                                                    static_cast<unsigned long>(m_info.backupSetId));
     return m_backupSet.get();
 }
 
-SubclientConf* ApplicationId::getSubclient()
-{
+SubclientConf* ApplicationId::getSubclient() {
     if (m_resolved && !m_subclient)
         m_subclient = EntityFactory::makeSubclient(static_cast<unsigned long>(m_info.appTypeId),
                                                    static_cast<unsigned long>(m_info.subclientId));

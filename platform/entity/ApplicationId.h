@@ -20,8 +20,8 @@ public:
     ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType, unsigned long instanceId,
                   unsigned long backupSetId, unsigned long subclientId, void* tran = nullptr);
     ApplicationId(unsigned long halvornId, unsigned long clientId, unsigned long appType,
-                  const std::string& instanceName, const std::string& backupSetName,
-                  const std::string& subclientName, void* tran = nullptr);
+                  const std::string& instanceName, const std::string& backupSetName, const std::string& subclientName,
+                  void* tran = nullptr);
     // From the text that toString gives.
     explicit ApplicationId(const std::string& text, void* tran = nullptr);
     ApplicationId(const ApplicationId&) = delete;

@@ -3,8 +3,7 @@
 #include "platform/entity/EntityStore.h"
 
 int BackupsetContent::getContent(unsigned long backupSetId, KZ_FILTERS_TYPES contentType,
-                                 std::list<SubclientContentInfo>& content, void* tran)
-{
+                                 std::list<SubclientContentInfo>& content, void* tran) {
     std::string error;
     int status = EntityStore::readBackupSetContent(backupSetId, contentType, content, error, tran);
     if (status != 0)

@@ -14,19 +14,16 @@ const int kDeletedSubclient = 4;
 
 // Reads every row that `table` selects, handing each record to `take`.
 template <class Table, class Take>
-int eachRow(Table& table, Take take)
-{
+int eachRow(Table& table, Take take) {
     int count = 0, status;
-    while ((status = getNextRow(&table, &count, -1, 0)) == 0)
-        take(*table.getDataPtr());
+    while ((status = getNextRow(&table, &count, -1, 0)) == 0) take(*table.getDataPtr());
     return status == kNoRow ? 0 : status;
 }
 
 // The name rows of `ids` (their name and status), ascending by id.
 template <class Table>
-int readNames(const std::map<unsigned long, int>& ids, std::list<unsigned long>& outIds,
-              std::list<std::string>& names, std::list<unsigned long>* flags, void* tran)
-{
+int readNames(const std::map<unsigned long, int>& ids, std::list<unsigned long>& outIds, std::list<std::string>& names,
+              std::list<unsigned long>* flags, void* tran) {
     std::list<unsigned long> foundIds;
     std::list<std::string> foundNames;
     std::list<unsigned long> foundFlags;
@@ -34,26 +31,22 @@ int readNames(const std::map<unsigned long, int>& ids, std::list<unsigned long>&
         Table table(static_cast<DBtran*>(tran));
         table.setWhere("id = %lu", entry.first);
         int status = getOneRow(&table, false, -1, 0);
-        if (status == kNoRow)
-            continue;
-        if (status != 0)
-            return status;
+        if (status == kNoRow) continue;
+        if (status != 0) return status;
         foundIds.push_back(entry.first);
         foundNames.push_back(table.getDataPtr()->name);
         foundFlags.push_back(static_cast<unsigned long>(table.getDataPtr()->status));
     }
     outIds.swap(foundIds);
     names.swap(foundNames);
-    if (flags)
-        flags->swap(foundFlags);
+    if (flags) flags->swap(foundFlags);
     return 0;
 }
 
 // The distinct values of one column over the live subclients that `where` selects.
 template <class... A>
-int subclientColumn(int APP_Application_t::*column, std::map<unsigned long, int>& values, void* tran,
-                    const char* where, const A&... args)
-{
+int subclientColumn(int APP_Application_t::*column, std::map<unsigned long, int>& values, void* tran, const char* where,
+                    const A&... args) {
     APP_Application rows(static_cast<DBtran*>(tran));
     rows.setWhere(where, args...);
     return eachRow(rows, [&](const APP_Application_t& row) {
@@ -64,70 +57,58 @@ int subclientColumn(int APP_Application_t::*column, std::map<unsigned long, int>
 
 }  // namespace
 
-int ClientApplicationList::getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran)
-{
+int ClientApplicationList::getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran) {
     APP_JOVName agents(static_cast<DBtran*>(tran));
     agents.setWhere("clientId = %lu", clientId);
     std::map<unsigned long, int> found;
     int status = eachRow(agents, [&](const APP_JOVName_t& row) { found[static_cast<unsigned long>(row.appTypeId)]; });
-    if (status != 0)
-        return status;
+    if (status != 0) return status;
     types.clear();
-    for (const auto& entry : found)
-        types.push_back(entry.first);
+    for (const auto& entry : found) types.push_back(entry.first);
     return 0;
 }
 
-bool ClientApplicationList::isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran)
-{
+bool ClientApplicationList::isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran) {
     APP_JOVName agents(static_cast<DBtran*>(tran));
     agents.setWhere("clientId = %lu AND appTypeId = %lu", clientId, appType);
     const int status = getOneRow(&agents, false, -1, 0);
     return status == 0 || status == 1004;
 }
 
-int ClientApplicationList::getInstanceList(unsigned long clientId, unsigned long appType,
-                                           std::list<unsigned long>& ids, std::list<std::string>& names, void* tran,
-                                           int)
-{
+int ClientApplicationList::getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
+                                           std::list<std::string>& names, void* tran, int) {
     std::map<unsigned long, int> instances;
     int status = subclientColumn(&APP_Application_t::instance, instances, tran, "clientId = %lu AND appTypeId = %lu",
                                  clientId, appType);
     return status != 0 ? status : readNames<APP_InstanceName>(instances, ids, names, nullptr, tran);
 }
 
-int ClientApplicationList::getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names,
-                                           unsigned long, unsigned long clientId, unsigned long appType, void* tran,
-                                           int includeAll)
-{
+int ClientApplicationList::getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long,
+                                           unsigned long clientId, unsigned long appType, void* tran, int includeAll) {
     return getInstanceList(clientId, appType, ids, names, tran, includeAll);
 }
 
 int ClientApplicationList::getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                             std::list<unsigned long>& flags, unsigned long clientId,
-                                            unsigned long appType, unsigned long instanceId, void* tran, int)
-{
+                                            unsigned long appType, unsigned long instanceId, void* tran, int) {
     std::map<unsigned long, int> backupSets;
-    int status = subclientColumn(&APP_Application_t::backupSet, backupSets, tran,
-                                 "clientId = %lu AND appTypeId = %lu AND instance = %lu", clientId, appType,
-                                 instanceId);
+    int status =
+        subclientColumn(&APP_Application_t::backupSet, backupSets, tran,
+                        "clientId = %lu AND appTypeId = %lu AND instance = %lu", clientId, appType, instanceId);
     return status != 0 ? status : readNames<APP_BackupSetName>(backupSets, ids, names, &flags, tran);
 }
 
 int ClientApplicationList::getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                             unsigned long backupSetId, std::list<unsigned long>& ids,
-                                            std::list<std::string>& names, void* tran)
-{
+                                            std::list<std::string>& names, void* tran) {
     APP_Application rows(static_cast<DBtran*>(tran));
     rows.setWhere("clientId = %lu AND appTypeId = %lu AND instance = %lu AND backupSet = %lu", clientId, appType,
                   instanceId, backupSetId);
     std::map<unsigned long, std::string> found;
     int status = eachRow(rows, [&](const APP_Application_t& row) {
-        if (!(row.subclientStatus & kDeletedSubclient))
-            found[static_cast<unsigned long>(row.id)] = row.subclientName;
+        if (!(row.subclientStatus & kDeletedSubclient)) found[static_cast<unsigned long>(row.id)] = row.subclientName;
     });
-    if (status != 0)
-        return status;
+    if (status != 0) return status;
     ids.clear();
     names.clear();
     for (const auto& entry : found) {

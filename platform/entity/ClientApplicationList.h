@@ -15,13 +15,12 @@ public:
     static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
                                std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
     static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
-                               unsigned long clientId, unsigned long appType, void* tran = nullptr,
-                               int includeAll = 1);
+                               unsigned long clientId, unsigned long appType, void* tran = nullptr, int includeAll = 1);
     // `flags` receives the status bits of each backup set.
     static int getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                 std::list<unsigned long>& flags, unsigned long clientId, unsigned long appType,
                                 unsigned long instanceId, void* tran = nullptr, int includeAll = 1);
     static int getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
-                                unsigned long backupSetId, std::list<unsigned long>& ids,
-                                std::list<std::string>& names, void* tran = nullptr);
+                                unsigned long backupSetId, std::list<unsigned long>& ids, std::list<std::string>& names,
+                                void* tran = nullptr);
 };

@@ -23,8 +23,8 @@ public:
     virtual void clearRefTime() { m_refTime = 0; }
     virtual int getComponentProp(unsigned long componentId, ComponentTypeEnum type, unsigned long propertyId,
                                  PROPERTY_ENUM property, unsigned long& intValue, long long& longValue,
-                                 std::string& textValue, unsigned long& flags, unsigned long option,
-                                 std::string& error, void* tran);
+                                 std::string& textValue, unsigned long& flags, unsigned long option, std::string& error,
+                                 void* tran);
     virtual int setComponentProp(unsigned long& rowId, unsigned long componentId, ComponentTypeEnum type,
                                  unsigned long propertyId, PROPERTY_ENUM property, unsigned long intValue,
                                  long long longValue, const std::string& textValue, std::string& error, bool create,

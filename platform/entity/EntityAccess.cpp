@@ -2,79 +2,60 @@
 
 #include "platform/log/EvDebug.h"
 
+#include <strings.h>
 #include <cerrno>
 #include <cstdlib>
-#include <strings.h>
 
 namespace EntityAccess {
 
-bool parse(const std::string& text, std::string& out)
-{
+bool parse(const std::string& text, std::string& out) {
     out = text;
     return true;
 }
 
-bool parse(const std::string& text, bool& out)
-{
+bool parse(const std::string& text, bool& out) {
     if (text == "1" || strcasecmp(text.c_str(), "true") == 0) {
         out = true;
     } else if (text == "0" || text.empty() || strcasecmp(text.c_str(), "false") == 0) {
         out = false;
     } else {
         long long number;
-        if (!parse(text, number))
-            return false;
+        if (!parse(text, number)) return false;
         out = number != 0;
     }
     return true;
 }
 
-bool parse(const std::string& text, long long& out)
-{
-    if (text.empty())
-        return false;
+bool parse(const std::string& text, long long& out) {
+    if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0')
-        return false;
+    if (errno != 0 || *end != '\0') return false;
     out = value;
     return true;
 }
 
-bool parse(const std::string& text, unsigned long long& out)
-{
-    if (text.empty() || text[0] == '-')
-        return false;
+bool parse(const std::string& text, unsigned long long& out) {
+    if (text.empty() || text[0] == '-') return false;
     char* end = nullptr;
     errno = 0;
     unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0')
-        return false;
+    if (errno != 0 || *end != '\0') return false;
     out = value;
     return true;
 }
 
-std::string keyed(const std::string& attribute, const std::string& key)
-{
-    return attribute + ":" + key;
-}
+std::string keyed(const std::string& attribute, const std::string& key) { return attribute + ":" + key; }
 
-std::string keyed(const std::string& attribute, unsigned long key)
-{
-    return keyed(attribute, std::to_string(key));
-}
+std::string keyed(const std::string& attribute, unsigned long key) { return keyed(attribute, std::to_string(key)); }
 
-int unavailable(std::string& error, const char* operation)
-{
+int unavailable(std::string& error, const char* operation) {
     error = std::string(operation) + " is not available in this entity library";
     EvDebug::DebugLvl("EntityLibrary", 3, "%s", error.c_str());
     return kEntityNotAvailable;
 }
 
-int unavailable(EntityState& state, const char* operation)
-{
-    return unavailable(state.lastError, operation);
-}
+int unavailable(EntityState& state, const char* operation) { return unavailable(state.lastError, operation); }
 
 }  // namespace EntityAccess

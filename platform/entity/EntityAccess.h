@@ -19,23 +19,19 @@ bool parse(const std::string& text, long long& out);
 bool parse(const std::string& text, unsigned long long& out);
 
 template <class T>
-bool parse(const std::string& text, T& out)
-{
+bool parse(const std::string& text, T& out) {
     static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "entity values are texts, flags or numbers");
     if constexpr (std::is_enum_v<T>) {
         long long wide;
-        if (!parse(text, wide))
-            return false;
+        if (!parse(text, wide)) return false;
         out = static_cast<T>(wide);
     } else if constexpr (std::is_signed_v<T>) {
         long long wide;
-        if (!parse(text, wide))
-            return false;
+        if (!parse(text, wide)) return false;
         out = static_cast<T>(wide);
     } else {
         unsigned long long wide;
-        if (!parse(text, wide))
-            return false;
+        if (!parse(text, wide)) return false;
         out = static_cast<T>(wide);
     }
     return true;
@@ -44,8 +40,7 @@ bool parse(const std::string& text, T& out)
 inline std::string format(const std::string& value) { return value; }
 inline std::string format(bool value) { return value ? "1" : "0"; }
 template <class T>
-std::string format(T value)
-{
+std::string format(T value) {
     if constexpr (std::is_enum_v<T>)
         return std::to_string(static_cast<long long>(value));
     else
@@ -53,8 +48,7 @@ std::string format(T value)
 }
 
 template <class T>
-constexpr int typeCode()
-{
+constexpr int typeCode() {
     return std::is_same_v<T, std::string> ? ApplProperty::kText : ApplProperty::kNumber;
 }
 
@@ -66,14 +60,12 @@ std::string keyed(const std::string& attribute, unsigned long key);
 // looked up first through `load`. Null with `status` set when there is none.
 template <class Load>
 const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute, Load load,
-                         int& status)
-{
+                         int& status) {
     const ApplProperty* found = cache.findInPropCache(attribute);
     if (!found && !state.found && !state.lookedUp) {
         state.lookedUp = true;
         status = load();
-        if (status != kEntityOk)
-            return nullptr;
+        if (status != kEntityOk) return nullptr;
         found = cache.findInPropCache(attribute);
     }
     status = found ? kEntityOk : kEntityNotFound;
@@ -81,19 +73,16 @@ const ApplProperty* find(const ApplProperties& cache, EntityState& state, const 
 }
 
 template <class T, class Load>
-int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, Load load)
-{
+int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, Load load) {
     int status = kEntityOk;
     const ApplProperty* found = find(cache, state, attribute, load, status);
-    if (!found)
-        return status;
+    if (!found) return status;
     return parse(found->getStringValue(), out) ? kEntityOk : kEntityBadValue;
 }
 
 template <class T, class Load>
 int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,
-           Load load)
-{
+           Load load) {
     int status = read(cache, state, attribute, out, load);
     // The default stands in for a value the entity does not have, never for an entity that is not there.
     if (status == kEntityNotFound && state.found) {
@@ -104,8 +93,7 @@ int readOr(const ApplProperties& cache, EntityState& state, const std::string& a
 }
 
 template <class T>
-int stage(ApplProperties& cache, EntityState& state, const std::string& attribute, const T& value)
-{
+int stage(ApplProperties& cache, EntityState& state, const std::string& attribute, const T& value) {
     cache.updatePropCache(ApplProperty(attribute, typeCode<T>(), format(value), 0));
     state.staged.insert(attribute);
     return kEntityOk;
@@ -113,20 +101,17 @@ int stage(ApplProperties& cache, EntityState& state, const std::string& attribut
 
 // A flag kept as a bit of the entity's status column.
 template <class Load>
-int readBit(EntityState& state, int mask, bool& out, Load load)
-{
+int readBit(EntityState& state, int mask, bool& out, Load load) {
     if (!state.found && !((state.statusSet | state.statusCleared) & mask)) {
         int status = state.lookedUp ? kEntityNotFound : load();
-        if (status != kEntityOk)
-            return status;
+        if (status != kEntityOk) return status;
     }
     int bits = (state.status | state.statusSet) & ~state.statusCleared;
     out = (bits & mask) != 0;
     return kEntityOk;
 }
 
-inline int stageBit(EntityState& state, int mask, bool on)
-{
+inline int stageBit(EntityState& state, int mask, bool on) {
     (on ? state.statusSet : state.statusCleared) |= mask;
     (on ? state.statusCleared : state.statusSet) &= ~mask;
     return kEntityOk;
@@ -134,8 +119,7 @@ inline int stageBit(EntityState& state, int mask, bool on)
 
 // A list of one property, for the setters that write at once.
 template <class T>
-PropertiesList single(const std::string& attribute, const T& value)
-{
+PropertiesList single(const std::string& attribute, const T& value) {
     PropertiesList list;
     list.add(ApplProperty(attribute, typeCode<T>(), format(value), 0));
     return list;

@@ -4,7 +4,7 @@
 namespace App {
 enum DistributedClusterType : int {};
 enum CloudAppsInstanceType : int {};
-}
+}  // namespace App
 
 namespace KzEntities {
 enum EntityType : int {};
@@ -17,6 +17,6 @@ enum InstallOSType : int {};
 namespace Jov {
 enum EmailDiscoverByType : int {};
 enum ListPropertyLevels : int {};
-}
+}  // namespace Jov
 
 enum KZ_FILTERS_TYPES : int {};

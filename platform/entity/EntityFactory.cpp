@@ -6,7 +6,8 @@
 
 namespace {
 
-const std::initializer_list<unsigned long> kFileSystems = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 74};
+const std::initializer_list<unsigned long> kFileSystems = {1,  11, 17, 18, 19, 20, 21, 29,
+                                                           33, 34, 36, 38, 42, 43, 63, 74};
 
 template <class Base>
 struct Maker {
@@ -15,19 +16,16 @@ struct Maker {
 };
 
 template <class Base, class Derived>
-std::unique_ptr<Base> make(unsigned long first, unsigned long second)
-{
+std::unique_ptr<Base> make(unsigned long first, unsigned long second) {
     if constexpr (std::is_constructible_v<Derived, unsigned long, unsigned long>)
         return std::make_unique<Derived>(first, second);
     else
         return std::make_unique<Derived>(second);
 }
 
-bool listed(std::initializer_list<unsigned long> types, unsigned long type)
-{
+bool listed(std::initializer_list<unsigned long> types, unsigned long type) {
     for (unsigned long t : types)
-        if (t == type)
-            return true;
+        if (t == type) return true;
     return false;
 }
 
@@ -35,11 +33,9 @@ bool listed(std::initializer_list<unsigned long> types, unsigned long type)
 // unless the type is one of `plain` (types that use the base class itself).
 template <class Base>
 std::unique_ptr<Base> build(std::initializer_list<Maker<Base>> makers, std::initializer_list<unsigned long> plain,
-                            const char* level, unsigned long appType, unsigned long first, unsigned long second)
-{
+                            const char* level, unsigned long appType, unsigned long first, unsigned long second) {
     for (const Maker<Base>& maker : makers)
-        if (listed(maker.types, appType))
-            return maker.make(first, second);
+        if (listed(maker.types, appType)) return maker.make(first, second);
     if (!listed(plain, appType))
         EvDebug::DebugLvl("EntityFactory", 3, "no %s class for application type %lu; using the base class", level,
                           appType);
@@ -50,8 +46,7 @@ std::unique_ptr<Base> build(std::initializer_list<Maker<Base>> makers, std::init
 
 namespace EntityFactory {
 
-std::unique_ptr<KZApplicationType> makeAgentType(unsigned long clientId, unsigned long appType)
-{
+std::unique_ptr<KZApplicationType> makeAgentType(unsigned long clientId, unsigned long appType) {
     using B = KZApplicationType;
     return build<B>({{kFileSystems, &make<B, ApplicationTypeFS>},
                      {{12}, &make<B, ApplicationTypeNetwareFS>},
@@ -67,8 +62,7 @@ std::unique_ptr<KZApplicationType> makeAgentType(unsigned long clientId, unsigne
                     {}, "agent", appType, clientId, appType);
 }
 
-std::unique_ptr<Instance> makeInstance(unsigned long appType, unsigned long instanceId)
-{
+std::unique_ptr<Instance> makeInstance(unsigned long appType, unsigned long instanceId) {
     using B = Instance;
     return build<B>({{{106}, &make<B, InstanceTypeVirtualServer>},
                      {{64}, &make<B, DistributedClusterInstance>},
@@ -86,8 +80,7 @@ std::unique_ptr<Instance> makeInstance(unsigned long appType, unsigned long inst
                     kFileSystems, "instance", appType, appType, instanceId);
 }
 
-std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long backupSetId)
-{
+std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long backupSetId) {
     using B = BackupSet;
     return build<B>({{kFileSystems, &make<B, FsBackupSet>},
                      {{106}, &make<B, VirtualServerBackupSet>},
@@ -96,13 +89,12 @@ std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long ba
                     {}, "backup set", appType, appType, backupSetId);
 }
 
-std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned long subclientId)
-{
+std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned long subclientId) {
     using B = SubclientConf;
     // Types whose subclients use the common interface only.
     static const std::initializer_list<unsigned long> common = {
-        1,  10, 12, 17, 19, 21, 29,  36,  38,  63,  64,  74,  86,  124, 131, 25,  76,  40, 87, 6, 7, 51,
-        52, 59, 60, 77, 41, 24, 48,  47,  50,  71,  65,  75,  600, 601, 602, 604, 605, 606, 607, 134, 139, 301};
+        1,  10, 12, 17, 19, 21, 29, 36, 38, 63, 64, 74, 86,  124, 131, 25,  76,  40,  87,  6,   7,   51,
+        52, 59, 60, 77, 41, 24, 48, 47, 50, 71, 65, 75, 600, 601, 602, 604, 605, 606, 607, 134, 139, 301};
     return build<B>({{{13, 88}, &make<B, NASFsSubclientConfiguration>},
                      {{67, 68}, &make<B, MsXchgArchiverSubclient>},
                      {{8, 9, 14, 15, 27, 31, 32, 53, 54, 69, 78, 105, 137, 45, 56, 57, 82, 35, 44, 46, 55},

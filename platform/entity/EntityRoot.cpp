@@ -4,36 +4,29 @@
 
 namespace EntityRoot {
 
-int lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
-{
+int lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
     int status = EntityStore::lookup(kind, cache, state, tran);
     state.lookedUp = true;
     state.found = status == kEntityOk;
     return status;
 }
 
-int update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
-{
+int update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
     return EntityStore::update(kind, cache, state, tran);
 }
 
-std::string getErrorString(EntityKind, ApplProperties&, EntityState& state, int status)
-{
-    if (status == kEntityOk)
-        return std::string();
+std::string getErrorString(EntityKind, ApplProperties&, EntityState& state, int status) {
+    if (status == kEntityOk) return std::string();
     return state.lastError.empty() ? entityStatusText(status) : state.lastError;
 }
 
-int initProperties(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
-{
+int initProperties(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
     return lookup(kind, cache, state, tran);
 }
 
-int setProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const PropertiesList& list, void* tran)
-{
+int setProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const PropertiesList& list, void* tran) {
     int status = EntityStore::writeProperties(kind, state, list, tran);
-    if (status != kEntityOk)
-        return status;
+    if (status != kEntityOk) return status;
     for (const ApplProperty* property : list) {
         cache.updatePropCache(*property);
         state.staged.erase(property->getName());
@@ -42,43 +35,34 @@ int setProperties(EntityKind kind, ApplProperties& cache, EntityState& state, co
 }
 
 int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const PropertiesList& list,
-                     void* tran)
-{
+                     void* tran) {
     std::list<std::string> names;
-    for (const ApplProperty* property : list)
-        names.push_back(property->getName());
+    for (const ApplProperty* property : list) names.push_back(property->getName());
     return removeProperties(kind, cache, state, names, false, tran);
 }
 
-int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state,
-                     const std::list<std::string>& names, void* tran)
-{
+int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const std::list<std::string>& names,
+                     void* tran) {
     return removeProperties(kind, cache, state, names, false, tran);
 }
 
-int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state,
-                     const std::list<std::string>& names, bool keepCache, void* tran)
-{
+int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const std::list<std::string>& names,
+                     bool keepCache, void* tran) {
     int status = EntityStore::removeProperties(kind, state, names, tran);
-    if (status != kEntityOk)
-        return status;
+    if (status != kEntityOk) return status;
     for (const std::string& name : names) {
         state.staged.erase(name);
-        if (!keepCache)
-            cache.delFromPropCache(name);
+        if (!keepCache) cache.delFromPropCache(name);
     }
     return kEntityOk;
 }
 
-int updateContent(EntityKind kind, ApplBackupContent& content, EntityState& state, void* tran)
-{
+int updateContent(EntityKind kind, ApplBackupContent& content, EntityState& state, void* tran) {
     return EntityStore::writeContent(kind, state, content, tran);
 }
 
-int initContent(EntityKind kind, ApplBackupContent& content, EntityState& state, void* tran, bool reload, bool)
-{
-    if (content.isContentInitialized() && !reload)
-        return kEntityOk;
+int initContent(EntityKind kind, ApplBackupContent& content, EntityState& state, void* tran, bool reload, bool) {
+    if (content.isContentInitialized() && !reload) return kEntityOk;
     return EntityStore::readContent(kind, state, content, tran);
 }
 
@@ -87,14 +71,12 @@ int initContent(EntityKind kind, ApplBackupContent& content, EntityState& state,
 namespace EntityRoot {
 
 void addFromCallback(ApplProperties& cache, const std::string& name, unsigned long type, const std::string& value,
-                     unsigned long attribute)
-{
+                     unsigned long attribute) {
     cache.addToPropCache(name, static_cast<int>(type), value, static_cast<int>(attribute));
 }
 
 int updateFromCallback(ApplProperties& cache, const std::string& name, unsigned long type, const std::string& value,
-                       unsigned long attribute)
-{
+                       unsigned long attribute) {
     ApplProperty property(name, static_cast<int>(type), value, static_cast<int>(attribute));
     return cache.updatePropCache(property);
 }

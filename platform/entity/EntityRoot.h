@@ -19,11 +19,11 @@ int initProperties(EntityKind kind, ApplProperties& cache, EntityState& state, v
 int setProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const PropertiesList& list, void* tran);
 int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const PropertiesList& list,
                      void* tran);
-int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state,
-                     const std::list<std::string>& names, void* tran);
+int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const std::list<std::string>& names,
+                     void* tran);
 // As above; with `keepCache` the cached entries stay.
-int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state,
-                     const std::list<std::string>& names, bool keepCache, void* tran);
+int removeProperties(EntityKind kind, ApplProperties& cache, EntityState& state, const std::list<std::string>& names,
+                     bool keepCache, void* tran);
 
 int updateContent(EntityKind kind, ApplBackupContent& content, EntityState& state, void* tran);
 int initContent(EntityKind kind, ApplBackupContent& content, EntityState& state, void* tran, bool reload, bool lock);

@@ -1,7 +1,6 @@
 #include "platform/entity/EntityStatus.h"
 
-std::string entityStatusText(int status)
-{
+std::string entityStatusText(int status) {
     switch (status) {
     case kEntityOk: return "success";
     case kEntityNotFound: return "the value or entity was not found";

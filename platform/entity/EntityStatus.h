@@ -6,10 +6,10 @@
 
 enum EntityStatus : int {
     kEntityOk = 0,
-    kEntityNotFound = 0x80001,       // no such value or entity
-    kEntityNotAvailable = 0x80002,   // operation not available in this library
-    kEntityBadValue = 0x80003,       // a stored value does not convert to the asked type
-    kEntityNoStore = 0x80004,        // no database behind the object
+    kEntityNotFound = 0x80001,      // no such value or entity
+    kEntityNotAvailable = 0x80002,  // operation not available in this library
+    kEntityBadValue = 0x80003,      // a stored value does not convert to the asked type
+    kEntityNoStore = 0x80004,       // no database behind the object
 };
 
 std::string entityStatusText(int status);

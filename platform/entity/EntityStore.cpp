@@ -28,8 +28,7 @@ const int kNoRow = 100;
 const int kMoreRows = 1004;
 const int kDeletedSubclient = 4;
 
-const char* kindName(EntityKind kind)
-{
+const char* kindName(EntityKind kind) {
     switch (kind) {
     case EntityKind::Client: return "client";
     case EntityKind::AgentType: return "agent";
@@ -40,91 +39,68 @@ const char* kindName(EntityKind kind)
     return "entity";
 }
 
-int fail(EntityState& state, int status, const std::string& text)
-{
+int fail(EntityState& state, int status, const std::string& text) {
     state.lastError = text;
     return status;
 }
 
-int databaseError(EntityState& state, const DBtable& table, int status)
-{
+int databaseError(EntityState& state, const DBtable& table, int status) {
     return fail(state, status, table.getErrorStr(status));
 }
 
-int notFound(EntityKind kind, EntityState& state)
-{
+int notFound(EntityKind kind, EntityState& state) {
     return fail(state, kEntityNotFound,
                 std::string("the ") + kindName(kind) + " " + std::to_string(state.id) + " does not exist");
 }
 
-void setText(char* field, size_t size, const std::string& value)
-{
-    kzstrcpy(field, value.c_str(), size);
-}
+void setText(char* field, size_t size, const std::string& value) { kzstrcpy(field, value.c_str(), size); }
 
 template <size_t N>
-bool fits(const char (&)[N], const std::string& value)
-{
+bool fits(const char (&)[N], const std::string& value) {
     return value.size() < N;
 }
 
-bool fits(char* const&, const std::string&)
-{
-    return true;
-}
+bool fits(char* const&, const std::string&) { return true; }
 
 template <size_t N>
-void assignText(char (&field)[N], const std::string& value)
-{
+void assignText(char (&field)[N], const std::string& value) {
     setText(field, N, value);
 }
 
-void assignText(char*& field, const std::string& value)
-{
+void assignText(char*& field, const std::string& value) {
     delete[] field;
     field = new char[value.size() + 1];
     memcpy(field, value.c_str(), value.size() + 1);
 }
 
-std::string textOf(const char* field)
-{
-    return field ? field : "";
-}
+std::string textOf(const char* field) { return field ? field : ""; }
 
 // The first subclient row that places `column` = id under a client.
-int clientOfSubclients(const char* column, unsigned long id, unsigned long& clientId, DBtran* tran)
-{
+int clientOfSubclients(const char* column, unsigned long id, unsigned long& clientId, DBtran* tran) {
     APP_Application rows(tran);
     std::string where = std::string(column) + " = %lu";
     rows.setWhereArgs(where.c_str(), SqlArgs<unsigned long>(id).values, 1);
     int status = getOneRow(&rows, false, -1, 0);
-    if (status == 0 || status == kMoreRows)
-        clientId = static_cast<unsigned long>(rows.getDataPtr()->clientId);
+    if (status == 0 || status == kMoreRows) clientId = static_cast<unsigned long>(rows.getDataPtr()->clientId);
     return status == kMoreRows ? 0 : status;
 }
 
 // A name set by the caller since the last update stays.
-void loadName(EntityState& state, const char* stored)
-{
-    if (!state.nameStaged)
-        state.name = stored;
+void loadName(EntityState& state, const char* stored) {
+    if (!state.nameStaged) state.name = stored;
 }
 
 // The answer of a read of the entity's own row.
-int identityStatus(EntityKind kind, EntityState& state, const DBtable& table, int status)
-{
-    if (status == kNoRow)
-        return notFound(kind, state);
-    if (status != 0)
-        return databaseError(state, table, status);
+int identityStatus(EntityKind kind, EntityState& state, const DBtable& table, int status) {
+    if (status == kNoRow) return notFound(kind, state);
+    if (status != 0) return databaseError(state, table, status);
     state.componentId = state.id;
     return kEntityOk;
 }
 
 // An instance or backup set: its name row, and its client through its subclients.
 template <class Table>
-int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, DBtran* tran)
-{
+int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, DBtran* tran) {
     Table table(tran);
     table.setWhere("id = %lu", state.id);
     int status = getOneRow(&table, false, -1, 0);
@@ -139,21 +115,17 @@ int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, 
 }
 
 // The name of the agent's application type, from the type table.
-int readAgentTypeName(EntityState& state, DBtran* tran)
-{
+int readAgentTypeName(EntityState& state, DBtran* tran) {
     APP_jOVType type(tran);
     type.setWhere("type = %lu", state.id);
     int status = getOneRow(&type, false, -1, 0);
-    if (status == 0)
-        loadName(state, type.getDataPtr()->name);
+    if (status == 0) loadName(state, type.getDataPtr()->name);
     return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, type, status);
 }
 
 // Fills the identity of the entity: its name, client and property owner.
-int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
-{
-    if (state.id == 0)
-        return notFound(kind, state);
+int readIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
+    if (state.id == 0) return notFound(kind, state);
     switch (kind) {
     case EntityKind::Client: {
         APP_Client client(tran);
@@ -180,10 +152,8 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
                             " does not exist");
         return databaseError(state, agent, status);
     }
-    case EntityKind::Instance:
-        return readNamed<APP_InstanceName>(kind, "instance", state, tran);
-    case EntityKind::BackupSet:
-        return readNamed<APP_BackupSetName>(kind, "backupSet", state, tran);
+    case EntityKind::Instance: return readNamed<APP_InstanceName>(kind, "instance", state, tran);
+    case EntityKind::BackupSet: return readNamed<APP_BackupSetName>(kind, "backupSet", state, tran);
     case EntityKind::Subclient: {
         APP_Application subclient(tran);
         subclient.setWhere("id = %lu", state.id);
@@ -202,23 +172,20 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran)
 // The property rows of one kind of entity, in its own table.
 template <class Table>
 struct PropertyRows {
-    static int load(DBtran* tran, EntityState& state, ApplProperties& cache)
-    {
+    static int load(DBtran* tran, EntityState& state, ApplProperties& cache) {
         Table rows(tran);
         rows.setWhere("componentNameId = %lu AND modified = 0", state.componentId);
         int count = 0, status;
         while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
             auto* row = rows.getDataPtr();
-            if (state.staged.count(row->attrName))
-                continue;
+            if (state.staged.count(row->attrName)) continue;
             cache.updatePropCache(ApplProperty(row->attrName, row->attrType, textOf(row->attrVal), 0));
         }
         return status == kNoRow ? kEntityOk : databaseError(state, rows, status);
     }
 
     // Closes the current row of `name` (its modified becomes now).
-    static int close(DBtran* tran, EntityState& state, const std::string& name, long long now)
-    {
+    static int close(DBtran* tran, EntityState& state, const std::string& name, long long now) {
         Table current(tran);
         current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
         int status = current.rowUpdate("modified = %lld", now);
@@ -227,8 +194,7 @@ struct PropertyRows {
 
     // Keeps the current row when it already holds the value; otherwise closes
     // it and inserts the new current row.
-    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now)
-    {
+    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now) {
         Table current(tran);
         current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId,
                          property.getName());
@@ -236,10 +202,8 @@ struct PropertyRows {
         if (status == 0 && current.getDataPtr()->attrType == property.getType() &&
             textOf(current.getDataPtr()->attrVal) == property.getStringValue())
             return kEntityOk;
-        if (status != 0 && status != kNoRow && status != kMoreRows)
-            return databaseError(state, current, status);
-        if ((status = close(tran, state, property.getName(), now)) != kEntityOk)
-            return status;
+        if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
+        if ((status = close(tran, state, property.getName(), now)) != kEntityOk) return status;
         Table inserted(tran);
         auto* row = inserted.getDataPtr();
         if (!fits(row->attrName, property.getName()) || !fits(row->attrVal, property.getStringValue()))
@@ -257,8 +221,7 @@ struct PropertyRows {
 
 // Runs `work` with the kind's property table type.
 template <class Work>
-int withPropertyRows(EntityKind kind, Work work)
-{
+int withPropertyRows(EntityKind kind, Work work) {
     switch (kind) {
     case EntityKind::Client: return work(PropertyRows<APP_ClientProp>());
     case EntityKind::AgentType: return work(PropertyRows<APP_JOVProp>());
@@ -272,26 +235,22 @@ int withPropertyRows(EntityKind kind, Work work)
 // Runs `work` in the caller's transaction or one of its own, committed when
 // the work succeeds and rolled back when it fails.
 template <class Work>
-int inTransaction(EntityState& state, void* tran, Work work)
-{
+int inTransaction(EntityState& state, void* tran, Work work) {
     TranWrapper wrapper(static_cast<DBtran*>(tran), "EntityStore");
     std::string error;
-    if (long status = wrapper.ensureTran(&error))
-        return fail(state, static_cast<int>(status), error);
+    if (long status = wrapper.ensureTran(&error)) return fail(state, static_cast<int>(status), error);
     int status = work(static_cast<DBtran*>(wrapper));
     if (status != kEntityOk) {
         wrapper.rollbackIfOwnTran(&error);
         return status;
     }
-    if (long committed = wrapper.commitIfOwnTran(&error))
-        return fail(state, static_cast<int>(committed), error);
+    if (long committed = wrapper.commitIfOwnTran(&error)) return fail(state, static_cast<int>(committed), error);
     return kEntityOk;
 }
 
 // Applies the staged status bits to the entity's own row.
 template <class Table>
-int writeStatus(const char* column, unsigned long key, EntityState& state, DBtran* tran)
-{
+int writeStatus(const char* column, unsigned long key, EntityState& state, DBtran* tran) {
     Table table(tran);
     table.setWhere("id = %lu", key);
     std::string change = std::string(column) + " = (" + column + " | %d) & ~%d";
@@ -299,10 +258,8 @@ int writeStatus(const char* column, unsigned long key, EntityState& state, DBtra
     return status == 0 ? kEntityOk : databaseError(state, table, status);
 }
 
-int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran)
-{
-    if (!(state.statusSet | state.statusCleared))
-        return kEntityOk;
+int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran) {
+    if (!(state.statusSet | state.statusCleared)) return kEntityOk;
     int status = kEntityOk;
     switch (kind) {
     case EntityKind::Client: return kEntityNotAvailable;
@@ -320,10 +277,8 @@ int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran)
 
 // Writes a name set since the last update to the entity's own row.
 template <class Table>
-int writeName(const char* column, size_t width, EntityState& state, DBtran* tran)
-{
-    if (state.name.size() >= width)
-        return fail(state, kEntityBadValue, "the name " + state.name + " is too long");
+int writeName(const char* column, size_t width, EntityState& state, DBtran* tran) {
+    if (state.name.size() >= width) return fail(state, kEntityBadValue, "the name " + state.name + " is too long");
     Table table(tran);
     table.setWhere("id = %lu", state.id);
     std::string change = std::string(column) + " = '%s'";
@@ -331,10 +286,8 @@ int writeName(const char* column, size_t width, EntityState& state, DBtran* tran
     return status == 0 ? kEntityOk : databaseError(state, table, status);
 }
 
-int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran)
-{
-    if (!state.nameStaged)
-        return kEntityOk;
+int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran) {
+    if (!state.nameStaged) return kEntityOk;
     int status = kEntityNotAvailable;
     switch (kind) {
     case EntityKind::Instance:
@@ -351,40 +304,32 @@ int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran)
     }
     if (status == kEntityNotAvailable)
         return fail(state, status, std::string("the name of a ") + kindName(kind) + " is not changed here");
-    if (status == kEntityOk)
-        state.nameStaged = false;
+    if (status == kEntityOk) state.nameStaged = false;
     return status;
 }
 
-int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran)
-{
+int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
 }
 
 }  // namespace
 
-int EntityStore::lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
-{
+int EntityStore::lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
     DBtran* db = static_cast<DBtran*>(tran);
     int status = readIdentity(kind, state, db);
-    if (status != kEntityOk)
-        return status;
+    if (status != kEntityOk) return status;
     return withPropertyRows(kind, [&](auto rows) { return rows.load(db, state, cache); });
 }
 
-int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran)
-{
+int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
     PropertiesList staged;
     for (const std::string& name : state.staged)
-        if (const ApplProperty* property = cache.findInPropCache(name))
-            staged.add(*property);
+        if (const ApplProperty* property = cache.findInPropCache(name)) staged.add(*property);
     EntityState written = state;
     int status = inTransaction(written, tran, [&](DBtran* db) {
         int result = ensureIdentity(kind, written, db);
-        if (result == kEntityOk)
-            result = writeStatusBits(kind, written, db);
-        if (result == kEntityOk)
-            result = writeStagedName(kind, written, db);
+        if (result == kEntityOk) result = writeStatusBits(kind, written, db);
+        if (result == kEntityOk) result = writeStagedName(kind, written, db);
         return result == kEntityOk ? writeProperties(kind, written, staged, db) : result;
     });
     if (status != kEntityOk) {
@@ -396,8 +341,7 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
     return kEntityOk;
 }
 
-int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran)
-{
+int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran) {
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
@@ -408,8 +352,7 @@ int EntityStore::writeProperties(EntityKind kind, EntityState& state, const Prop
 }
 
 int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names,
-                                  void* tran)
-{
+                                  void* tran) {
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
@@ -423,12 +366,10 @@ namespace {
 enum ContentKind { kFiles = 0, kFilters = 1, kLinks = 2 };
 }
 
-int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran)
-{
+int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran) {
     DBtran* db = static_cast<DBtran*>(tran);
     int status = ensureIdentity(kind, state, db);
-    if (status != kEntityOk)
-        return status;
+    if (status != kEntityOk) return status;
     APP_EntityContent rows(db);
     rows.setWhere("ownerKind = %d AND ownerId = %lu", static_cast<int>(kind), state.id);
     content.clearContentCache();
@@ -438,8 +379,7 @@ int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupCont
         auto* row = rows.getDataPtr();
         lists[{row->contentKind, static_cast<unsigned int>(row->contentType)}].addToContent(textOf(row->path));
     }
-    if (status != kNoRow)
-        return databaseError(state, rows, status);
+    if (status != kNoRow) return databaseError(state, rows, status);
     for (const auto& [key, paths] : lists) {
         if (key.first == kFiles)
             content.simpleUpdateFiles(key.second, paths);
@@ -452,17 +392,14 @@ int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupCont
     return kEntityOk;
 }
 
-int EntityStore::writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran)
-{
+int EntityStore::writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran) {
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
-        if (status != kEntityOk)
-            return status;
+        if (status != kEntityOk) return status;
         APP_EntityContent old(db);
         old.setWhere("ownerKind = %d AND ownerId = %lu", static_cast<int>(kind), state.id);
         status = old.rowDelete();
-        if (status != 0 && status != kNoRow)
-            return databaseError(state, old, status);
+        if (status != 0 && status != kNoRow) return databaseError(state, old, status);
         long long now = static_cast<long long>(time(nullptr));
         auto insert = [&](int contentKind, unsigned int type, const BackupContent& paths) {
             for (const std::string* path : paths) {
@@ -474,24 +411,20 @@ int EntityStore::writeContent(EntityKind kind, EntityState& state, const ApplBac
                 record->contentType = static_cast<int>(type);
                 assignText(record->path, *path);
                 record->modified = now;
-                if (int inserted = row.rowInsert(true))
-                    return databaseError(state, row, inserted);
+                if (int inserted = row.rowInsert(true)) return databaseError(state, row, inserted);
             }
             return static_cast<int>(kEntityOk);
         };
         for (const auto& [type, paths] : content.contentFiles())
-            if ((status = insert(kFiles, type, paths)) != kEntityOk)
-                return status;
+            if ((status = insert(kFiles, type, paths)) != kEntityOk) return status;
         for (const auto& [type, paths] : content.contentFilters())
-            if ((status = insert(kFilters, type, paths)) != kEntityOk)
-                return status;
+            if ((status = insert(kFilters, type, paths)) != kEntityOk) return status;
         return insert(kLinks, 0, content.contentLinks());
     });
 }
 
 int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,
-                              void* tran)
-{
+                              void* tran) {
     APP_Client client(static_cast<DBtran*>(tran));
     client.setWhere("id = %lu", clientId);
     int status = clientId == 0 ? kNoRow : getOneRow(&client, false, -1, 0);
@@ -532,8 +465,7 @@ int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long
 }
 
 int EntityStore::readBackupSetContent(unsigned long backupSetId, int contentType,
-                                      std::list<SubclientContentInfo>& content, std::string& error, void* tran)
-{
+                                      std::list<SubclientContentInfo>& content, std::string& error, void* tran) {
     DBtran* db = static_cast<DBtran*>(tran);
     APP_Application subclients(db);
     subclients.setWhere("backupSet = %lu", backupSetId);
@@ -546,9 +478,10 @@ int EntityStore::readBackupSetContent(unsigned long backupSetId, int contentType
         return status;
     }
     APP_EntityContent rows(db);
-    rows.setWhere("ownerKind = %d AND contentKind = %d AND contentType = %d AND ownerId IN "
-                  "(SELECT id FROM APP_Application WHERE backupSet = %lu)",
-                  static_cast<int>(EntityKind::Subclient), static_cast<int>(kFiles), contentType, backupSetId);
+    rows.setWhere(
+        "ownerKind = %d AND contentKind = %d AND contentType = %d AND ownerId IN "
+        "(SELECT id FROM APP_Application WHERE backupSet = %lu)",
+        static_cast<int>(EntityKind::Subclient), static_cast<int>(kFiles), contentType, backupSetId);
     rows.setOrderBy("ownerId, id");
     count = 0;
     while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {

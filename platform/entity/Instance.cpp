@@ -1,41 +1,30 @@
 #include "platform/entity/EntityClasses.h"
 
-Instance::Instance(unsigned long instanceId)
-{
-    state_.id = instanceId;
-}
+Instance::Instance(unsigned long instanceId) { state_.id = instanceId; }
 
-void Instance::initContentCallback(unsigned long type, std::string path)
-{
+void Instance::initContentCallback(unsigned long type, std::string path) {
     addToContentCache(static_cast<int>(type), path);
 }
 
-void Instance::SetCaseSensitive(bool caseSensitive)
-{
+void Instance::SetCaseSensitive(bool caseSensitive) {
     if (caseSensitive)
         setContentCaseSensitive();
     else
         setContentCaseInsensitive();
 }
 
-int Instance::initAll(void* tran)
-{
-    return initContent(tran, true, false);
-}
+int Instance::initAll(void* tran) { return initContent(tran, true, false); }
 
-void Instance::getPropertiesCallback(std::string name, unsigned long type, std::string value, unsigned long attribute)
-{
+void Instance::getPropertiesCallback(std::string name, unsigned long type, std::string value, unsigned long attribute) {
     EntityRoot::addFromCallback(*this, name, type, value, attribute);
 }
 
 int Instance::getPropertiesCallbackUpdate(std::string name, unsigned long type, std::string value,
-                                          unsigned long attribute, bool)
-{
+                                          unsigned long attribute, bool) {
     return EntityRoot::updateFromCallback(*this, name, type, value, attribute);
 }
 
-Instance& Instance::operator=(const Instance& other)
-{
+Instance& Instance::operator=(const Instance& other) {
     ApplBackupContent::operator=(other);
     ApplProperties::operator=(other);
     state_ = other.state_;

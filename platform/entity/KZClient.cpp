@@ -5,19 +5,16 @@
 
 KZClient::KZClient(unsigned long clientId) : m_clientId(static_cast<long long>(clientId)), m_properties(clientId) {}
 
-KZClient::KZClient(const KZClient& other) : m_properties(static_cast<unsigned long>(other.m_clientId))
-{
+KZClient::KZClient(const KZClient& other) : m_properties(static_cast<unsigned long>(other.m_clientId)) {
     *this = other;
 }
 
 KZClient::~KZClient() = default;
 
-KZClient& KZClient::operator=(const KZClient& other)
-{
+KZClient& KZClient::operator=(const KZClient& other) {
     m_info = other.m_info;
     m_halvornId = other.m_halvornId;
-    for (int i = 0; i < kPlatformCount; ++i)
-        m_platforms[i] = other.m_platforms[i];
+    for (int i = 0; i < kPlatformCount; ++i) m_platforms[i] = other.m_platforms[i];
     m_clientId = other.m_clientId;
     m_platformCount = other.m_platformCount;
     m_found = other.m_found;
@@ -25,155 +22,100 @@ KZClient& KZClient::operator=(const KZClient& other)
     m_status = other.m_status;
     m_error = other.m_error;
     // The properties follow the client they belong to.
-    if (this != &other)
-        m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
+    if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
     return *this;
 }
 
-int KZClient::lookup(void* tran)
-{
+int KZClient::lookup(void* tran) {
     m_lookedUp = true;
     m_status = EntityStore::lookupClient(static_cast<unsigned long>(m_clientId), m_info, m_halvornId, m_error, tran);
     m_found = m_status == kEntityOk;
     return m_status;
 }
 
-int KZClient::ensureLoaded(void* tran)
-{
-    if (m_found)
-        return kEntityOk;
+int KZClient::ensureLoaded(void* tran) {
+    if (m_found) return kEntityOk;
     return m_lookedUp ? m_status : lookup(tran);
 }
 
-std::string KZClient::getErrorString(int status) const
-{
-    if (status == kEntityOk)
-        return std::string();
+std::string KZClient::getErrorString(int status) const {
+    if (status == kEntityOk) return std::string();
     return m_error.empty() ? entityStatusText(status) : m_error;
 }
 
 template <class T, class V>
-int KZClient::readField(T& out, const V& field, void* tran)
-{
+int KZClient::readField(T& out, const V& field, void* tran) {
     int status = ensureLoaded(tran);
-    if (status == kEntityOk)
-        out = static_cast<T>(field);
+    if (status == kEntityOk) out = static_cast<T>(field);
     return status;
 }
 
-int KZClient::getClientId(unsigned long& id, void*)
-{
+int KZClient::getClientId(unsigned long& id, void*) {
     id = static_cast<unsigned long>(m_clientId);
     return kEntityOk;
 }
 
-int KZClient::getName(std::string& name, void* tran)
-{
-    return readField(name, m_info.name, tran);
-}
+int KZClient::getName(std::string& name, void* tran) { return readField(name, m_info.name, tran); }
 
-int KZClient::getDisplayName(std::string& name, void* tran)
-{
-    return readField(name, m_info.displayName, tran);
-}
+int KZClient::getDisplayName(std::string& name, void* tran) { return readField(name, m_info.displayName, tran); }
 
-int KZClient::getNetworkHostname(std::string& hostname, void* tran)
-{
+int KZClient::getNetworkHostname(std::string& hostname, void* tran) {
     return readField(hostname, m_info.netHostname, tran);
 }
 
-int KZClient::getNetworkHostnameMangled(std::string& hostname, void* tran)
-{
+int KZClient::getNetworkHostnameMangled(std::string& hostname, void* tran) {
     return getNetworkHostname(hostname, tran);
 }
 
-int KZClient::getOQHostname(std::string& hostname, void* tran)
-{
-    return readField(hostname, m_info.oqHostName, tran);
-}
+int KZClient::getOQHostname(std::string& hostname, void* tran) { return readField(hostname, m_info.oqHostName, tran); }
 
-int KZClient::getReleaseId(unsigned long& releaseId, void* tran)
-{
+int KZClient::getReleaseId(unsigned long& releaseId, void* tran) {
     return readField(releaseId, m_info.releaseId, tran);
 }
 
-int KZClient::getOperatingSystemId(unsigned long& osId, void* tran)
-{
+int KZClient::getOperatingSystemId(unsigned long& osId, void* tran) {
     return readField(osId, m_info.simOperatingSystemId, tran);
 }
 
-int KZClient::getGUIDStr(std::string& guid, void* tran)
-{
-    return readField(guid, m_info.guid, tran);
-}
+int KZClient::getGUIDStr(std::string& guid, void* tran) { return readField(guid, m_info.guid, tran); }
 
-int KZClient::getjobResultDirectory(std::string& directory, void* tran)
-{
+int KZClient::getjobResultDirectory(std::string& directory, void* tran) {
     return readField(directory, m_info.jobResultDir, tran);
 }
 
-int KZClient::getClientDescription(std::string& description, void* tran)
-{
+int KZClient::getClientDescription(std::string& description, void* tran) {
     return readField(description, m_info.clientDescription, tran);
 }
 
-int KZClient::getKZDPort(unsigned long& port, void* tran)
-{
-    return readField(port, m_info.kzdPort, tran);
-}
+int KZClient::getKZDPort(unsigned long& port, void* tran) { return readField(port, m_info.kzdPort, tran); }
 
-int KZClient::getevmgrcPort(unsigned long& port, void* tran)
-{
-    return readField(port, m_info.evmgrcPort, tran);
-}
+int KZClient::getevmgrcPort(unsigned long& port, void* tran) { return readField(port, m_info.evmgrcPort, tran); }
 
-int KZClient::getOperatingSystemId(int& osId, void* tran)
-{
-    return readField(osId, m_info.simOperatingSystemId, tran);
-}
+int KZClient::getOperatingSystemId(int& osId, void* tran) { return readField(osId, m_info.simOperatingSystemId, tran); }
 
-int KZClient::readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran)
-{
+int KZClient::readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran) {
     int status = ensureLoaded(tran);
     return status == kEntityOk ? (m_properties.*read)(flag, tran) : status;
 }
 
-int KZClient::isNASClient(bool& flag, void* tran)
-{
-    return readProperty(&ClientProperties::isNASClient, flag, tran);
-}
+int KZClient::isNASClient(bool& flag, void* tran) { return readProperty(&ClientProperties::isNASClient, flag, tran); }
 
-int KZClient::isNonNDMPClient(bool& flag, void* tran)
-{
+int KZClient::isNonNDMPClient(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isNonNDMPClient, flag, tran);
 }
 
-int KZClient::isRacClient(bool& flag, void* tran)
-{
-    return readProperty(&ClientProperties::isRacClient, flag, tran);
-}
+int KZClient::isRacClient(bool& flag, void* tran) { return readProperty(&ClientProperties::isRacClient, flag, tran); }
 
-int KZClient::isDpfClient(bool& flag, void* tran)
-{
-    return readProperty(&ClientProperties::isDpfClient, flag, tran);
-}
+int KZClient::isDpfClient(bool& flag, void* tran) { return readProperty(&ClientProperties::isDpfClient, flag, tran); }
 
-int KZClient::isDAGClient(bool& flag, void* tran)
-{
-    return readProperty(&ClientProperties::isDAGClient, flag, tran);
-}
+int KZClient::isDAGClient(bool& flag, void* tran) { return readProperty(&ClientProperties::isDAGClient, flag, tran); }
 
-int KZClient::isDAGAssociatedClient(bool& flag, void* tran)
-{
+int KZClient::isDAGAssociatedClient(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDAGAssociatedClient, flag, tran);
 }
 
-int KZClient::isHJPclient(bool& flag, void* tran)
-{
-    return readProperty(&ClientProperties::isHJPclient, flag, tran);
-}
+int KZClient::isHJPclient(bool& flag, void* tran) { return readProperty(&ClientProperties::isHJPclient, flag, tran); }
 
-int KZClient::isDummyClientForFirewallSet(bool& flag, void* tran)
-{
+int KZClient::isDummyClientForFirewallSet(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDummyClientForFirewallSet, flag, tran);
 }

@@ -3,29 +3,24 @@
 #include "platform/entity/EntityAccess.h"
 
 namespace {
-int unavailable(const char* operation)
-{
+int unavailable(const char* operation) {
     std::string error;
     return EntityAccess::unavailable(error, operation);
 }
 }  // namespace
 
-int LibConfig_MHJ::AddHalvornMetaData(int, App::HalvornMetadata, bool)
-{
+int LibConfig_MHJ::AddHalvornMetaData(int, App::HalvornMetadata, bool) {
     return unavailable("LibConfig_MHJ::AddHalvornMetaData");
 }
 
-int LibConfig_MHJ::GetHalvornMetadata(int, App::HalvornMetadata&)
-{
+int LibConfig_MHJ::GetHalvornMetadata(int, App::HalvornMetadata&) {
     return unavailable("LibConfig_MHJ::GetHalvornMetadata");
 }
 
-int LibConfig_MHJ::GetDefaultHalvornConfiguration(std::string&)
-{
+int LibConfig_MHJ::GetDefaultHalvornConfiguration(std::string&) {
     return unavailable("LibConfig_MHJ::GetDefaultHalvornConfiguration");
 }
 
-int LibConfig_MHJ::SetDefaultHalvornConfiguration(std::string&)
-{
+int LibConfig_MHJ::SetDefaultHalvornConfiguration(std::string&) {
     return unavailable("LibConfig_MHJ::SetDefaultHalvornConfiguration");
 }

@@ -1,7 +1,6 @@
 #include "platform/entity/ServiceRecords.h"
 
-manageEntityAssociationInfo::~manageEntityAssociationInfo()
-{
+manageEntityAssociationInfo::~manageEntityAssociationInfo() {
     for (auto* list : {&entities2, &entities1, &entities3}) {
         delete *list;
         *list = nullptr;

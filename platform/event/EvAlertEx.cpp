@@ -1,8 +1,8 @@
 #include "platform/event/EvAlertEx.h"
 
-#include "platform/log/EvDebug.h"
 #include "platform/event/EvRecordStore.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/log/EvDebug.h"
 
 #include <string>
 
@@ -72,9 +72,11 @@ std::vector<std::string> EvAlertEx::renderedComments() const {
     for (size_t i = 0; i < m_eventMsgList.size(); ++i) {
         if (m_eventMsgList[i].m_argumentType != AlertEventMsg::kCommentStart) continue;
         ArgumentInfo arguments;
-        for (size_t j = i + 1; j < m_eventMsgList.size() && m_eventMsgList[j].m_argumentType != AlertEventMsg::kCommentStart; ++j)
+        for (size_t j = i + 1;
+             j < m_eventMsgList.size() && m_eventMsgList[j].m_argumentType != AlertEventMsg::kCommentStart; ++j)
             arguments << m_eventMsgList[j].m_text.c_str();
-        comments.push_back(MessageCatalogue::render(static_cast<unsigned long>(m_eventMsgList[i].m_commentMessageId), arguments));
+        comments.push_back(
+            MessageCatalogue::render(static_cast<unsigned long>(m_eventMsgList[i].m_commentMessageId), arguments));
     }
     return comments;
 }

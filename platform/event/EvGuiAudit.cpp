@@ -1,7 +1,7 @@
 #include "platform/event/EvGuiAudit.h"
 
-#include "platform/log/EvDebug.h"
 #include "platform/event/EvRecordStore.h"
+#include "platform/log/EvDebug.h"
 
 void EvGuiAudit::addGUIAuditParam(EvMessageContainer container, long value1, long value2, const char* text1,
                                   const char* text2) {

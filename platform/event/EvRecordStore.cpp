@@ -3,9 +3,9 @@
 #include "platform/db/DbDeferred.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
-#include "platform/log/EvDebug.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/log/EvDebug.h"
 
 #include <cstdio>
 #include <ctime>
@@ -44,10 +44,11 @@ int write(const char* what, DBtran* tran, std::vector<DbStatement> statements) {
 }  // namespace
 
 int EvRecordStore::writeEvent(const EvEventRecord& event) {
-    return write("event", nullptr,
-                 {{"INSERT INTO EvEvents (created, severity, messageId, localeId, detail1, detail2, text) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                   {now(), event.severity, event.messageId, event.localeId, event.detail1, event.detail2, event.text}}});
+    return write(
+        "event", nullptr,
+        {{"INSERT INTO EvEvents (created, severity, messageId, localeId, detail1, detail2, text) "
+          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+          {now(), event.severity, event.messageId, event.localeId, event.detail1, event.detail2, event.text}}});
 }
 
 int EvRecordStore::writeAlert(const EvAlertEx& alert) {
@@ -60,20 +61,42 @@ int EvRecordStore::writeAlert(const EvAlertEx& alert) {
          "instanceId, instanceName, backupsetId, backupsetName, subclientId, subclientName, brankelId, brankelName, "
          "jobId, whomId, schedPolicyId, comment, msgString, comments) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
          "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29)",
-         {key, now(), alert.getAlertId(), alert.getAlertType(), alert.getAlertCriteria(), alert.getAlertStatus(),
-          alert.getCondition(), alert.getHalvornId(), alert.getHalvornName(), alert.getClientGroupId(),
-          alert.getClientGroupName(), alert.getClientId(), alert.getClientName(), alert.getappTypeId(),
-          alert.getappTypeName(), alert.getInstanceId(), alert.getInstanceName(), alert.getBackupsetId(),
-          alert.getBackupsetName(), alert.getSubClientId(), alert.getSubClientName(), alert.getBrankelId(),
-          alert.getBrankelName(), alert.getJobId(), alert.getWhomId(), alert.getSchedPolicyId(), alert.getComment(),
-          alert.getMsgString(), comments}}};
+         {key,
+          now(),
+          alert.getAlertId(),
+          alert.getAlertType(),
+          alert.getAlertCriteria(),
+          alert.getAlertStatus(),
+          alert.getCondition(),
+          alert.getHalvornId(),
+          alert.getHalvornName(),
+          alert.getClientGroupId(),
+          alert.getClientGroupName(),
+          alert.getClientId(),
+          alert.getClientName(),
+          alert.getappTypeId(),
+          alert.getappTypeName(),
+          alert.getInstanceId(),
+          alert.getInstanceName(),
+          alert.getBackupsetId(),
+          alert.getBackupsetName(),
+          alert.getSubClientId(),
+          alert.getSubClientName(),
+          alert.getBrankelId(),
+          alert.getBrankelName(),
+          alert.getJobId(),
+          alert.getWhomId(),
+          alert.getSchedPolicyId(),
+          alert.getComment(),
+          alert.getMsgString(),
+          comments}}};
     const auto& entries = alert.getEventMsgList();
     for (size_t i = 0; i < entries.size(); ++i)
-        statements.push_back({"INSERT INTO EvAlertComments (alertKey, position, eventMessageId, commentMessageId, "
-                              "argumentType, sequence, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-                              {key, static_cast<long long>(i), entries[i].m_eventMessageId,
-                               entries[i].m_commentMessageId, entries[i].m_argumentType, entries[i].m_sequence,
-                               entries[i].m_text}});
+        statements.push_back(
+            {"INSERT INTO EvAlertComments (alertKey, position, eventMessageId, commentMessageId, "
+             "argumentType, sequence, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+             {key, static_cast<long long>(i), entries[i].m_eventMessageId, entries[i].m_commentMessageId,
+              entries[i].m_argumentType, entries[i].m_sequence, entries[i].m_text}});
     return write("alert", nullptr, std::move(statements));
 }
 
@@ -87,10 +110,10 @@ int EvRecordStore::writeAudit(const EvGuiAudit& audit) {
           MessageCatalogue::render(static_cast<unsigned>(audit.operation()), ArgumentInfo())}}};
     const auto& params = audit.params();
     for (size_t i = 0; i < params.size(); ++i)
-        statements.push_back({"INSERT INTO EvGuiAuditParams (auditKey, position, messageId, value1, value2, text1, "
-                              "text2, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                              {key, static_cast<long long>(i), static_cast<unsigned>(params[i].m_container.GetMessageID()),
-                               params[i].m_value1, params[i].m_value2, params[i].m_text1, params[i].m_text2,
-                               params[i].m_text}});
+        statements.push_back(
+            {"INSERT INTO EvGuiAuditParams (auditKey, position, messageId, value1, value2, text1, "
+             "text2, text) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+             {key, static_cast<long long>(i), static_cast<unsigned>(params[i].m_container.GetMessageID()),
+              params[i].m_value1, params[i].m_value2, params[i].m_text1, params[i].m_text2, params[i].m_text}});
     return write("audit entry", audit.tran(), std::move(statements));
 }

@@ -40,9 +40,7 @@ bool KZLastError::addArgument(const void* data, size_t length) {
     return true;
 }
 
-void KZLastError::setText(const char* text) {
-    std::snprintf(m_text, kTextSize, "%s", text ? text : "");
-}
+void KZLastError::setText(const char* text) { std::snprintf(m_text, kTextSize, "%s", text ? text : ""); }
 
 std::string KZLastError::formatLastErrorMessage() const {
     if (m_text[0]) return m_text;

@@ -52,11 +52,15 @@ std::string formatPlace(const std::string& spec, char conversion, const Argument
     case 'X':
     case 'o':
         if (!arguments.isNumber(index)) break;
-        std::snprintf(buffer, sizeof buffer, (format + (conversion == 'u' ? PRIu64 : conversion == 'x' ? PRIx64 : conversion == 'X' ? PRIX64 : PRIo64)).c_str(),
+        std::snprintf(buffer, sizeof buffer,
+                      (format + (conversion == 'u'   ? PRIu64
+                                 : conversion == 'x' ? PRIx64
+                                 : conversion == 'X' ? PRIX64
+                                                     : PRIo64))
+                          .c_str(),
                       arguments.unsignedValue(index));
         return buffer;
-    default:
-        break;
+    default: break;
     }
     return arguments.text(index);
 }

@@ -1,6 +1,3 @@
 #include "platform/event/XmlBinaryLogger.h"
 
-void XmlBinaryLogger::initialize()
-{
-    m_state = 0;
-}
+void XmlBinaryLogger::initialize() { m_state = 0; }

@@ -1,5 +1,8 @@
 #include "platform/log/EvDebug.h"
 
+#include <sys/syscall.h>
+#include <sys/time.h>
+#include <unistd.h>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -7,9 +10,6 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
-#include <sys/syscall.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 namespace {
 
@@ -93,10 +93,10 @@ void write(int level, const char* tag, const char* format, va_list args) {
 
 }  // namespace
 
-#define EV_FORWARD(level)                 \
-    va_list args;                         \
-    va_start(args, format);               \
-    write(level, tag, format, args);      \
+#define EV_FORWARD(level)            \
+    va_list args;                    \
+    va_start(args, format);          \
+    write(level, tag, format, args); \
     va_end(args)
 
 void EvDebug::Error(const char* tag, const char* format, ...) { EV_FORWARD(1); }

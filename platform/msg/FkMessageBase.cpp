@@ -31,8 +31,10 @@ KindType<K>* mutableValueOf(FkMessageData& data, int num) {
 
 template <FkFieldKind K>
 KindType<K>& put(FkMessageData& data, int pos, int num, const KindType<K>& value) {
-    FkFieldSlot& slot = data.fields.insert_or_assign(
-        num, FkFieldSlot{pos, FkFieldValue(std::in_place_index<static_cast<size_t>(K)>, value)}).first->second;
+    FkFieldSlot& slot =
+        data.fields
+            .insert_or_assign(num, FkFieldSlot{pos, FkFieldValue(std::in_place_index<static_cast<size_t>(K)>, value)})
+            .first->second;
     return std::get<static_cast<size_t>(K)>(slot.value);
 }
 
@@ -44,7 +46,8 @@ const FkProtectedText kEmptyPassword;
 FkMessageBase::FkMessageBase(int set, int cls) : set_(set), cls_(cls) {}
 
 FkMessageBase::FkMessageBase(const FkMessageBase& other)
-    : set_(other.set_), cls_(other.cls_),
+    : set_(other.set_),
+      cls_(other.cls_),
       data_(other.data_ ? std::make_unique<FkMessageData>(*other.data_) : nullptr) {}
 
 FkMessageBase& FkMessageBase::operator=(const FkMessageBase& other) {
@@ -124,9 +127,7 @@ std::string FkMessageBase::logXML() const {
     return out;
 }
 
-int FkMessageBase::unserialize(const std::string& text, KzXMLContextInfo* context) {
-    return fkReadXml(*this, text);
-}
+int FkMessageBase::unserialize(const std::string& text, KzXMLContextInfo* context) { return fkReadXml(*this, text); }
 
 int FkMessageBase::unserialize(const char* text, KzXMLContextInfo* context) {
     return fkReadXml(*this, text ? std::string_view(text) : std::string_view());
@@ -200,8 +201,7 @@ FkMessageBase* FkMessageBase::objectSlot(bool create, int pos, int num, uint32_t
     return create ? &put<FkFieldKind::Message>(mutableData(), pos, num, prototype) : nullptr;
 }
 
-FkMessageBase* FkMessageBase::getObjectAccessor(bool create, int pos, int num, uint32_t classKey,
-                                                uint32_t fieldKey) {
+FkMessageBase* FkMessageBase::getObjectAccessor(bool create, int pos, int num, uint32_t classKey, uint32_t fieldKey) {
     if (data_) {
         if (FkMessageBase* slot = mutableValueOf<FkFieldKind::Message>(*data_, num)) return slot;
     }

@@ -27,7 +27,7 @@ constexpr int BadFieldValue = 0x7F04;
 constexpr int SerializeFailed = 0x7F05;
 constexpr int BadBinary = 0x7F06;
 constexpr int UnknownClass = 0x7F07;
-}
+}  // namespace FkError
 
 class FkMessageBase {
 public:
@@ -71,11 +71,9 @@ public:
     const std::string& getstringByRef(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
     void setbstring(const std::string& bytes, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
     std::string getbstring(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
-    void setpstringobject(const FkProtectedText& value, int pos, int num, uint32_t classKey = 0,
-                          uint32_t fieldKey = 0);
+    void setpstringobject(const FkProtectedText& value, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
     FkProtectedText getpstringobject(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
-    const FkProtectedText& getpstringobjectByRef(int pos, int num, uint32_t classKey = 0,
-                                                 uint32_t fieldKey = 0) const;
+    const FkProtectedText& getpstringobjectByRef(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
 
     // The slot of a nested message, made (with the class its definition
     // names) when `create` is true; null when absent and not created.
@@ -86,8 +84,7 @@ public:
         return static_cast<T*>(objectSlot(create, pos, num, classKey, fieldKey, T()));
     }
     // Copies `child` into the field.
-    void setObjectAccessor(const FkMessageBase& child, int pos, int num, uint32_t classKey = 0,
-                           uint32_t fieldKey = 0);
+    void setObjectAccessor(const FkMessageBase& child, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
 
     std::vector<FkMessageBase>* getlistobject(int pos, int num, uint32_t classKey, uint32_t fieldKey, bool create);
     template <class T>
@@ -103,8 +100,7 @@ public:
     }
 
     std::vector<int64_t>* getlistint64(int pos, int num, uint32_t classKey, uint32_t fieldKey, bool create);
-    void setlistint64(const std::vector<int64_t>& list, int pos, int num, uint32_t classKey = 0,
-                      uint32_t fieldKey = 0);
+    void setlistint64(const std::vector<int64_t>& list, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
     std::vector<std::string>* getliststring(int pos, int num, uint32_t classKey, uint32_t fieldKey, bool create);
     void setliststring(const std::vector<std::string>& list, int pos, int num, uint32_t classKey = 0,
                        uint32_t fieldKey = 0);
@@ -175,8 +171,7 @@ private:
     }
     FkMessageBase* objectSlot(bool create, int pos, int num, uint32_t classKey, uint32_t fieldKey,
                               const FkMessageBase& prototype);
-    void setMessageList(const std::vector<FkMessageBase>& list, int pos, int num, uint32_t classKey,
-                        uint32_t fieldKey);
+    void setMessageList(const std::vector<FkMessageBase>& list, int pos, int num, uint32_t classKey, uint32_t fieldKey);
 
     int set_;
     int cls_;

@@ -57,10 +57,9 @@ const FkFieldDef* FkClassDef::fieldByXmlName(std::string_view xmlName) const {
 const FkClassDef* FkMessageRegistry::byPair(int set, int cls) {
     const FkCatalog& cat = fkCatalog();
     const FkClassDef* end = cat.classes + cat.classCount;
-    const FkClassDef* it = std::lower_bound(cat.classes, end, std::make_pair(set, cls),
-                                            [](const FkClassDef& c, const std::pair<int, int>& pair) {
-                                                return std::make_pair(c.set, c.cls) < pair;
-                                            });
+    const FkClassDef* it = std::lower_bound(
+        cat.classes, end, std::make_pair(set, cls),
+        [](const FkClassDef& c, const std::pair<int, int>& pair) { return std::make_pair(c.set, c.cls) < pair; });
     return it != end && it->set == set && it->cls == cls ? it : nullptr;
 }
 

@@ -5,7 +5,7 @@
 namespace {
 std::atomic<bool> gFailInitialize{false};
 std::atomic<bool> gFailSerialize{false};
-}
+}  // namespace
 
 void FkMessageTestHooks::failInitialize(bool fail) { gFailInitialize = fail; }
 void FkMessageTestHooks::failSerialize(bool fail) { gFailSerialize = fail; }

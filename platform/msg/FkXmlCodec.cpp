@@ -32,16 +32,11 @@ bool isList(FkFieldKind kind) {
 
 bool isAttribute(const FkFieldSlot& slot) {
     switch (slot.kind()) {
-        case FkFieldKind::Message:
-            return false;
-        case FkFieldKind::MessageList:
-            return std::get<5>(slot.value).empty();
-        case FkFieldKind::Int64List:
-            return std::get<6>(slot.value).empty();
-        case FkFieldKind::TextList:
-            return std::get<7>(slot.value).empty();
-        default:
-            return true;
+    case FkFieldKind::Message: return false;
+    case FkFieldKind::MessageList: return std::get<5>(slot.value).empty();
+    case FkFieldKind::Int64List: return std::get<6>(slot.value).empty();
+    case FkFieldKind::TextList: return std::get<7>(slot.value).empty();
+    default: return true;
     }
 }
 
@@ -95,7 +90,8 @@ public:
         }
         // Stable, and without the buffer that std::stable_sort takes: they are mostly in order already.
         for (Entry* it = first; it != last; ++it)
-            for (Entry* at = it; at != first && (*(at - 1))->second.pos > (*at)->second.pos; --at) std::swap(*at, *(at - 1));
+            for (Entry* at = it; at != first && (*(at - 1))->second.pos > (*at)->second.pos; --at)
+                std::swap(*at, *(at - 1));
         for (Entry* it = first; it != last; ++it) {
             Entry entry = *it;
             if (isAttribute(entry->second)) {
@@ -147,25 +143,24 @@ private:
         const Name field = fieldName(def, num, slot);
         const char* name = field.text();
         switch (slot.kind()) {
-            case FkFieldKind::Int64: {
-                char digits[24];
-                auto end = std::to_chars(digits, digits + sizeof digits, std::get<0>(slot.value)).ptr;
-                return attribute(name, "", std::string_view(digits, end - digits));
-            }
-            case FkFieldKind::Text:
-                return attribute(name, "", std::get<1>(slot.value));
-            case FkFieldKind::Password: {
-                const FkProtectedText& p = std::get<2>(slot.value);
-                if (int rc = attribute(name, "", mask_ ? std::string_view(kPasswordMask) : p.value)) return rc;
-                return attribute(name, kEncSuffix, std::to_string(p.encryptionType));
-            }
-            case FkFieldKind::Bytes: {
-                std::string encoded;
-                appendBase64(encoded, std::get<3>(slot.value));
-                return attribute(name, "", encoded);
-            }
-            default:  // a list that was set but is empty
-                return attribute(name, "", "");
+        case FkFieldKind::Int64: {
+            char digits[24];
+            auto end = std::to_chars(digits, digits + sizeof digits, std::get<0>(slot.value)).ptr;
+            return attribute(name, "", std::string_view(digits, end - digits));
+        }
+        case FkFieldKind::Text: return attribute(name, "", std::get<1>(slot.value));
+        case FkFieldKind::Password: {
+            const FkProtectedText& p = std::get<2>(slot.value);
+            if (int rc = attribute(name, "", mask_ ? std::string_view(kPasswordMask) : p.value)) return rc;
+            return attribute(name, kEncSuffix, std::to_string(p.encryptionType));
+        }
+        case FkFieldKind::Bytes: {
+            std::string encoded;
+            appendBase64(encoded, std::get<3>(slot.value));
+            return attribute(name, "", encoded);
+        }
+        default:  // a list that was set but is empty
+            return attribute(name, "", "");
         }
     }
 
@@ -174,32 +169,32 @@ private:
         const char* name = field.text();
         const FkFieldDef* fdef = field.def;
         switch (slot.kind()) {
-            case FkFieldKind::Message:
-                return nested(name, fdef, std::get<4>(slot.value));
-            case FkFieldKind::MessageList:
-                for (const FkMessageBase& item : std::get<5>(slot.value)) {
-                    if (int rc = nested(name, fdef, item)) return rc;
-                }
-                return 0;
-            case FkFieldKind::Int64List:
-                for (int64_t item : std::get<6>(slot.value)) {
-                    char digits[24];
-                    auto end = std::to_chars(digits, digits + sizeof digits, item).ptr;
-                    textElement(name, std::string_view(digits, end - digits));
-                }
-                return 0;
-            default:
-                for (const std::string& item : std::get<7>(slot.value)) {
-                    if (int rc = textElement(name, item)) return rc;
-                }
-                return 0;
+        case FkFieldKind::Message: return nested(name, fdef, std::get<4>(slot.value));
+        case FkFieldKind::MessageList:
+            for (const FkMessageBase& item : std::get<5>(slot.value)) {
+                if (int rc = nested(name, fdef, item)) return rc;
+            }
+            return 0;
+        case FkFieldKind::Int64List:
+            for (int64_t item : std::get<6>(slot.value)) {
+                char digits[24];
+                auto end = std::to_chars(digits, digits + sizeof digits, item).ptr;
+                textElement(name, std::string_view(digits, end - digits));
+            }
+            return 0;
+        default:
+            for (const std::string& item : std::get<7>(slot.value)) {
+                if (int rc = textElement(name, item)) return rc;
+            }
+            return 0;
         }
     }
 
     int nested(const char* name, const FkFieldDef* fdef, const FkMessageBase& child) {
         const bool classGiven =
             fdef && fdef->childSet == child.getSetNumber() && fdef->childClass == child.getClassNumber();
-        const FkClassDef* cls = classGiven ? nullptr : FkMessageRegistry::byPair(child.getSetNumber(), child.getClassNumber());
+        const FkClassDef* cls =
+            classGiven ? nullptr : FkMessageRegistry::byPair(child.getSetNumber(), child.getClassNumber());
         return element(name, child, cls ? cls->tagName : nullptr);
     }
 
@@ -228,8 +223,12 @@ private:
         size_t plain = 0;  // start of the run of characters that need no escape
         for (size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;"
-                               : c == '"' ? "&quot;" : c == '\'' ? "&apos;" : nullptr;
+            const char* entity = c == '&'    ? "&amp;"
+                                 : c == '<'  ? "&lt;"
+                                 : c == '>'  ? "&gt;"
+                                 : c == '"'  ? "&quot;"
+                                 : c == '\'' ? "&apos;"
+                                             : nullptr;
             if (!entity && static_cast<unsigned char>(c) >= 0x20) continue;
             out_.append(text.data() + plain, i - plain);
             plain = i + 1;
@@ -343,35 +342,32 @@ private:
                std::string_view name) {
         FkFieldValue parsed;
         switch (ref.kind) {
-            case FkFieldKind::Int64: {
-                int64_t number;
-                if (!parseInt64(value, number)) return badValue(ref);
-                parsed.emplace<0>(number);
-                break;
-            }
-            case FkFieldKind::Text:
-                parsed.emplace<1>(value);
-                break;
-            case FkFieldKind::Password: {
-                const std::string encName = std::string(name) + kEncSuffix;
-                const pugi::xml_attribute enc = node.attribute(encName.c_str());
-                int64_t type = 1;
-                if (enc && !parseInt64(enc.value(), type)) return badValue(ref);
-                parsed.emplace<2>(FkProtectedText{std::string(value), static_cast<int>(type)});
-                break;
-            }
-            case FkFieldKind::Bytes: {
-                std::string bytes;
-                if (!decodeBase64(value, bytes)) return badValue(ref);
-                parsed.emplace<3>(std::move(bytes));
-                break;
-            }
-            case FkFieldKind::Message:
-                return badValue(ref);
-            default:  // a list that was set but is empty
-                if (!value.empty()) return badValue(ref);
-                if (data.fields.count(ref.num)) return 0;
-                parsed = emptyValue(ref.kind);
+        case FkFieldKind::Int64: {
+            int64_t number;
+            if (!parseInt64(value, number)) return badValue(ref);
+            parsed.emplace<0>(number);
+            break;
+        }
+        case FkFieldKind::Text: parsed.emplace<1>(value); break;
+        case FkFieldKind::Password: {
+            const std::string encName = std::string(name) + kEncSuffix;
+            const pugi::xml_attribute enc = node.attribute(encName.c_str());
+            int64_t type = 1;
+            if (enc && !parseInt64(enc.value(), type)) return badValue(ref);
+            parsed.emplace<2>(FkProtectedText{std::string(value), static_cast<int>(type)});
+            break;
+        }
+        case FkFieldKind::Bytes: {
+            std::string bytes;
+            if (!decodeBase64(value, bytes)) return badValue(ref);
+            parsed.emplace<3>(std::move(bytes));
+            break;
+        }
+        case FkFieldKind::Message: return badValue(ref);
+        default:  // a list that was set but is empty
+            if (!value.empty()) return badValue(ref);
+            if (data.fields.count(ref.num)) return 0;
+            parsed = emptyValue(ref.kind);
         }
         data.fields.insert_or_assign(ref.num, FkFieldSlot{ref.pos, std::move(parsed)});
         return 0;
@@ -384,17 +380,14 @@ private:
         FkFieldSlot& slot = data.fields.try_emplace(ref.num, FkFieldSlot{ref.pos, emptyValue(ref.kind)}).first->second;
         if (slot.kind() != ref.kind && ref.kind != FkFieldKind::Message) slot.value = emptyValue(ref.kind);
         switch (ref.kind) {
-            case FkFieldKind::Int64List: {
-                int64_t number;
-                if (!parseInt64(child.text().get(), number)) return badValue(ref);
-                std::get<6>(slot.value).push_back(number);
-                return 0;
-            }
-            case FkFieldKind::TextList:
-                std::get<7>(slot.value).emplace_back(child.text().get());
-                return 0;
-            default:
-                break;
+        case FkFieldKind::Int64List: {
+            int64_t number;
+            if (!parseInt64(child.text().get(), number)) return badValue(ref);
+            std::get<6>(slot.value).push_back(number);
+            return 0;
+        }
+        case FkFieldKind::TextList: std::get<7>(slot.value).emplace_back(child.text().get()); return 0;
+        default: break;
         }
         const FkClassDef* cls = childClass(ref, child);
         if (!cls) return badValue(ref);
@@ -417,10 +410,10 @@ private:
 
     static FkFieldValue emptyValue(FkFieldKind kind) {
         switch (kind) {
-            case FkFieldKind::MessageList: return FkFieldValue(std::in_place_index<5>);
-            case FkFieldKind::Int64List: return FkFieldValue(std::in_place_index<6>);
-            case FkFieldKind::TextList: return FkFieldValue(std::in_place_index<7>);
-            default: return FkFieldValue(std::in_place_index<4>, FkMessageBase(0, 0));
+        case FkFieldKind::MessageList: return FkFieldValue(std::in_place_index<5>);
+        case FkFieldKind::Int64List: return FkFieldValue(std::in_place_index<6>);
+        case FkFieldKind::TextList: return FkFieldValue(std::in_place_index<7>);
+        default: return FkFieldValue(std::in_place_index<4>, FkMessageBase(0, 0));
         }
     }
 
@@ -444,8 +437,8 @@ private:
 
 // Parses `text` and finds the class its root names.
 int parseDocument(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root, const FkClassDef*& cls) {
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
-                                                          pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed) {
         EvDebug::DebugLvl(kTag, 3, "XML does not parse: %s at offset %ld", parsed.description(),
                           static_cast<long>(parsed.offset));

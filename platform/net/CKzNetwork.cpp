@@ -6,9 +6,6 @@
 #include "platform/net/kzsDatabuf.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <climits>
-#include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -16,6 +13,9 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 
 namespace {
 
@@ -121,7 +121,8 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
     if (!m_socket.isValid()) return fail(kNotConnected, "ReceiveXDRMessage", "the session is not connected");
     FrameHeader header;
     std::string payload;
-    const FrameReadStatus status = readFrame(m_socket, header, payload, timeoutMilliseconds(timeoutSeconds), kMaxMessageSize);
+    const FrameReadStatus status =
+        readFrame(m_socket, header, payload, timeoutMilliseconds(timeoutSeconds), kMaxMessageSize);
     switch (status) {
     case FrameReadStatus::Ok: break;
     case FrameReadStatus::TimedOut:
@@ -136,7 +137,7 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
     case FrameReadStatus::TooLarge:
         m_socket.close();
         return fail(kInvalidData, "ReceiveXDRMessage",
-                    status == FrameReadStatus::TooLarge ? "message larger than a session accepts"
+                    status == FrameReadStatus::TooLarge  ? "message larger than a session accepts"
                     : status == FrameReadStatus::Stalled ? "the client machine stopped half-way through a message"
                                                          : "not a session message");
     }

@@ -1,12 +1,12 @@
 #include "platform/net/CYulSocket.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 int scaledTimeoutMs(int timeoutMs) {
     static const double scale = [] {

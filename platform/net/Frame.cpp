@@ -2,13 +2,13 @@
 
 #include "platform/net/CYulSocket.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -67,7 +67,8 @@ using Clock = std::chrono::steady_clock;
 class FrameInput {
 public:
     FrameInput(const CYulSocket& socket, const FrameDeadlines& deadlines)
-        : m_fd(socket.getFd()), m_progressMs(scaledTimeoutMs(deadlines.progressMs)),
+        : m_fd(socket.getFd()),
+          m_progressMs(scaledTimeoutMs(deadlines.progressMs)),
           m_frameMs(scaledTimeoutMs(deadlines.frameMs)) {}
 
     // Waits for the first byte: Ok, TimedOut or Closed.

@@ -11,9 +11,9 @@ class CBaseSecureSocket;
 
 struct MessageInfo {
     static constexpr size_t kBodySize = 65536;
-    static constexpr size_t kItemsOffset = 16;           // after requestValue, firstWord, itemCount
+    static constexpr size_t kItemsOffset = 16;  // after requestValue, firstWord, itemCount
     static constexpr size_t kItemsSize = kBodySize - kItemsOffset;
-    static constexpr size_t kWalkedItemsSize = 63536;    // what handlers hand the item walker
+    static constexpr size_t kWalkedItemsSize = 63536;  // what handlers hand the item walker
     static constexpr uint32_t kNoBrowserSessionType = 16;
 
     char hostArea[16] = {};

@@ -35,7 +35,7 @@ private:
 // What a receive leaves in the 24-byte record that its buffer is bound to.
 struct kzsReceiveRecord {
     uint64_t responseType;
-    uint64_t length;          // bytes at `message`
-    unsigned char* message;   // the session keeps it until FreeReceivedMessage
+    uint64_t length;         // bytes at `message`
+    unsigned char* message;  // the session keeps it until FreeReceivedMessage
 };
 static_assert(sizeof(kzsReceiveRecord) == 24, "the receive record is 24 bytes");

@@ -62,8 +62,7 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
         return 1;
     case NetXdr::kDataMessage:
     case NetXdr::kLastChunk:
-    case NetXdr::kChunk:
-        return convertChunk(p, size, fromWire, trace);
+    case NetXdr::kChunk: return convertChunk(p, size, fromWire, trace);
     case NetXdr::kVolumeGuidReply:
         if (size < 8) return 0;
         convert32(p, fromWire, trace, "error");
@@ -71,9 +70,7 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
         return 1;
     case NetXdr::kSFValidateConnectionReply:
     case NetXdr::kSFSyncDbTestConnectionReply:
-    case NetXdr::kSFDiscoverReply:
-        return 1;
-    default:
-        return 0;
+    case NetXdr::kSFDiscoverReply: return 1;
+    default: return 0;
     }
 }

@@ -2,15 +2,15 @@
 
 #include "platform/log/EvDebug.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -135,8 +135,8 @@ bool KZPassword::loadKey() {
         if (fd >= 0) {
             struct stat status {};
             const bool statusOk = fstat(fd, &status) == 0;
-            const bool privateFile = statusOk && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
-                                     (status.st_mode & 077) == 0;
+            const bool privateFile =
+                statusOk && S_ISREG(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 077) == 0;
             const bool read = privateFile && readExactly(fd, m_key, sizeof m_key);
             close(fd);
             if (!privateFile) {
@@ -241,8 +241,8 @@ int KZPassword::decrypt(const char* stored, char* out, unsigned long* capacity) 
     int finalWritten = 0;
     const bool ok = cipher.ctx && EVP_DecryptInit_ex(cipher.ctx, EVP_aes_256_gcm(), nullptr, m_key, nonce) == 1 &&
                     EVP_DecryptUpdate(cipher.ctx, nullptr, &written, &label, 1) == 1 &&
-                    EVP_DecryptUpdate(cipher.ctx, reinterpret_cast<unsigned char*>(plain.data()), &written,
-                                      cipherText, static_cast<int>(length)) == 1 &&
+                    EVP_DecryptUpdate(cipher.ctx, reinterpret_cast<unsigned char*>(plain.data()), &written, cipherText,
+                                      static_cast<int>(length)) == 1 &&
                     EVP_CIPHER_CTX_ctrl(cipher.ctx, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
                     EVP_DecryptFinal_ex(cipher.ctx, nullptr, &finalWritten) == 1;
     const bool hasNul = plain.find('\0') != std::string::npos;

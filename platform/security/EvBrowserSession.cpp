@@ -6,7 +6,8 @@
 int EvBrowserSession::isBrowserSessionValid(unsigned long sessionId) {
     std::vector<DbRow> rows;
     std::string error;
-    if (dbQuery(nullptr, "SELECT 1 FROM UMBrowserSessions WHERE id = ?1 AND closed = 0", {sessionId}, &rows, &error) != 0) {
+    if (dbQuery(nullptr, "SELECT 1 FROM UMBrowserSessions WHERE id = ?1 AND closed = 0", {sessionId}, &rows, &error) !=
+        0) {
         EvDebug::Error("EvBrowserSession", "Cannot read browser session [%lu]: [%s]", sessionId, error.c_str());
         return 0;
     }

@@ -21,7 +21,8 @@ const char* kRoleGrantsOfUser =
 const char* kEntityGrantsOfUser =
     "SELECT entityType, objectId, capabilities FROM UMUserandGroupEntityAssociation "
     "WHERE entityType IN (2009, 2572) "
-    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER ") "
+    "AND (ownerUserId = ?1 OR userId = ?1 OR groupId IN (" GROUPS_OF_USER
+    ") "
     "OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id = ?1)))";
 #undef GROUPS_OF_USER
 

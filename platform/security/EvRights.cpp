@@ -76,8 +76,11 @@ EvEntityPath EvEntityPath::of(uint32_t halvornId, uint32_t clientId, uint32_t ap
                               uint32_t backupsetId, uint32_t subclientId) {
     EvEntityPath path;
     path.add(Halvorn, halvornId ? halvornId : kLocalHalvornId);
-    const Step below[] = {{Client, clientId}, {Agent, appTypeId}, {Instance, instanceId},
-                          {BackupSet, backupsetId}, {Subclient, subclientId}};
+    const Step below[] = {{Client, clientId},
+                          {Agent, appTypeId},
+                          {Instance, instanceId},
+                          {BackupSet, backupsetId},
+                          {Subclient, subclientId}};
     for (const Step& step : below) {
         if (step.id == 0) break;
         path.m_steps.push_back(step);
@@ -176,8 +179,8 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
         }
     }
 
-    decision.text = "User [" + user->name + "] does not have the right to [" + right.name + "] on [" +
-                    entity.describe() + "]";
+    decision.text =
+        "User [" + user->name + "] does not have the right to [" + right.name + "] on [" + entity.describe() + "]";
     return decision;
 }
 
@@ -252,10 +255,24 @@ void evOperationCapability(unsigned long first, unsigned long second, unsigned l
     default: break;
     }
     switch (second) {
-    case 1: case 2: case 5: case 6: case 12: case 19: case 20: case 22: case 29: case 55: capability += 0x1; break;
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+    case 12:
+    case 19:
+    case 20:
+    case 22:
+    case 29:
+    case 55: capability += 0x1; break;
     case 3: capability += 0x800; break;
     case 4: capability += 0x280000; break;
-    case 7: case 9: case 16: case 17: case 18: case 21: capability += 0x80; break;
+    case 7:
+    case 9:
+    case 16:
+    case 17:
+    case 18:
+    case 21: capability += 0x80; break;
     case 10: capability += 0x2; break;
     case 13: capability += 0x200; break;
     case 14: capability += 0x4; break;

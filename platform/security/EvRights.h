@@ -60,7 +60,7 @@ const EvRight& evRightOf(EvCheck check);
 
 struct EvRightDecision {
     bool allowed = false;
-    std::string text;    // the refusal, empty when allowed
+    std::string text;  // the refusal, empty when allowed
 };
 
 // Decides `right` for `userId` on `entity` on `tran`.

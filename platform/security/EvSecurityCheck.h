@@ -32,7 +32,8 @@ public:
     bool isHideEnabled(unsigned long userId);
     bool canSeeClient(unsigned long userId, unsigned long clientId);
     bool canSeejOv(unsigned long userId, unsigned long clientId, unsigned long appTypeId);
-    bool canSeeInstance(unsigned long userId, unsigned long clientId, unsigned long appTypeId, unsigned long instanceId);
+    bool canSeeInstance(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
+                        unsigned long instanceId);
     bool canSeeBackupSet(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
                          unsigned long instanceId, unsigned long backupsetId);
 

@@ -34,7 +34,8 @@ public:
 protected:
     // Decides `right` on the entity of the given ids (Halvorn first; each id a
     // 32-bit value, signed or unsigned).
-    int check(const EvRight& right, unsigned long userId, EvEntityPath::Kind second, std::initializer_list<long long> ids);
+    int check(const EvRight& right, unsigned long userId, EvEntityPath::Kind second,
+              std::initializer_list<long long> ids);
     int decide(const EvRight& right, unsigned long userId, const EvEntityPath& entity);
     int refuse(std::string text);
 

@@ -22,9 +22,7 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
     for (const auto& [type, id] : pairs) {
         if (type == 0) break;
         switch (type) {
-        case EvEntityPath::Halvorn:
-            entity = EvEntityPath::of(static_cast<uint32_t>(id));
-            break;
+        case EvEntityPath::Halvorn: entity = EvEntityPath::of(static_cast<uint32_t>(id)); break;
         case EvEntityPath::Client:
         case EvEntityPath::Agent:
         case EvEntityPath::Instance:
@@ -33,9 +31,7 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
         case EvEntityPath::ClientGroup:
             entity.add(static_cast<EvEntityPath::Kind>(type), static_cast<uint32_t>(id));
             break;
-        default:
-            m_errorText = "Entity type [" + std::to_string(type) + "] is not known";
-            return -1;
+        default: m_errorText = "Entity type [" + std::to_string(type) + "] is not known"; return -1;
         }
     }
     EvRight right{"hasPermissionForUserOnEntity", "Permission " + std::to_string(permission), permission};

@@ -25,8 +25,12 @@ struct EntityPlace {
 
     explicit EntityPlace(const FkMessageBase& e)
         : halvornId(e.isSet(1) ? e.getint64(1, 1) : EvEntityPath::kLocalHalvornId),
-          clientGroupId(e.getint64(25, 73)), clientId(e.getint64(17, 47)), appTypeId(e.getint64(14, 38)),
-          instanceId(e.getint64(11, 29)), backupSetId(e.getint64(8, 20)), subClientId(e.getint64(5, 11)) {}
+          clientGroupId(e.getint64(25, 73)),
+          clientId(e.getint64(17, 47)),
+          appTypeId(e.getint64(14, 38)),
+          instanceId(e.getint64(11, 29)),
+          backupSetId(e.getint64(8, 20)),
+          subClientId(e.getint64(5, 11)) {}
 
     std::vector<DbValue> key() const {
         return {clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId};
@@ -49,8 +53,8 @@ std::string genericResponse(long long code, const std::string& text) {
 // The entity's document: the entity itself and one option per stored activity type.
 int activityDocument(ProcedureCall& call, const FkMessageBase& entity, std::string* xml) {
     std::vector<DbRow> rows;
-    int status = call.query(std::string("SELECT activityType, enabled FROM APP_ActivityControl WHERE ") +
-                                kEntityWhere + " ORDER BY activityType",
+    int status = call.query(std::string("SELECT activityType, enabled FROM APP_ActivityControl WHERE ") + kEntityWhere +
+                                " ORDER BY activityType",
                             EntityPlace(entity).key(), &rows);
     if (status != 0) return status;
     FkMessageBase document(kAppSet, kEntityActivityControl);

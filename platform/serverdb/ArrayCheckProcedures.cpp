@@ -29,9 +29,10 @@ int checkEntry(ProcedureCall& call, const pugi::xml_node& entry, DbRow* row) {
     for (pugi::xml_node alias : entry.child("AliasList").children("Alias"))
         if (*alias.child_value()) aliases.push_back(alias.child_value());
     std::vector<DbRow> found;
-    int rc = call.query("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = ?1 AND (?2 = '' OR SnapVendorName = ?2) "
-                        "ORDER BY ControlHostId",
-                        {text("ArrayId"), text("Vendor")}, &found);
+    int rc = call.query(
+        "SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = ?1 AND (?2 = '' OR SnapVendorName = ?2) "
+        "ORDER BY ControlHostId",
+        {text("ArrayId"), text("Vendor")}, &found);
     if (rc != 0) return rc;
     const long long controlHost = text("ArrayId").empty() ? 0 : firstNumber(found);
     rc = call.query("SELECT id FROM APP_Client WHERE ?1 <> '' AND (name = ?1 OR net_hostname = ?1) ORDER BY id",
@@ -43,9 +44,10 @@ int checkEntry(ProcedureCall& call, const pugi::xml_node& entry, DbRow* row) {
     long long pending = 0;
     std::string duplicates;
     if (number("ArrayAdd") == 1 && !text("UniqueIdentifier").empty()) {
-        rc = call.query("SELECT m.ControlHostId FROM SMArray a JOIN SMArrayCtrlHostMap m ON m.ArrayId = a.Id "
-                        "WHERE a.UniqueID = ?1 AND m.ControlHostId <> ?2",
-                        {text("UniqueIdentifier"), self}, &found);
+        rc = call.query(
+            "SELECT m.ControlHostId FROM SMArray a JOIN SMArrayCtrlHostMap m ON m.ArrayId = a.Id "
+            "WHERE a.UniqueID = ?1 AND m.ControlHostId <> ?2",
+            {text("UniqueIdentifier"), self}, &found);
         if (rc != 0) return rc;
         if (!found.empty()) pending = 1;
     }
@@ -68,8 +70,8 @@ int checkEntry(ProcedureCall& call, const pugi::xml_node& entry, DbRow* row) {
         for (const std::string& alias : aliases) matches = matches || strcasecmp(alias.c_str(), host.c_str()) == 0;
         if (!matches) pending = 6;
     }
-    *row = {DbValue(number("Id")), DbValue(controlHost), DbValue(client), DbValue(pending), DbValue(0), DbValue(""),
-            DbValue(duplicates)};
+    *row = {DbValue(number("Id")), DbValue(controlHost), DbValue(client), DbValue(pending), DbValue(0),
+            DbValue(""),           DbValue(duplicates)};
     return 0;
 }
 

@@ -36,16 +36,18 @@ int queryFailed(ProcedureCall& call, std::string* error, int rc) {
 // Halvorn column has no source and stays NULL.
 ServerProcedureRegistration allBackupsets("GetAllBackupsetsForSCP", [](ProcedureCall& call, std::string* error) {
     std::vector<DbRow> associated;
-    int rc = call.query("SELECT componentNameId, attrVal FROM APP_BackupSetProp WHERE attrName = ?1 AND attrType = 7 "
-                        "AND modified = 0 ORDER BY id",
-                        {kPolicyProperty}, &associated);
+    int rc = call.query(
+        "SELECT componentNameId, attrVal FROM APP_BackupSetProp WHERE attrName = ?1 AND attrType = 7 "
+        "AND modified = 0 ORDER BY id",
+        {kPolicyProperty}, &associated);
     if (rc != 0) return queryFailed(call, error, rc);
     const long long policy = call.args().at(0).asInt64();
     std::vector<DbRow> rows;
     for (const DbRow& row : associated) {
         DbValue id;
         if (!serverToInt(row[1], &id, error)) return failWith(call, error, *error);
-        if (!id.isNull() && id.asInt64() == policy) rows.push_back({row[0], DbValue(), DbValue(), DbValue(), DbValue()});
+        if (!id.isNull() && id.asInt64() == policy)
+            rows.push_back({row[0], DbValue(), DbValue(), DbValue(), DbValue()});
     }
     // Each column is one update over every row: a backup set with two default
     // subclients fails it, and the run reports that error.
@@ -73,13 +75,15 @@ ServerProcedureRegistration jovObjects("sec_getJovObjectsForUser", [](ProcedureC
                              std::string::npos)
         return failWith(call, error, "Invalid object name '" + table + "'.");
     std::vector<DbRow> objects;
-    int rc = call.query("SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application "
-                        "WHERE (subclientStatus & 4) = 0 ORDER BY id",
-                        {}, &objects);
+    int rc = call.query(
+        "SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application "
+        "WHERE (subclientStatus & 4) = 0 ORDER BY id",
+        {}, &objects);
     if (rc != 0) return queryFailed(call, error, rc);
     const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
     EvVisibilityCheck visibility(0);
-    const std::string insert = "INSERT INTO temp.\"" + table + "\" (clientId, appTypeId, instanceId, backupSetId, "
+    const std::string insert = "INSERT INTO temp.\"" + table +
+                               "\" (clientId, appTypeId, instanceId, backupSetId, "
                                "subclientId) VALUES (?1, ?2, ?3, ?4, ?5)";
     for (const DbRow& o : objects) {
         auto id = [&](int i) { return static_cast<unsigned long>(o[i].asInt64()); };

@@ -46,10 +46,11 @@ int updateGroupProperty(ProcedureCall& call, std::string* error) {
                                       params))
                 return rc;
             params.insert(params.end(), {kUnsignedLongProperty, value, now});
-            if (int rc = call.execute("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, "
-                                      "longVal, longlongVal, stringVal, created, modified) "
-                                      "SELECT ?1, ?3, ?2, ?4, ?5, 0, '', ?6, 0 FROM APP_ClientGroup WHERE id = ?3",
-                                      params))
+            if (int rc =
+                    call.execute("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, "
+                                 "longVal, longlongVal, stringVal, created, modified) "
+                                 "SELECT ?1, ?3, ?2, ?4, ?5, 0, '', ?6, 0 FROM APP_ClientGroup WHERE id = ?3",
+                                 params))
                 return rc;
         }
         return 0;
@@ -76,8 +77,9 @@ int setDlpProperty(ProcedureCall& call, std::string* error) {
     if (int status = call.query("SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return status;
     if (rows[0][0].asInt64() == 0) return answer(1, 0, 0, "No client group exists with id = " + group.asText());
     if (name.empty()) return answer(1, 0, 0, "The property name is empty");
-    const char current[] = "SELECT id, attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
-                           "AND modified = 0 ORDER BY id DESC LIMIT 1";
+    const char current[] =
+        "SELECT id, attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
+        "AND modified = 0 ORDER BY id DESC LIMIT 1";
     if (int status = call.query(current, {group, name}, &rows)) return status;
     if (!rows.empty() && rows[0][1].asText() == value) return answer(0, 0, rows[0][0].asInt64(), "");
     const long long now = static_cast<long long>(std::time(nullptr));
@@ -86,9 +88,10 @@ int setDlpProperty(ProcedureCall& call, std::string* error) {
                                   "attrName = ?2 AND modified = 0",
                                   {group, name, now}))
             return rc;
-        if (int rc = call.execute("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created, modified) "
-                                  "VALUES (?1, ?2, ?3, ?4, 0)",
-                                  {group, name, value, now}))
+        if (int rc =
+                call.execute("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created, modified) "
+                             "VALUES (?1, ?2, ?3, ?4, 0)",
+                             {group, name, value, now}))
             return rc;
         return call.query(current, {group, name}, &rows);
     });

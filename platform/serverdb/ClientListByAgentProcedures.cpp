@@ -15,9 +15,10 @@ namespace {
 ServerProcedureRegistration clientList("AppClientList", [](ProcedureCall& call, std::string* error) {
     const auto& args = call.args();
     std::vector<DbRow> agents;
-    int rc = call.query("SELECT DISTINCT c.id, c.name, j.appTypeId FROM APP_JOVName j JOIN APP_Client c ON c.id = j.clientId "
-                        "WHERE j.appTypeId = ?1 AND c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id",
-                        {args.at(0)}, &agents);
+    int rc = call.query(
+        "SELECT DISTINCT c.id, c.name, j.appTypeId FROM APP_JOVName j JOIN APP_Client c ON c.id = j.clientId "
+        "WHERE j.appTypeId = ?1 AND c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id",
+        {args.at(0)}, &agents);
     if (rc != 0) {
         *error = call.error();
         return rc;
@@ -28,8 +29,9 @@ ServerProcedureRegistration clientList("AppClientList", [](ProcedureCall& call, 
     const bool hide = visibility.isHideEnabled(user);
     for (DbRow& agent : agents) {
         unsigned long long see = 0, see2 = 0;
-        const bool seen = visibility.canUserSeeJOvNode(user, see, see2, 2, static_cast<unsigned long>(agent[0].asInt64()),
-                                                       static_cast<unsigned long>(agent[2].asInt64()), 0, 0, 0);
+        const bool seen =
+            visibility.canUserSeeJOvNode(user, see, see2, 2, static_cast<unsigned long>(agent[0].asInt64()),
+                                         static_cast<unsigned long>(agent[2].asInt64()), 0, 0, 0);
         if (!seen && hide) continue;
         agent.push_back(DbValue((see & mask) == mask ? 1 : 0));
         call.result.push_back(std::move(agent));

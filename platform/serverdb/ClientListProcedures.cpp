@@ -26,9 +26,10 @@ using Properties = std::map<std::string, DbValue, NoCase>;
 // The current properties of every client, or of `client` alone.
 int readProperties(ProcedureCall& call, const DbValue* client, std::map<long long, Properties>* out) {
     std::vector<DbRow> rows;
-    int rc = call.query(std::string("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0") +
-                            (client ? " AND componentNameId = ?1" : "") + " ORDER BY id",
-                        client ? std::vector<DbValue>{*client} : std::vector<DbValue>{}, &rows);
+    int rc =
+        call.query(std::string("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0") +
+                       (client ? " AND componentNameId = ?1" : "") + " ORDER BY id",
+                   client ? std::vector<DbValue>{*client} : std::vector<DbValue>{}, &rows);
     for (DbRow& row : rows) (*out)[row[0].asInt64()][row[1].asText()] = std::move(row[2]);
     return rc;
 }
@@ -58,9 +59,9 @@ void keepRows(std::vector<DbRow>& rows, Keep keep) {
 // columns that no caller reads and that nothing stores.
 struct ListColumn {
     enum Kind { Stored, Number, Text, ClientName, Activity, ServerPlatform, Constant } kind;
-    int stored = 0;            // Stored: position in the client query; Activity: its type
+    int stored = 0;              // Stored: position in the client query; Activity: its type
     const char* name = nullptr;  // property
-    DbValue value;             // Number: the default; Constant: the value
+    DbValue value;               // Number: the default; Constant: the value
 };
 ListColumn stored(int position) { return {ListColumn::Stored, position, nullptr, {}}; }
 ListColumn number(const char* name, long long fallback = 0) { return {ListColumn::Number, 0, name, DbValue(fallback)}; }
@@ -69,29 +70,78 @@ ListColumn clientNamed(const char* name) { return {ListColumn::ClientName, 0, na
 ListColumn activity(int type) { return {ListColumn::Activity, type, nullptr, {}}; }
 ListColumn constant(DbValue value) { return {ListColumn::Constant, 0, nullptr, std::move(value)}; }
 
-const char kClientColumns[] = "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
-                              "c.simOperatingSystemId, c.releaseId, c.status, c.specialClientFlags, c.evmgrcPort, "
-                              "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id";
-enum { kId, kName, kDisplayName, kDescription, kHostName, kOs, kRelease, kStatus, kSpecialFlags, kEvmgrcPort, kKzdPort,
-       kGuid };
+const char kClientColumns[] =
+    "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
+    "c.simOperatingSystemId, c.releaseId, c.status, c.specialClientFlags, c.evmgrcPort, "
+    "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id";
+enum {
+    kId,
+    kName,
+    kDisplayName,
+    kDescription,
+    kHostName,
+    kOs,
+    kRelease,
+    kStatus,
+    kSpecialFlags,
+    kEvmgrcPort,
+    kKzdPort,
+    kGuid
+};
 
 // The 81 result columns of getclientlistAndInitialProps, in order.
 const std::vector<ListColumn>& listColumns() {
     static const std::vector<ListColumn> columns = [] {
         std::vector<ListColumn> c = {
-            stored(kId), stored(kName), stored(kDisplayName), stored(kDescription), stored(kHostName), stored(kOs),
-            text("OS Name"), number("Hardware Id"), text("Hardware Name"), activity(1), activity(2), number("Deleted"),
-            number("Client Priority", -1), number("Client Flag"), {ListColumn::ServerPlatform, 0, nullptr, {}},
-            number("Encryption"), text("RSA Public Key"), text("RSA Private Key SF"), stored(kRelease),
-            stored(kStatus), number("Virtual Client"), number("Physical Client Id"), clientNamed("Physical Client Id"),
-            number("DC Installed"), number("Content Indexing Enabled"), activity(19), number("Update Status"),
-            number("Snap Backups Enabled"), number("Snap Backups BZ Installed"), number("Collect Delegate Information"),
-            number("Do not Single Instance Email Messages"), number("No Physical Machine Present"),
-            number("Proxy FS Client Id"), clientNamed("Proxy FS Client Id"), stored(kEvmgrcPort), number("Mini SRM"),
-            number("Virtual Discovered"), number("EDC Discovered"), stored(kSpecialFlags), number("Outlook Addin"),
-            number("Farvik Client Count"), text("Version Info"), number("Release Id When Installed"),
-            number("Archiver Enabled"), number("Virtual Entity Flags"), number("Advanced FS Package Installed"),
-            number("Remote Cache Enabled"), number("Web Server Installed"), stored(kKzdPort),
+            stored(kId),
+            stored(kName),
+            stored(kDisplayName),
+            stored(kDescription),
+            stored(kHostName),
+            stored(kOs),
+            text("OS Name"),
+            number("Hardware Id"),
+            text("Hardware Name"),
+            activity(1),
+            activity(2),
+            number("Deleted"),
+            number("Client Priority", -1),
+            number("Client Flag"),
+            {ListColumn::ServerPlatform, 0, nullptr, {}},
+            number("Encryption"),
+            text("RSA Public Key"),
+            text("RSA Private Key SF"),
+            stored(kRelease),
+            stored(kStatus),
+            number("Virtual Client"),
+            number("Physical Client Id"),
+            clientNamed("Physical Client Id"),
+            number("DC Installed"),
+            number("Content Indexing Enabled"),
+            activity(19),
+            number("Update Status"),
+            number("Snap Backups Enabled"),
+            number("Snap Backups BZ Installed"),
+            number("Collect Delegate Information"),
+            number("Do not Single Instance Email Messages"),
+            number("No Physical Machine Present"),
+            number("Proxy FS Client Id"),
+            clientNamed("Proxy FS Client Id"),
+            stored(kEvmgrcPort),
+            number("Mini SRM"),
+            number("Virtual Discovered"),
+            number("EDC Discovered"),
+            stored(kSpecialFlags),
+            number("Outlook Addin"),
+            number("Farvik Client Count"),
+            text("Version Info"),
+            number("Release Id When Installed"),
+            number("Archiver Enabled"),
+            number("Virtual Entity Flags"),
+            number("Advanced FS Package Installed"),
+            number("Remote Cache Enabled"),
+            number("Web Server Installed"),
+            stored(kKzdPort),
         };
         c.resize(59, constant(DbValue(0)));  // data security, farm client and the caller's rights: not read
         c.push_back(text("SP Version Info"));
@@ -113,9 +163,10 @@ int readPlatformsAndActivities(ProcedureCall& call, std::set<long long>* servers
     int rc = call.query("SELECT DISTINCT clientId FROM APP_Platform WHERE platformType = 1", {}, &rows);
     if (rc != 0) return rc;
     for (const DbRow& row : rows) servers->insert(row[0].asInt64());
-    rc = call.query("SELECT clientId, activityType FROM APP_ActivityControl WHERE appTypeId = 0 AND instanceId = 0 "
-                    "AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND enabled = 0",
-                    {}, &rows);
+    rc = call.query(
+        "SELECT clientId, activityType FROM APP_ActivityControl WHERE appTypeId = 0 AND instanceId = 0 "
+        "AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND enabled = 0",
+        {}, &rows);
     for (const DbRow& row : rows) off->insert({row[0].asInt64(), row[1].asInt64()});
     return rc;
 }
@@ -174,9 +225,10 @@ ServerProcedureRegistration initialProps("getclientlistAndInitialProps", [](Proc
 // operation that the user holds on it.
 ServerProcedureRegistration nameList("getClientNameList", [](ProcedureCall& call, std::string* error) {
     std::map<long long, Properties> properties;
-    int rc = call.query("SELECT c.id, c.name, 0, 0, c.kzdPort, c.evmgrcPort, c.GUID, c.net_hostname, 0, c.displayName "
-                        "FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id",
-                        {}, &call.result);
+    int rc = call.query(
+        "SELECT c.id, c.name, 0, 0, c.kzdPort, c.evmgrcPort, c.GUID, c.net_hostname, 0, c.displayName "
+        "FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id",
+        {}, &call.result);
     if (rc != 0 || (rc = readProperties(call, nullptr, &properties)) != 0) return queryFailed(call, error, rc);
     const auto& args = call.args();
     const auto user = static_cast<unsigned long>(args.at(0).asInt64());
@@ -186,8 +238,7 @@ ServerProcedureRegistration nameList("getClientNameList", [](ProcedureCall& call
     keepRows(call.result, [&](DbRow& row) {
         unsigned long long see = 0, see2 = 0, bits = 0;
         const long long id = row[0].asInt64();
-        if (!visibility.canUserSeeJOvNode(user, see, see2, halvorn, static_cast<unsigned long>(id), 0, 0, 0, 0) &&
-            hide)
+        if (!visibility.canUserSeeJOvNode(user, see, see2, halvorn, static_cast<unsigned long>(id), 0, 0, 0, 0) && hide)
             return false;
         visibility.GetCapabilityBitsToLook(static_cast<unsigned long>(args.at(3).asInt64()),
                                            static_cast<unsigned long>(args.at(4).asInt64()), see, see2, bits);
@@ -235,27 +286,55 @@ constexpr int kTimezone = -2, kArchiver = -3;  // computed from other tables bel
 const std::vector<PropsColumn>& propsColumns() {
     using F = Form;
     static const std::vector<PropsColumn> columns = {
-        column(F::Stored, pName), column(F::Stored, pDesc), column(F::Trimmed, pHost),
-        prop(F::Trimmed, "DataPipeInterface"), prop(F::Number, "DiskFullPercent"), prop(F::Number, "AgingDays"),
-        prop(F::Number, "Proxy Content Indexing"), prop(F::Number, "JobResultsThresholdMB", 0),
-        prop(F::Trimmed, "Patch Local Location"), prop(F::Number, "Patch Location flag"),
-        column(F::Trimmed, pOqHost), column(F::Trimmed, pInstallDir), column(F::Trimmed, kTimezone),
-        column(F::Stored, pSkew), prop(F::Number, "Encrypt: restoreAccess"), prop(F::Number, "Encrypt: drToolAccess"),
-        prop(F::Trimmed, "Alt Cache Partition"), column(F::Trimmed, pJobResults), column(F::Stored, pRelease),
-        column(F::Stored, pBuild), prop(F::Trimmed, "Centera Resource File"), column(F::Stored, pKzd),
-        column(F::Stored, pEvmgrc), prop(F::Number, "Encrypt: Type", 2), prop(F::Number, "Encrypt: Key Length", 128),
-        prop(F::Trimmed, "Job Results Dir Username"), prop(F::Number, "Content Indexing Enabled", 0),
-        prop(F::Trimmed, "FLR Log Filepath"), prop(F::Number, "NW Err Retry Flag", 1),
-        prop(F::Number, "NW Err Retry Frequency", 30), prop(F::Number, "NW Err Retry Count", 40),
-        prop(F::Number, "Virtual Client", 0), prop(F::Number, "Active Physical Node", 0),
-        prop(F::Padded, "URL for Compliance Search", ""), prop(F::Padded, "URL for End-User Search", ""),
-        prop(F::Padded, "URL for Administrator", ""), prop(F::Number, "Web Server for Search", 0),
-        prop(F::Number, "Proxy for Exchange", 0), prop(F::Number, "UPDATE CACHE AGENT ID", 0),
-        prop(F::Number, "Snap Shot Engine", 0), prop(F::Number, "Snap Backups Enabled", 0),
-        column(F::Stored, pSnapBZ), prop(F::Number, "Collect Delegate Information", 0),
-        prop(F::Number, "Do not Single Instance Email Messages", 0), prop(F::Number, "Proxy Filesystem Client Id", 0),
-        prop(F::Number, "Global Zone Host", 0), prop(F::Padded, "Web Search Server For Webclient", ""),
-        prop(F::Padded, "Web Service URL For Webclient", ""), column(F::Number, kArchiver),
+        column(F::Stored, pName),
+        column(F::Stored, pDesc),
+        column(F::Trimmed, pHost),
+        prop(F::Trimmed, "DataPipeInterface"),
+        prop(F::Number, "DiskFullPercent"),
+        prop(F::Number, "AgingDays"),
+        prop(F::Number, "Proxy Content Indexing"),
+        prop(F::Number, "JobResultsThresholdMB", 0),
+        prop(F::Trimmed, "Patch Local Location"),
+        prop(F::Number, "Patch Location flag"),
+        column(F::Trimmed, pOqHost),
+        column(F::Trimmed, pInstallDir),
+        column(F::Trimmed, kTimezone),
+        column(F::Stored, pSkew),
+        prop(F::Number, "Encrypt: restoreAccess"),
+        prop(F::Number, "Encrypt: drToolAccess"),
+        prop(F::Trimmed, "Alt Cache Partition"),
+        column(F::Trimmed, pJobResults),
+        column(F::Stored, pRelease),
+        column(F::Stored, pBuild),
+        prop(F::Trimmed, "Centera Resource File"),
+        column(F::Stored, pKzd),
+        column(F::Stored, pEvmgrc),
+        prop(F::Number, "Encrypt: Type", 2),
+        prop(F::Number, "Encrypt: Key Length", 128),
+        prop(F::Trimmed, "Job Results Dir Username"),
+        prop(F::Number, "Content Indexing Enabled", 0),
+        prop(F::Trimmed, "FLR Log Filepath"),
+        prop(F::Number, "NW Err Retry Flag", 1),
+        prop(F::Number, "NW Err Retry Frequency", 30),
+        prop(F::Number, "NW Err Retry Count", 40),
+        prop(F::Number, "Virtual Client", 0),
+        prop(F::Number, "Active Physical Node", 0),
+        prop(F::Padded, "URL for Compliance Search", ""),
+        prop(F::Padded, "URL for End-User Search", ""),
+        prop(F::Padded, "URL for Administrator", ""),
+        prop(F::Number, "Web Server for Search", 0),
+        prop(F::Number, "Proxy for Exchange", 0),
+        prop(F::Number, "UPDATE CACHE AGENT ID", 0),
+        prop(F::Number, "Snap Shot Engine", 0),
+        prop(F::Number, "Snap Backups Enabled", 0),
+        column(F::Stored, pSnapBZ),
+        prop(F::Number, "Collect Delegate Information", 0),
+        prop(F::Number, "Do not Single Instance Email Messages", 0),
+        prop(F::Number, "Proxy Filesystem Client Id", 0),
+        prop(F::Number, "Global Zone Host", 0),
+        prop(F::Padded, "Web Search Server For Webclient", ""),
+        prop(F::Padded, "Web Service URL For Webclient", ""),
+        column(F::Number, kArchiver),
     };
     return columns;
 }
@@ -296,7 +375,7 @@ int readDerived(ProcedureCall& call, const DbValue& client, const Properties& pr
 bool shapeProps(const DbRow& client, const Properties& props, const DbValue& timezone, const DbValue& archiver,
                 DbRow* row, std::string* error) {
     for (const PropsColumn& c : propsColumns()) {
-        DbValue value = c.name       ? (find(props, c.name) ? *find(props, c.name) : c.fallback)
+        DbValue value = c.name                  ? (find(props, c.name) ? *find(props, c.name) : c.fallback)
                         : c.stored == kTimezone ? timezone
                         : c.stored == kArchiver ? archiver
                                                 : client[c.stored];

@@ -25,9 +25,10 @@ struct Change {
 // when not; a database error is returned as its status with `marked` unset.
 int companyMarked(ProcedureCall& call, long long company, bool* marked) {
     std::vector<DbRow> rows;
-    int status = call.query("SELECT EXISTS (SELECT 1 FROM UMDSProviders WHERE id = ?1 AND enabled = 0 AND "
-                            "(flags & 2) <> 0)",
-                            {company}, &rows);
+    int status = call.query(
+        "SELECT EXISTS (SELECT 1 FROM UMDSProviders WHERE id = ?1 AND enabled = 0 AND "
+        "(flags & 2) <> 0)",
+        {company}, &rows);
     if (status == 0) *marked = rows.at(0).at(0).asInt64() != 0;
     return status;
 }
@@ -65,8 +66,9 @@ int cleanupStep(ProcedureCall& call, std::string* error, const std::vector<Chang
     }
     long long count = 0;
     int code = marked ? changeAtomically(call, changes, {company}, &count) : 1;
-    std::string text = code == 0 ? "" : marked ? call.error()
-                                               : "Company [" + std::to_string(company) + "] is not marked for deletion.";
+    std::string text = code == 0 ? ""
+                       : marked  ? call.error()
+                                 : "Company [" + std::to_string(company) + "] is not marked for deletion.";
     call.result.push_back({DbValue(text), DbValue(static_cast<long long>(code)), DbValue(code == 0 ? count : 0)});
     return 0;
 }
@@ -88,7 +90,9 @@ int updateDeletedCompanyEntityNames(ProcedureCall& call, std::string* error) {
                       false};
     };
     return cleanupStep(call, error,
-                       {rename("APP_Client", "3, 11"), rename("APP_ClientGroup", "28"), rename("App_Plan", "158"),
+                       {rename("APP_Client", "3, 11"),
+                        rename("APP_ClientGroup", "28"),
+                        rename("App_Plan", "158"),
                         rename("archGroup", "17"),
                         {"UPDATE App_CompanyEntities SET entityName = entityName || " + suffix +
                              " WHERE companyId = ?1 AND entityType IN (3, 11, 17, 28, 35, 158) AND instr(entityName, " +
@@ -101,17 +105,16 @@ int updateDeletedCompanyEntityNames(ProcedureCall& call, std::string* error) {
 int deleteNonDataBearingEntitiesOfCompany(ProcedureCall& call, std::string* error) {
     const std::string users = "(SELECT id FROM UMUsers WHERE (companyId = ?1 OR umDSproviderId = ?1) AND id <> 1)";
     const std::string groups = "(SELECT id FROM UMGroups WHERE umdsProviderId = ?1)";
-    return cleanupStep(
-        call, error,
-        {{"DELETE FROM UMUserGroupMembers WHERE userId IN " + users + " OR groupId IN " + groups, false},
-         {"DELETE FROM UMRoleAssociations WHERE userId IN " + users + " OR groupId IN " + groups, false},
-         {"DELETE FROM UMUserandGroupEntityAssociation WHERE userId IN " + users + " OR groupId IN " + groups +
-              " OR providerId = ?1",
-          false},
-         {"DELETE FROM UMGroupAssociation WHERE groupId IN " + groups, false},
-         {"DELETE FROM UMBrowserSessions WHERE userId IN " + users, false},
-         {"DELETE FROM UMUsers WHERE id IN " + users, true},
-         {"DELETE FROM UMGroups WHERE umdsProviderId = ?1", true}});
+    return cleanupStep(call, error,
+                       {{"DELETE FROM UMUserGroupMembers WHERE userId IN " + users + " OR groupId IN " + groups, false},
+                        {"DELETE FROM UMRoleAssociations WHERE userId IN " + users + " OR groupId IN " + groups, false},
+                        {"DELETE FROM UMUserandGroupEntityAssociation WHERE userId IN " + users + " OR groupId IN " +
+                             groups + " OR providerId = ?1",
+                         false},
+                        {"DELETE FROM UMGroupAssociation WHERE groupId IN " + groups, false},
+                        {"DELETE FROM UMBrowserSessions WHERE userId IN " + users, false},
+                        {"DELETE FROM UMUsers WHERE id IN " + users, true},
+                        {"DELETE FROM UMGroups WHERE umdsProviderId = ?1", true}});
 }
 
 // ?1 company, ?2 the retire job, ?3 0 for the company's clients or 1 for its
@@ -182,7 +185,8 @@ int getUsersToMigrateToAD(ProcedureCall& call, std::string* error) {
 ServerProcedureRegistration entityNames("AppUpdateDeletedCompanyEntityNames", updateDeletedCompanyEntityNames);
 ServerProcedureRegistration nonDataBearing("AppDeleteNonDataBearingEntitiesOfCompany",
                                            deleteNonDataBearingEntitiesOfCompany);
-ServerProcedureRegistration retireJob("AppUpdateCompanyPropWithRetireClientJobId", updateCompanyPropWithRetireClientJobId);
+ServerProcedureRegistration retireJob("AppUpdateCompanyPropWithRetireClientJobId",
+                                      updateCompanyPropWithRetireClientJobId);
 ServerProcedureRegistration usersToMigrate("AppGetUsersToMigrateToAD", getUsersToMigrateToAD);
 
 }  // namespace

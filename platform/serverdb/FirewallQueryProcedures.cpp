@@ -29,8 +29,8 @@ long long usesWildcardProxy(const DbValue& extendedProperties) {
 // ?1 client group: one row per options row of the group; none without options.
 int getProxyWildCardOption(ProcedureCall& call, std::string* error) {
     std::vector<DbRow> rows;
-    if (int status = call.query(std::string(kGroupOptions) + " AND clientGroupId = ?1 ORDER BY id",
-                                {call.args().at(0)}, &rows)) {
+    if (int status = call.query(std::string(kGroupOptions) + " AND clientGroupId = ?1 ORDER BY id", {call.args().at(0)},
+                                &rows)) {
         *error = call.error();
         return status;
     }
@@ -67,7 +67,8 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
         "(flag & 1) <> 0, (flag & 2) <> 0, flag FROM APP_FirewallTopology ORDER BY topologyId",
         {}, &topologies);
     if (status == 0)
-        status = call.query("SELECT topologyId, groupId FROM APP_FirewallTopologyAssoc WHERE groupId > 0", {}, &members);
+        status =
+            call.query("SELECT topologyId, groupId FROM APP_FirewallTopologyAssoc WHERE groupId > 0", {}, &members);
     if (status != 0) {
         *error = call.error();
         return status;
@@ -84,9 +85,9 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
         const std::vector<uint32_t>& groups = groupsOf[topology[0].asInt64()];
         bool seen = !groups.empty();
         for (uint32_t group : groups)
-            seen = seen && evCapabilitiesOf(nullptr, user, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId,
-                                                                                        group))
-                               .visible;
+            seen = seen &&
+                   evCapabilitiesOf(nullptr, user, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId, group))
+                       .visible;
         if (seen) call.result.push_back(std::move(topology));
     }
     return 0;

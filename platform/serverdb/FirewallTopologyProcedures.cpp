@@ -58,10 +58,11 @@ int findConflicts(ProcedureCall& call, const Topology& t, long long self, long l
                         {t.name, self}, &rows);
     if (rc != 0) return rc;
     *exist = rows.at(0).at(0).asInt64() > 0 ? 1 : 0;
-    rc = call.query("SELECT t.topologyId, a.groupId FROM APP_FirewallTopology t "
-                    "LEFT JOIN APP_FirewallTopologyAssoc a ON a.topologyId = t.topologyId "
-                    "WHERE t.topologyId <> ?1 ORDER BY t.topologyId",
-                    {self}, &rows);
+    rc = call.query(
+        "SELECT t.topologyId, a.groupId FROM APP_FirewallTopology t "
+        "LEFT JOIN APP_FirewallTopologyAssoc a ON a.topologyId = t.topologyId "
+        "WHERE t.topologyId <> ?1 ORDER BY t.topologyId",
+        {self}, &rows);
     if (rc != 0) return rc;
     *duplicates = 0;
     for (size_t i = 0; i < rows.size();) {
@@ -78,9 +79,10 @@ int writeGroups(ProcedureCall& call, const Topology& t, long long id) {
     int rc = call.execute("DELETE FROM APP_FirewallTopologyAssoc WHERE topologyId = ?1", {id});
     for (const auto& [group, type] : t.groups)
         if (rc == 0)
-            rc = call.execute("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) "
-                              "VALUES (?1, ?2, ?3)",
-                              {id, group, type});
+            rc = call.execute(
+                "INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) "
+                "VALUES (?1, ?2, ?3)",
+                {id, group, type});
     return rc;
 }
 
@@ -107,9 +109,10 @@ ServerProcedureRegistration create("AppSetFirewallTopology", [](ProcedureCall& c
         long long exist = 0, duplicates = 0, id = 0;
         int rc = findConflicts(call, t, 0, &exist, &duplicates);
         if (rc == 0 && exist == 0 && duplicates == 0) {
-            rc = call.execute("INSERT INTO APP_FirewallTopology (topologyName, description, topologyType, created, "
-                              "modified, flag) VALUES (?1, ?2, ?3, strftime('%s','now'), strftime('%s','now'), 0)",
-                              {t.name, t.description, t.type});
+            rc = call.execute(
+                "INSERT INTO APP_FirewallTopology (topologyName, description, topologyType, created, "
+                "modified, flag) VALUES (?1, ?2, ?3, strftime('%s','now'), strftime('%s','now'), 0)",
+                {t.name, t.description, t.type});
             std::vector<DbRow> rows;
             if (rc == 0) rc = call.query("SELECT last_insert_rowid()", {}, &rows);
             if (rc == 0) rc = writeGroups(call, t, id = rows.at(0).at(0).asInt64());
@@ -132,9 +135,10 @@ ServerProcedureRegistration update("AppUpdateFirewallTopology", [](ProcedureCall
         long long exist = 0, duplicates = 0;
         int rc = findConflicts(call, t, t.id, &exist, &duplicates);
         if (rc == 0 && exist == 0 && duplicates == 0) {
-            rc = call.execute("UPDATE APP_FirewallTopology SET topologyName = ?2, description = ?3, "
-                              "topologyType = ?4, modified = strftime('%s','now') WHERE topologyId = ?1",
-                              {t.id, t.name, t.description, t.type});
+            rc = call.execute(
+                "UPDATE APP_FirewallTopology SET topologyName = ?2, description = ?3, "
+                "topologyType = ?4, modified = strftime('%s','now') WHERE topologyId = ?1",
+                {t.id, t.name, t.description, t.type});
             if (rc == 0) rc = writeGroups(call, t, t.id);
         }
         if (rc == 0) call.result = {{DbValue(exist), DbValue(duplicates)}};

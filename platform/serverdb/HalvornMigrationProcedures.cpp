@@ -24,20 +24,39 @@ struct CopiedTable {
     std::string where;
 };
 
-const CopiedTable kClient = {
-    "APP_Client",
-    {"id", "name", "simOperatingSystemId", "net_hostname", "client_password", "refTime", "modified", "offlineEntity",
-     "offlineTimeStamp", "oqHostName", "clientDescription", "jobResultDir", "clientSkewTime", "kzdPort", "evmgrcPort",
-     "status", "releaseId", "spaceCheckFlags", "hjpId", "hjpTime", "origHJId", "GUID", "specialClientFlags",
-     "displayName"},
-    "id = ?1"};
+const CopiedTable kClient = {"APP_Client",
+                             {"id",
+                              "name",
+                              "simOperatingSystemId",
+                              "net_hostname",
+                              "client_password",
+                              "refTime",
+                              "modified",
+                              "offlineEntity",
+                              "offlineTimeStamp",
+                              "oqHostName",
+                              "clientDescription",
+                              "jobResultDir",
+                              "clientSkewTime",
+                              "kzdPort",
+                              "evmgrcPort",
+                              "status",
+                              "releaseId",
+                              "spaceCheckFlags",
+                              "hjpId",
+                              "hjpTime",
+                              "origHJId",
+                              "GUID",
+                              "specialClientFlags",
+                              "displayName"},
+                             "id = ?1"};
 const CopiedTable kHalvorn = {
     "APP_Halvorn",
     {"id", "number", "clientId", "parentId", "aliasName", "flags", "refTime", "userName", "userPassword", "smtpServer",
      "timeZone", "ipAddress", "modified", "hjOpMode", "drIpAddress", "encNumber", "oqGUID", "type"},
     "id = ?1"};
-const CopiedTable kPlatform = {"APP_Platform", {"clientId", "platformType", "install_dir", "refTime"},
-                               "clientId = ?1 AND platformType <> 2"};
+const CopiedTable kPlatform = {
+    "APP_Platform", {"clientId", "platformType", "install_dir", "refTime"}, "clientId = ?1 AND platformType <> 2"};
 
 // What the database answers for a text that is not a GUID.
 constexpr int kGuidConversionError = 8169;
@@ -128,8 +147,9 @@ int capture(ProcedureCall& call, Capture* out) {
             return 0;
         }
         const long long now = static_cast<long long>(std::time(nullptr));
-        clients.push_back({2, name, 210, name, found[0][0], 0, now, 0, 0, name, "Offline registered Halvorn", "", 0, 0, 0,
-                           0, 16, 0, 0, 0, 2, guid, 0, name});
+        clients.push_back({2,  name, 210, name, found[0][0], 0,  now, 0, 0, name, "Offline registered Halvorn",
+                           "", 0,    0,   0,    0,           16, 0,   0, 0, 2,    guid,
+                           0,  name});
         halvorns.push_back({2, -1, 2, 1, name, 0, 0, "", "", "", "", "", now, 0, "", "", guid, 1});
     }
     pugi::xml_document document;
@@ -158,7 +178,8 @@ int captureOstrandClient(ProcedureCall& call, std::string* error) {
     }
     Capture result;
     if (int status = capture(call, &result)) return status;
-    call.result.push_back({DbValue(result.code), DbValue(result.text), result.done ? DbValue(result.document) : DbValue()});
+    call.result.push_back(
+        {DbValue(result.code), DbValue(result.text), result.done ? DbValue(result.document) : DbValue()});
     return 0;
 }
 

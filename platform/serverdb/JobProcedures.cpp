@@ -22,17 +22,18 @@ int checkUserJobVisibility(ProcedureCall& call, std::string* error) {
         return -1;
     }
     std::vector<DbRow> rows;
-    int status = call.query("SELECT J.appId, A.clientId, A.appTypeId, A.instance, A.backupSet FROM JMJobStats J "
-                            "LEFT JOIN APP_Application A ON A.id = J.appId WHERE J.jobId = ?1 AND J.halvornId = ?2",
-                            {args[1], DbValue(static_cast<long long>(EvEntityPath::kLocalHalvornId))}, &rows);
+    int status = call.query(
+        "SELECT J.appId, A.clientId, A.appTypeId, A.instance, A.backupSet FROM JMJobStats J "
+        "LEFT JOIN APP_Application A ON A.id = J.appId WHERE J.jobId = ?1 AND J.halvornId = ?2",
+        {args[1], DbValue(static_cast<long long>(EvEntityPath::kLocalHalvornId))}, &rows);
     if (status != 0) return *error = call.error(), status;
     if (rows.empty()) return 0;
     const DbRow& job = rows.front();
     uint32_t subclient = static_cast<uint32_t>(job[0].asInt64());
     bool known = subclient != 0 && !job[1].isNull();
-    EvEntityPath path = EvEntityPath::of(EvEntityPath::kLocalHalvornId, static_cast<uint32_t>(job[1].asInt64()),
-                                         static_cast<uint32_t>(job[2].asInt64()), static_cast<uint32_t>(job[3].asInt64()),
-                                         static_cast<uint32_t>(job[4].asInt64()), subclient);
+    EvEntityPath path = EvEntityPath::of(
+        EvEntityPath::kLocalHalvornId, static_cast<uint32_t>(job[1].asInt64()), static_cast<uint32_t>(job[2].asInt64()),
+        static_cast<uint32_t>(job[3].asInt64()), static_cast<uint32_t>(job[4].asInt64()), subclient);
     pugi::xml_document document;
     std::string text = args[2].asText();
     if (!document.load_string(text.c_str())) {

@@ -59,8 +59,8 @@ int onAddClientGroupPowerManagement(ProcedureCall& call, std::string* error) {
     if (listed) sql += " WHERE h.ClientId IN (SELECT value FROM json_each(?4))";
     sql += " ORDER BY h.ClientId";
     std::vector<DbRow> hosts;
-    int status = call.query(sql, {group, kClientGroupComponent, kPowerManagementProperty, "[" + idList(added) + "]"},
-                            &hosts);
+    int status =
+        call.query(sql, {group, kClientGroupComponent, kPowerManagementProperty, "[" + idList(added) + "]"}, &hosts);
     if (status != 0) return *error = call.error(), status;
     std::vector<std::string> commonMediaServers;
     for (const DbRow& host : hosts) {
@@ -74,7 +74,8 @@ int onAddClientGroupPowerManagement(ProcedureCall& call, std::string* error) {
             "ClientGroupId = excluded.ClientGroupId, LastPowerMgmtUpdateTime = excluded.LastPowerMgmtUpdateTime",
             {host[0], group});
         if (status == 0)
-            status = call.execute("UPDATE MMHost SET Attribute = Attribute | ?2 WHERE ClientId = ?1", {host[0], kPowerManaged});
+            status = call.execute("UPDATE MMHost SET Attribute = Attribute | ?2 WHERE ClientId = ?1",
+                                  {host[0], kPowerManaged});
         if (status != 0) return *error = call.error(), status;
     }
     FkMessageBase response(kAppSet, kManagementInfoResp);
@@ -107,11 +108,14 @@ int onRemoveClientGroupPowerManagement(ProcedureCall& call, std::string* error) 
     std::string hosts = "SELECT HostId FROM MMPowerMgmtHost WHERE ClientGroupId = ?1";
     if (listed) hosts += " AND HostId IN (SELECT value FROM json_each(?3))";
     std::vector<DbValue> params{args[0], kPowerManaged, "[" + idList(removed) + "]"};
-    int status = call.execute("UPDATE MMHost SET Attribute = Attribute & ~?2 WHERE ClientId IN (" + hosts + ")", params);
+    int status =
+        call.execute("UPDATE MMHost SET Attribute = Attribute & ~?2 WHERE ClientId IN (" + hosts + ")", params);
     if (status == 0)
-        status = call.execute("UPDATE MMPowerMgmtHost SET isEnabled = 0, ClientGroupId = 0, ControllerNode = 0, "
-                              "LastPowerMgmtUpdateTime = strftime('%s', 'now') WHERE HostId IN (" + hosts + ")",
-                              params);
+        status = call.execute(
+            "UPDATE MMPowerMgmtHost SET isEnabled = 0, ClientGroupId = 0, ControllerNode = 0, "
+            "LastPowerMgmtUpdateTime = strftime('%s', 'now') WHERE HostId IN (" +
+                hosts + ")",
+            params);
     if (status != 0) return *error = call.error(), status;
     call.result.push_back({DbValue(0), DbValue("")});
     return 0;

@@ -46,20 +46,23 @@ int setUpdateAgent(ProcedureCall& call, std::string* error) {
             return rc ? rc : changes(call, &updated);
         }
         std::vector<DbRow> rows;
-        if (int rc = call.query("SELECT id FROM PatchUpdateAgentInfo WHERE clientId = ?1 ORDER BY id LIMIT 1", {client}, &rows))
+        if (int rc = call.query("SELECT id FROM PatchUpdateAgentInfo WHERE clientId = ?1 ORDER BY id LIMIT 1", {client},
+                                &rows))
             return rc;
         std::vector<DbValue> values = {client, a[1], a[2], a[3], a[4], a[5], a[6], a[8]};
         if (rows.empty()) {
             updated = 1;
-            return call.execute("INSERT INTO PatchUpdateAgentInfo (clientId, isLocalDrive, isEnabled, autoSyncWithOQ, "
-                                "cachePath, username, passwd, SWSharePath, isDeleted) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0)",
-                                values);
+            return call.execute(
+                "INSERT INTO PatchUpdateAgentInfo (clientId, isLocalDrive, isEnabled, autoSyncWithOQ, "
+                "cachePath, username, passwd, SWSharePath, isDeleted) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0)",
+                values);
         }
         values.push_back(rows[0][0]);
         modified = 1;
-        int rc = call.execute("UPDATE PatchUpdateAgentInfo SET isLocalDrive = ?2, isEnabled = ?3, autoSyncWithOQ = ?4, "
-                              "cachePath = ?5, username = ?6, passwd = ?7, SWSharePath = ?8, isDeleted = 0 WHERE id = ?9",
-                              values);
+        int rc = call.execute(
+            "UPDATE PatchUpdateAgentInfo SET isLocalDrive = ?2, isEnabled = ?3, autoSyncWithOQ = ?4, "
+            "cachePath = ?5, username = ?6, passwd = ?7, SWSharePath = ?8, isDeleted = 0 WHERE id = ?9",
+            values);
         return rc ? rc : changes(call, &updated);
     });
     if (status != 0) return status;
@@ -99,10 +102,11 @@ int setContentConfig(ProcedureCall& call, std::string* error) {
         for (long long client : clients) {
             int rc = operation == kRemoveContent
                          ? call.execute("DELETE FROM PatchUAContentConfig WHERE clientId = ?1", {client})
-                         : call.execute("INSERT OR REPLACE INTO PatchUAContentConfig (clientId, releaseId, contentXml, "
-                                        "performOptimalSync, modified) "
-                                        "SELECT ?1, ifnull(max(id), 0), ?2, ?3, ?4 FROM simAllOmbrelRel",
-                                        {client, a[1], a[2], now()});
+                         : call.execute(
+                               "INSERT OR REPLACE INTO PatchUAContentConfig (clientId, releaseId, contentXml, "
+                               "performOptimalSync, modified) "
+                               "SELECT ?1, ifnull(max(id), 0), ?2, ?3, ?4 FROM simAllOmbrelRel",
+                               {client, a[1], a[2], now()});
             long long changed = 0;
             if (rc == 0) rc = changes(call, &changed);
             if (rc != 0) return rc;

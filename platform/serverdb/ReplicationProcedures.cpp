@@ -27,10 +27,11 @@ int allRepSetsForDestHost(ProcedureCall& call, std::string* error) {
     if (call.args().size() != 1) return *error = "GetAllRepSetsForDestHost takes a destination client", -1;
     long long destination = call.args()[0].asInt64();
     std::vector<DbRow> properties;
-    int status = call.query("SELECT P.componentNameId, P.attrVal, ifnull(S.status, 0) FROM APP_BackupSetProp P "
-                            "LEFT JOIN APP_BackupSetName S ON S.id = P.componentNameId "
-                            "WHERE P.attrName = 'FLR Destination HostId' AND P.attrType = 7 AND P.modified = 0 ORDER BY P.id",
-                            {}, &properties);
+    int status = call.query(
+        "SELECT P.componentNameId, P.attrVal, ifnull(S.status, 0) FROM APP_BackupSetProp P "
+        "LEFT JOIN APP_BackupSetName S ON S.id = P.componentNameId "
+        "WHERE P.attrName = 'FLR Destination HostId' AND P.attrType = 7 AND P.modified = 0 ORDER BY P.id",
+        {}, &properties);
     if (status != 0) return *error = call.error(), status;
     std::vector<long long> sets;
     for (const DbRow& property : properties) {
@@ -42,8 +43,9 @@ int allRepSetsForDestHost(ProcedureCall& call, std::string* error) {
     for (long long set : sets) {
         DbValue name, client, clientName;
         if ((status = singleValue(call, "SELECT name FROM APP_BackupSetName WHERE id = ?1", {set}, &name, error)) ||
-            (status = singleValue(call, "SELECT clientId FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 8 <> 0",
-                                  {set}, &client, error)))
+            (status = singleValue(
+                 call, "SELECT clientId FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 8 <> 0", {set},
+                 &client, error)))
             return status;
         if (!client.isNull() &&
             (status = singleValue(call, "SELECT name FROM APP_Client WHERE id = ?1", {client}, &clientName, error)))
@@ -61,7 +63,8 @@ int destinationDrivesOnClient(ProcedureCall& call, std::string* error) {
     std::vector<DbRow> pairs;
     int status = call.query(
         "SELECT R.pairId, R.stringVal FROM APP_BackupSetProp B "
-        "JOIN APP_Application A ON A.backupSet = B.componentNameId AND A.subclientStatus & 4 = 0 AND A.subclientStatus & 2 = 0 "
+        "JOIN APP_Application A ON A.backupSet = B.componentNameId AND A.subclientStatus & 4 = 0 AND A.subclientStatus "
+        "& 2 = 0 "
         "JOIN APP_ScReplicationPair R ON R.pairId = A.id AND R.propType = 10002 AND R.modified = 0 "
         "WHERE B.attrType = 7 AND B.attrName = 'FLR Destination HostId' AND B.modified = 0 "
         "AND B.attrVal = CAST(?1 AS TEXT) COLLATE BINARY",

@@ -25,9 +25,10 @@ int getContainerList(ProcedureCall& call, std::string* error) {
     }
     const long long userId = args[0].asInt64();
     std::vector<DbRow> rows;
-    int status = call.query("SELECT containerId, description, containerName FROM Qr8Container "
-                            "WHERE ?1 = ?2 OR userId = ?1 ORDER BY containerId",
-                            {userId, kAdministrator}, &rows);
+    int status = call.query(
+        "SELECT containerId, description, containerName FROM Qr8Container "
+        "WHERE ?1 = ?2 OR userId = ?1 ORDER BY containerId",
+        {userId, kAdministrator}, &rows);
     if (status != 0) {
         *error = call.error();
         return status;

@@ -29,8 +29,9 @@ bool serverToInt(const DbValue& value, DbValue* out, std::string* error) {
 
 bool serverSingleValue(const std::vector<DbRow>& rows, DbValue* out, std::string* error) {
     if (rows.size() > 1) {
-        *error = "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , "
-                 ">, >= or when the subquery is used as an expression.";
+        *error =
+            "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, <= , "
+            ">, >= or when the subquery is used as an expression.";
         return false;
     }
     *out = rows.empty() || rows[0].empty() ? DbValue() : rows[0][0];

@@ -5,17 +5,17 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/SqlDialect.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -34,7 +34,8 @@ std::vector<SchemaPart> schemaParts() {
     std::vector<SchemaPart> parts{{"generated tables", kGeneratedSchema}};
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema", ec))
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema", ec))
         if (entry.path().extension() == ".sql") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
@@ -105,8 +106,8 @@ Stamp readStamp(const std::string& path, std::string* error) {
     }
     if (version != ServerDatabase::schemaVersion()) {
         *error = "the server database " + path + " has schema version " + std::to_string(version) +
-                 ", this build needs " + std::to_string(ServerDatabase::schemaVersion()) +
-                 "; move it away and run " + init + " to create a new one";
+                 ", this build needs " + std::to_string(ServerDatabase::schemaVersion()) + "; move it away and run " +
+                 init + " to create a new one";
         return Stamp::OtherVersion;
     }
     return Stamp::Ready;
@@ -181,8 +182,8 @@ int ServerDatabase::create(const std::string& path, std::string* error) {
 int ServerDatabase::open(const std::string& path, std::string* error) {
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        *error = "the server database " + path + " does not exist; run 'appmgr-host init --db " + path +
-                 "' to create it";
+        *error =
+            "the server database " + path + " does not exist; run 'appmgr-host init --db " + path + "' to create it";
         return -1;
     }
     if (readStamp(path, error) != Stamp::Ready) return -1;

@@ -160,8 +160,10 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     if (native) {
         ProcedureCall call(connection, args);
         status = native(call, error);
-        if (status == 0) rows = std::move(call.result);
-        else if (error->empty()) *error = call.error();
+        if (status == 0)
+            rows = std::move(call.result);
+        else if (error->empty())
+            *error = call.error();
     } else {
         status = runStatements(connection, statements, args, &rows, error);
     }

@@ -20,7 +20,8 @@ class DbResult;
 // caller's transaction when one is open) and its arguments.
 class ProcedureCall {
 public:
-    ProcedureCall(DbConnection& connection, const std::vector<DbValue>& args) : m_connection(connection), m_args(args) {}
+    ProcedureCall(DbConnection& connection, const std::vector<DbValue>& args)
+        : m_connection(connection), m_args(args) {}
     const std::vector<DbValue>& args() const { return m_args; }
     // 0, or an error code with error() set.
     int execute(const std::string& sql, const std::vector<DbValue>& params);

@@ -5,14 +5,14 @@
 #include "platform/security/EvRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
-#include <pugixml.hpp>
 #include <sqlite3.h>
+#include <pugixml.hpp>
 
-#include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
+#include <algorithm>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -33,11 +33,12 @@ int mailboxAppIdsForAddin(ProcedureCall& call, std::string* error) {
     std::string address = root.attribute("mailboxAddress").value();
     if (address.empty()) return *error = "GetMailboxAppIdsForAddin: the request names no mailbox address", -1;
     std::vector<DbRow> rows;
-    int status = call.query("SELECT DISTINCT A.id, A.clientId, C.name, A.subclientName, A.appTypeId, A.instance, A.backupSet "
-                            "FROM APP_EntityContent E JOIN APP_Application A ON A.id = E.ownerId AND A.subclientStatus & 4 = 0 "
-                            "JOIN APP_Client C ON C.id = A.clientId "
-                            "WHERE E.ownerKind = ?1 AND E.contentKind = 0 AND E.path = ?2 ORDER BY A.id",
-                            {DbValue(kSubclientContent), DbValue(address)}, &rows);
+    int status = call.query(
+        "SELECT DISTINCT A.id, A.clientId, C.name, A.subclientName, A.appTypeId, A.instance, A.backupSet "
+        "FROM APP_EntityContent E JOIN APP_Application A ON A.id = E.ownerId AND A.subclientStatus & 4 = 0 "
+        "JOIN APP_Client C ON C.id = A.clientId "
+        "WHERE E.ownerKind = ?1 AND E.contentKind = 0 AND E.path = ?2 ORDER BY A.id",
+        {DbValue(kSubclientContent), DbValue(address)}, &rows);
     if (status != 0) return *error = call.error(), status;
     long long user = args[1].asInt64();
     uint32_t userId = 0;
@@ -63,7 +64,8 @@ int mailboxAppIdsForAddin(ProcedureCall& call, std::string* error) {
 // A file of the folder that may be a deployment database: NAME.db, the name
 // of letters, digits, '_', '-' and '.', not starting with a point.
 bool databaseFileName(const std::string& file, std::string* name) {
-    if (file.size() < 4 || file.size() > 259 || file.compare(file.size() - 3, 3, ".db") != 0 || file[0] == '.') return false;
+    if (file.size() < 4 || file.size() > 259 || file.compare(file.size() - 3, 3, ".db") != 0 || file[0] == '.')
+        return false;
     for (char c : file)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
     *name = file.substr(0, file.size() - 3);
@@ -82,7 +84,8 @@ bool deploymentOf(const std::string& path, long long* number, std::string* alias
             "WHERE EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'MMHost' COLLATE NOCASE) "
             "AND H.id = 2 AND C.id = 2 AND C.releaseId > 13";
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
             *number = sqlite3_column_int64(statement, 0);
             const unsigned char* text = sqlite3_column_text(statement, 1);
             *alias = text ? reinterpret_cast<const char*>(text) : "";
@@ -103,11 +106,13 @@ int halvornDbList(ProcedureCall& call, std::string* error) {
     if (!args[0].asText().empty())
         return *error = "GetHalvornDbList: no linked server is defined on this database server", -1;
     std::vector<DbRow> setting;
-    int status = call.query("SELECT value FROM QZGlobalParam WHERE name = 'Halvorn Database Folder' ORDER BY id DESC LIMIT 1",
-                            {}, &setting);
+    int status =
+        call.query("SELECT value FROM QZGlobalParam WHERE name = 'Halvorn Database Folder' ORDER BY id DESC LIMIT 1",
+                   {}, &setting);
     if (status != 0) return *error = call.error(), status;
     std::string folder = setting.empty() ? std::string() : setting.front().front().asText();
-    if (folder.empty()) return *error = "GetHalvornDbList: the global parameter \"Halvorn Database Folder\" is not set", -1;
+    if (folder.empty())
+        return *error = "GetHalvornDbList: the global parameter \"Halvorn Database Folder\" is not set", -1;
     DIR* directory = opendir(folder.c_str());
     if (!directory) return *error = "GetHalvornDbList: the database folder cannot be listed", -1;
     std::vector<std::string> files;
@@ -120,7 +125,8 @@ int halvornDbList(ProcedureCall& call, std::string* error) {
         struct stat info;
         std::string path = folder + "/" + file;
         if (!databaseFileName(file, &name) || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        if (deploymentOf(path, &number, &alias)) call.result.push_back({DbValue(number), DbValue(alias), DbValue(name)});
+        if (deploymentOf(path, &number, &alias))
+            call.result.push_back({DbValue(number), DbValue(alias), DbValue(name)});
     }
     return 0;
 }

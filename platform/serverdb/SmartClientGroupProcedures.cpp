@@ -26,9 +26,10 @@ std::string genericResponse(long long code, const std::string& text) {
 int updateClientGroupDependency(ProcedureCall& call, std::string* error) {
     const DbValue associated = call.args().at(0), owner = call.args().at(1);
     std::vector<DbRow> rows;
-    int status = call.query("SELECT (SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?1), "
-                            "(SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?2)",
-                            {associated, owner}, &rows);
+    int status = call.query(
+        "SELECT (SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?1), "
+        "(SELECT COUNT(*) FROM APP_ClientGroup WHERE id = ?2)",
+        {associated, owner}, &rows);
     if (status != 0) {
         *error = call.error();
         return status;
@@ -43,10 +44,11 @@ int updateClientGroupDependency(ProcedureCall& call, std::string* error) {
     } else if (rows[0][0].asInt64() == 0) {
         return answer(1, "Client group [" + associated.asText() + "] does not exist.");
     } else {
-        status = call.execute("INSERT INTO App_SCGClientGroupDependency (associatedGrpId, ownerGrpId) SELECT ?1, ?2 "
-                              "WHERE NOT EXISTS (SELECT 1 FROM App_SCGClientGroupDependency "
-                              "WHERE associatedGrpId = ?1 AND ownerGrpId = ?2)",
-                              {associated, owner});
+        status = call.execute(
+            "INSERT INTO App_SCGClientGroupDependency (associatedGrpId, ownerGrpId) SELECT ?1, ?2 "
+            "WHERE NOT EXISTS (SELECT 1 FROM App_SCGClientGroupDependency "
+            "WHERE associatedGrpId = ?1 AND ownerGrpId = ?2)",
+            {associated, owner});
     }
     if (status != 0) {
         *error = call.error();

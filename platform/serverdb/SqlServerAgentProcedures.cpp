@@ -140,7 +140,8 @@ ServerProcedureRegistration dbDevices("sqlGetDbDevices", [](ProcedureCall& call,
     if (!literalList(call.args().at(2).asText(), &groups)) return refuse("sqlGetDbDevices", 3, error);
     if (!literalList(call.args().at(3).asText(), &files)) return refuse("sqlGetDbDevices", 4, error);
     if (!numberList(call.args().at(4).asText(), &backups)) return refuse("sqlGetDbDevices", 5, error);
-    int rc = call.query(kDbDevices, {call.args().at(0), call.args().at(1), DbValue(groups), DbValue(files), DbValue(backups)},
+    int rc = call.query(kDbDevices,
+                        {call.args().at(0), call.args().at(1), DbValue(groups), DbValue(files), DbValue(backups)},
                         &call.result);
     if (rc) *error = call.error();
     return rc;

@@ -18,7 +18,9 @@ struct ControlHostDetails {
     std::vector<std::pair<std::string, long long>> aliases;  // name, type
 };
 
-void answer(ProcedureCall& call, int code, const std::string& text) { call.result.push_back({DbValue(code), DbValue(text)}); }
+void answer(ProcedureCall& call, int code, const std::string& text) {
+    call.result.push_back({DbValue(code), DbValue(text)});
+}
 
 // <SMUpdateControlHostUniqueId><ControlHostDetails><Id/><ControlHostId/><UniqueIdentifier/>
 // <AliasList><Alias Name = "..." Type = "..." /></AliasList></ControlHostDetails>...
@@ -30,7 +32,8 @@ int updateControlHostUniqueId(ProcedureCall& call, std::string* error) {
     }
     pugi::xml_document document;
     std::string text = args[0].asText();
-    pugi::xml_node root = document.load_string(text.c_str()) ? document.child("SMUpdateControlHostUniqueId") : pugi::xml_node();
+    pugi::xml_node root =
+        document.load_string(text.c_str()) ? document.child("SMUpdateControlHostUniqueId") : pugi::xml_node();
     if (!root) {
         answer(call, 1, "The control-host list cannot be read.");
         return 0;
@@ -52,10 +55,12 @@ int updateControlHostUniqueId(ProcedureCall& call, std::string* error) {
         hosts.push_back(std::move(host));
     }
     for (const ControlHostDetails& host : hosts) {
-        int status = call.execute("UPDATE SMControlHost SET UniqueIdentifier = ?2, ModifiedTime = datetime('now') "
-                                  "WHERE ControlHostId = ?1",
-                                  {host.controlHostId, host.uniqueIdentifier});
-        if (status == 0) status = call.execute("DELETE FROM SMArrayAlias WHERE ControlHostId = ?1", {host.controlHostId});
+        int status = call.execute(
+            "UPDATE SMControlHost SET UniqueIdentifier = ?2, ModifiedTime = datetime('now') "
+            "WHERE ControlHostId = ?1",
+            {host.controlHostId, host.uniqueIdentifier});
+        if (status == 0)
+            status = call.execute("DELETE FROM SMArrayAlias WHERE ControlHostId = ?1", {host.controlHostId});
         for (size_t i = 0; status == 0 && i < host.aliases.size(); ++i)
             status = call.execute("INSERT INTO SMArrayAlias (ControlHostId, AliasName, AliasType) VALUES (?1, ?2, ?3)",
                                   {host.controlHostId, host.aliases[i].first, host.aliases[i].second});
@@ -79,16 +84,18 @@ int lastSuccessfulAccessNode(ProcedureCall& call, std::string* error) {
     }
     long long arrayNum = request.child("ArrayNum").text().as_llong();
     std::vector<DbRow> rows;
-    int status = call.query("SELECT ?1, ifnull((SELECT ClientId FROM SMArrayController WHERE ControlHostId = ?1 "
-                            "AND LastSuccessfulAccessTime > 0 ORDER BY LastSuccessfulAccessTime DESC, "
-                            "ArrayControllerId DESC LIMIT 1), 0)",
-                            {arrayNum}, &rows);
+    int status = call.query(
+        "SELECT ?1, ifnull((SELECT ClientId FROM SMArrayController WHERE ControlHostId = ?1 "
+        "AND LastSuccessfulAccessTime > 0 ORDER BY LastSuccessfulAccessTime DESC, "
+        "ArrayControllerId DESC LIMIT 1), 0)",
+        {arrayNum}, &rows);
     if (status != 0) return *error = call.error(), status;
     call.result = std::move(rows);
     return 0;
 }
 
 ServerProcedureRegistration updateRegistration("SMUpdateControlHostUniqueId", updateControlHostUniqueId);
-ServerProcedureRegistration accessNodeRegistration("MM_SMGetLastSuccessfulAccessNodeForArray", lastSuccessfulAccessNode);
+ServerProcedureRegistration accessNodeRegistration("MM_SMGetLastSuccessfulAccessNodeForArray",
+                                                   lastSuccessfulAccessNode);
 
 }  // namespace

@@ -15,7 +15,8 @@
 namespace {
 
 // The facts of a client: id, name, display name, host, operating system, release.
-const std::string kClientColumns = "C.id, C.name, C.displayName, C.net_hostname, ifnull(O.name, ''), ifnull(R.release, '')";
+const std::string kClientColumns =
+    "C.id, C.name, C.displayName, C.net_hostname, ifnull(O.name, ''), ifnull(R.release, '')";
 const std::string kClientFrom =
     " FROM APP_Client C LEFT JOIN simOperatingSystem O ON O.id = C.simOperatingSystemId "
     "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId ";
@@ -114,8 +115,9 @@ int halvornPage(ProcedureCall& call, std::string* error) {
             [&] { return page.count(halvorn, "clients", "SELECT COUNT(*) FROM APP_Client WHERE id > 1", {}); },
             [&] { return page.count(halvorn, "agents", "SELECT COUNT(*) FROM APP_JOVName", {}); },
             [&] {
-                return page.count(halvorn, "backupSets",
-                                  "SELECT COUNT(DISTINCT backupSet) FROM APP_Application WHERE backupSet > 0 AND " + live, {});
+                return page.count(
+                    halvorn, "backupSets",
+                    "SELECT COUNT(DISTINCT backupSet) FROM APP_Application WHERE backupSet > 0 AND " + live, {});
             },
             [&] { return page.count(halvorn, "subclients", "SELECT COUNT(*) FROM APP_Application WHERE " + live, {}); },
             [&] { return page.count(halvorn, "clientGroups", "SELECT COUNT(*) FROM APP_ClientGroup", {}); });
@@ -129,23 +131,24 @@ int clientPage(ProcedureCall& call, std::string* error) {
     pugi::xml_node node;
     std::vector<const char*> names = kClientNames;
     names.push_back("description");
-    int status = page.entity("Client", names,
-                             "SELECT " + kClientColumns + ", ifnull(C.clientDescription, '')" + kClientFrom +
-                                 "WHERE C.id = ?1",
-                             {client}, &node);
+    int status =
+        page.entity("Client", names,
+                    "SELECT " + kClientColumns + ", ifnull(C.clientDescription, '')" + kClientFrom + "WHERE C.id = ?1",
+                    {client}, &node);
     if (status == 0 && node)
         status = firstFailure(
             [&] {
-                return page.count(node, "subclients",
-                                  std::string("SELECT COUNT(*) FROM APP_Application WHERE clientId = ?1 AND ") +
-                                      kLiveSubclient,
-                                  {client});
+                return page.count(
+                    node, "subclients",
+                    std::string("SELECT COUNT(*) FROM APP_Application WHERE clientId = ?1 AND ") + kLiveSubclient,
+                    {client});
             },
             [&] {
-                return page.rows(node, "Agent", {"appTypeId", "name"},
-                                 "SELECT J.appTypeId, ifnull(T.name, '') FROM APP_JOVName J "
-                                 "LEFT JOIN APP_jOVType T ON T.type = J.appTypeId WHERE J.clientId = ?1 ORDER BY J.appTypeId",
-                                 {client});
+                return page.rows(
+                    node, "Agent", {"appTypeId", "name"},
+                    "SELECT J.appTypeId, ifnull(T.name, '') FROM APP_JOVName J "
+                    "LEFT JOIN APP_jOVType T ON T.type = J.appTypeId WHERE J.clientId = ?1 ORDER BY J.appTypeId",
+                    {client});
             });
     return status ? status : page.answer(node);
 }
@@ -164,8 +167,13 @@ int agentPage(ProcedureCall& call, std::string* error) {
                              {client, appType}, &node);
     if (status == 0 && node)
         status = firstFailure(
-            [&] { return page.count(node, "backupSets", "SELECT COUNT(DISTINCT backupSet) " + subclients, {client, appType}); },
-            [&] { return page.count(node, "subclients", "SELECT COUNT(*) " + subclients, {client, appType}); },
+            [&] {
+                return page.count(node, "backupSets", "SELECT COUNT(DISTINCT backupSet) " + subclients,
+                                  {client, appType});
+            },
+            [&] {
+                return page.count(node, "subclients", "SELECT COUNT(*) " + subclients, {client, appType});
+            },
             [&] {
                 return page.rows(node, "Instance", {"id", "name"},
                                  "SELECT I.id, I.name FROM APP_InstanceName I WHERE I.id IN (SELECT instance " +
@@ -201,8 +209,8 @@ int securityPage(ProcedureCall& call, std::string* error) {
     const DbValue user = call.args()[0];
     Page page(call, "Security");
     pugi::xml_node node;
-    int status = page.entity("Security", {"user"},
-                             "SELECT ifnull((SELECT login FROM UMUsers WHERE id = ?1), '')", {user}, &node);
+    int status = page.entity("Security", {"user"}, "SELECT ifnull((SELECT login FROM UMUsers WHERE id = ?1), '')",
+                             {user}, &node);
     if (status == 0 && node)
         status = firstFailure(
             [&] { return page.count(node, "users", "SELECT COUNT(*) FROM UMUsers", {}); },
@@ -218,16 +226,17 @@ int clientComputersPage(ProcedureCall& call, std::string* error) {
     const DbValue group = call.args()[0];
     Page page(call, "ClientComputers");
     pugi::xml_node node;
-    int status = page.entity("ClientComputers", {"clientGroupId", "name"},
-                             "SELECT ?1, '' WHERE ?1 = 0 UNION ALL SELECT id, name FROM APP_ClientGroup WHERE ?1 <> 0 AND id = ?1",
-                             {group}, &node);
+    int status = page.entity(
+        "ClientComputers", {"clientGroupId", "name"},
+        "SELECT ?1, '' WHERE ?1 = 0 UNION ALL SELECT id, name FROM APP_ClientGroup WHERE ?1 <> 0 AND id = ?1", {group},
+        &node);
     const std::string members = "SELECT " + kClientColumns + kClientFrom +
                                 "WHERE C.id > 1 AND (?1 = 0 OR C.id IN "
                                 "(SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1)) ORDER BY C.id";
     if (status == 0 && node)
-        status = firstFailure(
-            [&] { return page.count(node, "clients", "SELECT COUNT(*) FROM (" + members + ")", {group}); },
-            [&] { return page.rows(node, "Client", kClientNames, members, {group}); });
+        status =
+            firstFailure([&] { return page.count(node, "clients", "SELECT COUNT(*) FROM (" + members + ")", {group}); },
+                         [&] { return page.rows(node, "Client", kClientNames, members, {group}); });
     return status ? status : page.answer(node);
 }
 

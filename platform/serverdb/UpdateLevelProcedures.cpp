@@ -16,8 +16,7 @@ int failed(ProcedureCall& call, std::string* error, int rc) {
 
 // ?1 application type, ?2 operating system: the package that serves that
 // type on that system, at most one row (the map is simPackageAppType).
-ServerProcedureRegistration packageOfAppType("simGetPackageIDFromAppType", [](ProcedureCall& call,
-                                                                              std::string* error) {
+ServerProcedureRegistration packageOfAppType("simGetPackageIDFromAppType", [](ProcedureCall& call, std::string* error) {
     int rc = call.query("SELECT simPackageID FROM simPackageAppType WHERE appTypeId = ?1 AND simOperatingSystemId = ?2",
                         call.args(), &call.result);
     return rc ? failed(call, error, rc) : 0;
@@ -37,10 +36,11 @@ ServerProcedureRegistration patchInfo("getPatchInfo", [](ProcedureCall& call, st
     DbValue package;
     if (!serverSingleValue(rows, &package, error)) return 1;
     if (package.isNull()) package = DbValue(0);
-    rc = call.query("SELECT HighestSP, SpMinorVersion, Baseline, COALESCE(AdditionalPatches, 'None'), "
-                    "COALESCE(MissingPatches, 'None') FROM simInstalledPackages WHERE ClientId = ?1 AND "
-                    "simPackageID = ?2 ORDER BY id DESC",
-                    {call.args().at(0), package}, &call.result);
+    rc = call.query(
+        "SELECT HighestSP, SpMinorVersion, Baseline, COALESCE(AdditionalPatches, 'None'), "
+        "COALESCE(MissingPatches, 'None') FROM simInstalledPackages WHERE ClientId = ?1 AND "
+        "simPackageID = ?2 ORDER BY id DESC",
+        {call.args().at(0), package}, &call.result);
     return rc ? failed(call, error, rc) : 0;
 });
 

@@ -16,12 +16,12 @@ struct Disk {
     void clear();
 
     int32_t diskNumber;
-    std::string sourceName;       // the virtual disk's name, or the source volume
+    std::string sourceName;  // the virtual disk's name, or the source volume
     std::string destinationName;
     BlrUUID sourceGuid;
     BlrUUID destinationGuid;
     int32_t diskFlags;
-    std::string kind;             // "File System" for a file-system volume
+    std::string kind;  // "File System" for a file-system volume
 };
 
 // Bits of Pair::flags.

@@ -3,8 +3,7 @@
 namespace HuaweiApi {
 
 CopySpeedValue::CopySpeedValue(int speed) : Values(std::to_string(speed)), m_speed(speed) {
-    if (speed < 1 || speed > 4)
-        clear();
+    if (speed < 1 || speed > 4) clear();
 }
 
 void CopySpeedValue::clear() {

@@ -25,9 +25,9 @@ private:
 
 // One class per kind of value, so a value of one kind cannot be passed as
 // another.
-#define HUAWEI_TEXT_VALUE(Name)                                  \
-    class Name : public Values {                                 \
-    public:                                                      \
+#define HUAWEI_TEXT_VALUE(Name)                                        \
+    class Name : public Values {                                       \
+    public:                                                            \
         explicit Name(std::string value) : Values(std::move(value)) {} \
     };
 HUAWEI_TEXT_VALUE(RunningStatus)
@@ -59,18 +59,17 @@ namespace HuaweiApiValue {
 using namespace HuaweiApi;
 
 extern const AllocType ALLOC_TYPE_THIN, ALLOC_TYPE_THICK, ALLOC_TYPE_DEFAULT;
-extern const RunningStatus RUNNING_STATUS_UNKNOWN, RUNNING_STATUS_NORM, RUNNING_STATUS_SYNC,
-    RUNNING_STATUS_SPLIT, RUNNING_STATUS_ONLINE, RUNNING_STATUS_TO_BE_RECOVERED,
-    RUNNING_STATUS_INTERRUPTED, RUNNING_STATUS_QUEUING, RUNNING_STATUS_REVERSE_SYNC;
-extern const CloneSecondaryLunRunningStatus CLONE_SEC_LUN_RUNNING_STATUS_UNKNOWN,
-    CLONE_SEC_LUN_RUNNING_STATUS_NORM, CLONE_SEC_LUN_RUNNING_STATUS_SYNC,
-    CLONE_SEC_LUN_RUNNING_STATUS_SPLIT, CLONE_SEC_LUN_RUNNING_STATUS_TO_BE_RECOVERED,
+extern const RunningStatus RUNNING_STATUS_UNKNOWN, RUNNING_STATUS_NORM, RUNNING_STATUS_SYNC, RUNNING_STATUS_SPLIT,
+    RUNNING_STATUS_ONLINE, RUNNING_STATUS_TO_BE_RECOVERED, RUNNING_STATUS_INTERRUPTED, RUNNING_STATUS_QUEUING,
+    RUNNING_STATUS_REVERSE_SYNC;
+extern const CloneSecondaryLunRunningStatus CLONE_SEC_LUN_RUNNING_STATUS_UNKNOWN, CLONE_SEC_LUN_RUNNING_STATUS_NORM,
+    CLONE_SEC_LUN_RUNNING_STATUS_SYNC, CLONE_SEC_LUN_RUNNING_STATUS_SPLIT, CLONE_SEC_LUN_RUNNING_STATUS_TO_BE_RECOVERED,
     CLONE_SEC_LUN_RUNNING_STATUS_INTERRUPTED, CLONE_SEC_LUN_RUNNING_STATUS_QUEUING,
     CLONE_SEC_LUN_RUNNING_STATUS_REVERSE_SYNC;
 extern const FirstSyncValue FIRST_SYNC_YES, FIRST_SYNC_NO;
 extern const ResumePolicyValue RESUME_POLICY_AUTOMATIC, RESUME_POLICY_MANUAL;
 extern const CopySpeedValue COPY_SPEED_LOW, COPY_SPEED_MEDIUM, COPY_SPEED_HIGH, COPY_SPEED_HIGHEST;
-extern const ObjectTypeValue OBJECT_TYPE_HOST, OBJECT_TYPE_HOSTGROUP, OBJECT_TYPE_LUN,
-    OBJECT_TYPE_SNAPSHOT_LUN, OBJECT_TYPE_LUN_GROUP, OBJECT_TYPE_MAPPINGVIEW;
+extern const ObjectTypeValue OBJECT_TYPE_HOST, OBJECT_TYPE_HOSTGROUP, OBJECT_TYPE_LUN, OBJECT_TYPE_SNAPSHOT_LUN,
+    OBJECT_TYPE_LUN_GROUP, OBJECT_TYPE_MAPPINGVIEW;
 
 }  // namespace HuaweiApiValue

@@ -15,9 +15,9 @@ void IHJSGenericMessage::addStringArg(const std::string& key, const std::string&
 }
 
 std::string IHJSGenericMessage::getStringArg(const std::string& key) {
-    for (const Farvik2::IHJFKeyValuePair& pair : *getlistobject<Farvik2::IHJFKeyValuePair>(Generic::keyValuePairs, true))
-        if (pair.getstringByRef(TextPair::key) == key)
-            return pair.getstring(TextPair::value);
+    for (const Farvik2::IHJFKeyValuePair& pair :
+         *getlistobject<Farvik2::IHJFKeyValuePair>(Generic::keyValuePairs, true))
+        if (pair.getstringByRef(TextPair::key) == key) return pair.getstring(TextPair::value);
     return std::string();
 }
 
@@ -29,13 +29,11 @@ void IHJSGenericMessage::addIntegerArg(const std::string& key, int64_t value) {
 }
 
 int64_t IHJSGenericMessage::getIntegerArg(const std::string& key, bool* found) {
-    if (found)
-        *found = false;
+    if (found) *found = false;
     for (const Farvik2::IHJFKeyIntValuePair& pair :
          *getlistobject<Farvik2::IHJFKeyIntValuePair>(Generic::keyIntValuePairs, true)) {
         if (pair.getstringByRef(IntPair::key) == key) {
-            if (found)
-                *found = true;
+            if (found) *found = true;
             return pair.getint64(IntPair::value);
         }
     }
@@ -44,8 +42,7 @@ int64_t IHJSGenericMessage::getIntegerArg(const std::string& key, bool* found) {
 
 bool IHJSGenericPreInstallMessage::SetMessage(const IHJSGenericMessage& message) {
     std::string text;
-    if (message.serializeUTF8(text, false) != 0)
-        return false;
+    if (message.serializeUTF8(text, false) != 0) return false;
     setstring(PreInstall::message, text);
     return true;
 }

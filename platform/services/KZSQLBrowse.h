@@ -71,8 +71,12 @@ class KZSQLFileBrowse {
 public:
     KZSQLFileBrowse(unsigned long id, std::string physicalName, std::string logicalName, unsigned long size,
                     unsigned long maxSize, unsigned long localFileId)
-        : m_sqlFileId(id), m_physicalName(std::move(physicalName)), m_logicalName(std::move(logicalName)),
-          m_size(size), m_maxSize(maxSize), m_localFileId(localFileId) {}
+        : m_sqlFileId(id),
+          m_physicalName(std::move(physicalName)),
+          m_logicalName(std::move(logicalName)),
+          m_size(size),
+          m_maxSize(maxSize),
+          m_localFileId(localFileId) {}
     unsigned long sqlFileId() const { return m_sqlFileId; }
     const std::string& physicalName() const { return m_physicalName; }
     const std::string& logicalName() const { return m_logicalName; }

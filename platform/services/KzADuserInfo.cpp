@@ -5,12 +5,10 @@ KzProviderType::KzProviderType()
               {"FilterGroup", "&(objectClass=group)(!CN=SystemMailbox*)"}} {}
 
 void KzADuserInfo::setPort(unsigned int port) {
-    if (port != 0)
-        m_port = port;
+    if (port != 0) m_port = port;
 }
 
 void KzADuserInfo::setSecureLap(int secure) {
     m_secure = secure == 1;
-    if (secure != 0)
-        setPort(kSecureLdapPort);
+    if (secure != 0) setPort(kSecureLdapPort);
 }

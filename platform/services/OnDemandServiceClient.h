@@ -10,8 +10,8 @@ enum IHJFGenericMessageIds : int;
 class OnDemandServiceClient {
 public:
     OnDemandServiceClient() = default;
-    virtual void init(uint64_t id, const char* text1, const char* text2, const char* text3,
-                      const char* text4, const char* text5);
+    virtual void init(uint64_t id, const char* text1, const char* text2, const char* text3, const char* text4,
+                      const char* text5);
     virtual ~OnDemandServiceClient() = default;
     // The name of the remote handler for a generic message; none here.
     virtual std::string getGenericHandlerName(IHJFGenericMessageIds id);

@@ -1,15 +1,11 @@
 #include "platform/services/StorageArrayRecords.h"
 
-_NASArrayInfo::_NASArrayInfo() {
-    Clear();
-}
+_NASArrayInfo::_NASArrayInfo() { Clear(); }
 
 void _NASArrayInfo::Clear() {
     arrayName.clear();
-    for (std::string& text : texts)
-        text.clear();
-    for (int32_t& value : ints)
-        value = 0;
+    for (std::string& text : texts) text.clear();
+    for (int32_t& value : ints) value = 0;
     text10.clear();
     int6 = 0;
     flag = false;

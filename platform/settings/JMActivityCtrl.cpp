@@ -42,7 +42,7 @@ int JMActivityCtrl::isClientEnabled(unsigned long clientId, unsigned long activi
     return isEnabledDownTo(clientId, 0, activityType, enabled);
 }
 
-int JMActivityCtrl::isClientAppTypeEnabled(unsigned long clientId, unsigned long appTypeId,
-                                           unsigned long activityType, bool& enabled) {
+int JMActivityCtrl::isClientAppTypeEnabled(unsigned long clientId, unsigned long appTypeId, unsigned long activityType,
+                                           bool& enabled) {
     return isEnabledDownTo(clientId, appTypeId, activityType, enabled);
 }

@@ -1,10 +1,10 @@
 #include "platform/settings/KZGlobalParam.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <strings.h>
 #include <vector>
 
 #include "platform/db/DbSql.h"
@@ -16,18 +16,14 @@ namespace {
 
 const char kTag[] = "KZGlobalParam";
 
-DBtran* transactionOf(void* tran) {
-    return static_cast<DBtran*>(tran);
-}
+DBtran* transactionOf(void* tran) { return static_cast<DBtran*>(tran); }
 
 // The number part of a text: surrounding blanks are allowed, nothing else.
 bool numberText(const std::string& text, const char*& begin, const char*& end) {
     begin = text.c_str();
     end = begin + text.size();
-    while (begin < end && (*begin == ' ' || *begin == '\t' || *begin == '\r' || *begin == '\n'))
-        ++begin;
-    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r' || end[-1] == '\n'))
-        --end;
+    while (begin < end && (*begin == ' ' || *begin == '\t' || *begin == '\r' || *begin == '\n')) ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r' || end[-1] == '\n')) --end;
     return begin < end;
 }
 
@@ -45,22 +41,21 @@ bool isDecryptable(const std::string& stored) {
 int KZGlobalParam::get(const std::string& name, std::string& value, void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    long rc = dbQuery(transactionOf(tran), "SELECT value FROM QZGlobalParam WHERE name = ?1 COLLATE NOCASE ORDER BY id LIMIT 1",
-                      {name}, &rows, &error);
+    long rc = dbQuery(transactionOf(tran),
+                      "SELECT value FROM QZGlobalParam WHERE name = ?1 COLLATE NOCASE ORDER BY id LIMIT 1", {name},
+                      &rows, &error);
     if (rc != 0) {
         EvDebug::Error(kTag, "Failed to read parameter [%s]: %s", name.c_str(), error.c_str());
         return static_cast<int>(rc);
     }
-    if (rows.empty())
-        return KZGP_NOT_FOUND;
+    if (rows.empty()) return KZGP_NOT_FOUND;
     value = rows[0][0].asText();
     return 0;
 }
 
 int KZGlobalParam::get(const std::string& name, bool& value, void* tran) {
     std::string text;
-    if (int rc = get(name, text, tran))
-        return rc;
+    if (int rc = get(name, text, tran)) return rc;
     const char* begin;
     const char* end;
     if (numberText(text, begin, end)) {
@@ -91,12 +86,11 @@ int KZGlobalParam::set(const std::string& name, const std::string& value, void* 
             rc = dbExecute(wrapper, "UPDATE QZGlobalParam SET value = ?2, modified = ?3 WHERE name = ?1 COLLATE NOCASE",
                            {name, value, now}, &error);
         else
-            rc = dbExecute(wrapper,
-                           "INSERT INTO QZGlobalParam (name, value, created, modified) VALUES (?1, ?2, ?3, ?3)",
-                           {name, value, now}, &error);
+            rc =
+                dbExecute(wrapper, "INSERT INTO QZGlobalParam (name, value, created, modified) VALUES (?1, ?2, ?3, ?3)",
+                          {name, value, now}, &error);
     }
-    if (rc == 0)
-        rc = wrapper.commitIfOwnTran(&error);
+    if (rc == 0) rc = wrapper.commitIfOwnTran(&error);
     if (rc != 0) {
         std::string rollbackError;
         wrapper.rollbackIfOwnTran(&rollbackError);
@@ -117,14 +111,12 @@ int KZGlobalParam::setSecret(const std::string& name, const std::string& stored,
 bool KZGlobalParam::parseSigned(const std::string& text, long long min, long long max, long long& number) {
     const char* begin;
     const char* end;
-    if (!numberText(text, begin, end))
-        return false;
+    if (!numberText(text, begin, end)) return false;
     std::string digits(begin, end);
     char* stop = nullptr;
     errno = 0;
     long long parsed = std::strtoll(digits.c_str(), &stop, 10);
-    if (errno != 0 || *stop != '\0' || parsed < min || parsed > max)
-        return false;
+    if (errno != 0 || *stop != '\0' || parsed < min || parsed > max) return false;
     number = parsed;
     return true;
 }
@@ -132,14 +124,12 @@ bool KZGlobalParam::parseSigned(const std::string& text, long long min, long lon
 bool KZGlobalParam::parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& number) {
     const char* begin;
     const char* end;
-    if (!numberText(text, begin, end) || *begin == '-')
-        return false;
+    if (!numberText(text, begin, end) || *begin == '-') return false;
     std::string digits(begin, end);
     char* stop = nullptr;
     errno = 0;
     unsigned long long parsed = std::strtoull(digits.c_str(), &stop, 10);
-    if (errno != 0 || *stop != '\0' || parsed > max)
-        return false;
+    if (errno != 0 || *stop != '\0' || parsed > max) return false;
     number = parsed;
     return true;
 }

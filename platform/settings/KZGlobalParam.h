@@ -28,8 +28,7 @@ public:
     template <class T, IsInteger<T> = 0>
     int get(const std::string& name, T& value, void* tran = nullptr) {
         std::string text;
-        if (int rc = get(name, text, tran))
-            return rc;
+        if (int rc = get(name, text, tran)) return rc;
         if constexpr (std::is_signed_v<T>) {
             long long number;
             if (!parseSigned(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number))
@@ -37,8 +36,7 @@ public:
             value = static_cast<T>(number);
         } else {
             unsigned long long number;
-            if (!parseUnsigned(text, std::numeric_limits<T>::max(), number))
-                return badValue(name);
+            if (!parseUnsigned(text, std::numeric_limits<T>::max(), number)) return badValue(name);
             value = static_cast<T>(number);
         }
         return 0;
@@ -61,32 +59,28 @@ public:
         return set(name, std::to_string(value), tran);
     }
 
-#define KZGP_SETTING(getter, setter, name, Type)                                        \
-    int getter(Type& value, void* tran = nullptr) { return get(name, value, tran); }    \
+#define KZGP_SETTING(getter, setter, name, Type)                                     \
+    int getter(Type& value, void* tran = nullptr) { return get(name, value, tran); } \
     int setter(const Type& value, void* tran = nullptr) { return set(name, value, tran); }
-#define KZGP_RECORD_SETTING(getter, setter, name, Type)                                 \
-    int getter(Type& value, bool record, void* tran = nullptr) {                        \
-        return get(recordName(name, record), value, tran);                              \
-    }                                                                                   \
-    int setter(const Type& value, bool record, void* tran = nullptr) {                  \
-        return set(recordName(name, record), value, tran);                              \
+#define KZGP_RECORD_SETTING(getter, setter, name, Type)                                                               \
+    int getter(Type& value, bool record, void* tran = nullptr) { return get(recordName(name, record), value, tran); } \
+    int setter(const Type& value, bool record, void* tran = nullptr) {                                                \
+        return set(recordName(name, record), value, tran);                                                            \
     }
-#define KZGP_KEYED_SETTING(getter, setter, name, Type)                                  \
-    int getter(const int& key, Type& value, void* tran = nullptr) {                     \
-        return get(keyedName(name, key), value, tran);                                  \
-    }                                                                                   \
-    int setter(const int& key, const Type& value, void* tran = nullptr) {               \
-        return set(keyedName(name, key), value, tran);                                  \
+#define KZGP_KEYED_SETTING(getter, setter, name, Type)                                                               \
+    int getter(const int& key, Type& value, void* tran = nullptr) { return get(keyedName(name, key), value, tran); } \
+    int setter(const int& key, const Type& value, void* tran = nullptr) {                                            \
+        return set(keyedName(name, key), value, tran);                                                               \
     }
-#define KZGP_SECRET_SETTING(getter, setter, name)                                       \
+#define KZGP_SECRET_SETTING(getter, setter, name)                                             \
     int getter(std::string& stored, void* tran = nullptr) { return get(name, stored, tran); } \
     int setter(const std::string& stored, void* tran = nullptr) { return setSecret(name, stored, tran); }
-#define KZGP_RECORD_SECRET_SETTING(getter, setter, name)                                \
-    int getter(std::string& stored, bool record, void* tran = nullptr) {                \
-        return get(recordName(name, record), stored, tran);                             \
-    }                                                                                   \
-    int setter(const std::string& stored, bool record, void* tran = nullptr) {          \
-        return setSecret(recordName(name, record), stored, tran);                       \
+#define KZGP_RECORD_SECRET_SETTING(getter, setter, name)                       \
+    int getter(std::string& stored, bool record, void* tran = nullptr) {       \
+        return get(recordName(name, record), stored, tran);                    \
+    }                                                                          \
+    int setter(const std::string& stored, bool record, void* tran = nullptr) { \
+        return setSecret(recordName(name, record), stored, tran);              \
     }
 #include "platform/settings/KZGlobalParam.def"
 
@@ -96,10 +90,6 @@ private:
     static bool parseSigned(const std::string& text, long long min, long long max, long long& number);
     static bool parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& number);
     static int badValue(const std::string& name);
-    static std::string recordName(const char* name, bool record) {
-        return std::string(name) + (record ? ".1" : ".0");
-    }
-    static std::string keyedName(const char* name, int key) {
-        return std::string(name) + "." + std::to_string(key);
-    }
+    static std::string recordName(const char* name, bool record) { return std::string(name) + (record ? ".1" : ".0"); }
+    static std::string keyedName(const char* name, int key) { return std::string(name) + "." + std::to_string(key); }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/settings/KZPI_Focus.h"
 
+#include <strings.h>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <strings.h>
 
 namespace {
 

@@ -71,8 +71,7 @@ bool plainText(const FkProtectedText& text, PlainText& plain) {
     std::vector<char> buffer(text.value.size() + 1);
     unsigned long capacity = buffer.size();
     const bool decrypted = KZPassword().decrypt(text.value.c_str(), buffer.data(), &capacity);
-    if (decrypted)
-        plain.text().assign(buffer.data(), capacity);
+    if (decrypted) plain.text().assign(buffer.data(), capacity);
     OPENSSL_cleanse(buffer.data(), buffer.size());
     return decrypted;
 }
@@ -80,8 +79,7 @@ bool plainText(const FkProtectedText& text, PlainText& plain) {
 bool storedForm(const std::string& plain, std::string& stored) {
     char buffer[KZPassword::kMaxShortForm + 1];
     unsigned long capacity = sizeof buffer;
-    if (!KZPassword().encryptStrong(plain.c_str(), buffer, &capacity))
-        return false;
+    if (!KZPassword().encryptStrong(plain.c_str(), buffer, &capacity)) return false;
     stored.assign(buffer, capacity);
     return true;
 }
@@ -109,10 +107,11 @@ RegistryKey requestedKey(const App::RegistryKeyInfo& info, PlainText& plain, boo
 long findKey(DBtran* tran, int64_t type, int64_t id, const RegistryKey& key, StoredKey& stored, bool& found,
              std::string& error) {
     std::vector<DbRow> rows;
-    long rc = dbQuery(tran,
-                      "SELECT id, keyPath, keyName, valueType, value, protectedValue, comment FROM KzEntityRegistryKeys "
-                      "WHERE entityType = ?1 AND entityId = ?2 AND keyPath = ?3 AND keyName = ?4",
-                      {static_cast<long long>(type), static_cast<long long>(id), key.path, key.name}, &rows, &error);
+    long rc =
+        dbQuery(tran,
+                "SELECT id, keyPath, keyName, valueType, value, protectedValue, comment FROM KzEntityRegistryKeys "
+                "WHERE entityType = ?1 AND entityId = ?2 AND keyPath = ?3 AND keyName = ?4",
+                {static_cast<long long>(type), static_cast<long long>(id), key.path, key.name}, &rows, &error);
     found = rc == 0 && !rows.empty();
     if (found) {
         const DbRow& row = rows[0];
@@ -132,8 +131,7 @@ bool sameKey(const StoredKey& stored, const RegistryKey& wanted, const PlainText
     if (stored.key.type != wanted.type || stored.key.value != wanted.value || stored.key.comment != wanted.comment ||
         stored.key.isProtected != wanted.isProtected)
         return false;
-    if (!wanted.isProtected)
-        return true;
+    if (!wanted.isProtected) return true;
     PlainText storedPlain;
     return plainText({stored.protectedStored, kStoredForm}, storedPlain) && storedPlain.text() == plain.text();
 }
@@ -150,14 +148,11 @@ void KzRegistryManagerSvr::EvGuiToApp(const std::vector<EVGui::RegistryKeyInfo>&
                                     {GuiKey::path, AppKey::path},
                                     {GuiKey::comment, AppKey::comment}};
         for (const auto& pair : texts)
-            if (gui.isSet(pair[0]))
-                app.setstring(pair[1], gui.getstring(pair[0]));
-        const FkField numbers[][2] = {{GuiKey::deleted, AppKey::deleted},
-                                      {GuiKey::flag18, AppKey::flag18},
-                                      {GuiKey::flag25, AppKey::flag26}};
+            if (gui.isSet(pair[0])) app.setstring(pair[1], gui.getstring(pair[0]));
+        const FkField numbers[][2] = {
+            {GuiKey::deleted, AppKey::deleted}, {GuiKey::flag18, AppKey::flag18}, {GuiKey::flag25, AppKey::flag26}};
         for (const auto& pair : numbers)
-            if (gui.isSet(pair[0]))
-                app.setint64(pair[1], gui.getint64(pair[0]));
+            if (gui.isSet(pair[0])) app.setint64(pair[1], gui.getint64(pair[0]));
         if (gui.isSet(GuiKey::protectedValue))
             app.setpstringobject(AppKey::protectedValue, gui.getpstringobjectByRef(GuiKey::protectedValue));
         to.push_back(app);
@@ -165,12 +160,11 @@ void KzRegistryManagerSvr::EvGuiToApp(const std::vector<EVGui::RegistryKeyInfo>&
 }
 
 int KzRegistryManagerSvr::saveRegistryKeysFromCLI(const KzEntities::GenericEntity& entity,
-                                                  std::vector<App::RegistryKeyInfo>& keys, RegDiff& diff,
-                                                  bool& changed, bool& removed) {
+                                                  std::vector<App::RegistryKeyInfo>& keys, RegDiff& diff, bool& changed,
+                                                  bool& removed) {
     changed = removed = false;
     EntityRef ref;
-    if (!entityRef(entity, ref))
-        return kFailed;
+    if (!entityRef(entity, ref)) return kFailed;
     return save(ref, keys, diff, changed, removed);
 }
 
@@ -186,15 +180,15 @@ int KzRegistryManagerSvr::saveRegistryKeysFromCLI(const KzEntities::GenericEntit
                                                   bool* changed) {
     bool changedHere = false;
     int rc = saveRegistryKeysFromCLI(entity, keys, diff, changedHere);
-    if (changed)
-        *changed = changedHere;
+    if (changed) *changed = changedHere;
     return rc;
 }
 
 int KzRegistryManagerSvr::saveRegistryKeysInDB(uint64_t clientId, EVGui::RegistryTaskResp& keys,
                                                std::list<registryKeyDiff>& diffs) {
     std::vector<App::RegistryKeyInfo> appKeys;
-    if (const auto* list = keys.getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, false))
+    if (const auto* list =
+            keys.getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, false))
         EvGuiToApp(*list, appKeys);
     RegGuiDiff diff(diffs);
     bool changed = false;
@@ -205,8 +199,7 @@ int KzRegistryManagerSvr::saveRegistryKeysInDB(uint64_t clientId, EVGui::Registr
 int KzRegistryManagerSvr::getRegistryKeysFromDB(const KzEntities::GenericEntity& entity,
                                                 EVGui::RegistryTaskResp& keys) {
     EntityRef ref;
-    if (!entityRef(entity, ref))
-        return kFailed;
+    if (!entityRef(entity, ref)) return kFailed;
     std::vector<DbRow> rows;
     std::string error;
     long rc = dbQuery(m_tran,
@@ -225,8 +218,7 @@ int KzRegistryManagerSvr::getRegistryKeysFromDB(const KzEntities::GenericEntity&
         info.setstring(GuiKey::keyName, row[1].asText());
         info.setstring(GuiKey::type, row[2].asText());
         info.setstring(GuiKey::value, row[3].asText());
-        if (!row[4].asText().empty())
-            info.setpstringobject(GuiKey::protectedValue, {row[4].asText(), kStoredForm});
+        if (!row[4].asText().empty()) info.setpstringobject(GuiKey::protectedValue, {row[4].asText(), kStoredForm});
         info.setstring(GuiKey::comment, row[5].asText());
         list.push_back(info);
     }
@@ -239,8 +231,7 @@ bool KzRegistryManagerSvr::entityRef(const KzEntities::GenericEntity& entity, En
     for (const EntityIdField& idField : kEntityIdFields) {
         if (idField.type == ref.type) {
             ref.id = entity.getint64(idField.field);
-            if (entity.isSet(idField.field) && ref.id > 0)
-                return true;
+            if (entity.isSet(idField.field) && ref.id > 0) return true;
             EvDebug::Error(kTag, "Entity of type [%lld] names no id", static_cast<long long>(ref.type));
             return false;
         }
@@ -271,8 +262,7 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
         StoredKey stored;
         bool found = false;
         rc = findKey(tran, type, id, wanted, stored, found, error);
-        if (rc != 0)
-            break;
+        if (rc != 0) break;
         if (keys[i].getint64(AppKey::deleted) == 1) {
             if (found) {
                 rc = dbExecute(tran, "DELETE FROM KzEntityRegistryKeys WHERE id = ?1",
@@ -281,8 +271,7 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
             }
             continue;
         }
-        if (found && sameKey(stored, wanted, plain))
-            continue;
+        if (found && sameKey(stored, wanted, plain)) continue;
         std::string protectedStored;
         if (wanted.isProtected && !storedForm(plain.text(), protectedStored)) {
             error = "a protected value cannot be stored";
@@ -290,25 +279,24 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
             break;
         }
         if (found) {
-            rc = dbExecute(tran,
-                           "UPDATE KzEntityRegistryKeys SET valueType = ?2, value = ?3, protectedValue = ?4, "
-                           "comment = ?5, modified = ?6 WHERE id = ?1",
-                           {static_cast<long long>(stored.rowId), wanted.type, wanted.value, protectedStored,
-                            wanted.comment, now},
-                           &error);
+            rc = dbExecute(
+                tran,
+                "UPDATE KzEntityRegistryKeys SET valueType = ?2, value = ?3, protectedValue = ?4, "
+                "comment = ?5, modified = ?6 WHERE id = ?1",
+                {static_cast<long long>(stored.rowId), wanted.type, wanted.value, protectedStored, wanted.comment, now},
+                &error);
             changes.push_back({Change::Changed, stored.key, wanted});
         } else {
-            rc = dbExecute(tran,
-                           "INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, valueType, "
-                           "value, protectedValue, comment, modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                           {type, id, wanted.path, wanted.name, wanted.type, wanted.value, protectedStored,
-                            wanted.comment, now},
-                           &error);
+            rc = dbExecute(
+                tran,
+                "INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, valueType, "
+                "value, protectedValue, comment, modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                {type, id, wanted.path, wanted.name, wanted.type, wanted.value, protectedStored, wanted.comment, now},
+                &error);
             changes.push_back({Change::Added, {}, wanted});
         }
     }
-    if (rc == 0)
-        rc = tran.commitIfOwnTran(&error);
+    if (rc == 0) rc = tran.commitIfOwnTran(&error);
     if (rc != 0) {
         std::string rollbackError;
         tran.rollbackIfOwnTran(&rollbackError);
@@ -325,7 +313,6 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
             diff.keyRemoved(change.before);
     }
     changed = !changes.empty();
-    for (const Change& change : changes)
-        removed = removed || change.kind == Change::Removed;
+    for (const Change& change : changes) removed = removed || change.kind == Change::Removed;
     return 0;
 }

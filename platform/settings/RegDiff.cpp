@@ -13,7 +13,8 @@ void RegGuiDiff::keyAdded(const RegistryKey& key) {
 }
 
 void RegGuiDiff::keyChanged(const RegistryKey& before, const RegistryKey& after) {
-    m_diffs.push_back({KzRegistryManagerSvr::kKeyChangedMsg, {after.path, after.name, shownValue(before), shownValue(after)}});
+    m_diffs.push_back(
+        {KzRegistryManagerSvr::kKeyChangedMsg, {after.path, after.name, shownValue(before), shownValue(after)}});
 }
 
 void RegGuiDiff::keyRemoved(const RegistryKey& key) {

@@ -71,8 +71,9 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         std::string error;
-        ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', "
-                                     "'admin', 1), (10, 'Alice', 'alice', 1)",
+        ASSERT_EQ(dbExecute(nullptr,
+                            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', "
+                            "'admin', 1), (10, 'Alice', 'alice', 1)",
                             {}, &error),
                   0)
             << error;
@@ -95,8 +96,9 @@ TEST_F(ActivityControl, ChangesShowInTheEntityDocument) {
 
 TEST_F(ActivityControl, AFailingOptionLeavesTheOthersUnwritten) {
     std::string error;
-    ASSERT_EQ(dbExecute(nullptr, "CREATE TRIGGER refuse_type_99 BEFORE INSERT ON APP_ActivityControl "
-                                 "WHEN NEW.activityType = 99 BEGIN SELECT RAISE(ABORT, 'type 99 refused'); END",
+    ASSERT_EQ(dbExecute(nullptr,
+                        "CREATE TRIGGER refuse_type_99 BEFORE INSERT ON APP_ActivityControl "
+                        "WHEN NEW.activityType = 99 BEGIN SELECT RAISE(ABORT, 'type 99 refused'); END",
                         {}, &error),
               0)
         << error;

@@ -100,27 +100,35 @@ TEST(AppClassFacts, TextFormsDoubleQuotesAndReserveFromTheEscapedText) {
         std::function<TextForm()> form;
         TextForm want;
     } cases[] = {
-        {"AppMarkProviderForDelete", formOf<AppMarkProviderForDelete>(1, 5, 0, 0, "", 0, ""),
+        {"AppMarkProviderForDelete",
+         formOf<AppMarkProviderForDelete>(1, 5, 0, 0, "", 0, ""),
          {"1,5,0,0,N'',0,N''", 86}},
-        {"AppCompanyNameForEntity", formOf<AppCompanyNameForEntity>("Associated Smart Client Group", 42),
+        {"AppCompanyNameForEntity",
+         formOf<AppCompanyNameForEntity>("Associated Smart Client Group", 42),
          {"'Associated Smart Client Group',42", 48}},
         {"AppUpdateCompanyPropWithRetireClientJobId",
-         formOf<AppUpdateCompanyPropWithRetireClientJobId>(7, 4294967296LL, 1), {"7,4294967296,1", 56}},
+         formOf<AppUpdateCompanyPropWithRetireClientJobId>(7, 4294967296LL, 1),
+         {"7,4294967296,1", 56}},
         {"AppUpdateDeletedCompanyEntityNames", formOf<AppUpdateDeletedCompanyEntityNames>(7), {"7", 14}},
         {"AppSetDeleteProcessedForCompany", formOf<AppSetDeleteProcessedForCompany>(7), {"7", 14}},
         {"AppCleanupSettingsforDeletedCompany", formOf<AppCleanupSettingsforDeletedCompany>(7), {"7", 14}},
-        {"AppCheckDeletedCompanyStoragePoliciesHasData", formOf<AppCheckDeletedCompanyStoragePoliciesHasData>(7),
+        {"AppCheckDeletedCompanyStoragePoliciesHasData",
+         formOf<AppCheckDeletedCompanyStoragePoliciesHasData>(7),
          {"7", 14}},
-        {"AppDeleteCompanyCredentialsAndKeyProviders", formOf<AppDeleteCompanyCredentialsAndKeyProviders>(7),
+        {"AppDeleteCompanyCredentialsAndKeyProviders",
+         formOf<AppDeleteCompanyCredentialsAndKeyProviders>(7),
          {"7", 14}},
         {"AppDeleteNonDataBearingEntitiesOfCompany", formOf<AppDeleteNonDataBearingEntitiesOfCompany>(7), {"7", 14}},
         {"AppIsDeletedCompanyRetireClientComplete", formOf<AppIsDeletedCompanyRetireClientComplete>(7), {"7", 14}},
-        {"AppResetStoragePolicyOfDeletedCompanySubclient", formOf<AppResetStoragePolicyOfDeletedCompanySubclient>(7),
+        {"AppResetStoragePolicyOfDeletedCompanySubclient",
+         formOf<AppResetStoragePolicyOfDeletedCompanySubclient>(7),
          {"7", 14}},
         {"AppGetDeletedCompanyEntities", formOf<AppGetDeletedCompanyEntities>(42, 158, 0), {"42,158,0", 44}},
-        {"AppGetEntityExtendedProp", formOf<AppGetEntityExtendedProp>(kHundred.c_str(), "NULL", "NULL"),
+        {"AppGetEntityExtendedProp",
+         formOf<AppGetEntityExtendedProp>(kHundred.c_str(), "NULL", "NULL"),
          {"'" + kHundred + "','NULL','NULL'", 122}},
-        {"AppGetEntityExtendedProp quoted", formOf<AppGetEntityExtendedProp>("<r a='1'/>", "NULL", "NULL"),
+        {"AppGetEntityExtendedProp quoted",
+         formOf<AppGetEntityExtendedProp>("<r a='1'/>", "NULL", "NULL"),
          {"'<r a=''1''/>','NULL','NULL'", 14 + 12 + 8}},
         {"AppSetVMDeletionStatus", formOf<AppSetVMDeletionStatus>(3, "it's"), {"3,'it''s'", 19 + 5}},
         {"AppSetVmCount", formOf<AppSetVmCount>(9, -4294967297LL), {"9,-4294967297", 41}},
@@ -129,9 +137,11 @@ TEST(AppClassFacts, TextFormsDoubleQuotesAndReserveFromTheEscapedText) {
         {"AppGetVirtualApp", formOf<AppGetVirtualApp>(1, "<a/>"), {"1,'<a/>'", 19 + 4}},
         {"AppGetPreviewInventoryListReq", formOf<AppGetPreviewInventoryListReq>(5, "3,4,11"), {"5,'3,4,11'", 19 + 6}},
         {"AppSCGHandleReq", formOf<AppSCGHandleReq>(1, 2, "<q/>", "a = 'b'"), {"1,2,'<q/>',N'a = ''b'''", 40 + 4 + 9}},
-        {"AppSetClientGroupGlobalFilters", formOf<AppSetClientGroupGlobalFilters>("<f/>", 8, 0, 1, 0, "", 1),
+        {"AppSetClientGroupGlobalFilters",
+         formOf<AppSetClientGroupGlobalFilters>("<f/>", 8, 0, 1, 0, "", 1),
          {"'<f/>',8,0,1,0,N'',1", 85 + 4}},
-        {"AppGetServerList", formOf<AppGetServerList>(1LL << 40, 0, 1, 0, 30, "", 0, "4,5"),
+        {"AppGetServerList",
+         formOf<AppGetServerList>(1LL << 40, 0, 1, 0, 30, "", 0, "4,5"),
          {"1099511627776,0,1,0,30,'',0,'4,5'", 111 + 3}},
         {"AppGetFWPushClientList", formOf<AppGetFWPushClientList>(12), {"12", 14}},
         {"AppGetVMorPMAssociation", formOf<AppGetVMorPMAssociation>(4, 1), {"4,1", 29}},
@@ -262,14 +272,15 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     EXPECT_EQ(unwritten.getErrorStr(status), "procedure AppGetVMRegionList is not defined in this database");
 
     std::string error;
-    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMDSProviders (id, domainName, serviceType) VALUES (5, 'acme', 5)", {},
-                        &error),
-              0)
+    ASSERT_EQ(
+        dbExecute(nullptr, "INSERT INTO UMDSProviders (id, domainName, serviceType) VALUES (5, 'acme', 5)", {}, &error),
+        0)
         << error;
     for (auto [kind, id] : {std::pair{17, 40}, std::pair{18, 40}, std::pair{17, 41}}) {
-        ASSERT_EQ(dbExecute(nullptr, "INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, ?1, ?2)",
-                            {kind, id}, &error),
-                  0)
+        ASSERT_EQ(
+            dbExecute(nullptr, "INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (5, ?1, ?2)",
+                      {kind, id}, &error),
+            0)
             << error;
     }
     App_CompanyEntities entities(nullptr);

@@ -18,8 +18,9 @@ class ArchiveGroups : public ServerDbTest {};
 
 TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
     exec("INSERT INTO archGroup (id, name, description) VALUES (7, 'gold: scheduled for deletion 2026', 'tier 1')");
-    exec("INSERT INTO archGroupCopy (id, archGroupId, name, extendedFlags, endTime) VALUES "
-         "(31, 7, 'primary', 4294967296, 1700000000), (32, 7, 'aux', 0, 0), (33, 8, 'other', 0, 0)");
+    exec(
+        "INSERT INTO archGroupCopy (id, archGroupId, name, extendedFlags, endTime) VALUES "
+        "(31, 7, 'primary', 4294967296, 1700000000), (32, 7, 'aux', 0, 0), (33, 8, 'other', 0, 0)");
     ArchGroupCopy copies(nullptr);
     copies.newSetIsolationType(4);
     copies.setWhere("archGroupId = %d", 7);
@@ -85,8 +86,8 @@ TEST_F(ArchiveGroups, RegionMapOfACopyIsStoredWholeAndReplaced) {
 }
 
 TEST_F(ArchiveGroups, IndexingCleanUpOfADeletedBackupSetLetsTheDeletionGoOn) {
-    for (const std::string& guid : {std::string(), std::string("6F9619FF-8B86-D011-B42D-00C04FC964FF"),
-                                    std::string(2000, 'g')}) {
+    for (const std::string& guid :
+         {std::string(), std::string("6F9619FF-8B86-D011-B42D-00C04FC964FF"), std::string(2000, 'g')}) {
         ArchDeleteIndexingAFOnDeletingBackupSet cleanUp(nullptr);
         cleanUp.setValues(guid.c_str(), 0);
         ASSERT_EQ(getOneRow(&cleanUp, false, -1, 0), 0) << cleanUp.getErrorStr(-1);

@@ -16,7 +16,8 @@
 namespace {
 
 void backupSetProperty(int backupSet, const char* name, const char* value, int type = 7) {
-    exec("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+    exec(
+        "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (?1, ?2, ?3, ?4, 0)",
         {backupSet, name, type, value});
 }
@@ -34,18 +35,22 @@ class BackupSetLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        exec(
+            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
             "(10, 'Alice', 'alice', 1)");
         exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
         exec("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta')");
-        exec("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
+        exec(
+            "INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
             "(80, 'Oracle', 'Oracle Database')");
         exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (6, 33)");
-        exec("INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
+        exec(
+            "INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), "
             "(22, 'onDemand', 64), (23, 'policySet', 0), (24, 'Indexing BackupSet', 0), (25, 'hidden', 128), "
             "(26, 'other', 8), (27, 'ordinary', 0)");
         // id, client, type, instance, backup set, storage policy, status
-        exec("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, dataArchGrpID, "
+        exec(
+            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, dataArchGrpID, "
             "subclientName, subclientStatus) VALUES "
             "(101, 5, 33, 1, 21, 7, 'default', 8), (102, 5, 33, 1, 21, 7, 'docs', 0), "
             "(103, 5, 80, 2, 26, 9, 'db', 8), (104, 5, 1000, 1, 21, 7, 'x', 8), "
@@ -74,9 +79,8 @@ TEST_F(BackupSetLookups, DefaultSubclientsOfABackupSet) {
 TEST_F(BackupSetLookups, OnDemandHalfOrElseTheDefaultHalf) {
     using Row = std::vector<int>;
     auto read = +[](const GetOnDemandBackupset_t& r) {
-        return Row{r.onDemandAppTypeId, r.onDemandBackupsetId, r.onDemandSubclientId, r.onDemandSP,
-                   r.onDemandScStat,    r.defaultAppTypeId,    r.defaultBackupSetId, r.defaultSubclientId,
-                   r.defaultSP,         r.defaultScStat};
+        return Row{r.onDemandAppTypeId, r.onDemandBackupsetId, r.onDemandSubclientId, r.onDemandSP, r.onDemandScStat,
+                   r.defaultAppTypeId,  r.defaultBackupSetId,  r.defaultSubclientId,  r.defaultSP,  r.defaultScStat};
     };
     GetOnDemandBackupset onDemand(nullptr);
     onDemand.setValues(6);
@@ -116,7 +120,8 @@ TEST_F(BackupSetLookups, BackupSetsOfAPolicy) {
 
     // Two default subclients in one associated backup set fail the run.
     exec("UPDATE APP_Application SET subclientStatus = 8 WHERE id = 108");
-    exec("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus) "
+    exec(
+        "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus) "
         "VALUES (111, 5, 33, 1, 27, 8)");
     GetAllBackupsetsForSCP twice(nullptr);
     twice.setValues(4);
@@ -138,7 +143,8 @@ TEST_F(BackupSetLookups, TreeViewLeavesOutWhatThePolicyAndTheUserExclude) {
     auto read = +[](const GetTreeViewForSCP_t& r) { return Row{r.backupset_id, r.backupset_name}; };
     backupSetProperty(23, "Associated subclient Policy", "4", 1);
     // Backup set 21's ordinary subclient is its system-state one, so the set stays.
-    exec("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    exec(
+        "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(102, 'System State Subclient', 7, '1', 0), (102, 'System State Subclient', 7, '1', 5)");
     // Admin, policy 0: sets with no policy; 27 has an ordinary subclient and
     // goes whole, 24 is the indexing set, 25 is hidden, 26 is not file system.

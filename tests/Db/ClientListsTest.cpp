@@ -28,15 +28,16 @@ class ClientLists : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, kzdPort, evmgrcPort, origHJId) VALUES "
-             "(2, 'central', 'cs.corp.example', 'cs.corp.example', 8400, 8401, 0), "
-             "(3, 'web', 'web.corp.example', 'cs.corp.example', 8400, 8401, 0), "
-             "(4, 'filer', 'filer.CORP.example', 'cs.corp.example', 8400, 8401, 0), "
-             "(5, 'cloud app', 'app.corp.example', 'cs.corp.example', 0, 0, 0), "
-             "(6, 'lab', 'lab.lab.example', 'cs.lab.example', 8400, 8401, 7), "
-             "(7, 'web2', 'web.new.example', 'cs.new.example', 8400, 8401, 0), "
-             "(8, 'by address', '10.0.0.5', 'cs.corp.example', 8400, 8401, 0), "
-             "(9, 'gone', 'gone.corp.example', 'cs.corp.example', 8400, 8401, 0)");
+        exec(
+            "INSERT INTO APP_Client (id, name, net_hostname, oqHostName, kzdPort, evmgrcPort, origHJId) VALUES "
+            "(2, 'central', 'cs.corp.example', 'cs.corp.example', 8400, 8401, 0), "
+            "(3, 'web', 'web.corp.example', 'cs.corp.example', 8400, 8401, 0), "
+            "(4, 'filer', 'filer.CORP.example', 'cs.corp.example', 8400, 8401, 0), "
+            "(5, 'cloud app', 'app.corp.example', 'cs.corp.example', 0, 0, 0), "
+            "(6, 'lab', 'lab.lab.example', 'cs.lab.example', 8400, 8401, 7), "
+            "(7, 'web2', 'web.new.example', 'cs.new.example', 8400, 8401, 0), "
+            "(8, 'by address', '10.0.0.5', 'cs.corp.example', 8400, 8401, 0), "
+            "(9, 'gone', 'gone.corp.example', 'cs.corp.example', 8400, 8401, 0)");
         exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (9, 'Deleted', '1', 0)");
         exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (4, 13), (3, 33)");
         exec("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (2, 1), (3, 1), (4, 1), (8, 1), (9, 1)");
@@ -106,8 +107,9 @@ TEST_F(ClientLists, CentralServerHostNameListMarksItsClientAndPseudoClients) {
 }
 
 TEST_F(ClientLists, ClientsAndArraysGiveTheHostNamesOfClientsAndControlHosts) {
-    exec("INSERT INTO SMControlHost (ControlHostId, SMHostName, SMHostIP) VALUES (31, 'array1.corp.example', ''), "
-         "(32, '', '10.0.0.9'), (33, '', '')");
+    exec(
+        "INSERT INTO SMControlHost (ControlHostId, SMHostName, SMHostIP) VALUES (31, 'array1.corp.example', ''), "
+        "(32, '', '10.0.0.9'), (33, '', '')");
     AppGetClientsAndArrays hosts(nullptr);
     hosts.setValues("");
     std::vector<std::string> found;

@@ -18,7 +18,8 @@
 namespace {
 
 void property(int client, const char* name, const char* value) {
-    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, ?3, 0)",
+    exec(
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, ?3, 0)",
         {client, name, value});
 }
 
@@ -26,11 +27,13 @@ class ClientLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        exec(
+            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
             "(10, 'Alice', 'alice', 1)");
         exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
         exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
-        exec("INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
+        exec(
+            "INSERT INTO APP_Client (id, name, net_hostname, oqHostName, clientDescription, simOperatingSystemId, "
             "releaseId, kzdPort, evmgrcPort, GUID) VALUES (5, 'alpha', 'alpha.lan  ', 'cs.lan', 'first', 1, 16, 8400, "
             "8401, 'guid-5'), (6, 'beta', 'beta.lan', '', '', 2, 12, 0, 0, '')");
     }
@@ -71,10 +74,12 @@ TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     exec("INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (5, 4, '/opt/kz  '), (5, 2, '')");
     exec("INSERT INTO SimOperatingSystem (id, type) VALUES (1, 'Unix')");
     exec("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, '10.0'), (16, '11.0')");
-    exec("INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
+    exec(
+        "INSERT INTO LicUsage (CId, opType, LicType, releaseid, Build, opTimeUTC) VALUES "
         "(5, 'Install', 1, 16, 'B1', 100), (5, 'Install', 1, 15, 'B2', 200), (5, 'Install', 71, 16, 'B3', 300)");
     exec("INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (40, 5, 33), (41, 5, 34)");
-    exec("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    exec(
+        "INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(40, 'Enable Archive', 7, '0', 0), (41, 'Enable Archive', 7, '1', 0)");
     GetClientProps props(nullptr);
     props.setValues(2, 5, 0);
@@ -159,7 +164,7 @@ TEST_F(ClientLookups, ClientListsBindEveryColumnByPosition) {
 
 TEST_F(ClientLookups, DescriptionFillsItsFieldAndGuidKeepsForty) {
     exec("UPDATE APP_Client SET clientDescription = ?1, GUID = ?2 WHERE id = 5",
-        {std::string(6144, 'd'), std::string(64, 'g')});
+         {std::string(6144, 'd'), std::string(64, 'g')});
     GetclientlistAndInitialProps list(nullptr);
     list.setValues(1, 0, 0, 0, 0, 0, 0, -1);
     ASSERT_EQ(getNextRow(&list, nullptr, -1, 0), 0);
@@ -205,7 +210,8 @@ TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
     property(8, "Deleted", "1");
     exec("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104), (7, 104), (8, 104), (7, 33)");
     exec("INSERT INTO APP_InstanceName (id, name) VALUES (11, 'O''Neil'), (12, 'main'), (13, 'old')");
-    exec("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
+    exec(
+        "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientStatus) VALUES "
         "(5, 104, 11, 0, 0), (5, 104, 12, 0, 0), (5, 104, 12, 0, 0), (6, 104, 13, 0, 4)");
     using Row = std::tuple<int, std::string, int, int, std::string>;
     auto read = [](int user, int appType) {
@@ -219,8 +225,10 @@ TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
         return rows;
     };
     // Instances of a type that carries them; a client without one gets an empty instance; deleted ones go.
-    EXPECT_EQ(read(0, 104), (std::vector<Row>{{5, "alpha", 104, 12, "main"}, {5, "alpha", 104, 11, "O'Neil"},
-                                              {6, "beta", 104, 0, ""}, {7, "gamma", 104, 0, ""}}));
+    EXPECT_EQ(read(0, 104), (std::vector<Row>{{5, "alpha", 104, 12, "main"},
+                                              {5, "alpha", 104, 11, "O'Neil"},
+                                              {6, "beta", 104, 0, ""},
+                                              {7, "gamma", 104, 0, ""}}));
     EXPECT_EQ(read(0, 33), (std::vector<Row>{{7, "gamma", 33, 0, ""}}));
     EXPECT_EQ(read(10, 104).size(), 2u);  // Alice sees client 5 only
 }

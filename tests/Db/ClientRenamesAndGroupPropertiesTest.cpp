@@ -17,7 +17,8 @@ class ClientRenames : public SeededDb {
 protected:
     std::vector<std::string> hosts() {
         std::vector<std::string> names;
-        for (const DbRow& row : rows("SELECT nethostname FROM MMLibraryHostInfo ORDER BY id")) names.push_back(row[0].asText());
+        for (const DbRow& row : rows("SELECT nethostname FROM MMLibraryHostInfo ORDER BY id"))
+            names.push_back(row[0].asText());
         return names;
     }
 };
@@ -72,9 +73,10 @@ protected:
     }
     // componentId, longVal, created of the rows of a property type, by group.
     static std::vector<DbRow> properties(int type) {
-        return rows("SELECT componentId, longVal, created, modified, dataType FROM APP_ComponentProp "
-                    "WHERE componentType = 8 AND propertyTypeId = ?1 ORDER BY componentId",
-                    {type});
+        return rows(
+            "SELECT componentId, longVal, created, modified, dataType FROM APP_ComponentProp "
+            "WHERE componentType = 8 AND propertyTypeId = ?1 ORDER BY componentId",
+            {type});
     }
     static int run(int group, int type, int value, const char* xml) {
         CGUpdateProp update(nullptr);
@@ -106,8 +108,9 @@ TEST_F(GroupProperties, AGroupAloneGetsTheNewValue) {
 TEST_F(GroupProperties, ListedGroupsGetOneRowEachAndUnknownIdsLoseTheirs) {
     oldRow(9, 3200, 5);
     oldRow(3, 3200, 5);
-    const char xml[] = "<App_Associations><entity clientGroupId=\"2\"/><entity clientGroupId=\"3\"/>"
-                       "<entity clientGroupId=\"2\"/><entity clientGroupId=\"9\"/><entity/></App_Associations>";
+    const char xml[] =
+        "<App_Associations><entity clientGroupId=\"2\"/><entity clientGroupId=\"3\"/>"
+        "<entity clientGroupId=\"2\"/><entity clientGroupId=\"9\"/><entity/></App_Associations>";
     for (int pass = 0; pass < 2; ++pass) ASSERT_EQ(run(0, 3200, 7, xml), 0);
     ASSERT_EQ(run(2, 1306, 1, xml), 0);
     std::vector<DbRow> found = properties(3200);

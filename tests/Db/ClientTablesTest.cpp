@@ -63,8 +63,8 @@ TEST_F(ClientTables, InsertReadUpdateDeleteThroughTheDatabase) {
 }
 
 TEST_F(ClientTables, HostileTextsReachTheDatabaseAsText) {
-    const char* texts[] = {"O'Brien", "'); DROP TABLE APP_Client; --", "100% sure", "%d %s %n", "a''b", "\\'",
-                           "N'x'", "x WITH (NOLOCK)"};
+    const char* texts[] = {
+        "O'Brien", "'); DROP TABLE APP_Client; --", "100% sure", "%d %s %n", "a''b", "\\'", "N'x'", "x WITH (NOLOCK)"};
     for (const char* text : texts) {
         int id = insertClient(nullptr, text);
         APP_Client byName(nullptr);
@@ -239,7 +239,6 @@ TEST_F(ClientTables, TopAndCountFollowTheWhereClause) {
     EXPECT_EQ(client.getWhereClause(), "name <> 'a'");
     client.setTop(2);
     int count = 0;
-    while (getNextRow(&client, &count, -1, 0) == 0) {
-    }
+    while (getNextRow(&client, &count, -1, 0) == 0) {}
     EXPECT_EQ(count, 2);
 }

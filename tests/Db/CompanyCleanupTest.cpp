@@ -68,12 +68,14 @@ class CompanyCleanup : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (?1, 'acme', 5, 1), "
-             "(?2, 'other', 5, 1), (7, 'corp.example', 2, 1)",
-             {kAcme, kOther});
-        exec("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'web1', 'web1.acme.example'), "
-             "(?2, 'media1', 'media1.acme.example'), (?3, 'db1', 'db1.other.example')",
-             {kClient, kMediaServer, kOtherClient});
+        exec(
+            "INSERT INTO UMDSProviders (id, domainName, serviceType, enabled) VALUES (?1, 'acme', 5, 1), "
+            "(?2, 'other', 5, 1), (7, 'corp.example', 2, 1)",
+            {kAcme, kOther});
+        exec(
+            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, 'web1', 'web1.acme.example'), "
+            "(?2, 'media1', 'media1.acme.example'), (?3, 'db1', 'db1.other.example')",
+            {kClient, kMediaServer, kOtherClient});
         exec("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'acme servers'), (?2, 'other servers')",
              {kGroup, kOtherGroup});
         exec("INSERT INTO App_Plan (id, name) VALUES (?1, 'gold')", {kPlan});
@@ -82,40 +84,46 @@ protected:
         // The media server is both a client and a media server of the company;
         // the pool is a storage-policy row marked as a pool; 80 is a library
         // both companies use, 81 a tape library of acme's only.
-        exec("INSERT INTO App_CompanyEntities (companyId, entityType, entityId, entityName, flags) VALUES "
-             "(?1, 3, ?2, 'web1', 0), (?1, 3, ?3, 'media1', 0), (?1, 11, ?3, 'media1', 0), (?1, 28, ?4, 'acme servers', 0), "
-             "(?1, 158, ?5, 'gold', 0), (?1, 17, ?6, 'acme policy', 0), (?1, 17, ?7, 'acme pool', 1), "
-             "(?1, 35, 70, 'nightly', 0), (?1, 9, 80, 'disk library', 0), (?1, 9, 81, 'tape library', 1), "
-             "(?1, 143, 90, 'cloud account', 0), (?1, 144, 91, 'key vault', 0), "
-             "(?8, 3, ?9, 'db1', 0), (?8, 28, ?10, 'other servers', 0), (?8, 17, ?11, 'other policy', 0), "
-             "(?8, 9, 80, 'disk library', 0)",
-             {kAcme, kClient, kMediaServer, kGroup, kPlan, kPolicy, kPool, kOther, kOtherClient, kOtherGroup,
-              kOtherPolicy});
-        exec("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
-             "(?1, 'Associated Smart Client Group', '', ?2, 0), (?1, 'Theme', 'dark', 0, 0), "
-             "(?3, 'Associated Smart Client Group', '', ?4, 0), (?3, 'Theme', 'light', 0, 0)",
-             {kAcme, kGroup, kOther, kOtherGroup});
-        exec("INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (1, 'admin', 'admin@example', 0, 1), "
-             "(10, 'ann', 'ann@acme.example', ?1, 1), (11, 'bob', 'bob@ACME.example', ?1, 1), "
-             "(12, 'cid', 'cid@other.example', ?2, 1), (13, 'dee', 'dee@mail.acme.example', ?1, 1)",
-             {kAcme, kOther});
+        exec(
+            "INSERT INTO App_CompanyEntities (companyId, entityType, entityId, entityName, flags) VALUES "
+            "(?1, 3, ?2, 'web1', 0), (?1, 3, ?3, 'media1', 0), (?1, 11, ?3, 'media1', 0), (?1, 28, ?4, 'acme servers', "
+            "0), "
+            "(?1, 158, ?5, 'gold', 0), (?1, 17, ?6, 'acme policy', 0), (?1, 17, ?7, 'acme pool', 1), "
+            "(?1, 35, 70, 'nightly', 0), (?1, 9, 80, 'disk library', 0), (?1, 9, 81, 'tape library', 1), "
+            "(?1, 143, 90, 'cloud account', 0), (?1, 144, 91, 'key vault', 0), "
+            "(?8, 3, ?9, 'db1', 0), (?8, 28, ?10, 'other servers', 0), (?8, 17, ?11, 'other policy', 0), "
+            "(?8, 9, 80, 'disk library', 0)",
+            {kAcme, kClient, kMediaServer, kGroup, kPlan, kPolicy, kPool, kOther, kOtherClient, kOtherGroup,
+             kOtherPolicy});
+        exec(
+            "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+            "(?1, 'Associated Smart Client Group', '', ?2, 0), (?1, 'Theme', 'dark', 0, 0), "
+            "(?3, 'Associated Smart Client Group', '', ?4, 0), (?3, 'Theme', 'light', 0, 0)",
+            {kAcme, kGroup, kOther, kOtherGroup});
+        exec(
+            "INSERT INTO UMUsers (id, login, email, companyId, enabled) VALUES (1, 'admin', 'admin@example', 0, 1), "
+            "(10, 'ann', 'ann@acme.example', ?1, 1), (11, 'bob', 'bob@ACME.example', ?1, 1), "
+            "(12, 'cid', 'cid@other.example', ?2, 1), (13, 'dee', 'dee@mail.acme.example', ?1, 1)",
+            {kAcme, kOther});
         exec("INSERT INTO UMGroups (id, name, umdsProviderId) VALUES (20, 'acme admins', ?1), (21, 'other admins', ?2)",
              {kAcme, kOther});
         exec("INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (10, 20), (12, 21)");
-        exec("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES "
-             "(1, ?1, 33, ?2, ?3), (2, ?4, 33, ?2, 0)",
-             {kClient, kPolicy, kOtherPolicy, kOtherClient});
+        exec(
+            "INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES "
+            "(1, ?1, 33, ?2, ?3), (2, ?4, 33, ?2, 0)",
+            {kClient, kPolicy, kOtherPolicy, kOtherClient});
     }
 
     // What the second company holds; it must not change.
     std::vector<std::string> otherCompany() {
-        std::vector<DbRow> found = rows("SELECT (SELECT flags || '/' || enabled FROM UMDSProviders WHERE id = ?1), "
-                    "(SELECT name FROM APP_Client WHERE id = ?2), (SELECT name FROM APP_ClientGroup WHERE id = ?3), "
-                    "(SELECT COUNT(*) FROM App_CompanyEntities WHERE companyId = ?1), "
-                    "(SELECT COUNT(*) FROM App_CompanyProp WHERE componentNameId = ?1), "
-                    "(SELECT COUNT(*) FROM UMUsers WHERE companyId = ?1), (SELECT COUNT(*) FROM UMUserGroupMembers "
-                    "WHERE groupId = 21), (SELECT dataArchGrpID FROM APP_Application WHERE id = 2)",
-                    {kOther, kOtherClient, kOtherGroup});
+        std::vector<DbRow> found = rows(
+            "SELECT (SELECT flags || '/' || enabled FROM UMDSProviders WHERE id = ?1), "
+            "(SELECT name FROM APP_Client WHERE id = ?2), (SELECT name FROM APP_ClientGroup WHERE id = ?3), "
+            "(SELECT COUNT(*) FROM App_CompanyEntities WHERE companyId = ?1), "
+            "(SELECT COUNT(*) FROM App_CompanyProp WHERE componentNameId = ?1), "
+            "(SELECT COUNT(*) FROM UMUsers WHERE companyId = ?1), (SELECT COUNT(*) FROM UMUserGroupMembers "
+            "WHERE groupId = 21), (SELECT dataArchGrpID FROM APP_Application WHERE id = 2)",
+            {kOther, kOtherClient, kOtherGroup});
         std::vector<std::string> held;
         for (const DbValue& value : found.at(0)) held.push_back(value.asText());
         return held;
@@ -193,15 +201,17 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
         retire.setValues(kAcme, passed, 0);
         EXPECT_EQ(run(retire).getDataPtr()->errorCode, 0);
     }
-    const char* current = "SELECT attrVal FROM App_CompanyProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0";
+    const char* current =
+        "SELECT attrVal FROM App_CompanyProp WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0";
     EXPECT_EQ(rows(current, {kAcme, "CompanyRetireClientsJobId"}).size(), 1u);
     EXPECT_EQ(text(current, {kAcme, "CompanyRetireClientsJobId"}), "4294967296");
     AppUpdateCompanyPropWithRetireClientJobId next(nullptr);
     next.setValues(kAcme, job + 1, 0);
     EXPECT_EQ(run(next).getDataPtr()->errorCode, 0);
     EXPECT_EQ(text(current, {kAcme, "CompanyRetireClientsJobId"}), "4294967297");
-    EXPECT_EQ(number("SELECT COUNT(*) FROM App_CompanyProp WHERE attrName = 'CompanyRetireClientsJobId' AND modified <> 0"),
-              1);
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM App_CompanyProp WHERE attrName = 'CompanyRetireClientsJobId' AND modified <> 0"),
+        1);
     AppUpdateCompanyPropWithRetireClientJobId media(nullptr);
     media.setValues(kAcme, 77, 1);
     EXPECT_EQ(run(media).getDataPtr()->errorCode, 0);
@@ -301,9 +311,10 @@ TEST_F(CompanyCleanup, CompanyOfAClientGroupAndOfAClient) {
     owner.setValues("Associated Smart Client Group", kGroup);
     EXPECT_STREQ(run(owner).getDataPtr()->companyName, "acme");
     // The property name reaches the body whole, quotes and all.
-    exec("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
-         "(?1, 'Owner''s Group', '', 77, 0)",
-         {kOther});
+    exec(
+        "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, attrValInt, modified) VALUES "
+        "(?1, 'Owner''s Group', '', 77, 0)",
+        {kOther});
     AppCompanyNameForEntity quoted(nullptr);
     quoted.setValues("Owner's Group", 77);
     EXPECT_STREQ(run(quoted).getDataPtr()->companyName, "other");
@@ -312,8 +323,10 @@ TEST_F(CompanyCleanup, CompanyOfAClientGroupAndOfAClient) {
     EXPECT_EQ(getOneRow(&none, false, -1, 0), 100);
 
     const char* filters = "<Api_GetGlobalFiltersResp><f5_5_lm>*.tmp</f5_5_lm></Api_GetGlobalFiltersResp>";
-    exec("INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Global Filters', ?2, 0)",
-         {kAcme, filters});
+    exec(
+        "INSERT INTO App_CompanyProp (componentNameId, attrName, attrVal, modified) VALUES (?1, 'Global Filters', ?2, "
+        "0)",
+        {kAcme, filters});
     AppGetCompanyGlobalFilter ofClient(nullptr);
     ofClient.setValues(kClient, 3, 33);
     EXPECT_EQ(run(ofClient).getDataPtr()->o_errorCode, 0);

@@ -183,8 +183,9 @@ TEST_F(CoreProcedures, SubclientActivitySwitchKeepsOneRowPerOperation) {
         ASSERT_EQ(readText(set, &xml), 0) << set.getErrorStr(-1);
         EXPECT_EQ(xml, kSuccess);
     }
-    auto rows = query("SELECT clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, enabled, "
-                      "reEnableTime, reEnableTimeZone FROM APP_ActivityControl ORDER BY activityType");
+    auto rows = query(
+        "SELECT clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, enabled, "
+        "reEnableTime, reEnableTimeZone FROM APP_ActivityControl ORDER BY activityType");
     ASSERT_EQ(rows.size(), 2u);
     std::vector<long long> first, second;
     for (const DbValue& v : rows[0]) first.push_back(v.asInt64());

@@ -161,8 +161,9 @@ TEST_F(CoreTables, SubclientRowsTakeTheirNumberAndKeepTheirDefaults) {
     }
     EXPECT_GT(ids[0], 0);
     EXPECT_EQ(ids[1], ids[0] + 1);
-    const char* nonDefault = "appTypeId = %d and clientId = %d and instance = %d and backupSet =%d and "
-                             "subclientstatus&8 = 0 and subclientstatus&4 = 0";
+    const char* nonDefault =
+        "appTypeId = %d and clientId = %d and instance = %d and backupSet =%d and "
+        "subclientstatus&8 = 0 and subclientstatus&4 = 0";
     APP_Application remove(&tran);
     remove.setWhere(nonDefault, 33, 5, 1, 7);
     EXPECT_EQ(remove.rowDelete(), 0);

@@ -5,8 +5,8 @@
 #include "Db/Proc/AppGetNonTopologyFWConfiguredCGList.h"
 #include "Db/Proc/AppGetProxyWildCardOption.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
-#include "tests/Db/SqlSeed.h"
 #include "platform/msg/FkMessageBase.h"
+#include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <string>
@@ -40,12 +40,15 @@ protected:
         exec("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (10, 3), (10, 4), (11, 8), (12, 9)");
         // Client 7 and the members of group 11 have rules towards group 10;
         // client 9's rule names a client, not a group.
-        exec("INSERT INTO APP_Firewall (clientId, clientGroupId, forClientId, forClientGroupId, restrictionType) VALUES "
-             "(7, 0, 0, 10, 1), (0, 11, 0, 10, 2), (9, 0, 3, 0, 1)");
+        exec(
+            "INSERT INTO APP_Firewall (clientId, clientGroupId, forClientId, forClientGroupId, restrictionType) VALUES "
+            "(7, 0, 0, 10, 1), (0, 11, 0, 10, 2), (9, 0, 3, 0, 1)");
         exec("INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (13, 8400, 8410)");
-        exec("INSERT INTO App_FirewallOptions (clientGroupId, extendedProperties, flag) VALUES (10, ?1, 0), (11, ?2, 0), "
-             "(12, ?1, 4)",
-             {wildcardProperties(1), wildcardProperties(0)});
+        exec(
+            "INSERT INTO App_FirewallOptions (clientGroupId, extendedProperties, flag) VALUES (10, ?1, 0), (11, ?2, "
+            "0), "
+            "(12, ?1, 4)",
+            {wildcardProperties(1), wildcardProperties(0)});
     }
 };
 
@@ -67,7 +70,8 @@ TEST_F(FirewallQueries, WildcardProxyComesFromTheGroupsOptions) {
     auto option = [](int group) {
         AppGetProxyWildCardOption wildcard(nullptr);
         wildcard.setValues(group);
-        return rowsOf(wildcard, [](const AppGetProxyWildCardOption_t& r) { return std::to_string(r.useWildCardProxy); });
+        return rowsOf(wildcard,
+                      [](const AppGetProxyWildCardOption_t& r) { return std::to_string(r.useWildCardProxy); });
     };
     EXPECT_EQ(option(10), std::vector<std::string>{"1"});
     EXPECT_EQ(option(11), std::vector<std::string>{"0"});
@@ -93,11 +97,13 @@ TEST_F(FirewallQueries, GroupsWithNetworkSettingsOutsideEveryTopology) {
 }
 
 TEST_F(FirewallQueries, TopologiesAreThoseWhoseGroupsTheUserSees) {
-    exec("INSERT INTO APP_FirewallTopology (topologyId, topologyName, description, topologyType, created, modified, "
-         "extendedProperties, flag) VALUES (1, 'one-way', 'to the dmz', 1, 100, 200, '<x/>', 1), "
-         "(2, 'lab', '', 2, 0, 0, NULL, 2), (3, 'empty', '', 1, 0, 0, NULL, 0)");
-    exec("INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (1, 10, 1), (1, 11, 2), "
-         "(2, 12, 1), (2, 10, 2)");
+    exec(
+        "INSERT INTO APP_FirewallTopology (topologyId, topologyName, description, topologyType, created, modified, "
+        "extendedProperties, flag) VALUES (1, 'one-way', 'to the dmz', 1, 100, 200, '<x/>', 1), "
+        "(2, 'lab', '', 2, 0, 0, NULL, 2), (3, 'empty', '', 1, 0, 0, NULL, 0)");
+    exec(
+        "INSERT INTO APP_FirewallTopologyAssoc (topologyId, groupId, fwGroupType) VALUES (1, 10, 1), (1, 11, 2), "
+        "(2, 12, 1), (2, 10, 2)");
     exec("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (50, 'operator', 1), (51, 'guest', 1)");
     exec("INSERT INTO UMRoles (id, name, capabilitiesBitMask) VALUES (1, 'viewer', 2)");
     exec("INSERT INTO UMRoleAssociations (userId, roleId, clientGroupId) VALUES (50, 1, 10), (50, 1, 11)");
@@ -110,7 +116,8 @@ TEST_F(FirewallQueries, TopologiesAreThoseWhoseGroupsTheUserSees) {
                    std::to_string(r.o_flags) + " " + (r.o_extendedProperties ? r.o_extendedProperties : "null");
         });
     };
-    EXPECT_EQ(visible(1), (std::vector<std::string>{"1 one-way 1 10 1 <x/>", "2 lab 2 01 2 null", "3 empty 1 00 0 null"}));
+    EXPECT_EQ(visible(1),
+              (std::vector<std::string>{"1 one-way 1 10 1 <x/>", "2 lab 2 01 2 null", "3 empty 1 00 0 null"}));
     EXPECT_EQ(visible(50), std::vector<std::string>{"1 one-way 1 10 1 <x/>"});
     EXPECT_TRUE(visible(51).empty());
     EXPECT_TRUE(visible(-1).empty());

@@ -4,9 +4,9 @@
 #include "Db/Cursor/AppAddMissingUserEntities.h"
 #include "Db/Cursor/AppGetWebServerList.h"
 #include "Db/Proc/AppChangeDomainName.h"
+#include "Db/Proc/AppCheckIfClientMultiSiteEnabled.h"
 #include "Db/Proc/AppCheckIfClientOrArrayExists.h"
 #include "Db/Proc/AppClientList.h"
-#include "Db/Proc/AppCheckIfClientMultiSiteEnabled.h"
 #include "Db/Proc/AppDeleteFirewallTopology.h"
 #include "Db/Proc/AppGetHalvornInfo.h"
 #include "Db/Proc/AppInsertSubClientProp.h"
@@ -40,8 +40,10 @@ std::string table(const std::string& sql, const std::vector<DbValue>& params = {
 }
 
 void addClient(int id, const std::string& name, const std::string& host, int status = 0, int release = 16) {
-    exec("INSERT INTO APP_Client (id, name, net_hostname, status, releaseId, displayName) VALUES (?1, ?2, ?3, ?4, ?5, ?2)",
-         {id, name, host, status, release});
+    exec(
+        "INSERT INTO APP_Client (id, name, net_hostname, status, releaseId, displayName) VALUES (?1, ?2, ?3, ?4, ?5, "
+        "?2)",
+        {id, name, host, status, release});
 }
 
 std::string topologyXml(const std::string& name, const std::vector<int>& groups, int id = 0) {
@@ -151,9 +153,10 @@ TEST_F(HalvornAndFirewallProcedures, WebServersAreListedWithOrWithoutTheirProper
     for (int id : {10, 11, 12, 13})
         exec("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (?1, 252, 'Install')", {id});
     exec("INSERT INTO simInstalledPackages (ClientId, simPackageID, OpType) VALUES (14, 252, 'Uninstall')");
-    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
-         "(10, 'Print Configuration Status', '1', 0), (10, 'Web Server UserName', 'printer', 0), "
-         "(10, 'Web Server Password', '2a0b', 0)");
+    exec(
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES "
+        "(10, 'Print Configuration Status', '1', 0), (10, 'Web Server UserName', 'printer', 0), "
+        "(10, 'Web Server Password', '2a0b', 0)");
     AppGetWebServerList list(nullptr);
     list.setValues();
     std::vector<AppGetWebServerList_t> found;
@@ -251,24 +254,27 @@ TEST_F(HalvornAndFirewallProcedures, MissingUserEntitiesRunOnlyForElementsWithAU
 
 TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
     addClient(5, "filer", "filer.example.org");
-    exec("INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (3, 'NetApp', 'ARR-1'), "
-         "(4, 'NetApp', 'ARR-2')");
+    exec(
+        "INSERT INTO SMControlHost (ControlHostId, SnapVendorName, SMArrayId) VALUES (3, 'NetApp', 'ARR-1'), "
+        "(4, 'NetApp', 'ARR-2')");
     exec("INSERT INTO SMArray (Id, UniqueID) VALUES (1, 'uid-9')");
     exec("INSERT INTO SMArrayCtrlHostMap (ArrayId, ControlHostId) VALUES (1, 4)");
     exec("INSERT INTO SMArrayAlias (ControlHostId, AliasName) VALUES (4, 'shared-a'), (3, 'mine')");
     auto entry = [](int id, const char* arrayId, const char* aliases, const char* unique, int add, int client = 0) {
-        std::string xml = "<ArrayClientDetails><Id>" + std::to_string(id) + "</Id><ClientId>" +
-                          std::to_string(client) + "</ClientId><CtrlHostId>0</CtrlHostId><ArrayType>1</ArrayType>"
-                          "<ArrayId>" + arrayId + "</ArrayId><ControlHost>filer</ControlHost><Vendor>NetApp</Vendor>"
+        std::string xml = "<ArrayClientDetails><Id>" + std::to_string(id) + "</Id><ClientId>" + std::to_string(client) +
+                          "</ClientId><CtrlHostId>0</CtrlHostId><ArrayType>1</ArrayType>"
+                          "<ArrayId>" +
+                          arrayId +
+                          "</ArrayId><ControlHost>filer</ControlHost><Vendor>NetApp</Vendor>"
                           "<AliasList>";
         for (const char* a = aliases; *a; a += std::strlen(a) + 1) xml += std::string("<Alias>") + a + "</Alias>";
-        return xml + "</AliasList><UniqueIdentifier>" + unique + "</UniqueIdentifier><ArrayAdd>" +
-               std::to_string(add) + "</ArrayAdd></ArrayClientDetails>";
+        return xml + "</AliasList><UniqueIdentifier>" + unique + "</UniqueIdentifier><ArrayAdd>" + std::to_string(add) +
+               "</ArrayAdd></ArrayClientDetails>";
     };
-    const std::string request = "<AppCheckIfNASClientOrArrayExists>" + entry(1, "ARR-1", "mine\0", "", 0) +
-                                entry(2, "NEW", "x\0", "uid-9", 1) + entry(3, "NEW", "shared-a\0y\0", "", 1) +
-                                entry(4, "NEW", "other.example.org\0", "", 1, 5) +
-                                entry(5, "NEW", "filer.example.org\0", "", 1, 5) + "</AppCheckIfNASClientOrArrayExists>";
+    const std::string request =
+        "<AppCheckIfNASClientOrArrayExists>" + entry(1, "ARR-1", "mine\0", "", 0) + entry(2, "NEW", "x\0", "uid-9", 1) +
+        entry(3, "NEW", "shared-a\0y\0", "", 1) + entry(4, "NEW", "other.example.org\0", "", 1, 5) +
+        entry(5, "NEW", "filer.example.org\0", "", 1, 5) + "</AppCheckIfNASClientOrArrayExists>";
     AppCheckIfClientOrArrayExists check(nullptr);
     check.setValues(request.c_str());
     std::string seen;
@@ -289,8 +295,9 @@ TEST_F(HalvornAndFirewallProcedures, ArrayCheckNamesTheConflictsOfEachEntry) {
 }
 
 TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatTheUserSees) {
-    exec("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-         "(10, 'Alice', 'alice', 1)");
+    exec(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+        "(10, 'Alice', 'alice', 1)");
     exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
     exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
     addClient(5, "beta", "beta.example.org");
@@ -302,8 +309,8 @@ TEST_F(HalvornAndFirewallProcedures, ClientListGivesTheClientsOfAnAgentTypeThatT
         clients.setValues(33, user, 3, mask, 0);
         std::string seen;
         while (getNextRow(&clients, nullptr, 0, 0) == 0)
-            seen += std::string(clients.getDataPtr()->clientName) + ":" + std::to_string(clients.getDataPtr()->accessFlag) +
-                    " ";
+            seen += std::string(clients.getDataPtr()->clientName) + ":" +
+                    std::to_string(clients.getDataPtr()->accessFlag) + " ";
         return seen;
     };
     EXPECT_EQ(list(1, 0), "alpha:1 beta:1 ");

@@ -22,7 +22,8 @@ class HalvornCapture : public SeededDb {
 protected:
     void SetUp() override {
         SeededDb::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname, client_password, releaseId, origHJId, GUID, displayName) VALUES "
+        sql("INSERT INTO APP_Client (id, name, net_hostname, client_password, releaseId, origHJId, GUID, displayName) "
+            "VALUES "
             "(2, 'cs', 'cs.example', '1f00', 16, 0, 'C0FFEE', 'Central'), "
             "(5, 'far', 'far.example', '2f00', 15, 4, '', 'Far <&> \"one\"')");
         sql("INSERT INTO APP_Halvorn (id, number, clientId, aliasName, userName, userPassword, oqGUID) VALUES "
@@ -143,7 +144,8 @@ TEST_F(HalvornCapture, TheOfflinePasswordComesFromItsSetting) {
 }
 
 TEST_F(HalvornCapture, ABadGuidGivesTheConversionErrorAndNoDocument) {
-    for (const char* guid : {"", "not-a-guid", "6f9619ff-8b86-d011-b42d-00c04fc964fz", "6f9619ff8b86d011b42d00c04fc964ff"}) {
+    for (const char* guid :
+         {"", "not-a-guid", "6f9619ff-8b86-d011-b42d-00c04fc964fz", "6f9619ff8b86d011b42d00c04fc964ff"}) {
         Captured c;
         capture(0, "", "", -1, guid, "HJ", &c);
         ASSERT_EQ(c.status, 0) << guid;

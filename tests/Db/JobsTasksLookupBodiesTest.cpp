@@ -58,27 +58,35 @@ class JobsTasksLookupBodies : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'halvorn', 16), (3, 'src1', 16), (4, 'dest1', 16), "
-             "(5, 'src2', 16)");
+        exec(
+            "INSERT INTO APP_Client (id, name, releaseId) VALUES (2, 'halvorn', 16), (3, 'src1', 16), (4, 'dest1', "
+            "16), "
+            "(5, 'src2', 16)");
         // The administrator, and a user with no rights.
         exec("INSERT INTO UMUsers (id, login, enabled) VALUES (1, 'admin', 1), (77, 'guest', 1)");
     }
     static void subclient(int id, int client, int backupSet, int status = 0, int appType = 33, int instance = 1,
                           int policy = 0, const char* name = "default") {
-        exec("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus, dataArchGrpID, "
-             "subclientName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-             {id, client, appType, instance, backupSet, status, policy, name});
+        exec(
+            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientStatus, "
+            "dataArchGrpID, "
+            "subclientName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+            {id, client, appType, instance, backupSet, status, policy, name});
     }
     static void backupSet(int id, const char* name, int status = 0) {
         exec("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)", {id, name, status});
     }
     static void backupSetProp(int set, const char* name, const char* value, long long modified = 0) {
-        exec("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, ?3, ?4)",
-             {set, name, value, modified});
+        exec(
+            "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
+            "?3, ?4)",
+            {set, name, value, modified});
     }
     static void pairProp(int pair, int type, int intVal, const char* text, long long modified = 0) {
-        exec("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, stringVal, modified) VALUES (?1, ?2, ?3, ?4, ?5)",
-             {pair, type, intVal, text, modified});
+        exec(
+            "INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, stringVal, modified) VALUES (?1, ?2, ?3, ?4, "
+            "?5)",
+            {pair, type, intVal, text, modified});
     }
     static void setting(const char* name, const std::string& value) {
         exec("INSERT INTO QZGlobalParam (name, value) VALUES (?1, ?2)", {name, value});
@@ -92,13 +100,16 @@ TEST_F(JobsTasksLookupBodies, InitCreatesTheTablesAndTheOnesTheBodiesRead) {
                               "TM_Task", "TM_SubTask", "TM_SubTaskXMLOptions", "SchedTimeZone", "JMJobStats",
                               "JMReferenceCopy", "SchedComplianceJobOptions", "TM_AssocEntity", "TM_RunTime",
                               "APP_OraBrowsePDB", "APP_OraBrowseTableSpace", "APP_OraSubclientContent"})
-        EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {table})[0][0].asInt64(), 1)
+        EXPECT_EQ(
+            rows("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {table})[0][0].asInt64(), 1)
             << table;
     // Only the two task tables number their rows themselves.
-    EXPECT_EQ(rows("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%AUTOINCREMENT%' AND name IN ('TM_Task', 'TM_SubTask', "
-                   "'TM_SubTaskXMLOptions', 'JMJobInfo', 'JMBkpStats', 'SchedTimeZone', 'JMJobDataLink')")[0][0]
-                  .asInt64(),
-              2);
+    EXPECT_EQ(
+        rows(
+            "SELECT count(*) FROM sqlite_master WHERE sql LIKE '%AUTOINCREMENT%' AND name IN ('TM_Task', 'TM_SubTask', "
+            "'TM_SubTaskXMLOptions', 'JMJobInfo', 'JMBkpStats', 'SchedTimeZone', 'JMJobDataLink')")[0][0]
+            .asInt64(),
+        2);
 }
 
 // The backup-set deletion counts the statistics of the set's subclients and
@@ -107,7 +118,9 @@ TEST_F(JobsTasksLookupBodies, StatisticsOfADeletedBackupSetAreDeleted) {
     subclient(10, 3, 7);
     subclient(11, 3, 7);
     subclient(12, 3, 8);
-    exec("INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (1, 2, 10, 33), (2, 2, 11, 33), (3, 2, 12, 33)");
+    exec(
+        "INSERT INTO JMBkpStats (jobId, halvornId, appId, appType) VALUES (1, 2, 10, 33), (2, 2, 11, 33), (3, 2, 12, "
+        "33)");
     auto deleteStats = [](int set, long* counted) {
         DBtran tran;
         EXPECT_EQ(tran.startTran(), 0);
@@ -137,7 +150,9 @@ TEST_F(JobsTasksLookupBodies, StatisticsOfADeletedBackupSetAreDeleted) {
 // The credential update reads every subtask's options, rewrites the ones
 // that changed through the table wrapper, then names the subtask and task.
 TEST_F(JobsTasksLookupBodies, JobOptionsAreRewrittenAndTheSubtaskNamed) {
-    exec("INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly', 0), (2, 'gone: scheduled for deletion', 1)");
+    exec(
+        "INSERT INTO TM_Task (taskId, taskName, deleted) VALUES (1, 'nightly', 0), (2, 'gone: scheduled for deletion', "
+        "1)");
     exec("INSERT INTO TM_SubTask (subTaskId, subTaskName, taskId) VALUES (5, 'full', 1), (6, 'incr', 2)");
     exec("INSERT INTO TM_SubTaskXMLOptions (subTaskId, xmlValue) VALUES (5, '<JobOption user=\"old\"/>'), (6, NULL)");
     DBtran tran;
@@ -176,8 +191,8 @@ TEST_F(JobsTasksLookupBodies, JobOptionsAreRewrittenAndTheSubtaskNamed) {
         TMGetTaskNSubtaskname names(nullptr);
         names.setValues(c.subTask);
         int status = 0;
-        auto got = fetchAll(names, [](TMGetTaskNSubtaskname_t& r) { return std::string(r.taskName) + "/" + r.subtaskName; },
-                            &status);
+        auto got = fetchAll(
+            names, [](TMGetTaskNSubtaskname_t& r) { return std::string(r.taskName) + "/" + r.subtaskName; }, &status);
         EXPECT_EQ(got, std::vector<std::string>{c.want}) << c.subTask;
         EXPECT_EQ(status, 100);
     }
@@ -185,8 +200,9 @@ TEST_F(JobsTasksLookupBodies, JobOptionsAreRewrittenAndTheSubtaskNamed) {
 
 TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
     const std::string longName(600, 'u'), zone(1100, 'z');
-    exec("INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status, username, failureReason) VALUES (9, 2, 1, ?1, ?1)",
-         {longName});
+    exec(
+        "INSERT INTO JMAdminJobStatsTable (jobId, halvornId, status, username, failureReason) VALUES (9, 2, 1, ?1, ?1)",
+        {longName});
     JMAdminJobStatsTable stats(nullptr);
     stats.setWhere("jobId = %d AND halvornId = %d", 9, 2);
     ASSERT_EQ(getOneRow(&stats, false, -1, 0), 0);
@@ -194,9 +210,11 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
     EXPECT_EQ(std::string(stats.getDataPtr()->failureReason), std::string(256, 'u'));
     EXPECT_EQ(stats.getDataPtr()->status, 1);
 
-    exec("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, TimeZoneStdName, DSTFlag, Bias) VALUES (4, ?1, 'EST', 1, 300), "
-         "(5, 'India', 'IST', 0, -330)",
-         {zone});
+    exec(
+        "INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, TimeZoneStdName, DSTFlag, Bias) VALUES (4, ?1, 'EST', 1, "
+        "300), "
+        "(5, 'India', 'IST', 0, -330)",
+        {zone});
     struct Case {
         int id;
         size_t nameLength;
@@ -225,8 +243,9 @@ TEST_F(JobsTasksLookupBodies, TableReadsCutTextsAndCountMatches) {
 
     // The parent subclient of a virtual machine's subclient: its caller
     // replaces the order, so the link of the highest child job decides.
-    exec("INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) VALUES "
-         "(2, 1, 10, 501, 600, 7), (2, 2, 12, 502, 600, 8), (2, 3, 14, 503, 600, 9), (2, 4, 11, 504, 601, 7)");
+    exec(
+        "INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) VALUES "
+        "(2, 1, 10, 501, 600, 7), (2, 2, 12, 502, 600, 8), (2, 3, 14, 503, 600, 9), (2, 4, 11, 504, 601, 7)");
     auto parentOf = [](int child) {
         JMJobDataLink links(nullptr);
         links.setWhere("childAppid = %d AND linkType IN (7, 8)", child);
@@ -247,9 +266,12 @@ TEST_F(JobsTasksLookupBodies, JobVisibilityByTheRightsModel) {
         JMCheckUserJobVisibilityV2 check(nullptr);
         check.setValues(2, job, users);
         int status = 0;
-        auto got = fetchAll(check, [](JMCheckUserJobVisibilityV2_t& r) {
-            return std::to_string(r.userId) + ":" + std::to_string(r.isJobVisible);
-        }, &status);
+        auto got = fetchAll(
+            check,
+            [](JMCheckUserJobVisibilityV2_t& r) {
+                return std::to_string(r.userId) + ":" + std::to_string(r.isJobVisible);
+            },
+            &status);
         EXPECT_EQ(status, 100) << check.getErrorStr(-1);
         return got;
     };
@@ -294,8 +316,10 @@ TEST_F(JobsTasksLookupBodies, ReferenceCopiesRunTimesAndComplianceRecords) {
         EXPECT_EQ(reset.getDataPtr()->errorCode, 0);
         EXPECT_EQ(tran.commitTran(), 0);
     }
-    EXPECT_EQ(rows("SELECT group_concat(nextRunTime) FROM (SELECT nextRunTime FROM TM_RunTime ORDER BY subTaskId)")[0][0].asText(),
-              "0,1000");
+    EXPECT_EQ(
+        rows("SELECT group_concat(nextRunTime) FROM (SELECT nextRunTime FROM TM_RunTime ORDER BY subTaskId)")[0][0]
+            .asText(),
+        "0,1000");
 
     const std::string options = "<ComplianceOptions name=\"O'Hara\"/>";
     for (int expected : {1, 2}) {
@@ -350,57 +374,89 @@ TEST_F(JobsTasksLookupBodies, ReplicationLookups) {
         std::function<std::vector<std::string>(int*)> run;
         std::vector<std::string> want;
     } cases[] = {
-        {"repsets towards 4", [&](int* status) {
+        {"repsets towards 4",
+         [&](int* status) {
              GetAllRepSetsForDestHost q(nullptr);
              q.setValues(4);
-             return fetchAll(q, [&](GetAllRepSetsForDestHost_t& r) {
-                 return std::to_string(r.repsetId) + " " + std::to_string(r.clientId) + " " + text(r.repsetName) + " " +
-                        text(r.clientName);
-             }, status);
-         }, {"20 3 rs-plain src1", "21 5 rs-padded src2", "23 0 rs-no-default "}},
-        {"drives on 4", [&](int* status) {
+             return fetchAll(
+                 q,
+                 [&](GetAllRepSetsForDestHost_t& r) {
+                     return std::to_string(r.repsetId) + " " + std::to_string(r.clientId) + " " + text(r.repsetName) +
+                            " " + text(r.clientName);
+                 },
+                 status);
+         },
+         {"20 3 rs-plain src1", "21 5 rs-padded src2", "23 0 rs-no-default "}},
+        {"drives on 4",
+         [&](int* status) {
              GetFLRDestinationDrivesOnClient q(nullptr);
              q.setValues(4);
-             return fetchAll(q, [&](GetFLRDestinationDrivesOnClient_t& r) {
-                 return std::to_string(r.pairId) + " " + std::to_string(r.isMP) + " " + text(r.destPath) + " " +
-                        std::to_string(r.isChildOfMP) + " " + text(r.destPathForChild);
-             }, status);
-         }, {"100 1 D:\\dest 0 ", "101 0 E:\\ 1 E:\\child"}},
-        {"sources of 4", [&](int* status) {
+             return fetchAll(
+                 q,
+                 [&](GetFLRDestinationDrivesOnClient_t& r) {
+                     return std::to_string(r.pairId) + " " + std::to_string(r.isMP) + " " + text(r.destPath) + " " +
+                            std::to_string(r.isChildOfMP) + " " + text(r.destPathForChild);
+                 },
+                 status);
+         },
+         {"100 1 D:\\dest 0 ", "101 0 E:\\ 1 E:\\child"}},
+        {"sources of 4",
+         [&](int* status) {
              GetFLRSrcClientsForDestClient q(nullptr);
              q.setValues(4);
-             return fetchAll(q, [](GetFLRSrcClientsForDestClient_t& r) { return std::to_string(r.clientId); }, status);
-         }, {"3"}},
-        {"consistency points of 20 on 3", [&](int* status) {
+             return fetchAll(
+                 q, [](GetFLRSrcClientsForDestClient_t& r) { return std::to_string(r.clientId); }, status);
+         },
+         {"3"}},
+        {"consistency points of 20 on 3",
+         [&](int* status) {
              GetConsistencyPointsBackupSetForFLR q(nullptr);
              q.setValues(3, 20);
-             return fetchAll(q, [](GetConsistencyPointsBackupSetForFLR_t& r) {
-                 return std::to_string(r.consistencyPointsBackupsetId) + " " + std::to_string(r.consistencyPointsSubclientId) +
-                        " " + std::to_string(r.consistencyPointsSP) + " " + std::to_string(r.defaultSubclientId);
-             }, status);
-         }, {"30 140 77 0"}},
-        {"defaults on 5", [&](int* status) {
+             return fetchAll(
+                 q,
+                 [](GetConsistencyPointsBackupSetForFLR_t& r) {
+                     return std::to_string(r.consistencyPointsBackupsetId) + " " +
+                            std::to_string(r.consistencyPointsSubclientId) + " " +
+                            std::to_string(r.consistencyPointsSP) + " " + std::to_string(r.defaultSubclientId);
+                 },
+                 status);
+         },
+         {"30 140 77 0"}},
+        {"defaults on 5",
+         [&](int* status) {
              GetConsistencyPointsBackupSetForFLR q(nullptr);
              q.setValues(5, 20);
-             return fetchAll(q, [](GetConsistencyPointsBackupSetForFLR_t& r) {
-                 return std::to_string(r.consistencyPointsBackupsetId) + " " + std::to_string(r.defaultAppTypeId) + " " +
-                        std::to_string(r.defaultBackupSetId) + " " + std::to_string(r.defaultSubclientId) + " " +
-                        std::to_string(r.defaultSP) + " " + std::to_string(r.defaultScStat);
-             }, status);
-         }, {"0 33 31 150 78 8"}},
-        {"consistency-point set of 20", [&](int* status) {
+             return fetchAll(
+                 q,
+                 [](GetConsistencyPointsBackupSetForFLR_t& r) {
+                     return std::to_string(r.consistencyPointsBackupsetId) + " " + std::to_string(r.defaultAppTypeId) +
+                            " " + std::to_string(r.defaultBackupSetId) + " " + std::to_string(r.defaultSubclientId) +
+                            " " + std::to_string(r.defaultSP) + " " + std::to_string(r.defaultScStat);
+                 },
+                 status);
+         },
+         {"0 33 31 150 78 8"}},
+        {"consistency-point set of 20",
+         [&](int* status) {
              GetBackupSetforFLRConsistencyPointBackup q(nullptr);
              q.setValues(20);
-             return fetchAll(q, [&](GetBackupSetforFLRConsistencyPointBackup_t& r) {
-                 return std::to_string(r.backupSetId) + " " + text(r.backupSetName) + " " + std::to_string(r.subclientId) +
-                        " " + std::to_string(r.SP);
-             }, status);
-         }, {"30 cp-set 140 77"}},
-        {"consistency-point set of 21", [&](int* status) {
+             return fetchAll(
+                 q,
+                 [&](GetBackupSetforFLRConsistencyPointBackup_t& r) {
+                     return std::to_string(r.backupSetId) + " " + text(r.backupSetName) + " " +
+                            std::to_string(r.subclientId) + " " + std::to_string(r.SP);
+                 },
+                 status);
+         },
+         {"30 cp-set 140 77"}},
+        {"consistency-point set of 21",
+         [&](int* status) {
              GetBackupSetforFLRConsistencyPointBackup q(nullptr);
              q.setValues(21);
-             return fetchAll(q, [](GetBackupSetforFLRConsistencyPointBackup_t&) { return std::string(); }, status);
-         }, {}},
+             return fetchAll(
+                 q, [](GetBackupSetforFLRConsistencyPointBackup_t&) { return std::string(); }, status);
+         },
+         {}},
     };
     for (const Case& c : cases) {
         int status = 0;
@@ -413,10 +469,12 @@ TEST_F(JobsTasksLookupBodies, ReplicationLookups) {
         std::string seed;
         std::string text;
     } failures[] = {
-        {"two default subclients", "INSERT INTO APP_Application (id, clientId, backupSet, subclientStatus) VALUES (104, 3, 20, 8)",
+        {"two default subclients",
+         "INSERT INTO APP_Application (id, clientId, backupSet, subclientStatus) VALUES (104, 3, 20, 8)",
          "Subquery returned more than 1 value"},
         {"a value that is no number",
-         "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (24, 'FLR Destination HostId', 7, 'x4')",
+         "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (24, 'FLR Destination "
+         "HostId', 7, 'x4')",
          "Conversion failed when converting the varchar value 'x4' to data type int."},
     };
     for (const Failure& f : failures) {
@@ -437,11 +495,16 @@ TEST_F(JobsTasksLookupBodies, ReplicationLookups) {
 TEST_F(JobsTasksLookupBodies, OracleContainersAndTableSpaces) {
     subclient(60, 3, 9, 0, 22, 70, 0, "pdbs");
     subclient(61, 3, 9, 0, 22, 70, 0, "users");
-    exec("INSERT INTO APP_OraBrowsePDB (instanceId, browseTime, pdbId, pdbName) VALUES (70, 100, 1, 'OLD'), (70, 200, 1, 'PDB1'), "
-         "(70, 200, 2, 'PDB2')");
-    exec("INSERT INTO APP_OraBrowseTableSpace (instanceId, browseTime, pdbName, tableSpaceName, secondName) VALUES "
-         "(70, 200, 'PDB1', 'SYSTEM', 's'), (70, 200, 'PDB1', 'USERS', 'u'), (70, 200, 'PDB2', 'DATA', 'd')");
-    exec("INSERT INTO APP_OraSubclientContent (subclientId, pdbName, tableSpaceName) VALUES (60, 'PDB1', ''), (61, 'PDB1', 'USERS')");
+    exec(
+        "INSERT INTO APP_OraBrowsePDB (instanceId, browseTime, pdbId, pdbName) VALUES (70, 100, 1, 'OLD'), (70, 200, "
+        "1, 'PDB1'), "
+        "(70, 200, 2, 'PDB2')");
+    exec(
+        "INSERT INTO APP_OraBrowseTableSpace (instanceId, browseTime, pdbName, tableSpaceName, secondName) VALUES "
+        "(70, 200, 'PDB1', 'SYSTEM', 's'), (70, 200, 'PDB1', 'USERS', 'u'), (70, 200, 'PDB2', 'DATA', 'd')");
+    exec(
+        "INSERT INTO APP_OraSubclientContent (subclientId, pdbName, tableSpaceName) VALUES (60, 'PDB1', ''), (61, "
+        "'PDB1', 'USERS')");
     auto pdbs = [](int time, int op, const char* name) {
         GetOraPDBs q(nullptr);
         q.setValues(70, time, 0, op, name);
@@ -454,10 +517,12 @@ TEST_F(JobsTasksLookupBodies, OracleContainersAndTableSpaces) {
 
     GetOraTableSpace spaces(nullptr);
     spaces.setValues(70, 9, 300, 0);
-    EXPECT_EQ(fetchAll(spaces, [](GetOraTableSpace_t& r) {
-                  return std::string(r.pdbName) + "/" + r.o_name + "/" + r.b_name + ":" + r.sc_name;
-              }),
-              (std::vector<std::string>{"PDB1/SYSTEM/s:pdbs", "PDB1/USERS/u:pdbs", "PDB1/USERS/u:users", "PDB2/DATA/d:"}));
+    EXPECT_EQ(
+        fetchAll(spaces,
+                 [](GetOraTableSpace_t& r) {
+                     return std::string(r.pdbName) + "/" + r.o_name + "/" + r.b_name + ":" + r.sc_name;
+                 }),
+        (std::vector<std::string>{"PDB1/SYSTEM/s:pdbs", "PDB1/USERS/u:pdbs", "PDB1/USERS/u:users", "PDB2/DATA/d:"}));
 }
 
 TEST_F(JobsTasksLookupBodies, DocumentationLinksAndAmazonClients) {
@@ -479,24 +544,28 @@ TEST_F(JobsTasksLookupBodies, DocumentationLinksAndAmazonClients) {
     subclient(80, 3, 9, 0, 106, 90);
     subclient(81, 4, 9, 0, 106, 91);
     subclient(82, 5, 9, 0, 106, 92);
-    exec("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
-         "(90, 'Virtual Server Instance Type', 7, '301', 0), (91, 'Virtual Server Instance Type', 7, '301', 0), "
-         "(92, 'Virtual Server Instance Type', 7, '1', 0)");
-    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
-         "(3, 'Snap Control Host ID', 7, '12', 1700000000), (4, 'Snap Control Host ID', 7, '13', 0)");
+    exec(
+        "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(90, 'Virtual Server Instance Type', 7, '301', 0), (91, 'Virtual Server Instance Type', 7, '301', 0), "
+        "(92, 'Virtual Server Instance Type', 7, '1', 0)");
+    exec(
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(3, 'Snap Control Host ID', 7, '12', 1700000000), (4, 'Snap Control Host ID', 7, '13', 0)");
     GetAmazonClientsWithoutArray amazon(nullptr);
     amazon.setValues();
-    EXPECT_EQ(fetchAll(amazon, [](GetAmazonClientsWithoutArray_t& r) {
-                  return std::to_string(r.clientid) + " " + r.clientName + " " + std::to_string(r.instanceId);
-              }),
+    EXPECT_EQ(fetchAll(amazon,
+                       [](GetAmazonClientsWithoutArray_t& r) {
+                           return std::to_string(r.clientid) + " " + r.clientName + " " + std::to_string(r.instanceId);
+                       }),
               std::vector<std::string>{"3 src1 90"});
 }
 
 TEST_F(JobsTasksLookupBodies, MailboxAddInContext) {
     subclient(90, 3, 9, 0, 137, 1, 0, "mailboxes");
     subclient(91, 4, 9, 4, 137, 1, 0, "deleted");
-    exec("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
-         "(4, 90, 0, 0, 'ann@example.com'), (4, 91, 0, 0, 'ann@example.com')");
+    exec(
+        "INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, 90, 0, 0, 'ann@example.com'), (4, 91, 0, 0, 'ann@example.com')");
     SprocWrapper<GetMailboxAppIdsForAddin, GetMailboxAppIdsForAddin_t> context("addin", nullptr);
     context.getCursor()->setValues("<EVGui_GetMailboxAddInContextReq mailboxAddress=\"ann@example.com\"/>", 1);
     std::string xml;
@@ -521,10 +590,14 @@ TEST_F(JobsTasksLookupBodies, DeploymentDatabaseList) {
     auto database = [&](const std::string& file, int release, bool withHost) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((folder + "/" + file).c_str(), &db), SQLITE_OK);
-        std::string sql = "CREATE TABLE APP_Halvorn (id INTEGER, number INTEGER, aliasName TEXT);"
-                          "CREATE TABLE APP_Client (id INTEGER, releaseId INTEGER);"
-                          "INSERT INTO APP_Halvorn VALUES (2, 5000000123, '" + file + "-alias');"
-                          "INSERT INTO APP_Client VALUES (2, " + std::to_string(release) + ");";
+        std::string sql =
+            "CREATE TABLE APP_Halvorn (id INTEGER, number INTEGER, aliasName TEXT);"
+            "CREATE TABLE APP_Client (id INTEGER, releaseId INTEGER);"
+            "INSERT INTO APP_Halvorn VALUES (2, 5000000123, '" +
+            file +
+            "-alias');"
+            "INSERT INTO APP_Client VALUES (2, " +
+            std::to_string(release) + ");";
         if (withHost) sql += "CREATE TABLE MMHost (ClientId INTEGER);";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
@@ -538,17 +611,17 @@ TEST_F(JobsTasksLookupBodies, DeploymentDatabaseList) {
     auto list = [](const char* server, int* status) {
         GetHalvornDbList q(nullptr);
         q.setValues(server);
-        auto got = fetchAll(q, [](GetHalvornDbList_t& r) {
-            return std::to_string(r.oqNumber) + " " + r.oqName + " " + r.oqDbName;
-        }, status);
+        auto got = fetchAll(
+            q, [](GetHalvornDbList_t& r) { return std::to_string(r.oqNumber) + " " + r.oqName + " " + r.oqDbName; },
+            status);
         return got;
     };
     int status = 0;
     EXPECT_TRUE(list("", &status).empty());
     EXPECT_NE(status, 100);  // no folder configured
     setting("Halvorn Database Folder", folder);
-    EXPECT_EQ(list("", &status), std::vector<std::string>{std::to_string(static_cast<int>(5000000123LL)) +
-                                                          " current.db-alias current"});
+    EXPECT_EQ(list("", &status),
+              std::vector<std::string>{std::to_string(static_cast<int>(5000000123LL)) + " current.db-alias current"});
     EXPECT_EQ(status, 100);
     EXPECT_TRUE(list("HJM_Export_LinkedServer", &status).empty());
     EXPECT_NE(status, 100);

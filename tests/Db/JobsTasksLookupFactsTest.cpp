@@ -131,26 +131,62 @@ TEST(JobsTasksLookupFacts, TablesKeysOrderAndForeignKeys) {
         const char* wantRevision;
         TableFacts want;
     } cases[] = {
-        {TABLE(JMJobInfo), "1.63.208.5", {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMJobInfo_desc), kJobStats}},
-        {TABLE(JMBkpStats), "1.76.48.16.4.1", {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMBkpStats_desc), kJobStats}},
-        {TABLE(JMAdminJobInfoTable), "1.42.210.3",
-         {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMAdminJobInfoTable_desc),
+        {TABLE(JMJobInfo),
+         "1.63.208.5",
+         {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMJobInfo_desc), kJobStats}},
+        {TABLE(JMBkpStats),
+         "1.76.48.16.4.1",
+         {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMBkpStats_desc), kJobStats}},
+        {TABLE(JMAdminJobInfoTable),
+         "1.42.210.3",
+         {jobKey,
+          2,
+          -1,
+          "",
+          -1,
+          "jobId, halvornId",
+          stored(JMAdminJobInfoTable_desc),
           {{"JMJobInfo", {{"jobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
-        {TABLE(JMAdminJobStatsTable), "1.56.210.9",
-         {jobKey, 2, -1, "", -1, "jobId, halvornId", stored(JMAdminJobStatsTable_desc),
+        {TABLE(JMAdminJobStatsTable),
+         "1.56.210.9",
+         {jobKey,
+          2,
+          -1,
+          "",
+          -1,
+          "jobId, halvornId",
+          stored(JMAdminJobStatsTable_desc),
           {{"APP_Halvorn", {{"halvornId", "id"}}}, {"JMJobStats", {{"jobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
         // The later link to "JMJobStats" (the child's) replaces the parent's.
-        {TABLE(JMJobDataLink), "1.13.302.2",
-         {"halvornId = ?AND parentJobId = ?AND childJobId = ?", 3, -1, "", -1, "halvornId, parentJobId, childJobId",
+        {TABLE(JMJobDataLink),
+         "1.13.302.2",
+         {"halvornId = ?AND parentJobId = ?AND childJobId = ?",
+          3,
+          -1,
+          "",
+          -1,
+          "halvornId, parentJobId, childJobId",
           "i|i|i|i|i|i|i|",
-          {{"APP_Halvorn", {{"halvornId", "id"}}}, {"JMJobStats", {{"childJobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
+          {{"APP_Halvorn", {{"halvornId", "id"}}},
+           {"JMJobStats", {{"childJobId", "jobId"}, {"halvornId", "halvornId"}}}}}},
         // Only the two task tables have a serial; their objects hand it on as the key with its field.
         {TABLE(TM_Task), "1.22.200.2", {"taskId = ?", 1, 0, "taskId", 0, "taskId", stored(TM_Task_desc), {}}},
-        {TABLE(TM_SubTask), "1.9.278.2",
-         {"subTaskId = ?", 1, 0, "subTaskId", 0, "subTaskId", "i|s511|i|i|i|i|i|i|i|i|s|", {{"TM_Task", {{"taskId", "taskId"}}}}}},
-        {TABLE(TM_SubTaskXMLOptions), "1.3.286.2",
+        {TABLE(TM_SubTask),
+         "1.9.278.2",
+         {"subTaskId = ?",
+          1,
+          0,
+          "subTaskId",
+          0,
+          "subTaskId",
+          "i|s511|i|i|i|i|i|i|i|i|s|",
+          {{"TM_Task", {{"taskId", "taskId"}}}}}},
+        {TABLE(TM_SubTaskXMLOptions),
+         "1.3.286.2",
          {"subTaskId = ?", 1, -1, "", -1, "subTaskId", "i|s|", {{"TM_SubTask", {{"subTaskId", "subTaskId"}}}}}},
-        {TABLE(SchedTimeZone), "1.11.210.3", {"TimeZoneID = ?", 1, -1, "", -1, "TimeZoneID", stored(SchedTimeZone_desc), {}}},
+        {TABLE(SchedTimeZone),
+         "1.11.210.3",
+         {"TimeZoneID = ?", 1, -1, "", -1, "TimeZoneID", stored(SchedTimeZone_desc), {}}},
     };
     for (const Case& c : cases) {
         expectFacts(c.name, c.facts(), c.want);
@@ -164,14 +200,20 @@ TEST(JobsTasksLookupFacts, ColumnPositionsStoredSchemasAndWidths) {
         int position;
         const char* column;
     } cases[] = {
-        {JMJobInfo_desc, 30, "halvornId"},      {JMJobInfo_desc, 57, "preparedJobId"},
-        {JMBkpStats_desc, 2, "halvornId"},      {JMBkpStats_desc, 44, "jovVersion"},
-        {JMBkpStats_desc, 67, "jobReferenceTime"}, {JMAdminJobInfoTable_desc, 52, "halvornId"},
-        {JMAdminJobStatsTable_desc, 29, "halvornId"}, {JMAdminJobStatsTable_desc, 50, "nwTransBytes"},
-        {TM_Task_desc, 23, "origHJId"},         {TM_SubTask_desc, 11, "subOperationType"},
+        {JMJobInfo_desc, 30, "halvornId"},
+        {JMJobInfo_desc, 57, "preparedJobId"},
+        {JMBkpStats_desc, 2, "halvornId"},
+        {JMBkpStats_desc, 44, "jovVersion"},
+        {JMBkpStats_desc, 67, "jobReferenceTime"},
+        {JMAdminJobInfoTable_desc, 52, "halvornId"},
+        {JMAdminJobStatsTable_desc, 29, "halvornId"},
+        {JMAdminJobStatsTable_desc, 50, "nwTransBytes"},
+        {TM_Task_desc, 23, "origHJId"},
+        {TM_SubTask_desc, 11, "subOperationType"},
         {SchedTimeZone_desc, 17, "WindowsTimeZoneStdName"},
     };
-    for (const Case& c : cases) EXPECT_EQ(columnAt(c.desc, c.position), c.column) << c.desc.className << " " << c.position;
+    for (const Case& c : cases)
+        EXPECT_EQ(columnAt(c.desc, c.position), c.column) << c.desc.className << " " << c.position;
     EXPECT_EQ(JMJobInfo_desc.columnCount, 57);
     EXPECT_EQ(JMBkpStats_desc.columnCount, 67);
     EXPECT_EQ(JMAdminJobInfoTable_desc.columnCount, 52);
@@ -209,7 +251,13 @@ TEST(JobsTasksLookupFacts, FreshRecordsAndOwnedTexts) {
         std::function<int()> owned;
         int want;
     } cases[] = {
-#define RECORD(T) T##_desc, [] { T##_t r; return freshRecord(T##_desc, &r); }, [] { return fillAndDestroy<T##_t>(T##_desc); }
+#define RECORD(T)                             \
+    T##_desc,                                 \
+        [] {                                  \
+            T##_t r;                          \
+            return freshRecord(T##_desc, &r); \
+        },                                    \
+        [] { return fillAndDestroy<T##_t>(T##_desc); }
         {RECORD(JMJobInfo), 11},
         {RECORD(JMBkpStats), 0},
         {RECORD(JMAdminJobInfoTable), 9},
@@ -255,9 +303,12 @@ TEST(JobsTasksLookupFacts, ProcedureAndQueryNamesTagsAndSchemas) {
         {TM_ResetRunTimesForClient_desc, 2, "00d:0000000000000000", "i|s|", "Db/Proc/TM_ResetRunTimesForClient"},
         {SchedComplianceDirector_desc, 2, "00010029006000020000", "s|", "Db/Proc/SchedComplianceDirector"},
         {SchedGetComplianceDirectorList_desc, 2, "00010015004600020000", "", "Db/Proc/SchedGetComplianceDirectorList"},
-        {SchedDeleteComplianceDirectorList_desc, 2, "00010009028600020000", "", "Db/Proc/SchedDeleteComplianceDirectorList"},
-        {SchedGetComplianceDirectorDetail_desc, 2, "00010004028600010000", "", "Db/Proc/SchedGetComplianceDirectorDetail"},
-        {SchedInsertComplianceJobOptions_desc, 2, "00010026006000020000", "i|i|i|s2049|", "Db/Proc/SchedInsertComplianceJobOptions"},
+        {SchedDeleteComplianceDirectorList_desc, 2, "00010009028600020000", "",
+         "Db/Proc/SchedDeleteComplianceDirectorList"},
+        {SchedGetComplianceDirectorDetail_desc, 2, "00010004028600010000", "",
+         "Db/Proc/SchedGetComplianceDirectorDetail"},
+        {SchedInsertComplianceJobOptions_desc, 2, "00010026006000020000", "i|i|i|s2049|",
+         "Db/Proc/SchedInsertComplianceJobOptions"},
         {GetOraPDBs_desc, 2, "00d:0000000000000000", "i|s256|i|s256|i|", "Db/Proc/GetOraPDBs"},
         {GetOraTableSpace_desc, 2, "00d:0000000000000000", "i|s256|s256|s256|s256|i|i|i|", "Db/Proc/GetOraTableSpace"},
         {GetDocumentationLink_desc, 2, "00010001000400050000", "s|", "Db/Proc/GetDocumentationLink"},
@@ -266,10 +317,13 @@ TEST(JobsTasksLookupFacts, ProcedureAndQueryNamesTagsAndSchemas) {
         {GetMailboxAppIdsForAddin_desc, 2, "00010017004600020000", "", "Db/Proc/GetMailboxAppIdsForAddin"},
         {TMGetTaskNSubtaskname_desc, 3, nullptr, "s1021|s1021|", "Db/Cursor/TMGetTaskNSubtaskname"},
         {GetAllRepSetsForDestHost_desc, 3, nullptr, "i|i|s2049|s2049|", "Db/Cursor/GetAllRepSetsForDestHost"},
-        {GetFLRDestinationDrivesOnClient_desc, 3, nullptr, "i|i|s2049|i|s2049|", "Db/Cursor/GetFLRDestinationDrivesOnClient"},
+        {GetFLRDestinationDrivesOnClient_desc, 3, nullptr, "i|i|s2049|i|s2049|",
+         "Db/Cursor/GetFLRDestinationDrivesOnClient"},
         {GetFLRSrcClientsForDestClient_desc, 3, nullptr, "i|", "Db/Cursor/GetFLRSrcClientsForDestClient"},
-        {GetConsistencyPointsBackupSetForFLR_desc, 3, nullptr, "i|i|i|i|i|i|i|i|i|i|", "Db/Cursor/GetConsistencyPointsBackupSetForFLR"},
-        {GetBackupSetforFLRConsistencyPointBackup_desc, 3, nullptr, "i|s257|i|i|", "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup"},
+        {GetConsistencyPointsBackupSetForFLR_desc, 3, nullptr, "i|i|i|i|i|i|i|i|i|i|",
+         "Db/Cursor/GetConsistencyPointsBackupSetForFLR"},
+        {GetBackupSetforFLRConsistencyPointBackup_desc, 3, nullptr, "i|s257|i|i|",
+         "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup"},
         {GetHalvornDbList_desc, 3, nullptr, "i|s257|s257|", "Db/Cursor/GetHalvornDbList"},
         {GetAmazonClientsWithoutArray_desc, 3, nullptr, "i|s1025|i|", "Db/Cursor/GetAmazonClientsWithoutArray"},
     };
@@ -304,13 +358,18 @@ TEST(JobsTasksLookupFacts, TextFormsOfTheInputs) {
     } cases[] = {
         {"director", formOf<SchedComplianceDirector>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'", 135},
         {"director list", formOf<SchedGetComplianceDirectorList>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'", 135},
-        {"director detail", formOf<SchedGetComplianceDirectorDetail>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'", 135},
-        {"director delete", formOf<SchedDeleteComplianceDirectorList>(1, 2, hundred.c_str()), "1,2,'" + hundred + "'", 134},
+        {"director detail", formOf<SchedGetComplianceDirectorDetail>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'",
+         135},
+        {"director delete", formOf<SchedDeleteComplianceDirectorList>(1, 2, hundred.c_str()), "1,2,'" + hundred + "'",
+         134},
         {"job options", formOf<SchedInsertComplianceJobOptions>(1, hundred.c_str()), "1,'" + hundred + "'", 119},
         {"director quotes", formOf<SchedComplianceDirector>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'", 145},
-        {"director list quotes", formOf<SchedGetComplianceDirectorList>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'", 145},
-        {"director detail quotes", formOf<SchedGetComplianceDirectorDetail>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'", 145},
-        {"director delete quotes", formOf<SchedDeleteComplianceDirectorList>(1, 2, quoted.c_str()), "1,2,'" + doubled + "'", 144},
+        {"director list quotes", formOf<SchedGetComplianceDirectorList>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'",
+         145},
+        {"director detail quotes", formOf<SchedGetComplianceDirectorDetail>(1, 2, quoted.c_str()),
+         "1,2,N'" + doubled + "'", 145},
+        {"director delete quotes", formOf<SchedDeleteComplianceDirectorList>(1, 2, quoted.c_str()),
+         "1,2,'" + doubled + "'", 144},
         {"job options quotes", formOf<SchedInsertComplianceJobOptions>(1, quoted.c_str()), "1,'" + doubled + "'", 129},
         {"run times", formOf<TM_ResetRunTimesForClient>(0, 42), "0,42", 29},
         {"visibility", formOf<JMCheckUserJobVisibilityV2>(2, 9, "<Users><User Id=\"5\" /></Users>"),
@@ -341,7 +400,8 @@ TEST(JobsTasksLookupFacts, QueryBatchesAndTheirReserves) {
         std::string text;
         unsigned long reserve;
     } cases[] = {
-        {"task names", formOf<TMGetTaskNSubtaskname>(7), batch(TMGetTaskNSubtaskname_desc.queryTemplate, "%d", "7"), 924},
+        {"task names", formOf<TMGetTaskNSubtaskname>(7), batch(TMGetTaskNSubtaskname_desc.queryTemplate, "%d", "7"),
+         924},
         {"repsets", formOf<GetAllRepSetsForDestHost>(7), batch(GetAllRepSetsForDestHost_desc.queryTemplate, "%d", "7"),
          2u * (GetAllRepSetsForDestHost_desc.templateLength + 12)},
         {"drives", formOf<GetFLRDestinationDrivesOnClient>(7),

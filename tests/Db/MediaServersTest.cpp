@@ -61,9 +61,10 @@ int bringBack(int client, unsigned long now) {
 std::map<int, int> powerManagedHostsOfGroup(int group) {
     MMPowerMgmtHost hosts(nullptr);
     hosts.setIsolationType(4);
-    hosts.setWhere("(Flags & %d) = 0 AND hostId in (select clientId from APP_ClientGroupAssoc WITH(NOLOCK) where "
-                   "clientGroupId = %d)",
-                   1024, group);
+    hosts.setWhere(
+        "(Flags & %d) = 0 AND hostId in (select clientId from APP_ClientGroupAssoc WITH(NOLOCK) where "
+        "clientGroupId = %d)",
+        1024, group);
     std::map<int, int> enabled;
     int n = 0;
     while (getNextRow(&hosts, &n, -1, 0) == 0) enabled[hosts.getDataPtr()->HostId] = hosts.getDataPtr()->isEnabled;
@@ -112,8 +113,9 @@ class MediaServers : public ServerDbTest {};
 
 TEST_F(MediaServers, OfflineForTheRenameAndBackWhilePowerManagedHostsStayOff) {
     exec("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled) VALUES (3, 1, 1)");
-    exec("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason, OfflineTimeStamp, Attribute) "
-         "VALUES (4, 0, 1, 7, 1500, 32768)");
+    exec(
+        "INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled, OfflineReason, OfflineTimeStamp, Attribute) "
+        "VALUES (4, 0, 1, 7, 1500, 32768)");
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0);
     EXPECT_EQ(takeOffline(&tran, 3, 1700000000ul), 0);
@@ -199,7 +201,9 @@ TEST_F(MediaServers, PowerManagementOfAClientGroupsMediaServers) {
     exec("INSERT INTO APP_Client (id, name) VALUES (11, 'ma11'), (12, 'ma12'), (13, 'ma13'), (14, 'laptop')");
     exec("INSERT INTO MMHost (ClientId) VALUES (11), (12), (13)");
     // Group 5 and group 6 share ma13; group 6 already manages its power.
-    exec("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 11), (5, 12), (5, 13), (5, 14), (6, 13)");
+    exec(
+        "INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 11), (5, 12), (5, 13), (5, 14), (6, "
+        "13)");
     exec("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal) VALUES (8, 6, 3501, 1)");
 
     AddResult added = addPowerManagement(5, "");

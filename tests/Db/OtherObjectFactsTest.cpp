@@ -74,15 +74,30 @@ TEST(OtherTableFacts, KeysSerialsAndOrder) {
         // A serial id that is no key: no primary-key where text or data.
         {"QZGlobalParam", factsOf<QZGlobalParam>, {"", 0, 0, "id", 0, "id", "i|s129|s|b|b|", {}}},
         {"EvCancelledOps", factsOf<EvCancelledOps>, {"", 0, -1, "", -1, "", "i|i|i|i|s|", {}}},
-        {"CloudMonitoringService", factsOf<CloudMonitoringService>,
+        {"CloudMonitoringService",
+         factsOf<CloudMonitoringService>,
          {"id = ?", 1, -1, "", -1, "id", "i|s1025|s1025|s151|i|i|i|i|i|", {}}},
-        {"SimInstalledPackages", factsOf<SimInstalledPackages>,
-         {"ClientId = ?AND simPackageID = ?", 2, 0, "id", 0, "ClientId, simPackageID",
+        {"SimInstalledPackages",
+         factsOf<SimInstalledPackages>,
+         {"ClientId = ?AND simPackageID = ?",
+          2,
+          0,
+          "id",
+          0,
+          "ClientId, simPackageID",
           "i|i|i|t|s26|i|i|s|s|s511|i|i|i|s|s|i|i|",
           {{"APP_client", {{"ClientId", "id"}}}, {"simPackage", {{"simPackageID", "id"}}}}}},
         {"SimAllOmbrelRel", optionFactsOf<SimAllOmbrelRel>, {"id = ?", 1, -1, "", -1, "id", "i|s129|i|", {}}},
-        {"PatchUpdateAgentInfo", factsOf<PatchUpdateAgentInfo>,
-         {"id = ?", 1, 0, "id", 0, "id", "i|i|i|s511|s511|s511|i|i|i|i|i|s511|", {{"APP_client", {{"clientId", "id"}}}}}},
+        {"PatchUpdateAgentInfo",
+         factsOf<PatchUpdateAgentInfo>,
+         {"id = ?",
+          1,
+          0,
+          "id",
+          0,
+          "id",
+          "i|i|i|s511|s511|s511|i|i|i|i|i|s511|",
+          {{"APP_client", {{"clientId", "id"}}}}}},
     };
     for (const Case& c : cases) expectFacts(c.name, c.facts(), c.want);
 
@@ -140,7 +155,8 @@ TEST(OtherProcedureFacts, NamesTagsAndColumnFormats) {
          {"Procedure DbXMLRepTapeLibSummary", "DbXMLRepTapeLibSummary", "00010013019800030000", "s|", 2}},
         {objectFactsOf<HJMGetAllHalvornSIDBXML>,
          {"Procedure HJMGetAllHalvornSIDBXML", "HJMGetAllHalvornSIDBXML", "00d:0000000000000000", "s|", 2}},
-        {objectFactsOf<HJMGetOQTreeXML>, {"Procedure HJMGetOQTreeXML", "HJMGetOQTreeXML", "00010012001400080000", "s|", 2}},
+        {objectFactsOf<HJMGetOQTreeXML>,
+         {"Procedure HJMGetOQTreeXML", "HJMGetOQTreeXML", "00010012001400080000", "s|", 2}},
         {objectFactsOf<HJMSetAnswersXML>,
          {"Procedure HJMSetAnswersXML", "HJMSetAnswersXML", "00d:0000000000000000", "i|s4001|", 2}},
         {objectFactsOf<HJMMergeOstrandClient>,
@@ -169,9 +185,11 @@ TEST(OtherProcedureFacts, NamesTagsAndColumnFormats) {
          {"Procedure SetPatchUpdateAgentInfo", "SetPatchUpdateAgentInfo", "00010010008400020000", "i|i|", 2}},
         {objectFactsOf<SetPatchApplianceOS>,
          {"Procedure SetPatchApplianceOS", "SetPatchApplianceOS", "00010001000400020000", "i|", 2}},
-        {objectFactsOf<RptHJReadinessCheck>, {"Procedure RptHJReadinessCheck", "RptHJReadinessCheck", "v1.40.14.21.8.1", "i|", 2}},
+        {objectFactsOf<RptHJReadinessCheck>,
+         {"Procedure RptHJReadinessCheck", "RptHJReadinessCheck", "v1.40.14.21.8.1", "i|", 2}},
         {objectFactsOf<RptGetUpdateBaseline>,
-         {"Procedure RptGetUpdateBaseline", "RptGetUpdateBaseline", "00010008003600050000", "s511|i|s256|i|s|s|s511|", 2}},
+         {"Procedure RptGetUpdateBaseline", "RptGetUpdateBaseline", "00010008003600050000", "s511|i|s256|i|s|s|s511|",
+          2}},
         // The u column keeps its letter in the column format.
         {objectFactsOf<RptGetUserCapabilityRptInfo>,
          {"Procedure RptGetUserCapabilityRptInfo", "RptGetUserCapabilityRptInfo", "00010001000200040000",
@@ -219,23 +237,29 @@ TEST(OtherProcedureFacts, TextFormsOfEmptyTextsZerosAndWholeTexts) {
         std::function<TextForm()> form;
         TextForm want;
     } cases[] = {
-        {"MHJ_SaveRedirectsForRouterOQ", formOf<MHJ_SaveRedirectsForRouterOQ>("", "", 0, 0, "", ""),
+        {"MHJ_SaveRedirectsForRouterOQ",
+         formOf<MHJ_SaveRedirectsForRouterOQ>("", "", 0, 0, "", ""),
          {"'',N'',0,0,N'',''", 51, 6, ""}},
-        {"MHJ_SaveRedirectsForRouterOQ, one character more", formOf<MHJ_SaveRedirectsForRouterOQ>("a", "", 1, 0, "", ""),
+        {"MHJ_SaveRedirectsForRouterOQ, one character more",
+         formOf<MHJ_SaveRedirectsForRouterOQ>("a", "", 1, 0, "", ""),
          {"'a',N'',1,0,N'',''", 52, 6, "a"}},
         {"MHJ_UnregisterServiceHalvorn", formOf<MHJ_UnregisterServiceHalvorn>(""), {"N''", 5, 1, ""}},
         {"HJ_GetOAuthAppInfo", formOf<HJ_GetOAuthAppInfo>(""), {"''", 4, 1, ""}},
         {"HJMMergeSetMediaTypeXML", formOf<HJMMergeSetMediaTypeXML>(""), {"''", 4, 1, ""}},
         {"HJMMergeOstrandClient", formOf<HJMMergeOstrandClient>("", 17), {"'',17", 19, 2, ""}},
         {"DbXMLStoragePolicySummary", formOf<DbXMLStoragePolicySummary>("", 1033), {"'',1033", 19, 2, ""}},
-        {"DbXMLRepTapeLibSummary, a long request whole", formOf<DbXMLRepTapeLibSummary>(longXml.c_str()),
+        {"DbXMLRepTapeLibSummary, a long request whole",
+         formOf<DbXMLRepTapeLibSummary>(longXml.c_str()),
          {"'" + longXml + "'", longXml.size() + 4, 1, longXml}},
-        {"SetPatchUpdateAgentInfo, a delete", formOf<SetPatchUpdateAgentInfo>(5, 0, 0, 0, "", "", "", 1, ""),
+        {"SetPatchUpdateAgentInfo, a delete",
+         formOf<SetPatchUpdateAgentInfo>(5, 0, 0, 0, "", "", "", 1, ""),
          {"5,0,0,0,'','','',1,''", 94, 9, "5"}},
         {"SetPatchUAContentConfig", formOf<SetPatchUAContentConfig>(3, "", 0), {"3,'',0", 34, 3, "3"}},
         {"SetPatchApplianceOS", formOf<SetPatchApplianceOS>(5, 2, ""), {"5,2,''", 34, 3, "5"}},
         {"RptHJReadinessCheck", formOf<RptHJReadinessCheck>(0, 2, 0, ""), {"0,2,0,''", 49, 4, "0"}},
-        {"DLPClientGroupProp", formOf<DLPClientGroupProp>(4, 0, 0, "enableDLP", "1"), {"4,0,0,N'enableDLP',N'1'", 66, 5, "4"}},
+        {"DLPClientGroupProp",
+         formOf<DLPClientGroupProp>(4, 0, 0, "enableDLP", "1"),
+         {"4,0,0,N'enableDLP',N'1'", 66, 5, "4"}},
         {"SummPageGetClientInfo", formOf<SummPageGetClientInfo>(7, 1, 0, ""), {"7,1,0,N''", 50, 4, "7"}},
         {"SummPageGetHalvornInfo, user 0", formOf<SummPageGetHalvornInfo>(0, 0), {"0,0", 29, 2, "0"}},
         {"SimGetAssociatedWebConsoles", formOf<SimGetAssociatedWebConsoles>(2, 1), {"2,1", 29, 2, "2"}},
@@ -269,13 +293,15 @@ TEST(OtherProcedureFacts, BatchesFormatTheirArgumentsIntoTheirText) {
     EXPECT_EQ(dag.getTextReserve(), 2u * (453 + 12));
     CGUpdateProp group(nullptr);
     group.setValues(0, 3200, 1, "");
-    EXPECT_NE(group.getValuesClause().find("set @clientGroupId = 0 \nset @propertyType = 3200 \nset @propertyValI = 1 \n"
-                                           "set @assocEntityXmlW = N'' \n"),
-              std::string::npos);
+    EXPECT_NE(
+        group.getValuesClause().find("set @clientGroupId = 0 \nset @propertyType = 3200 \nset @propertyValI = 1 \n"
+                                     "set @assocEntityXmlW = N'' \n"),
+        std::string::npos);
     EXPECT_EQ(group.getTextReserve(), 2u * (1205 + 36));
     SimCurGetLicAppType license(nullptr);
     license.setValues(4, 33);
-    EXPECT_NE(license.getValuesClause().find("set @inClientValue = 4 \n\t declare @inAppValue integer \n\t set @inAppValue = 33"),
+    EXPECT_NE(license.getValuesClause().find(
+                  "set @inClientValue = 4 \n\t declare @inAppValue integer \n\t set @inAppValue = 33"),
               std::string::npos);
     EXPECT_EQ(license.getTextReserve(), 2u * (464 + 24));
     SimCheckIFSPAssociatedToNAS nasCheck(nullptr);

@@ -78,8 +78,9 @@ TEST_F(UpdateAgents, ContentConfigurationsAreStoredPerClientAndRemoved) {
     SetPatchUAContentConfig_t row{};
     ASSERT_EQ(run<SetContent>(&row, 1, configs.c_str(), 1), 0);
     EXPECT_EQ(row.rcount, 2);
-    std::vector<DbRow> stored = rows("SELECT clientId, releaseId, contentXml, performOptimalSync FROM PatchUAContentConfig "
-                                     "ORDER BY clientId");
+    std::vector<DbRow> stored = rows(
+        "SELECT clientId, releaseId, contentXml, performOptimalSync FROM PatchUAContentConfig "
+        "ORDER BY clientId");
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0][1].asInt64(), 16);
     EXPECT_EQ(stored[0][2].asText(), configs);
@@ -87,8 +88,8 @@ TEST_F(UpdateAgents, ContentConfigurationsAreStoredPerClientAndRemoved) {
     ASSERT_EQ(run<SetContent>(&row, 1, configs.c_str(), 0), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 2);
 
-    ASSERT_EQ(run<SetContent>(&row, 3, "<EVGui_PatchUAContentConfigs><configs clientId=\"5\"/></EVGui_PatchUAContentConfigs>",
-                              0),
+    ASSERT_EQ(run<SetContent>(
+                  &row, 3, "<EVGui_PatchUAContentConfigs><configs clientId=\"5\"/></EVGui_PatchUAContentConfigs>", 0),
               0);
     EXPECT_EQ(row.rcount, 1);
     EXPECT_EQ(number("SELECT clientId FROM PatchUAContentConfig"), 6);

@@ -33,7 +33,8 @@ std::vector<std::string> scansInCorrelatedSubqueries(sqlite3* db, const std::str
     sqlite3_finalize(stmt);
     for (const auto& [id, node] : nodes) {
         const std::string& detail = node.second;
-        if (detail.rfind("SCAN ", 0) != 0 || detail == "SCAN CONSTANT ROW" || detail.find("VIRTUAL TABLE") != std::string::npos)
+        if (detail.rfind("SCAN ", 0) != 0 || detail == "SCAN CONSTANT ROW" ||
+            detail.find("VIRTUAL TABLE") != std::string::npos)
             continue;
         // The nearest subquery above the scan decides how often it runs.
         for (int parent = node.first; nodes.count(parent); parent = nodes[parent].first) {

@@ -98,51 +98,79 @@ struct Facts {
 };
 
 const Facts kFacts[] = {
-    {RptGetSLAConfigurationOfEntity_desc, "Db/Proc/RptGetSLAConfigurationOfEntity", 0, "", "00010001000200040000", "s", "'%s'", 0},
+    {RptGetSLAConfigurationOfEntity_desc, "Db/Proc/RptGetSLAConfigurationOfEntity", 0, "", "00010001000200040000", "s",
+     "'%s'", 0},
     {RptGetSLASummary_desc, "Db/Proc/RptGetSLASummary", 3, "i|i|i|", "00d:0000000000000000", "is", "%d,'%s'", 0},
     {CheckFLRJobsRunning_desc, "Db/Cursor/CheckFLRJobsRunning", 2, "i|i|", nullptr, "i", nullptr, 754},
-    {CheckFLRJobsRunningForDestClient_desc, "Db/Cursor/CheckFLRJobsRunningForDestClient", 2, "i|i|", nullptr, "i", nullptr, 928},
+    {CheckFLRJobsRunningForDestClient_desc, "Db/Cursor/CheckFLRJobsRunningForDestClient", 2, "i|i|", nullptr, "i",
+     nullptr, 928},
     {SqlGetInstances_desc, "Db/Cursor/sqlGetInstances", 4, "i|i|s257|s129|", nullptr, "i", nullptr, 840},
     {SqlGetDbDevices_desc, "Db/Cursor/sqlGetDbDevices", 5, "s2049|s2049|b|i|s2049|", nullptr, "iisss", nullptr, 7051},
-    {SqlAnalysisGetDbDevices_desc, "Db/Cursor/sqlAnalysisGetDbDevices", 6, "s2049|s2049|s2049|s2049|b|s2049|", nullptr, "iiiis", nullptr, 3041},
-    {SqlGetAFilesForFFGRestore_V1_desc, "Db/Proc/SqlGetAFilesForFFGRestore_V1", 1, "i|", "00010008020400040000", "iniiiiin", "%d,N'%s',%d,%d,%d,%d,%d,N'%s'", 0},
+    {SqlAnalysisGetDbDevices_desc, "Db/Cursor/sqlAnalysisGetDbDevices", 6, "s2049|s2049|s2049|s2049|b|s2049|", nullptr,
+     "iiiis", nullptr, 3041},
+    {SqlGetAFilesForFFGRestore_V1_desc, "Db/Proc/SqlGetAFilesForFFGRestore_V1", 1, "i|", "00010008020400040000",
+     "iniiiiin", "%d,N'%s',%d,%d,%d,%d,%d,N'%s'", 0},
     {SqlGetDatabasesDevices_desc, "Db/Proc/SqlGetDatabasesDevices", 1, "s|", "00d:0000000000000000", "s", "'%s'", 0},
     {VMP_SetVMTemplates_desc, "Db/Proc/VMP_SetVMTemplates", 2, "i|s2049|", "00010003005000010000", "s", "'%s'", 0},
     {VMP_ValidateVMName_desc, "Db/Proc/VMP_ValidateVMName", 1, "s|", "00010003004400010000", "s", "'%s'", 0},
-    {VMP_PhysicalDeleteEntity_desc, "Db/Proc/VMP_PhysicalDeleteEntity", 2, "i|s2049|", "00010004005000010000", "i", "%d", 0},
-    {SFGetSaaSOrgInfrastructure_desc, "Db/Proc/SFGetSaaSOrgInfrastructure", 1, "s|", "00010001000200030000", "i", "%d", 0},
-    {VQ_EnableSubclientIndex_desc, "Db/Proc/VQ_EnableSubclientIndex", 0, "", "00d:0000000000000000", "nni", "N'%s',N'%s',%d", 0},
-    {SetSubclientPruneProperty_desc, "Db/Proc/SetSubclientPruneProperty", 0, "", "00010001000200020000", "sii", "'%s',%d,%d", 0},
-    {PopulateCaseManagerAssociations_desc, "Db/Proc/PopulateCaseManagerAssociations", 3, "s|s|s|", "00010008000200040000", "isi", "%d,'%s',%d", 0},
-    {CMPopulateCustodiansByDefinition_desc, "Db/Proc/CMPopulateCustodiansByDefinition", 1, "i|", "00010001000200070000", "si", "'%s',%d", 0},
-    {CMPopulateReferencesByDefinition_desc, "Db/Proc/CMPopulateReferencesByDefinition", 1, "i|", "v1.1.2.18.8.1", "i", "%d", 0},
-    {Qr8UpdateWBAClientOwners_desc, "Db/Proc/Qr8UpdateWBAClientOwners", 2, "i|s256|", "00d:0000000000000000", "bniii", "%lld,N'%s',%d,%d,%d", 0},
+    {VMP_PhysicalDeleteEntity_desc, "Db/Proc/VMP_PhysicalDeleteEntity", 2, "i|s2049|", "00010004005000010000", "i",
+     "%d", 0},
+    {SFGetSaaSOrgInfrastructure_desc, "Db/Proc/SFGetSaaSOrgInfrastructure", 1, "s|", "00010001000200030000", "i", "%d",
+     0},
+    {VQ_EnableSubclientIndex_desc, "Db/Proc/VQ_EnableSubclientIndex", 0, "", "00d:0000000000000000", "nni",
+     "N'%s',N'%s',%d", 0},
+    {SetSubclientPruneProperty_desc, "Db/Proc/SetSubclientPruneProperty", 0, "", "00010001000200020000", "sii",
+     "'%s',%d,%d", 0},
+    {PopulateCaseManagerAssociations_desc, "Db/Proc/PopulateCaseManagerAssociations", 3, "s|s|s|",
+     "00010008000200040000", "isi", "%d,'%s',%d", 0},
+    {CMPopulateCustodiansByDefinition_desc, "Db/Proc/CMPopulateCustodiansByDefinition", 1, "i|", "00010001000200070000",
+     "si", "'%s',%d", 0},
+    {CMPopulateReferencesByDefinition_desc, "Db/Proc/CMPopulateReferencesByDefinition", 1, "i|", "v1.1.2.18.8.1", "i",
+     "%d", 0},
+    {Qr8UpdateWBAClientOwners_desc, "Db/Proc/Qr8UpdateWBAClientOwners", 2, "i|s256|", "00d:0000000000000000", "bniii",
+     "%lld,N'%s',%d,%d,%d", 0},
     {Qr8GetAnalyticsRoles_desc, "Db/Proc/Qr8GetAnalyticsRoles", 4, "i|s256|i|i|", "00d:0000000000000000", "i", "%d", 0},
-    {Qr8GetAnalyticsBZ_desc, "Db/Proc/Qr8GetAnalyticsBZ", 14, "i|s256|s256|i|i|s33|s33|s33|s256|s1025|s1025|i|i|i|", "00d:0000000000000000", "iiii", "%d,%d,%d,%d", 0},
-    {AddSQL_LinkedServerNew_desc, "Db/Proc/addSQL_LinkedServerNew", 1, "s|", "00010002006000010000", "issss", "%d,'%s','%s','%s','%s'", 0},
-    {LiveMountValidateRequest_desc, "Db/Proc/LiveMountValidateRequest", 1, "s|", "00010004005000020000", "is", "%d,'%s'", 0},
-    {CTClientPropertiesLoading_desc, "Db/Proc/CTClientPropertiesLoading", 2, "i|s1025|", "00010001000200020000", "iiisii", "%d,%d,%d,'%s',%d,%d", 0},
-    {DeleteThirdPartyAppsForCompany_desc, "Db/Proc/DeleteThirdPartyAppsForCompany", 2, "i|s|", "00d:0000000000000000", "iiii", "%d,%d,%d,%d", 0},
+    {Qr8GetAnalyticsBZ_desc, "Db/Proc/Qr8GetAnalyticsBZ", 14, "i|s256|s256|i|i|s33|s33|s33|s256|s1025|s1025|i|i|i|",
+     "00d:0000000000000000", "iiii", "%d,%d,%d,%d", 0},
+    {AddSQL_LinkedServerNew_desc, "Db/Proc/addSQL_LinkedServerNew", 1, "s|", "00010002006000010000", "issss",
+     "%d,'%s','%s','%s','%s'", 0},
+    {LiveMountValidateRequest_desc, "Db/Proc/LiveMountValidateRequest", 1, "s|", "00010004005000020000", "is",
+     "%d,'%s'", 0},
+    {CTClientPropertiesLoading_desc, "Db/Proc/CTClientPropertiesLoading", 2, "i|s1025|", "00010001000200020000",
+     "iiisii", "%d,%d,%d,'%s',%d,%d", 0},
+    {DeleteThirdPartyAppsForCompany_desc, "Db/Proc/DeleteThirdPartyAppsForCompany", 2, "i|s|", "00d:0000000000000000",
+     "iiii", "%d,%d,%d,%d", 0},
     {CheckForDuplicateFilterName_desc, "Db/Cursor/CheckForDuplicateFilterName", 1, "i|", nullptr, "sii", nullptr, 323},
     {DistinctAppType_desc, "Db/Cursor/distinctAppType", 3, "i|s129|i|", nullptr, "i", nullptr, 641},
     {LMGetPoliciesToProcess_desc, "Db/Proc/LMGetPoliciesToProcess", 1, "s|", "00010013004000090000", "s", "'%s'", 0},
     {LMGetContinuousLMStatus_desc, "Db/Proc/LMGetContinuousLMStatus", 1, "s|", "00010008005600110000", "s", "'%s'", 0},
-    {AppEmailConfigPolicyAssocSetInfo_desc, "Db/Proc/AppEmailConfigPolicyAssocSetInfo", 0, "", "00010001000400360000", "s", "'%s'", 0},
-    {AppEmailConfigPolicyAssocGetInfo_desc, "Db/Proc/AppEmailConfigPolicyAssocGetInfo", 0, "", "v1.1.4.56.14.4", "s", "'%s'", 0},
-    {AppEmailConfigPolicyAssocUpdateInfo_desc, "Db/Proc/AppEmailConfigPolicyAssocUpdateInfo", 0, "", "00010001000400490000", "s", "'%s'", 0},
-    {AppCloudAppConfigPolicyAssocSetInfo_desc, "Db/Proc/AppCloudAppConfigPolicyAssocSetInfo", 0, "", "00d:0000000000000000", "s", "'%s'", 0},
-    {AppCloudAppConfigPolicyAssocUpdateInfo_desc, "Db/Proc/AppCloudAppConfigPolicyAssocUpdateInfo", 0, "", "00d:0000000000000000", "s", "'%s'", 0},
-    {AppCloudAppConfigPolicyAssocGetInfo_desc, "Db/Proc/AppCloudAppConfigPolicyAssocGetInfo", 0, "", "00d:0000000000000000", "s", "'%s'", 0},
-    {AppCloudAppUserDetailsSetInfoV1_desc, "Db/Proc/AppCloudAppUserDetailsSetInfoV1", 0, "", "00d:0000000000000000", "s", "'%s'", 0},
+    {AppEmailConfigPolicyAssocSetInfo_desc, "Db/Proc/AppEmailConfigPolicyAssocSetInfo", 0, "", "00010001000400360000",
+     "s", "'%s'", 0},
+    {AppEmailConfigPolicyAssocGetInfo_desc, "Db/Proc/AppEmailConfigPolicyAssocGetInfo", 0, "", "v1.1.4.56.14.4", "s",
+     "'%s'", 0},
+    {AppEmailConfigPolicyAssocUpdateInfo_desc, "Db/Proc/AppEmailConfigPolicyAssocUpdateInfo", 0, "",
+     "00010001000400490000", "s", "'%s'", 0},
+    {AppCloudAppConfigPolicyAssocSetInfo_desc, "Db/Proc/AppCloudAppConfigPolicyAssocSetInfo", 0, "",
+     "00d:0000000000000000", "s", "'%s'", 0},
+    {AppCloudAppConfigPolicyAssocUpdateInfo_desc, "Db/Proc/AppCloudAppConfigPolicyAssocUpdateInfo", 0, "",
+     "00d:0000000000000000", "s", "'%s'", 0},
+    {AppCloudAppConfigPolicyAssocGetInfo_desc, "Db/Proc/AppCloudAppConfigPolicyAssocGetInfo", 0, "",
+     "00d:0000000000000000", "s", "'%s'", 0},
+    {AppCloudAppUserDetailsSetInfoV1_desc, "Db/Proc/AppCloudAppUserDetailsSetInfoV1", 0, "", "00d:0000000000000000",
+     "s", "'%s'", 0},
     {AppPerformSiteOperation_desc, "Db/Proc/AppPerformSiteOperation", 1, "s|", "00010005008600010000", "s", "'%s'", 0},
     {AppPerformSiteDelete_desc, "Db/Proc/AppPerformSiteDelete", 1, "s|", "00010004008600010000", "s", "'%s'", 0},
-    {AppObjServerSetSecurityContentMap_desc, "Db/Proc/AppObjServerSetSecurityContentMap", 1, "s|", "00010008006000020000", "s", "'%s'", 0},
+    {AppObjServerSetSecurityContentMap_desc, "Db/Proc/AppObjServerSetSecurityContentMap", 1, "s|",
+     "00010008006000020000", "s", "'%s'", 0},
     {AppPruneMilvaneSites_desc, "Db/Proc/AppPruneMilvaneSites", 1, "s|", "00010001027600010000", "i", "%d", 0},
     {AppAssocWBAPolicy_desc, "Db/Proc/AppAssocWBAPolicy", 0, "", "00010024006000020000", "sii", "'%s',%d,%d", 0},
-    {AppPlanSLAOptionsSetV2_desc, "Db/Proc/AppPlanSLAOptionsSetV2", 0, "", "00010001000200060000", "iiis", "%d,%d,%d,'%s'", 0},
-    {AppHandleVMAllocationPolicy_desc, "Db/Proc/AppHandleVMAllocationPolicy", 1, "s|", "00010015004600330000", "is", "%d,'%s'", 0},
+    {AppPlanSLAOptionsSetV2_desc, "Db/Proc/AppPlanSLAOptionsSetV2", 0, "", "00010001000200060000", "iiis",
+     "%d,%d,%d,'%s'", 0},
+    {AppHandleVMAllocationPolicy_desc, "Db/Proc/AppHandleVMAllocationPolicy", 1, "s|", "00010015004600330000", "is",
+     "%d,'%s'", 0},
     {AppSetVMKeyPair_desc, "Db/Proc/AppSetVMKeyPair", 1, "s|", "00010006004600020000", "iin", "%d,%d,N'%s'", 0},
-    {AppSetThirdPartyAppInfo_desc, "Db/Proc/AppSetThirdPartyAppInfo", 0, "", "00010007000200440000", "si", "'%s',%d", 0},
+    {AppSetThirdPartyAppInfo_desc, "Db/Proc/AppSetThirdPartyAppInfo", 0, "", "00010007000200440000", "si", "'%s',%d",
+     0},
     {App_GetCurrencyInfo_desc, "Db/Proc/App_GetCurrencyInfo", 1, "s|", "00010003000200010000", "s", "'%s'", 0},
     {AppHJPoperations_desc, "Db/Proc/AppHJPoperations", 0, "", "00010034006000020000", "iin", "%d,%d,N'%s'", 0},
     {AppHJPListReq_desc, "Db/Proc/AppHJPListReq", 0, "", "00010003006000030000", "i", "%d", 0},
@@ -163,8 +191,10 @@ TableFacts tableFactsOf() {
     Probe<T> table(nullptr);
     auto* row = static_cast<KZDBGeneratedRow*>(table.getRowDescription());
     EXPECT_EQ(table.getLabel(), "Table " + row->getTableName());
-    return {row->getTableName(), row->getStructDef(), row->getPrimaryWhere(), table.keyName() ? table.keyName() : "(null)",
-            table.orderBy(), row->getSerialColNum(), row->getForeignKeyMap()};
+    return {row->getTableName(),    row->getStructDef(),
+            row->getPrimaryWhere(), table.keyName() ? table.keyName() : "(null)",
+            table.orderBy(),        row->getSerialColNum(),
+            row->getForeignKeyMap()};
 }
 
 template <class T>
@@ -227,23 +257,49 @@ TEST(ReportAndAgentObjectFacts, TablesStateTheirKeysOrderAndForeignKeys) {
     } cases[] = {
         // The times travel as x in the definition and b in the structure text.
         {tableFactsOf<RptClientGroupQuotaUsage>,
-         {"RptClientGroupQuotaUsage", "i|b|b|b|b|i|b|", "clientGroupId = ?AND quotaType = ?", "",
-          "clientGroupId, quotaType", -1, {}}},
+         {"RptClientGroupQuotaUsage",
+          "i|b|b|b|b|i|b|",
+          "clientGroupId = ?AND quotaType = ?",
+          "",
+          "clientGroupId, quotaType",
+          -1,
+          {}}},
         // Five declarations, one column map per referenced table, the last one kept.
         {tableFactsOf<BlrPair>,
-         {"BlrPair", "i|i|i|i|i|s65|s65|s257|s257|i|i|i|s1025|i|i|i|i|i|i|i|", "id = ?", "id", "id", 0,
-          {{"APP_Application", {{"subClientId", "id"}}}, {"APP_Client", {{"tailClientId", "id"}}},
+         {"BlrPair",
+          "i|i|i|i|i|s65|s65|s257|s257|i|i|i|s1025|i|i|i|i|i|i|i|",
+          "id = ?",
+          "id",
+          "id",
+          0,
+          {{"APP_Application", {{"subClientId", "id"}}},
+           {"APP_Client", {{"tailClientId", "id"}}},
            {"MMRPStoreConfig", {{"rpStoreId", "RPStoreId"}}}}}},
         {tableFactsOf<App_Sites>,
-         {"App_Sites", "i|s511|s|s|i|i|i|i|", "id = ?", "id", "id", 0,
+         {"App_Sites",
+          "i|s511|s|s|i|i|i|i|",
+          "id = ?",
+          "id",
+          "id",
+          0,
           {{"App_JOVName", {{"jovId", "id"}}}, {"App_Application", {{"subClientId", "id"}}}}}},
         // Keyed by appKey; the serial id is the key handed to the table base.
         {tableFactsOf<App_ThirdPartyApp>,
-         {"App_ThirdPartyApp", "i|i|s41|s|s|s|s|i|i|i|i|s|i|", "appKey = ?", "id", "appKey", 0,
+         {"App_ThirdPartyApp",
+          "i|i|s41|s|s|s|s|i|i|i|i|s|i|",
+          "appKey = ?",
+          "id",
+          "appKey",
+          0,
           {{"UMUsers", {{"ownerId", "id"}}}}}},
         {tableFactsOf<Qr8SearchServerCoreInfo>,
-         {"Qr8SearchServerCoreInfo", "i|s513|i|i|i|t|i|i|i|s2001|i|b|b|b|s|b|b|b|b|i|i|i|s|i|b|", "CoreId = ?",
-          "CoreId", "CoreId", 0, {}}},
+         {"Qr8SearchServerCoreInfo",
+          "i|s513|i|i|i|t|i|i|i|s2001|i|b|b|b|s|b|b|b|b|i|i|i|s|i|b|",
+          "CoreId = ?",
+          "CoreId",
+          "CoreId",
+          0,
+          {}}},
         {tableFactsOf<OracleDataFiles>, {"OracleDataFiles", "i|i|s256|i|", "id = ?", "", "", -1, {}}},
         {tableFactsOf<OracleObjects>, {"OracleObjects", "i|i|i|i|i|", "objId = ?AND type = ?", "", "", -1, {}}},
         {tableFactsOf<OracleTableSpaces>, {"OracleTableSpaces", "i|i|s256|i|i|", "id = ?", "", "", -1, {}}},
@@ -300,14 +356,16 @@ TEST(ReportAndAgentObjectFacts, CallsRecordTheirTextFormAndBindTheirInputsWhole)
         {"site", [&] { return set(new AppPerformSiteOperation(nullptr), "<s n='a'/>"); }, "'<s n=''a''/>'", 16},
         {"templates empty", [&] { return set(new VMP_SetVMTemplates(nullptr), ""); }, "''", 4},
         {"delete entity", [&] { return set(new VMP_PhysicalDeleteEntity(nullptr), 3); }, "3", 14},
-        {"linked server", [&] { return set(new AddSQL_LinkedServerNew(nullptr), 1, "db1", "HJM_Export_LinkedServer", "sa", "p'w"); },
+        {"linked server",
+         [&] { return set(new AddSQL_LinkedServerNew(nullptr), 1, "db1", "HJM_Export_LinkedServer", "sa", "p'w"); },
          "1,'db1','HJM_Export_LinkedServer','sa','p''w'", 34 + 3 + 23 + 2 + 4},
         {"change tracking", [&] { return set(new CTClientPropertiesLoading(nullptr), 0, 1, 0, "", 1, 5); },
          "0,1,0,'',1,5", 79},
         {"live mount", [&] { return set(new LiveMountValidateRequest(nullptr), 2, "<v/>"); }, "2,'<v/>'", 23},
         {"third party", [&] { return set(new AppSetThirdPartyAppInfo(nullptr), "<r/>", 0); }, "'<r/>',0", 23},
         {"currency", [&] { return set(new App_GetCurrencyInfo(nullptr), "<c a='1'/>"); }, "'<c a=''1''/>'", 16},
-        {"file restore", [&] { return set(new SqlGetAFilesForFFGRestore_V1(nullptr), 3, "db", 0, 1700000000, 0, 0, 1, "log'1"); },
+        {"file restore",
+         [&] { return set(new SqlGetAFilesForFFGRestore_V1(nullptr), 3, "db", 0, 1700000000, 0, 0, 1, "log'1"); },
          "3,N'db',0,1700000000,0,0,1,N'log''1'", 101 + 2 + 6},
         {"key pair", [&] { return set(new AppSetVMKeyPair(nullptr), 4, 6, keyPair.c_str()); },
          "4,6,N'" + keyPairDoubled + "'", 35 + keyPairDoubled.size()},
@@ -393,8 +451,10 @@ class ReportAndAgentTables : public ServerDbTest {};
 // record (the sanitizer build reports a leak or a second free).
 TEST_F(ReportAndAgentTables, RowsReadBackCutToTheirWidths) {
     const std::string key40(40, 'k');
-    exec("INSERT INTO App_ThirdPartyApp (appType, appKey, appName, appToken, appSecret, props) "
-         "VALUES (3, ?1, 'halvorn-guid', 'token', 'secret', 'p')", {DbValue(key40)});
+    exec(
+        "INSERT INTO App_ThirdPartyApp (appType, appKey, appName, appToken, appSecret, props) "
+        "VALUES (3, ?1, 'halvorn-guid', 'token', 'secret', 'p')",
+        {DbValue(key40)});
     App_ThirdPartyApp app(nullptr);
     int count = 0;
     app.setWhere("appName = 'halvorn-guid'");
@@ -462,13 +522,15 @@ class ReportAndAgentBodies : public ServerDbTest {
 protected:
     // A subclient of the client with its replication pair's current state (none when null).
     void flrSubclient(int id, int client, const char* name, int status, const DbValue& state, int backupSet = 0) {
-        exec("INSERT INTO APP_Application (id, clientId, appTypeId, backupSet, subclientName, subclientStatus) "
-             "VALUES (?1, ?2, 84, ?3, ?4, ?5)",
-             {DbValue(id), DbValue(client), DbValue(backupSet), DbValue(name), DbValue(status)});
+        exec(
+            "INSERT INTO APP_Application (id, clientId, appTypeId, backupSet, subclientName, subclientStatus) "
+            "VALUES (?1, ?2, 84, ?3, ?4, ?5)",
+            {DbValue(id), DbValue(client), DbValue(backupSet), DbValue(name), DbValue(status)});
         if (!state.isNull())
-            exec("INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, modified) VALUES (?1, 1, ?2, 0), "
-                 "(?1, 1, 1, 1700000000)",  // an ended row in a live state never counts
-                 {DbValue(id), state});
+            exec(
+                "INSERT INTO APP_ScReplicationPair (pairId, propType, intVal, modified) VALUES (?1, 1, ?2, 0), "
+                "(?1, 1, 1, 1700000000)",  // an ended row in a live state never counts
+                {DbValue(id), state});
     }
     // Fetches every row; the code that ended the fetch.
     template <class Q, class F>
@@ -516,16 +578,17 @@ TEST_F(ReportAndAgentBodies, FlrDestinationMatchesOnlyThePlainDecimalClientId) {
         int state;
         int want;
     } cases[] = {
-        {"42", 0, 1, 0}, {"042", 0, 1, 100}, {" 42", 0, 1, 100}, {"42", 2, 1, 100},
-        {"42", 4, 1, 100}, {"42", 0, 6, 100}, {"42", 0, 9, 100}, {"42", 0, 0, 100},
+        {"42", 0, 1, 0},   {"042", 0, 1, 100}, {" 42", 0, 1, 100}, {"42", 2, 1, 100},
+        {"42", 4, 1, 100}, {"42", 0, 6, 100},  {"42", 0, 9, 100},  {"42", 0, 0, 100},
     };
     int id = 100;
     for (const Case& c : cases) {
         for (const char* table : {"APP_Application", "APP_ScReplicationPair", "APP_BackupSetProp"})
             exec(std::string("DELETE FROM ") + table);
-        exec("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
-             "VALUES (7, 'FLR Destination HostId', 7, ?1, 0), (7, 'FLR Destination HostId', 7, '42', 1700000000)",
-             {DbValue(c.hostId)});
+        exec(
+            "INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+            "VALUES (7, 'FLR Destination HostId', 7, ?1, 0), (7, 'FLR Destination HostId', 7, '42', 1700000000)",
+            {DbValue(c.hostId)});
         flrSubclient(++id, 9, "FLR", c.status, DbValue(c.state), 7);
         CheckFLRJobsRunningForDestClient dest(nullptr);
         dest.setValues(42);
@@ -538,17 +601,21 @@ namespace {
 // Two backups of instance 3 (a full one and a log one) and one of instance
 // 4; file groups PRIMARY and FG2; database "sales".
 void seedSqlBackups() {
-    exec("INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'sales'), (2, 2, 'PRIMARY'), (3, 2, 'FG2'), "
-         "(4, 3, 'C:\\data\\sales.mdf'), (5, 4, 'sales_data'), (6, 3, 'C:\\data\\sales.ldf'), (7, 4, 'sales_log'), "
-         "(8, 3, 'D:\\fg2.ndf'), (9, 4, 'fg2_data')");
-    exec("INSERT INTO sqlNames (id, type, sqlid) VALUES (11, 1, 1), (12, 2, 2), (13, 2, 3), (14, 3, 4), (15, 4, 5), "
-         "(16, 3, 6), (17, 4, 7), (18, 3, 8), (19, 4, 9)");
-    exec("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, backupFinishTime) VALUES "
-         "(20, 3, 11, 5, 'D', 1000), (21, 3, 11, 5, 'L', 2000), (22, 4, 11, 6, 'D', 1500)");
+    exec(
+        "INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'sales'), (2, 2, 'PRIMARY'), (3, 2, 'FG2'), "
+        "(4, 3, 'C:\\data\\sales.mdf'), (5, 4, 'sales_data'), (6, 3, 'C:\\data\\sales.ldf'), (7, 4, 'sales_log'), "
+        "(8, 3, 'D:\\fg2.ndf'), (9, 4, 'fg2_data')");
+    exec(
+        "INSERT INTO sqlNames (id, type, sqlid) VALUES (11, 1, 1), (12, 2, 2), (13, 2, 3), (14, 3, 4), (15, 4, 5), "
+        "(16, 3, 6), (17, 4, 7), (18, 3, 8), (19, 4, 9)");
+    exec(
+        "INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, backupFinishTime) VALUES "
+        "(20, 3, 11, 5, 'D', 1000), (21, 3, 11, 5, 'L', 2000), (22, 4, 11, 6, 'D', 1500)");
     // data file in PRIMARY, log file (type 2), data file in FG2; a file of type 100 in the log backup
-    exec("INSERT INTO sqlfileBackupinfo (sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, pageSize) "
-         "VALUES (20, 12, 14, 15, 0, 8192), (20, 0, 16, 17, 2, 512), (20, 13, 18, 19, 0, 8192), "
-         "(21, 0, 16, 17, 2, 512), (22, 12, 14, 15, 0, 4096)");
+    exec(
+        "INSERT INTO sqlfileBackupinfo (sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, pageSize) "
+        "VALUES (20, 12, 14, 15, 0, 8192), (20, 0, 16, 17, 2, 512), (20, 13, 18, 19, 0, 8192), "
+        "(21, 0, 16, 17, 2, 512), (22, 12, 14, 15, 0, 4096)");
 }
 
 using Device = std::tuple<std::string, std::string, long long, int, std::string>;
@@ -569,7 +636,10 @@ TEST_F(ReportAndAgentBodies, DbDevicesListTheFilesOfTheBackupsFoundByGroupAndNam
     } cases[] = {
         {"no group named", "''", "N'fg2_data'", "20", {data, log, fg2}},
         {"absent groups only", "N'NOPE', N'NONE'", "''", "20", {data, log, fg2}},
-        {"matching group, no logical name: plus the log files of the one full backup", "N'PRIMARY'", "N'absent'", "20",
+        {"matching group, no logical name: plus the log files of the one full backup",
+         "N'PRIMARY'",
+         "N'absent'",
+         "20",
          {data, log}},
         {"matching group and name", "N'FG2'", "N'fg2_data'", "20", {fg2, log}},
         {"two backups: the log files of the log backup", "N'PRIMARY'", "''", "20,21", {data, log}},
@@ -617,27 +687,32 @@ TEST_F(ReportAndAgentBodies, DbDevicesRefuseAnEmptyRecordListAndAnythingThatIsNo
 
 TEST_F(ReportAndAgentBodies, AnalysisDevicesReportTheGreatestMatchingBackupWithinInclusiveBounds) {
     exec("INSERT INTO archGroupCopy (id, archGroupId, copy, type) VALUES (1, 1, 1, 1), (2, 1, 2, 5)");
-    exec("INSERT INTO sqlAnalysisDbBackupInfo (id, instanceId, appId, backup_finish_Date, databaseName) VALUES "
-         "(30, 8, 50, 100, 'cubes'), (31, 8, 50, 200, 'cubes'), (32, 8, 50, 300, 'cubes'), (33, 8, 50, 150, 'other')");
+    exec(
+        "INSERT INTO sqlAnalysisDbBackupInfo (id, instanceId, appId, backup_finish_Date, databaseName) VALUES "
+        "(30, 8, 50, 100, 'cubes'), (31, 8, 50, 200, 'cubes'), (32, 8, 50, 300, 'cubes'), (33, 8, 50, 150, 'other')");
     // archive file per backup: 40 valid, 41 valid, 42 only on a transitive copy, 43 aged
-    exec("INSERT INTO archFile (id, halvornId, appId, archGroupId, fileType, cTime) VALUES "
-         "(40, 2, 50, 1, 1, 100), (41, 2, 50, 1, 1, 200), (42, 2, 50, 1, 1, 300), (43, 2, 50, 1, 1, 150)");
-    exec("INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid, flags) VALUES "
-         "(40, 2, 1, 1, 0), (41, 2, 1, 1, 0), (42, 2, 2, 1, 0), (43, 2, 1, 1, 256)");
-    exec("INSERT INTO sqlAnalysisArchiveInfo (aFileId, halvornId, sqlAnalysisDbBackupFileId) VALUES "
-         "(40, 2, 30), (41, 2, 31), (42, 2, 32), (43, 2, 33)");
-    exec("INSERT INTO sqlAnalysisFileBackupInfo (sqlAnalysisDbBackupInfoId, cube_name, measure_group, partition, "
-         "original_location, size) VALUES (30, 'c', 'm', 'p30', 'l', 1), (31, 'c', 'm', 'p31', 'l', 2), "
-         "(32, 'c', 'm', 'p32', 'l', 3), (33, 'c', 'm', 'p33', 'l', 4)");
+    exec(
+        "INSERT INTO archFile (id, halvornId, appId, archGroupId, fileType, cTime) VALUES "
+        "(40, 2, 50, 1, 1, 100), (41, 2, 50, 1, 1, 200), (42, 2, 50, 1, 1, 300), (43, 2, 50, 1, 1, 150)");
+    exec(
+        "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid, flags) VALUES "
+        "(40, 2, 1, 1, 0), (41, 2, 1, 1, 0), (42, 2, 2, 1, 0), (43, 2, 1, 1, 256)");
+    exec(
+        "INSERT INTO sqlAnalysisArchiveInfo (aFileId, halvornId, sqlAnalysisDbBackupFileId) VALUES "
+        "(40, 2, 30), (41, 2, 31), (42, 2, 32), (43, 2, 33)");
+    exec(
+        "INSERT INTO sqlAnalysisFileBackupInfo (sqlAnalysisDbBackupInfoId, cube_name, measure_group, partition, "
+        "original_location, size) VALUES (30, 'c', 'm', 'p30', 'l', 1), (31, 'c', 'm', 'p31', 'l', 2), "
+        "(32, 'c', 'm', 'p32', 'l', 3), (33, 'c', 'm', 'p33', 'l', 4)");
     struct Case {
         int to, from, precedence;
         const char* databases;
         std::vector<std::string> want;
     } cases[] = {
-        {300, 0, 0, "N'cubes'", {"p31"}},             // 32 only on a transitive copy
-        {200, 200, 0, "N'cubes'", {"p31"}},           // both bounds included
-        {199, 0, 0, "N'cubes', N'other'", {"p30"}},   // 33 aged; one record only
-        {100, 100, 1, "N'cubes'", {"p30"}},           // copy 1 of its own policy
+        {300, 0, 0, "N'cubes'", {"p31"}},            // 32 only on a transitive copy
+        {200, 200, 0, "N'cubes'", {"p31"}},          // both bounds included
+        {199, 0, 0, "N'cubes', N'other'", {"p30"}},  // 33 aged; one record only
+        {100, 100, 1, "N'cubes'", {"p30"}},          // copy 1 of its own policy
         {100, 100, 2, "N'cubes'", {}},
         {300, 0, 0, "N'absent'", {}},
     };
@@ -652,12 +727,15 @@ TEST_F(ReportAndAgentBodies, AnalysisDevicesReportTheGreatestMatchingBackupWithi
 }
 
 TEST_F(ReportAndAgentBodies, InstancesAndFileRestoreRecords) {
-    exec("INSERT INTO APP_InstanceName (id, name, status) VALUES (1, 'MSSQLSERVER', 0), (2, 'NOVERSION', 0), "
-         "(3, 'EXCLUDED', 16), (4, 'OTHER', 0)");
-    exec("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
-         "(1, 'MSSQL Version', 1, '15.0', 0), (3, 'MSSQL Version', 1, '14.0', 0), (4, 'MSSQL Version', 1, '13.0', 0)");
-    exec("INSERT INTO APP_Application (clientId, appTypeId, instance) VALUES (5, 81, 1), (5, 81, 1), (5, 81, 2), "
-         "(5, 81, 3), (6, 81, 4), (7, 33, 1)");
+    exec(
+        "INSERT INTO APP_InstanceName (id, name, status) VALUES (1, 'MSSQLSERVER', 0), (2, 'NOVERSION', 0), "
+        "(3, 'EXCLUDED', 16), (4, 'OTHER', 0)");
+    exec(
+        "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(1, 'MSSQL Version', 1, '15.0', 0), (3, 'MSSQL Version', 1, '14.0', 0), (4, 'MSSQL Version', 1, '13.0', 0)");
+    exec(
+        "INSERT INTO APP_Application (clientId, appTypeId, instance) VALUES (5, 81, 1), (5, 81, 1), (5, 81, 2), "
+        "(5, 81, 3), (6, 81, 4), (7, 33, 1)");
     auto instances = [&](int client) {
         SqlGetInstances query(nullptr);
         query.setValues(client);
@@ -696,11 +774,8 @@ TEST_F(ReportAndAgentBodies, DuplicateFilterNamesAndApplicationTypesInUse) {
         int flag, user;
         std::vector<int> want;
     } cases[] = {
-        {"nightly", 1, 5, {1}},
-        {"NIGHTLY", 1, 5, {1}},
-        {"nightly", 2, 5, {}},
-        {"nightly", 1, 6, {}},
-        {longName + "tail", 1, 5, {2}},  // cut to 1024 characters
+        {"nightly", 1, 5, {1}}, {"NIGHTLY", 1, 5, {1}},         {"nightly", 2, 5, {}},
+        {"nightly", 1, 6, {}},  {longName + "tail", 1, 5, {2}},  // cut to 1024 characters
         {"", 1, 5, {}},
     };
     for (const Case& c : cases) {
@@ -713,15 +788,17 @@ TEST_F(ReportAndAgentBodies, DuplicateFilterNamesAndApplicationTypesInUse) {
 
     exec("INSERT INTO APP_jOVType (type, name, AppGroup1) VALUES (33, 'File System', 2), (81, ?1, 7), (1030, 'big', 1)",
          {DbValue(std::string(130, 'S'))});
-    exec("INSERT INTO APP_Application (clientId, appTypeId, subclientStatus) VALUES (1, 33, 0), (2, 33, 0), "
-         "(1, 81, 2), (1, 1030, 0)");
+    exec(
+        "INSERT INTO APP_Application (clientId, appTypeId, subclientStatus) VALUES (1, 33, 0), (2, 33, 0), "
+        "(1, 81, 2), (1, 1030, 0)");
     auto types = [](int includeDeleted) {
         DistinctAppType query(nullptr);
         query.setValues(includeDeleted);
         std::vector<std::tuple<int, std::string, int>> got;
         int count = 0;
         while (getNextRow(&query, &count, -1, 0) == 0)
-            got.emplace_back(query.getDataPtr()->appType, query.getDataPtr()->appTypeName, query.getDataPtr()->appGroup);
+            got.emplace_back(query.getDataPtr()->appType, query.getDataPtr()->appTypeName,
+                             query.getDataPtr()->appGroup);
         return got;
     };
     using Type = std::tuple<int, std::string, int>;
@@ -730,12 +807,14 @@ TEST_F(ReportAndAgentBodies, DuplicateFilterNamesAndApplicationTypesInUse) {
 }
 
 TEST_F(ReportAndAgentBodies, SubclientIndexAndPruneSettingsSetTheSubclientsProperties) {
-    exec("INSERT INTO APP_Application (id, clientId, appTypeId, subclientStatus) VALUES (60, 5, 13, 0), "
-         "(61, 5, 13, 4), (62, 5, 33, 0), (63, 6, 13, 0)");
+    exec(
+        "INSERT INTO APP_Application (id, clientId, appTypeId, subclientStatus) VALUES (60, 5, 13, 0), "
+        "(61, 5, 13, 4), (62, 5, 33, 0), (63, 6, 13, 0)");
     auto property = [](int subclient, const char* name) {
-        auto found = rows("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                          "modified = 0",
-                          {DbValue(subclient), DbValue(name)});
+        auto found = rows(
+            "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0",
+            {DbValue(subclient), DbValue(name)});
         return found.empty() ? std::string("(none)") : found[0][0].asText();
     };
     VQ_EnableSubclientIndex enable(nullptr);
@@ -774,7 +853,8 @@ TEST_F(ReportAndAgentBodies, ClientOwnersAndTheCompanysExternalApplications) {
     EXPECT_EQ(owners(9, "alice,bob").first, 0);
     EXPECT_LT(owners(9, "alice").first, 1);
     EXPECT_EQ(rows("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 9 AND attrName = 'Owners' AND "
-                   "modified = 0")[0][0].asText(),
+                   "modified = 0")[0][0]
+                  .asText(),
               "alice");
     EXPECT_EQ(owners(4294967305LL, "x").first, 1);  // 9 + 2^32 names no client
 

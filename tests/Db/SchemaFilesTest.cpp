@@ -47,7 +47,8 @@ TEST(SchemaFiles, CreateNoTableThatADefinitionGenerates) {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> offenders;  // table -> schema file
     size_t files = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema")) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema")) {
         if (entry.path().extension() != ".sql") continue;
         ++files;
         std::ifstream in(entry.path());

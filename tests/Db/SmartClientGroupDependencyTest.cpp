@@ -45,8 +45,9 @@ protected:
     void SetUp() override {
         ServerDbTest::SetUp();
         std::string error;
-        ASSERT_EQ(dbExecute(nullptr, "INSERT INTO APP_ClientGroup (id, name) VALUES (10, 'smart'), (11, 'web'), "
-                                     "(12, 'db'), (13, 'smart too')",
+        ASSERT_EQ(dbExecute(nullptr,
+                            "INSERT INTO APP_ClientGroup (id, name) VALUES (10, 'smart'), (11, 'web'), "
+                            "(12, 'db'), (13, 'smart too')",
                             {}, &error),
                   0)
             << error;

@@ -48,7 +48,8 @@ class NasBehindMediaServer : public SeededDb {
 protected:
     void SetUp() override {
         SeededDb::SetUp();
-        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'ma', 'ma.example'), (20, 'nas', 'nas.example'), "
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (10, 'ma', 'ma.example'), (20, 'nas', "
+            "'nas.example'), "
             "(21, 'fs', 'fs.example')");
         sql("INSERT INTO APP_Platform (clientId, platformType, refTime) VALUES (10, 2, 0), (21, 2, 0)");
         sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 10), (101, 10), (200, 21)");
@@ -66,7 +67,8 @@ protected:
         std::vector<std::string> found;
         int status = eachRow(batch, [&](const SimCheckIFSPAssociatedToNAS_t& r) {
             found.push_back(std::to_string(r.nasClientId) + " " + r.net_hostname + " " + std::to_string(r.archGroupId) +
-                            " " + r.archGroupName + " " + std::to_string(r.archGroupCopyId) + " " + r.archGroupCopyName);
+                            " " + r.archGroupName + " " + std::to_string(r.archGroupCopyId) + " " +
+                            r.archGroupCopyName);
         });
         EXPECT_EQ(status, 100) << batch.getErrorStr(status);
         std::sort(found.begin(), found.end());
@@ -94,7 +96,8 @@ TEST_F(SoftwareLookups, WebClientsConsolesLevelAndOperatingSystem) {
     sql("INSERT INTO simOperatingSystem (id, name, release, type) VALUES (7, 'Linux', '6.1', 'Unix')");
     sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId) VALUES "
         "(2, 'cs', 'cs.example', 7, 16), (3, 'a', 'a.example', 0, 16), (4, 'b', 'b.example', 0, 16)");
-    sql("INSERT INTO simWebServerAssociation (webServerClientId, clientId, kind) VALUES (2, 4, 1), (2, 3, 1), (2, 4, 2)");
+    sql("INSERT INTO simWebServerAssociation (webServerClientId, clientId, kind) VALUES (2, 4, 1), (2, 3, 1), (2, 4, "
+        "2)");
     auto ids = [](auto& procedure) {
         std::vector<int> found;
         eachRow(procedure, [&](const auto& r) { found.push_back(r.o_clientId); });

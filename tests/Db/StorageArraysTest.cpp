@@ -109,8 +109,10 @@ public:
         setenv("KZ_SERVERDB_DIR", dir.c_str(), 1);
     }
     ~ScopedDefinitionsDir() {
-        if (m_had) setenv("KZ_SERVERDB_DIR", m_before.c_str(), 1);
-        else unsetenv("KZ_SERVERDB_DIR");
+        if (m_had)
+            setenv("KZ_SERVERDB_DIR", m_before.c_str(), 1);
+        else
+            unsetenv("KZ_SERVERDB_DIR");
     }
 
 private:
@@ -199,10 +201,11 @@ TEST_F(StorageArrays, RowOperationsAnswerTheirCodesAndCutLongTexts) {
     for (int policy : {7, 8}) {
         SMDataSetToSubClientMap aging(nullptr);
         aging.setIsolationType(4);
-        aging.setWhere("AppId = %d AND SMRelationId IN (SELECT DISTINCT M.SMRelationId FROM SMCopyToRelationMap M "
-                       "WITH (NOLOCK) JOIN archGroupCopy C WITH (NOLOCK) ON M.ArchGroupCopyId = C.id WHERE "
-                       "C.archGroupId IN (%d, %d) AND C.archGroupId > 0) AND (Flags & %d) = %d",
-                       12, policy, 0, 256, 256);
+        aging.setWhere(
+            "AppId = %d AND SMRelationId IN (SELECT DISTINCT M.SMRelationId FROM SMCopyToRelationMap M "
+            "WITH (NOLOCK) JOIN archGroupCopy C WITH (NOLOCK) ON M.ArchGroupCopyId = C.id WHERE "
+            "C.archGroupId IN (%d, %d) AND C.archGroupId > 0) AND (Flags & %d) = %d",
+            12, policy, 0, 256, 256);
         EXPECT_EQ(getOneRow(&aging, false, -1, 0), policy == 7 ? 1004 : 100) << policy;
         if (policy == 7) {
             EXPECT_EQ(aging.getDataPtr()->AgedBy, 0x1234567890LL);
@@ -216,12 +219,13 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
         const char* vendor;
         const char* name;
         long long flags;
-    } engines[] = {{1, "Native", "Native", 0}, {2, "NetApp", "NetApp ONTAP", 0}, {3, "NetApp", "NetApp 7-mode", 0},
-                   {4, "Acme", "Acme hidden", 1},  {5, "Acme", "Acme", 0},          {6, "Zeta", "Zeta", 1}};
+    } engines[] = {{1, "Native", "Native", 0},    {2, "NetApp", "NetApp ONTAP", 0}, {3, "NetApp", "NetApp 7-mode", 0},
+                   {4, "Acme", "Acme hidden", 1}, {5, "Acme", "Acme", 0},           {6, "Zeta", "Zeta", 1}};
     for (const Engine& e : engines)
-        exec("INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, SnapShotEngineFlags) "
-             "VALUES (?1, ?2, ?3, ?4)",
-             {e.id, e.vendor, e.name, e.flags});
+        exec(
+            "INSERT INTO SMSnapShotEngine (SnapShotEngineId, SnapVendorName, SnapEngineName, SnapShotEngineFlags) "
+            "VALUES (?1, ?2, ?3, ?4)",
+            {e.id, e.vendor, e.name, e.flags});
     // The vendor list: every engine by vendor, each vendor once, hidden engines left out.
     SMSnapShotEngine table(nullptr);
     table.setOrderBy("SnapVendorName");
@@ -254,15 +258,17 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
     SMMasterConfigs master(nullptr);
     master.setWhere("KeyName = '%s'", "SMCONFIG_NAME_USE_TUNNELING");
     EXPECT_EQ(getOneRow(&master, false, -1, 0), 100);
-    exec("INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
-         "'SMCONFIG_NAME_USE_TUNNELING')");
+    exec(
+        "INSERT INTO SMMasterConfigs (Id, Name, Type, KeyName) VALUES (132, 'Use Tunneling', 4, "
+        "'SMCONFIG_NAME_USE_TUNNELING')");
     ASSERT_EQ(getOneRow(&master, false, -1, 0), 0);
     EXPECT_EQ(master.getDataPtr()->Type, 4);
     SMConfigs config(nullptr);
     config.setWhere("MasterConfigId = %d AND ArrayId = %d and AssocId = %d and AssocType = %d", 132, array, array, 3);
     EXPECT_EQ(getOneRow(&config, false, -1, 0), 100);
-    exec("INSERT INTO SMConfigs (MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES (132, ?1, ?1, 3, 'true')",
-         {array});
+    exec(
+        "INSERT INTO SMConfigs (MasterConfigId, ArrayId, AssocId, AssocType, ValueStr) VALUES (132, ?1, ?1, 3, 'true')",
+        {array});
     ASSERT_EQ(getOneRow(&config, false, -1, 0), 0);
     EXPECT_EQ(config.getDataPtr()->ConfigId, 1);
     EXPECT_STREQ(config.getDataPtr()->ValueStr, "true");
@@ -271,9 +277,10 @@ TEST_F(StorageArrays, VendorListsAndTheTunnelingOption) {
 TEST_F(StorageArrays, AccessNodesOfAnArrayAndTheOneThatLastReachedIt) {
     exec("INSERT INTO APP_Client (id, name) VALUES (21, 'proxy-a'), (22, 'proxy-b')");
     int array = addControlHost("array-b");
-    exec("INSERT INTO SMArrayController (ControlHostId, ClientId, Options, LastSuccessfulAccessTime) VALUES "
-         "(?1, 21, 262144, 1700000000), (?1, 22, 0, 1800000000), (?1 + 1, 21, 0, 1900000000)",
-         {array});
+    exec(
+        "INSERT INTO SMArrayController (ControlHostId, ClientId, Options, LastSuccessfulAccessTime) VALUES "
+        "(?1, 21, 262144, 1700000000), (?1, 22, 0, 1800000000), (?1 + 1, 21, 0, 1900000000)",
+        {array});
     MM_SMGetArrayControllers controllers(nullptr);
     controllers.setValues(array, 0, 0, 0, 0, 0, "");
     std::vector<std::pair<std::string, int>> nodes;

@@ -34,12 +34,14 @@ protected:
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 33), (3, 33), (3, 81)");
         sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName'), (2, 'SQL1')");
         sql("INSERT INTO APP_BackupSetName (id, name) VALUES (10, 'defaultBackupSet'), (11, 'sqlSet')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) VALUES "
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+            "VALUES "
             "(3, 33, 1, 10, 'default', 8), (3, 33, 1, 10, 'docs', 0), (3, 33, 1, 10, 'gone', 4), "
             "(3, 81, 2, 11, 'sql default', 8)");
         sql("INSERT INTO APP_ClientGroup (id, name) VALUES (5, 'servers')");
         sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (5, 4)");
-        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 0)");
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', "
+            "0)");
     }
 
     // The page as its handler receives it: declaration and document, or "" for none.

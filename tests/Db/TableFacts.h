@@ -31,8 +31,8 @@ inline TableFacts describe(KZDBRowBase* base, const char* keyName, std::ptrdiff_
     for (KZDBDataTypeBase* key : keys) EXPECT_NE(key, nullptr) << row->getTableName();
     EXPECT_EQ(row->columnMap().size(), row->getData().size()) << row->getTableName();
     EXPECT_EQ(row->getHeaderType(), 1);
-    return {row->getPrimaryWhere(), keys.size(), row->getSerialColNum(), keyName ? keyName : "", keyOffset,
-            std::move(orderBy), row->getStructDef(), row->getForeignKeyMap()};
+    return {row->getPrimaryWhere(), keys.size(),         row->getSerialColNum(), keyName ? keyName : "", keyOffset,
+            std::move(orderBy),     row->getStructDef(), row->getForeignKeyMap()};
 }
 
 template <class T>

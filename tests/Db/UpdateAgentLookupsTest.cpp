@@ -1,8 +1,8 @@
 // The update-agent lookups on seeded rows: the four input modes of the
 // agent query, with the central server's own agent (client 2) apart.
 
-#include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Cursor/getPatchInfo.h"
+#include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/GetClientListForUAConfig.h"
 #include "Db/Proc/GetClientsForUA.h"
 #include "tests/Db/SqlSeed.h"
@@ -28,7 +28,8 @@ class UpdateAgentLookups : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
-        exec("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted, cachePath, SWSharePath) VALUES "
+        exec(
+            "INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted, cachePath, SWSharePath) VALUES "
             "(1, 2, 1, 0, '/cs', '\\\\cs\\share'), (3, 5, 1, 0, ?1, 'share5'), (4, 6, 0, 1, '/gone', ''), "
             "(5, 7, 1, 2, '/two', '')",
             {std::string(300, 'p')});
@@ -51,12 +52,13 @@ TEST_F(UpdateAgentLookups, FourInputModes) {
     query.setValues(5, 1);
     EXPECT_EQ(query.getTextReserve(), 2 * (std::strlen(GetPatchUpdateAgentInfo_desc.queryTemplate) + 24));
     ASSERT_EQ(getOneRow(&query, false, -1, 0), 0);
-    EXPECT_STREQ(query.getDataPtr()->swShare, "share5");  // SWSharePath, by position
+    EXPECT_STREQ(query.getDataPtr()->swShare, "share5");          // SWSharePath, by position
     EXPECT_EQ(std::strlen(query.getDataPtr()->cachePath), 255u);  // a longer path does not fit the field
 }
 
 TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
-    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    exec(
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(5, 'UPDATE CACHE AGENT ID', 7, '3', 0), (6, 'UPDATE CACHE AGENT ID', 7, '3', 0), "
         "(7, 'UPDATE CACHE AGENT ID', 7, '3', 9), (7, 'UPDATE CACHE AGENT ID', 7, '1', 0)");
     GetClientsForUA clients(nullptr);
@@ -68,9 +70,11 @@ TEST_F(UpdateAgentLookups, ClientsOfAnAgent) {
 
 TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
     exec("INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (5, 'alpha', 3)");
-    exec("INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 700), "
+    exec(
+        "INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 3, 700), "
         "(33, 0, 701)");
-    exec("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, SpMinorVersion, Baseline, "
+    exec(
+        "INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, SpMinorVersion, Baseline, "
         "AdditionalPatches, MissingPatches) VALUES (5, 700, 4, 2, 2, NULL, '1,2,'), (9, 701, 1, 0, 1, 'a', 'b')");
     auto read = [](int client, int appType, int* status = nullptr) {
         GetPatchInfo info(nullptr);
@@ -95,12 +99,14 @@ TEST_F(UpdateAgentLookups, PatchInfoOfTheClientsPackage) {
 }
 
 TEST_F(UpdateAgentLookups, ClientsThatCouldBecomeAgents) {
-    exec("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+    exec(
+        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
         "(10, 'Alice', 'alice', 1)");
     exec("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
     exec("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
     exec("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha'), (6, 'beta'), (7, 'gone')");
-    exec("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+    exec(
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
         "(6, 'Patch Local Location', 1, 'D:\\updates', 0), (7, 'Deleted', 7, '1', 0)");
     auto read = [](int user) {
         GetClientListForUAConfig list(nullptr);
@@ -108,7 +114,8 @@ TEST_F(UpdateAgentLookups, ClientsThatCouldBecomeAgents) {
         std::vector<std::string> rows;
         while (getNextRow(&list, nullptr, -1, 0) == 0) {
             const GetClientListForUAConfig_t& r = *list.getDataPtr();
-            rows.push_back(std::to_string(r.ClientId) + "|" + r.name + "|" + r.PatchLocalPath + "|" + r.NetworkSharePath);
+            rows.push_back(std::to_string(r.ClientId) + "|" + r.name + "|" + r.PatchLocalPath + "|" +
+                           r.NetworkSharePath);
         }
         return rows;
     };

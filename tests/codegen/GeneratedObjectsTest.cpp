@@ -12,9 +12,9 @@
 #include "TestDb/TblCommon/tST_Shared.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
-#include "platform/log/EvDebug.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/log/EvDebug.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/ServerDb.h"
 
@@ -116,8 +116,8 @@ TEST_F(GeneratedObjects, SharedTableTakesItsOption) {
 
 TEST_F(GeneratedObjects, ProcedureBindsInputsAndFormatsItsValuesClause) {
     ServerProcedures::registerNative("TST_Mixed", [](ProcedureCall& call, std::string*) {
-        call.result.push_back({call.args()[0], call.args()[1].asText() + "|" + call.args()[2].asText() + "|" +
-                                                   call.args()[3].asText()});
+        call.result.push_back(
+            {call.args()[0], call.args()[1].asText() + "|" + call.args()[2].asText() + "|" + call.args()[3].asText()});
         return 0;
     });
     TST_Mixed proc(nullptr);
@@ -254,7 +254,7 @@ TEST_F(GeneratedObjects, QueryTextPlacesAndDescribedBatches) {
     described.setValues(1, 2);
     EXPECT_EQ(described.getValuesClause(), "");
     EXPECT_EQ(described.getTextReserve(), 2u * (235 + 12 + 12));  // known by its length only, still reserved
-    EXPECT_EQ(getOneRow(&described, false, -1, 0), -1);  // no body yet
+    EXPECT_EQ(getOneRow(&described, false, -1, 0), -1);           // no body yet
 }
 
 TEST_F(GeneratedObjects, HostileTextsReachBodiesAsTheirText) {
@@ -271,7 +271,8 @@ TEST_F(GeneratedObjects, HostileTextsReachBodiesAsTheirText) {
         ++id;
         TST_Mixed proc(nullptr);
         proc.setValues(id, text, text, 0);
-        EXPECT_EQ(proc.getValuesClause(), std::to_string(id) + ",'" + doubleQuotes(text) + "',N'" + doubleQuotes(text) + "',0");
+        EXPECT_EQ(proc.getValuesClause(),
+                  std::to_string(id) + ",'" + doubleQuotes(text) + "',N'" + doubleQuotes(text) + "',0");
         ASSERT_EQ(getOneRow(&proc, false, -1, 0), 0) << proc.getErrorStr(-1);
         EXPECT_STREQ(proc.getDataPtr()->o_name, text);
 

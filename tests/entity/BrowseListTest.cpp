@@ -56,8 +56,8 @@ TEST_F(BrowseList, HalvornListGlobalSwitches) {
         uint32_t item9551;
         const char* roles;
         uint32_t item9755;
-    } cases[] = {{nullptr, 1, nullptr, 0}, {"0", 1, "yes", 0}, {"1", 0, "true", 1}, {"7", 0, "True", 1},
-                 {"abc", 1, "false", 0}};
+    } cases[] = {
+        {nullptr, 1, nullptr, 0}, {"0", 1, "yes", 0}, {"1", 0, "true", 1}, {"7", 0, "True", 1}, {"abc", 1, "false", 0}};
     for (const Case& c : cases) {
         sql("DELETE FROM QZGlobalParam");
         if (c.ftp) {
@@ -117,9 +117,9 @@ TEST_F(BrowseList, ClientListShowsWhatTheUserMaySee) {
     EXPECT_EQ(entryNames(admin, 2009), (std::vector<std::string>{"alpha", "beta"}));
     Ids alpha = ids(admin);
     alpha.resize(std::find(alpha.begin(), alpha.end(), 2052u) - alpha.begin() + 1);
-    EXPECT_EQ(alpha, (Ids{2009, 2016, 7922, 7460, 7501, 7658, 16026, 16027, 16028, 16029, 16031, 16033, 10236, 10237,
-                          2010, 8510, 15959, 8501, 8502, 9062, 8503, 7171, 8578, 15922, 15907, 9349, 9396, 16007,
-                          16054, 16068, 16069, 16070, 2052}));
+    EXPECT_EQ(alpha, (Ids{2009,  2016,  7922,  7460, 7501, 7658,  16026, 16027, 16028, 16029, 16031,
+                          16033, 10236, 10237, 2010, 8510, 15959, 8501,  8502,  9062,  8503,  7171,
+                          8578,  15922, 15907, 9349, 9396, 16007, 16054, 16068, 16069, 16070, 2052}));
     EXPECT_EQ(admin.item(2016).data, "first client");
     EXPECT_EQ(admin.item(7922).data.size(), 4u);
     EXPECT_EQ(admin.item(7460).u32(), 0x203u);
@@ -177,17 +177,16 @@ TEST_F(BrowseList, AgentTreeOfAClient) {
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"File System", "Oracle RAC Database", "Unix"}));
     EXPECT_EQ(entryNames(reply, 2011), (std::vector<std::string>{"<default>", "rac-one"}));
     EXPECT_EQ(entryNames(reply, 2012), (std::vector<std::string>{"defaultBackupSet", "archive"}));
-    EXPECT_EQ(ids(reply),
-              (Ids{2230, 7460, 9406, 7501, 9484,                  // File System
-                   2011, 7501, 2052,                              //   <default>
-                   2052,                                          //
-                   2230, 7460, 9406, 7501, 9484,                  // Oracle RAC
-                   2011, 7501,                                    //   rac-one
-                   2012, 15972, 8499, 7501, 8519, 2052,           //     defaultBackupSet
-                   2012, 15972, 2052,                             //     archive (hidden)
-                   2052,                                          //
-                   2052,                                          //
-                   2230, 7460, 9406, 7501, 9484, 2052}));         // Unix, no instance
+    EXPECT_EQ(ids(reply), (Ids{2230, 7460,  9406, 7501, 9484,           // File System
+                               2011, 7501,  2052,                       //   <default>
+                               2052,                                    //
+                               2230, 7460,  9406, 7501, 9484,           // Oracle RAC
+                               2011, 7501,                              //   rac-one
+                               2012, 15972, 8499, 7501, 8519, 2052,     //     defaultBackupSet
+                               2012, 15972, 2052,                       //     archive (hidden)
+                               2052,                                    //
+                               2052,                                    //
+                               2230, 7460,  9406, 7501, 9484, 2052}));  // Unix, no instance
     auto items = reply.items();
     EXPECT_EQ(record(items[5]).first, 1u);
     EXPECT_EQ(items[12].u32(), 2u);  // Oracle RAC's state
@@ -296,9 +295,9 @@ TEST_F(BrowseList, ShortRecordsAreRefused) {
     struct Case {
         const char* handler;
         std::initializer_list<uint32_t> words;
-    } cases[] = {{"onMsgGetHalvorns", {0}},           {"onMsgGetClients", {0, 0, 0, 0, 0, 0}},
-                 {"onMsgGetAppTypes", {0, 0, 5, 0}},  {"onMsgGetInstances", {0, 0, 5, 80, 0, 0}},
-                 {"onMsgGetBackupSets", {0, 0, 5}},   {"onMsgGetClientProperties", {0}}};
+    } cases[] = {{"onMsgGetHalvorns", {0}},          {"onMsgGetClients", {0, 0, 0, 0, 0, 0}},
+                 {"onMsgGetAppTypes", {0, 0, 5, 0}}, {"onMsgGetInstances", {0, 0, 5, 80, 0, 0}},
+                 {"onMsgGetBackupSets", {0, 0, 5}},  {"onMsgGetClientProperties", {0}}};
     for (const Case& c : cases) {
         EvLogCapture capture;
         Reply reply = request(c.handler, c.words);
@@ -327,7 +326,7 @@ TEST_F(BrowseList, AgentStatesAndOperationExclusions) {
         if (item.id == 11064) vendors.push_back(item.u32());
     }
     EXPECT_EQ(states, (std::vector<uint32_t>{0, 0, 4}));  // 103 is 4, marked or not
-    EXPECT_EQ(vendors, (std::vector<uint32_t>{1}));        // from operating system 17
+    EXPECT_EQ(vendors, (std::vector<uint32_t>{1}));       // from operating system 17
 
     clientProperty(7, "NAS OS Type", "9");
     reply = request("onMsgGetAppTypes", {0, 0, 7, 0, 0});
@@ -398,7 +397,7 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
     std::vector<uint32_t> kinds;
     for (const ReplyItem& item : reply.items())
         if (item.id == 7501 && kinds.size() < 1) kinds.push_back(item.u32());
-    EXPECT_EQ(kinds, (std::vector<uint32_t>{8}));  // the last kind test that holds
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{8}));               // the last kind test that holds
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 9002u), 2);  // both client pages
     EXPECT_EQ(record(reply.items()[1]), std::make_pair(5u, std::string("alpha.lan")));
 }
@@ -428,7 +427,7 @@ TEST_F(BrowseList, ClientListEntriesOfParticularClients) {
         if (item.id == 8503) priorities.push_back(record(item));
     ASSERT_EQ(priorities.size(), 2u);
     EXPECT_EQ(priorities[0].first, 7u);
-    EXPECT_EQ(priorities[1].first, 50u);  // not set: the default priority
+    EXPECT_EQ(priorities[1].first, 50u);            // not set: the default priority
     EXPECT_EQ(reply.item(9064).u32(), 0x88000CBu);  // only the NAS client, without an NDMP host
     EXPECT_EQ(record(reply.item(8501)).second, "");
     std::vector<std::string> systems;

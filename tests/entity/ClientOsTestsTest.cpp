@@ -50,6 +50,6 @@ TEST(SecureSocket, SealsPerConnection) {
     EXPECT_EQ(std::string(opened.begin(), opened.end()), plain);
     EXPECT_FALSE(two.DecryptData(sealed.data(), length, opened));  // another connection's key
     sealed[CBaseSecureSocket::kNonceSize] ^= 1;
-    EXPECT_FALSE(one.DecryptData(sealed.data(), length, opened));   // changed on the way
+    EXPECT_FALSE(one.DecryptData(sealed.data(), length, opened));  // changed on the way
     EXPECT_FALSE(one.DecryptData(sealed.data(), CBaseSecureSocket::kOverhead - 1, opened));
 }

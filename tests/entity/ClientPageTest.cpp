@@ -38,9 +38,9 @@ protected:
 TEST_F(ClientPage, SendsTheItemsOfTheClient) {
     Reply reply = page(5);
     EXPECT_EQ(lastResult, 0);
-    EXPECT_EQ(ids(reply), (Ids{2010, 9088, 9084, 9085, 9083, 8504, 8505, 2370, 9031, 7164, 7168, 7172, 7173, 15944,
-                               11790, 7659, 2607, 9193, 9194, 15940, 15922, 15907, 9349, 15400, 15915, 9235, 9249,
-                               16008, 16009, 15908, 7975, 7976, 7978, 15272, 9002, 10237, 16030, 9522}));
+    EXPECT_EQ(ids(reply), (Ids{2010,  9088,  9084,  9085,  9083, 8504, 8505,  2370,  9031,  7164,  7168,  7172,  7173,
+                               15944, 11790, 7659,  2607,  9193, 9194, 15940, 15922, 15907, 9349,  15400, 15915, 9235,
+                               9249,  16008, 16009, 15908, 7975, 7976, 7978,  15272, 9002,  10237, 16030, 9522}));
     EXPECT_EQ(record(reply.item(2010)), std::make_pair(5u, std::string("alpha.lan")));
     EXPECT_EQ(record(reply.item(9083)).second, "(UTC-05:00):-300:Eastern");
     EXPECT_EQ(record(reply.item(8504)).second, "Cache Low Water Mark");

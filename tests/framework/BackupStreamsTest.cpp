@@ -9,8 +9,7 @@
 
 namespace {
 
-TEST(ParseSPVersionInfo, ReadsServicePackAndSubLevel)
-{
+TEST(ParseSPVersionInfo, ReadsServicePackAndSubLevel) {
     struct Case {
         const char* version;
         int servicePack;
@@ -29,13 +28,12 @@ TEST(ParseSPVersionInfo, ReadsServicePackAndSubLevel)
     }
 }
 
-TEST(DefaultBackupStreams, AgentsThatNeedNoLookup)
-{
+TEST(DefaultBackupStreams, AgentsThatNeedNoLookup) {
     struct Case {
         int appType, clientId, instanceId, expected;
     };
     const Case cases[] = {
-        {38, 7, 0, 4},   // TRU32 whatever the client
+        {38, 7, 0, 4},                    // TRU32 whatever the client
         {1, 0, 0, 4},    {29, -3, 0, 4},  // client-release group without a client
         {64, 7, 0, 4},   {64, 7, -1, 4},  // distributed cluster without an instance
         {134, 7, 0, -1}, {106, 7, 0, 5}, {12, 7, 0, 2}, {999, 7, 9, -1}, {0, 0, 0, -1},
@@ -45,8 +43,7 @@ TEST(DefaultBackupStreams, AgentsThatNeedNoLookup)
             << c.appType;
 }
 
-TEST(DefaultBackupStreams, FailedLookupsCountAsReleaseZeroAndNo)
-{
+TEST(DefaultBackupStreams, FailedLookupsCountAsReleaseZeroAndNo) {
     // Without a readable client the version is release 0 and the NAS and
     // non-NDMP checks answer no: four streams.
     EXPECT_EQ(getDefaultNumberofBackupStreams(1, 12345, 0, nullptr), 4);
@@ -61,8 +58,7 @@ namespace {
 
 class BackupStreamsOnClients : public ServerDbTest {
 protected:
-    int client(const char* version, bool nas = false, bool nonNdmp = false)
-    {
+    int client(const char* version, bool nas = false, bool nonNdmp = false) {
         APP_Client row(nullptr);
         kzstrcpy(row.getDataPtr()->name, "c", sizeof row.getDataPtr()->name);
         EXPECT_EQ(row.rowInsert(true), 0);
@@ -75,8 +71,7 @@ protected:
     }
 
     template <class Entity, class Value>
-    int instance(const char* attribute, Value value)
-    {
+    int instance(const char* attribute, Value value) {
         APP_InstanceName row(nullptr);
         EXPECT_EQ(row.rowInsert(true), 0);
         int id = row.getDataPtr()->id;
@@ -88,8 +83,7 @@ protected:
     }
 };
 
-TEST_F(BackupStreamsOnClients, FileSystemAgentsFollowTheClientRelease)
-{
+TEST_F(BackupStreamsOnClients, FileSystemAgentsFollowTheClientRelease) {
     struct Case {
         const char* version;
         bool nas, nonNdmp;
@@ -97,7 +91,7 @@ TEST_F(BackupStreamsOnClients, FileSystemAgentsFollowTheClientRelease)
     };
     const Case cases[] = {
         {"10.0.0", false, false, 4}, {"11 SP22", false, false, 0}, {"11 SP21", false, false, 4},
-        {"11 SP21", true, false, 0}, {"11 SP21", false, true, 0}, {"12", false, false, 0},
+        {"11 SP21", true, false, 0}, {"11 SP21", false, true, 0},  {"12", false, false, 0},
         {"", false, false, 4},       {"", true, false, 0},
     };
     for (const Case& c : cases)
@@ -105,14 +99,22 @@ TEST_F(BackupStreamsOnClients, FileSystemAgentsFollowTheClientRelease)
             << c.version << " nas " << c.nas << " non-NDMP " << c.nonNdmp;
 }
 
-TEST_F(BackupStreamsOnClients, ClusterAndCloudAgentsFollowTheInstanceType)
-{
-    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 1), nullptr), 4);
-    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 15), nullptr), 4);
-    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 3), nullptr), 0);
-    EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 33), nullptr), 0);
-    EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 34), nullptr), 0);
-    EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 7), nullptr), -1);
+TEST_F(BackupStreamsOnClients, ClusterAndCloudAgentsFollowTheInstanceType) {
+    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 1), nullptr),
+              4);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 15), nullptr),
+              4);
+    EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, instance<DistributedClusterInstance>("Cluster Type", 3), nullptr),
+              0);
+    EXPECT_EQ(
+        getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 33), nullptr),
+        0);
+    EXPECT_EQ(
+        getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 34), nullptr),
+        0);
+    EXPECT_EQ(
+        getDefaultNumberofBackupStreams(134, 1, instance<CloudAppsInstance>("Cloud Apps Instance Type", 7), nullptr),
+        -1);
 }
 
 }  // namespace

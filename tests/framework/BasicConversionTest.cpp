@@ -8,8 +8,8 @@ TEST(BasicConversionTest, BoolFromText) {
     const struct {
         const char* text;
         bool expected;
-    } cases[] = {{"", false},    {"0", false},   {"0abc", false}, {"false", false}, {"FALSE", true},
-                 {"no", true},   {" 0", true},   {"1", true},     {"true", true},   {"x", true}};
+    } cases[] = {{"", false},  {"0", false}, {"0abc", false}, {"false", false}, {"FALSE", true},
+                 {"no", true}, {" 0", true}, {"1", true},     {"true", true},   {"x", true}};
     for (const auto& c : cases) {
         bool value = !c.expected;
         BasicConversion::fromString(value, c.text);
@@ -105,8 +105,19 @@ TEST(BasicConversionTest, ToTextMatchesTheCLibrary) {
 }
 
 TEST(BasicConversionTest, FixedPointTextMatchesPrintf) {
-    const double values[] = {0.0, -0.0, 1.5, -2.25, 3.14159265358979, 1e-7, 123456789.987654321, 1e24, -1e25, 1e300,
-                             -1.7976931348623157e308, 0.0000005, 2.5e-6};
+    const double values[] = {0.0,
+                             -0.0,
+                             1.5,
+                             -2.25,
+                             3.14159265358979,
+                             1e-7,
+                             123456789.987654321,
+                             1e24,
+                             -1e25,
+                             1e300,
+                             -1.7976931348623157e308,
+                             0.0000005,
+                             2.5e-6};
     for (double value : values) {
         char expected[400];
         std::snprintf(expected, sizeof expected, "%f", value);
@@ -138,13 +149,40 @@ void expectSameAsScanner(const char* format, const std::string& text) {
 }  // namespace
 
 TEST(BasicConversionTest, DecimalIntegersReadAsTheScannerReadsThem) {
-    const char* texts[] = {"",     " ",          "42",       " 42xyz",    "-17",         "+5",
-                           "- 5",  "--1",        "+-1",      "abc",       "\t\n 7",      "00012",
-                           "1e5",  "0x10",       "-0",       "-1",        "32767",       "32768",
-                           "-32769", "65536",    "2147483648", "-2147483649", "4294967296", "-4294967297",
-                           "9223372036854775807", "9223372036854775808", "-9223372036854775809",
-                           "18446744073709551615", "18446744073709551616", "99999999999999999999999",
-                           "-99999999999999999999999", "12 34", "\xA0" "5"};
+    const char* texts[] = {"",
+                           " ",
+                           "42",
+                           " 42xyz",
+                           "-17",
+                           "+5",
+                           "- 5",
+                           "--1",
+                           "+-1",
+                           "abc",
+                           "\t\n 7",
+                           "00012",
+                           "1e5",
+                           "0x10",
+                           "-0",
+                           "-1",
+                           "32767",
+                           "32768",
+                           "-32769",
+                           "65536",
+                           "2147483648",
+                           "-2147483649",
+                           "4294967296",
+                           "-4294967297",
+                           "9223372036854775807",
+                           "9223372036854775808",
+                           "-9223372036854775809",
+                           "18446744073709551615",
+                           "18446744073709551616",
+                           "99999999999999999999999",
+                           "-99999999999999999999999",
+                           "12 34",
+                           "\xA0"
+                           "5"};
     for (const char* text : texts) {
         expectSameAsScanner<short>("%hd", text);
         expectSameAsScanner<unsigned short>("%hu", text);

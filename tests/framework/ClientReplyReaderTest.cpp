@@ -73,8 +73,8 @@ protected:
 TEST_F(ClientReplies, ChunksGoToTheirHandlerUntilTheLastChunk) {
     std::vector<PeerReply> replies;
     for (int i = 0; i < 3; ++i)
-        replies.push_back(ClientPeer::chunk(9, 15522, {{15427, guidRecord(i, 100 + i, "guid-" + std::to_string(i))},
-                                                       {9002, "ignored"}}));
+        replies.push_back(ClientPeer::chunk(
+            9, 15522, {{15427, guidRecord(i, 100 + i, "guid-" + std::to_string(i))}, {9002, "ignored"}}));
     replies.push_back(ClientPeer::chunk(8, 15522, {{15427, guidRecord(9, 9, "not read")}}));
     replies.push_back(ClientPeer::chunk(9, 15522, {{15427, guidRecord(0, 0, "after the end")}}));
     EXPECT_EQ(converse(replies), 0);
@@ -87,11 +87,11 @@ TEST_F(ClientReplies, ChunksGoToTheirHandlerUntilTheLastChunk) {
 }
 
 TEST_F(ClientReplies, ChunkedTextsReachTheObjectServerAndClientInfoHandlers) {
-    EXPECT_EQ(converse({ClientPeer::chunk(9, 16038, {{9002, "<a>"}, {9002, "</a>"}}),
-                        ClientPeer::chunk(9, 15928, {{15929, std::string("Linux\0", 6)}, {15930, "SP2"},
-                                                     {15926, "KB1"}}),
-                        ClientPeer::chunk(8, 15928, {{15929, "not read"}})}),
-              0);
+    EXPECT_EQ(
+        converse({ClientPeer::chunk(9, 16038, {{9002, "<a>"}, {9002, "</a>"}}),
+                  ClientPeer::chunk(9, 15928, {{15929, std::string("Linux\0", 6)}, {15930, "SP2"}, {15926, "KB1"}}),
+                  ClientPeer::chunk(8, 15928, {{15929, "not read"}})}),
+        0);
     EXPECT_EQ(milvaneSiteResponseXml, "<a></a>");
     EXPECT_EQ(osInfoFromClient, "Linux");
     EXPECT_EQ(spInfoFromClient, "SP2");
@@ -104,8 +104,8 @@ TEST_F(ClientReplies, SingleRepliesEndTheReading) {
     struct Case {
         uint32_t type;
         std::string* slot;
-    } cases[] = {{16215, &sfConnectionStatusResp}, {16217, &sfSyncDbConnectionStatusResp},
-                 {16219, &sfDiscoverResponse}};
+    } cases[] = {
+        {16215, &sfConnectionStatusResp}, {16217, &sfSyncDbConnectionStatusResp}, {16219, &sfDiscoverResponse}};
     for (const Case& c : cases) {
         EXPECT_EQ(converse({ClientPeer::single(c.type, std::string("status ok\0tail", 14)),
                             ClientPeer::single(c.type, "second")}),

@@ -20,7 +20,8 @@ TEST(CloudLaptopRoutingTest, DecidesFromTheSettings) {
         {"[Base]\nnCloudLaptopClient=1\n[Morvane]\nsDisableCloudCaching=0\n", true, "This is a cloud laptop client"},
         {"[Base]\nnCloudLaptopClient=0\n[Morvane]\nsDisableCloudCaching=0\n", false, nullptr},
         {"[Morvane]\nsDisableCloudCaching=0\n", false, nullptr},
-        {"[Base]\nnCloudLaptopClient=1\n[Morvane]\nsDisableCloudCaching=2\n", false, "AppMgr Cloud caching is disabled"},
+        {"[Base]\nnCloudLaptopClient=1\n[Morvane]\nsDisableCloudCaching=2\n", false,
+         "AppMgr Cloud caching is disabled"},
     };
     for (const auto& c : cases) {
         const std::string file = dir.file("platform.ini");

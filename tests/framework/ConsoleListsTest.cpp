@@ -171,8 +171,8 @@ TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
     call("onMsgGetWebServerList", xml);
     EVGui::GetWebServerListResp response;
     ASSERT_EQ(response.unserialize(xml), 0) << xml;
-    auto* servers = response.getlistobject<KzEntities::WebServerEntity>(
-        EVGui::GetWebServerListRespFields::webServerList, false);
+    auto* servers =
+        response.getlistobject<KzEntities::WebServerEntity>(EVGui::GetWebServerListRespFields::webServerList, false);
     ASSERT_NE(servers, nullptr);
     ASSERT_EQ(servers->size(), 2u);
     namespace Fields = KzEntities::WebServerEntityFields;

@@ -10,9 +10,10 @@ class DataClassificationRequests : public ServerDbTest {};
 
 TEST_F(DataClassificationRequests, IlmCheckAnswersWhetherTheAgentIsInstalled) {
     std::string error;
-    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85), (4, 29), (5, 85), (5, 85)",
-                        {}, &error),
-              0)
+    ASSERT_EQ(
+        dbExecute(nullptr, "INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 85), (4, 29), (5, 85), (5, 85)",
+                  {}, &error),
+        0)
         << error;
     struct Case {
         uint32_t clientId;

@@ -118,10 +118,11 @@ TEST_F(JobErrorDecisions, RefusedUserReadsAndWritesNothing) {
 
 TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
     std::string error;
-    ASSERT_EQ(dbExecute(nullptr,
-                        "CREATE TRIGGER refuse BEFORE INSERT ON JobErrorRules BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                        {}, &error),
-              0)
+    ASSERT_EQ(
+        dbExecute(nullptr,
+                  "CREATE TRIGGER refuse BEFORE INSERT ON JobErrorRules BEGIN SELECT RAISE(ABORT, 'refused'); END", {},
+                  &error),
+        0)
         << error;
     const KzEntities::GenericEntity target = entity(3, 5);
     const auto newRules = rules(1);

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld)
-{
+TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld) {
     EvLogCapture log;
     EvAppMgr appMgr;
     unsigned long release = 99;
@@ -25,8 +24,7 @@ namespace {
 
 class ReleaseCheckOnClients : public ServerDbTest {};
 
-TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease)
-{
+TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease) {
     APP_Client row(nullptr);
     row.getDataPtr()->releaseId = 15;
     ASSERT_EQ(row.rowInsert(true), 0);

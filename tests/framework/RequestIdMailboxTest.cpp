@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#include <fstream>
+#include <thread>
 
 class RequestIdMailboxTest : public ::testing::Test {
 protected:
@@ -41,8 +41,9 @@ TEST_F(RequestIdMailboxTest, WriteThenReadOnOneThread) {
     EXPECT_EQ(reader.getAPIRequest(), 0u) << "the segment was removed";
 
     const std::string keyFile = AppMgrShmUtil::keyFilePath();
-    EXPECT_EQ(keyFile.rfind(m_dir.path().string() + "/APPMGR_CLOUD_COMM_SHARED_MEMORY_" + std::to_string(getpid()) + "_", 0),
-              0u)
+    EXPECT_EQ(
+        keyFile.rfind(m_dir.path().string() + "/APPMGR_CLOUD_COMM_SHARED_MEMORY_" + std::to_string(getpid()) + "_", 0),
+        0u)
         << keyFile;
     struct stat status {};
     ASSERT_EQ(stat(keyFile.c_str(), &status), 0) << "the key file outlives the mailbox";

@@ -2,8 +2,8 @@
 #include "platform/db/DbSql.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
-#include "tests/support/RightsFixture.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/RightsFixture.h"
 
 #include <cstring>
 
@@ -17,9 +17,10 @@ protected:
     void SetUp() override {
         RightsFixture::SetUp();
         std::string error;
-        ASSERT_EQ(dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (?1, 10, 0), (?2, 10, 1)",
-                            {kOpenSession, kClosedSession}, &error),
-                  0)
+        ASSERT_EQ(
+            dbExecute(nullptr, "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (?1, 10, 0), (?2, 10, 1)",
+                      {kOpenSession, kClosedSession}, &error),
+            0)
             << error;
         env->setRequestValue(MessageInfo::makeRequestValue(0, 3125));
         env->browserSessionId = kOpenSession;
@@ -37,7 +38,8 @@ protected:
     std::vector<DbRow> alerts() {
         std::vector<DbRow> rows;
         std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT condition, alertId, clientId, comments, recordKey FROM EvAlerts", {}, &rows, &error),
+        EXPECT_EQ(dbQuery(nullptr, "SELECT condition, alertId, clientId, comments, recordKey FROM EvAlerts", {}, &rows,
+                          &error),
                   0)
             << error;
         return rows;
@@ -132,7 +134,8 @@ TEST_F(RightsChecksTest, ClosedBrowserSession) {
 
 TEST_F(RightsChecksTest, RefusedClientChangeIsAlwaysAnswered) {
     asUser(13, "dave");
-    Reply reply = env.run([&](MessageInfo* info) { EXPECT_EQ(appMgr.clientSetSecurityCheck(info, &alert, "tag", "op"), 0); });
+    Reply reply =
+        env.run([&](MessageInfo* info) { EXPECT_EQ(appMgr.clientSetSecurityCheck(info, &alert, "tag", "op"), 0); });
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.statusText(), "User [dave] does not have the right to [Agent Management] on [Client [6]]");
     EXPECT_EQ(alerts().size(), 1u);
@@ -145,7 +148,8 @@ TEST_F(RightsChecksTest, HalvornRefusalWithoutAlert) {
         EXPECT_EQ(appMgr.HalvornPropSecurityCheck(info, &alert, "tag", "op", nullptr, false), 0);
     });
     ASSERT_TRUE(reply.hasStatus());
-    EXPECT_EQ(reply.statusText(), "User [%s%n] does not have the right to [Administrative Management] on [Halvorn [2]]");
+    EXPECT_EQ(reply.statusText(),
+              "User [%s%n] does not have the right to [Administrative Management] on [Halvorn [2]]");
     EXPECT_TRUE(capture.contains("User [%s%n] does not have [Manager Application] permissions for Rarazize"));
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(alert.getCondition(), 0);
@@ -155,9 +159,12 @@ TEST(GetCapabilityBits, SumsTheBaseAndTheAddend) {
     struct Case {
         unsigned long first, second, start, expected;
     } cases[] = {
-        {1, 3, 0, 0x1004},  {2, 4, 0, 0x20000 + 0x280000}, {3, 1, 0, 0x2},   {5, 8, 0, 0},
-        {4, 55, 0, 0x3},    {1, 7, 0, 0x884},              {2, 13, 0, 0x20200}, {3, 14, 0, 0x5},
-        {4, 15, 0, 0xA},    {3, 10, 0, 0x3},               {9, 21, 5, 0x85},  {1, 99, 0, 0x804},
+        {1, 3, 0, 0x1004},   {2, 4, 0, 0x20000 + 0x280000},
+        {3, 1, 0, 0x2},      {5, 8, 0, 0},
+        {4, 55, 0, 0x3},     {1, 7, 0, 0x884},
+        {2, 13, 0, 0x20200}, {3, 14, 0, 0x5},
+        {4, 15, 0, 0xA},     {3, 10, 0, 0x3},
+        {9, 21, 5, 0x85},    {1, 99, 0, 0x804},
     };
     EvAppMgr appMgr;
     for (const Case& c : cases) {

@@ -158,8 +158,8 @@ TEST(Utf8Utf16Test, InvalidInputLeavesTheOutputUnchanged) {
         EXPECT_EQ(utf8ToUnicode(bad, wide), kUtfConversionFailed);
         EXPECT_EQ(wide, L"kept");
     }
-    for (const std::wstring& bad : {std::wstring{static_cast<wchar_t>(0xD800), L'a'},
-                                   std::wstring{L'a', static_cast<wchar_t>(0xDC00)}}) {
+    for (const std::wstring& bad :
+         {std::wstring{static_cast<wchar_t>(0xD800), L'a'}, std::wstring{L'a', static_cast<wchar_t>(0xDC00)}}) {
         std::string utf8 = "kept";
         EXPECT_EQ(unicodeToUtf8(bad, utf8), kUtfConversionFailed);
         EXPECT_EQ(utf8, "kept");

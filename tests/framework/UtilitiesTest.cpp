@@ -11,7 +11,7 @@ TEST(UtilitiesTest, TrimWhiteSpace) {
         const char* text;
         const char* expected;
     } cases[] = {{"\t a b \n", "a b"}, {" \t\r\n\v\f", ""}, {"", ""}, {"x", "x"}, {"\xA0x\xA0", "\xA0x\xA0"},
-                 {"  lead", "lead"}, {"trail  ", "trail"}};
+                 {"  lead", "lead"},   {"trail  ", "trail"}};
     for (const auto& c : cases) {
         std::string text = c.text;
         trimWhiteSpace(text);
@@ -23,9 +23,8 @@ TEST(UtilitiesTest, EncodeAndDecodeListItems) {
     const struct {
         std::string plain;
         std::string encoded;
-    } cases[] = {{"", "`"},          {"a b+c", "a+1b+2c"}, {"`x", "``x"}, {"x`", "x`"},
-                 {"  ", "+1+1"},     {"++", "+2+2"},       {"`", "``"},   {"plain", "plain"},
-                 {"` +", "``+1+2"}};
+    } cases[] = {{"", "`"},      {"a b+c", "a+1b+2c"}, {"`x", "``x"},      {"x`", "x`"},     {"  ", "+1+1"},
+                 {"++", "+2+2"}, {"`", "``"},          {"plain", "plain"}, {"` +", "``+1+2"}};
     for (const auto& c : cases) {
         std::string text = c.plain;
         EXPECT_EQ(transform_string_encode(text, ' ', '+'), c.encoded) << "«" << c.plain << "»";
@@ -52,8 +51,8 @@ TEST(UtilitiesTest, ApplicationTypePredicates) {
     const struct {
         unsigned long type;
         int family;
-    } families[] = {{1, 1},  {93, 1}, {11, 2}, {33, 2}, {34, 2}, {42, 2}, {43, 2}, {91, 2}, {17, 3}, {29, 3},
-                    {63, 3}, {74, 3}, {12, 4}, {86, 4}, {13, 0}, {64, 0}, {0, 0},  {4, 0}};
+    } families[] = {{1, 1},  {93, 1}, {11, 2}, {33, 2}, {34, 2}, {42, 2}, {43, 2}, {91, 2}, {17, 3},
+                    {29, 3}, {63, 3}, {74, 3}, {12, 4}, {86, 4}, {13, 0}, {64, 0}, {0, 0},  {4, 0}};
     for (const auto& f : families) EXPECT_EQ(GetSCPjOVType(f.type), f.family) << f.type;
 
     for (unsigned long type : {4, 16, 70}) EXPECT_TRUE(IsBackupSetCaseSensitive(type)) << type;

@@ -35,8 +35,12 @@ protected:
              XmlFailureStyle style = XmlFailureStyle::CodeAndText) {
         EVGui::GetWebServerListReq request;
         workerRan = false;
-        const XmlFrame frame{"XmlFrameTest", {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                             ::genericResponse<KZGui::GenericResp>, style, XmlTransaction::Owned, rights};
+        const XmlFrame frame{"XmlFrameTest",
+                             {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
+                             ::genericResponse<KZGui::GenericResp>,
+                             style,
+                             XmlTransaction::Owned,
+                             rights};
         return runXmlFrame(frame, &info, xml, &request, [&](XmlCall& call) {
             workerRan = true;
             return worker(call);
@@ -87,10 +91,11 @@ TEST_F(XmlFrameTest, CommitsTheWorkersChangesAndKeepsItsAnswer) {
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, "INSERT INTO FrameParent (id) VALUES (3)", {}, &error), 0);
     xml = request();
-    EXPECT_EQ(run(xml, [](XmlCall& call) {
-                  call.xml = "<answer/>";
-                  return insertRow(call, 3);
-              }),
+    EXPECT_EQ(run(xml,
+                  [](XmlCall& call) {
+                      call.xml = "<answer/>";
+                      return insertRow(call, 3);
+                  }),
               0);
     EXPECT_EQ(xml, "<answer/>");
     EXPECT_EQ(rowCount(), 1);
@@ -98,11 +103,12 @@ TEST_F(XmlFrameTest, CommitsTheWorkersChangesAndKeepsItsAnswer) {
 
 TEST_F(XmlFrameTest, WorkerFailureRollsBackAndAnswersItsCode) {
     std::string xml = request();
-    EXPECT_EQ(run(xml, [](XmlCall& call) {
-                  insertRow(call, 0);
-                  call.text = "the worker failed";
-                  return 7L;
-              }),
+    EXPECT_EQ(run(xml,
+                  [](XmlCall& call) {
+                      insertRow(call, 0);
+                      call.text = "the worker failed";
+                      return 7L;
+                  }),
               7);
     EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(7, "the worker failed")));
     EXPECT_EQ(rowCount(), 0);
@@ -118,7 +124,8 @@ TEST_F(XmlFrameTest, UndecodableRequestNeverReachesTheWorker) {
         EXPECT_EQ(result, kXmlUnserializeFailed);
         EXPECT_FALSE(workerRan);
         EXPECT_TRUE(checked) << "the rights check runs whatever the decode did";
-        EXPECT_EQ(genericResponse(xml), (std::pair<int64_t, std::string>(kXmlUnserializeFailed, kUnserializeFailedText)));
+        EXPECT_EQ(genericResponse(xml),
+                  (std::pair<int64_t, std::string>(kXmlUnserializeFailed, kUnserializeFailedText)));
     }
 }
 
@@ -175,13 +182,30 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
         std::pair<int64_t, std::string> answer;
         long result;
     } cases[] = {
-        {"message layer", request(), true, [](XmlCall&) { return 0L; },
-         {1, "The message layer could not be initialized."}, 1},
-        {"undecodable", "<EVGui_Nothing/>", false, [](XmlCall&) { return 0L; },
-         {1, "The request could not be decoded."}, 1},
-        {"worker text", request(), false, [](XmlCall& call) { return call.fail(0x23000507); },
-         {1, "The database lookup failed."}, 1},
-        {"generic answer on success", request(), false, [](XmlCall& call) { return call.respondGeneric(); }, {0, ""}, 0},
+        {"message layer",
+         request(),
+         true,
+         [](XmlCall&) { return 0L; },
+         {1, "The message layer could not be initialized."},
+         1},
+        {"undecodable",
+         "<EVGui_Nothing/>",
+         false,
+         [](XmlCall&) { return 0L; },
+         {1, "The request could not be decoded."},
+         1},
+        {"worker text",
+         request(),
+         false,
+         [](XmlCall& call) { return call.fail(0x23000507); },
+         {1, "The database lookup failed."},
+         1},
+        {"generic answer on success",
+         request(),
+         false,
+         [](XmlCall& call) { return call.respondGeneric(); },
+         {0, ""},
+         0},
     };
     for (const Case& c : cases) {
         std::string xml = c.request;

@@ -59,12 +59,7 @@ TEST(XmlMessageHandler, TextChunkSizes) {
         size_t length;
         std::vector<size_t> chunks;
     } cases[] = {
-        {0, {}},
-        {1, {1}},
-        {4103, {4103}},
-        {4104, {4103, 1}},
-        {8206, {4103, 4103}},
-        {10000, {4103, 4103, 1794}},
+        {0, {}}, {1, {1}}, {4103, {4103}}, {4104, {4103, 1}}, {8206, {4103, 4103}}, {10000, {4103, 4103, 1794}},
     };
     for (const Case& c : cases) {
         std::string xml(c.length, 'x');

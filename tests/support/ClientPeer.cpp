@@ -2,15 +2,15 @@
 
 #include "platform/settings/KZPlatformInfo.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
-#include <chrono>
-#include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -173,6 +173,7 @@ PeerReply ClientPeer::volumeGuid(uint32_t error, uint32_t eventId, const std::st
 
 PeerReply ClientPeer::chunk(uint32_t responseType, uint32_t innerType, const std::vector<PeerItem>& items) {
     std::string body = std::string(8, '\0') + be32(innerType) + be32(static_cast<uint32_t>(items.size()));
-    for (const PeerItem& item : items) body += be32(item.id) + be32(static_cast<uint32_t>(item.data.size())) + item.data;
+    for (const PeerItem& item : items)
+        body += be32(item.id) + be32(static_cast<uint32_t>(item.data.size())) + item.data;
     return single(responseType, body);
 }

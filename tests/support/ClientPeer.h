@@ -15,7 +15,7 @@
 struct PeerReply {
     uint32_t sessionType = 0x0900070B;
     uint32_t responseType = 0;
-    std::string message;       // header and body, in wire form
+    std::string message;  // header and body, in wire form
     int delayMs = 0;
     // A frame header that announces this many payload bytes and sends none.
     uint32_t announcedPayload = 0;

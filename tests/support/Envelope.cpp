@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <cstring>
+#include <thread>
 
 namespace {
 

@@ -16,12 +16,12 @@ struct ReplyItem {
     uint32_t id;
     std::string data;
 
-    uint32_t u32() const;            // the item as a 4-byte number
-    std::string text() const;        // the item up to its first NUL
+    uint32_t u32() const;      // the item as a 4-byte number
+    std::string text() const;  // the item up to its first NUL
 };
 
 struct ReplyFrame {
-    uint16_t kind;                   // 1 request, 2 status, 3 items, 4 end
+    uint16_t kind;  // 1 request, 2 status, 3 items, 4 end
     uint32_t messageType;
     uint64_t requestValue;
     uint32_t flushCode;
@@ -48,7 +48,7 @@ struct Reply {
 class RequestItems {
 public:
     RequestItems& add(uint32_t id, const void* data, uint32_t length);
-    RequestItems& text(uint32_t id, const std::string& value);   // with its NUL
+    RequestItems& text(uint32_t id, const std::string& value);  // with its NUL
     RequestItems& u32(uint32_t id, uint32_t value);
     RequestItems& u64(uint32_t id, uint64_t value);
     // Writes the items, their count and the body length into `info`.

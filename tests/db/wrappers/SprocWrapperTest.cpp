@@ -62,7 +62,8 @@ TEST_F(SprocWrapperTest, DeclarationsByFlags) {
 
 TEST_F(SprocWrapperTest, TextIsTakenAsItComes) {
     Mailbox mailbox(kTag, nullptr);
-    for (std::string text : {std::string(kXml10) + "<own/>", std::string("<unclosed attr='"), std::string(" \n<a/> ")}) {
+    for (std::string text :
+         {std::string(kXml10) + "<own/>", std::string("<unclosed attr='"), std::string(" \n<a/> ")}) {
         mailbox.getCursor()->setValues(text.c_str(), 1);
         std::string xml;
         EXPECT_EQ(mailbox.getXMLFromCursor(xml, nullptr, false, true), 0);

@@ -214,8 +214,10 @@ TEST_F(TableWrapperTest, RowUpdateStatusesAndFailureLine) {
     EXPECT_NE(status, 100);
     std::string error = options.getErrorString();
     EXPECT_NE(error.find("noSuchColumn"), std::string::npos) << error;
-    EXPECT_TRUE(log.contains("Update [TM_SubTaskXMLOptions] table failed. QueryParams [] Update columns [noSuchColumn]. "
-                             "Error [" + error + "]"));
+    EXPECT_TRUE(
+        log.contains("Update [TM_SubTaskXMLOptions] table failed. QueryParams [] Update columns [noSuchColumn]. "
+                     "Error [" +
+                     error + "]"));
 
     // No row selected: 100, its text kept, no failure line.
     options.setWhere("subTaskId = %d", 99);

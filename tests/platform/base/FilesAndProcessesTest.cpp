@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <csignal>
-#include <cstring>
-#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <set>
 
 TEST(FilesAndProcessesTest, PathJoining) {
     const struct {
         const char* path;
         const char* component;
         const char* expected;
-    } cases[] = {{"/a", "b", "/a/b"}, {"/a/", "b", "/a/b"}, {"/a/", "/b", "/a/b"},
-                 {"/a", "/b", "/a/b"}, {"", "b", "b"},       {"/a", "/", "/a/"},   {"/a/", "/", "/a/"}};
+    } cases[] = {{"/a", "b", "/a/b"}, {"/a/", "b", "/a/b"}, {"/a/", "/b", "/a/b"}, {"/a", "/b", "/a/b"},
+                 {"", "b", "b"},      {"/a", "/", "/a/"},   {"/a/", "/", "/a/"}};
     for (const auto& c : cases) {
         std::string path = c.path;
         EXPECT_FALSE(FXPath::Append(path, c.component, 0).IsError());

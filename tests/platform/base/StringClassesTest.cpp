@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <pthread.h>
 #include <type_traits>
 
 TEST(StringClassesTest, BoundedCopy) {

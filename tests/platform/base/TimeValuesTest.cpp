@@ -15,15 +15,15 @@ TEST(TimeValuesTest, TimeStampAcrossTheEpochs) {
         long long units;
         long long unixTime;
     } cases[] = {
-        {0, 0},                                        // clear
-        {CTimeStamp::kFilled, CTimeStamp::kFilled},    // filled
+        {0, 0},                                      // clear
+        {CTimeStamp::kFilled, CTimeStamp::kFilled},  // filled
         {epoch, 0},
         {epoch + 10000000, 1},
-        {epoch - 1, 0},                                // truncates toward zero
+        {epoch - 1, 0},  // truncates toward zero
         {epoch - 10000000, -1},
         {epoch - 15000000, -1},
-        {1, -11644473599},                             // just after 1601-01-01
-        {-10000000, -11644473601},                     // before 1601
+        {1, -11644473599},          // just after 1601-01-01
+        {-10000000, -11644473601},  // before 1601
         {epoch + 1600000000LL * 10000000, 1600000000},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "platform/db/SqlDialect.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/SqlFormat.h"
 #include "tests/support/ServerDb.h"
 
@@ -112,12 +112,9 @@ TEST_F(SqlDialectOnTheDatabase, TextLiteralsConcatenateAndNumbersAdd) {
         size_t count;
         const char* value;
     } cases[] = {
-        {"'%s' + '%s'", texts, 2, "ab12"},
-        {"N'%s' + 'x' + '%s'", texts, 2, "abx12"},
-        {"'%s' + 'x'", texts + 1, 1, "12x"},
-        {"'<' + '%s'", texts + 1, 1, "<12"},
-        {"%d + %d", numbers, 2, "3"},
-        {"%d + 10", numbers + 1, 1, "12"},
+        {"'%s' + '%s'", texts, 2, "ab12"},   {"N'%s' + 'x' + '%s'", texts, 2, "abx12"},
+        {"'%s' + 'x'", texts + 1, 1, "12x"}, {"'<' + '%s'", texts + 1, 1, "<12"},
+        {"%d + %d", numbers, 2, "3"},        {"%d + 10", numbers + 1, 1, "12"},
     };
     for (const Case& c : cases) {
         std::string text, error;

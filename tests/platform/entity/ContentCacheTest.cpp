@@ -10,34 +10,28 @@
 
 namespace {
 
-BackupContent paths(std::initializer_list<const char*> items)
-{
+BackupContent paths(std::initializer_list<const char*> items) {
     BackupContent content;
-    for (const char* item : items)
-        content.addToContent(item);
+    for (const char* item : items) content.addToContent(item);
     return content;
 }
 
-std::vector<std::string> texts(const BackupContent& content)
-{
+std::vector<std::string> texts(const BackupContent& content) {
     std::vector<std::string> out;
-    for (const std::string* path : content)
-        out.push_back(*path);
+    for (const std::string* path : content) out.push_back(*path);
     return out;
 }
 
 class ContentCache : public ServerDbTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ServerDbTest::SetUp();
         instanceId = ContentRows::insertInstance("Instance001");
     }
     int instanceId = 0;
 };
 
-TEST(BackupContentList, EmptyAndCopied)
-{
+TEST(BackupContentList, EmptyAndCopied) {
     BackupContent empty;
     EXPECT_EQ(empty.begin(), empty.end());
     EXPECT_EQ(empty.size(), 0u);
@@ -48,8 +42,7 @@ TEST(BackupContentList, EmptyAndCopied)
     EXPECT_EQ(copy.getList().size(), 1u);
 }
 
-TEST_F(ContentCache, PersistingFormsReadFirstAndWriteOnlyWhenSomethingChanged)
-{
+TEST_F(ContentCache, PersistingFormsReadFirstAndWriteOnlyWhenSomethingChanged) {
     using Rows = std::vector<std::string>;
     ContentRows::insert(instanceId, ContentRows::kFiles, 3, "/seed");
     Instance cache(instanceId);
@@ -79,8 +72,7 @@ TEST_F(ContentCache, PersistingFormsReadFirstAndWriteOnlyWhenSomethingChanged)
     EXPECT_EQ(out.size(), 0u);
 }
 
-TEST_F(ContentCache, CaseSensitiveContentKeepsBothSpellings)
-{
+TEST_F(ContentCache, CaseSensitiveContentKeepsBothSpellings) {
     Instance cache(instanceId);
     ASSERT_EQ(cache.initAll(nullptr), 0);
     cache.setContentCaseSensitive();
@@ -92,8 +84,7 @@ TEST_F(ContentCache, CaseSensitiveContentKeepsBothSpellings)
     EXPECT_TRUE(ContentRows::stored(instanceId).empty());  // the simple forms never write
 }
 
-TEST_F(ContentCache, FiltersFilesAndLinksAreSeparate)
-{
+TEST_F(ContentCache, FiltersFilesAndLinksAreSeparate) {
     Instance cache(instanceId);
     ASSERT_EQ(cache.initAll(nullptr), 0);
     cache.simpleAddToFiles(1, paths({"/f"}));
@@ -112,8 +103,7 @@ TEST_F(ContentCache, FiltersFilesAndLinksAreSeparate)
     EXPECT_EQ(texts(links), std::vector<std::string>{"/link"});
 }
 
-TEST(BareContentCache, CannotReadOrWrite)
-{
+TEST(BareContentCache, CannotReadOrWrite) {
     ApplBackupContent cache;
     BackupContent out = paths({"/kept"});
     EXPECT_EQ(cache.getFiles(1, out), kEntityNoStore);

@@ -16,16 +16,14 @@ namespace ContentRows {
 
 enum Kind { kFiles = 0, kFilters = 1, kLinks = 2 };
 
-inline int insertInstance(const char* name)
-{
+inline int insertInstance(const char* name) {
     APP_InstanceName row(nullptr);
     kzstrcpy(row.getDataPtr()->name, name, sizeof row.getDataPtr()->name);
     EXPECT_EQ(row.rowInsert(true), 0);
     return row.getDataPtr()->id;
 }
 
-inline void insert(int instanceId, Kind kind, int type, const std::string& path)
-{
+inline void insert(int instanceId, Kind kind, int type, const std::string& path) {
     std::string error;
     ASSERT_EQ(dbExecute(nullptr,
                         "INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path, modified) "
@@ -36,8 +34,7 @@ inline void insert(int instanceId, Kind kind, int type, const std::string& path)
         << error;
 }
 
-inline std::vector<DbRow> rows(int instanceId)
-{
+inline std::vector<DbRow> rows(int instanceId) {
     std::vector<DbRow> rows;
     std::string error;
     EXPECT_EQ(dbQuery(nullptr,
@@ -50,8 +47,7 @@ inline std::vector<DbRow> rows(int instanceId)
 }
 
 // "kind/type/path" of every stored row of the instance, in row order.
-inline std::vector<std::string> stored(int instanceId)
-{
+inline std::vector<std::string> stored(int instanceId) {
     std::vector<std::string> out;
     for (const DbRow& row : rows(instanceId))
         out.push_back(row[0].asText() + "/" + row[1].asText() + "/" + row[2].asText());
@@ -59,11 +55,9 @@ inline std::vector<std::string> stored(int instanceId)
 }
 
 // The ids of those rows: a write of the content gives them new ones.
-inline std::vector<long long> rowIds(int instanceId)
-{
+inline std::vector<long long> rowIds(int instanceId) {
     std::vector<long long> out;
-    for (const DbRow& row : rows(instanceId))
-        out.push_back(row[3].asInt64());
+    for (const DbRow& row : rows(instanceId)) out.push_back(row[3].asInt64());
     return out;
 }
 

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(EntityAccessors, GettersLeaveTheOutputAloneWhenNothingIsStored)
-{
+TEST(EntityAccessors, GettersLeaveTheOutputAloneWhenNothingIsStored) {
     Subclient subclient(1);
     EXPECT_NE(subclient.lookup(), 0);  // no such subclient
     int streams = -3;
@@ -22,8 +21,7 @@ TEST(EntityAccessors, GettersLeaveTheOutputAloneWhenNothingIsStored)
     EXPECT_EQ(group, 99u);
 }
 
-TEST(EntityAccessors, StagedValuesReadBackAndAreMarkedForUpdate)
-{
+TEST(EntityAccessors, StagedValuesReadBackAndAreMarkedForUpdate) {
     Subclient subclient(1);
     EXPECT_EQ(subclient.setMaxNumberOfStreams(8), 0);
     EXPECT_EQ(subclient.setUNCPathUserName("o'brien %s"), 0);
@@ -57,8 +55,7 @@ TEST(EntityAccessors, StagedValuesReadBackAndAreMarkedForUpdate)
     EXPECT_FALSE(deleted);
 }
 
-TEST(EntityAccessors, FixedAttributeNamesAndPairedForms)
-{
+TEST(EntityAccessors, FixedAttributeNamesAndPairedForms) {
     struct Case {
         const char* attribute;
         const char* value;
@@ -82,8 +79,7 @@ TEST(EntityAccessors, FixedAttributeNamesAndPairedForms)
     EXPECT_FALSE(mine);
 }
 
-TEST(EntityAccessors, KeyedValuesAreKeptPerKey)
-{
+TEST(EntityAccessors, KeyedValuesAreKeptPerKey) {
     ApplicationTypeReplication replication;
     replication.lookup();
     EXPECT_EQ(replication.setOracleHome("ORCL", "/u01/orcl"), 0);
@@ -103,8 +99,7 @@ TEST(EntityAccessors, KeyedValuesAreKeptPerKey)
     EXPECT_EQ(subclient.getFullBackupCycleNum(cycle), kEntityNotFound);
 }
 
-TEST(EntityAccessors, AStoredValueOfTheWrongTypeIsReportedAndNotWritten)
-{
+TEST(EntityAccessors, AStoredValueOfTheWrongTypeIsReportedAndNotWritten) {
     Subclient subclient;
     subclient.updatePropCache(ApplProperty("MaxNumberOfStreams", 1, "many", 0));
     subclient.updatePropCache(ApplProperty("OldDataArchiveGroup", 7, "-4", 0));
@@ -116,8 +111,7 @@ TEST(EntityAccessors, AStoredValueOfTheWrongTypeIsReportedAndNotWritten)
     EXPECT_EQ(group, 2u);
 }
 
-TEST(EntityAccessors, OperationsThisLibraryDoesNotOfferFailWithAText)
-{
+TEST(EntityAccessors, OperationsThisLibraryDoesNotOfferFailWithAText) {
     Subclient subclient;
     EXPECT_EQ(subclient.incrementArchivalCycleNum(), kEntityNotAvailable);
     EXPECT_EQ(subclient.getErrorString(kEntityNotAvailable),
@@ -128,8 +122,7 @@ TEST(EntityAccessors, OperationsThisLibraryDoesNotOfferFailWithAText)
     EXPECT_EQ(agent.getErrorString(0), "");
 }
 
-TEST(EntityAccessors, IdentityFields)
-{
+TEST(EntityAccessors, IdentityFields) {
     Instance instance(11);
     EXPECT_EQ(instance.setInstanceName("inst 'a'"), 0);
     std::string name;

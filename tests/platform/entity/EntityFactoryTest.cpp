@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(EntityFactory, BuildsTheClassOfTheApplicationType)
-{
+TEST(EntityFactory, BuildsTheClassOfTheApplicationType) {
     EvLogCapture log;
     EXPECT_NE(dynamic_cast<InstanceTypeVirtualServer*>(EntityFactory::makeInstance(106, 4).get()), nullptr);
     EXPECT_NE(dynamic_cast<DocumentumInstance*>(EntityFactory::makeInstance(128, 4).get()), nullptr);
@@ -31,8 +30,7 @@ TEST(EntityFactory, BuildsTheClassOfTheApplicationType)
     EXPECT_EQ(id, 9u);
 }
 
-TEST(EntityFactory, ATypeWithoutAClassGetsTheBaseClassAndALogLine)
-{
+TEST(EntityFactory, ATypeWithoutAClassGetsTheBaseClassAndALogLine) {
     EvLogCapture log;
     auto subclient = EntityFactory::makeSubclient(9999, 1);
     EXPECT_EQ(typeid(*subclient), typeid(SubclientConf));

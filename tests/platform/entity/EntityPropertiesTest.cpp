@@ -19,7 +19,6 @@ const unsigned long kAllOnes = ~0UL;
 // Opens the request context of a service to the tests.
 template <class Service>
 struct Probe : Service {
-    using Service::Service;
     using EntityProperties::m_companyId;
     using EntityProperties::m_constructorFlag;
     using EntityProperties::m_errorCode;
@@ -31,6 +30,7 @@ struct Probe : Service {
     using EntityProperties::m_tran;
     using EntityProperties::m_tranWrapper;
     using EntityProperties::m_userId;
+    using Service::Service;
 };
 
 struct Context {
@@ -39,13 +39,11 @@ struct Context {
 };
 
 template <class Service>
-Context contextOf(const Probe<Service>& service)
-{
+Context contextOf(const Probe<Service>& service) {
     return {service.m_userId, service.m_localeId, service.m_constructorFlag};
 }
 
-void expectContext(const Context& actual, const Context& expected, const char* what)
-{
+void expectContext(const Context& actual, const Context& expected, const char* what) {
     EXPECT_EQ(actual.userId, expected.userId) << what;
     EXPECT_EQ(actual.localeId, expected.localeId) << what;
     EXPECT_EQ(actual.constructorFlag, expected.constructorFlag) << what;
@@ -54,24 +52,21 @@ void expectContext(const Context& actual, const Context& expected, const char* w
 class EntityPropertiesTest : public ServerDbTest {
 protected:
     // Adds a client row through `tran`; its id.
-    static int insertClient(DBtran* tran, const char* name)
-    {
+    static int insertClient(DBtran* tran, const char* name) {
         APP_Client client(tran);
         kzstrcpy(client.getDataPtr()->name, name, sizeof client.getDataPtr()->name);
         EXPECT_EQ(client.rowInsert(true), 0);
         return client.getDataPtr()->id;
     }
 
-    static bool clientExists(const char* name)
-    {
+    static bool clientExists(const char* name) {
         APP_Client client(nullptr);
         client.setWhere("name = '%s'", name);
         return getOneRow(&client, false, -1, 0) == 0;
     }
 };
 
-TEST_F(EntityPropertiesTest, ConstructorsSetTheRequestContext)
-{
+TEST_F(EntityPropertiesTest, ConstructorsSetTheRequestContext) {
     Probe<EntityProperties> plain;
     EXPECT_EQ(plain.getErrorCode(), 0);
     EXPECT_EQ(plain.getErrorMessage(), "");
@@ -98,14 +93,13 @@ TEST_F(EntityPropertiesTest, ConstructorsSetTheRequestContext)
 }
 
 struct PlanProbe : Probe<LibconfigAppPlanConfig> {
-    using Probe::Probe;
     using LibconfigAppPlanConfig::m_planLocaleId;
     using LibconfigAppPlanConfig::m_planParams;
     using LibconfigAppPlanConfig::m_planUserId;
+    using Probe::Probe;
 };
 
-TEST_F(EntityPropertiesTest, PlanServiceKeepsItsIdsSignedAndDefaultParameters)
-{
+TEST_F(EntityPropertiesTest, PlanServiceKeepsItsIdsSignedAndDefaultParameters) {
     PlanProbe plan(-1, -1, nullptr);
     EXPECT_EQ(plan.m_planUserId, -1);
     EXPECT_EQ(plan.m_planLocaleId, -1);
@@ -122,14 +116,13 @@ struct SubClientProbe : LibConfigSubClientProp {
     using LibConfigSubClientProp::m_workInfo;
 };
 
-TEST_F(EntityPropertiesTest, AssociationMessagesAreOfTheirClass)
-{
+TEST_F(EntityPropertiesTest, AssociationMessagesAreOfTheirClass) {
     BackupSetProbe backupSet(0, nullptr);
     EXPECT_EQ(backupSet.m_associations.getSetNumber(), 30);
     EXPECT_EQ(backupSet.m_associations.getClassNumber(), 290);
     EXPECT_TRUE(backupSet.m_associations.isSet(App::AssociationsFields::entities));  // made empty
-    auto* entities = backupSet.m_associations.getlistobject<KzEntities::GenericEntity>(
-        App::AssociationsFields::entities, false);
+    auto* entities =
+        backupSet.m_associations.getlistobject<KzEntities::GenericEntity>(App::AssociationsFields::entities, false);
     ASSERT_NE(entities, nullptr);
     EXPECT_TRUE(entities->empty());
 
@@ -141,8 +134,7 @@ TEST_F(EntityPropertiesTest, AssociationMessagesAreOfTheirClass)
     EXPECT_FALSE(work.done);
 }
 
-TEST_F(EntityPropertiesTest, WithoutATransactionAServiceWorksInItsOwn)
-{
+TEST_F(EntityPropertiesTest, WithoutATransactionAServiceWorksInItsOwn) {
     {
         Probe<RetireClient> service(nullptr);
         ASSERT_EQ(service.getErrorCode(), 0);
@@ -162,8 +154,7 @@ TEST_F(EntityPropertiesTest, WithoutATransactionAServiceWorksInItsOwn)
     EXPECT_TRUE(clientExists("committed"));
 }
 
-TEST_F(EntityPropertiesTest, TheCallersTransactionIsNeverEnded)
-{
+TEST_F(EntityPropertiesTest, TheCallersTransactionIsNeverEnded) {
     DBtran tran(true);
     ASSERT_TRUE(tran.isStarted());
     {
@@ -181,22 +172,19 @@ TEST_F(EntityPropertiesTest, TheCallersTransactionIsNeverEnded)
     EXPECT_FALSE(clientExists("caller's"));
 }
 
-TEST(EntityPropertiesNoDatabase, AFailedTransactionShowsOnlyInTheErrorCode)
-{
+TEST(EntityPropertiesNoDatabase, AFailedTransactionShowsOnlyInTheErrorCode) {
     EvLogCapture log;
     Probe<LibConfigSubClientProp> service(nullptr);
     EXPECT_EQ(service.getErrorCode(), -1);
     bool taggedLine = false;
-    for (const EvLogLine& line : log.lines())
-        taggedLine = taggedLine || line.tag == "LibConfigApp";
+    for (const EvLogLine& line : log.lines()) taggedLine = taggedLine || line.tag == "LibConfigApp";
     EXPECT_TRUE(taggedLine);
     EXPECT_EQ(service.getErrorMessage(), "");
     EXPECT_EQ(service.m_tran, nullptr);
     EXPECT_TRUE(service.m_constructorFlag);
 }
 
-TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheText)
-{
+TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheText) {
     LibConfigInstanceProp instance(0, nullptr);
     std::string xml = "<App_GetInstancePropertiesRequest/>";
     EXPECT_EQ(instance.getInstanceProperties(xml), kEntityNotAvailable);
@@ -222,8 +210,7 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), kEntityNotAvailable);
 }
 
-TEST_F(EntityPropertiesTest, CommandLineFlagChangesAlone)
-{
+TEST_F(EntityPropertiesTest, CommandLineFlagChangesAlone) {
     Probe<LibConfigAppClientProp> service(3UL, 1UL, false, nullptr);
     service.setIsReqFromCmdLine(true);
     EXPECT_TRUE(service.m_isReqFromCmdLine);
@@ -231,8 +218,7 @@ TEST_F(EntityPropertiesTest, CommandLineFlagChangesAlone)
     EXPECT_EQ(service.getErrorCode(), 0);
 }
 
-TEST_F(EntityPropertiesTest, DumpResponseWritesTheMessageOrTheError)
-{
+TEST_F(EntityPropertiesTest, DumpResponseWritesTheMessageOrTheError) {
     EntityProperties service;
     App::GenericResp given;
     given.setstring(App::GenericRespFields::errorMessage, "given");

@@ -27,8 +27,7 @@ namespace {
 
 class EntityStoreTest : public ServerDbTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ServerDbTest::SetUp();
         clientId = insertClient("client'one", 15);
         instanceId = insertNamed<APP_InstanceName>("Instance001");
@@ -41,8 +40,7 @@ protected:
         agentRowId = agent.getDataPtr()->id;
     }
 
-    int insertClient(const char* name, int release)
-    {
+    int insertClient(const char* name, int release) {
         APP_Client client(nullptr);
         kzstrcpy(client.getDataPtr()->name, name, sizeof client.getDataPtr()->name);
         kzstrcpy(client.getDataPtr()->net_hostname, "host.example", sizeof client.getDataPtr()->net_hostname);
@@ -52,16 +50,14 @@ protected:
     }
 
     template <class Table>
-    int insertNamed(const char* name)
-    {
+    int insertNamed(const char* name) {
         Table table(nullptr);
         kzstrcpy(table.getDataPtr()->name, name, sizeof table.getDataPtr()->name);
         EXPECT_EQ(table.rowInsert(true), 0);
         return table.getDataPtr()->id;
     }
 
-    int insertSubclient(const char* name, int status)
-    {
+    int insertSubclient(const char* name, int status) {
         APP_Application row(nullptr);
         APP_Application_t* record = row.getDataPtr();
         record->clientId = clientId;
@@ -75,8 +71,7 @@ protected:
     }
 
     // The current and closed rows of one subclient property, by SQL.
-    std::vector<std::string> subclientRows(const char* name, bool current)
-    {
+    std::vector<std::string> subclientRows(const char* name, bool current) {
         APP_SubClientProp rows(nullptr);
         rows.setWhere(current ? "componentNameId = %d AND attrName = '%s' AND modified = 0"
                               : "componentNameId = %d AND attrName = '%s' AND modified <> 0",
@@ -89,8 +84,7 @@ protected:
     }
 
     template <class Table>
-    void insertProperty(int owner, const char* name, int type, const char* value)
-    {
+    void insertProperty(int owner, const char* name, int type, const char* value) {
         Table row(nullptr);
         auto* record = row.getDataPtr();
         record->componentNameId = owner;
@@ -108,8 +102,7 @@ protected:
     int clientId = 0, instanceId = 0, backupSetId = 0, subclientId = 0, agentRowId = 0;
 };
 
-TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail)
-{
+TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail) {
     Subclient subclient(subclientId);
     ASSERT_EQ(subclient.lookup(), 0) << subclient.getErrorString(-1);
     std::string name;
@@ -163,8 +156,7 @@ TEST_F(EntityStoreTest, LookupFillsTheIdentityAndUnknownIdsFail)
     EXPECT_EQ(untouched, "");
 }
 
-TEST_F(EntityStoreTest, StagedSettersWriteOnUpdateAndKeepHistory)
-{
+TEST_F(EntityStoreTest, StagedSettersWriteOnUpdateAndKeepHistory) {
     Subclient subclient(subclientId);
     ASSERT_EQ(subclient.lookup(), 0);
     ASSERT_EQ(subclient.setMaxNumberOfStreams(4), 0);
@@ -192,8 +184,7 @@ TEST_F(EntityStoreTest, StagedSettersWriteOnUpdateAndKeepHistory)
     EXPECT_EQ(user, "dom\\o'brien 100%");
 }
 
-TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
-{
+TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses) {
     insertProperty<APP_JOVProp>(agentRowId, "Enable Archive", 7, "0");
     insertProperty<APP_InstanceProp>(instanceId, "MSSQL Version", 1, "15");
     APP_Application mark(nullptr);
@@ -246,8 +237,7 @@ TEST_F(EntityStoreTest, RowsWrittenBySqlAreReadByTheClasses)
     EXPECT_EQ(type, 301u);
 }
 
-TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce)
-{
+TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce) {
     ClientProperties client(clientId);
     ASSERT_EQ(client.setNASClient(true), 0) << client.getErrorString(-1);
     ASSERT_EQ(client.setVersionInfo("11 SP22"), 0);
@@ -270,8 +260,7 @@ TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce)
     EXPECT_EQ(missing.findInPropCache("x"), nullptr);
 }
 
-TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow)
-{
+TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow) {
     Subclient subclient(subclientId);
     bool flag = false;
     ASSERT_EQ(subclient.isDefaultSubclient(flag), 0);
@@ -302,8 +291,7 @@ TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow)
     EXPECT_TRUE(flag);
 }
 
-TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten)
-{
+TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten) {
     Subclient subclient(subclientId);
     ASSERT_EQ(subclient.setSubclientName("renamed 'one' 100%"), 0);
     ASSERT_EQ(subclient.update(), 0) << subclient.getErrorString(-1);
@@ -322,8 +310,7 @@ TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten)
     EXPECT_EQ(name, "Instance001");
 }
 
-TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing)
-{
+TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing) {
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0);
     Subclient subclient(subclientId);
@@ -334,8 +321,7 @@ TEST_F(EntityStoreTest, AFailedUpdateInTheCallersTransactionWritesNothing)
     EXPECT_TRUE(subclientRows("MaxNumberOfStreams", true).empty());
 }
 
-TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType)
-{
+TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType) {
     SubclientConf subclient(subclientId);
     BackupContent paths;
     paths.addToContent("C:\\Data\\it's");
@@ -362,8 +348,7 @@ TEST_F(EntityStoreTest, ContentIsKeptPerSubclientAndType)
     EXPECT_EQ(none.size(), 0u);
 }
 
-TEST_F(EntityStoreTest, BackupSetContentListsEverySubclientsFiles)
-{
+TEST_F(EntityStoreTest, BackupSetContentListsEverySubclientsFiles) {
     int other = insertSubclient("other", 4);  // deleted
     BackupContent mine, theirs;
     mine.addToContent("/data/it's");
@@ -389,8 +374,7 @@ TEST_F(EntityStoreTest, BackupSetContentListsEverySubclientsFiles)
     EXPECT_TRUE(content.empty());
 }
 
-TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
-{
+TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients) {
     int second = insertNamed<APP_InstanceName>("Instance 'two'");
     APP_Application row(nullptr);
     row.getDataPtr()->clientId = clientId;
@@ -417,7 +401,8 @@ TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
     EXPECT_EQ(flags.size(), 1u);
 
     ASSERT_EQ(ClientApplicationList::getSubclientList(clientId, 29, instanceId, backupSetId, ids, names), 0);
-    EXPECT_EQ(ids, (std::list<unsigned long>{static_cast<unsigned long>(subclientId), static_cast<unsigned long>(other)}));
+    EXPECT_EQ(ids,
+              (std::list<unsigned long>{static_cast<unsigned long>(subclientId), static_cast<unsigned long>(other)}));
     EXPECT_EQ(names, (std::list<std::string>{"default", "second"}));
 
     ASSERT_EQ(ClientApplicationList::getApplicationTypes(clientId, types), 0);
@@ -426,8 +411,7 @@ TEST_F(EntityStoreTest, ListsUnderAClientLeaveOutDeletedSubclients)
     EXPECT_TRUE(ids.empty());
 }
 
-TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
-{
+TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName) {
     APP_Application policies(nullptr);
     policies.setWhere("id = %d", subclientId);
     ASSERT_EQ(policies.rowUpdate("dataArchGrpID = %d, logArchGrpID = %d", 11, 12), 0);
@@ -464,14 +448,13 @@ TEST_F(EntityStoreTest, ApplicationIdResolvesByIdAndByName)
     ApplicationId wrongPlace(2, clientId + 1, 29, 0, 0, subclientId);
     EXPECT_EQ(wrongPlace.getClient(), nullptr);
     EXPECT_EQ(ApplicationId(2, 987654).getApplicationId(), kEntityNotFound);
-    for (const std::string text : {"junk", "2:-1:29:0:0:0", "2:18446744073709551617:29:0:0:0",
-                                   "2:9223372036854775808:29:0:0:0", "2:+5:29:0:0:0", "2: 5:29:0:0:0",
-                                   "2:5:29:0:0:0x", "2:5:29:0:0", "2:5:29:0:0:0:0", "2::29:0:0:0"})
+    for (const std::string text :
+         {"junk", "2:-1:29:0:0:0", "2:18446744073709551617:29:0:0:0", "2:9223372036854775808:29:0:0:0", "2:+5:29:0:0:0",
+          "2: 5:29:0:0:0", "2:5:29:0:0:0x", "2:5:29:0:0", "2:5:29:0:0:0:0", "2::29:0:0:0"})
         EXPECT_EQ(ApplicationId(text).getErrorString(kEntityBadValue), "\"" + text + "\" is not an application id");
 }
 
-TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
-{
+TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing) {
     auto create = [&](unsigned long client, unsigned long type, const char* instance, const char* backupSet,
                       const char* subclient, AppIdInfo* out = nullptr) {
         ApplicationId id;
@@ -484,8 +467,7 @@ TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
         info.subclientName = subclient;
         id.setAppIdInfo(info);
         int status = id.createApplicationId();
-        if (out)
-            id.getAppIdInfo(*out);
+        if (out) id.getAppIdInfo(*out);
         return status;
     };
     AppIdInfo first, second;
@@ -525,8 +507,7 @@ TEST_F(EntityStoreTest, CreateApplicationIdAddsWhatIsMissing)
     EXPECT_EQ(appId, static_cast<unsigned long>(second.subclientId));
 }
 
-TEST_F(EntityStoreTest, KZClientReadsItsRow)
-{
+TEST_F(EntityStoreTest, KZClientReadsItsRow) {
     KZClient client(clientId);
     std::string name, host;
     unsigned long release = 0;

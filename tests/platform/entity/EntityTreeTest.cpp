@@ -12,8 +12,7 @@ namespace {
 
 const unsigned long kWide = (1ul << 32) + 5;  // low 32 bits: 5
 
-TEST(EntityCallbacks, PropertyCallbackCutsNumbersToLow32Bits)
-{
+TEST(EntityCallbacks, PropertyCallbackCutsNumbersToLow32Bits) {
     KZApplicationType agent(2, 33);
     BackupSet backupSet(7);
     Subclient subclient(8);
@@ -29,8 +28,7 @@ TEST(EntityCallbacks, PropertyCallbackCutsNumbersToLow32Bits)
     }
 }
 
-TEST(EntityCallbacks, UpdateCallbackReplacesCacheEntriesOnlyForInstancesAndSubclients)
-{
+TEST(EntityCallbacks, UpdateCallbackReplacesCacheEntriesOnlyForInstancesAndSubclients) {
     KZApplicationType agent;
     BackupSet backupSet;
     FsBackupSet fsBackupSet;
@@ -60,8 +58,7 @@ TEST(EntityCallbacks, UpdateCallbackReplacesCacheEntriesOnlyForInstancesAndSubcl
     EXPECT_EQ(all.size(), 2u);
 }
 
-TEST(EntityCallbacks, ContentCallbackFillsTheContentCache)
-{
+TEST(EntityCallbacks, ContentCallbackFillsTheContentCache) {
     Instance instance;
     SubclientConf subclient;
     for (ContentCallBack* callback : std::initializer_list<ContentCallBack*>{&instance, &subclient}) {
@@ -77,8 +74,7 @@ TEST(EntityCallbacks, ContentCallbackFillsTheContentCache)
 
 class EntityCallbacksOnTheDatabase : public ServerDbTest {};
 
-TEST_F(EntityCallbacksOnTheDatabase, InitAllReadsAnInstancesStoredContentAgain)
-{
+TEST_F(EntityCallbacksOnTheDatabase, InitAllReadsAnInstancesStoredContentAgain) {
     KZApplicationType agent;
     BackupSet backupSet;
     Subclient subclient;
@@ -112,8 +108,7 @@ TEST_F(EntityCallbacksOnTheDatabase, InitAllReadsAnInstancesStoredContentAgain)
     EXPECT_EQ(missing.initAll(nullptr), kEntityNotFound);
 }
 
-TEST(EntityCallbacks, PropertyCaseFlagIsNeverCleared)
-{
+TEST(EntityCallbacks, PropertyCaseFlagIsNeverCleared) {
     Subclient subclient;
     EXPECT_FALSE(subclient.isPropsCaseSensitive());
     subclient.setPropsCaseSensitive();
@@ -121,8 +116,7 @@ TEST(EntityCallbacks, PropertyCaseFlagIsNeverCleared)
     EXPECT_TRUE(subclient.isPropsCaseSensitive());
 }
 
-TEST(EntityAssignment, SubclientPolicyCopiesItsBackupSet)
-{
+TEST(EntityAssignment, SubclientPolicyCopiesItsBackupSet) {
     SubclientPolicy source(12), target(13);
     source.addToPropCache("p", 1, "v", 0);
     static_cast<SubclientPolicy&>(target) = source;
@@ -132,8 +126,7 @@ TEST(EntityAssignment, SubclientPolicyCopiesItsBackupSet)
     EXPECT_NE(target.findInPropCache("p"), nullptr);
 }
 
-TEST(EntityAssignment, AssignmentRowsCopyWhatTheirBaseCopies)
-{
+TEST(EntityAssignment, AssignmentRowsCopyWhatTheirBaseCopies) {
     ApplicationTypeFileReplication source(3, 59), target(4, 60);
     source.addToPropCache("Enable Archive", 7, "1", 0);
     target = source;
@@ -155,8 +148,7 @@ TEST(EntityAssignment, AssignmentRowsCopyWhatTheirBaseCopies)
     EXPECT_TRUE(other.isContentCaseSensitive());
 }
 
-TEST(EntityTree, DocumentumInstanceHasOneCacheAndOneIdentity)
-{
+TEST(EntityTree, DocumentumInstanceHasOneCacheAndOneIdentity) {
     DocumentumInstance documentum(21);
     DB2Instance& db2 = documentum;
     OracleInstance& oracle = documentum;
@@ -168,8 +160,7 @@ TEST(EntityTree, DocumentumInstanceHasOneCacheAndOneIdentity)
     EXPECT_EQ(static_cast<ApplBackupContent*>(&db2), static_cast<ApplBackupContent*>(&oracle));
 }
 
-TEST(EntityTree, ConstructorsHandTheIdToTheRoot)
-{
+TEST(EntityTree, ConstructorsHandTheIdToTheRoot) {
     FileReplicationSubClient replication(31);
     SAPInstance sap(32);
     MsXchgArchiverSubclient archiver(33);
@@ -184,8 +175,7 @@ TEST(EntityTree, ConstructorsHandTheIdToTheRoot)
 
 // A delete that does not reach the complete object frees an address inside
 // it or leaves the entity's own state behind: the sanitizer build reports either.
-TEST(EntityTree, DeletingThroughACacheReachesTheCompleteObject)
-{
+TEST(EntityTree, DeletingThroughACacheReachesTheCompleteObject) {
     static_assert(std::has_virtual_destructor_v<ApplProperties>);
     static_assert(std::has_virtual_destructor_v<ApplBackupContent>);
     const std::string longText(64, 'x');

@@ -15,15 +15,13 @@ using ClientCreationTest = ServerDbTest;
 const TMMsg::InstallOSType kWindows = TMMsg::InstallOSType(KZClientCreation::kWindows);
 
 int create(KZClientCreation& creation, const std::string& name, const std::string& host,
-           TMMsg::InstallOSType os = kWindows)
-{
+           TMMsg::InstallOSType os = kWindows) {
     std::list<KZInstallManager::AddOnComponents> none;
     int status = creation.Initialize(name, os, host, none, false);
     return status != 0 ? status : creation.Execute();
 }
 
-TEST_F(ClientCreationTest, ExecuteAddsTheClientRow)
-{
+TEST_F(ClientCreationTest, ExecuteAddsTheClientRow) {
     KZClientCreation creation;
     EXPECT_EQ(creation.getClientId(), -1);
     ASSERT_EQ(create(creation, "dummy'one", ""), 0) << creation.getErrorString();
@@ -39,8 +37,7 @@ TEST_F(ClientCreationTest, ExecuteAddsTheClientRow)
     EXPECT_EQ(client.lookup(), 0);
 }
 
-TEST_F(ClientCreationTest, RefusesWhatItCannotCreate)
-{
+TEST_F(ClientCreationTest, RefusesWhatItCannotCreate) {
     KZClientCreation first;
     ASSERT_EQ(create(first, "twice", "host.example"), 0);
     KZClientCreation second;
@@ -57,8 +54,7 @@ TEST_F(ClientCreationTest, RefusesWhatItCannotCreate)
     for (const Case& c : cases) {
         KZClientCreation creation;
         std::list<KZInstallManager::AddOnComponents> addOns;
-        if (c.addOn)
-            addOns.emplace_back();
+        if (c.addOn) addOns.emplace_back();
         EXPECT_EQ(creation.Initialize(c.name, TMMsg::InstallOSType(c.os), "", addOns, false), kEntityBadValue)
             << c.what;
         EXPECT_NE(creation.Execute(), 0) << c.what;

@@ -13,8 +13,7 @@
 
 namespace {
 
-TEST(AppIdInfoRecord, DefaultsAndCopies)
-{
+TEST(AppIdInfoRecord, DefaultsAndCopies) {
     AppIdInfo empty;
     EXPECT_EQ(empty.clientId + empty.subclientId + empty.policyId, 0u);
     EXPECT_TRUE(empty.subclientName.empty());
@@ -45,8 +44,7 @@ TEST(AppIdInfoRecord, DefaultsAndCopies)
     EXPECT_EQ(source.instanceName.size(), 11u);  // self-assignment changes nothing
 }
 
-TEST(ContentRecordTypes, CarryTheirFields)
-{
+TEST(ContentRecordTypes, CarryTheirFields) {
     MSSQLFFGProperty group("PRIMARY", 1, 2, true, 0);
     EXPECT_EQ(group.getFFGName(), "PRIMARY");
     EXPECT_EQ(group.getType(), 119);
@@ -63,8 +61,7 @@ TEST(ContentRecordTypes, CarryTheirFields)
     delete static_cast<SybaseIQProperty*>(asProperty);
 }
 
-TEST(AdapterShapes, AssignmentCopiesStateAndKeepsClass)
-{
+TEST(AdapterShapes, AssignmentCopiesStateAndKeepsClass) {
     InstanceByName failing;
     unsigned long id = 5;
     EXPECT_EQ(failing.getInstanceId(1, 2, "o'x", &id, nullptr), kEntityNotAvailable);
@@ -78,8 +75,7 @@ TEST(AdapterShapes, AssignmentCopiesStateAndKeepsClass)
     static_assert(sizeof(InstanceByName) == sizeof(AdaptersBase), "adapters carry no data of their own");
 }
 
-TEST(AdapterShapes, ComponentLookupPointInTime)
-{
+TEST(AdapterShapes, ComponentLookupPointInTime) {
     ComponentLookup lookup;
     EXPECT_FALSE(lookup.getPreservePIT());
     lookup.setPreservePIT(true);
@@ -92,8 +88,7 @@ TEST(AdapterShapes, ComponentLookupPointInTime)
     EXPECT_FALSE(agent.getPreservePIT());
 }
 
-TEST(KZClientRecord, AClientThatCannotBeReadLeavesOutputsAlone)
-{
+TEST(KZClientRecord, AClientThatCannotBeReadLeavesOutputsAlone) {
     KZClient client(77);
     unsigned long release = 12;
     std::string name = "kept";
@@ -117,8 +112,7 @@ TEST(KZClientRecord, AClientThatCannotBeReadLeavesOutputsAlone)
 
 namespace {
 
-TEST(ServiceRecordDefaults, FirewallAndPlanRecords)
-{
+TEST(ServiceRecordDefaults, FirewallAndPlanRecords) {
     FirewallOptions firewall;
     EXPECT_EQ(firewall.tunnelConnectionPort, 443);
     EXPECT_EQ(firewall.keepAliveSeconds, 180);
@@ -136,8 +130,7 @@ TEST(ServiceRecordDefaults, FirewallAndPlanRecords)
     EXPECT_TRUE(cache.items.empty());
 }
 
-TEST(ServiceRecordDefaults, AssociationWorkOwnsTheListsItWasGiven)
-{
+TEST(ServiceRecordDefaults, AssociationWorkOwnsTheListsItWasGiven) {
     manageEntityAssociationInfo empty;
     EXPECT_EQ(empty.entities1, nullptr);
     EXPECT_FALSE(empty.option3 || empty.done);
@@ -149,8 +142,7 @@ TEST(ServiceRecordDefaults, AssociationWorkOwnsTheListsItWasGiven)
     delete work;
 }
 
-TEST(NewAdapterOperations, FailWithTheirNameUntilOffered)
-{
+TEST(NewAdapterOperations, FailWithTheirNameUntilOffered) {
     AppTimeZone timeZone;
     TimeZoneInfo zone;
     EXPECT_EQ(timeZone.getTimeZone(zone), kEntityNotAvailable);
@@ -167,8 +159,7 @@ TEST(NewAdapterOperations, FailWithTheirNameUntilOffered)
     EXPECT_TRUE(nodes.empty());
 }
 
-TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType)
-{
+TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {
     BackupRefTime* time = new BackupRefTime(3);
     EXPECT_EQ(time->getTimeType(), 3);
     EXPECT_EQ(time->time(), 0);

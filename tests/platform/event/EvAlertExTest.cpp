@@ -14,9 +14,8 @@ TEST(EvAlertEx, CommentEntriesCarryTheirCommentNumber) {
         long type, sequence, comment;
         const char* text;
     } expected[] = {
-        {14, 1, 0x53000118, ""}, {11, 1, 0x53000118, "op"}, {5, 1, 0x53000118, "42"},
-        {14, 2, 0x53000044, ""}, {6, 2, 0x53000044, "7"},   {8, 2, 0x53000044, "8"},
-        {4, 2, 0x53000044, "9"},
+        {14, 1, 0x53000118, ""}, {11, 1, 0x53000118, "op"}, {5, 1, 0x53000118, "42"}, {14, 2, 0x53000044, ""},
+        {6, 2, 0x53000044, "7"}, {8, 2, 0x53000044, "8"},   {4, 2, 0x53000044, "9"},
     };
     ASSERT_EQ(list.size(), std::size(expected));
     for (size_t i = 0; i < list.size(); ++i) {

@@ -37,8 +37,9 @@ TEST_F(EvRecordStoreTest, AlertIsStoredWithItsCommentEntries) {
     EXPECT_EQ(alerts[0][3].asText(), "client5");
     EXPECT_EQ(alerts[0][4].asInt64(), 11);
     EXPECT_EQ(alerts[0][5].asText(), "Permission denied for [%s%n]: 42");
-    auto entries = rowsOf("SELECT argumentType, sequence, text, commentMessageId FROM EvAlertComments WHERE alertKey = '" +
-                          alerts[0][0].asText() + "' ORDER BY position");
+    auto entries =
+        rowsOf("SELECT argumentType, sequence, text, commentMessageId FROM EvAlertComments WHERE alertKey = '" +
+               alerts[0][0].asText() + "' ORDER BY position");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0][0].asInt64(), 14);
     EXPECT_EQ(entries[1][2].asText(), "%s%n");

@@ -48,7 +48,8 @@ TEST(MessageCatalogue, PlacesTakeTheirArgumentByNumber) {
 
 TEST(MessageCatalogue, TextsAreNeverAFormat) {
     ArgumentInfo args;
-    args << "%s%n%d" << "^1%s";
+    args << "%s%n%d"
+         << "^1%s";
     EXPECT_EQ(MessageCatalogue::render(0x53000118, args), "Permission denied for [%s%n%d]: ^1%s");
     EXPECT_EQ(MessageCatalogue::render(0x7FFFFFF0, args), "0x7FFFFFF0 (%s%n%d, ^1%s)");
     EXPECT_EQ(MessageCatalogue::render(0x7FFFFFF0, ArgumentInfo()), "0x7FFFFFF0");
@@ -61,7 +62,8 @@ TEST(MessageCatalogue, HoldsTheMessagesTheHandlersQuote) {
 
 TEST(EvEvent, EvPrintfConsumesThePendingArgumentsAndCutsToTheBuffer) {
     EvEvent event;
-    event << "op" << "why";
+    event << "op"
+          << "why";
     char buffer[12];
     int length = event.evPrintf(0x53000118, buffer, sizeof buffer, 0);
     EXPECT_EQ(length, static_cast<int>(std::string("Permission denied for [op]: why").size()));
@@ -93,7 +95,9 @@ TEST(EvMessageContainer, AssignmentCopiesIdArgumentsAndEntitiesAndDropsOldArgume
     source << "name" << 42;
     source.entities().m_values[2] = 7;
     EvMessageContainer target;
-    target << "old" << "older" << "oldest";
+    target << "old"
+           << "older"
+           << "oldest";
     target = source;
     EXPECT_EQ(target.GetMessageID(), 0x550000c9);
     ASSERT_EQ(target.count(), 2u);

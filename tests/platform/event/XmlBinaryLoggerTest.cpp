@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(XmlBinaryLogger, StartsInitialized)
-{
+TEST(XmlBinaryLogger, StartsInitialized) {
     XmlBinaryLogger logger;
     EXPECT_EQ(logger.state(), 0u);
     logger.initialize();

@@ -48,9 +48,7 @@ TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     EXPECT_NE(fileText(path).find("first"), std::string::npos);
     EXPECT_NE(fileText(path).find("second"), std::string::npos);
     EvDebug::Debug("tag", "third");
-    {
-        EvDebugFlushGuard endOfRequest;
-    }
+    { EvDebugFlushGuard endOfRequest; }
     EXPECT_NE(fileText(path).find("third"), std::string::npos);
     EvDebug::configure("log/EvAppMgr.log", level);
 }

@@ -20,9 +20,10 @@ int generate(const TempDir& dir, const std::string& definition) {
 
 TEST(MessageGenerator, AcceptsKeysThatFollowTheRuleOrAreFixed) {
     TempDir dir;
-    EXPECT_EQ(generate(dir, "[classes]\nGenericResp = { number = 1, key = 0x07F2BE27 }\n"
-                            "Other = { number = 2, fixed_key = 0x07000002 }\n"
-                            "[fields.GenericResp]\nerrorCode = { pos = 1, num = 1, kind = \"int64\", key = 0x9CB015 }\n"),
+    EXPECT_EQ(generate(dir,
+                       "[classes]\nGenericResp = { number = 1, key = 0x07F2BE27 }\n"
+                       "Other = { number = 2, fixed_key = 0x07000002 }\n"
+                       "[fields.GenericResp]\nerrorCode = { pos = 1, num = 1, kind = \"int64\", key = 0x9CB015 }\n"),
               0);
     std::ifstream header(dir.path() / "out" / "msg" / "Demo.h");
     const std::string text((std::istreambuf_iterator<char>(header)), std::istreambuf_iterator<char>());
@@ -37,7 +38,8 @@ TEST(MessageGenerator, FailsTheBuildOnInconsistentDefinitions) {
         "[classes]\nA = 1\n[fields.A]\nerrorCode = { pos = 1, num = 1, kind = \"int64\", key = 0x9CB016 }\n",
         "[classes]\nA = { number = 1, fixed_key = 0x08000001 }\n",
         "[classes]\nA = 1\nB = 1\n",
-        "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"int64\" }\ny = { pos = 1, num = 2, kind = \"text\" }\n",
+        "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"int64\" }\ny = { pos = 1, num = 2, kind = "
+        "\"text\" }\n",
         "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"message\", class = \"Demo::Missing\" }\n",
         "[classes]\nA = 1\n[fields.A]\nx = { pos = 1, num = 1, kind = \"float\" }\n",
         "[classes]\nA = 1\n[fields.B]\nx = { pos = 1, num = 1, kind = \"int64\" }\n",

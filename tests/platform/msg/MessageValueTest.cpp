@@ -26,8 +26,9 @@ Farvik2::IHJFKeyValuePair keyValue(const std::string& key, const std::string& va
 Farvik2::IHJFGenericMessage genericMessage() {
     Farvik2::IHJFGenericMessage msg;
     msg.setlistobject(Pairs::keyValuePairs, std::vector<Farvik2::IHJFKeyValuePair>{keyValue("a", "1")});
-    msg.getProcessinginstructioninfo(true)->getObjectAccessor<KzEntities::UserEntity>(
-        true, KzEntities::ProcessingInstructionInfoFields::user)->setint64(KzEntities::UserEntityFields::id, 9);
+    msg.getProcessinginstructioninfo(true)
+        ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+        ->setint64(KzEntities::UserEntityFields::id, 9);
     return msg;
 }
 
@@ -60,7 +61,8 @@ TEST(FkMessageValue, CopiesAreDeepAndKeepThePair) {
     Farvik2::IHJFGenericMessage source = genericMessage();
     Farvik2::IHJFGenericMessage copy = source;
     copy.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false)->at(0).setstring(Pair::value, "2");
-    copy.getProcessinginstructioninfo(false)->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user)
+    copy.getProcessinginstructioninfo(false)
+        ->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user)
         ->setint64(KzEntities::UserEntityFields::id, 10);
 
     const auto* list = source.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
@@ -84,7 +86,8 @@ TEST(FkMessageValue, ConcreteListsGoInAndComeOutAsTheirClass) {
     msg.setlistobject(Pairs::keyValuePairs, items);
     items.clear();  // the message holds its own copy
 
-    std::vector<Farvik2::IHJFKeyValuePair>* list = msg.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
+    std::vector<Farvik2::IHJFKeyValuePair>* list =
+        msg.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 2u);
     list->push_back(keyValue("c", "3"));

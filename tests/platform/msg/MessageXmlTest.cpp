@@ -113,8 +113,9 @@ TEST(FkMessageXml, NestedMessagesAndListsAreChildElementsNamedByTheField) {
     msg.getlistobject<Farvik2::IHJFKeyIntValuePair>(G::keyIntValuePairs, true);  // set, empty
     std::string xml;
     ASSERT_EQ(msg.serialize(xml, true), 0);
-    EXPECT_EQ(xml, "<Farvik2_IHJFGenericMessage keyIntValuePairs=\"\"><keyValuePairs key=\"k\" value=\"v\" />"
-                   "</Farvik2_IHJFGenericMessage>");
+    EXPECT_EQ(xml,
+              "<Farvik2_IHJFGenericMessage keyIntValuePairs=\"\"><keyValuePairs key=\"k\" value=\"v\" />"
+              "</Farvik2_IHJFGenericMessage>");
     Farvik2::IHJFGenericMessage back = roundTrip(msg);
     EXPECT_EQ(back, msg);
     ASSERT_NE(back.getlistobject<Farvik2::IHJFKeyIntValuePair>(G::keyIntValuePairs, false), nullptr);
@@ -127,14 +128,16 @@ TEST(FkMessageXml, TheRequestHeaderTravelsOnEveryClass) {
         static_cast<KzEntities::ProcessingInstructionInfo*>(req.getProcessinginstructioninfo(true));
     header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::locale)
         ->setint64(KzEntities::LocaleEntityFields::locale, 1033);
-    auto* props = header->getlistobject<KzEntities::NameValue>(KzEntities::ProcessingInstructionInfoFields::properties, true);
+    auto* props =
+        header->getlistobject<KzEntities::NameValue>(KzEntities::ProcessingInstructionInfoFields::properties, true);
     props->emplace_back();
     props->back().setstring(KzEntities::NameValueFields::name, "exitval");
     props->back().setstring(KzEntities::NameValueFields::value, "0");
     std::string xml;
     ASSERT_EQ(req.serialize(xml, true), 0);
-    EXPECT_EQ(xml, "<EVGui_ClientNameControlReq><processinginstructioninfo><properties name=\"exitval\" value=\"0\" />"
-                   "<locale locale=\"1033\" /></processinginstructioninfo></EVGui_ClientNameControlReq>");
+    EXPECT_EQ(xml,
+              "<EVGui_ClientNameControlReq><processinginstructioninfo><properties name=\"exitval\" value=\"0\" />"
+              "<locale locale=\"1033\" /></processinginstructioninfo></EVGui_ClientNameControlReq>");
     EXPECT_EQ(roundTrip(req), req);
 }
 

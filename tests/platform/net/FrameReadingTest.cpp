@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <chrono>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -48,7 +48,8 @@ TEST_F(FrameReading, ADripIsCutAtTheWholeFrameLimit) {
     const std::string start = header(1000);
     ASSERT_TRUE(writer.sendAll(start.data(), start.size()));
     std::thread drip([&] {
-        for (int i = 0; i < 100 && writer.sendAll("x", 1); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 100 && writer.sendAll("x", 1); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     });
     // Each byte comes well within the progress time-out; the frame never ends in time.
     EXPECT_EQ(readFrame(reader, got, payload, FrameDeadlines{1000, 500, 200}), FrameReadStatus::Stalled);

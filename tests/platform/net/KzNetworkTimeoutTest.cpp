@@ -48,7 +48,8 @@ bool answerArrives(int timeoutSeconds, int delayMs) {
 // Seconds whose milliseconds do not fit an int (4294968 s would wrap to
 // 704 ms), and negative time-outs, which wait without limit.
 TEST(CKzNetworkTimeout, LongAndUnlimitedTimeOutsWaitForALateAnswer) {
-    for (int timeoutSeconds : {4294968, INT_MAX, -1}) EXPECT_TRUE(answerArrives(timeoutSeconds, 1000)) << timeoutSeconds;
+    for (int timeoutSeconds : {4294968, INT_MAX, -1})
+        EXPECT_TRUE(answerArrives(timeoutSeconds, 1000)) << timeoutSeconds;
 }
 
 TEST(CKzNetworkTimeout, ShortTimeOutGivesUpWithNoData) {

@@ -43,8 +43,8 @@ TEST(NetEncodeDecode, HeaderAndSingleRepliesDecodeInPlace) {
 
 TEST(NetEncodeDecode, ChunksConvertTheirPrefixAndItemHeadersOnly) {
     std::string data = "\x01\x02\x03\x04";
-    std::string chunk = std::string(8, '\0') + be32(15522) + be32(2) + be32(15427) + be32(4) + data + be32(9002) +
-                        be32(0);
+    std::string chunk =
+        std::string(8, '\0') + be32(15522) + be32(2) + be32(15427) + be32(4) + data + be32(9002) + be32(0);
     const std::string wire = chunk;
     ASSERT_EQ(decode(NetXdr::kChunk, chunk), 1);
     EXPECT_EQ(host32(chunk, 8), 15522u);
@@ -65,7 +65,7 @@ TEST(NetEncodeDecode, ShortBuffersAndUnknownTypesFail) {
         {NetXdr::kHeader, std::string(7, '\0')},
         {NetXdr::kVolumeGuidReply, std::string(7, '\0')},
         {NetXdr::kChunk, std::string(15, '\0')},
-        {NetXdr::kLastChunk, std::string(8, '\0') + be32(1) + be32(1) + be32(9002)},             // item header cut
+        {NetXdr::kLastChunk, std::string(8, '\0') + be32(1) + be32(1) + be32(9002)},              // item header cut
         {NetXdr::kDataMessage, std::string(8, '\0') + be32(1) + be32(1) + be32(9002) + be32(5)},  // data missing
         {4711, "anything"},
     };

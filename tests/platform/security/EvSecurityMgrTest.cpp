@@ -26,7 +26,8 @@ TEST_F(EvSecurityMgrTest, DecidesFromUsersGroupsRolesAndAssociations) {
         {"another Halvorn", [](EvSecurityMgr& s) { return s.canManageClient(10, 3, 5); }, 0},
         {"not above the association", [](EvSecurityMgr& s) { return s.canManageRarazize(10, 2); }, 0},
         {"through a group", [](EvSecurityMgr& s) { return s.canManageRarazize(12, 2); }, 1},
-        {"capability bits of a role", [](EvSecurityMgr& s) { return s.canManageApplication(12, 2, 8, 33, 0, 0, 0); }, 1},
+        {"capability bits of a role", [](EvSecurityMgr& s) { return s.canManageApplication(12, 2, 8, 33, 0, 0, 0); },
+         1},
         {"owner row", [](EvSecurityMgr& s) { return s.canManageClient(13, 2, 7); }, 1},
         {"owner row covers below", [](EvSecurityMgr& s) { return s.canManageApplication(13, 2, 7, 33, 0, 0, 0); }, 1},
         {"owner of another client", [](EvSecurityMgr& s) { return s.canManageClient(13, 2, 8); }, 0},
@@ -59,7 +60,8 @@ TEST_F(EvSecurityMgrTest, RefusalsNameTheUserTheRightAndTheEntity) {
     EXPECT_EQ(security.getResponseString(),
               "User [alice] does not have the right to [Agent Management] on [Client [6] Agent [33]]");
     EXPECT_EQ(security.canManageRarazize(16, 2), 0);
-    EXPECT_EQ(security.getResponseString(), "User [%s%n] does not have the right to [Administrative Management] on [Halvorn [2]]");
+    EXPECT_EQ(security.getResponseString(),
+              "User [%s%n] does not have the right to [Administrative Management] on [Halvorn [2]]");
     EXPECT_EQ(security.canManageRarazize(11, 2), 0);
     EXPECT_EQ(security.getResponseString(), "User [bob] is disabled");
 }
@@ -134,7 +136,7 @@ TEST_F(EvSecurityMgrTest, PermissionsOnAnEntityPath) {
         bool allowed = !c.expected;
         const auto& p = c.pairs;
         EXPECT_EQ(security.hasPermissionForUserOnEntity(allowed, c.permission, c.user, p[0], p[1], p[2], p[3], p[4],
-                                                         p[5], p[6], p[7], p[8], p[9]),
+                                                        p[5], p[6], p[7], p[8], p[9]),
                   0)
             << c.what;
         EXPECT_EQ(allowed, c.expected) << c.what << ": " << security.getErrorMessage();

@@ -34,7 +34,7 @@ TEST_F(Visibility, HidingAndTheAdministrators) {
     EXPECT_FALSE(check.isHideEnabled(1));
     EXPECT_FALSE(check.isHideEnabled(15));  // a group with all capabilities
     EXPECT_TRUE(check.isHideEnabled(10));
-    EXPECT_TRUE(check.isHideEnabled(11));   // disabled
+    EXPECT_TRUE(check.isHideEnabled(11));  // disabled
     EXPECT_TRUE(check.canSeeBackupSet(1, 99, 33, 1, 7));
     EXPECT_FALSE(check.canSeeClient(11, 5));  // a disabled user sees nothing
     EXPECT_FALSE(check.canSeeClient(16, 5));  // a user without grants

@@ -23,7 +23,8 @@ class OwnDefinitions : public ::testing::Test {
 protected:
     void SetUp() override {
         writeFile(m_defs.path() / "schema" / "b_rows.sql", "INSERT INTO Thing (id, name) VALUES (1, 'first');\n");
-        writeFile(m_defs.path() / "schema" / "a_thing.sql", "CREATE TABLE Thing (id INTEGER PRIMARY KEY, name TEXT);\n");
+        writeFile(m_defs.path() / "schema" / "a_thing.sql",
+                  "CREATE TABLE Thing (id INTEGER PRIMARY KEY, name TEXT);\n");
         writeFile(m_defs.path() / "procedures" / "ThingAdd.sql",
                   "INSERT INTO Thing (id, name) VALUES (?1, ?2);\n"
                   "SELECT id, name FROM Thing WHERE id = ?1;\n"
@@ -122,7 +123,8 @@ class ServerFunctions : public ServerDbTest {};
 TEST_F(ServerFunctions, ServerFunctionsAreAvailable) {
     std::vector<DbRow> rows;
     std::string error;
-    std::string sql = SqlDialect::rewrite("SELECT ISNULL(NULL, 3), LEN('ab  '), length(GETDATE()), length(GETUTCDATE())");
+    std::string sql =
+        SqlDialect::rewrite("SELECT ISNULL(NULL, 3), LEN('ab  '), length(GETDATE()), length(GETUTCDATE())");
     ASSERT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
     EXPECT_EQ(rows[0][0].asInt64(), 3);
     EXPECT_EQ(rows[0][1].asInt64(), 2);

@@ -7,14 +7,11 @@
 #include "platform/services/CertificateRecords.h"
 #include "platform/services/DatabaseAgentRecords.h"
 
-
 TEST(DatabaseAgentRecords, TimeZoneInfoIsZeroThroughout) {
     SIM_TimeZoneInfo_t info;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(info.standardName);
-    for (size_t i = 0; i < sizeof info.standardName; ++i)
-        ASSERT_EQ(bytes[i], 0);
-    for (char c : info.daylightName)
-        ASSERT_EQ(c, 0);
+    for (size_t i = 0; i < sizeof info.standardName; ++i) ASSERT_EQ(bytes[i], 0);
+    for (char c : info.daylightName) ASSERT_EQ(c, 0);
     EXPECT_EQ(info.bias, 0);
     EXPECT_EQ(info.standardDate.milliseconds, 0);
     EXPECT_EQ(info.daylightDate.year, 0);
@@ -39,16 +36,14 @@ TEST(DatabaseAgentRecords, OtherAgentsStartEmpty) {
     EXPECT_STREQ(tableSpace.tableSpaceName, "");
     EXPECT_STREQ(tableSpace.shortText, "");
     mysqlInitData_t mysql;
-    for (void* p : mysql.pointers)
-        EXPECT_EQ(p, nullptr);
+    for (void* p : mysql.pointers) EXPECT_EQ(p, nullptr);
     EXPECT_EQ(mysql.context, nullptr);
     EXPECT_EQ(Db2discover_t().value, 0);
 }
 
 TEST(CalendarRecords, DefaultsAreZeroAndCopiesAreEqual) {
     CustomCalendarMonthInfo month;
-    for (int64_t v : month.values)
-        EXPECT_EQ(v, 0);
+    for (int64_t v : month.values) EXPECT_EQ(v, 0);
     month.values[6] = 31;
     CustomCalendarMonthInfo monthCopy(month);
     EXPECT_EQ(std::memcmp(monthCopy.values, month.values, sizeof month.values), 0);

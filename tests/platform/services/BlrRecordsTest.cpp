@@ -16,12 +16,13 @@ TEST(BlrUUID, NullUntilBuiltFromText) {
 }
 
 TEST(BlrUUID, MalformedTextGivesTheNullIdentifier) {
-    const char* texts[] = {"", "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f",
+    const char* texts[] = {"",
+                           "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f",
                            "0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8fg",
                            "0a1b2c3d4e5f-6071-8293-a4b5c6d7e8f9a",
-                           "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9", "not a uuid"};
-    for (const char* text : texts)
-        EXPECT_TRUE(BlrUUID(text).empty()) << text;
+                           "{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9",
+                           "not a uuid"};
+    for (const char* text : texts) EXPECT_TRUE(BlrUUID(text).empty()) << text;
 }
 
 TEST(BlrPairProps, ConstructorGivesTheRecoveryDefaults) {

@@ -20,8 +20,7 @@ TEST(IHJSGenericMessage, PairAndArgumentLookups) {
         const char* key;
         const char* value;
     } texts[] = {{"name", "first"}, {"Name", ""}, {"other", ""}, {"missing", ""}, {"count", ""}};
-    for (const TextCase& c : texts)
-        EXPECT_EQ(message.getStringArg(c.key), c.value) << c.key;
+    for (const TextCase& c : texts) EXPECT_EQ(message.getStringArg(c.key), c.value) << c.key;
 
     struct IntCase {
         const char* key;

@@ -9,10 +9,10 @@ TEST(KZSQLDebugLevel, LevelAndFlagsShareOneWord) {
         unsigned long word;
         bool level1, level2, level3, network, dataStats;
     } cases[] = {
-        {0, false, false, false, false, false},  {1, true, false, false, false, false},
-        {2, false, true, false, false, false},   {3, false, false, true, false, false},
-        {6, false, true, false, true, false},    {9, true, false, false, false, true},
-        {15, false, false, true, true, true},    {12, false, false, false, true, true},
+        {0, false, false, false, false, false}, {1, true, false, false, false, false},
+        {2, false, true, false, false, false},  {3, false, false, true, false, false},
+        {6, false, true, false, true, false},   {9, true, false, false, false, true},
+        {15, false, false, true, true, true},   {12, false, false, false, true, true},
     };
     for (const Case& c : cases) {
         KZSQLDebugLevel debug;
@@ -48,10 +48,9 @@ TEST(KZSQLDatabase, SystemFlagsAreIndependentBits) {
         unsigned long flags;
         bool system, master, model, msdb;
     } cases[] = {
-        {0, false, false, false, false},  {1, true, false, false, false},
-        {4, false, true, false, false},   {5, true, true, false, false},
-        {16, false, false, true, false},  {32, false, false, false, true},
-        {0x35, true, true, true, true},   {0x4A, false, false, false, false},
+        {0, false, false, false, false}, {1, true, false, false, false},     {4, false, true, false, false},
+        {5, true, true, false, false},   {16, false, false, true, false},    {32, false, false, false, true},
+        {0x35, true, true, true, true},  {0x4A, false, false, false, false},
     };
     for (const Case& c : cases) {
         KZSQLDatabase database;

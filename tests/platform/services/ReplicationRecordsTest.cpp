@@ -20,8 +20,7 @@ TEST(ReplicationRecords, IdsThatAreNotGivenAreMinusOne) {
     EXPECT_EQ(policy.id5, -1);
 
     ReplicationVolumeV5Record_t volume;
-    for (int32_t id : volume.ids)
-        EXPECT_EQ(id, -1);
+    for (int32_t id : volume.ids) EXPECT_EQ(id, -1);
     EXPECT_EQ(volume.id11, -1);
     EXPECT_EQ(volume.int1, 0);
     EXPECT_TRUE(volume.text2.empty());

@@ -46,8 +46,7 @@ TEST(HuaweiValues, NamedValuesCarryTheArrayTexts) {
         {OBJECT_TYPE_LUN_GROUP, "256"},
         {OBJECT_TYPE_MAPPINGVIEW, "245"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.value.value(), c.text);
+    for (const Case& c : cases) EXPECT_EQ(c.value.value(), c.text);
 }
 
 TEST(HuaweiValues, ClearEmptiesAValue) {

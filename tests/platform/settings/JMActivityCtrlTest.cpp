@@ -9,13 +9,15 @@ namespace {
 
 class ActivityControl : public ServerDbTest {
 protected:
-    static void row(long long client, long long appType, long long activity, long long enabled, long long reEnable = 0) {
+    static void row(long long client, long long appType, long long activity, long long enabled,
+                    long long reEnable = 0) {
         std::string error;
-        ASSERT_EQ(dbExecute(nullptr,
-                            "INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled, reEnableTime) "
-                            "VALUES (?1, ?2, ?3, ?4, ?5)",
-                            {client, appType, activity, enabled, reEnable}, &error),
-                  0)
+        ASSERT_EQ(
+            dbExecute(nullptr,
+                      "INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled, reEnableTime) "
+                      "VALUES (?1, ?2, ?3, ?4, ?5)",
+                      {client, appType, activity, enabled, reEnable}, &error),
+            0)
             << error;
     }
     static bool server(unsigned long activity) {
@@ -39,11 +41,11 @@ protected:
 
 TEST_F(ActivityControl, EnabledUnlessALevelAboveSwitchesItOff) {
     const long long now = std::time(nullptr);
-    row(0, 0, 1, 0);                 // backups off Halvorn-wide
-    row(0, 0, 2, 0, now - 60);       // restores were off until a minute ago
-    row(5, 0, 3, 0);                 // client 5 switches activity 3 off
-    row(6, 33, 4, 0, now + 3600);    // agent 33 of client 6 is off for another hour
-    row(6, 0, 5, 1);                 // an enabled row changes nothing
+    row(0, 0, 1, 0);               // backups off Halvorn-wide
+    row(0, 0, 2, 0, now - 60);     // restores were off until a minute ago
+    row(5, 0, 3, 0);               // client 5 switches activity 3 off
+    row(6, 33, 4, 0, now + 3600);  // agent 33 of client 6 is off for another hour
+    row(6, 0, 5, 1);               // an enabled row changes nothing
     EXPECT_FALSE(server(1));
     EXPECT_TRUE(server(2));
     EXPECT_TRUE(server(3));

@@ -89,8 +89,11 @@ TEST_F(KZGlobalParamTest, StoredTextsReadAsTheirType) {
         int boolResult;
         bool boolValue;
     } cases[] = {
-        {"12", 0, 12, 0, true},          {" 7\r\n", 0, 7, 0, true},     {"0", 0, 0, 0, false},
-        {"-3", 0, -3, 0, true},          {"true", KZGP_BAD_VALUE, 5, 0, true},
+        {"12", 0, 12, 0, true},
+        {" 7\r\n", 0, 7, 0, true},
+        {"0", 0, 0, 0, false},
+        {"-3", 0, -3, 0, true},
+        {"true", KZGP_BAD_VALUE, 5, 0, true},
         {"FALSE", KZGP_BAD_VALUE, 5, 0, false},
         {"", KZGP_BAD_VALUE, 5, KZGP_BAD_VALUE, true},
         {"12abc", KZGP_BAD_VALUE, 5, KZGP_BAD_VALUE, true},
@@ -123,9 +126,9 @@ TEST_F(KZGlobalParamTest, NamesIgnoreLetterCaseAndSetReplacesTheValue) {
 
     std::vector<DbRow> rows;
     std::string error;
-    ASSERT_EQ(dbQuery(nullptr, "SELECT created, modified FROM QZGlobalParam WHERE name = 'WebConsoleURL'", {}, &rows,
-                      &error),
-              0);
+    ASSERT_EQ(
+        dbQuery(nullptr, "SELECT created, modified FROM QZGlobalParam WHERE name = 'WebConsoleURL'", {}, &rows, &error),
+        0);
     EXPECT_GT(rows[0][0].asInt64(), 0);
     EXPECT_GE(rows[0][1].asInt64(), rows[0][0].asInt64());
 }
@@ -183,11 +186,9 @@ TEST_F(KZGlobalParamTest, ConcurrentWritersKeepOneRowPerName) {
     for (int t = 0; t < 4; ++t)
         writers.emplace_back([t] {
             KZGlobalParam own;
-            for (int i = 0; i < 20; ++i)
-                EXPECT_EQ(own.set("Shared", t * 100 + i), 0);
+            for (int i = 0; i < 20; ++i) EXPECT_EQ(own.set("Shared", t * 100 + i), 0);
         });
-    for (std::thread& writer : writers)
-        writer.join();
+    for (std::thread& writer : writers) writer.join();
     EXPECT_EQ(rowCount("Shared"), 1);
 }
 

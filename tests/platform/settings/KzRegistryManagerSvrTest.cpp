@@ -82,9 +82,10 @@ TEST_F(KzRegistryManagerSvrTest, RecordsEachKindOfDifference) {
     KzEntities::GenericEntity client = clientEntity(12);
     bool changed = false, removed = false;
     Diffs diffs;
-    ASSERT_EQ(saveFromCli(client, {appKey("EventManager", "nLogLevel", "5", "INTEGER"), appKey("Rarazize", "sName", "a")},
-                          diffs, changed, removed),
-              0);
+    ASSERT_EQ(
+        saveFromCli(client, {appKey("EventManager", "nLogLevel", "5", "INTEGER"), appKey("Rarazize", "sName", "a")},
+                    diffs, changed, removed),
+        0);
     EXPECT_TRUE(changed);
     EXPECT_FALSE(removed);
 
@@ -293,8 +294,7 @@ TEST(RegGuiDiff, DifferencesRenderFromTheCatalogue) {
     size_t i = 0;
     for (const auto& diff : diffs) {
         EvEvent event;
-        for (const std::string& text : diff.texts)
-            event << text;
+        for (const std::string& text : diff.texts) event << text;
         EXPECT_EQ(event.evPrintf(diff.messageId), expected[i++]);
     }
 }
