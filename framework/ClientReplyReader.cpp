@@ -149,6 +149,8 @@ void dispatch(const kzsReceiveRecord& record) {
 
 void decodeDataMessage(const kzsReceiveRecord& record) {
     if (!decodeMessage(record.message, record.length, NetXdr::kDataMessage, true)) return;
+    // The inner type is the body's third word; a shorter body has none to show.
+    if (word(record.message + 4) < 12) return;
     EvDebug::DebugLvl(kTag, 6, "MSG_CDR_DATA msgb->type = [%d]",
                       static_cast<int>(word(record.message + NetXdr::kHeaderSize + 8)));
 }
