@@ -75,21 +75,6 @@ static_assert(!HasSetValues<App_ReplicationGroup>::value && HasDataPtr<App_Repli
 static_assert(std::is_copy_constructible_v<AppGetClientListForDomainChange_t>);
 static_assert(std::is_copy_constructible_v<AppGetClientListByOQHostName_t>);
 
-struct TextForm {
-    std::string clause;
-    unsigned long reserve;
-};
-
-// The values clause and reserve a procedure formats from the arguments.
-template <class P, class... A>
-std::function<TextForm()> formOf(A... args) {
-    return [=] {
-        P procedure(nullptr);
-        procedure.setValues(args...);
-        return TextForm{procedure.getValuesClause(), procedure.getTextReserve()};
-    };
-}
-
 const std::string kHundred(100, 'x');
 
 }  // namespace
@@ -97,59 +82,67 @@ const std::string kHundred(100, 'x');
 TEST(AppClassFacts, TextFormsDoubleQuotesAndReserveFromTheEscapedText) {
     struct Case {
         const char* name;
-        std::function<TextForm()> form;
-        TextForm want;
+        std::function<ValuesForm()> form;
+        ValuesForm want;
     } cases[] = {
         {"AppMarkProviderForDelete",
-         formOf<AppMarkProviderForDelete>(1, 5, 0, 0, "", 0, ""),
+         valuesFormOf<AppMarkProviderForDelete>(1, 5, 0, 0, "", 0, ""),
          {"1,5,0,0,N'',0,N''", 86}},
         {"AppCompanyNameForEntity",
-         formOf<AppCompanyNameForEntity>("Associated Smart Client Group", 42),
+         valuesFormOf<AppCompanyNameForEntity>("Associated Smart Client Group", 42),
          {"'Associated Smart Client Group',42", 48}},
         {"AppUpdateCompanyPropWithRetireClientJobId",
-         formOf<AppUpdateCompanyPropWithRetireClientJobId>(7, 4294967296LL, 1),
+         valuesFormOf<AppUpdateCompanyPropWithRetireClientJobId>(7, 4294967296LL, 1),
          {"7,4294967296,1", 56}},
-        {"AppUpdateDeletedCompanyEntityNames", formOf<AppUpdateDeletedCompanyEntityNames>(7), {"7", 14}},
-        {"AppSetDeleteProcessedForCompany", formOf<AppSetDeleteProcessedForCompany>(7), {"7", 14}},
-        {"AppCleanupSettingsforDeletedCompany", formOf<AppCleanupSettingsforDeletedCompany>(7), {"7", 14}},
+        {"AppUpdateDeletedCompanyEntityNames", valuesFormOf<AppUpdateDeletedCompanyEntityNames>(7), {"7", 14}},
+        {"AppSetDeleteProcessedForCompany", valuesFormOf<AppSetDeleteProcessedForCompany>(7), {"7", 14}},
+        {"AppCleanupSettingsforDeletedCompany", valuesFormOf<AppCleanupSettingsforDeletedCompany>(7), {"7", 14}},
         {"AppCheckDeletedCompanyStoragePoliciesHasData",
-         formOf<AppCheckDeletedCompanyStoragePoliciesHasData>(7),
+         valuesFormOf<AppCheckDeletedCompanyStoragePoliciesHasData>(7),
          {"7", 14}},
         {"AppDeleteCompanyCredentialsAndKeyProviders",
-         formOf<AppDeleteCompanyCredentialsAndKeyProviders>(7),
+         valuesFormOf<AppDeleteCompanyCredentialsAndKeyProviders>(7),
          {"7", 14}},
-        {"AppDeleteNonDataBearingEntitiesOfCompany", formOf<AppDeleteNonDataBearingEntitiesOfCompany>(7), {"7", 14}},
-        {"AppIsDeletedCompanyRetireClientComplete", formOf<AppIsDeletedCompanyRetireClientComplete>(7), {"7", 14}},
+        {"AppDeleteNonDataBearingEntitiesOfCompany",
+         valuesFormOf<AppDeleteNonDataBearingEntitiesOfCompany>(7),
+         {"7", 14}},
+        {"AppIsDeletedCompanyRetireClientComplete",
+         valuesFormOf<AppIsDeletedCompanyRetireClientComplete>(7),
+         {"7", 14}},
         {"AppResetStoragePolicyOfDeletedCompanySubclient",
-         formOf<AppResetStoragePolicyOfDeletedCompanySubclient>(7),
+         valuesFormOf<AppResetStoragePolicyOfDeletedCompanySubclient>(7),
          {"7", 14}},
-        {"AppGetDeletedCompanyEntities", formOf<AppGetDeletedCompanyEntities>(42, 158, 0), {"42,158,0", 44}},
+        {"AppGetDeletedCompanyEntities", valuesFormOf<AppGetDeletedCompanyEntities>(42, 158, 0), {"42,158,0", 44}},
         {"AppGetEntityExtendedProp",
-         formOf<AppGetEntityExtendedProp>(kHundred.c_str(), "NULL", "NULL"),
+         valuesFormOf<AppGetEntityExtendedProp>(kHundred.c_str(), "NULL", "NULL"),
          {"'" + kHundred + "','NULL','NULL'", 122}},
         {"AppGetEntityExtendedProp quoted",
-         formOf<AppGetEntityExtendedProp>("<r a='1'/>", "NULL", "NULL"),
+         valuesFormOf<AppGetEntityExtendedProp>("<r a='1'/>", "NULL", "NULL"),
          {"'<r a=''1''/>','NULL','NULL'", 14 + 12 + 8}},
-        {"AppSetVMDeletionStatus", formOf<AppSetVMDeletionStatus>(3, "it's"), {"3,'it''s'", 19 + 5}},
-        {"AppSetVmCount", formOf<AppSetVmCount>(9, -4294967297LL), {"9,-4294967297", 41}},
-        {"AppGetMaxDataStoreDiskSpace", formOf<AppGetMaxDataStoreDiskSpace>(-1), {"-1", 14}},
-        {"AppGetCopyAppRegionMap", formOf<AppGetCopyAppRegionMap>(12), {"12", 14}},
-        {"AppGetVirtualApp", formOf<AppGetVirtualApp>(1, "<a/>"), {"1,'<a/>'", 19 + 4}},
-        {"AppGetPreviewInventoryListReq", formOf<AppGetPreviewInventoryListReq>(5, "3,4,11"), {"5,'3,4,11'", 19 + 6}},
-        {"AppSCGHandleReq", formOf<AppSCGHandleReq>(1, 2, "<q/>", "a = 'b'"), {"1,2,'<q/>',N'a = ''b'''", 40 + 4 + 9}},
+        {"AppSetVMDeletionStatus", valuesFormOf<AppSetVMDeletionStatus>(3, "it's"), {"3,'it''s'", 19 + 5}},
+        {"AppSetVmCount", valuesFormOf<AppSetVmCount>(9, -4294967297LL), {"9,-4294967297", 41}},
+        {"AppGetMaxDataStoreDiskSpace", valuesFormOf<AppGetMaxDataStoreDiskSpace>(-1), {"-1", 14}},
+        {"AppGetCopyAppRegionMap", valuesFormOf<AppGetCopyAppRegionMap>(12), {"12", 14}},
+        {"AppGetVirtualApp", valuesFormOf<AppGetVirtualApp>(1, "<a/>"), {"1,'<a/>'", 19 + 4}},
+        {"AppGetPreviewInventoryListReq",
+         valuesFormOf<AppGetPreviewInventoryListReq>(5, "3,4,11"),
+         {"5,'3,4,11'", 19 + 6}},
+        {"AppSCGHandleReq",
+         valuesFormOf<AppSCGHandleReq>(1, 2, "<q/>", "a = 'b'"),
+         {"1,2,'<q/>',N'a = ''b'''", 40 + 4 + 9}},
         {"AppSetClientGroupGlobalFilters",
-         formOf<AppSetClientGroupGlobalFilters>("<f/>", 8, 0, 1, 0, "", 1),
+         valuesFormOf<AppSetClientGroupGlobalFilters>("<f/>", 8, 0, 1, 0, "", 1),
          {"'<f/>',8,0,1,0,N'',1", 85 + 4}},
         {"AppGetServerList",
-         formOf<AppGetServerList>(1LL << 40, 0, 1, 0, 30, "", 0, "4,5"),
+         valuesFormOf<AppGetServerList>(1LL << 40, 0, 1, 0, 30, "", 0, "4,5"),
          {"1099511627776,0,1,0,30,'',0,'4,5'", 111 + 3}},
-        {"AppGetFWPushClientList", formOf<AppGetFWPushClientList>(12), {"12", 14}},
-        {"AppGetVMorPMAssociation", formOf<AppGetVMorPMAssociation>(4, 1), {"4,1", 29}},
+        {"AppGetFWPushClientList", valuesFormOf<AppGetFWPushClientList>(12), {"12", 14}},
+        {"AppGetVMorPMAssociation", valuesFormOf<AppGetVMorPMAssociation>(4, 1), {"4,1", 29}},
     };
     for (int newBase : {0, 1}) {
         DBtable::b_newDBBase = newBase;
         for (const Case& c : cases) {
-            TextForm got = c.form();
+            ValuesForm got = c.form();
             EXPECT_EQ(got.clause, c.want.clause) << c.name << " mode " << newBase;
             EXPECT_EQ(got.reserve, c.want.reserve) << c.name << " mode " << newBase;
         }

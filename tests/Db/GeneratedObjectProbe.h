@@ -33,3 +33,19 @@ std::function<std::string()> clauseOf(A... args) {
         return procedure.getValuesClause();
     };
 }
+
+// The values clause and the reserve of its text form.
+struct ValuesForm {
+    std::string clause;
+    unsigned long reserve;
+};
+
+// The values clause and reserve a procedure formats from the given arguments.
+template <class P, class... A>
+std::function<ValuesForm()> valuesFormOf(A... args) {
+    return [=] {
+        P procedure(nullptr);
+        procedure.setValues(args...);
+        return ValuesForm{procedure.getValuesClause(), procedure.getTextReserve()};
+    };
+}

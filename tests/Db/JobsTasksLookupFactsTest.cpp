@@ -106,20 +106,6 @@ int fillAndDestroy(const DbObjectDesc& desc) {
     return owned;
 }
 
-struct TextForm {
-    std::string clause;
-    unsigned long reserve;
-};
-
-template <class P, class... A>
-std::function<TextForm()> formOf(A... args) {
-    return [=] {
-        P object(nullptr);
-        object.setValues(args...);
-        return TextForm{object.getValuesClause(), object.getTextReserve()};
-    };
-}
-
 }  // namespace
 
 TEST(JobsTasksLookupFacts, TablesKeysOrderAndForeignKeys) {
@@ -352,38 +338,40 @@ TEST(JobsTasksLookupFacts, TextFormsOfTheInputs) {
     const std::string doubled = std::string(90, 'x') + std::string(20, '\'');
     struct Case {
         const char* name;
-        std::function<TextForm()> form;
+        std::function<ValuesForm()> form;
         std::string clause;
         unsigned long reserve;
     } cases[] = {
-        {"director", formOf<SchedComplianceDirector>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'", 135},
-        {"director list", formOf<SchedGetComplianceDirectorList>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'", 135},
-        {"director detail", formOf<SchedGetComplianceDirectorDetail>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'",
+        {"director", valuesFormOf<SchedComplianceDirector>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'", 135},
+        {"director list", valuesFormOf<SchedGetComplianceDirectorList>(1, 2, hundred.c_str()), "1,2,N'" + hundred + "'",
          135},
-        {"director delete", formOf<SchedDeleteComplianceDirectorList>(1, 2, hundred.c_str()), "1,2,'" + hundred + "'",
-         134},
-        {"job options", formOf<SchedInsertComplianceJobOptions>(1, hundred.c_str()), "1,'" + hundred + "'", 119},
-        {"director quotes", formOf<SchedComplianceDirector>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'", 145},
-        {"director list quotes", formOf<SchedGetComplianceDirectorList>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'",
-         145},
-        {"director detail quotes", formOf<SchedGetComplianceDirectorDetail>(1, 2, quoted.c_str()),
+        {"director detail", valuesFormOf<SchedGetComplianceDirectorDetail>(1, 2, hundred.c_str()),
+         "1,2,N'" + hundred + "'", 135},
+        {"director delete", valuesFormOf<SchedDeleteComplianceDirectorList>(1, 2, hundred.c_str()),
+         "1,2,'" + hundred + "'", 134},
+        {"job options", valuesFormOf<SchedInsertComplianceJobOptions>(1, hundred.c_str()), "1,'" + hundred + "'", 119},
+        {"director quotes", valuesFormOf<SchedComplianceDirector>(1, 2, quoted.c_str()), "1,2,N'" + doubled + "'", 145},
+        {"director list quotes", valuesFormOf<SchedGetComplianceDirectorList>(1, 2, quoted.c_str()),
          "1,2,N'" + doubled + "'", 145},
-        {"director delete quotes", formOf<SchedDeleteComplianceDirectorList>(1, 2, quoted.c_str()),
+        {"director detail quotes", valuesFormOf<SchedGetComplianceDirectorDetail>(1, 2, quoted.c_str()),
+         "1,2,N'" + doubled + "'", 145},
+        {"director delete quotes", valuesFormOf<SchedDeleteComplianceDirectorList>(1, 2, quoted.c_str()),
          "1,2,'" + doubled + "'", 144},
-        {"job options quotes", formOf<SchedInsertComplianceJobOptions>(1, quoted.c_str()), "1,'" + doubled + "'", 129},
-        {"run times", formOf<TM_ResetRunTimesForClient>(0, 42), "0,42", 29},
-        {"visibility", formOf<JMCheckUserJobVisibilityV2>(2, 9, "<Users><User Id=\"5\" /></Users>"),
+        {"job options quotes", valuesFormOf<SchedInsertComplianceJobOptions>(1, quoted.c_str()), "1,'" + doubled + "'",
+         129},
+        {"run times", valuesFormOf<TM_ResetRunTimesForClient>(0, 42), "0,42", 29},
+        {"visibility", valuesFormOf<JMCheckUserJobVisibilityV2>(2, 9, "<Users><User Id=\"5\" /></Users>"),
          "2,9,'<Users><User Id=\"5\" /></Users>'", 64},
-        {"reference copy", formOf<JMPopulateReferenceCopyInfo>(-2147483647 - 1, -2147483647 - 1, 0),
+        {"reference copy", valuesFormOf<JMPopulateReferenceCopyInfo>(-2147483647 - 1, -2147483647 - 1, 0),
          "-2147483648,-2147483648,0", 44},
-        {"pluggable databases", formOf<GetOraPDBs>(3, 1700000000, 0, 5, "O'DB"), "3,1700000000,0,5,'O''DB'", 69},
-        {"table spaces", formOf<GetOraTableSpace>(3, 4, 1700000000, 1), "3,4,1700000000,1", 59},
-        {"documentation", formOf<GetDocumentationLink>(0), "0", 14},
-        {"datastores", formOf<GetLunstedDatastoreInfo>("<a b='1'/>"), "'<a b=''1''/>'", 16},
-        {"mailbox", formOf<GetMailboxAppIdsForAddin>("<a b='1'/>", 7), "'<a b=''1''/>',7", 31},
+        {"pluggable databases", valuesFormOf<GetOraPDBs>(3, 1700000000, 0, 5, "O'DB"), "3,1700000000,0,5,'O''DB'", 69},
+        {"table spaces", valuesFormOf<GetOraTableSpace>(3, 4, 1700000000, 1), "3,4,1700000000,1", 59},
+        {"documentation", valuesFormOf<GetDocumentationLink>(0), "0", 14},
+        {"datastores", valuesFormOf<GetLunstedDatastoreInfo>("<a b='1'/>"), "'<a b=''1''/>'", 16},
+        {"mailbox", valuesFormOf<GetMailboxAppIdsForAddin>("<a b='1'/>", 7), "'<a b=''1''/>',7", 31},
     };
     for (const Case& c : cases) {
-        TextForm got = c.form();
+        ValuesForm got = c.form();
         EXPECT_EQ(got.clause, c.clause) << c.name;
         EXPECT_EQ(got.reserve, c.reserve) << c.name;
     }
@@ -396,28 +384,29 @@ TEST(JobsTasksLookupFacts, QueryBatchesAndTheirReserves) {
     };
     struct Case {
         const char* name;
-        std::function<TextForm()> form;
+        std::function<ValuesForm()> form;
         std::string text;
         unsigned long reserve;
     } cases[] = {
-        {"task names", formOf<TMGetTaskNSubtaskname>(7), batch(TMGetTaskNSubtaskname_desc.queryTemplate, "%d", "7"),
-         924},
-        {"repsets", formOf<GetAllRepSetsForDestHost>(7), batch(GetAllRepSetsForDestHost_desc.queryTemplate, "%d", "7"),
+        {"task names", valuesFormOf<TMGetTaskNSubtaskname>(7),
+         batch(TMGetTaskNSubtaskname_desc.queryTemplate, "%d", "7"), 924},
+        {"repsets", valuesFormOf<GetAllRepSetsForDestHost>(7),
+         batch(GetAllRepSetsForDestHost_desc.queryTemplate, "%d", "7"),
          2u * (GetAllRepSetsForDestHost_desc.templateLength + 12)},
-        {"drives", formOf<GetFLRDestinationDrivesOnClient>(7),
+        {"drives", valuesFormOf<GetFLRDestinationDrivesOnClient>(7),
          batch(GetFLRDestinationDrivesOnClient_desc.queryTemplate, "'%d'", "'7'"),
          2u * (GetFLRDestinationDrivesOnClient_desc.templateLength + 12)},
-        {"consistency points", formOf<GetConsistencyPointsBackupSetForFLR>(7, 8),
+        {"consistency points", valuesFormOf<GetConsistencyPointsBackupSetForFLR>(7, 8),
          batch(batch(GetConsistencyPointsBackupSetForFLR_desc.queryTemplate, "%d", "7"), "%d", "8"),
          2u * (GetConsistencyPointsBackupSetForFLR_desc.templateLength + 24)},
         // The server name's quotes are doubled inside its literal, and it adds its length only.
-        {"databases", formOf<GetHalvornDbList>("O'Brien"), batch(GetHalvornDbList_desc.queryTemplate, "%s", "O''Brien"),
-         2u * (GetHalvornDbList_desc.templateLength + 8)},
-        {"amazon", formOf<GetAmazonClientsWithoutArray>(), GetAmazonClientsWithoutArray_desc.queryTemplate,
+        {"databases", valuesFormOf<GetHalvornDbList>("O'Brien"),
+         batch(GetHalvornDbList_desc.queryTemplate, "%s", "O''Brien"), 2u * (GetHalvornDbList_desc.templateLength + 8)},
+        {"amazon", valuesFormOf<GetAmazonClientsWithoutArray>(), GetAmazonClientsWithoutArray_desc.queryTemplate,
          2u * GetAmazonClientsWithoutArray_desc.templateLength},
     };
     for (const Case& c : cases) {
-        TextForm got = c.form();
+        ValuesForm got = c.form();
         EXPECT_EQ(got.clause, c.text) << c.name;
         EXPECT_EQ(got.reserve, c.reserve) << c.name;
     }

@@ -78,20 +78,6 @@ ProcedureFacts factsOf(const DbObjectDesc& desc) {
 
 #define FACTS(P) #P, [] { return factsOf<P>(P##_desc); }
 
-struct TextForm {
-    std::string clause;
-    unsigned long reserve;
-};
-
-template <class P, class... A>
-std::function<TextForm()> formOf(A... args) {
-    return [=] {
-        P procedure(nullptr);
-        procedure.setValues(args...);
-        return TextForm{procedure.getValuesClause(), procedure.getTextReserve()};
-    };
-}
-
 }  // namespace
 
 TEST(MediaStorageProcedureFacts, NamesTagsSchemasAndReserves) {
@@ -206,44 +192,47 @@ TEST(MediaStorageProcedureFacts, TextFormsOfTheInputs) {
     const int least = -2147483647 - 1;
     struct Case {
         const char* name;
-        std::function<TextForm()> form;
+        std::function<ValuesForm()> form;
         std::string clause;
         unsigned long reserve;
     } cases[] = {
-        {"MM_SMXMLGetArrayDetails empty", formOf<MM_SMXMLGetArrayDetails>("", 5), "'',5", 19},
-        {"MM_SMGetArrayControllers", formOf<MM_SMGetArrayControllers>(7, 0, 0, 0, 0, 0, ""), "7,0,0,0,0,0,''", 94},
-        {"SMDeconfigArrayEntries", formOf<SMDeconfigArrayEntries>(least, least), min + "," + min, 29},
+        {"MM_SMXMLGetArrayDetails empty", valuesFormOf<MM_SMXMLGetArrayDetails>("", 5), "'',5", 19},
+        {"MM_SMGetArrayControllers", valuesFormOf<MM_SMGetArrayControllers>(7, 0, 0, 0, 0, 0, ""), "7,0,0,0,0,0,''",
+         94},
+        {"SMDeconfigArrayEntries", valuesFormOf<SMDeconfigArrayEntries>(least, least), min + "," + min, 29},
         {"SMUpdateControlHostUniqueId quotes",
-         formOf<SMUpdateControlHostUniqueId>("<Alias Name = \"O'Neil\" Type = \"1\" />"),
+         valuesFormOf<SMUpdateControlHostUniqueId>("<Alias Name = \"O'Neil\" Type = \"1\" />"),
          "'<Alias Name = \"O''Neil\" Type = \"1\" />'", 41},
-        {"SMGetArrayStoragePools", formOf<SMGetArrayStoragePools>(1, least), "1," + min, 29},
-        {"SMGetArrayVolumes", formOf<SMGetArrayVolumes>(least, least, least), min + "," + min + "," + min, 44},
-        {"SMGetArrayClientVolumes empty", formOf<SMGetArrayClientVolumes>(1, 2, 3, "", 1), "1,2,3,N'',1", 65},
-        {"SMGetArrayDataStores empty", formOf<SMGetArrayDataStores>(""), "''", 4},
-        {"ArchSetCopyAppRegionMap", formOf<ArchSetCopyAppRegionMap>(4, "<a n='1'/>"), "4,'<a n=''1''/>'", 31},
-        {"ArchDeleteIndexingAFOnDeletingBackupSet empty", formOf<ArchDeleteIndexingAFOnDeletingBackupSet>("", 0),
+        {"SMGetArrayStoragePools", valuesFormOf<SMGetArrayStoragePools>(1, least), "1," + min, 29},
+        {"SMGetArrayVolumes", valuesFormOf<SMGetArrayVolumes>(least, least, least), min + "," + min + "," + min, 44},
+        {"SMGetArrayClientVolumes empty", valuesFormOf<SMGetArrayClientVolumes>(1, 2, 3, "", 1), "1,2,3,N'',1", 65},
+        {"SMGetArrayDataStores empty", valuesFormOf<SMGetArrayDataStores>(""), "''", 4},
+        {"ArchSetCopyAppRegionMap", valuesFormOf<ArchSetCopyAppRegionMap>(4, "<a n='1'/>"), "4,'<a n=''1''/>'", 31},
+        {"ArchDeleteIndexingAFOnDeletingBackupSet empty", valuesFormOf<ArchDeleteIndexingAFOnDeletingBackupSet>("", 0),
          "N'',0", 20},
-        {"ArchCheckDataAcessNodeConfigurationAllowed", formOf<ArchCheckDataAcessNodeConfigurationAllowed>("'"), "''''",
-         6},
-        {"MM_SMGetSnapsOfSnapBackup empty", formOf<MM_SMGetSnapsOfSnapBackup>("", 7), "'',7", 19},
-        {"MM_SMGetSnapShotsForBackupSet", formOf<MM_SMGetSnapShotsForBackupSet>("<r/>", 3, 0), "'<r/>',3,0", 38},
-        {"MM_SMGetSnapMirrorCopyList negative", formOf<MM_SMGetSnapMirrorCopyList>(least, -1), min + ",-1", 29},
-        {"ArchViewCloudSnaps instance only", formOf<ArchViewCloudSnaps>(5, 0, 0, 0, 0, 0, 0, "", ""),
+        {"ArchCheckDataAcessNodeConfigurationAllowed", valuesFormOf<ArchCheckDataAcessNodeConfigurationAllowed>("'"),
+         "''''", 6},
+        {"MM_SMGetSnapsOfSnapBackup empty", valuesFormOf<MM_SMGetSnapsOfSnapBackup>("", 7), "'',7", 19},
+        {"MM_SMGetSnapShotsForBackupSet", valuesFormOf<MM_SMGetSnapShotsForBackupSet>("<r/>", 3, 0), "'<r/>',3,0", 38},
+        {"MM_SMGetSnapMirrorCopyList negative", valuesFormOf<MM_SMGetSnapMirrorCopyList>(least, -1), min + ",-1", 29},
+        {"ArchViewCloudSnaps instance only", valuesFormOf<ArchViewCloudSnaps>(5, 0, 0, 0, 0, 0, 0, "", ""),
          "5,0,0,0,0,0,0,N'',N''", 116},
-        {"ArchViewCloudSnaps names", formOf<ArchViewCloudSnaps>(5, 6, 1, 2, 100, 200, 3, "db's", ""),
+        {"ArchViewCloudSnaps names", valuesFormOf<ArchViewCloudSnaps>(5, 6, 1, 2, 100, 200, 3, "db's", ""),
          "5,6,1,2,100,200,3,N'db''s',N''", 121},
-        {"MMOnAddClientGrpPowerMgmt empty", formOf<MMOnAddClientGrpPowerMgmt>(12, 1, ""), "12,1,''", 34},
-        {"MMOnRemoveClientGrpPowerMgmt empty", formOf<MMOnRemoveClientGrpPowerMgmt>(12, ""), "12,''", 19},
-        {"MMGetCloudControllerListForCloudBZ", formOf<MMGetCloudControllerListForCloudBZ>(0, 28, 5), "0,28,5", 44},
-        {"MMGetMagLibVolReconResult 100", formOf<MMGetMagLibVolReconResult>(0, 9, 4, hundred.c_str(), 0),
+        {"MMOnAddClientGrpPowerMgmt empty", valuesFormOf<MMOnAddClientGrpPowerMgmt>(12, 1, ""), "12,1,''", 34},
+        {"MMOnRemoveClientGrpPowerMgmt empty", valuesFormOf<MMOnRemoveClientGrpPowerMgmt>(12, ""), "12,''", 19},
+        {"MMGetCloudControllerListForCloudBZ", valuesFormOf<MMGetCloudControllerListForCloudBZ>(0, 28, 5), "0,28,5",
+         44},
+        {"MMGetMagLibVolReconResult 100", valuesFormOf<MMGetMagLibVolReconResult>(0, 9, 4, hundred.c_str(), 0),
          "0,9,4,'" + hundred + "',0", 164},
-        {"MMGetMagLibVolReconResult quote", formOf<MMGetMagLibVolReconResult>(0, 9, 3, "a'b", 0), "0,9,3,'a''b',0", 68},
-        {"MMS2CanDeconfigureNASClient", formOf<MMS2CanDeconfigureNASClient>(33, 1), "33,1", 29},
-        {"MMSummPageGetDresmond", formOf<MMSummPageGetDresmond>(1, 0), "1,0", 29},
+        {"MMGetMagLibVolReconResult quote", valuesFormOf<MMGetMagLibVolReconResult>(0, 9, 3, "a'b", 0),
+         "0,9,3,'a''b',0", 68},
+        {"MMS2CanDeconfigureNASClient", valuesFormOf<MMS2CanDeconfigureNASClient>(33, 1), "33,1", 29},
+        {"MMSummPageGetDresmond", valuesFormOf<MMSummPageGetDresmond>(1, 0), "1,0", 29},
     };
     for (DBtable::b_newDBBase = 1; DBtable::b_newDBBase >= 0; --DBtable::b_newDBBase) {
         for (const Case& c : cases) {
-            TextForm got = c.form();
+            ValuesForm got = c.form();
             EXPECT_EQ(got.clause, c.clause) << c.name << ", layer " << DBtable::b_newDBBase;
             EXPECT_EQ(got.reserve, c.reserve) << c.name << ", layer " << DBtable::b_newDBBase;
             EXPECT_LE(got.clause.size(), got.reserve) << c.name;
