@@ -53,8 +53,8 @@ private:
 };
 
 // What a connection reads can have changed since an earlier stamp only when
-// the stamps differ: a write through the connection, a commit of another
-// connection or a schema change moves one of the numbers.
+// the stamps differ: a write through the connection, a commit (its own or
+// another connection's) or a schema change moves one of the numbers.
 struct DbReadStamp {
     uint64_t connection = 0;
     long long ownChanges = -1, rollbacks = -1, dataVersion = -1, schemaVersion = -1;
