@@ -4,6 +4,8 @@
 
 #include "platform/db/DbGenerated.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -48,4 +50,20 @@ std::function<ValuesForm()> valuesFormOf(A... args) {
         procedure.setValues(args...);
         return ValuesForm{procedure.getValuesClause(), procedure.getTextReserve()};
     };
+}
+
+// One row of a table of text forms: the clause and reserve a call gives.
+struct ValuesFormCase {
+    const char* name;
+    std::function<ValuesForm()> form;
+    std::string clause;
+    unsigned long reserve;
+};
+
+inline void expectValuesForms(const std::vector<ValuesFormCase>& cases) {
+    for (const ValuesFormCase& c : cases) {
+        ValuesForm form = c.form();
+        EXPECT_EQ(form.clause, c.clause) << c.name;
+        EXPECT_EQ(form.reserve, c.reserve) << c.name;
+    }
 }
