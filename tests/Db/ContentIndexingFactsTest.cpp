@@ -21,6 +21,7 @@
 #include "Db/Proc/Qr8PerformTagDelete.h"
 #include "Db/Proc/Qr8PerformTagOperation.h"
 #include "Db/Tbl/Qr8SearchServerCoreInfo.h"
+#include "tests/Db/BoundForms.h"
 #include "tests/Db/SeededDb.h"
 #include "tests/Db/TableFacts.h"
 

@@ -11,6 +11,7 @@
 #include "Db/Tbl/HJMDisabledEntities.h"
 #include "Db/Tbl/HJMMergeEntityMapXML.h"
 #include "platform/db/DBtran.h"
+#include "tests/Db/BoundForms.h"
 #include "tests/Db/SeededDb.h"
 #include "tests/Db/TableFacts.h"
 

@@ -13,6 +13,7 @@
 #include "Db/Proc/LMIsSubclientAssociatedWithMonitoringPolicy.h"
 #include "Db/Proc/disabledJobsForBackupCopyByAppId.h"
 #include "platform/db/DBtran.h"
+#include "tests/Db/BoundForms.h"
 #include "tests/Db/SeededDb.h"
 #include "tests/Db/TableFacts.h"
 
