@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -49,3 +50,13 @@ std::function<ValuesForm()> valuesFormOf(A... args) {
         return ValuesForm{procedure.getValuesClause(), procedure.getTextReserve()};
     };
 }
+
+// Whether a generated class offers getDataPtr() and setValues.
+template <class T, class = void>
+struct HasDataPtr : std::false_type {};
+template <class T>
+struct HasDataPtr<T, std::void_t<decltype(&T::getDataPtr)>> : std::true_type {};
+template <class T, class = void>
+struct HasSetValues : std::false_type {};
+template <class T>
+struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
