@@ -95,18 +95,18 @@ void runProcedure(benchmark::State& state, Make make) {
     state.SetItemsProcessed(state.iterations() * kClients);
 }
 
-void BM_JovObjectsForUserWrapper(benchmark::State& state) {
+void securityJovObjectsForUserWrapper(benchmark::State& state) {
     runProcedure<Sec_getJovObjectsForUserWrapper>(
         state, [](Sec_getJovObjectsForUserWrapper& p) { p.setValues(kUser, 3, 0, 1); });
 }
 
-void BM_ClientListDontHaveCap(benchmark::State& state) {
+void securityClientListDontHaveCap(benchmark::State& state) {
     runProcedure<Sec_getClientListDontHaveCap>(
         state, [](Sec_getClientListDontHaveCap& p) { p.setValues(kUser, 2, clientListXml().c_str()); });
 }
 
 // The raw work: the rights model's capabilities and visibility of each client.
-void BM_RightsModelCheckOfEachClient(benchmark::State& state) {
+void securityRightsModelCheckOfEachClient(benchmark::State& state) {
     seed();
     long long visible = 0;
     for (auto _ : state) {
@@ -121,8 +121,8 @@ void BM_RightsModelCheckOfEachClient(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kClients);
 }
 
-BENCHMARK(BM_JovObjectsForUserWrapper)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClientListDontHaveCap)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RightsModelCheckOfEachClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(securityJovObjectsForUserWrapper)->Unit(benchmark::kMillisecond);
+BENCHMARK(securityClientListDontHaveCap)->Unit(benchmark::kMillisecond);
+BENCHMARK(securityRightsModelCheckOfEachClient)->Unit(benchmark::kMillisecond);
 
 }  // namespace

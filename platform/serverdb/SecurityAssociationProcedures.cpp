@@ -238,12 +238,14 @@ ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](Pr
     if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false))
         for (int64_t id : *listed)
             if (seen.insert(id).second) ids.push_back(static_cast<long long>(id));
+    std::string json = "[";
+    for (const DbValue& id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id.asInt64());
+    std::vector<DbRow> found;
+    if (int rc = call.query("SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
+                            {json + "]"}, &found))
+        return rc;
     std::map<long long, DbValue> names;
-    for (const DbValue& id : ids) {
-        std::vector<DbRow> rows;
-        if (int rc = call.query("SELECT name FROM APP_Client WHERE id = ?1", {id}, &rows)) return rc;
-        names[id.asInt64()] = rows.empty() ? DbValue("") : rows[0][0];
-    }
+    for (const DbRow& row : found) names[row[0].asInt64()] = row[1];
     const auto user = args.at(0).asInt64();
     const auto asked = static_cast<uint64_t>(args.at(1).asInt64());
     uint32_t userId = 0;
@@ -252,7 +254,9 @@ ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](Pr
         uint32_t client = 0;
         bool held = knownUser && evEntityId(id.asInt64(), &client) && client != 0 &&
                     (evCapabilitiesOf(nullptr, userId, EvEntityPath::of(0, client)).bits[0] & asked) == asked;
-        if (!held) call.result.push_back({id, names[id.asInt64()]});
+        if (held) continue;
+        auto name = names.find(id.asInt64());
+        call.result.push_back({id, name == names.end() ? DbValue("") : name->second});
     }
     return 0;
 });
