@@ -66,7 +66,8 @@ ServerProcedureRegistration setCreator("sec_setCreatorForEntity", [](ProcedureCa
     const std::vector<SecurityEntityPair> pairs = securityEntityPairs(args, 5);
     if (pairs.empty()) return answer(call, 1, "No entity is given");
     std::string refusal;
-    if (int rc = securityUserEnabled(call, user, &refusal)) return rc == 1 ? answer(call, 1, refusal) : rc;
+    if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
+    if (!refusal.empty()) return answer(call, 1, refusal);
     if (role != 0) {
         std::vector<DbRow> rows;
         if (int rc = call.query("SELECT 1 FROM UMRoles WHERE id = ?1", {role}, &rows)) return rc;
@@ -127,7 +128,9 @@ ServerProcedureRegistration runAsName("sec_getUserOrGroupNameForUserIdWrapper", 
 ServerProcedureRegistration clientGroupCreator("sec_setClientGroupCreator", [](ProcedureCall& call,
                                                                                std::string* error) {
     const long long user = call.args().at(0).asInt64(), group = call.args().at(1).asInt64();
-    if (int rc = securityUserEnabled(call, user, error)) return rc;
+    std::string refusal;
+    if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
+    if (!refusal.empty()) return failWith(error, refusal);
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT 1 FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return rc;
     if (rows.empty()) return failWith(error, "Client group [" + std::to_string(group) + "] does not exist");
@@ -172,8 +175,8 @@ ServerProcedureRegistration ownersCompatibility("sec_BackWardCompatabilityForOwn
                                                                                          std::string*) {
     const auto& args = call.args();
     std::string refusal;
-    if (int rc = securityUserEnabled(call, args.at(1).asInt64(), &refusal))
-        return rc == 1 ? answer(call, 1, refusal) : rc;
+    if (int rc = securityUserRefusal(call, args.at(1).asInt64(), &refusal)) return rc;
+    if (!refusal.empty()) return answer(call, 1, refusal);
     std::set<long long> permissions;
     long long operation = 0;
     if (!ownerChange(args.at(0).asText(), &permissions, &operation, &refusal)) return answer(call, 1, refusal);

@@ -99,7 +99,9 @@ ServerProcedureRegistration deleteAssociations("sec_deleteSecurityAssociationsFo
 // the entity once. No row.
 ServerProcedureRegistration populateCache("sec_populateCache_OneEntity", [](ProcedureCall& call, std::string* error) {
     const auto& args = call.args();
-    if (int rc = securityUserEnabled(call, args.at(0).asInt64(), error)) return rc;
+    std::string refusal;
+    if (int rc = securityUserRefusal(call, args.at(0).asInt64(), &refusal)) return rc;
+    if (!refusal.empty()) return failWith(error, refusal);
     EvEntityPath path;
     if (!securityRightsPath(securityEntityPairs(args, 1, 1), &path))
         return failWith(error, "Entity type " + idText(args.at(1).asInt64()) + " holds no capabilities");
@@ -126,7 +128,8 @@ ServerProcedureRegistration associatePseudoClient("sec_AssociatePseudoClient", [
         return 0;
     };
     std::string refusal;
-    if (int rc = securityUserEnabled(call, user, &refusal)) return rc == 1 ? answer(1, refusal) : rc;
+    if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
+    if (!refusal.empty()) return answer(1, refusal);
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT 1 FROM APP_Client WHERE id = ?1", {client}, &rows)) return rc;
     if (rows.empty()) return answer(1, "Client " + idText(client) + " does not exist");
@@ -213,8 +216,8 @@ ServerProcedureRegistration canAddClients("sec_canAddClientToClientGroup", [](Pr
         return 0;
     };
     std::string refusal;
-    if (int rc = securityUserEnabled(call, user, &refusal))
-        return rc == 1 ? answer(kMembershipRefused, 0, refusal) : rc;
+    if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
+    if (!refusal.empty()) return answer(kMembershipRefused, 0, refusal);
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT 1 FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return rc;
     uint32_t groupId = 0;

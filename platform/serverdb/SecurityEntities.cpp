@@ -36,17 +36,14 @@ std::vector<DbValue> bothIdForms(uint32_t id) {
     return {DbValue(static_cast<long long>(static_cast<int32_t>(id))), DbValue(static_cast<long long>(id))};
 }
 
-int securityUserEnabled(ProcedureCall& call, long long id, std::string* text) {
+int securityUserRefusal(ProcedureCall& call, long long id, std::string* refusal) {
     std::vector<DbRow> rows;
     if (int rc = call.query("SELECT enabled FROM UMUsers WHERE id = ?1", {id}, &rows)) return rc;
-    if (rows.empty()) {
-        *text = "User [" + std::to_string(id) + "] is not known";
-        return 1;
-    }
-    if (rows[0][0].asInt64() == 0) {
-        *text = "User [" + std::to_string(id) + "] is disabled";
-        return 1;
-    }
+    refusal->clear();
+    if (rows.empty())
+        *refusal = "User [" + std::to_string(id) + "] is not known";
+    else if (rows[0][0].asInt64() == 0)
+        *refusal = "User [" + std::to_string(id) + "] is disabled";
     return 0;
 }
 

@@ -36,9 +36,10 @@ bool securityRightsPath(const std::vector<SecurityEntityPair>& pairs, EvEntityPa
 // A 32-bit id as callers pass it signed and as it may be stored unsigned.
 std::vector<DbValue> bothIdForms(uint32_t id);
 
-// 0 when user `id` exists and is enabled; 1 with the refusal in `text` when
-// not; a database error's code (text in call.error()).
-int securityUserEnabled(ProcedureCall& call, long long id, std::string* text);
+// Reads user `id`: 0 with `refusal` empty when the user exists and is
+// enabled, else with the refusal's text; a database error's code (its text
+// in call.error()).
+int securityUserRefusal(ProcedureCall& call, long long id, std::string* refusal);
 
 // Makes `user` an owner of the client or client group (association type and
 // id), holding the owners' capabilities; replaces that user's earlier row.
