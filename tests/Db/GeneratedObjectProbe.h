@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -67,3 +68,13 @@ inline void expectValuesForms(const std::vector<ValuesFormCase>& cases) {
         EXPECT_EQ(form.reserve, c.reserve) << c.name;
     }
 }
+
+// Whether a generated class offers getDataPtr() and setValues.
+template <class T, class = void>
+struct HasDataPtr : std::false_type {};
+template <class T>
+struct HasDataPtr<T, std::void_t<decltype(&T::getDataPtr)>> : std::true_type {};
+template <class T, class = void>
+struct HasSetValues : std::false_type {};
+template <class T>
+struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
