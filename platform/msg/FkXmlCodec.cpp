@@ -200,8 +200,10 @@ public:
         if (count) msg.data()->forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
         // Without the buffer that std::sort may take: they are mostly in order already.
         const auto before = [](Entry a, Entry b) { return a->pos != b->pos ? a->pos < b->pos : a->num < b->num; };
-        for (Entry* it = first; it != last; ++it)
-            for (Entry* at = it; at != first && before(*at, *(at - 1)); --at) std::swap(*at, *(at - 1));
+        if (!std::is_sorted(first, last, before)) {
+            for (Entry* it = first; it != last; ++it)
+                for (Entry* at = it; at != first && before(*at, *(at - 1)); --at) std::swap(*at, *(at - 1));
+        }
         FieldCursor attributes(def);
         for (Entry* it = first; it != last; ++it) {
             if (isAttribute(**it)) {
