@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -41,7 +40,9 @@ const FkFieldDef* findByNumber(const FkFieldDef* fields, size_t count, int num) 
 const FkFieldDef* findByXmlName(const FkFieldDef* fields, size_t count, std::string_view xmlName) {
     for (size_t i = 0; i < count; ++i) {
         const char* name = fields[i].xmlName;
-        if (std::strncmp(name, xmlName.data(), xmlName.size()) == 0 && name[xmlName.size()] == '\0') return &fields[i];
+        size_t at = 0;  // names are short and mostly differ early: compared here
+        while (at < xmlName.size() && name[at] == xmlName[at]) ++at;
+        if (at == xmlName.size() && name[at] == '\0') return &fields[i];
     }
     return nullptr;
 }

@@ -399,6 +399,10 @@ const char* parseDecimal(const char* text, const char* end, T& value) {
     const Magnitude limit = static_cast<Magnitude>(std::numeric_limits<T>::max()) + negative;
     Magnitude magnitude = 0;
     const char* digits = p;
+    // Digits that cannot overflow are added unchecked.
+    for (int left = std::numeric_limits<Magnitude>::digits10;
+         left && p != end && static_cast<unsigned char>(*p - '0') <= 9; --left, ++p)
+        magnitude = magnitude * 10 + static_cast<Magnitude>(*p - '0');
     for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
         if (__builtin_mul_overflow(magnitude, Magnitude(10), &magnitude) ||
             __builtin_add_overflow(magnitude, static_cast<Magnitude>(*p - '0'), &magnitude))
@@ -462,11 +466,12 @@ public:
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
         FkMessageData& data = msg.mutableData(cls->fieldCount + FkMessageRegistry::catalog().commonFieldCount);
         FieldCursor cursor(cls);
-        for (pugi::xml_attribute attr = node.first_attribute(); attr; attr = attr.next_attribute()) {
+        // Every attribute has a name: the empty name of the one after the last ends the loop.
+        for (pugi::xml_attribute attr = node.first_attribute();; attr = attr.next_attribute()) {
             const std::string_view name = attr.name();
+            if (name.empty()) break;
             FieldRef ref;
-            if (name.empty() || name[0] == '_' || endsWith(name, kEncSuffix) || !resolveField(cursor, name, ref))
-                continue;
+            if (name[0] == '_' || endsWith(name, kEncSuffix) || !resolveField(cursor, name, ref)) continue;
             if (int rc = scalar(data, ref, attr.value(), node, name)) return rc;
         }
         // A run of elements of one name is mostly one list: resolved once.
@@ -572,7 +577,8 @@ private:
         std::vector<int64_t>& list = std::get<6>(listSlot(data, run).value);
         int64_t block[64];
         size_t count = 0;
-        for (pugi::xml_node item = child; item && sameName(item.name(), run.name); item = item.next_sibling()) {
+        // The name of the node after the last is empty.
+        for (pugi::xml_node item = child; sameName(item.name(), run.name); item = item.next_sibling()) {
             child = item;
             if (!parseInt64(item.child_value(), block[count++])) return badValue(run.ref);
             if (count == std::size(block)) {
@@ -613,10 +619,13 @@ private:
     }
 };
 
+// A text that is an element's first child is kept as the element's value
+// (read through child_value(), as a text node would be), not as a node.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+
 // Parses `text` and finds the class its root names.
 int parseDocument(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root, const FkClassDef*& cls) {
-    const pugi::xml_parse_result parsed = doc.load_buffer(
-        text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     if (!parsed) {
         EvDebug::DebugLvl(kTag, 3, "XML does not parse: %s at offset %ld", parsed.description(),
                           static_cast<long>(parsed.offset));

@@ -91,6 +91,32 @@ TEST(FkMessageXml, TextsAreEscapedAndComeBackUnchanged) {
     EXPECT_EQ(xml, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"&lt;&amp;&quot;&apos;&gt;&#10;\" />");
 }
 
+TEST(FkMessageXml, AnElementsTextIsItsFirstTextWhateverSurroundsIt) {
+    const struct {
+        const char* content;
+        const char* text;
+    } cases[] = {
+        {"a", "a"},
+        {" ", " "},
+        {"", ""},
+        {"<![CDATA[c]]>d", "c"},
+        {"e<![CDATA[f]]>", "e"},
+        {"<!--note-->g", "g"},
+        {"<skipped/>h", "h"},
+        {"i<skipped/>j", "i"},
+        {"<![CDATA[]]>k", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = "<KZGui_NTUserList><f1_1_ls>" + std::string(c.content) +
+                                "</f1_1_ls><f1_1_ls>next</f1_1_ls></KZGui_NTUserList>";
+        KZGui::NTUserList list;
+        ASSERT_EQ(list.unserialize(xml), 0) << xml;
+        const std::vector<std::string>* items = list.getliststring(1, 1, 0, 0, false);
+        ASSERT_NE(items, nullptr) << xml;
+        EXPECT_EQ(*items, (std::vector<std::string>{c.text, "next"})) << xml;
+    }
+}
+
 TEST(FkMessageXml, ATextWithANulCharacterIsNotEncoded) {
     std::string xml = "kept";
     EXPECT_EQ(genericResp(1, std::string("a\0b", 3)).serialize(xml), FkError::BadFieldValue);
