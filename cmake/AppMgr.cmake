@@ -13,8 +13,9 @@ if(APPMGR_FUZZ)
 endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-semantic-interposition)
 
+# A launcher given on the command line (scripts/build-time.sh times each compile) wins.
 find_program(APPMGR_CCACHE ccache)
-if(APPMGR_CCACHE)
+if(APPMGR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_C_COMPILER_LAUNCHER ${APPMGR_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${APPMGR_CCACHE})
 endif()

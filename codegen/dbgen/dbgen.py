@@ -6,8 +6,10 @@ usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--wrappers] [--lis
 Each definition file holds [[table]], [[procedure]] and [[query]] entries.
 Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<name>.h;
 all tables together yield <prefix>/GeneratedSchema.h (the DDL as a string).
-With --wrappers, each definition file also yields <prefix>/Wrappers/<file>.cpp, the
-explicit instantiations of the cursor wrappers over its procedures and tables.
+Each definition file also yields <prefix>/Units/<file>.cpp, the constructors and
+destructors of its classes (headers only declare them, so code that uses a class
+compiles none of it) and, with --wrappers, the explicit instantiations of the cursor
+wrappers over its procedures and tables.
 
 Attributes (all kinds):
   name          the database name (header file, statement)
@@ -337,19 +339,18 @@ class DbObject:
             out.append("    return *this;")
             out.append("}")
             out.append("")
+        # Constructors and destructors are defined once, in the definition file's unit.
         out.append(f"class {X}_t2 : public KZDBGeneratedRow {{")
         out.append("public:")
-        out.append(f"    {X}_t2() : KZDBGeneratedRow({X}_desc, s_classWide) {{}}")
-        out.append("    static inline DbClassWide s_classWide;")
+        out.append(f"    {X}_t2();")
+        out.append(f"    ~{X}_t2() override;")
+        out.append("    static DbClassWide s_classWide;")
         out.append("};")
         out.append("")
         out.append(f"class {X} : public DBgeneratedObject {{")
         out.append("public:")
-        if self.option:
-            out.append(f"    {X}(int option, DBtran* tran) : DBgeneratedObject({X}_desc, option, tran) {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}")
-        else:
-            out.append(f"    explicit {X}(DBtran* tran) : DBgeneratedObject({X}_desc, 0, tran) {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}")
-        out.append(f"    ~{X}() override {{ destruct(); }}")
+        out.append(f"    {X}(int option, DBtran* tran);" if self.option else f"    explicit {X}(DBtran* tran);")
+        out.append(f"    ~{X}() override;")
         if self.data_ptr:
             out.append(f"    {X}_t* getDataPtr() {{ return &m_record; }}")
         if self.bind_only:
@@ -377,31 +378,46 @@ class DbObject:
         out.append("};")
         return "\n".join(out) + "\n"
 
+    def definitions(self):
+        """The out-of-line members of the object's classes, for its file's unit."""
+        X = self.class_name
+        ctor = (f"{X}::{X}(int option, DBtran* tran) : DBgeneratedObject({X}_desc, option, tran)" if self.option
+                else f"{X}::{X}(DBtran* tran) : DBgeneratedObject({X}_desc, 0, tran)")
+        return [f"DbClassWide {X}_t2::s_classWide;",
+                f"{X}_t2::{X}_t2() : KZDBGeneratedRow({X}_desc, s_classWide) {{}}",
+                f"{X}_t2::~{X}_t2() = default;",
+                f"{ctor} {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}",
+                f"{X}::~{X}() {{ destruct(); }}", ""]
+
 
 PREFIX = "Db"
 
 
-def wrapper_units(objects):
-    """{path under --out: source}: per definition file, the cursor wrappers over each
-    procedure and table that a wrapper can construct, instantiated once so that every
-    one compiles with its class and the files compile in parallel."""
+def file_units(objects, wrappers):
+    """{path under --out: source}: one unit per definition file with the out-of-line
+    members of its classes and, with `wrappers`, the cursor wrappers over each of its
+    procedures and tables that a wrapper can construct, instantiated once. The units
+    compile in parallel; code that uses a class only calls what its unit defines."""
     by_file = {}
     for o in objects:
-        if o.data_ptr and (o.kind == 2 or (o.kind == 1 and not o.option)):
-            by_file.setdefault(o.source, []).append(o)
+        by_file.setdefault(o.source, []).append(o)
     units = {}
-    for source, wrapped in by_file.items():
+    for source, members in by_file.items():
         name = os.path.splitext(os.path.basename(source))[0]
+        wrapped = [o for o in members if wrappers and o.data_ptr and (o.kind == 2 or (o.kind == 1 and not o.option))]
         out = [f"// Generated from {os.path.basename(source)} by codegen/dbgen; do not edit.",
-               "// The cursor wrappers over its procedures and tables, instantiated once.", "",
-               '#include "db/wrappers/SprocWrapper.h"', '#include "db/wrappers/TableWrapper.h"', ""]
-        out += [f'#include "{o.header_path}.h"' for o in wrapped]
+               "// The members of its classes and the cursor wrappers over them, compiled once.", ""]
+        if wrapped:
+            out += ['#include "db/wrappers/SprocWrapper.h"', '#include "db/wrappers/TableWrapper.h"', ""]
+        out += [f'#include "{o.header_path}.h"' for o in members]
         out.append("")
+        for o in members:
+            out += o.definitions()
         for o in wrapped:
             X = o.class_name
             out.append(f"template class CursorWrapper<{X}, {X}_t>;")
             out.append(f"template class {'SprocWrapper' if o.kind == 2 else 'TableWrapper'}<{X}, {X}_t>;")
-        units[os.path.join(PREFIX, "Wrappers", name + ".cpp")] = "\n".join(out) + "\n"
+        units[os.path.join(PREFIX, "Units", name + ".cpp")] = "\n".join(out) + "\n"
     return units
 
 
@@ -456,7 +472,7 @@ def main():
         return 1
     files = {os.path.join(args.out, o.header_path + ".h"): o for o in objects}
     schema_path = os.path.join(args.out, PREFIX, "GeneratedSchema.h")
-    units = {os.path.join(args.out, p): text for p, text in wrapper_units(objects).items()} if args.wrappers else {}
+    units = {os.path.join(args.out, p): text for p, text in file_units(objects, args.wrappers).items()}
     if args.list:
         print(";".join(sorted(files) + [schema_path] + sorted(units)))
         return 0
