@@ -12,6 +12,11 @@ if(APPMGR_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-semantic-interposition)
+# lld links the sanitized library and programs in about a third of ld's time.
+find_program(APPMGR_LLD ld.lld)
+if(APPMGR_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
 
 # A launcher given on the command line (scripts/build-time.sh times each compile) wins.
 find_program(APPMGR_CCACHE ccache)

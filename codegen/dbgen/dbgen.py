@@ -6,10 +6,11 @@ usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--wrappers] [--lis
 Each definition file holds [[table]], [[procedure]] and [[query]] entries.
 Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<name>.h;
 all tables together yield <prefix>/GeneratedSchema.h (the DDL as a string).
-Each definition file also yields <prefix>/Units/<file>.cpp, the constructors and
-destructors of its classes (headers only declare them, so code that uses a class
-compiles none of it) and, with --wrappers, the explicit instantiations of the cursor
-wrappers over its procedures and tables.
+The definition files, in name order, are packed into units <prefix>/Units/<first file>.cpp
+of at least UNIT_OBJECTS objects: the constructors and destructors of their classes
+(headers only declare them, so code that uses a class compiles none of it) and, with
+--wrappers, the explicit instantiations of the cursor wrappers over their procedures
+and tables.
 
 Attributes (all kinds):
   name          the database name (header file, statement)
@@ -393,20 +394,33 @@ class DbObject:
 PREFIX = "Db"
 
 
+# Objects per unit: a unit's fixed cost (parsing the shared headers) is about that
+# of ten objects, so units of this size spend little on it and still compile in
+# parallel; their number grows with the definitions.
+UNIT_OBJECTS = 40
+
+
 def file_units(objects, wrappers):
-    """{path under --out: source}: one unit per definition file with the out-of-line
-    members of its classes and, with `wrappers`, the cursor wrappers over each of its
-    procedures and tables that a wrapper can construct, instantiated once. The units
-    compile in parallel; code that uses a class only calls what its unit defines."""
+    """{path under --out: source}: the definition files, in name order, packed into
+    units of at least UNIT_OBJECTS objects, each named after its first file. A unit
+    holds the out-of-line members of its classes and, with `wrappers`, the cursor
+    wrappers over each procedure and table that a wrapper can construct, instantiated
+    once. Code that uses a class only calls what its unit defines."""
     by_file = {}
     for o in objects:
         by_file.setdefault(o.source, []).append(o)
+    groups = []
+    for source in sorted(by_file):
+        if not groups or len(groups[-1][1]) >= UNIT_OBJECTS:
+            groups.append((source, []))
+        groups[-1][1].extend(by_file[source])
     units = {}
-    for source, members in by_file.items():
-        name = os.path.splitext(os.path.basename(source))[0]
+    for first, members in groups:
+        name = os.path.splitext(os.path.basename(first))[0]
+        files = sorted({os.path.basename(o.source) for o in members})
         wrapped = [o for o in members if wrappers and o.data_ptr and (o.kind == 2 or (o.kind == 1 and not o.option))]
-        out = [f"// Generated from {os.path.basename(source)} by codegen/dbgen; do not edit.",
-               "// The members of its classes and the cursor wrappers over them, compiled once.", ""]
+        out = [f"// Generated from {', '.join(files)} by codegen/dbgen; do not edit.",
+               "// The members of their classes and the cursor wrappers over them, compiled once.", ""]
         if wrapped:
             out += ['#include "db/wrappers/SprocWrapper.h"', '#include "db/wrappers/TableWrapper.h"', ""]
         out += [f'#include "{o.header_path}.h"' for o in members]

@@ -53,7 +53,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace app_class_facts_test {
 
 template <class T, class = void>
 struct HasSetValues : std::false_type {};
@@ -76,8 +76,6 @@ static_assert(std::is_copy_constructible_v<AppGetClientListForDomainChange_t>);
 static_assert(std::is_copy_constructible_v<AppGetClientListByOQHostName_t>);
 
 const std::string kHundred(100, 'x');
-
-}  // namespace
 
 TEST(AppClassFacts, TextFormsDoubleQuotesAndReserveFromTheEscapedText) {
     struct Case {
@@ -288,3 +286,5 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     EXPECT_EQ(rows[0][0].asInt64(), 18);
     EXPECT_EQ(rows[1][1].asInt64(), 41);
 }
+
+}  // namespace app_class_facts_test

@@ -83,7 +83,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace halvorn_and_firewall_facts_test {
 
 struct Facts {
     const DbObjectDesc& desc;
@@ -214,8 +214,6 @@ template <class T, class = void>
 struct HasSetValues : std::false_type {};
 template <class T>
 struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
-
-}  // namespace
 
 TEST(HalvornAndFirewallFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
@@ -478,3 +476,5 @@ TEST_F(HalvornAndFirewallRegistration, ObjectsRegisterOnlyWithAGivenTransaction)
     }
     EXPECT_EQ(tran.objectCount(), 0u);
 }
+
+}  // namespace halvorn_and_firewall_facts_test

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-namespace {
+namespace transaction_test {
 
 class Transactions : public ServerDbTest {
 protected:
@@ -199,4 +199,4 @@ TEST(TransactionsWithoutDatabase, FailWithAClearText) {
     EXPECT_EQ(tran.errorText(), "no server database is open");
 }
 
-}  // namespace
+}  // namespace transaction_test
