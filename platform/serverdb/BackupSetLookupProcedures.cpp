@@ -3,7 +3,6 @@
 // text as 0, and the tree view asks the rights model which backup sets the
 // user may see (sec_getJovObjectsForUser, which fills a temporary table).
 
-#include "platform/security/EvSecurityCheck.h"
 #include "platform/serverdb/ServerConversions.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -62,34 +61,6 @@ ServerProcedureRegistration allBackupsets("GetAllBackupsetsForSCP", [](Procedure
             if (!serverSingleValue(found, &row[2 + c], error)) return failWith(call, error, *error);
         }
     call.result = std::move(rows);
-    return 0;
-});
-
-// sec_getJovObjectsForUser(user, level, kind, flags, table): fills the
-// temporary table named by the last argument (client, application type,
-// instance, backup set, subclient) with every subclient whose backup set the
-// user may see. The level, kind and flags arguments select nothing here.
-ServerProcedureRegistration jovObjects("sec_getJovObjectsForUser", [](ProcedureCall& call, std::string* error) {
-    const std::string table = call.args().at(4).asText();
-    if (table.empty() || table.find_first_not_of("#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
-                             std::string::npos)
-        return failWith(call, error, "Invalid object name '" + table + "'.");
-    std::vector<DbRow> objects;
-    int rc = call.query(
-        "SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application "
-        "WHERE (subclientStatus & 4) = 0 ORDER BY id",
-        {}, &objects);
-    if (rc != 0) return queryFailed(call, error, rc);
-    const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
-    EvVisibilityCheck visibility(0);
-    const std::string insert = "INSERT INTO temp.\"" + table +
-                               "\" (clientId, appTypeId, instanceId, backupSetId, "
-                               "subclientId) VALUES (?1, ?2, ?3, ?4, ?5)";
-    for (const DbRow& o : objects) {
-        auto id = [&](int i) { return static_cast<unsigned long>(o[i].asInt64()); };
-        if (!visibility.canSeeBackupSet(user, id(0), id(1), id(2), id(3))) continue;
-        if ((rc = call.execute(insert, o)) != 0) return queryFailed(call, error, rc);
-    }
     return 0;
 });
 

@@ -55,15 +55,6 @@
 
 namespace app_class_facts_test {
 
-template <class T, class = void>
-struct HasSetValues : std::false_type {};
-template <class T>
-struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
-template <class T, class = void>
-struct HasDataPtr : std::false_type {};
-template <class T>
-struct HasDataPtr<T, std::void_t<decltype(&T::getDataPtr)>> : std::true_type {};
-
 static_assert(!HasSetValues<AppGetNonTopologyFWConfiguredCGList>::value);
 static_assert(!HasSetValues<AppGetTopologyRelevantPropsForAllClientGroups>::value);
 static_assert(!HasSetValues<AppGetVSAInstances>::value);

@@ -4,9 +4,12 @@
 
 #include "platform/db/DbGenerated.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 template <class T>
@@ -49,3 +52,29 @@ std::function<ValuesForm()> valuesFormOf(A... args) {
         return ValuesForm{procedure.getValuesClause(), procedure.getTextReserve()};
     };
 }
+
+// One row of a table of text forms: the clause and reserve a call gives.
+struct ValuesFormCase {
+    const char* name;
+    std::function<ValuesForm()> form;
+    std::string clause;
+    unsigned long reserve;
+};
+
+inline void expectValuesForms(const std::vector<ValuesFormCase>& cases) {
+    for (const ValuesFormCase& c : cases) {
+        ValuesForm form = c.form();
+        EXPECT_EQ(form.clause, c.clause) << c.name;
+        EXPECT_EQ(form.reserve, c.reserve) << c.name;
+    }
+}
+
+// Whether a generated class offers getDataPtr() and setValues.
+template <class T, class = void>
+struct HasDataPtr : std::false_type {};
+template <class T>
+struct HasDataPtr<T, std::void_t<decltype(&T::getDataPtr)>> : std::true_type {};
+template <class T, class = void>
+struct HasSetValues : std::false_type {};
+template <class T>
+struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};

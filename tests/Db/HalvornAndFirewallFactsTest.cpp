@@ -206,15 +206,6 @@ const Facts kFacts[] = {
 
 std::string text(const char* value) { return value ? value : "(null)"; }
 
-template <class T, class = void>
-struct HasDataPtr : std::false_type {};
-template <class T>
-struct HasDataPtr<T, std::void_t<decltype(std::declval<T&>().getDataPtr())>> : std::true_type {};
-template <class T, class = void>
-struct HasSetValues : std::false_type {};
-template <class T>
-struct HasSetValues<T, std::void_t<decltype(&T::setValues)>> : std::true_type {};
-
 TEST(HalvornAndFirewallFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
         const DbObjectDesc& d = f.desc;

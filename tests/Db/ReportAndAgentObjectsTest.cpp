@@ -298,9 +298,10 @@ TEST(ReportAndAgentObjectFacts, TablesStateTheirKeysOrderAndForeignKeys) {
           "CoreId",
           0,
           {}}},
-        {tableFactsOf<OracleDataFiles>, {"OracleDataFiles", "i|i|s256|i|", "id = ?", "", "", -1, {}}},
-        {tableFactsOf<OracleObjects>, {"OracleObjects", "i|i|i|i|i|", "objId = ?AND type = ?", "", "", -1, {}}},
-        {tableFactsOf<OracleTableSpaces>, {"OracleTableSpaces", "i|i|s256|i|i|", "id = ?", "", "", -1, {}}},
+        {tableFactsOf<OracleDataFiles>, {"OracleDataFiles", "i|i|s256|i|", "id = ?", "", "id", -1, {}}},
+        {tableFactsOf<OracleObjects>,
+         {"OracleObjects", "i|i|i|i|i|", "objId = ?AND type = ?", "", "objId, type", -1, {}}},
+        {tableFactsOf<OracleTableSpaces>, {"OracleTableSpaces", "i|s256|i|i|", "id = ?", "", "id", -1, {}}},
     };
     for (const Case& c : cases) {
         TableFacts got = c.facts();
@@ -489,7 +490,7 @@ TEST_F(ReportAndAgentTables, RowsReadBackCutToTheirWidths) {
 // Classes that other libraries embed: made, read and destroyed through the base.
 TEST_F(ReportAndAgentTables, OracleTablesAndTheCoreTableReadThroughTheirBase) {
     exec("INSERT INTO OracleDataFiles (id, instId, name) VALUES (1, 7, 'users01.dbf')");
-    exec("INSERT INTO OracleTableSpaces (id, instId, name, pdbId) VALUES (2, 7, 'USERS', 3)");
+    exec("INSERT INTO OracleTableSpaces (id, name, pdbId) VALUES (2, 'USERS', 3)");
     exec("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 2, 7, 12, 1)");
     exec("INSERT INTO Qr8SearchServerCoreInfo (CoreName, ClientId, Description, NodeProps) VALUES ('c', 9, 'd', 'n')");
     std::unique_ptr<DBtable> files(new OracleDataFiles(nullptr));

@@ -139,11 +139,17 @@ TEST_F(BrowseList, ClientListRoutes) {
     EXPECT_EQ(record(fast.item(2422)).first, 1u);
     EXPECT_EQ(lastResult, 1);
 
-    // An alert type wins over the fast list; its procedure has no body here.
-    EvLogCapture capture;
+    // An alert type wins over the fast list: the clients its node types watch.
+    sql("INSERT INTO NTalertNodeTypeMap (NTalertTypeID, nodeType) VALUES (4, 3)");
     Reply alert = request("onMsgGetClients", {0, 0, 3, 0, 4, 0, 0, 0});
+    EXPECT_EQ(lastResult, 2);
+    EXPECT_EQ(entryNames(alert, 2009), (std::vector<std::string>{"alpha", "beta"}));
+
+    sql("DROP TABLE NTalertNodeTypeMap");
+    EvLogCapture capture;
+    Reply failed = request("onMsgGetClients", {0, 0, 3, 0, 4, 0, 0, 0});
     EXPECT_EQ(lastResult, -1);
-    EXPECT_TRUE(alert.items().empty());
+    EXPECT_TRUE(failed.items().empty());
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
 }
 

@@ -1,95 +1,17 @@
--- Groups, roles and their associations to entities; browser sessions. The
--- users (UMUsers) are a generated table.
-
--- Members of a group with allCapabilities set hold every right.
-CREATE TABLE IF NOT EXISTS UMGroups (
-    id INTEGER PRIMARY KEY,
-    groupFlags INTEGER NOT NULL DEFAULT 0,
-    allCapabilities INTEGER NOT NULL DEFAULT 0,
-    allAssociations INTEGER NOT NULL DEFAULT 0,
-    selfAssociation INTEGER NOT NULL DEFAULT 0,
-    name TEXT NOT NULL DEFAULT '',
-    description TEXT NOT NULL DEFAULT '',
-    origHJId INTEGER NOT NULL DEFAULT 0,
-    GUID TEXT NOT NULL DEFAULT '',
-    umdsProviderId INTEGER NOT NULL DEFAULT 0,
-    email TEXT NOT NULL DEFAULT '',
-    lastCredSetTime INTEGER NOT NULL DEFAULT 0
-);
-
--- A role grants permission n when permissionsString lists n (numbers
--- separated by commas) or, for n < 64, when bit n of capabilitiesBitMask is
--- set: 1 Administrative Management, 2 Agent Management, 3 Client Group
--- Management, 175 Edit Subclient Policy.
-CREATE TABLE IF NOT EXISTS UMRoles (
-    id INTEGER PRIMARY KEY,
-    halvornId INTEGER NOT NULL DEFAULT 0,
-    name TEXT NOT NULL DEFAULT '',
-    description TEXT NOT NULL DEFAULT '',
-    disabled INTEGER NOT NULL DEFAULT 0,
-    isPrivate INTEGER NOT NULL DEFAULT 0,
-    flags INTEGER NOT NULL DEFAULT 0,
-    ownerId INTEGER NOT NULL DEFAULT 0,
-    created INTEGER NOT NULL DEFAULT 0,
-    modified INTEGER NOT NULL DEFAULT 0,
-    GUID TEXT NOT NULL DEFAULT '',
-    xmlProperties TEXT NOT NULL DEFAULT '',
-    capabilitiesBitMask INTEGER NOT NULL DEFAULT 0,
-    permissionsString TEXT NOT NULL DEFAULT ''
-);
-
-CREATE TABLE IF NOT EXISTS UMGroupAssociation (
-    groupId INTEGER NOT NULL DEFAULT 0 REFERENCES UMGroups (id),
-    type1 INTEGER NOT NULL DEFAULT 0,
-    id1 INTEGER NOT NULL DEFAULT 0,
-    type2 INTEGER NOT NULL DEFAULT 0,
-    id2 INTEGER NOT NULL DEFAULT 0,
-    type3 INTEGER NOT NULL DEFAULT 0,
-    id3 INTEGER NOT NULL DEFAULT 0,
-    type4 INTEGER NOT NULL DEFAULT 0,
-    id4 INTEGER NOT NULL DEFAULT 0,
-    flag INTEGER NOT NULL DEFAULT 0
-);
-
--- Capabilities (bit n grants permission n) of a user, group or directory
--- provider, or of the owner (ownerUserId), on a client (entityType 2009) or a
--- client group (2572).
-CREATE TABLE IF NOT EXISTS UMUserandGroupEntityAssociation (
-    userId INTEGER NOT NULL DEFAULT 0,
-    groupId INTEGER NOT NULL DEFAULT 0,
-    providerId INTEGER NOT NULL DEFAULT 0,
-    capabilities INTEGER NOT NULL DEFAULT 0,
-    entityType INTEGER NOT NULL DEFAULT 0,
-    objectId INTEGER NOT NULL DEFAULT 0,
-    ownerUserId INTEGER NOT NULL DEFAULT 0
-);
+-- Group members, role associations and browser sessions. The users, groups,
+-- roles, directory providers and entity associations (UMUsers, UMGroups,
+-- UMRoles, UMGroupAssociation, UMUserandGroupEntityAssociation,
+-- UMDSProviders) are generated tables.
+--
+-- Members of a group with allCapabilities set hold every right. A role grants
+-- permission n when permissionsString lists n (numbers separated by commas)
+-- or, for n < 64, when bit n of capabilitiesBitMask is set: 1 Administrative
+-- Management, 2 Agent Management, 3 Client Group Management, 175 Edit
+-- Subclient Policy. An entity association row holds the capabilities (bit n
+-- grants permission n) of a user, group or directory provider, or of the
+-- owner (ownerUserId), on a client (entityType 2009) or a client group (2572).
 CREATE INDEX IF NOT EXISTS UMUserandGroupEntityAssociation_entity
     ON UMUserandGroupEntityAssociation (entityType, objectId);
-
-CREATE TABLE IF NOT EXISTS UMDSProviders (
-    id INTEGER PRIMARY KEY,
-    domainName TEXT NOT NULL DEFAULT '',
-    hostName TEXT NOT NULL DEFAULT '',
-    description TEXT NOT NULL DEFAULT '',
-    login TEXT NOT NULL DEFAULT '',
-    password TEXT NOT NULL DEFAULT '',
-    trustedHostUser TEXT NOT NULL DEFAULT '',
-    trustedHostPW TEXT NOT NULL DEFAULT '',
-    flags INTEGER NOT NULL DEFAULT 0,
-    enabled INTEGER NOT NULL DEFAULT 0,
-    serviceType INTEGER NOT NULL DEFAULT 0,
-    modified INTEGER NOT NULL DEFAULT 0,
-    dnsRoot TEXT NOT NULL DEFAULT '',
-    dnsRootStatus INTEGER NOT NULL DEFAULT 0,
-    useSecureLdap INTEGER NOT NULL DEFAULT 0,
-    origHJId INTEGER NOT NULL DEFAULT 0,
-    GUID TEXT NOT NULL DEFAULT '',
-    port INTEGER NOT NULL DEFAULT 0,
-    resourceId INTEGER NOT NULL DEFAULT 0,
-    checkTime INTEGER NOT NULL DEFAULT 0,
-    ownerId INTEGER NOT NULL DEFAULT 0,
-    ownerCompany INTEGER NOT NULL DEFAULT 0
-);
 
 -- Which users belong to which groups.
 CREATE TABLE IF NOT EXISTS UMUserGroupMembers (
@@ -124,4 +46,40 @@ CREATE TABLE IF NOT EXISTS UMBrowserSessions (
     userId INTEGER NOT NULL DEFAULT 0,
     created INTEGER NOT NULL DEFAULT 0,
     closed INTEGER NOT NULL DEFAULT 0
+);
+
+-- Who created an entity, named by up to five (entity type, entity id) pairs
+-- from the top (3 client, 4 agent, 5 instance, 6 backup set, 7 subclient;
+-- 28 client group, 173 job-controller table filter, ...), unused pairs 0.
+CREATE TABLE IF NOT EXISTS UMEntityCreators (
+    type1 INTEGER NOT NULL DEFAULT 0,
+    id1 INTEGER NOT NULL DEFAULT 0,
+    type2 INTEGER NOT NULL DEFAULT 0,
+    id2 INTEGER NOT NULL DEFAULT 0,
+    type3 INTEGER NOT NULL DEFAULT 0,
+    id3 INTEGER NOT NULL DEFAULT 0,
+    type4 INTEGER NOT NULL DEFAULT 0,
+    id4 INTEGER NOT NULL DEFAULT 0,
+    type5 INTEGER NOT NULL DEFAULT 0,
+    id5 INTEGER NOT NULL DEFAULT 0,
+    userId INTEGER NOT NULL DEFAULT 0,
+    userGroupId INTEGER NOT NULL DEFAULT 0,
+    created INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (type1, id1, type2, id2, type3, id3, type4, id4, type5, id5)
+);
+
+-- The permissions that owners hold, kept under an entity pair (1, 2: the
+-- whole Halvorn). Owner rows of UMUserandGroupEntityAssociation carry them as
+-- capability bits (permission n is bit n, for n < 64).
+CREATE TABLE IF NOT EXISTS UMOwnerPermissions (
+    entityType INTEGER NOT NULL,
+    entityId INTEGER NOT NULL,
+    permissionId INTEGER NOT NULL,
+    PRIMARY KEY (entityType, entityId, permissionId)
+);
+
+-- The user that stands for a user group as a task's create-as account.
+CREATE TABLE IF NOT EXISTS UMGroupStandInUsers (
+    groupId INTEGER PRIMARY KEY REFERENCES UMGroups (id),
+    userId INTEGER NOT NULL UNIQUE
 );

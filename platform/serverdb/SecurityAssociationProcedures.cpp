@@ -1,0 +1,285 @@
+// Bodies of the procedures that keep the rights model in step with the
+// entities and answer from it: an entity's associations, a pseudo client's
+// owner, a user's credentials, what a user may see, and the client-group
+// membership checks. Every decision is the rights model's (EvRights).
+
+#include "msg/App.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/serverdb/SecurityEntities.h"
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <ctime>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An unregistered Halvorn's entity type, and the refusal of a membership change.
+constexpr long long kRegisteredHalvorn = 194;
+constexpr int kMembershipRefused = 0x23000756;
+
+int failWith(std::string* error, const std::string& text) {
+    *error = text;
+    return 1;
+}
+
+std::string idText(long long id) { return "[" + std::to_string(id) + "]"; }
+
+// " AND column IN (?a, ?b)" for each step of the path, both forms of its id bound.
+std::string pathCondition(const EvEntityPath& path, std::vector<DbValue>* params) {
+    std::string where;
+    for (const SecurityPathColumn& c : securityPathColumns(path)) {
+        for (const DbValue& form : bothIdForms(c.id)) params->push_back(form);
+        where += std::string(" AND ") + c.column + " IN (?" + std::to_string(params->size() - 1) + ", ?" +
+                 std::to_string(params->size()) + ")";
+    }
+    return where;
+}
+
+// The creator rows of the entity and of everything below it.
+int deleteCreators(ProcedureCall& call, const std::vector<SecurityEntityPair>& pairs) {
+    std::string where;
+    std::vector<DbValue> params;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        params.push_back(pairs[i].type);
+        params.push_back(pairs[i].id);
+        where += std::string(i ? " AND " : "") + "type" + std::to_string(i + 1) + " = ?" +
+                 std::to_string(params.size() - 1) + " AND id" + std::to_string(i + 1) + " = ?" +
+                 std::to_string(params.size());
+    }
+    return call.execute("DELETE FROM UMEntityCreators WHERE " + where, params);
+}
+
+int deleteHalvornAssociations(ProcedureCall& call, const std::vector<SecurityEntityPair>& pairs, std::string* error) {
+    uint32_t halvorn = 0;
+    if (pairs.size() != 1 || !evEntityId(pairs[0].id, &halvorn) || halvorn == 0 ||
+        halvorn == EvEntityPath::kLocalHalvornId)
+        return failWith(error, "Halvorn " + idText(pairs[0].id) + " is not a registered Halvorn");
+    return call.allOrNothing([&] {
+        if (int rc = call.execute("DELETE FROM UMRoleAssociations WHERE halvornId IN (?1, ?2)", bothIdForms(halvorn)))
+            return rc;
+        return deleteCreators(call, pairs);
+    });
+}
+
+// Five (entity type, entity id) pairs: removes the role associations on the
+// entity and below it, its entity associations (a client's or client
+// group's rows of UMUserandGroupEntityAssociation) and its creator rows. No row.
+ServerProcedureRegistration deleteAssociations("sec_deleteSecurityAssociationsForEntity", [](ProcedureCall& call,
+                                                                                             std::string* error) {
+    const std::vector<SecurityEntityPair> pairs = securityEntityPairs(call.args(), 0);
+    if (pairs.empty()) return failWith(error, "No entity is given");
+    if (pairs[0].type == kRegisteredHalvorn) return deleteHalvornAssociations(call, pairs, error);
+    EvEntityPath path;
+    if (!securityRightsPath(pairs, &path))
+        return failWith(error, "Entity type " + idText(pairs[0].type) + " holds no security associations");
+    std::vector<DbValue> params = {0, EvEntityPath::kLocalHalvornId};
+    const std::string roles =
+        "DELETE FROM UMRoleAssociations WHERE halvornId IN (?1, ?2)" + pathCondition(path, &params);
+    return call.allOrNothing([&] {
+        if (int rc = call.execute(roles, params)) return rc;
+        if (pairs.size() == 1) {
+            std::vector<DbValue> entity = bothIdForms(path.steps().back().id);
+            entity.insert(entity.begin(),
+                          pairs[0].type == EvEntityPath::Client ? kClientAssociation : kClientGroupAssociation);
+            if (int rc = call.execute("DELETE FROM UMUserandGroupEntityAssociation WHERE entityType = ?1 AND "
+                                      "objectId IN (?2, ?3)",
+                                      entity))
+                return rc;
+        }
+        return deleteCreators(call, pairs);
+    });
+});
+
+// ?1 user, ?2 entity type, ?3 entity id, ?4..?8 unused: the rights model reads
+// a user's grants afresh after every change, so this checks that the user and
+// the entity are ones it can answer for and reads the user's capabilities on
+// the entity once. No row.
+ServerProcedureRegistration populateCache("sec_populateCache_OneEntity", [](ProcedureCall& call, std::string* error) {
+    const auto& args = call.args();
+    std::string refusal;
+    if (int rc = securityUserRefusal(call, args.at(0).asInt64(), &refusal)) return rc;
+    if (!refusal.empty()) return failWith(error, refusal);
+    EvEntityPath path;
+    if (!securityRightsPath(securityEntityPairs(args, 1, 1), &path))
+        return failWith(error, "Entity type " + idText(args.at(1).asInt64()) + " holds no capabilities");
+    evCapabilitiesOf(nullptr, static_cast<uint32_t>(args.at(0).asInt64()), path);
+    return 0;
+});
+
+// ?1 user, ?2 unused: marks the time the user's credentials were set, so
+// that what was read of them is read again. No row.
+ServerProcedureRegistration updateCredentials("sec_updateUserCredentials", [](ProcedureCall& call, std::string* error) {
+    const DbValue& user = call.args().at(0);
+    std::vector<DbRow> rows;
+    if (int rc = call.query("SELECT 1 FROM UMUsers WHERE id = ?1", {user}, &rows)) return rc;
+    if (rows.empty()) return failWith(error, "User " + idText(user.asInt64()) + " is not known");
+    return call.execute("UPDATE UMUsers SET credSetTime = ?2 WHERE id = ?1",
+                        {user, static_cast<long long>(std::time(nullptr))});
+});
+
+// ?1 user, ?2 a pseudo client just created: the user becomes its owner.
+ServerProcedureRegistration associatePseudoClient("sec_AssociatePseudoClient", [](ProcedureCall& call, std::string*) {
+    const long long user = call.args().at(0).asInt64(), client = call.args().at(1).asInt64();
+    auto answer = [&](int code, const std::string& text) {
+        call.result = {{DbValue(code), DbValue(text)}};
+        return 0;
+    };
+    std::string refusal;
+    if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
+    if (!refusal.empty()) return answer(1, refusal);
+    std::vector<DbRow> rows;
+    if (int rc = call.query("SELECT 1 FROM APP_Client WHERE id = ?1", {client}, &rows)) return rc;
+    if (rows.empty()) return answer(1, "Client " + idText(client) + " does not exist");
+    if (int rc = call.allOrNothing([&] { return securityRecordOwner(call, kClientAssociation, client, user); }))
+        return rc;
+    return answer(0, "");
+});
+
+// Inserts one object into the temporary table `table` (client, application
+// type, instance, backup set, subclient).
+int insertObject(ProcedureCall& call, const std::string& table, const DbRow& object) {
+    return call.execute("INSERT INTO temp.\"" + table +
+                            "\" (clientId, appTypeId, instanceId, backupSetId, subclientId) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5)",
+                        object);
+}
+
+// sec_getJovObjectsForUser(user, level, kind, flags, table): fills the
+// temporary table named by the last argument (client, application type,
+// instance, backup set, subclient) with what the user may see: at level 3
+// every client the user sees (the other ids 0), at any other level every
+// subclient whose backup set the user sees. Kind and flags select nothing.
+ServerProcedureRegistration jovObjects("sec_getJovObjectsForUser", [](ProcedureCall& call, std::string* error) {
+    const std::string table = call.args().at(4).asText();
+    if (table.empty() || table.find_first_not_of("#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
+                             std::string::npos)
+        return failWith(error, "Invalid object name '" + table + "'.");
+    const bool clients = call.args().at(1).asInt64() == EvEntityPath::Client;
+    std::vector<DbRow> objects;
+    int rc = call.query(clients ? "SELECT id, 0, 0, 0, 0 FROM APP_Client ORDER BY id"
+                                : "SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application "
+                                  "WHERE (subclientStatus & 4) = 0 ORDER BY id",
+                        {}, &objects);
+    if (rc != 0) return rc;
+    const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
+    EvVisibilityCheck visibility(0);
+    for (const DbRow& o : objects) {
+        auto id = [&](int i) { return static_cast<unsigned long>(o[i].asInt64()); };
+        if (!(clients ? visibility.canSeeClient(user, id(0))
+                      : visibility.canSeeBackupSet(user, id(0), id(1), id(2), id(3))))
+            continue;
+        if ((rc = insertObject(call, table, o)) != 0) return rc;
+    }
+    return 0;
+});
+
+// ?1 user, ?2 level (3 clients, 4 agents, 5 instances, 6 backup sets, 7
+// subclients), ?3 and ?4 passed on: the objects of that level the user may
+// see, five ids each from the client down (0 below the level), each once.
+ServerProcedureRegistration jovObjectsWrapper("sec_getJovObjectsForUserWrapper", [](ProcedureCall& call,
+                                                                                    std::string* error) {
+    const auto& args = call.args();
+    const long long level = args.at(1).asInt64();
+    if (level < EvEntityPath::Client || level > EvEntityPath::Subclient)
+        return failWith(error, "Entity type " + idText(level) + " is not a level of clients");
+    static const char kTable[] = "#JOV_OBJECTS_OF_USER";
+    const std::string columns[] = {"clientId", "appTypeId", "instanceId", "backupSetId", "subclientId"};
+    std::string select;
+    for (long long i = 0; i < 5; ++i)
+        select += (i ? ", " : "") + (i <= level - EvEntityPath::Client ? columns[i] : std::string("0"));
+    std::vector<DbRow> none;
+    int rc = call.execute(std::string("CREATE TEMP TABLE IF NOT EXISTS \"") + kTable +
+                              "\" (clientId INTEGER, appTypeId INTEGER, instanceId INTEGER, backupSetId INTEGER, "
+                              "subclientId INTEGER)",
+                          {});
+    if (rc == 0) rc = call.execute(std::string("DELETE FROM temp.\"") + kTable + "\"", {});
+    if (rc == 0) rc = call.call("sec_getJovObjectsForUser", {args.at(0), level, args.at(2), args.at(3), kTable}, &none);
+    if (rc == 0)
+        rc = call.query("SELECT DISTINCT " + select + " FROM temp.\"" + kTable + "\" ORDER BY 1, 2, 3, 4, 5", {},
+                        &call.result);
+    if (rc != 0) *error = call.error();
+    call.execute(std::string("DROP TABLE IF EXISTS temp.\"") + kTable + "\"", {});
+    return rc;
+});
+
+// ?1 user, ?2 client group, ?3 locale, ?4 the request's XML, ?5..?8 unused:
+// a known, enabled user may change the group's membership; one who does not
+// hold Client Group Management on the group also needs capability 0x2000 on
+// each client (isSecurityCheckNeeded).
+ServerProcedureRegistration canAddClients("sec_canAddClientToClientGroup", [](ProcedureCall& call, std::string*) {
+    const long long user = call.args().at(0).asInt64(), group = call.args().at(1).asInt64();
+    auto answer = [&](int code, int checkNeeded, const std::string& text) {
+        call.result = {{DbValue(code), DbValue(checkNeeded), code ? DbValue(text) : DbValue()}};
+        return 0;
+    };
+    std::string refusal;
+    if (int rc = securityUserRefusal(call, user, &refusal)) return rc;
+    if (!refusal.empty()) return answer(kMembershipRefused, 0, refusal);
+    std::vector<DbRow> rows;
+    if (int rc = call.query("SELECT 1 FROM APP_ClientGroup WHERE id = ?1", {group}, &rows)) return rc;
+    uint32_t groupId = 0;
+    if (rows.empty() || !evEntityId(group, &groupId))
+        return answer(kMembershipRefused, 0, "Client group " + idText(group) + " does not exist");
+    const EvRightDecision managed =
+        evDecideRight(nullptr, static_cast<uint32_t>(user), evRightOf(EvCheck::ManageClientGroup),
+                      EvEntityPath::ofClientGroup(0, groupId));
+    return answer(0, managed.allowed ? 0 : 1, "");
+});
+
+// ?1 user, ?2 capability bits, ?3 an App::ClientList text: each listed client
+// (once, in list order) on which the user does not hold every asked bit, with
+// its name. No row: the user holds them on all.
+ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](ProcedureCall& call, std::string* error) {
+    const auto& args = call.args();
+    App::ClientList list;
+    if (list.unserialize(args.at(2).asText()) != 0) return failWith(error, "The client list could not be read");
+    std::vector<DbValue> ids;
+    std::set<int64_t> seen;
+    if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false))
+        for (int64_t id : *listed)
+            if (seen.insert(id).second) ids.push_back(static_cast<long long>(id));
+    std::string json = "[";
+    for (const DbValue& id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id.asInt64());
+    std::vector<DbRow> found;
+    if (int rc = call.query("SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
+                            {json + "]"}, &found))
+        return rc;
+    std::map<long long, DbValue> names;
+    for (const DbRow& row : found) names[row[0].asInt64()] = row[1];
+    const auto user = args.at(0).asInt64();
+    const auto asked = static_cast<uint64_t>(args.at(1).asInt64());
+    uint32_t userId = 0;
+    const bool knownUser = evEntityId(user, &userId);
+    for (const DbValue& id : ids) {
+        uint32_t client = 0;
+        bool held = knownUser && evEntityId(id.asInt64(), &client) && client != 0 &&
+                    (evCapabilitiesOf(nullptr, userId, EvEntityPath::of(0, client)).bits[0] & asked) == asked;
+        if (held) continue;
+        auto name = names.find(id.asInt64());
+        call.result.push_back({id, name == names.end() ? DbValue("") : name->second});
+    }
+    return 0;
+});
+
+// ?1 operation (4: the list), ?2, ?3 user name, ?4 group name, ?5: for the
+// list, one row per enabled user (its login) and one per user group (its
+// name); any other operation answers one row with its error.
+ServerProcedureRegistration userAndGroupList("sec_performCDUserAndGroupListOperation", [](ProcedureCall& call,
+                                                                                          std::string*) {
+    const long long operation = call.args().at(0).asInt64();
+    if (operation != 4) {
+        call.result = {
+            {DbValue(1), DbValue("Operation " + idText(operation) + " is not supported"), DbValue(""), DbValue("")}};
+        return 0;
+    }
+    return call.query(
+        "SELECT 0, '', userName, groupName FROM (SELECT CASE WHEN login <> '' THEN login ELSE name "
+        "END AS userName, '' AS groupName, 0 AS kind, id FROM UMUsers WHERE enabled <> 0 UNION ALL "
+        "SELECT '', name, 1, id FROM UMGroups) ORDER BY kind, id",
+        {}, &call.result);
+});
+
+}  // namespace
