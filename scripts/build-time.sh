@@ -37,4 +37,5 @@ for dir in ci fuzz; do
         "$out/$dir-compiles.txt" | tee -a "$report"
 done
 echo "most CPU per object (s):"
-awk '{ printf "%8.1f  %s\n", $1 + $2, $3 }' "$out/ci-compiles.txt" "$out/fuzz-compiles.txt" | sort -rn | head -15
+awk '{ printf "%8.1f  %-4s %s\n", $1 + $2, FILENAME ~ /fuzz-/ ? "fuzz" : "ci", $3 }' "$out/ci-compiles.txt" \
+    "$out/fuzz-compiles.txt" | sort -rn | head -15
