@@ -80,7 +80,7 @@ long DBtran::finish(bool commit) {
         }
         if (status == 0) status = connection.execute("RELEASE " + name, {});
     } else {
-        status = connection.execute(commit ? "COMMIT" : "ROLLBACK", {});
+        status = commit ? connection.commit() : connection.execute("ROLLBACK", {});
         if (status != 0 && commit) {
             // A failed COMMIT (a deferred constraint) leaves the transaction open.
             std::string error = connection.errorText();

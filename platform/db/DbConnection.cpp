@@ -255,17 +255,41 @@ std::unique_ptr<DbResult> DbConnection::query(const std::string& sql, const std:
 long long DbConnection::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
 int DbConnection::changes() const { return sqlite3_changes(m_db); }
 
+bool DbConnection::pagerDataVersion(unsigned int* version) {
+    return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, version) == SQLITE_OK;
+}
+
+int DbConnection::commit() {
+    static const std::string kCommit = "COMMIT";
+    // The pager's count moves only by what this connection does, so between
+    // the two readings only by this commit.
+    unsigned int before = 0, after = 0;
+    const bool counted = pagerDataVersion(&before);
+    const int rc = execute(kCommit, {});
+    if (rc == 0 && counted && pagerDataVersion(&after)) m_ownCommitVersions += after - before;
+    return rc;
+}
+
 int DbConnection::readStamp(DbReadStamp* stamp) {
-    int status = 0;
-    std::unique_ptr<DbResult> versions = query(
-        "SELECT (SELECT data_version FROM pragma_data_version), (SELECT schema_version FROM pragma_schema_version)", {},
-        &status);
-    if (!versions) return status;
-    if ((status = versions->next()) != 0) return fail(status, versions->errorText());
+    // One cached statement (the pragma_* table functions prepare their PRAGMA
+    // again on every run): the schema cookie, which sees this connection's
+    // uncommitted schema changes and, outside a transaction, makes the pager
+    // take note of other connections' commits; the pager's data version then
+    // counts every commit it knows of, ours through commit() left out.
+    static const std::string kSchemaVersion = "PRAGMA schema_version";
+    sqlite3_stmt* stmt = prepare(kSchemaVersion);
+    if (!stmt) return -1;
+    const int rc = sqlite3_step(stmt);
+    const long long schemaVersion = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+    if (rc != SQLITE_ROW) fail(rc);
+    release(stmt);
+    if (rc != SQLITE_ROW) return rc;
+    unsigned int dataVersion = 0;
+    if (!pagerDataVersion(&dataVersion)) return fail(-1);
     stamp->connection = m_serial;
     stamp->ownChanges = sqlite3_total_changes64(m_db);
     stamp->rollbacks = m_rollbacks;
-    stamp->dataVersion = versions->int64At(0);
-    stamp->schemaVersion = versions->int64At(1);
+    stamp->dataVersion = static_cast<unsigned int>(dataVersion - m_ownCommitVersions);
+    stamp->schemaVersion = schemaVersion;
     return 0;
 }

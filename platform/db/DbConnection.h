@@ -53,8 +53,8 @@ private:
 };
 
 // What a connection reads can have changed since an earlier stamp only when
-// the stamps differ: a write through the connection, a commit of another
-// connection or a schema change moves one of the numbers.
+// the stamps differ: a write through the connection, a commit (its own or
+// another connection's) or a schema change moves one of the numbers.
 struct DbReadStamp {
     uint64_t connection = 0;
     long long ownChanges = -1, rollbacks = -1, dataVersion = -1, schemaVersion = -1;
@@ -92,6 +92,10 @@ public:
     std::unique_ptr<DbResult> query(const std::string& sql, const std::vector<DbValue>& params, int* status);
     long long lastInsertId() const;
     int changes() const;
+    // Commits the open transaction (0 or an error code). What the commit
+    // itself adds to the pager's data version is left out of read stamps, so
+    // that facts read before it hold until something else changes.
+    int commit();
     // The connection's read stamp; 0 or an error code.
     int readStamp(DbReadStamp* stamp);
     // Counts a rollback that the database's own hook does not see (to a savepoint).
@@ -110,6 +114,8 @@ public:
 
 private:
     bool onlyCommentsFollow(const char* tail);
+    // The pager's count of the commits it knows of; false on error.
+    bool pagerDataVersion(unsigned int* version);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
@@ -122,5 +128,6 @@ private:
     std::vector<DBtran*> m_open;
     int m_borrowed = 0;
     long long m_rollbacks = 0;
-    uint64_t m_serial;  // unique in the process, so stamps of two connections differ
+    unsigned int m_ownCommitVersions = 0;  // what commit() added to the pager's data version
+    uint64_t m_serial;                     // unique in the process, so stamps of two connections differ
 };

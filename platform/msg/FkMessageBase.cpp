@@ -7,11 +7,16 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/msg/FkXmlCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 const char kTag[] = "FkMessage";
 constexpr int kHeaderSet = 18;  // KzEntities::ProcessingInstructionInfo
 constexpr int kHeaderClass = 74;
+
+constexpr size_t kMinRoom = 2;   // fields a message has room for before it grows
+constexpr size_t kMaxRoom = 16;  // room made up front for a class with many fields
 
 template <FkFieldKind K>
 using KindType = std::variant_alternative_t<static_cast<size_t>(K), FkFieldValue>;
@@ -19,9 +24,9 @@ using KindType = std::variant_alternative_t<static_cast<size_t>(K), FkFieldValue
 template <FkFieldKind K>
 const KindType<K>* valueOf(const FkMessageData* data, int num) {
     if (!data) return nullptr;
-    auto it = data->fields.find(num);
-    if (it == data->fields.end() || it->second.kind() != K) return nullptr;
-    return &std::get<static_cast<size_t>(K)>(it->second.value);
+    const FkFieldSlot* slot = data->find(num);
+    if (!slot || slot->kind() != K) return nullptr;
+    return &std::get<static_cast<size_t>(K)>(slot->value);
 }
 
 template <FkFieldKind K>
@@ -31,10 +36,7 @@ KindType<K>* mutableValueOf(FkMessageData& data, int num) {
 
 template <FkFieldKind K>
 KindType<K>& put(FkMessageData& data, int pos, int num, const KindType<K>& value) {
-    FkFieldSlot& slot =
-        data.fields
-            .insert_or_assign(num, FkFieldSlot{pos, FkFieldValue(std::in_place_index<static_cast<size_t>(K)>, value)})
-            .first->second;
+    FkFieldSlot& slot = data.put(num, pos, FkFieldValue(std::in_place_index<static_cast<size_t>(K)>, value));
     return std::get<static_cast<size_t>(K)>(slot.value);
 }
 
@@ -46,23 +48,27 @@ const FkProtectedText kEmptyPassword;
 FkMessageBase::FkMessageBase(int set, int cls) : set_(set), cls_(cls) {}
 
 FkMessageBase::FkMessageBase(const FkMessageBase& other)
-    : set_(other.set_),
-      cls_(other.cls_),
-      data_(other.data_ ? std::make_unique<FkMessageData>(*other.data_) : nullptr) {}
+    : set_(other.set_), cls_(other.cls_), data_(other.data_ ? FkMessageData::copyOf(*other.data_) : nullptr) {}
 
 FkMessageBase& FkMessageBase::operator=(const FkMessageBase& other) {
     if (this != &other) {
         set_ = other.set_;
         cls_ = other.cls_;
-        data_ = other.data_ ? std::make_unique<FkMessageData>(*other.data_) : nullptr;
+        data_.reset(other.data_ ? FkMessageData::copyOf(*other.data_) : nullptr);
     }
     return *this;
 }
 
 FkMessageBase::~FkMessageBase() = default;
 
-FkMessageData& FkMessageBase::mutableData() {
-    if (!data_) data_ = std::make_unique<FkMessageData>();
+FkMessageData& FkMessageBase::mutableData(size_t expectedFields) {
+    if (!data_) {
+        if (expectedFields == 0) {
+            const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
+            expectedFields = def ? static_cast<size_t>(def->fieldCount) : 0;
+        }
+        data_.reset(FkMessageData::create(std::clamp(expectedFields, kMinRoom, kMaxRoom)));
+    }
     return *data_;
 }
 
@@ -142,11 +148,9 @@ int FkMessageBase::UnserializeBinary(const BinaryBuffer& in, KzXMLContextInfo* c
 }
 
 bool FkMessageBase::isSet(int pos, uint32_t classKey, uint32_t fieldKey) const {
-    if (!data_) return false;
-    for (const auto& entry : data_->fields) {
-        if (entry.second.pos == pos) return true;
-    }
-    return false;
+    bool found = false;
+    if (data_) data_->forEach([&](const FkFieldSlot& slot) { found = found || slot.pos == pos; });
+    return found;
 }
 
 void FkMessageBase::setint64(int64_t value, int pos, int num, uint32_t, uint32_t) {
@@ -257,8 +261,8 @@ FkMessageBase* FkMessageBase::getProcessinginstructioninfo(bool create) {
 
 bool FkMessageBase::operator==(const FkMessageBase& other) const {
     if (set_ != other.set_ || cls_ != other.cls_) return false;
-    const bool empty = !data_ || data_->fields.empty();
-    const bool otherEmpty = !other.data_ || other.data_->fields.empty();
+    const bool empty = !data_ || data_->size() == 0;
+    const bool otherEmpty = !other.data_ || other.data_->size() == 0;
     if (empty || otherEmpty) return empty == otherEmpty;
-    return data_->fields == other.data_->fields;
+    return *data_ == *other.data_;
 }

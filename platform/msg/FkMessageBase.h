@@ -159,9 +159,12 @@ public:
     bool operator==(const FkMessageBase& other) const;
     bool operator!=(const FkMessageBase& other) const { return !(*this == other); }
 
-    // For the encoder and decoder: the fields, null while none was set.
+    // For the encoder and decoder: the fields, null while none was set; made
+    // with room for `expectedFields` (0: as many as the class defines).
     const FkMessageData* data() const { return data_.get(); }
-    FkMessageData& mutableData();
+    FkMessageData& mutableData(size_t expectedFields = 0);
+    // For the decoder: exchanges the fields of the two messages.
+    void swapFields(FkMessageBase& other) { data_.swap(other.data_); }
 
 private:
     template <class T>

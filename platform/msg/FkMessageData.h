@@ -4,22 +4,93 @@
 
 #include "platform/msg/FkMessageBase.h"
 
-#include <map>
+#include <cstddef>
+#include <new>
 #include <variant>
 
 using FkFieldValue = std::variant<int64_t, std::string, FkProtectedText, std::string, FkMessageBase,
                                   std::vector<FkMessageBase>, std::vector<int64_t>, std::vector<std::string>>;
 
 struct FkFieldSlot {
+    int num;
     int pos;
     FkFieldValue value;
 
     FkFieldKind kind() const { return static_cast<FkFieldKind>(value.index()); }
-    bool operator==(const FkFieldSlot& other) const { return pos == other.pos && value == other.value; }
 };
 
-// Node-based, so the address of a nested message or list stays put while
-// other fields come and go.
-struct FkMessageData {
-    std::map<int, FkFieldSlot> fields;  // by number
+// The fields in the order they were first set, kept in chunks that never
+// move, so the address of a field stays put while other fields come and go
+// (no field is ever removed). The first chunk shares the object's allocation:
+// a message whose fields fit costs one allocation.
+class FkMessageData {
+public:
+    // Room for `capacity` fields before a second chunk is needed.
+    static FkMessageData* create(size_t capacity);
+    static FkMessageData* copyOf(const FkMessageData& other);
+    ~FkMessageData();
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    FkMessageData(const FkMessageData&) = delete;
+    FkMessageData& operator=(const FkMessageData&) = delete;
+
+    size_t size() const { return m_size; }
+    const FkFieldSlot* find(int num) const;
+    FkFieldSlot* find(int num) { return const_cast<FkFieldSlot*>(static_cast<const FkMessageData*>(this)->find(num)); }
+    // Sets field `num` to `value`, adding it when it is new; the value is made
+    // before the old one goes, so it may be built from the old one.
+    FkFieldSlot& put(int num, int pos, FkFieldValue&& value);
+    // Sets field `num` to the value of kind K made from `args`, which must not
+    // refer to the message's own content.
+    template <size_t K, class... Args>
+    FkFieldSlot& assign(int num, int pos, Args&&... args) {
+        if (FkFieldSlot* slot = find(num)) {
+            slot->pos = pos;
+            slot->value.template emplace<K>(std::forward<Args>(args)...);
+            return *slot;
+        }
+        FkFieldSlot* slot =
+            new (room()) FkFieldSlot{num, pos, FkFieldValue(std::in_place_index<K>, std::forward<Args>(args)...)};
+        counted();
+        return *slot;
+    }
+
+    // Calls `f(slot)` for every field, in the order they were first set.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const Chunk* c = &m_first; c; c = c->next)
+            for (uint32_t i = 0; i < c->count; ++i) f(c->slots()[i]);
+    }
+
+    // The same numbers with the same positions and values, in any order.
+    bool operator==(const FkMessageData& other) const;
+
+private:
+    struct Chunk {
+        Chunk* next;
+        uint32_t capacity;
+        uint32_t count;
+        FkFieldSlot* slots() { return reinterpret_cast<FkFieldSlot*>(this + 1); }
+        const FkFieldSlot* slots() const { return reinterpret_cast<const FkFieldSlot*>(this + 1); }
+    };
+    static_assert(sizeof(Chunk) % alignof(FkFieldSlot) == 0, "slots follow a chunk's header");
+
+    explicit FkMessageData(size_t capacity) : m_last(&m_first), m_first{nullptr, static_cast<uint32_t>(capacity), 0} {}
+    // Memory for one more slot at the end of the last chunk (a new chunk when
+    // that is full).
+    void* room();
+    // Counts the slot just made in room().
+    void counted() {
+        ++m_last->count;
+        ++m_size;
+    }
+    template <class... Args>
+    FkFieldSlot& append(Args&&... args) {
+        FkFieldSlot* slot = new (room()) FkFieldSlot{std::forward<Args>(args)...};
+        counted();
+        return *slot;
+    }
+
+    size_t m_size = 0;
+    Chunk* m_last;
+    Chunk m_first;  // last member: its slots follow the object
 };

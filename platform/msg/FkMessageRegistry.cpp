@@ -46,6 +46,11 @@ const FkFieldDef* findByXmlName(const FkFieldDef* fields, size_t count, std::str
     return nullptr;
 }
 
+// Pairs found lately, by a hash of the pair: most look-ups repeat a few pairs.
+std::atomic<const FkClassDef*> gRecentPairs[256];
+
+size_t recentSlot(int set, int cls) { return (static_cast<unsigned>(set) * 131u + static_cast<unsigned>(cls)) & 255u; }
+
 }  // namespace
 
 const FkFieldDef* FkClassDef::fieldByNumber(int num) const { return findByNumber(fields, fieldCount, num); }
@@ -55,12 +60,17 @@ const FkFieldDef* FkClassDef::fieldByXmlName(std::string_view xmlName) const {
 }
 
 const FkClassDef* FkMessageRegistry::byPair(int set, int cls) {
+    std::atomic<const FkClassDef*>& recent = gRecentPairs[recentSlot(set, cls)];
+    const FkClassDef* hit = recent.load(std::memory_order_acquire);
+    if (hit && hit->set == set && hit->cls == cls) return hit;
     const FkCatalog& cat = fkCatalog();
     const FkClassDef* end = cat.classes + cat.classCount;
     const FkClassDef* it = std::lower_bound(
         cat.classes, end, std::make_pair(set, cls),
         [](const FkClassDef& c, const std::pair<int, int>& pair) { return std::make_pair(c.set, c.cls) < pair; });
-    return it != end && it->set == set && it->cls == cls ? it : nullptr;
+    if (it == end || it->set != set || it->cls != cls) return nullptr;
+    recent.store(it, std::memory_order_release);
+    return it;
 }
 
 const FkClassDef* FkMessageRegistry::byKey(uint32_t key) {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -22,13 +24,10 @@ const char kEncSuffix[] = "_enc";
 const char kBinaryMagic[] = "FKB1";
 constexpr size_t kBinaryHeaderSize = 8;
 constexpr int kMaxDepth = 64;
+constexpr size_t kKeptBufferLimit = 1 << 20;  // an encoding buffer larger than this is not kept
 
 // Name suffixes of fields the definitions do not name, by kind.
-const char* const kKindSuffix[] = {"", "_s", "_p", "_b", "_m", "_lm", "_li", "_ls"};
-
-bool isList(FkFieldKind kind) {
-    return kind == FkFieldKind::MessageList || kind == FkFieldKind::Int64List || kind == FkFieldKind::TextList;
-}
+constexpr std::string_view kKindSuffix[] = {"", "_s", "_p", "_b", "_m", "_lm", "_li", "_ls"};
 
 bool isAttribute(const FkFieldSlot& slot) {
     switch (slot.kind()) {
@@ -40,80 +39,201 @@ bool isAttribute(const FkFieldSlot& slot) {
     }
 }
 
+// Whether `defined` (NUL-terminated) is `name`; field names are short, so
+// compared here rather than through a library call.
+bool isNamed(const char* defined, std::string_view name) {
+    size_t i = 0;
+    while (i < name.size() && defined[i] == name[i]) ++i;
+    return i == name.size() && defined[i] == '\0';
+}
+
+// The definitions of a class's fields met in position order (as the encoder
+// writes them and the decoder mostly reads them): each look-up tries the
+// field after the last one found before searching.
+class FieldCursor {
+public:
+    explicit FieldCursor(const FkClassDef* cls)
+        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
+
+    const FkFieldDef* byNumber(int num) {
+        if (m_next != m_end && m_next->num == num) return found(m_next);
+        return found(FkMessageRegistry::field(m_cls, num));
+    }
+    const FkFieldDef* byXmlName(std::string_view name) {
+        if (m_next != m_end && isNamed(m_next->xmlName, name)) return found(m_next);
+        return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
+    }
+
+private:
+    const FkFieldDef* found(const FkFieldDef* def) {
+        if (m_cls && def >= m_cls->fields && def < m_end) m_next = def + 1;
+        return def;
+    }
+
+    const FkClassDef* m_cls;
+    const FkFieldDef* m_next;
+    const FkFieldDef* m_end;
+};
+
 // ---- writing ---------------------------------------------------------------
 
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-void appendBase64(std::string& out, const std::string& bytes) {
+// Characters written as they are in text and attribute values.
+struct PlainCharacters {
+    bool plain[256];
+    constexpr PlainCharacters() : plain() {
+        for (int c = 0x20; c < 256; ++c) plain[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    }
+};
+constexpr PlainCharacters kPlain;
+
+// A number written in decimal.
+struct Decimal {
+    int64_t value;
+};
+
+// The text being written: a buffer that grows by doubling. Each put() makes
+// room for all its parts at once and writes them through a local pointer.
+class XmlOut {
+public:
+    explicit XmlOut(std::string& buffer)
+        : m_buffer(buffer), m_cursor(buffer.data()), m_end(buffer.data() + buffer.size()) {}
+
+    template <class... Parts>
+    void put(const Parts&... parts) {
+        const size_t most = (sizeOf(parts) + ...);
+        if (static_cast<size_t>(m_end - m_cursor) < most) grow(most);
+        char* p = m_cursor;
+        ((p = write(p, parts)), ...);
+        m_cursor = p;
+    }
+    std::string_view text() const { return std::string_view(m_buffer.data(), m_cursor - m_buffer.data()); }
+
+private:
+    static size_t sizeOf(char) { return 1; }
+    static size_t sizeOf(std::string_view text) { return text.size(); }
+    static size_t sizeOf(const char* text) { return std::strlen(text); }
+    static size_t sizeOf(Decimal) { return 20; }
+    static char* write(char* p, char c) {
+        *p = c;
+        return p + 1;
+    }
+    static char* write(char* p, std::string_view text) {
+        std::memcpy(p, text.data(), text.size());
+        return p + text.size();
+    }
+    static char* write(char* p, const char* text) { return write(p, std::string_view(text)); }
+    static char* write(char* p, Decimal number) { return std::to_chars(p, p + 20, number.value).ptr; }
+
+    void grow(size_t more) {
+        const size_t used = m_cursor - m_buffer.data();
+        m_buffer.resize(std::max(2 * m_buffer.size(), used + more + 256));
+        m_cursor = m_buffer.data() + used;
+        m_end = m_buffer.data() + m_buffer.size();
+    }
+
+    std::string& m_buffer;
+    char* m_cursor;
+    char* m_end;
+};
+
+void appendBase64(XmlOut& out, const std::string& bytes) {
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
-        out += {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], kBase64[v & 63]};
+        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], kBase64[v & 63]};
+        out.put(std::string_view(quad, 4));
     }
     if (i + 1 == bytes.size()) {
         const uint32_t v = uint8_t(bytes[i]) << 16;
-        out += {kBase64[v >> 18], kBase64[(v >> 12) & 63], '=', '='};
+        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], '=', '='};
+        out.put(std::string_view(quad, 4));
     } else if (i + 2 == bytes.size()) {
         const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8);
-        out += {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], '='};
+        const char quad[] = {kBase64[v >> 18], kBase64[(v >> 12) & 63], kBase64[(v >> 6) & 63], '='};
+        out.put(std::string_view(quad, 4));
     }
 }
 
+// The thread's encoding buffer, or a buffer of its own while that one is in use.
+class KeptBuffer {
+public:
+    KeptBuffer() : m_borrowed(!t_inUse) { t_inUse = true; }
+    ~KeptBuffer() {
+        if (!m_borrowed) return;
+        t_inUse = false;
+        if (t_kept.size() > kKeptBufferLimit) std::string().swap(t_kept);
+    }
+    KeptBuffer(const KeptBuffer&) = delete;
+    KeptBuffer& operator=(const KeptBuffer&) = delete;
+    std::string& text() { return m_borrowed ? t_kept : m_own; }
+
+private:
+    static thread_local std::string t_kept;
+    static thread_local bool t_inUse;
+    bool m_borrowed;
+    std::string m_own;
+};
+thread_local std::string KeptBuffer::t_kept;
+thread_local bool KeptBuffer::t_inUse = false;
+
 class XmlWriter {
 public:
-    XmlWriter(std::string& out, bool maskPasswords) : out_(out), mask_(maskPasswords) {}
+    XmlWriter(XmlOut& out, bool maskPasswords) : out_(out), mask_(maskPasswords) {}
 
     // 0, or the FkError code of the first fault.
-    int element(const char* name, const FkMessageBase& msg, const char* classAttribute) {
-        const FkClassDef* def = FkMessageRegistry::byPair(msg.getSetNumber(), msg.getClassNumber());
-        if (!def) {
-            EvDebug::Error(kTag, "cannot encode a message of unknown class %d/%d", msg.getSetNumber(),
-                           msg.getClassNumber());
-            return FkError::UnknownClass;
-        }
-        out_ += '<';
-        out_ += name;
+    int element(std::string_view name, const FkMessageBase& msg, const FkClassDef* def, const char* classAttribute) {
+        out_.put('<', name);
         if (classAttribute) attribute(kClassAttribute, "", classAttribute);
         // The fields in position order; most messages have few, sorted on the stack.
-        using Entry = const std::pair<const int, FkFieldSlot>*;
+        using Entry = const FkFieldSlot*;
         Entry onStack[32];
         std::vector<Entry> onHeap;
-        const size_t count = msg.data() ? msg.data()->fields.size() : 0;
+        const size_t count = msg.data() ? msg.data()->size() : 0;
         Entry* first = onStack;
         if (count > std::size(onStack)) {
             onHeap.resize(count);
             first = onHeap.data();
         }
         Entry* last = first;
-        if (count) {
-            for (const auto& entry : msg.data()->fields) *last++ = &entry;
+        if (count) msg.data()->forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
+        // Without the buffer that std::sort may take: they are mostly in order already.
+        const auto before = [](Entry a, Entry b) { return a->pos != b->pos ? a->pos < b->pos : a->num < b->num; };
+        if (!std::is_sorted(first, last, before)) {
+            for (Entry* it = first; it != last; ++it)
+                for (Entry* at = it; at != first && before(*at, *(at - 1)); --at) std::swap(*at, *(at - 1));
         }
-        // Stable, and without the buffer that std::stable_sort takes: they are mostly in order already.
-        for (Entry* it = first; it != last; ++it)
-            for (Entry* at = it; at != first && (*(at - 1))->second.pos > (*at)->second.pos; --at)
-                std::swap(*at, *(at - 1));
+        FieldCursor attributes(def);
         for (Entry* it = first; it != last; ++it) {
-            Entry entry = *it;
-            if (isAttribute(entry->second)) {
-                if (int rc = scalar(def, entry->first, entry->second)) return rc;
+            if (isAttribute(**it)) {
+                if (int rc = scalar(attributes, **it)) return rc;
             }
         }
         bool open = false;
+        FieldCursor elements(def);
         for (Entry* it = first; it != last; ++it) {
-            Entry entry = *it;
-            if (isAttribute(entry->second)) continue;
-            if (!open) out_ += '>';
+            if (isAttribute(**it)) continue;
+            if (!open) out_.put('>');
             open = true;
-            if (int rc = children(def, entry->first, entry->second)) return rc;
+            if (int rc = children(elements, **it)) return rc;
         }
         if (open) {
-            out_ += "</";
-            out_ += name;
-            out_ += '>';
+            out_.put("</", name, '>');
         } else {
-            out_ += " />";
+            out_.put(" />");
         }
         return 0;
+    }
+
+    // The class of a message that is to be written, or null after logging why not.
+    static const FkClassDef* classOf(const FkMessageBase& msg) {
+        const FkClassDef* def = FkMessageRegistry::byPair(msg.getSetNumber(), msg.getClassNumber());
+        if (!def) {
+            EvDebug::Error(kTag, "cannot encode a message of unknown class %d/%d", msg.getSetNumber(),
+                           msg.getClassNumber());
+        }
+        return def;
     }
 
 private:
@@ -121,101 +241,97 @@ private:
     // f<pos>_<num> and the kind's suffix.
     struct Name {
         const FkFieldDef* def;
+        std::string_view text;
         char generic[40];
-        const char* text() const { return def ? def->xmlName : generic; }
     };
 
-    static Name fieldName(const FkClassDef* cls, int num, const FkFieldSlot& slot) {
-        Name name{FkMessageRegistry::field(cls, num), {}};
+    static void nameOf(FieldCursor& fields, const FkFieldSlot& slot, Name& name) {
+        name.def = fields.byNumber(slot.num);
         if (name.def && (name.def->kind != slot.kind() || name.def->pos != slot.pos)) name.def = nullptr;
-        if (!name.def) {
-            char* p = name.generic;
-            *p++ = 'f';
-            p = std::to_chars(p, p + 12, slot.pos).ptr;
-            *p++ = '_';
-            p = std::to_chars(p, p + 12, num).ptr;
-            std::strcpy(p, kKindSuffix[static_cast<int>(slot.kind())]);
+        if (name.def) {
+            name.text = name.def->xmlName;
+            return;
         }
-        return name;
+        char* p = name.generic;
+        *p++ = 'f';
+        p = std::to_chars(p, p + 12, slot.pos).ptr;
+        *p++ = '_';
+        p = std::to_chars(p, p + 12, slot.num).ptr;
+        const std::string_view suffix = kKindSuffix[static_cast<int>(slot.kind())];
+        std::memcpy(p, suffix.data(), suffix.size());
+        name.text = std::string_view(name.generic, p + suffix.size() - name.generic);
     }
 
-    int scalar(const FkClassDef* def, int num, const FkFieldSlot& slot) {
-        const Name field = fieldName(def, num, slot);
-        const char* name = field.text();
+    int scalar(FieldCursor& fields, const FkFieldSlot& slot) {
+        Name field;
+        nameOf(fields, slot, field);
+        const std::string_view name = field.text;
         switch (slot.kind()) {
-        case FkFieldKind::Int64: {
-            char digits[24];
-            auto end = std::to_chars(digits, digits + sizeof digits, std::get<0>(slot.value)).ptr;
-            return attribute(name, "", std::string_view(digits, end - digits));
-        }
+        case FkFieldKind::Int64: out_.put(' ', name, "=\"", Decimal{std::get<0>(slot.value)}, '"'); return 0;
         case FkFieldKind::Text: return attribute(name, "", std::get<1>(slot.value));
         case FkFieldKind::Password: {
             const FkProtectedText& p = std::get<2>(slot.value);
             if (int rc = attribute(name, "", mask_ ? std::string_view(kPasswordMask) : p.value)) return rc;
-            return attribute(name, kEncSuffix, std::to_string(p.encryptionType));
+            out_.put(' ', name, kEncSuffix, "=\"", Decimal{p.encryptionType}, '"');
+            return 0;
         }
-        case FkFieldKind::Bytes: {
-            std::string encoded;
-            appendBase64(encoded, std::get<3>(slot.value));
-            return attribute(name, "", encoded);
-        }
+        case FkFieldKind::Bytes:
+            out_.put(' ', name, "=\"");
+            appendBase64(out_, std::get<3>(slot.value));
+            out_.put('"');
+            return 0;
         default:  // a list that was set but is empty
             return attribute(name, "", "");
         }
     }
 
-    int children(const FkClassDef* def, int num, const FkFieldSlot& slot) {
-        const Name field = fieldName(def, num, slot);
-        const char* name = field.text();
+    int children(FieldCursor& fields, const FkFieldSlot& slot) {
+        Name field;
+        nameOf(fields, slot, field);
+        const std::string_view name = field.text;
         const FkFieldDef* fdef = field.def;
         switch (slot.kind()) {
-        case FkFieldKind::Message: return nested(name, fdef, std::get<4>(slot.value));
-        case FkFieldKind::MessageList:
+        case FkFieldKind::Message: return nested(name, fdef, std::get<4>(slot.value), nullptr);
+        case FkFieldKind::MessageList: {
+            const FkClassDef* last = nullptr;  // the items' class, mostly one for all
             for (const FkMessageBase& item : std::get<5>(slot.value)) {
-                if (int rc = nested(name, fdef, item)) return rc;
+                if (int rc = nested(name, fdef, item, &last)) return rc;
             }
             return 0;
+        }
         case FkFieldKind::Int64List:
             for (int64_t item : std::get<6>(slot.value)) {
-                char digits[24];
-                auto end = std::to_chars(digits, digits + sizeof digits, item).ptr;
-                textElement(name, std::string_view(digits, end - digits));
+                out_.put('<', name, '>', Decimal{item}, "</", name, '>');
             }
             return 0;
         default:
             for (const std::string& item : std::get<7>(slot.value)) {
-                if (int rc = textElement(name, item)) return rc;
+                openTag(name);
+                if (int rc = escaped(item)) return rc;
+                closeTag(name);
             }
             return 0;
         }
     }
 
-    int nested(const char* name, const FkFieldDef* fdef, const FkMessageBase& child) {
-        const bool classGiven =
-            fdef && fdef->childSet == child.getSetNumber() && fdef->childClass == child.getClassNumber();
-        const FkClassDef* cls =
-            classGiven ? nullptr : FkMessageRegistry::byPair(child.getSetNumber(), child.getClassNumber());
-        return element(name, child, cls ? cls->tagName : nullptr);
+    // `known` holds the class of the previous item of a list, if any.
+    int nested(std::string_view name, const FkFieldDef* fdef, const FkMessageBase& child, const FkClassDef** known) {
+        const int set = child.getSetNumber(), cls = child.getClassNumber();
+        const FkClassDef* def =
+            known && *known && (*known)->set == set && (*known)->cls == cls ? *known : classOf(child);
+        if (!def) return FkError::UnknownClass;
+        if (known) *known = def;
+        const bool classGiven = fdef && fdef->childSet == set && fdef->childClass == cls;
+        return element(name, child, def, classGiven ? nullptr : def->tagName);
     }
 
-    int textElement(const char* name, std::string_view text) {
-        out_ += '<';
-        out_ += name;
-        out_ += '>';
-        if (int rc = escaped(text)) return rc;
-        out_ += "</";
-        out_ += name;
-        out_ += '>';
-        return 0;
-    }
+    void openTag(std::string_view name) { out_.put('<', name, '>'); }
+    void closeTag(std::string_view name) { out_.put("</", name, '>'); }
 
-    int attribute(std::string_view name, const char* suffix, std::string_view value) {
-        out_ += ' ';
-        out_ += name;
-        out_ += suffix;
-        out_ += "=\"";
+    int attribute(std::string_view name, std::string_view suffix, std::string_view value) {
+        out_.put(' ', name, suffix, "=\"");
         if (int rc = escaped(value)) return rc;
-        out_ += '"';
+        out_.put('"');
         return 0;
     }
 
@@ -223,31 +339,26 @@ private:
         size_t plain = 0;  // start of the run of characters that need no escape
         for (size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            const char* entity = c == '&'    ? "&amp;"
-                                 : c == '<'  ? "&lt;"
-                                 : c == '>'  ? "&gt;"
-                                 : c == '"'  ? "&quot;"
-                                 : c == '\'' ? "&apos;"
-                                             : nullptr;
-            if (!entity && static_cast<unsigned char>(c) >= 0x20) continue;
-            out_.append(text.data() + plain, i - plain);
+            if (kPlain.plain[static_cast<unsigned char>(c)]) continue;
+            out_.put(text.substr(plain, i - plain));
             plain = i + 1;
-            if (entity) {
-                out_ += entity;
-            } else if (c == '\0') {
+            switch (c) {
+            case '&': out_.put("&amp;"); break;
+            case '<': out_.put("&lt;"); break;
+            case '>': out_.put("&gt;"); break;
+            case '"': out_.put("&quot;"); break;
+            case '\'': out_.put("&apos;"); break;
+            case '\0':
                 EvDebug::Error(kTag, "cannot encode a text that holds a NUL character");
                 return FkError::BadFieldValue;
-            } else {
-                out_ += "&#";
-                out_ += std::to_string(static_cast<int>(c));
-                out_ += ';';
+            default: out_.put("&#", Decimal{c}, ';');
             }
         }
-        out_.append(text.data() + plain, text.size() - plain);
+        out_.put(text.substr(plain));
         return 0;
     }
 
-    std::string& out_;
+    XmlOut& out_;
     bool mask_;
 };
 
@@ -277,9 +388,31 @@ bool decodeBase64(std::string_view text, std::string& bytes) {
     return true;
 }
 
-bool parseInt64(std::string_view text, int64_t& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+// A decimal number as std::from_chars reads it (an optional '-', then at
+// least one digit, in range) from the front of [text, end); `end` is null for
+// a NUL-terminated text. The end of the number, or null when there is none.
+template <class T>
+const char* parseDecimal(const char* text, const char* end, T& value) {
+    using Magnitude = std::make_unsigned_t<T>;
+    const bool negative = text != end && *text == '-';
+    const char* p = text + negative;
+    const Magnitude limit = static_cast<Magnitude>(std::numeric_limits<T>::max()) + negative;
+    Magnitude magnitude = 0;
+    const char* digits = p;
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p) {
+        if (__builtin_mul_overflow(magnitude, Magnitude(10), &magnitude) ||
+            __builtin_add_overflow(magnitude, static_cast<Magnitude>(*p - '0'), &magnitude))
+            return nullptr;
+    }
+    if (p == digits || magnitude > limit) return nullptr;
+    value = negative ? static_cast<T>(Magnitude(0) - magnitude) : static_cast<T>(magnitude);
+    return p;
+}
+
+// The whole of a NUL-terminated text as a number.
+bool parseInt64(const char* text, int64_t& value) {
+    const char* end = parseDecimal(text, nullptr, value);
+    return end && *end == '\0';
 }
 
 struct FieldRef {
@@ -290,8 +423,8 @@ struct FieldRef {
 };
 
 // The field that an attribute or element name stands for.
-bool resolveField(const FkClassDef* cls, std::string_view name, FieldRef& ref) {
-    if (const FkFieldDef* def = FkMessageRegistry::fieldByXmlName(cls, name)) {
+bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
+    if (const FkFieldDef* def = fields.byXmlName(name)) {
         ref = FieldRef{def->pos, def->num, def->kind, def};
         return true;
     }
@@ -299,11 +432,11 @@ bool resolveField(const FkClassDef* cls, std::string_view name, FieldRef& ref) {
     const char* p = name.data() + 1;
     const char* end = name.data() + name.size();
     int pos, num;
-    auto r1 = std::from_chars(p, end, pos);
-    if (r1.ec != std::errc() || r1.ptr == end || *r1.ptr != '_') return false;
-    auto r2 = std::from_chars(r1.ptr + 1, end, num);
-    if (r2.ec != std::errc() || pos < 0 || num < 0) return false;
-    const std::string_view suffix(r2.ptr, end - r2.ptr);
+    const char* afterPos = parseDecimal(p, end, pos);
+    if (!afterPos || afterPos == end || *afterPos != '_') return false;
+    const char* afterNum = parseDecimal(afterPos + 1, end, num);
+    if (!afterNum || pos < 0 || num < 0) return false;
+    const std::string_view suffix(afterNum, end - afterNum);
     for (int k = 0; k < 8; ++k) {
         if (suffix == kKindSuffix[k]) {
             ref = FieldRef{pos, num, static_cast<FkFieldKind>(k), nullptr};
@@ -311,6 +444,12 @@ bool resolveField(const FkClassDef* cls, std::string_view name, FieldRef& ref) {
         }
     }
     return false;
+}
+
+// Element names are short: compared here rather than through a library call.
+bool sameName(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
 }
 
 bool endsWith(std::string_view text, std::string_view suffix) {
@@ -321,91 +460,128 @@ class XmlReader {
 public:
     int fields(const pugi::xml_node& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
-        FkMessageData& data = msg.mutableData();
-        for (const pugi::xml_attribute& attr : node.attributes()) {
+        FkMessageData& data = msg.mutableData(cls->fieldCount + FkMessageRegistry::catalog().commonFieldCount);
+        FieldCursor cursor(cls);
+        for (pugi::xml_attribute attr = node.first_attribute(); attr; attr = attr.next_attribute()) {
             const std::string_view name = attr.name();
             FieldRef ref;
-            if (name.empty() || name[0] == '_' || endsWith(name, kEncSuffix) || !resolveField(cls, name, ref)) continue;
+            if (name.empty() || name[0] == '_' || endsWith(name, kEncSuffix) || !resolveField(cursor, name, ref))
+                continue;
             if (int rc = scalar(data, ref, attr.value(), node, name)) return rc;
         }
-        for (const pugi::xml_node& child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            FieldRef ref;
-            if (!resolveField(cls, child.name(), ref)) continue;
-            if (int rc = element(data, ref, child, depth)) return rc;
+        // A run of elements of one name is mostly one list: resolved once.
+        Run run;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+            const char* name = child.name();
+            if (!*name) continue;  // only elements have names among the nodes that the parse keeps
+            if (!run.name || !sameName(name, run.name)) {
+                run = Run{name};
+                run.known = resolveField(cursor, name, run.ref);
+            }
+            if (!run.known) continue;
+            if (int rc = element(data, run, child, depth)) return rc;
         }
         return 0;
     }
 
 private:
-    int scalar(FkMessageData& data, const FieldRef& ref, std::string_view value, const pugi::xml_node& node,
+    struct Run {
+        const char* name = nullptr;
+        bool known = false;
+        FieldRef ref{};
+        FkFieldSlot* list = nullptr;        // the list the run appends to
+        const FkClassDef* items = nullptr;  // the class of its messages when no _class names one
+    };
+
+    int scalar(FkMessageData& data, const FieldRef& ref, const char* value, const pugi::xml_node& node,
                std::string_view name) {
-        FkFieldValue parsed;
         switch (ref.kind) {
         case FkFieldKind::Int64: {
             int64_t number;
             if (!parseInt64(value, number)) return badValue(ref);
-            parsed.emplace<0>(number);
-            break;
+            data.assign<0>(ref.num, ref.pos, number);
+            return 0;
         }
-        case FkFieldKind::Text: parsed.emplace<1>(value); break;
+        case FkFieldKind::Text: data.assign<1>(ref.num, ref.pos, value); return 0;
         case FkFieldKind::Password: {
             const std::string encName = std::string(name) + kEncSuffix;
             const pugi::xml_attribute enc = node.attribute(encName.c_str());
             int64_t type = 1;
             if (enc && !parseInt64(enc.value(), type)) return badValue(ref);
-            parsed.emplace<2>(FkProtectedText{std::string(value), static_cast<int>(type)});
-            break;
+            data.assign<2>(ref.num, ref.pos, FkProtectedText{std::string(value), static_cast<int>(type)});
+            return 0;
         }
         case FkFieldKind::Bytes: {
             std::string bytes;
             if (!decodeBase64(value, bytes)) return badValue(ref);
-            parsed.emplace<3>(std::move(bytes));
-            break;
+            data.assign<3>(ref.num, ref.pos, std::move(bytes));
+            return 0;
         }
         case FkFieldKind::Message: return badValue(ref);
         default:  // a list that was set but is empty
-            if (!value.empty()) return badValue(ref);
-            if (data.fields.count(ref.num)) return 0;
-            parsed = emptyValue(ref.kind);
-        }
-        data.fields.insert_or_assign(ref.num, FkFieldSlot{ref.pos, std::move(parsed)});
-        return 0;
-    }
-
-    int element(FkMessageData& data, const FieldRef& ref, const pugi::xml_node& child, int depth) {
-        if (!isList(ref.kind) && ref.kind != FkFieldKind::Message) {
-            return scalar(data, ref, child.text().get(), child, child.name());
-        }
-        FkFieldSlot& slot = data.fields.try_emplace(ref.num, FkFieldSlot{ref.pos, emptyValue(ref.kind)}).first->second;
-        if (slot.kind() != ref.kind && ref.kind != FkFieldKind::Message) slot.value = emptyValue(ref.kind);
-        switch (ref.kind) {
-        case FkFieldKind::Int64List: {
-            int64_t number;
-            if (!parseInt64(child.text().get(), number)) return badValue(ref);
-            std::get<6>(slot.value).push_back(number);
+            if (*value) return badValue(ref);
+            if (!data.find(ref.num)) data.put(ref.num, ref.pos, emptyValue(ref.kind));
             return 0;
         }
-        case FkFieldKind::TextList: std::get<7>(slot.value).emplace_back(child.text().get()); return 0;
-        default: break;
+    }
+
+    // `child` may move on to the last element that was read with it.
+    int element(FkMessageData& data, Run& run, pugi::xml_node& child, int depth) {
+        const FieldRef& ref = run.ref;
+        switch (ref.kind) {
+        case FkFieldKind::Message: {
+            FkFieldSlot* slot = data.find(ref.num);
+            if (!slot) slot = &data.put(ref.num, ref.pos, emptyValue(ref.kind));
+            const FkClassDef* cls = childClass(run, child);
+            if (!cls) return badValue(ref);
+            // Decoded in place: a message's copy is deep.
+            return fields(child, slot->value.emplace<4>(cls->set, cls->cls), cls, depth + 1);
         }
-        const FkClassDef* cls = childClass(ref, child);
-        if (!cls) return badValue(ref);
-        // Decoded in place: a message's copy is deep.
-        FkMessageBase* item;
-        if (ref.kind == FkFieldKind::Message) {
-            item = &slot.value.emplace<4>(cls->set, cls->cls);
-        } else {
-            // Room for every sibling of the list at once: growing it would copy each decoded message.
-            auto& list = std::get<5>(slot.value);
+        case FkFieldKind::MessageList: {
+            std::vector<FkMessageBase>& list = std::get<5>(listSlot(data, run).value);
+            // Room for every sibling at once: growing the list would copy each decoded message.
             if (list.empty()) {
                 size_t siblings = 0;
-                for (pugi::xml_node n = child; n; n = n.next_sibling(child.name())) ++siblings;
+                for (pugi::xml_node n = child; n; n = n.next_sibling(run.name)) ++siblings;
                 list.reserve(siblings);
             }
-            item = &list.emplace_back(cls->set, cls->cls);
+            const FkClassDef* cls = childClass(run, child);
+            if (!cls) return badValue(ref);
+            return fields(child, list.emplace_back(cls->set, cls->cls), cls, depth + 1);
         }
-        return fields(child, *item, cls, depth + 1);
+        case FkFieldKind::Int64List: return numbers(data, run, child);
+        case FkFieldKind::TextList: std::get<7>(listSlot(data, run).value).emplace_back(child.child_value()); return 0;
+        default: return scalar(data, ref, child.child_value(), child, child.name());
+        }
+    }
+
+    // The list a run appends to, made or emptied when the field holds none.
+    FkFieldSlot& listSlot(FkMessageData& data, Run& run) {
+        if (!run.list) {
+            FkFieldSlot* slot = data.find(run.ref.num);
+            if (!slot) slot = &data.put(run.ref.num, run.ref.pos, emptyValue(run.ref.kind));
+            if (slot->kind() != run.ref.kind) slot->value = emptyValue(run.ref.kind);
+            run.list = slot;
+        }
+        return *run.list;
+    }
+
+    // The numbers of `child` and the elements of the run right after it, added
+    // to the list in blocks; `child` moves on to the last of them.
+    int numbers(FkMessageData& data, Run& run, pugi::xml_node& child) {
+        std::vector<int64_t>& list = std::get<6>(listSlot(data, run).value);
+        int64_t block[64];
+        size_t count = 0;
+        for (pugi::xml_node item = child; item && sameName(item.name(), run.name); item = item.next_sibling()) {
+            child = item;
+            if (!parseInt64(item.child_value(), block[count++])) return badValue(run.ref);
+            if (count == std::size(block)) {
+                list.insert(list.end(), block, block + count);
+                count = 0;
+            }
+        }
+        list.insert(list.end(), block, block + count);
+        return 0;
     }
 
     static FkFieldValue emptyValue(FkFieldKind kind) {
@@ -417,11 +593,13 @@ private:
         }
     }
 
-    static const FkClassDef* childClass(const FieldRef& ref, const pugi::xml_node& child) {
+    static const FkClassDef* childClass(Run& run, const pugi::xml_node& child) {
         if (const pugi::xml_attribute tag = child.attribute(kClassAttribute)) {
             return FkMessageRegistry::byTagName(tag.value());
         }
-        return ref.def ? FkMessageRegistry::byPair(ref.def->childSet, ref.def->childClass) : nullptr;
+        if (!run.items && run.ref.def)
+            run.items = FkMessageRegistry::byPair(run.ref.def->childSet, run.ref.def->childClass);
+        return run.items;
     }
 
     int badValue(const FieldRef& ref) {
@@ -463,18 +641,17 @@ int parseDocument(std::string_view text, pugi::xml_document& doc, pugi::xml_node
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
-    const FkClassDef* def = FkMessageRegistry::byPair(msg.getSetNumber(), msg.getClassNumber());
-    if (!def) {
-        EvDebug::Error(kTag, "cannot encode a message of unknown class %d/%d", msg.getSetNumber(),
-                       msg.getClassNumber());
-        return FkError::UnknownClass;
-    }
-    std::string text;
-    if (!options.omitDeclaration) text = kDeclaration;
+    const FkClassDef* def = XmlWriter::classOf(msg);
+    if (!def) return FkError::UnknownClass;
+    // Written into a buffer kept by the thread, then copied: `out` keeps its
+    // room and stays as it was on failure.
+    KeptBuffer buffer;
+    XmlOut text(buffer.text());
+    if (!options.omitDeclaration) text.put(kDeclaration);
     XmlWriter writer(text, options.maskPasswords);
-    if (int rc = writer.element(def->tagName, msg, nullptr)) return rc;
-    out.swap(text);
-    return 0;
+    const int rc = writer.element(def->tagName, msg, def, nullptr);
+    if (rc == 0) out.assign(text.text());
+    return rc;
 }
 
 int fkReadXml(FkMessageBase& target, std::string_view text) {
@@ -489,7 +666,7 @@ int fkReadXml(FkMessageBase& target, std::string_view text) {
     }
     FkMessageBase decoded(cls->set, cls->cls);
     if (int rc = XmlReader().fields(root, decoded, cls, 0)) return rc;
-    std::swap(target.mutableData(), decoded.mutableData());
+    target.swapFields(decoded);
     return 0;
 }
 

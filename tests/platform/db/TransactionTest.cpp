@@ -1,5 +1,6 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbDeferred.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
@@ -7,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace transaction_test {
@@ -191,6 +193,54 @@ TEST_F(Transactions, TextsWithCommentsAfterTheStatementRunAgainAndAgain) {
         EXPECT_TRUE(connection.idle());
     }  // closing the connection finalizes each statement once
     EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Transactions, TheReadStampMovesWithChangesButNotWithACommitThatWroteNothing) {
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_NE(connection, nullptr) << error;
+    const auto stamp = [connection] {
+        DbReadStamp read;
+        EXPECT_EQ(connection->readStamp(&read), 0) << connection->errorText();
+        return read;
+    };
+    const DbReadStamp first = stamp();
+    DBtran idle;
+    ASSERT_EQ(idle.startTran(), 0);
+    ASSERT_EQ(idle.commitTran(), 0);
+    EXPECT_TRUE(stamp() == first);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"another connection's commit",
+         [this] {
+             DbConnection other(dbPath(), false);
+             ASSERT_EQ(other.execute("INSERT INTO T VALUES (1, 'other')", {}), 0) << other.errorText();
+         }},
+        {"a committed write", [this] { exec("INSERT INTO T VALUES (2, 'own')"); }},
+        {"a rollback",
+         [this] {
+             DBtran tran;
+             ASSERT_EQ(tran.startTran(), 0);
+             exec("INSERT INTO T VALUES (3, 'undone')", {}, &tran);
+             ASSERT_EQ(tran.rollbackTran(), 0);
+         }},
+    };
+    for (const auto& c : changes) {
+        const DbReadStamp before = stamp();
+        c.change();
+        EXPECT_FALSE(stamp() == before) << c.what;
+    }
+
+    // A schema change shows inside the transaction that makes it.
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    const DbReadStamp before = stamp();
+    exec("CREATE TABLE U (x)", {}, &tran);
+    EXPECT_FALSE(stamp() == before);
+    ASSERT_EQ(tran.rollbackTran(), 0);
 }
 
 TEST(TransactionsWithoutDatabase, FailWithAClearText) {

@@ -110,6 +110,25 @@ TEST(FkMessageValue, SlotsAreMadeOnlyWhenAskedAndStayPut) {
     EXPECT_TRUE(header.isSet(H::user));
 }
 
+TEST(FkMessageValue, SlotsStayPutWhileManyFieldsArrive) {
+    KzEntities::ProcessingInstructionInfo header;
+    namespace H = KzEntities::ProcessingInstructionInfoFields;
+    FkMessageBase* user = header.getObjectAccessor(true, H::user);
+    user->setint64(KzEntities::UserEntityFields::id, 9);
+    header.setstring("first", 90, 90);
+    const std::string& first = header.getstringByRef(90, 90);
+    for (int num = 100; num < 200; ++num) header.setint64(num, num, num);
+    header.setstring("again", 90, 90);  // replaced in place
+
+    EXPECT_EQ(header.getObjectAccessor(false, H::user), user);
+    EXPECT_EQ(&header.getstringByRef(90, 90), &first);
+    EXPECT_EQ(first, "again");
+    for (int num = 100; num < 200; ++num) ASSERT_EQ(header.getint64(num, num), num);
+    KzEntities::ProcessingInstructionInfo copy = header;
+    EXPECT_EQ(copy, header);
+    EXPECT_EQ(copy.getObjectAccessor(false, H::user)->getint64(KzEntities::UserEntityFields::id), 9);
+}
+
 TEST(FkMessageValue, SetFieldsStayedSetWhenEmpty) {
     KZGui::GenericResp resp;
     EXPECT_FALSE(resp.isSet(errorMessage));
@@ -164,6 +183,12 @@ TEST(FkMessageValue, EqualityLooksAtPairAndEveryValue) {
     EXPECT_NE(a, b);
     b.setint64(errorCode, 5);
     EXPECT_EQ(a, b);
+    a.setstring(errorMessage, "text");
+    b.setint64(7, 7, 7);
+    a.setint64(7, 7, 7);
+    EXPECT_NE(a, b);
+    b.setstring(errorMessage, "text");
+    EXPECT_EQ(a, b);  // the same fields, set in another order
     b.setpstringobject(FkProtectedText{"x", 1}, 3, 3);
     a.setpstringobject(FkProtectedText{"x", 5}, 3, 3);
     EXPECT_NE(a, b);
