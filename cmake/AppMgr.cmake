@@ -12,9 +12,15 @@ if(APPMGR_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -fno-semantic-interposition)
+# lld links the sanitized library and programs in about a third of ld's time.
+find_program(APPMGR_LLD ld.lld)
+if(APPMGR_LLD)
+    add_link_options(-fuse-ld=lld)
+endif()
 
+# A launcher given on the command line (scripts/build-time.sh times each compile) wins.
 find_program(APPMGR_CCACHE ccache)
-if(APPMGR_CCACHE)
+if(APPMGR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_C_COMPILER_LAUNCHER ${APPMGR_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${APPMGR_CCACHE})
 endif()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # scripts/build-time.sh [jobs] [folder]: a cold build of CI's configuration with ccache
 # off, timed step by step: configure, build, tests, fuzz build. Prints the wall and CPU
-# seconds of each step and the 15 slowest objects. Pin it to the cores CI has, e.g.
+# seconds of each step and the 15 objects that took the most CPU (each compile is timed
+# by scripts/timed-compile.sh, so the figures hold on a loaded machine too). Pin it to
+# the cores CI has, e.g.
 #   taskset -c 0,1 scripts/build-time.sh 2
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,17 +22,20 @@ step() { # step <name> <command...>: runs it, records wall and CPU (user + syste
     awk -v n="$name" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN { printf "%-10s %6.0f s wall %7.0f s CPU\n", n, w, u + s }' | tee -a "$report"
 }
 
-step configure cmake -S "$ROOT" -B "$out/ci" -G Ninja -C "$ROOT/cmake/ci.cmake"
+launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=$ROOT/scripts/timed-compile.sh
+export APPMGR_COMPILE_TIMES
+APPMGR_COMPILE_TIMES=$out/ci-compiles.txt
+step configure cmake -S "$ROOT" -B "$out/ci" -G Ninja -C "$ROOT/cmake/ci.cmake" "$launcher"
 step build cmake --build "$out/ci" -j "$jobs"
 step tests ctest --test-dir "$out/ci" -j "$jobs" --output-on-failure
-step fuzz-cfg cmake -S "$ROOT" -B "$out/fuzz" -G Ninja -C "$ROOT/cmake/fuzz.cmake"
+APPMGR_COMPILE_TIMES=$out/fuzz-compiles.txt
+step fuzz-cfg cmake -S "$ROOT" -B "$out/fuzz" -G Ninja -C "$ROOT/cmake/fuzz.cmake" "$launcher"
 step fuzz cmake --build "$out/fuzz" -j "$jobs"
 
 for dir in ci fuzz; do
-    # .ninja_log: start and end in milliseconds, then mtime, output and hash.
-    awk -v dir="$dir" 'NR > 1 && $4 ~ /\.o$/ { n++; sum += ($2 - $1) / 1000 }
-        END { printf "%-10s %d objects, %.0f s of compile time\n", dir, n, sum }' "$out/$dir/.ninja_log" | tee -a "$report"
+    awk -v dir="$dir" '{ n++; sum += $1 + $2 } END { printf "%-10s %d compiles, %.0f s of compile CPU\n", dir, n, sum }' \
+        "$out/$dir-compiles.txt" | tee -a "$report"
 done
-echo "slowest objects (s):"
-awk 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f  %s\n", ($2 - $1) / 1000, $4 }' "$out/ci/.ninja_log" "$out/fuzz/.ninja_log" \
-    | sort -rn | head -15
+echo "most CPU per object (s):"
+awk '{ printf "%8.1f  %-4s %s\n", $1 + $2, FILENAME ~ /fuzz-/ ? "fuzz" : "ci", $3 }' "$out/ci-compiles.txt" \
+    "$out/fuzz-compiles.txt" | sort -rn | head -15

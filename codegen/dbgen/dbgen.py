@@ -6,8 +6,11 @@ usage: dbgen.py --out DIR [--prefix Db] [--schema-name NAME] [--wrappers] [--lis
 Each definition file holds [[table]], [[procedure]] and [[query]] entries.
 Every object yields one header <prefix>/<Tbl|TblCommon|Proc|Cursor>/<name>.h;
 all tables together yield <prefix>/GeneratedSchema.h (the DDL as a string).
-With --wrappers, each definition file also yields <prefix>/Wrappers/<file>.cpp, the
-explicit instantiations of the cursor wrappers over its procedures and tables.
+The definition files, in name order, are packed into units <prefix>/Units/<first file>.cpp
+of at least UNIT_OBJECTS objects: the constructors and destructors of their classes
+(headers only declare them, so code that uses a class compiles none of it) and, with
+--wrappers, the explicit instantiations of the cursor wrappers over their procedures
+and tables.
 
 Attributes (all kinds):
   name          the database name (header file, statement)
@@ -337,19 +340,18 @@ class DbObject:
             out.append("    return *this;")
             out.append("}")
             out.append("")
+        # Constructors and destructors are defined once, in the definition file's unit.
         out.append(f"class {X}_t2 : public KZDBGeneratedRow {{")
         out.append("public:")
-        out.append(f"    {X}_t2() : KZDBGeneratedRow({X}_desc, s_classWide) {{}}")
-        out.append("    static inline DbClassWide s_classWide;")
+        out.append(f"    {X}_t2();")
+        out.append(f"    ~{X}_t2() override;")
+        out.append("    static DbClassWide s_classWide;")
         out.append("};")
         out.append("")
         out.append(f"class {X} : public DBgeneratedObject {{")
         out.append("public:")
-        if self.option:
-            out.append(f"    {X}(int option, DBtran* tran) : DBgeneratedObject({X}_desc, option, tran) {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}")
-        else:
-            out.append(f"    explicit {X}(DBtran* tran) : DBgeneratedObject({X}_desc, 0, tran) {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}")
-        out.append(f"    ~{X}() override {{ destruct(); }}")
+        out.append(f"    {X}(int option, DBtran* tran);" if self.option else f"    explicit {X}(DBtran* tran);")
+        out.append(f"    ~{X}() override;")
         if self.data_ptr:
             out.append(f"    {X}_t* getDataPtr() {{ return &m_record; }}")
         if self.bind_only:
@@ -377,31 +379,59 @@ class DbObject:
         out.append("};")
         return "\n".join(out) + "\n"
 
+    def definitions(self):
+        """The out-of-line members of the object's classes, for its file's unit."""
+        X = self.class_name
+        ctor = (f"{X}::{X}(int option, DBtran* tran) : DBgeneratedObject({X}_desc, option, tran)" if self.option
+                else f"{X}::{X}(DBtran* tran) : DBgeneratedObject({X}_desc, 0, tran)")
+        return [f"DbClassWide {X}_t2::s_classWide;",
+                f"{X}_t2::{X}_t2() : KZDBGeneratedRow({X}_desc, s_classWide) {{}}",
+                f"{X}_t2::~{X}_t2() = default;",
+                f"{ctor} {{ construct(&m_record, m_indicators, &makeRow<{X}_t2>); }}",
+                f"{X}::~{X}() {{ destruct(); }}", ""]
+
 
 PREFIX = "Db"
 
 
-def wrapper_units(objects):
-    """{path under --out: source}: per definition file, the cursor wrappers over each
-    procedure and table that a wrapper can construct, instantiated once so that every
-    one compiles with its class and the files compile in parallel."""
+# Objects per unit: a unit's fixed cost (parsing the shared headers) is about that
+# of ten objects, so units of this size spend little on it and still compile in
+# parallel; their number grows with the definitions.
+UNIT_OBJECTS = 40
+
+
+def file_units(objects, wrappers):
+    """{path under --out: source}: the definition files, in name order, packed into
+    units of at least UNIT_OBJECTS objects, each named after its first file. A unit
+    holds the out-of-line members of its classes and, with `wrappers`, the cursor
+    wrappers over each procedure and table that a wrapper can construct, instantiated
+    once. Code that uses a class only calls what its unit defines."""
     by_file = {}
     for o in objects:
-        if o.data_ptr and (o.kind == 2 or (o.kind == 1 and not o.option)):
-            by_file.setdefault(o.source, []).append(o)
+        by_file.setdefault(o.source, []).append(o)
+    groups = []
+    for source in sorted(by_file):
+        if not groups or len(groups[-1][1]) >= UNIT_OBJECTS:
+            groups.append((source, []))
+        groups[-1][1].extend(by_file[source])
     units = {}
-    for source, wrapped in by_file.items():
-        name = os.path.splitext(os.path.basename(source))[0]
-        out = [f"// Generated from {os.path.basename(source)} by codegen/dbgen; do not edit.",
-               "// The cursor wrappers over its procedures and tables, instantiated once.", "",
-               '#include "db/wrappers/SprocWrapper.h"', '#include "db/wrappers/TableWrapper.h"', ""]
-        out += [f'#include "{o.header_path}.h"' for o in wrapped]
+    for first, members in groups:
+        name = os.path.splitext(os.path.basename(first))[0]
+        files = sorted({os.path.basename(o.source) for o in members})
+        wrapped = [o for o in members if wrappers and o.data_ptr and (o.kind == 2 or (o.kind == 1 and not o.option))]
+        out = [f"// Generated from {', '.join(files)} by codegen/dbgen; do not edit.",
+               "// The members of their classes and the cursor wrappers over them, compiled once.", ""]
+        if wrapped:
+            out += ['#include "db/wrappers/SprocWrapper.h"', '#include "db/wrappers/TableWrapper.h"', ""]
+        out += [f'#include "{o.header_path}.h"' for o in members]
         out.append("")
+        for o in members:
+            out += o.definitions()
         for o in wrapped:
             X = o.class_name
             out.append(f"template class CursorWrapper<{X}, {X}_t>;")
             out.append(f"template class {'SprocWrapper' if o.kind == 2 else 'TableWrapper'}<{X}, {X}_t>;")
-        units[os.path.join(PREFIX, "Wrappers", name + ".cpp")] = "\n".join(out) + "\n"
+        units[os.path.join(PREFIX, "Units", name + ".cpp")] = "\n".join(out) + "\n"
     return units
 
 
@@ -456,7 +486,7 @@ def main():
         return 1
     files = {os.path.join(args.out, o.header_path + ".h"): o for o in objects}
     schema_path = os.path.join(args.out, PREFIX, "GeneratedSchema.h")
-    units = {os.path.join(args.out, p): text for p, text in wrapper_units(objects).items()} if args.wrappers else {}
+    units = {os.path.join(args.out, p): text for p, text in file_units(objects, args.wrappers).items()}
     if args.list:
         print(";".join(sorted(files) + [schema_path] + sorted(units)))
         return 0

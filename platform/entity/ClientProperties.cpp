@@ -13,5 +13,5 @@ void ClientProperties::getPropertiesCallback(std::string name, unsigned long typ
 // A platform of the client is deleted when its mark says so; no mark means it is not.
 int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* tran) {
     return EntityAccess::readOr(*this, state_, EntityAccess::keyed("Deleted Platform", std::to_string(platformType)),
-                                deleted, false, [&] { return lookup(tran); });
+                                deleted, false, EntityAccess::Loader(*this, tran));
 }

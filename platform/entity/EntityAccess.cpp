@@ -46,6 +46,29 @@ bool parse(const std::string& text, unsigned long long& out) {
     return true;
 }
 
+const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+                         const Loader& load, int& status) {
+    const ApplProperty* found = cache.findInPropCache(attribute);
+    if (!found && !state.found && !state.lookedUp) {
+        state.lookedUp = true;
+        status = load();
+        if (status != kEntityOk) return nullptr;
+        found = cache.findInPropCache(attribute);
+    }
+    status = found ? kEntityOk : kEntityNotFound;
+    return found;
+}
+
+int readBit(EntityState& state, int mask, bool& out, const Loader& load) {
+    if (!state.found && !((state.statusSet | state.statusCleared) & mask)) {
+        int status = state.lookedUp ? kEntityNotFound : load();
+        if (status != kEntityOk) return status;
+    }
+    int bits = (state.status | state.statusSet) & ~state.statusCleared;
+    out = (bits & mask) != 0;
+    return kEntityOk;
+}
+
 std::string keyed(const std::string& attribute, const std::string& key) { return attribute + ":" + key; }
 
 std::string keyed(const std::string& attribute, unsigned long key) { return keyed(attribute, std::to_string(key)); }

@@ -56,33 +56,39 @@ constexpr int typeCode() {
 std::string keyed(const std::string& attribute, const std::string& key);
 std::string keyed(const std::string& attribute, unsigned long key);
 
+// Looks an entity up, for a read of a value that is not cached yet. One type for
+// every entity class, so that the reads are not instantiated once per accessor.
+class Loader {
+public:
+    template <class Entity>
+    Loader(Entity& entity, void* tran)
+        : m_entity(&entity),
+          m_tran(tran),
+          m_lookup([](void* e, void* t) { return static_cast<Entity*>(e)->lookup(t); }) {}
+    int operator()() const { return m_lookup(m_entity, m_tran); }
+
+private:
+    void* m_entity;
+    void* m_tran;
+    int (*m_lookup)(void*, void*);
+};
+
 // The cached entry of `attribute`; an entity that was not looked up yet is
 // looked up first through `load`. Null with `status` set when there is none.
-template <class Load>
-const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute, Load load,
-                         int& status) {
-    const ApplProperty* found = cache.findInPropCache(attribute);
-    if (!found && !state.found && !state.lookedUp) {
-        state.lookedUp = true;
-        status = load();
-        if (status != kEntityOk) return nullptr;
-        found = cache.findInPropCache(attribute);
-    }
-    status = found ? kEntityOk : kEntityNotFound;
-    return found;
-}
+const ApplProperty* find(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+                         const Loader& load, int& status);
 
-template <class T, class Load>
-int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, Load load) {
+template <class T>
+int read(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const Loader& load) {
     int status = kEntityOk;
     const ApplProperty* found = find(cache, state, attribute, load, status);
     if (!found) return status;
     return parse(found->getStringValue(), out) ? kEntityOk : kEntityBadValue;
 }
 
-template <class T, class Load>
+template <class T>
 int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,
-           Load load) {
+           const Loader& load) {
     int status = read(cache, state, attribute, out, load);
     // The default stands in for a value the entity does not have, never for an entity that is not there.
     if (status == kEntityNotFound && state.found) {
@@ -100,16 +106,7 @@ int stage(ApplProperties& cache, EntityState& state, const std::string& attribut
 }
 
 // A flag kept as a bit of the entity's status column.
-template <class Load>
-int readBit(EntityState& state, int mask, bool& out, Load load) {
-    if (!state.found && !((state.statusSet | state.statusCleared) & mask)) {
-        int status = state.lookedUp ? kEntityNotFound : load();
-        if (status != kEntityOk) return status;
-    }
-    int bits = (state.status | state.statusSet) & ~state.statusCleared;
-    out = (bits & mask) != 0;
-    return kEntityOk;
-}
+int readBit(EntityState& state, int mask, bool& out, const Loader& load);
 
 inline int stageBit(EntityState& state, int mask, bool on) {
     (on ? state.statusSet : state.statusCleared) |= mask;

@@ -4,6 +4,7 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/serverdb/ServerDbSourceDir.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -131,7 +132,7 @@ std::string ServerDatabase::defaultPath() {
 
 std::string ServerDatabase::definitionsDir() {
     const char* dir = std::getenv("KZ_SERVERDB_DIR");
-    return dir && *dir ? dir : APPMGR_SERVERDB_DIR;
+    return dir && *dir ? dir : serverDbSourceDir();
 }
 
 int32_t ServerDatabase::schemaVersion() {

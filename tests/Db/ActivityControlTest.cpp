@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace activity_control_test {
 
 FkMessageBase clientEntity(long long clientId) {
     FkMessageBase entity(18, 46);
@@ -63,8 +63,6 @@ std::map<long long, long long> activityOf(const FkMessageBase& entity) {
     get.closeCursor();
     return options;
 }
-
-}  // namespace
 
 class ActivityControl : public ServerDbTest {
 protected:
@@ -127,3 +125,5 @@ TEST_F(ActivityControl, RefusedOrUnreadableRequestsChangeNothing) {
     EXPECT_NE(get.openCursor(), 0);
     EXPECT_NE(get.getErrorStr(-1).find("KzEntities_GenericEntity"), std::string::npos) << get.getErrorStr(-1);
 }
+
+}  // namespace activity_control_test

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace alert_and_notification_facts_test {
 
 // The rule named by `ruleColumn`, and `column` naming the id of `table`.
 KeyMap ruleAnd(const char* ruleColumn, const char* table, const char* column) {
@@ -41,8 +41,6 @@ std::string recipientWhere(const char* second) {
 std::string recipientOrder(const char* second) {
     return std::string("NTnotificationID, ") + second + ", escalationLevel, recipientType";
 }
-
-}  // namespace
 
 TEST(AlertAndNotificationFacts, KeysSerialsOrderAndForeignKeysAsDeclared) {
     struct Case {
@@ -320,3 +318,5 @@ TEST_F(AlertAndNotificationTables, TemplateAndRecipientRowsReadBack) {
     EXPECT_EQ(named.getDataPtr()->nonOmbrelUserName, recipient);
     EXPECT_EQ(named.getDataPtr()->recipientType, 2);
 }
+
+}  // namespace alert_and_notification_facts_test

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace alert_procedures_test {
 
 // An entity by kind and the ids down its path: client, application type,
 // instance, backup set, subclient; or, for a client group, the group id.
@@ -59,8 +59,6 @@ Check validate(int user, const std::string& list) {
 }
 
 const Entity kClient5{3, {5}}, kClient7{3, {7}}, kBackupSet40{6, {20, 1030, 1, 40}}, kLibrary{9, {}};
-
-}  // namespace
 
 class AlertProcedures : public RightsFixture {};
 
@@ -146,3 +144,5 @@ TEST_F(AlertProcedures, AlertTypeClientsAreTheClientsOfTypesThatWatchThem) {
         EXPECT_EQ(got, c.rows) << c.name;
     }
 }
+
+}  // namespace alert_procedures_test

@@ -53,7 +53,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace app_class_facts_test {
 
 static_assert(!HasSetValues<AppGetNonTopologyFWConfiguredCGList>::value);
 static_assert(!HasSetValues<AppGetTopologyRelevantPropsForAllClientGroups>::value);
@@ -67,8 +67,6 @@ static_assert(std::is_copy_constructible_v<AppGetClientListForDomainChange_t>);
 static_assert(std::is_copy_constructible_v<AppGetClientListByOQHostName_t>);
 
 const std::string kHundred(100, 'x');
-
-}  // namespace
 
 TEST(AppClassFacts, TextFormsDoubleQuotesAndReserveFromTheEscapedText) {
     struct Case {
@@ -279,3 +277,5 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     EXPECT_EQ(rows[0][0].asInt64(), 18);
     EXPECT_EQ(rows[1][1].asInt64(), 41);
 }
+
+}  // namespace app_class_facts_test

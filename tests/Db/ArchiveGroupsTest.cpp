@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace archive_groups_test {
+
 class ArchiveGroups : public ServerDbTest {};
 
 TEST_F(ArchiveGroups, PoliciesCopiesAndControlHostTies) {
@@ -97,3 +99,5 @@ TEST_F(ArchiveGroups, IndexingCleanUpOfADeletedBackupSetLetsTheDeletionGoOn) {
         EXPECT_NE(text.find(guid.substr(0, 100)), std::string::npos);
     }
 }
+
+}  // namespace archive_groups_test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace backup_set_lookups_test {
 
 void backupSetProperty(int backupSet, const char* name, const char* value, int type = 7) {
     exec(
@@ -61,8 +61,6 @@ protected:
 };
 
 int subclientOf(const GetDefaultSubclient_t& r) { return r.subclientId; }
-
-}  // namespace
 
 TEST_F(BackupSetLookups, DefaultSubclientsOfABackupSet) {
     GetDefaultSubclient query(nullptr);
@@ -176,3 +174,5 @@ TEST_F(BackupSetLookups, TreeViewLeavesOutWhatThePolicyAndTheUserExclude) {
     EXPECT_TRUE(fetchAll(twice, read, &rc).empty());
     EXPECT_NE(rc, 100);
 }
+
+}  // namespace backup_set_lookups_test

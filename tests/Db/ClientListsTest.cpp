@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace client_lists_test {
 
 // Every record a procedure answers, copied as the name-change handlers keep them.
 template <class P, class R = std::remove_pointer_t<decltype(std::declval<P&>().getDataPtr())>>
@@ -43,8 +43,6 @@ protected:
         exec("INSERT INTO simInstalledPackages (ClientId, simPackageID) VALUES (2, 1), (3, 1), (4, 1), (8, 1), (9, 1)");
     }
 };
-
-}  // namespace
 
 TEST_F(ClientLists, NameControlListsEveryClientButTheCentralServers) {
     AppGetClientListForNameControl list(nullptr);
@@ -124,3 +122,5 @@ TEST_F(ClientLists, ClientsAndArraysGiveTheHostNamesOfClientsAndControlHosts) {
     EXPECT_EQ(found[8], "0  31 array1.corp.example");
     EXPECT_EQ(found[9], "0  32 10.0.0.9");  // no host name: its address
 }
+
+}  // namespace client_lists_test

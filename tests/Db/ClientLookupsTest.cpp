@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace client_lookups_test {
 
 void property(int client, const char* name, const char* value) {
     exec(
@@ -38,8 +38,6 @@ protected:
             "8401, 'guid-5'), (6, 'beta', 'beta.lan', '', '', 2, 12, 0, 0, '')");
     }
 };
-
-}  // namespace
 
 TEST_F(ClientLookups, ClientPropsOfAClientWithoutRowsAreTheDefaults) {
     GetClientProps props(nullptr);
@@ -232,3 +230,5 @@ TEST_F(ClientLookups, CompatibleClientsKeepOneClientsRowsTogether) {
     EXPECT_EQ(read(0, 33), (std::vector<Row>{{7, "gamma", 33, 0, ""}}));
     EXPECT_EQ(read(10, 104).size(), 2u);  // Alice sees client 5 only
 }
+
+}  // namespace client_lookups_test

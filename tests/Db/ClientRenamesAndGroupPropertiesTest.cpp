@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace client_renames_and_group_properties_test {
 
 class ClientRenames : public SeededDb {
 protected:
@@ -155,4 +155,4 @@ TEST_F(GroupProperties, DlpPropertiesReportWhetherTheyChanged) {
     EXPECT_STREQ(unknown.errString, "No client group exists with id = 77");
 }
 
-}  // namespace
+}  // namespace client_renames_and_group_properties_test

@@ -13,7 +13,7 @@
 
 class ClientTables : public ServerDbTest {};
 
-namespace {
+namespace client_tables_test {
 int insertClient(DBtran* tran, const char* name, const char* description = nullptr) {
     APP_Client client(tran);
     APP_Client_t* row = client.getDataPtr();
@@ -27,7 +27,6 @@ int insertClient(DBtran* tran, const char* name, const char* description = nullp
     EXPECT_EQ(client.rowInsert(true), 0) << client.getErrorStr(-1);
     return row->id;
 }
-}  // namespace
 
 TEST_F(ClientTables, InsertReadUpdateDeleteThroughTheDatabase) {
     DBtran tran;
@@ -242,3 +241,5 @@ TEST_F(ClientTables, TopAndCountFollowTheWhereClause) {
     while (getNextRow(&client, &count, -1, 0) == 0) {}
     EXPECT_EQ(count, 2);
 }
+
+}  // namespace client_tables_test

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace company_cleanup_test {
 
 constexpr int kAcme = 5, kOther = 6;
 constexpr int kClient = 101, kMediaServer = 102, kOtherClient = 103;
@@ -137,8 +137,6 @@ protected:
         ASSERT_EQ(marking.getDataPtr()->errorCode, 0) << marking.getDataPtr()->errorString;
     }
 };
-
-}  // namespace
 
 TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
     const std::vector<std::string> untouched = otherCompany();
@@ -381,3 +379,5 @@ TEST_F(CompanyCleanup, AFailedStepLeavesNothingHalfDone) {
     EXPECT_NE(status, 0);
     EXPECT_NE(status, 100);
 }
+
+}  // namespace company_cleanup_test

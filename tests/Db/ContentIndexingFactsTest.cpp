@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace content_indexing_facts_test {
 
 // What one compliance procedure states, and what a call with user -2,
 // locale -1 and a text records and binds.
@@ -249,4 +249,4 @@ TEST_F(ContentIndexingTables, CoresReadBackWithTheirDateWidthsAndHeapTexts) {
     EXPECT_EQ(cores.getDataPtr()->Description, nullptr);
 }
 
-}  // namespace
+}  // namespace content_indexing_facts_test

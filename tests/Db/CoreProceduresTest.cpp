@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace core_procedures_test {
 
 const char kSuccess[] = "<KZGui_GenericResp errorCode=\"0\" errorMessage=\"\" />";
 
@@ -86,8 +86,6 @@ std::vector<DbRow> query(const std::string& sql) {
     }
     return rows;
 }
-
-}  // namespace
 
 class CoreProcedures : public ServerDbTest {};
 
@@ -209,3 +207,5 @@ TEST_F(CoreProcedures, SubclientActivitySwitchKeepsOneRowPerOperation) {
     EXPECT_NE(xml.find("errorCode=\"1\""), std::string::npos) << xml;
     EXPECT_EQ(query("SELECT 1 FROM APP_ActivityControl").size(), 2u);
 }
+
+}  // namespace core_procedures_test

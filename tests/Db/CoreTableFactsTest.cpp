@@ -48,6 +48,8 @@
 #include <functional>
 #include <string>
 
+namespace core_table_facts_test {
+
 TEST(CoreTableFacts, KeysSerialsOrderAndForeignKeysAsDeclared) {
     struct Case {
         const char* name;
@@ -268,3 +270,5 @@ TEST(CoreProcedureArguments, NewerLayerBindsInputsAndKeepsTheTag) {
     EXPECT_EQ(routers.getRowDescription()->getStructDef(), "i|s511|s511|i|");
     EXPECT_EQ(routers.getLabel(), "Procedure APPGetEnabledVpnRouters");
 }
+
+}  // namespace core_table_facts_test

@@ -22,15 +22,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace core_tables_test {
 
 char* heapText(const std::string& text) {
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
     return copy;
 }
-
-}  // namespace
 
 class CoreTables : public ServerDbTest {};
 
@@ -248,3 +246,5 @@ TEST_F(CoreTables, GroupLevelFirewallSelectionLeavesFlaggedRowsAlone) {
     ASSERT_EQ(getOneRow(&flagged, false, -1, 0), 0);
     EXPECT_EQ(flagged.getDataPtr()->flag, 4);
 }
+
+}  // namespace core_tables_test

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace database_layer_test {
 
 class DatabaseLayer : public ServerDbTest {
 protected:
@@ -117,4 +117,4 @@ TEST_F(DatabaseLayer, IsolationAndAdministratorAccessLeaveReadsAsTheyAre) {
     EXPECT_EQ(getOneRow(&check, false, -1, 0), 0) << check.getErrorStr(-1);
 }
 
-}  // namespace
+}  // namespace database_layer_test

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace deployment_migration_facts_test {
 
 template <class T>
 struct Described : Probe<T> {
@@ -236,4 +236,4 @@ TEST_F(DeploymentMigrationTables, AGivenTransactionRegistersEveryKindAndTheBodie
     EXPECT_EQ(libraries.getErrorStr(status), "procedure HJMSetLibrariesAccessible is not defined in this database");
 }
 
-}  // namespace
+}  // namespace deployment_migration_facts_test

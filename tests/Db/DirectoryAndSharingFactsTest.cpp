@@ -27,7 +27,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace directory_and_sharing_facts_test {
 
 std::string batch(const std::string& procedure, const std::string& arguments) {
     return "SET NOCOUNT ON \nexec " + procedure + " " + arguments + " \n\tSET NOCOUNT OFF";
@@ -47,8 +47,6 @@ const DbObjectDesc* const kQueries[] = {
     &Sec_UMDSProviderCheckReq_desc,
     &Sec_UMDSExternalGroupsForExternalUserReq_desc,
 };
-
-}  // namespace
 
 TEST(DirectoryProviderQueryFacts, EveryQueryIsOneXmlColumnNamedAfterItsClass) {
     for (const DbObjectDesc* d : kQueries) {
@@ -190,3 +188,5 @@ TEST_F(DirectoryAndSharingBodies, AllExternalGroupsIsOnlyConstructed) {
     EXPECT_TRUE(groups.bodyArgs().empty());
     EXPECT_EQ(groups.getTextReserve(), 0u);
 }
+
+}  // namespace directory_and_sharing_facts_test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace firewall_queries_test {
 
 std::string wildcardProperties(int useWildcardProxy) {
     FkMessageBase properties(30, 418);
@@ -51,8 +51,6 @@ protected:
             {wildcardProperties(1), wildcardProperties(0)});
     }
 };
-
-}  // namespace
 
 TEST_F(FirewallQueries, PushListHoldsMembersAndClientsWithRulesTowardsTheGroup) {
     auto pushList = [](int group) {
@@ -122,3 +120,5 @@ TEST_F(FirewallQueries, TopologiesAreThoseWhoseGroupsTheUserSees) {
     EXPECT_TRUE(visible(51).empty());
     EXPECT_TRUE(visible(-1).empty());
 }
+
+}  // namespace firewall_queries_test

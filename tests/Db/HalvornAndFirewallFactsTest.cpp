@@ -83,7 +83,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace halvorn_and_firewall_facts_test {
 
 struct Facts {
     const DbObjectDesc& desc;
@@ -205,8 +205,6 @@ const Facts kFacts[] = {
 };
 
 std::string text(const char* value) { return value ? value : "(null)"; }
-
-}  // namespace
 
 TEST(HalvornAndFirewallFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
@@ -469,3 +467,5 @@ TEST_F(HalvornAndFirewallRegistration, ObjectsRegisterOnlyWithAGivenTransaction)
     }
     EXPECT_EQ(tran.objectCount(), 0u);
 }
+
+}  // namespace halvorn_and_firewall_facts_test

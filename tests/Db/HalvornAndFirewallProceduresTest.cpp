@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace halvorn_and_firewall_procedures_test {
 
 class HalvornAndFirewallProcedures : public ServerDbTest {};
 
@@ -70,8 +70,6 @@ Created create(const std::string& xml) {
     c.row.o_duplicateGroups = procedure.getDataPtr()->o_duplicateGroups;
     return c;
 }
-
-}  // namespace
 
 TEST_F(HalvornAndFirewallProcedures, TopologyIsRefusedForItsNameAndForItsGroupSet) {
     Created first = create(topologyXml("DMZ", {5, 7}));
@@ -338,3 +336,5 @@ TEST_F(HalvornAndFirewallProcedures, PlanAssociationsOfAClientGroupAreDeferredAn
     ASSERT_EQ(tran.commitTran(), 0);
     EXPECT_EQ(table("SELECT entityType, deferred FROM App_PlanEntityAssoc ORDER BY id"), "28|1;3|0");
 }
+
+}  // namespace halvorn_and_firewall_procedures_test

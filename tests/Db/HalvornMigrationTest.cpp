@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace halvorn_migration_test {
 
 struct Captured {
     int status = 0;
@@ -155,4 +155,4 @@ TEST_F(HalvornCapture, ABadGuidGivesTheConversionErrorAndNoDocument) {
     }
 }
 
-}  // namespace
+}  // namespace halvorn_migration_test

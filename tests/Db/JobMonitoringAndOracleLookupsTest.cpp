@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace job_monitoring_and_oracle_lookups_test {
 
 struct LookupFacts {
     std::string label, rowName, dbName, headerPath, tag, structDef;
@@ -293,4 +293,4 @@ TEST_F(JobMonitoringAndOracleBodies, TheOtherLookupsComeWithTheirHandlers) {
     }
 }
 
-}  // namespace
+}  // namespace job_monitoring_and_oracle_lookups_test

@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace jobs_tasks_lookup_bodies_test {
 
 // Every row an object's run gives, each turned into a text by `show`; the
 // final status (100 at the end of rows) in `status`.
@@ -92,8 +92,6 @@ protected:
         exec("INSERT INTO QZGlobalParam (name, value) VALUES (?1, ?2)", {name, value});
     }
 };
-
-}  // namespace
 
 TEST_F(JobsTasksLookupBodies, InitCreatesTheTablesAndTheOnesTheBodiesRead) {
     for (const char* table : {"JMJobInfo", "JMBkpStats", "JMAdminJobInfoTable", "JMAdminJobStatsTable", "JMJobDataLink",
@@ -626,3 +624,5 @@ TEST_F(JobsTasksLookupBodies, DeploymentDatabaseList) {
     EXPECT_TRUE(list("HJM_Export_LinkedServer", &status).empty());
     EXPECT_NE(status, 100);
 }
+
+}  // namespace jobs_tasks_lookup_bodies_test

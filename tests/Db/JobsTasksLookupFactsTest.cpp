@@ -45,7 +45,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace jobs_tasks_lookup_facts_test {
 
 // The shared facts, and what they leave out: the label, the names, and an
 // order by that is the key list in every table here.
@@ -105,8 +105,6 @@ int fillAndDestroy(const DbObjectDesc& desc) {
     delete record;
     return owned;
 }
-
-}  // namespace
 
 TEST(JobsTasksLookupFacts, TablesKeysOrderAndForeignKeys) {
     const std::string jobKey = "jobId = ?AND halvornId = ?";
@@ -412,3 +410,5 @@ TEST(JobsTasksLookupFacts, QueryBatchesAndTheirReserves) {
     }
     EXPECT_NE(std::string(TMGetTaskNSubtaskname_desc.queryTemplate).find("set @subTaskId = %d"), std::string::npos);
 }
+
+}  // namespace jobs_tasks_lookup_facts_test

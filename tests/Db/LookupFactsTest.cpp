@@ -32,7 +32,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace lookup_facts_test {
 
 struct Facts {
     const DbObjectDesc& desc;
@@ -83,8 +83,6 @@ const Facts kFacts[] = {
 
 std::string text(const char* value) { return value ? value : "(null)"; }
 
-}  // namespace
-
 TEST(LookupFacts, EveryClassStatesItsParts) {
     for (const Facts& f : kFacts) {
         const DbObjectDesc& d = f.desc;
@@ -125,3 +123,5 @@ TEST(LookupFacts, RecordsStartEmptyAndRowDescriptionsTakeTheClassName) {
               std::string("s256|s256|s256|s256|i|i|i|i|s256|i|s256|s256|s511|i|i|i|s256|s511|s256|s256|s256|i|i|i|i|"
                           "s256|i|s256|i|i|i|i|i|s256|s256|s256|i|i|i|i|i|i|i|i|i|i|s256|s256|i|"));
 }
+
+}  // namespace lookup_facts_test

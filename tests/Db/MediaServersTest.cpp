@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace media_servers_test {
 
 struct HostState {
     int softState, enabled, reason;
@@ -106,8 +106,6 @@ std::pair<int, std::string> removePowerManagement(int group, const std::string& 
     const char* message = remove.getDataPtr()->o_errorMessage;
     return {remove.getDataPtr()->o_errorCode, message ? message : ""};
 }
-
-}  // namespace
 
 class MediaServers : public ServerDbTest {};
 
@@ -262,3 +260,5 @@ TEST_F(MediaServers, WhatKeepsANasClientFromBeingDeconfigured) {
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {6, 0}};
     for (const Case& c : cases) EXPECT_EQ(problem(c.client), c.problem) << c.client;
 }
+
+}  // namespace media_servers_test

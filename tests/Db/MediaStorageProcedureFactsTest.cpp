@@ -48,7 +48,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace media_storage_procedure_facts_test {
 
 struct ProcedureFacts {
     std::string tableName;
@@ -77,8 +77,6 @@ ProcedureFacts factsOf(const DbObjectDesc& desc) {
 }
 
 #define FACTS(P) #P, [] { return factsOf<P>(P##_desc); }
-
-}  // namespace
 
 TEST(MediaStorageProcedureFacts, NamesTagsSchemasAndReserves) {
     struct Case {
@@ -269,3 +267,5 @@ TEST(MediaStorageProcedureFacts, InputsAreKeptWholeAndASecondCallReplacesTheFirs
     EXPECT_EQ(relations.getValuesClause(), "'<second/>',0");
     EXPECT_EQ(relations.bodyArgs()[0].asText(), "<second/>");
 }
+
+}  // namespace media_storage_procedure_facts_test

@@ -32,7 +32,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace {
+namespace media_storage_table_facts_test {
 
 using KeyMap = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -102,8 +102,6 @@ void holdAndRelease(char* Record::*field) {
     Record record;
     record.*field = new char[5]{"text"};
 }
-
-}  // namespace
 
 TEST(MediaStorageTableFacts, KeysSerialsOrderAndForeignKeysAsDeclared) {
     struct Case {
@@ -346,3 +344,5 @@ TEST(MediaStorageTableFacts, RecordsFilledElsewhereArePlainColumnOrderedStructur
     EXPECT_EQ(offsetof(SMControlHost_t, CredentialId), SMControlHost_desc.columns[36].offset);
     EXPECT_EQ(offsetof(ArchGroupCopy_t, endTime), ArchGroupCopy_desc.columns[42].offset);
 }
+
+}  // namespace media_storage_table_facts_test

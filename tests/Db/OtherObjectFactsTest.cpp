@@ -51,7 +51,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace other_object_facts_test {
 
 template <class T>
 TableFacts optionFactsOf() {
@@ -360,4 +360,4 @@ TEST_F(OtherTableWidths, FixedTextsKeepTheirWidthLessOne) {
     EXPECT_EQ(std::string(services.getDataPtr()->description), std::string(150, 'd'));
 }
 
-}  // namespace
+}  // namespace other_object_facts_test

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace {
+namespace patch_update_agents_test {
 
 class UpdateAgents : public SeededDb {
 protected:
@@ -120,4 +120,4 @@ TEST_F(UpdateAgents, AFailingSetLeavesTheAgentAsItWas) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUpdateAgentInfo WHERE cachePath = '/cache' AND isEnabled = 1"), 1);
 }
 
-}  // namespace
+}  // namespace patch_update_agents_test

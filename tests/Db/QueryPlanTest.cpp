@@ -15,7 +15,7 @@
 #include <set>
 #include <sstream>
 
-namespace {
+namespace query_plan_test {
 
 // The full scans inside correlated subqueries of `sql`'s plan, as "SUBQUERY > SCAN"
 // lines; a text that does not prepare (a body's temporary table) has no plan here.
@@ -123,4 +123,4 @@ TEST_F(QueryPlan, ProcedureBodiesScanNoTableOncePerRow) {
     EXPECT_GT(bodies, 0u);
 }
 
-}  // namespace
+}  // namespace query_plan_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace readiness_and_baseline_reports_test {
 
 class ReportFeeds : public SeededDb {};
 
@@ -75,4 +75,4 @@ TEST_F(ReportFeeds, SpareGroupsOfOneLibrary) {
     EXPECT_EQ(found, (std::vector<std::string>{"1 lib1 11 g11", "1 lib1 12 g12"}));
 }
 
-}  // namespace
+}  // namespace readiness_and_baseline_reports_test

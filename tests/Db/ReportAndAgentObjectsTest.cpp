@@ -84,7 +84,7 @@
 #include <tuple>
 #include <vector>
 
-namespace {
+namespace report_and_agent_objects_test {
 
 struct Facts {
     const DbObjectDesc& desc;
@@ -202,8 +202,6 @@ std::string structOf() {
     T object(nullptr);
     return object.getRowDescription() ? object.getRowDescription()->getStructDef() : "(none)";
 }
-
-}  // namespace
 
 TEST(ReportAndAgentObjectFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
@@ -517,8 +515,6 @@ TEST_F(ReportAndAgentTables, OracleTablesAndTheCoreTableReadThroughTheirBase) {
     EXPECT_EQ(core->getSerialColNum(), 0);
 }
 
-namespace {
-
 class ReportAndAgentBodies : public ServerDbTest {
 protected:
     // A subclient of the client with its replication pair's current state (none when null).
@@ -546,8 +542,6 @@ protected:
         return getNextRow(&query, &count, -1, 0);
     }
 };
-
-}  // namespace
 
 TEST_F(ReportAndAgentBodies, FlrChecksFindOnlyLivePairsOfSubclientsInUse) {
     flrSubclient(10, 5, "FLR_a", 0, DbValue(0));
@@ -597,8 +591,6 @@ TEST_F(ReportAndAgentBodies, FlrDestinationMatchesOnlyThePlainDecimalClientId) {
     }
 }
 
-namespace {
-
 // Two backups of instance 3 (a full one and a log one) and one of instance
 // 4; file groups PRIMARY and FG2; database "sales".
 void seedSqlBackups() {
@@ -620,8 +612,6 @@ void seedSqlBackups() {
 }
 
 using Device = std::tuple<std::string, std::string, long long, int, std::string>;
-
-}  // namespace
 
 TEST_F(ReportAndAgentBodies, DbDevicesListTheFilesOfTheBackupsFoundByGroupAndName) {
     seedSqlBackups();
@@ -876,3 +866,5 @@ TEST_F(ReportAndAgentBodies, ClientOwnersAndTheCompanysExternalApplications) {
     EXPECT_STREQ(noCompany.getDataPtr()->errorString, "Invalid company id [0]");
     EXPECT_EQ(rows("SELECT count(*) FROM App_ThirdPartyApp")[0][0].asInt64(), 2);
 }
+
+}  // namespace report_and_agent_objects_test

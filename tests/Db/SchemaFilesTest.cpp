@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace schema_files_test {
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -62,4 +62,4 @@ TEST(SchemaFiles, CreateNoTableThatADefinitionGenerates) {
         ADD_FAILURE() << file << " creates " << table << ", which a definition in Db/defs generates";
 }
 
-}  // namespace
+}  // namespace schema_files_test

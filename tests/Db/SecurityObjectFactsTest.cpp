@@ -37,11 +37,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace security_object_facts_test {
 
 std::string text(const char* value) { return value ? value : "(null)"; }
-
-}  // namespace
 
 TEST(SecurityObjectFacts, TablesStateKeysSerialPositionsSchemasAndForeignKeys) {
     struct Table {
@@ -309,3 +307,5 @@ TEST_F(SecurityObjectLife, AGivenTransactionRegistersEveryKind) {
     EXPECT_EQ(tran.objectCount(), before);
     EXPECT_EQ(tran.commitTran(false), 0);
 }
+
+}  // namespace security_object_facts_test

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace security_procedures_test {
 
 // Every row of a procedure through the layer's row fetch, and the end status.
 template <class P, class Read>
@@ -55,8 +55,6 @@ std::string ownerChange(const std::vector<int64_t>& permissions, int64_t operati
     EXPECT_EQ(request.serialize(xml, true), 0);
     return xml;
 }
-
-}  // namespace
 
 // Besides the rights fixture: clients 5 alpha, 7 gamma, 20 delta, 31 a
 // pseudo client; client group 9; owners hold permissions 2 and 3; 18 hank
@@ -432,3 +430,5 @@ TEST_F(SecurityProcedures, CustodianListNamesUsersAndGroups) {
     ASSERT_EQ(getOneRow(&other, false, -1, 0), 0);
     EXPECT_EQ(other.getDataPtr()->o_errorCode, 1);
 }
+
+}  // namespace security_procedures_test

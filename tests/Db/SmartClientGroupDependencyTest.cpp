@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace smart_client_group_dependency_test {
 
 using DependencyProc = SprocWrapper<AppSCGUpdateClientGroupDependency, AppSCGUpdateClientGroupDependency_t>;
 
@@ -54,8 +54,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SmartClientGroupDependency, WrittenClearedAndReadBackByTheDeletionCheck) {
     // Create: one call per group the rules name; recording twice keeps one row.
     for (int named : {11, 12, 12}) EXPECT_EQ(updateDependency(named, 10), 0);
@@ -88,3 +86,5 @@ TEST_F(SmartClientGroupDependency, RunsInTheCallersTransaction) {
     ASSERT_EQ(tran.rollbackTran(), 0);
     EXPECT_TRUE(ownersNaming(11).empty());
 }
+
+}  // namespace smart_client_group_dependency_test

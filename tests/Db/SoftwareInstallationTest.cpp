@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace software_installation_test {
 
 class SoftwareLookups : public SeededDb {};
 
@@ -136,4 +136,4 @@ TEST_F(SoftwareLookups, WebClientsConsolesLevelAndOperatingSystem) {
     EXPECT_STREQ(os.getDataPtr()->o_release, "11.0");
 }
 
-}  // namespace
+}  // namespace software_installation_test

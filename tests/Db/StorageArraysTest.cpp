@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace storage_arrays_test {
 
 long long count(const std::string& sql) { return rows(sql)[0][0].asInt64(); }
 
@@ -119,8 +119,6 @@ private:
     std::string m_before;
     bool m_had;
 };
-
-}  // namespace
 
 class StorageArrays : public ServerDbTest {};
 
@@ -381,3 +379,5 @@ TEST_F(StorageArrays, XmlProceduresWithoutBodyAndTheRerunOfAColumnlessProcedure)
         }
     }
 }
+
+}  // namespace storage_arrays_test

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace {
+namespace summary_pages_test {
 
 constexpr char kDeclaration[] = "<?xml version='1.0' encoding='utf-8' ?>";
 
@@ -132,4 +132,4 @@ TEST_F(SummaryPages, SecurityAndClientComputers) {
     EXPECT_EQ(page<SummPageGetClientComupters>(6, 1, 1033), "");
 }
 
-}  // namespace
+}  // namespace summary_pages_test

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace update_agent_lookups_test {
 
 std::vector<int> agents(int first, int second) {
     GetPatchUpdateAgentInfo query(nullptr);
@@ -35,8 +35,6 @@ protected:
             {std::string(300, 'p')});
     }
 };
-
-}  // namespace
 
 TEST_F(UpdateAgentLookups, FourInputModes) {
     EXPECT_EQ(agents(0, 0), (std::vector<int>{3, 5}));  // not deleted (1), not client 2; isDeleted 2 stays
@@ -122,3 +120,5 @@ TEST_F(UpdateAgentLookups, ClientsThatCouldBecomeAgents) {
     EXPECT_EQ(read(0), (std::vector<std::string>{"5|alpha||share5", "6|beta|D:\\updates|"}));
     EXPECT_EQ(read(10), (std::vector<std::string>{"5|alpha||share5"}));
 }
+
+}  // namespace update_agent_lookups_test

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace virtual_machine_queries_test {
 
 std::string vmToPmRequest(long long client) {
     FkMessageBase request(30, 523);
@@ -40,8 +40,6 @@ std::vector<std::string> machinesBehind(const std::string& request, int* status)
 }
 
 class VirtualMachineQueries : public ServerDbTest {};
-
-}  // namespace
 
 TEST_F(VirtualMachineQueries, PhysicalMachinesFromTheMapAndTheClientsProperty) {
     exec("INSERT INTO APP_Client (id, name) VALUES (20, 'vm1'), (21, 'host-a'), (22, 'host-b'), (23, 'vm2')");
@@ -75,3 +73,5 @@ TEST_F(VirtualMachineQueries, InstancesOfTheVirtualServerAgentOnce) {
                         std::to_string(instances.getDataPtr()->instance));
     EXPECT_EQ(found, (std::vector<std::string>{"4:3", "5:7"}));
 }
+
+}  // namespace virtual_machine_queries_test

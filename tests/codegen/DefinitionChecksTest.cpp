@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace definition_checks_test {
 
 struct Outcome {
     int status;
@@ -25,8 +25,6 @@ Outcome generate(const TempDir& dir, const std::string& toml) {
     text << in.rdbuf();
     return {status, text.str()};
 }
-
-}  // namespace
 
 TEST(DefinitionChecks, MismatchesFailNamingTheObject) {
     struct Case {
@@ -63,3 +61,5 @@ TEST(DefinitionChecks, MismatchesFailNamingTheObject) {
     Outcome good = generate(dir, "[[procedure]]\nname='P'\nparams=['int','int']\nreserve=29\n");
     EXPECT_EQ(good.status, 0) << good.output;
 }
+
+}  // namespace definition_checks_test

@@ -21,7 +21,7 @@
 #include <cstring>
 #include <type_traits>
 
-namespace {
+namespace generated_objects_test {
 template <class T, class = void>
 struct HasDataPtr : std::false_type {};
 template <class T>
@@ -35,7 +35,6 @@ static_assert(!HasDataPtr<TST_NoResult>::value && HasDataPtr<TST_Mixed>::value);
 static_assert(!HasSetValues<TST_NoSetValues>::value && HasSetValues<TST_NoResult>::value);
 static_assert(std::is_standard_layout_v<TST_Pair_t> && std::is_standard_layout_v<TST_Offset_t>);
 static_assert(std::is_constructible_v<TST_Shared, int, DBtran*> && !std::is_constructible_v<TST_Shared, DBtran*>);
-}  // namespace
 
 class GeneratedObjects : public ServerDbTest {
 protected:
@@ -286,3 +285,5 @@ TEST_F(GeneratedObjects, HostileTextsReachBodiesAsTheirText) {
         query.closeCursor();
     }
 }
+
+}  // namespace generated_objects_test

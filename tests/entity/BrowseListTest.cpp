@@ -8,7 +8,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
 
-namespace {
+namespace browse_list_test {
 
 using Ids = std::vector<uint32_t>;
 
@@ -28,8 +28,6 @@ protected:
 };
 
 uint32_t replyCode(const Reply& reply) { return reply.frames.empty() ? 0 : reply.frames.back().messageType; }
-
-}  // namespace
 
 TEST_F(BrowseList, HalvornListSendsTheLocalHalvornAndItsFacts) {
     sql("INSERT INTO APP_ActivityControl (activityType, enabled) VALUES (2, 0), (30, 0)");
@@ -449,3 +447,5 @@ TEST_F(BrowseList, ClientListEntriesOfParticularClients) {
     EXPECT_EQ(first.size(), 18u);
     EXPECT_EQ(first[first.size() - 2], 8510u);
 }
+
+}  // namespace browse_list_test

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace client_os_tests_test {
+
 TEST(ClientOsTests, NasOperatingSystems) {
     for (int os : {16, 17, 18, 19, 29, 45, 55}) EXPECT_EQ(isOsNAS(os), 1) << os;
     for (int os : {0, 1, 20, 30, 56}) EXPECT_EQ(isOsNAS(os), 0) << os;
@@ -53,3 +55,5 @@ TEST(SecureSocket, SealsPerConnection) {
     EXPECT_FALSE(one.DecryptData(sealed.data(), length, opened));  // changed on the way
     EXPECT_FALSE(one.DecryptData(sealed.data(), CBaseSecureSocket::kOverhead - 1, opened));
 }
+
+}  // namespace client_os_tests_test

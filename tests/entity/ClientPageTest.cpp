@@ -6,7 +6,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 
-namespace {
+namespace client_page_test {
 
 using Ids = std::vector<uint32_t>;
 
@@ -32,8 +32,6 @@ protected:
 
     CBaseSecureSocket m_secure;
 };
-
-}  // namespace
 
 TEST_F(ClientPage, SendsTheItemsOfTheClient) {
     Reply reply = page(5);
@@ -101,3 +99,5 @@ TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
     EXPECT_TRUE(capture.contains("Failed to EncryptData for username"));
     for (const EvLogLine& line : capture.lines()) EXPECT_EQ(line.text.find("jobs"), std::string::npos);
 }
+
+}  // namespace client_page_test

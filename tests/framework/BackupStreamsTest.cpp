@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace backup_streams_test {
 
 TEST(ParseSPVersionInfo, ReadsServicePackAndSubLevel) {
     struct Case {
@@ -51,10 +51,6 @@ TEST(DefaultBackupStreams, FailedLookupsCountAsReleaseZeroAndNo) {
     EXPECT_EQ(getDefaultNumberofBackupStreams(64, 1, 12345, nullptr), 0);
     EXPECT_EQ(getDefaultNumberofBackupStreams(134, 1, 12345, nullptr), -1);
 }
-
-}  // namespace
-
-namespace {
 
 class BackupStreamsOnClients : public ServerDbTest {
 protected:
@@ -117,4 +113,4 @@ TEST_F(BackupStreamsOnClients, ClusterAndCloudAgentsFollowTheInstanceType) {
         -1);
 }
 
-}  // namespace
+}  // namespace backup_streams_test

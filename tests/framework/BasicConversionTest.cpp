@@ -130,7 +130,7 @@ TEST(BasicConversionTest, FixedPointTextMatchesPrintf) {
     EXPECT_EQ(out, "0.100000");
 }
 
-namespace {
+namespace basic_conversion_test {
 
 // Reads `text` with BasicConversion and with sscanf and the type's format,
 // both starting from the same sentinel.
@@ -145,8 +145,6 @@ void expectSameAsScanner(const char* format, const std::string& text) {
 #pragma GCC diagnostic pop
     EXPECT_EQ(ours, scanned) << format << " «" << text << "»";
 }
-
-}  // namespace
 
 TEST(BasicConversionTest, DecimalIntegersReadAsTheScannerReadsThem) {
     const char* texts[] = {"",
@@ -194,3 +192,5 @@ TEST(BasicConversionTest, DecimalIntegersReadAsTheScannerReadsThem) {
         expectSameAsScanner<unsigned long long>("%llu", text);
     }
 }
+
+}  // namespace basic_conversion_test

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <thread>
 
-namespace {
+namespace client_reply_reader_test {
 
 // Every network wait of this program runs at a tenth of its time-out.
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
@@ -67,8 +67,6 @@ protected:
     TempDir dir;
     ClientPeer peer;
 };
-
-}  // namespace
 
 TEST_F(ClientReplies, ChunksGoToTheirHandlerUntilTheLastChunk) {
     std::vector<PeerReply> replies;
@@ -225,3 +223,5 @@ TEST(ClientSessions, RefusalsAreClearErrors) {
     }
     KZPlatformInfo::setSettingsFile("");
 }
+
+}  // namespace client_reply_reader_test

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+namespace cloud_laptop_routing_test {
+
 TEST(CloudLaptopRoutingTest, DecidesFromTheSettings) {
     const std::string previous = KZPlatformInfo::settingsFile();
     TempDir dir;
@@ -37,3 +39,5 @@ TEST(CloudLaptopRoutingTest, DecidesFromTheSettings) {
     }
     KZPlatformInfo::setSettingsFile(previous);
 }
+
+}  // namespace cloud_laptop_routing_test

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace console_lists_test {
 
 class ConsoleLists : public ServerDbTest {
 protected:
@@ -36,8 +36,6 @@ protected:
 
     Envelope envelope;
 };
-
-}  // namespace
 
 TEST_F(ConsoleLists, SpareGroupsOfOneLibrary) {
     sql("INSERT INTO MMLibrary VALUES (4, 'Tape library ''A'''), (5, 'other');"
@@ -110,8 +108,6 @@ TEST_F(ConsoleLists, AnswerThatCannotBeEncodedIsEmpty) {
     EXPECT_TRUE(xml.empty());
 }
 
-namespace {
-
 struct ReviewSet {
     int64_t id;
     std::string name, description;
@@ -128,8 +124,6 @@ std::vector<ReviewSet> reviewSets(const std::string& xml, bool* listSet) {
         sets.push_back({(*list)[i].getint64(0, 0), (*list)[i].getstring(1, 1), (*list)[i].getstring(2, 5)});
     return sets;
 }
-
-}  // namespace
 
 TEST_F(ConsoleLists, ReviewSetsAreNamedAfterTheirOwner) {
     sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (7, 'Ann', 'ann', 1);"
@@ -204,3 +198,5 @@ TEST_F(ConsoleLists, WebServerDatabaseErrorAnswersTheLookupFailure) {
     EXPECT_EQ(failure(xml).first, 1);
     EXPECT_TRUE(capture.contains("Error in fetching info from table LicUsage ["));
 }
+
+}  // namespace console_lists_test

@@ -50,7 +50,7 @@ TEST_F(DataClassificationRequests, IlmCheckAnswersNotInstalledWhenTheLookupFails
     EXPECT_TRUE(reply.ended());
 }
 
-namespace {
+namespace data_classification_requests_test {
 Reply askVolumes(uint32_t clientId, uint32_t appType) {
     Envelope env;
     env->setRequestValue(MessageInfo::makeRequestValue(0, 501));
@@ -61,7 +61,6 @@ Reply askVolumes(uint32_t clientId, uint32_t appType) {
         handler.onMsgGetVolumesMountpoints(info);
     });
 }
-}  // namespace
 
 TEST_F(DataClassificationRequests, VolumesStreamTheirPathAndFourNumbers) {
     std::string error;
@@ -110,3 +109,5 @@ TEST_F(DataClassificationRequests, VolumeLookupFailureAnswersAFailedStatus) {
     EXPECT_FALSE(reply.ended());
     EXPECT_TRUE(reply.items().empty());
 }
+
+}  // namespace data_classification_requests_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace generic_response_test {
 
 struct Decoded {
     int64_t code;
@@ -19,8 +19,6 @@ Decoded decode(const std::string& xml) {
     return {response.getint64(KZGui::GenericRespFields::errorCode),
             response.getstring(KZGui::GenericRespFields::errorMessage)};
 }
-
-}  // namespace
 
 TEST(GenericResponse, WritesCodeAndOneLineText) {
     struct Case {
@@ -76,3 +74,5 @@ TEST(GenericResponse, RefusesTextThatIsNotAGenericResponse) {
         EXPECT_TRUE(capture.contains("errorCode[720898]"));
     }
 }
+
+}  // namespace generic_response_test

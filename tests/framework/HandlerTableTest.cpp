@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace {
+namespace handler_table_test {
 
 // Runs the table generator over one *Methods.inc file; its exit status.
 int generate(const TempDir& dir, const std::string& declarations) {
@@ -18,8 +18,6 @@ int generate(const TempDir& dir, const std::string& declarations) {
                                 dir.file("errors");
     return std::system(command.c_str());
 }
-
-}  // namespace
 
 TEST(HandlerTable, EveryHandlerFamilyIsListed) {
     TempDir dir;
@@ -70,3 +68,5 @@ TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(checkHandler("onMsgGetHalvorns", HandlerKind::Xml), CallStatus::WrongKind);
     EXPECT_EQ(checkHandler("lookupIsMarkedForDeletion", HandlerKind::Legacy), CallStatus::UnknownHandler);
 }
+
+}  // namespace handler_table_test

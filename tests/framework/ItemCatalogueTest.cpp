@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace {
+namespace item_catalogue_test {
 
 // Runs the catalogue generator over the given definition files; its exit status.
 int generate(const TempDir& dir, std::initializer_list<std::pair<const char*, const char*>> files) {
@@ -17,8 +17,6 @@ int generate(const TempDir& dir, std::initializer_list<std::pair<const char*, co
                                 " --out " + dir.file("out") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
-
-}  // namespace
 
 TEST(ItemCatalogue, NamesCarryTheirNumbers) {
     static_assert(itemId(Item::ActivityFlags) == 7460 && itemId(Item::End) == 2052);
@@ -54,3 +52,5 @@ TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
         EXPECT_NE(readFile(dir.file("errors")).find(c.error), std::string::npos) << readFile(dir.file("errors"));
     }
 }
+
+}  // namespace item_catalogue_test

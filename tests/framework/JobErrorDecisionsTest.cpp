@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace job_error_decisions_test {
 
 class JobErrorDecisions : public RightsFixture {
 protected:
@@ -67,8 +67,6 @@ protected:
 
     Envelope envelope;
 };
-
-}  // namespace
 
 TEST_F(JobErrorDecisions, RulesAreStoredReadBackAndAuditedOnChange) {
     for (int64_t type : {1, 3, 28}) {
@@ -162,3 +160,5 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     EXPECT_EQ(get(target)->getint64(1, 1), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
 }
+
+}  // namespace job_error_decisions_test

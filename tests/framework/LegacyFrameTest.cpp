@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace legacy_frame_test {
 
 struct TestRecord {
     uint32_t requestValue[2];
@@ -42,8 +42,6 @@ protected:
         });
     }
 };
-
-}  // namespace
 
 TEST_F(LegacyFrameTest, ClosedSessionGetsNoReplyAndOneLogLine) {
     for (uint32_t session : {5u, 99u}) {
@@ -124,3 +122,5 @@ TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
         });
     });
 }
+
+}  // namespace legacy_frame_test

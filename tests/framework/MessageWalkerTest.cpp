@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace message_walker_test {
 
 struct Walk {
     std::string data;
@@ -19,8 +19,6 @@ struct Walk {
                          limit, false);
     }
 };
-
-}  // namespace
 
 TEST(MessageWalker, ReadsItemsUpToTheItemLimit) {
     Walk w(RequestItems().add(7, "abc", 3).u32(2052, 2052), 4104, 2);
@@ -136,3 +134,5 @@ TEST(MessageWalker, FindsItemsAndTheLargestSize) {
     EXPECT_STREQ(finder.copy.data(), "first");
     EXPECT_FALSE(finder.walker.findItemInBuffer(77, nullptr, length));
 }
+
+}  // namespace message_walker_test

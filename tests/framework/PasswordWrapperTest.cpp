@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace password_wrapper_test {
+
 class PasswordWrapperTest : public ::testing::Test {
 protected:
     void SetUp() override { setenv("KZ_KEY_DIR", m_dir.file("keys").c_str(), 1); }
@@ -81,3 +83,5 @@ TEST_F(PasswordWrapperTest, GetEncPasswordGivesTheRequestedForm) {
     wrapper.init(stored);
     EXPECT_EQ(wrapper.getEncPassword(7), nullptr);
 }
+
+}  // namespace password_wrapper_test

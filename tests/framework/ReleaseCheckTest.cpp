@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace release_check_test {
 
 TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld) {
     EvLogCapture log;
@@ -17,10 +17,6 @@ TEST(ReleaseCheck, AClientThatCannotBeReadIsTooOld) {
     EXPECT_TRUE(log.contains("clientId [4242], minRel [0], cliRel [0]"));
     EXPECT_FALSE(appMgr.isClientAtOrAboveRelease(4242, 15, nullptr));
 }
-
-}  // namespace
-
-namespace {
 
 class ReleaseCheckOnClients : public ServerDbTest {};
 
@@ -46,4 +42,4 @@ TEST_F(ReleaseCheckOnClients, ComparesTheStoredRelease) {
     EXPECT_EQ(release, 0u);
 }
 
-}  // namespace
+}  // namespace release_check_test

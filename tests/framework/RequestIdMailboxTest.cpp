@@ -73,7 +73,7 @@ TEST_F(RequestIdMailboxTest, EachThreadHasItsOwnMailbox) {
     EXPECT_EQ(AppMgrShmUtil().getAPIRequest(), 77u);
 }
 
-namespace {
+namespace request_id_mailbox_test {
 
 int mappedSegments() {
     std::ifstream maps("/proc/self/maps");
@@ -81,8 +81,6 @@ int mappedSegments() {
     for (std::string line; std::getline(maps, line);) count += line.find("SYSV") != std::string::npos;
     return count;
 }
-
-}  // namespace
 
 TEST_F(RequestIdMailboxTest, MappingsDoNotPileUp) {
     const int before = mappedSegments();
@@ -144,3 +142,5 @@ TEST_F(RequestIdMailboxTest, CloudIdentifierStubsOfTheLoader) {
     EXPECT_EQ(setAppMgrCloudReqID(12), 1);
     EXPECT_EQ(getAppMgrCloudReqID(), 0u);
 }
+
+}  // namespace request_id_mailbox_test

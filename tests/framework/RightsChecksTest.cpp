@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace {
+namespace rights_checks_test {
 
 constexpr uint32_t kOpenSession = 7;
 constexpr uint32_t kClosedSession = 8;
@@ -49,8 +49,6 @@ protected:
     EvAppMgr appMgr;
     EvAlertEx alert;
 };
-
-}  // namespace
 
 TEST_F(RightsChecksTest, RefusedAgentChangeAnswersStatusZeroAndRaisesTheSecurityAlert) {
     asUser(10, "alice");
@@ -173,3 +171,5 @@ TEST(GetCapabilityBits, SumsTheBaseAndTheAddend) {
         EXPECT_EQ(capability, c.expected) << c.first << ", " << c.second;
     }
 }
+
+}  // namespace rights_checks_test

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace string_parser_test {
+
 using Items = std::vector<std::string>;
 
 TEST(StringParserTest, CutsAtEveryDelimiter) {
@@ -48,3 +50,5 @@ TEST(StringParserTest, NthDelimiterCountsFromZeroInEachCopy) {
     EXPECT_TRUE(predicate(','));
     EXPECT_FALSE(predicate(',')) << "the count goes past n";
 }
+
+}  // namespace string_parser_test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace utf8_utf16_test {
 
 using Bytes = std::vector<unsigned char>;
 using Units = std::vector<unsigned short>;
@@ -27,8 +27,6 @@ Converted<To> convert(ConversionResult (*routine)(const From**, const From*, To*
     const auto result = routine(&source, input.data() + input.size(), &out, target.data() + room, flags);
     return {result, static_cast<std::size_t>(source - input.data()), std::vector<To>(target.data(), out)};
 }
-
-}  // namespace
 
 TEST(Utf8Utf16Test, LegalSequences) {
     const struct {
@@ -166,3 +164,5 @@ TEST(Utf8Utf16Test, InvalidInputLeavesTheOutputUnchanged) {
     }
     EXPECT_EQ(StringToWString("same"), "same");
 }
+
+}  // namespace utf8_utf16_test

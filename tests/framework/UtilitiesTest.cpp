@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace utilities_test {
+
 TEST(UtilitiesTest, TrimWhiteSpace) {
     const struct {
         const char* text;
@@ -114,3 +116,5 @@ TEST_F(PinnedTimeZone, DatabaseDateGivesLocalMidnight) {
     tagTIMESTAMP_STRUCT summer{2021, 7, 1, 12, 0, 0, 0};
     EXPECT_EQ(AppTimeStampTotime_t(&summer), 1625097600 + 4 * 3600) << "daylight saving time chosen by the library";
 }
+
+}  // namespace utilities_test

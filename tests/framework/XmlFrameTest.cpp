@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace {
+namespace xml_frame_test {
 
 class XmlFrameTest : public RightsFixture {
 protected:
@@ -74,8 +74,6 @@ protected:
     MessageInfo info;
     bool workerRan = false;
 };
-
-}  // namespace
 
 TEST_F(XmlFrameTest, CommitsTheWorkersChangesAndKeepsItsAnswer) {
     std::string xml = request();
@@ -216,3 +214,5 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
     }
 }
+
+}  // namespace xml_frame_test

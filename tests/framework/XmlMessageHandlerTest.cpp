@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace xml_message_handler_test {
 
 const uint64_t kRequest = MessageInfo::makeRequestValue(7, 4242);
 
@@ -51,8 +51,6 @@ Reply streamText(const std::string& xml) {
         channel.end(true);
     });
 }
-
-}  // namespace
 
 TEST(XmlMessageHandler, TextChunkSizes) {
     struct Case {
@@ -206,3 +204,5 @@ TEST_F(XmlMessageHandlerCancel, SequenceNumbersAboveTwoToThe31Match) {
     XmlMessageHandler channel(static_cast<const CYulSocket*>(nullptr), static_cast<long long>(request));
     EXPECT_TRUE(channel.isHandlerClosed());
 }
+
+}  // namespace xml_message_handler_test

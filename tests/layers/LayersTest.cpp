@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace layers_test {
 
 void write(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
@@ -18,8 +18,6 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
-
-}  // namespace
 
 TEST(Layers, TheTreeIncludesOnlyDownwards) {
     const std::string root = APPMGR_SOURCE_DIR;
@@ -52,3 +50,5 @@ TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
     ASSERT_FALSE(violations.empty());
     EXPECT_EQ(violations[0], "the table has a cycle: high -> mid -> low -> high");
 }
+
+}  // namespace layers_test

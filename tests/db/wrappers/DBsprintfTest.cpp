@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace d_bsprintf_test {
 
 struct Case {
     const char* name;
@@ -20,8 +20,6 @@ std::string formatted(const Case& c, int* length) {
     *length = DBsprintf(buffer.data(), capacity, c.format, c.args.data(), c.args.size());
     return buffer.data();
 }
-
-}  // namespace
 
 TEST(DBsprintf, FormatsIntoTheRoomTheWrapperComputes) {
     std::string longQuotes(20000, '\'');
@@ -80,3 +78,5 @@ TEST(DBsprintf, NeverWritesPastTheCapacity) {
     EXPECT_EQ(DBsprintf(buffer, sizeof buffer, "'%s'", &value, 0, &error), -1);
     EXPECT_NE(error.find("too few"), std::string::npos);
 }
+
+}  // namespace d_bsprintf_test

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace {
+namespace sproc_wrapper_test {
 
 constexpr char kTag[] = "SprocWrapperTest";
 constexpr char kXml10[] = "<?xml version='1.0' encoding='utf-8' ?>";
@@ -36,8 +36,6 @@ ServerProcedureRegistration tokenBody("AppSCPContentChangeToken", [](ProcedureCa
 });
 
 using Mailbox = SprocWrapper<GetMailboxAppIdsForAddin, GetMailboxAppIdsForAddin_t>;
-
-}  // namespace
 
 class SprocWrapperTest : public ServerDbTest {};
 
@@ -143,3 +141,5 @@ TEST_F(SprocWrapperTest, ConstructedAndDestroyedWithoutARun) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text, "STORED PROC -> HJMGetAllHalvornSIDBXML {a=1}");
 }
+
+}  // namespace sproc_wrapper_test

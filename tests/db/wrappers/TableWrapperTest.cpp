@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace table_wrapper_test {
 
 constexpr char kTag[] = "TableWrapperTest";
 
@@ -53,8 +53,6 @@ int unlevelledLines(const EvLogCapture& log) {
     for (const EvLogLine& line : log.lines()) n += line.level == EvDebug::kUnlevelled;
     return n;
 }
-
-}  // namespace
 
 class TableWrapperTest : public ServerDbTest {};
 
@@ -270,12 +268,10 @@ TEST_F(TableWrapperTest, KindLabelsChooseTheTraceLine) {
     EXPECT_EQ(unlabelled.getCursor()->getWhereClause(), "id=5");
 }
 
-namespace {
 struct ThrowingTable : DBtable {
     explicit ThrowingTable(DBtran*) : DBtable("ThrowingTable", 0, nullptr) { throw std::runtime_error("no object"); }
     int* getDataPtr() { return nullptr; }
 };
-}  // namespace
 
 TEST_F(TableWrapperTest, ConstructorFailurePassesToTheCaller) {
     using Table = TableWrapper<ThrowingTable, int>;
@@ -283,3 +279,5 @@ TEST_F(TableWrapperTest, ConstructorFailurePassesToTheCaller) {
     EXPECT_THROW(Table("tag", nullptr), std::runtime_error);
     EXPECT_THROW(Procedure("tag", nullptr), std::runtime_error);
 }
+
+}  // namespace table_wrapper_test

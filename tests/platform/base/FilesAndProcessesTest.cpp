@@ -12,6 +12,8 @@
 #include <fstream>
 #include <set>
 
+namespace files_and_processes_test {
+
 TEST(FilesAndProcessesTest, PathJoining) {
     const struct {
         const char* path;
@@ -134,3 +136,5 @@ TEST(FilesAndProcessesTest, WaitTimesOutAndLeavesTheProcessRunning) {
     ASSERT_TRUE(process.WaitForProcessToEnd(&exitCode, &error, 0));
     EXPECT_EQ(exitCode, 128 + SIGKILL);
 }
+
+}  // namespace files_and_processes_test

@@ -10,11 +10,9 @@
 #include <cstring>
 #include <thread>
 
-namespace {
+namespace kz_shared_mem_util_test {
 
 int testKey(int salt) { return 0x5A000000 | ((getpid() & 0xFFFF) << 8) | salt; }
-
-}  // namespace
 
 TEST(KZSharedMemUtilTest, CreateOpenDelete) {
     KZSharedMemUtil util;
@@ -78,3 +76,5 @@ TEST(KZSharedMemUtilTest, ThreadNumberIsTheKernelTaskId) {
     std::thread([&] { other = KzThread::getCurrentThreadID(); }).join();
     EXPECT_NE(other, KzThread::getCurrentThreadID());
 }
+
+}  // namespace kz_shared_mem_util_test

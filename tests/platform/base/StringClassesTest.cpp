@@ -15,6 +15,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace string_classes_test {
+
 TEST(StringClassesTest, BoundedCopy) {
     char buffer[8];
     std::memset(buffer, 'z', sizeof buffer);
@@ -137,3 +139,5 @@ TEST(StringClassesTest, ErrorValues) {
     EXPECT_EQ(copy.details(), error.details()) << "copies share the details";
     EXPECT_EQ(copy.GetErrorText(), "failed");
 }
+
+}  // namespace string_classes_test

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+namespace time_values_test {
+
 TEST(TimeValuesTest, TimeStampAcrossTheEpochs) {
     constexpr long long epoch = 116444736000000000LL;
     const struct {
@@ -86,3 +88,5 @@ TEST(TimeValuesTest, DateFieldsFollowTheTimeInThePinnedZone) {
     }
     tzset();
 }
+
+}  // namespace time_values_test

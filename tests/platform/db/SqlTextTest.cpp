@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace sql_text_test {
 template <class... A>
 std::string format(const char* fmt, const A&... args) {
     SqlArgs<A...> packed(args...);
@@ -13,7 +13,6 @@ std::string format(const char* fmt, const A&... args) {
     if (!formatSql(fmt, packed.values, packed.size, &out, &error)) return "ERROR: " + error;
     return out;
 }
-}  // namespace
 
 TEST(SqlFormat, ConversionsAndQuoteDoubling) {
     EXPECT_EQ(format("id = %d", 5), "id = 5");
@@ -127,3 +126,5 @@ TEST_F(SqlDialectOnTheDatabase, TextLiteralsConcatenateAndNumbersAdd) {
         EXPECT_EQ(rows[0][0].asText(), c.value) << c.format;
     }
 }
+
+}  // namespace sql_text_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace timestamp_text_test {
+
 TEST(TimestampText, ReadsTheStoredFormsAndRefusesWhatIsNoDate) {
     struct Case {
         const char* text;
@@ -33,3 +35,5 @@ TEST(TimestampText, ReadsTheStoredFormsAndRefusesWhatIsNoDate) {
         EXPECT_EQ(value.fraction, expected.fraction) << c.text;
     }
 }
+
+}  // namespace timestamp_text_test

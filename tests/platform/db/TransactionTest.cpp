@@ -11,7 +11,7 @@
 #include <functional>
 #include <thread>
 
-namespace {
+namespace transaction_test {
 
 class Transactions : public ServerDbTest {
 protected:
@@ -249,4 +249,4 @@ TEST(TransactionsWithoutDatabase, FailWithAClearText) {
     EXPECT_EQ(tran.errorText(), "no server database is open");
 }
 
-}  // namespace
+}  // namespace transaction_test

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <thread>
 
+namespace values_and_locks_test {
+
 TEST(ColumnValues, NullAndCopyFollowTheirRules) {
     KZDB_string text("abc");
     EXPECT_EQ(text.getUpdated(), UpdatedOnce);
@@ -133,3 +135,5 @@ TEST(Locks, SemaphoreReleasesOneUnitAndNullSectionGuardDoesNothing) {
     }
     EXPECT_FALSE(section.locked());
 }
+
+}  // namespace values_and_locks_test

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace {
+namespace content_cache_test {
 
 BackupContent paths(std::initializer_list<const char*> items) {
     BackupContent content;
@@ -116,4 +116,4 @@ TEST(BareContentCache, CannotReadOrWrite) {
     EXPECT_FALSE(cache.isContentInitialized());
 }
 
-}  // namespace
+}  // namespace content_cache_test

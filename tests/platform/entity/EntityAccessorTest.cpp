@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace entity_accessor_test {
 
 TEST(EntityAccessors, GettersLeaveTheOutputAloneWhenNothingIsStored) {
     Subclient subclient(1);
@@ -134,4 +134,4 @@ TEST(EntityAccessors, IdentityFields) {
     EXPECT_EQ(client, 4u);
 }
 
-}  // namespace
+}  // namespace entity_accessor_test

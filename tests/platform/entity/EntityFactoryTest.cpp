@@ -5,7 +5,7 @@
 
 #include <typeinfo>
 
-namespace {
+namespace entity_factory_test {
 
 TEST(EntityFactory, BuildsTheClassOfTheApplicationType) {
     EvLogCapture log;
@@ -40,4 +40,4 @@ TEST(EntityFactory, ATypeWithoutAClassGetsTheBaseClassAndALogLine) {
     EXPECT_TRUE(log.contains("no instance class for application type 9998"));
 }
 
-}  // namespace
+}  // namespace entity_factory_test

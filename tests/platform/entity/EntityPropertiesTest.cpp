@@ -12,7 +12,7 @@
 
 #include <string>
 
-namespace {
+namespace entity_properties_test {
 
 const unsigned long kAllOnes = ~0UL;
 
@@ -242,4 +242,4 @@ TEST_F(EntityPropertiesTest, DumpResponseWritesTheMessageOrTheError) {
     EXPECT_EQ(fromBinary.getstring(App::GenericRespFields::errorMessage), "given");
 }
 
-}  // namespace
+}  // namespace entity_properties_test

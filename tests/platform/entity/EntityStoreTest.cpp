@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace entity_store_test {
 
 class EntityStoreTest : public ServerDbTest {
 protected:
@@ -524,4 +524,4 @@ TEST_F(EntityStoreTest, KZClientReadsItsRow) {
     EXPECT_EQ(missing.getErrorString(kEntityNotFound), "the client 777 does not exist");
 }
 
-}  // namespace
+}  // namespace entity_store_test

@@ -8,7 +8,7 @@
 
 #include <type_traits>
 
-namespace {
+namespace entity_tree_test {
 
 const unsigned long kWide = (1ul << 32) + 5;  // low 32 bits: 5
 
@@ -200,4 +200,4 @@ TEST(EntityTree, DeletingThroughACacheReachesTheCompleteObject) {
     delete static_cast<ApplBackupContent*>(snapshot);
 }
 
-}  // namespace
+}  // namespace entity_tree_test

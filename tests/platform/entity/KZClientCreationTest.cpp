@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-namespace {
+namespace kz_client_creation_test {
 
 using ClientCreationTest = ServerDbTest;
 
@@ -62,4 +62,4 @@ TEST_F(ClientCreationTest, RefusesWhatItCannotCreate) {
     }
 }
 
-}  // namespace
+}  // namespace kz_client_creation_test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <typeinfo>
 
-namespace {
+namespace records_test {
 
 TEST(AppIdInfoRecord, DefaultsAndCopies) {
     AppIdInfo empty;
@@ -108,10 +108,6 @@ TEST(KZClientRecord, AClientThatCannotBeReadLeavesOutputsAlone) {
     EXPECT_EQ(propertiesClient, 77u);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ServiceRecordDefaults, FirewallAndPlanRecords) {
     FirewallOptions firewall;
     EXPECT_EQ(firewall.tunnelConnectionPort, 443);
@@ -169,4 +165,4 @@ TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {
     EXPECT_EQ(change.time(), 100);
 }
 
-}  // namespace
+}  // namespace records_test

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace error_record_test {
+
 TEST(KZLastError, AssignmentWithoutArgumentsCopiesNumberSeverityAndLoggedFlagOnly) {
     KZLastError source;
     source.initialize(0x1234, KZLE_Fatal);
@@ -51,3 +53,5 @@ TEST(KzException, KeepsItsMessageVerbatim) {
     KzException error("%s%n");
     EXPECT_STREQ(error.getMessage(), "%s%n");
 }
+
+}  // namespace error_record_test

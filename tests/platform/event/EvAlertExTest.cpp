@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ev_alert_ex_test {
+
 TEST(EvAlertEx, CommentEntriesCarryTheirCommentNumber) {
     EvAlertEx alert;
     alert.SetComments(0x53000118);
@@ -84,3 +86,5 @@ TEST(EvGuiAudit, CollectsParametersAsCopies) {
     EXPECT_EQ(audit.numParam(), 0u);
     EXPECT_EQ(audit.operation(), 0);
 }
+
+}  // namespace ev_alert_ex_test

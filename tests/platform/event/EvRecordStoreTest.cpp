@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ev_record_store_test {
 
 std::vector<DbRow> rowsOf(const std::string& sql) {
     std::vector<DbRow> rows;
@@ -17,8 +17,6 @@ std::vector<DbRow> rowsOf(const std::string& sql) {
 }
 
 using EvRecordStoreTest = ServerDbTest;
-
-}  // namespace
 
 TEST_F(EvRecordStoreTest, AlertIsStoredWithItsCommentEntries) {
     EvLogCapture capture;
@@ -150,3 +148,5 @@ TEST_F(EvRecordStoreTest, AnAlertWhoseCommentsFailIsNotStoredHalf) {
         EXPECT_TRUE(rowsOf("SELECT 1 FROM EvAlerts").empty()) << inTransaction;
     }
 }
+
+}  // namespace ev_record_store_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace message_text_test {
+
 TEST(ArgumentInfo, NumbersKeepTheirTypeCodeAndLittleEndianBytes) {
     ArgumentInfo args;
     args << -2 << 7u << static_cast<long>(-5) << 0x0102030405060708ul << "text" << L"w\u00e9";
@@ -115,3 +117,5 @@ TEST(EvMessageContainer, AssignmentCopiesIdArgumentsAndEntitiesAndDropsOldArgume
     EXPECT_EQ(copy.GetMessageID(), 0);
     EXPECT_EQ(copy.entities().m_values[2], 0);
 }
+
+}  // namespace message_text_test

@@ -31,12 +31,11 @@ TEST(EvDebug, LongLinesAreNotCut) {
     EXPECT_EQ(capture.lines()[0].text, longText);
 }
 
-namespace {
+namespace ev_debug_test {
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-}  // namespace
 
 TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     TempDir dir;
@@ -52,3 +51,5 @@ TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     EXPECT_NE(fileText(path).find("third"), std::string::npos);
     EvDebug::configure("log/EvAppMgr.log", level);
 }
+
+}  // namespace ev_debug_test

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <set>
 
+namespace message_catalog_test {
+
 TEST(FkMessageCatalog, EveryClassIsMadeByNameAndPairAndRoundTrips) {
     const FkCatalog& cat = FkMessageRegistry::catalog();
     ASSERT_GE(cat.classCount, 1124u);
@@ -78,3 +80,5 @@ TEST(FkMessageCatalog, SetsAreKnownByNameAndNumber) {
     EXPECT_EQ(FkMessageRegistry::byPair(1, 2), nullptr);
     EXPECT_EQ(FkMessageRegistry::byTagName("KZGui_"), nullptr);
 }
+
+}  // namespace message_catalog_test

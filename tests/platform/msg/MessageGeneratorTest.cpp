@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace {
+namespace message_generator_test {
 
 // Runs the generator over one definition file; its exit status.
 int generate(const TempDir& dir, const std::string& definition) {
@@ -15,8 +15,6 @@ int generate(const TempDir& dir, const std::string& definition) {
                                 " --out " + dir.file("out") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
-
-}  // namespace
 
 TEST(MessageGenerator, AcceptsKeysThatFollowTheRuleOrAreFixed) {
     TempDir dir;
@@ -52,3 +50,5 @@ TEST(MessageGenerator, FailsTheBuildOnInconsistentDefinitions) {
         EXPECT_EQ(text.rfind("msggen: Demo.toml", 0), 0u) << text;
     }
 }
+
+}  // namespace message_generator_test

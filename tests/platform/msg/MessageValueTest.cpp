@@ -9,7 +9,7 @@
 
 #include <utility>
 
-namespace {
+namespace message_value_test {
 
 using KZGui::GenericRespFields::errorCode;
 using KZGui::GenericRespFields::errorMessage;
@@ -31,8 +31,6 @@ Farvik2::IHJFGenericMessage genericMessage() {
         ->setint64(KzEntities::UserEntityFields::id, 9);
     return msg;
 }
-
-}  // namespace
 
 TEST(FkMessageValue, ClassesAreExactlyTheBase) {
     static_assert(sizeof(KZGui::GenericResp) == sizeof(FkMessageBase));
@@ -195,3 +193,5 @@ TEST(FkMessageValue, EqualityLooksAtPairAndEveryValue) {
     a.setpstringobject(FkProtectedText{"x", 5}, 3, 3);
     EXPECT_NE(a, b);
 }
+
+}  // namespace message_value_test

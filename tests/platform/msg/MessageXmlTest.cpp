@@ -18,7 +18,7 @@
 #include <climits>
 #include <memory>
 
-namespace {
+namespace message_xml_test {
 
 namespace Resp = KZGui::GenericRespFields;
 const std::string kDecl = "<?xml version='1.0' encoding='UTF-8'?>";
@@ -38,8 +38,6 @@ T roundTrip(const T& msg) {
     EXPECT_EQ(back.unserialize(xml), 0) << xml;
     return back;
 }
-
-}  // namespace
 
 TEST(FkMessageXml, ScalarFieldsAreAttributesOfTheSetClassRoot) {
     std::string xml;
@@ -374,3 +372,5 @@ TEST(FkMessageSerializer, ReadsTheRootTagAndItsClassKey) {
     EXPECT_EQ(key, 0u);
     EXPECT_EQ(serializer.GetTagAndTagIDFromXML("<rows", tag, key), FkError::MalformedXml);
 }
+
+}  // namespace message_xml_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-namespace {
+namespace frame_reading_test {
 
 class FrameReading : public ::testing::Test {
 protected:
@@ -79,4 +79,4 @@ TEST_F(FrameReading, AWholeFrameInPiecesIsRead) {
     EXPECT_EQ(got.payloadLength, 5u);
 }
 
-}  // namespace
+}  // namespace frame_reading_test

@@ -9,7 +9,7 @@
 
 #include <climits>
 
-namespace {
+namespace kz_network_timeout_test {
 
 constexpr uint32_t kAsk = 15000;
 
@@ -43,8 +43,6 @@ bool answerArrives(int timeoutSeconds, int delayMs) {
     return std::string(reinterpret_cast<char*>(record.message), record.length) == "late answer";
 }
 
-}  // namespace
-
 // Seconds whose milliseconds do not fit an int (4294968 s would wrap to
 // 704 ms), and negative time-outs, which wait without limit.
 TEST(CKzNetworkTimeout, LongAndUnlimitedTimeOutsWaitForALateAnswer) {
@@ -67,3 +65,5 @@ TEST(CKzNetworkTimeout, ShortTimeOutGivesUpWithNoData) {
     EXPECT_TRUE(noData);
     KZPlatformInfo::setSettingsFile("");
 }
+
+}  // namespace kz_network_timeout_test

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace net_encode_decode_test {
 
 std::string be32(uint32_t v) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
@@ -21,8 +21,6 @@ uint32_t host32(const std::string& bytes, size_t at) {
 int decode(unsigned long type, std::string& bytes) {
     return netEncodeDecode(1, type, bytes.data(), bytes.size(), false);
 }
-
-}  // namespace
 
 TEST(NetEncodeDecode, HeaderAndSingleRepliesDecodeInPlace) {
     std::string header = be32(15520) + be32(70000);
@@ -72,3 +70,5 @@ TEST(NetEncodeDecode, ShortBuffersAndUnknownTypesFail) {
     for (Case& c : cases) EXPECT_EQ(decode(c.type, c.bytes), 0) << c.type;
     EXPECT_EQ(netEncodeDecode(1, NetXdr::kHeader, nullptr, 8, false), 0);
 }
+
+}  // namespace net_encode_decode_test

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace reply_test {
+
 TEST(EvReturnData, StreamsItemsAndEnds) {
     Envelope env;
     env->setRequestValue(MessageInfo::makeRequestValue(9, 3125));
@@ -87,3 +89,5 @@ TEST(Frame, ReaderRefusesBadFrames) {
     EXPECT_EQ(readFrame(reader, header, payload, 1000), FrameReadStatus::Closed);
     reader.close();
 }
+
+}  // namespace reply_test

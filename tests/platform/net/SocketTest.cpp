@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-namespace {
+namespace socket_test {
 
 struct SocketPair {
     SocketPair() {
@@ -24,8 +24,6 @@ struct SocketPair {
     }
     CYulSocket a, b;
 };
-
-}  // namespace
 
 TEST(CYulSocket, SendGivesUpOnAPeerThatStopsReading) {
     SocketPair pair;
@@ -79,3 +77,5 @@ TEST(CYulSocket, SendWaitsForASlowReaderThatKeepsReading) {
     reader.join();
     EXPECT_EQ(got.size(), big.size());
 }
+
+}  // namespace socket_test

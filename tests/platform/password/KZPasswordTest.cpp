@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace kz_password_test {
 
 struct Stored {
     int ok;
@@ -25,8 +25,6 @@ Stored run(KZPassword& password, Encrypter operation, const std::string& input, 
     const int ok = (password.*operation)(input.c_str(), out.data(), &size);
     return {ok, ok ? std::string(out.data()) : std::string()};
 }
-
-}  // namespace
 
 class KZPasswordTest : public ::testing::Test {
 protected:
@@ -182,3 +180,5 @@ TEST_F(KZPasswordTest, HeldPasswordInAnotherForm) {
     EXPECT_EQ(holder.putEncPwd("1garbage"), 0);
     EXPECT_EQ(holder.getEncPwd(out, &capacity, 1), 0) << "a failed put drops the held password";
 }
+
+}  // namespace kz_password_test

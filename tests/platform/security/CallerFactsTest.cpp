@@ -14,7 +14,7 @@
 #include <cstring>
 #include <thread>
 
-namespace {
+namespace caller_facts_test {
 
 class CallerFacts : public RightsFixture {
 protected:
@@ -126,4 +126,4 @@ TEST_F(CallerFacts, ACheckInsideATransactionReadsInItWithoutASavepoint) {
     sqlite3_close(writer);
 }
 
-}  // namespace
+}  // namespace caller_facts_test

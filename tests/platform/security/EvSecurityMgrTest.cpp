@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+namespace ev_security_mgr_test {
+
 using EvSecurityMgrTest = RightsFixture;
 
 TEST_F(EvSecurityMgrTest, DecidesFromUsersGroupsRolesAndAssociations) {
@@ -160,3 +162,5 @@ TEST_F(EvSecurityMgrTest, BrowserSessionsAreValidUntilClosed) {
     ASSERT_EQ(dbExecute(nullptr, "DROP TABLE UMBrowserSessions", {}, &error), 0) << error;
     EXPECT_EQ(EvBrowserSession::isBrowserSessionValid(7), 0);
 }
+
+}  // namespace ev_security_mgr_test

@@ -4,14 +4,12 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "tests/support/RightsFixture.h"
 
-namespace {
+namespace visibility_test {
 
 class Visibility : public RightsFixture {
 protected:
     EvVisibilityCheck check{0};
 };
-
-}  // namespace
 
 TEST_F(Visibility, SeeBitsComeFromTheGrantsThatCoverTheNode) {
     unsigned long long see = 0, see2 = 0;
@@ -59,3 +57,5 @@ TEST_F(Visibility, CapabilityBitsOfAnOperation) {
     EXPECT_EQ(bits, 0u);
     EXPECT_EQ(check.GetCapabilityBitsToLook(0, 0, ~0ull, 0, bits), 0u);
 }
+
+}  // namespace visibility_test

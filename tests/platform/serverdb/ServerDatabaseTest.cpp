@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
-namespace {
+namespace server_database_test {
 
 void writeFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
@@ -131,4 +131,4 @@ TEST_F(ServerFunctions, ServerFunctionsAreAvailable) {
     EXPECT_EQ(rows[0][2].asInt64(), 19);
 }
 
-}  // namespace
+}  // namespace server_database_test

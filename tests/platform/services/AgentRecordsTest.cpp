@@ -7,6 +7,8 @@
 #include "platform/services/CertificateRecords.h"
 #include "platform/services/DatabaseAgentRecords.h"
 
+namespace agent_records_test {
+
 TEST(DatabaseAgentRecords, TimeZoneInfoIsZeroThroughout) {
     SIM_TimeZoneInfo_t info;
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(info.standardName);
@@ -70,3 +72,5 @@ TEST(CertificateRecords, Defaults) {
     EXPECT_EQ(authority.values[1], 0);
     EXPECT_TRUE(authority.name.empty());
 }
+
+}  // namespace agent_records_test

@@ -2,6 +2,8 @@
 
 #include "platform/services/BlrRecords.h"
 
+namespace blr_records_test {
+
 TEST(BlrUUID, NullUntilBuiltFromText) {
     BlrUUID a, b;
     EXPECT_TRUE(a == b);
@@ -71,3 +73,5 @@ TEST(BlrPair, CopyHasItsOwnDisks) {
     assigned = pair;
     EXPECT_EQ(assigned.disks.front().kind, "File System");
 }
+
+}  // namespace blr_records_test

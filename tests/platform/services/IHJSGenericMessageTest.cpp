@@ -3,6 +3,8 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/services/IHJSGenericMessage.h"
 
+namespace ihjs_generic_message_test {
+
 TEST(IHJSGenericMessage, PairAndArgumentLookups) {
     IHJSGenericMessage message;
     EXPECT_EQ(message.getSetNumber(), 103);
@@ -87,3 +89,5 @@ TEST(IHJSGenericPreInstallMessage, TextOfAnotherClassDoesNotUnwrap) {
     wrongClass.setstring(Farvik2::IHJFGenericPreInstallMessageFields::message, text);
     EXPECT_FALSE(wrongClass.GetMessage(message));
 }
+
+}  // namespace ihjs_generic_message_test

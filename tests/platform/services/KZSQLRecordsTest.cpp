@@ -4,6 +4,8 @@
 
 #include "platform/services/KZSQLRecords.h"
 
+namespace kzsql_records_test {
+
 TEST(KZSQLDebugLevel, LevelAndFlagsShareOneWord) {
     struct Case {
         unsigned long word;
@@ -131,3 +133,5 @@ TEST(KZSQLClassProperties, CredentialAndDataSourceAreItsOwn) {
     EXPECT_EQ(properties.remoteSqlHostName(), "sqlhost");
     EXPECT_EQ(properties.getLastError().number(), 0u);
 }
+
+}  // namespace kzsql_records_test

@@ -5,6 +5,8 @@
 
 #include "platform/services/KzADuserInfo.h"
 
+namespace kz_a_duser_info_test {
+
 TEST(KzADuserInfo, NewLookupUsesThePlainPortAndDefaultFilters) {
     KzADuserInfo info;
     EXPECT_EQ(info.getPort(), 389u);
@@ -66,3 +68,5 @@ TEST(KzADuserInfo, SettersStoreTheirValues) {
     EXPECT_EQ(info.getFQDN(), "corp.example.com");
     EXPECT_EQ(info.getServerName(), "");
 }
+
+}  // namespace kz_a_duser_info_test

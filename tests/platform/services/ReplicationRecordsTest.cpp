@@ -6,6 +6,8 @@
 #include "platform/services/MediaManagementRecords.h"
 #include "platform/services/ReplicationRecords.h"
 
+namespace replication_records_test {
+
 TEST(ReplicationRecords, IdsThatAreNotGivenAreMinusOne) {
     QuerySNRVolumeByIdV5Args_t args;
     EXPECT_EQ(args.snrVolumeId, -1);
@@ -95,3 +97,5 @@ TEST(MediaManagementRecords, CharacterArraysHoldTheEmptyText) {
     EXPECT_STREQ(host.password, "");
     EXPECT_EQ(IDXSIDBStoreDB::SToggleDDBActParams().context, nullptr);
 }
+
+}  // namespace replication_records_test

@@ -3,6 +3,8 @@
 #include "platform/services/HuaweiApiValues.h"
 #include "platform/services/StorageArrayRecords.h"
 
+namespace storage_array_records_test {
+
 using namespace HuaweiApiValue;
 
 TEST(HuaweiCopySpeed, OnlyOneToFourAreSpeeds) {
@@ -112,3 +114,5 @@ TEST(StorageArrayRecords, ClearEmptiesEveryMember) {
     EXPECT_TRUE(vserver.aliases.empty());
     EXPECT_EQ(MOCModeAlias().mode, 0);
 }
+
+}  // namespace storage_array_records_test

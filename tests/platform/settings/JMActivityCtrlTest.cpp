@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-namespace {
+namespace jm_activity_ctrl_test {
 
 class ActivityControl : public ServerDbTest {
 protected:
@@ -37,8 +37,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ActivityControl, EnabledUnlessALevelAboveSwitchesItOff) {
     const long long now = std::time(nullptr);
     row(0, 0, 1, 0);               // backups off Halvorn-wide
@@ -66,3 +64,5 @@ TEST_F(ActivityControl, ReadFailureLeavesTheAnswer) {
     EXPECT_NE(JMActivityCtrl::isServerEnabled(1, enabled), 0);
     EXPECT_TRUE(enabled);
 }
+
+}  // namespace jm_activity_ctrl_test

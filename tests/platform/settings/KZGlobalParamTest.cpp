@@ -10,7 +10,7 @@
 #include "platform/settings/KZGlobalParam.h"
 #include "tests/support/ServerDb.h"
 
-namespace {
+namespace kz_global_param_test {
 
 class KZGlobalParamTest : public ServerDbTest {
 protected:
@@ -29,8 +29,6 @@ protected:
 
     KZGlobalParam params;
 };
-
-}  // namespace
 
 TEST_F(KZGlobalParamTest, MissingNameKeepsTheCallersDefault) {
     int number = 15;
@@ -213,3 +211,5 @@ TEST_F(KZGlobalParamTest, PasswordsAreKeptOnlyInStoredForm) {
     EXPECT_EQ(back, "");
     unsetenv("KZ_KEY_DIR");
 }
+
+}  // namespace kz_global_param_test

@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+namespace kz_platform_info_test {
+
 class KZPlatformInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,3 +111,5 @@ TEST_F(KZPlatformInfoTest, Focus) {
     EXPECT_STREQ(before, saved.c_str()) << "earlier pointers stay valid";
     KZPI_Focus::setFocus(saved.c_str());
 }
+
+}  // namespace kz_platform_info_test

@@ -17,7 +17,7 @@ namespace GuiKey = EVGui::RegistryKeyInfoFields;
 namespace Entity = KzEntities::GenericEntityFields;
 using Diffs = std::list<KzRegistryManagerSvr::registryKeyDiff>;
 
-namespace {
+namespace kz_registry_manager_svr_test {
 
 App::RegistryKeyInfo appKey(const std::string& path, const std::string& name, const std::string& value,
                             const std::string& type = "STRING") {
@@ -75,8 +75,6 @@ protected:
         return rows.empty() ? -1 : rows[0][0].asInt64();
     }
 };
-
-}  // namespace
 
 TEST_F(KzRegistryManagerSvrTest, RecordsEachKindOfDifference) {
     KzEntities::GenericEntity client = clientEntity(12);
@@ -298,3 +296,5 @@ TEST(RegGuiDiff, DifferencesRenderFromTheCatalogue) {
         EXPECT_EQ(event.evPrintf(diff.messageId), expected[i++]);
     }
 }
+
+}  // namespace kz_registry_manager_svr_test
