@@ -24,6 +24,7 @@ const char kEncSuffix[] = "_enc";
 const char kBinaryMagic[] = "FKB1";
 constexpr size_t kBinaryHeaderSize = 8;
 constexpr int kMaxDepth = 64;
+constexpr int kMostPositionZeros = 8;         // more than any definitions' names need
 constexpr size_t kKeptBufferLimit = 1 << 20;  // an encoding buffer larger than this is not kept
 
 // Name suffixes of fields the definitions do not name, by kind.
@@ -59,6 +60,7 @@ public:
         if (m_next != m_end && m_next->num == num) return found(m_next);
         return found(FkMessageRegistry::field(m_cls, num));
     }
+    const FkClassDef* cls() const { return m_cls; }
     const FkFieldDef* byXmlName(std::string_view name) {
         if (m_next != m_end && isNamed(m_next->xmlName, name)) return found(m_next);
         return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
@@ -242,7 +244,7 @@ private:
     struct Name {
         const FkFieldDef* def;
         std::string_view text;
-        char generic[40];
+        char generic[40 + kMostPositionZeros];
     };
 
     static void nameOf(FieldCursor& fields, const FkFieldSlot& slot, Name& name) {
@@ -252,14 +254,20 @@ private:
             name.text = name.def->xmlName;
             return;
         }
-        char* p = name.generic;
-        *p++ = 'f';
-        p = std::to_chars(p, p + 12, slot.pos).ptr;
-        *p++ = '_';
-        p = std::to_chars(p, p + 12, slot.num).ptr;
+        // A definition may carry the name f<pos>_<num> for another field: zeros
+        // in front of the position spell the same field apart from it.
         const std::string_view suffix = kKindSuffix[static_cast<int>(slot.kind())];
-        std::memcpy(p, suffix.data(), suffix.size());
-        name.text = std::string_view(name.generic, p + suffix.size() - name.generic);
+        for (int zeros = 0; zeros <= kMostPositionZeros; ++zeros) {
+            char* p = name.generic;
+            *p++ = 'f';
+            p = std::fill_n(p, zeros, '0');
+            p = std::to_chars(p, p + 12, slot.pos).ptr;
+            *p++ = '_';
+            p = std::to_chars(p, p + 12, slot.num).ptr;
+            std::memcpy(p, suffix.data(), suffix.size());
+            name.text = std::string_view(name.generic, p + suffix.size() - name.generic);
+            if (!FkMessageRegistry::fieldByXmlName(fields.cls(), name.text)) return;
+        }
     }
 
     int scalar(FieldCursor& fields, const FkFieldSlot& slot) {

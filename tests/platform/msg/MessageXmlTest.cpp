@@ -187,6 +187,16 @@ TEST(FkMessageXml, FieldsWithoutDefinitionsRoundTripEveryKind) {
     EXPECT_EQ(back.getObjectAccessor(false, 6, 7)->getTagName(), "KZGui_IdName");
 }
 
+TEST(FkMessageXml, AFieldWhoseGenericNameADefinitionCarriesKeepsItsKind) {
+    // GenericResp defines a text field named f4_7; an integer at 4#7 is another field.
+    KZGui::GenericResp resp = genericResp(2, "");
+    resp.setint64(2, 4, 7);
+    std::string xml;
+    ASSERT_EQ(resp.serialize(xml, true), 0);
+    EXPECT_EQ(xml, "<KZGui_GenericResp errorCode=\"2\" errorMessage=\"\" f04_7=\"2\" />");
+    EXPECT_EQ(roundTrip(resp), resp);
+}
+
 TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
     KZGui::GenericResp resp;
     resp.setint64(5, 7, 1);  // number 1 is errorCode, defined at position 1
