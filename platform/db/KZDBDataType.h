@@ -188,7 +188,7 @@ public:
 struct DB_DATETIME {
     DB_DATETIME() { clear(); }
     void clear() {
-        std::memset(&timestamp, 0, sizeof timestamp);
+        timestamp = tagTIMESTAMP_STRUCT{};
         text[0] = 0;
         isNull = false;
     }
