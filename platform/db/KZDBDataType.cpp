@@ -15,6 +15,14 @@ std::string quoted(const std::string& text) {
     }
     return out + "'";
 }
+
+// A date-time column's 16 bytes as the timestamp they hold.
+tagTIMESTAMP_STRUCT timestampOf(const KZTIMESTAMP_STRUCT& record) {
+    static_assert(sizeof(tagTIMESTAMP_STRUCT) == sizeof record.bytes, "a timestamp fills the 16-byte record");
+    tagTIMESTAMP_STRUCT value;
+    std::memcpy(&value, record.bytes, sizeof value);
+    return value;
+}
 }  // namespace
 
 bool KZDB_string::setData(const char* bytes, int offset, int length, bool) {
@@ -34,9 +42,11 @@ bool KZDB_datetime::setData(const char* bytes, int offset, int length, bool) {
     return true;
 }
 
-void KZDB_datetime::setString() const { storeText(formatTimestamp(m_value)); }
+void KZDB_datetime::setString() const { storeText(formatTimestamp(timestampOf(m_value))); }
 
-std::string KZDB_datetime::toString(int) const { return m_null ? "NULL" : quoted(formatTimestamp(m_value)); }
+std::string KZDB_datetime::toString(int) const {
+    return m_null ? "NULL" : quoted(formatTimestamp(timestampOf(m_value)));
+}
 
 std::string formatTimestamp(const tagTIMESTAMP_STRUCT& v) {
     char buffer[64];

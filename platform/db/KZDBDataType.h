@@ -2,6 +2,8 @@
 // Column value objects of row descriptions and bound inputs, and the plain
 // date-time value of generated records.
 
+#include "platform/base/TimestampStructs.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -13,17 +15,6 @@ extern const char* const KZDB___int64_format;
 extern const char* const KZDB_float_format;
 
 enum UpdatedStatus : int32_t { NotUpdated = 0, UpdatedOnce = 1, UpdatedAgain = 2 };
-
-struct tagTIMESTAMP_STRUCT {
-    int16_t year;
-    uint16_t month;
-    uint16_t day;
-    uint16_t hour;
-    uint16_t minute;
-    uint16_t second;
-    uint32_t fraction;
-};
-using KZTIMESTAMP_STRUCT = tagTIMESTAMP_STRUCT;
 
 class KZDBDataTypeBase {
 public:
@@ -179,6 +170,7 @@ private:
     }
 };
 
+// Its 16 bytes hold a tagTIMESTAMP_STRUCT.
 class KZDB_datetime : public KZDBCompositeType<KZTIMESTAMP_STRUCT, 5> {
 public:
     bool setData(const char* bytes, int offset, int length, bool) override;
@@ -196,7 +188,7 @@ public:
 struct DB_DATETIME {
     DB_DATETIME() { clear(); }
     void clear() {
-        std::memset(&timestamp, 0, sizeof timestamp);
+        timestamp = tagTIMESTAMP_STRUCT{};
         text[0] = 0;
         isNull = false;
     }

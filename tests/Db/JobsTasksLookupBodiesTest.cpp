@@ -127,7 +127,9 @@ TEST_F(JobsTasksLookupBodies, StatisticsOfADeletedBackupSetAreDeleted) {
         int error = 0;
         *counted = stats.getRowsInTable(&error);
         EXPECT_EQ(error, 0) << stats.getErrorStr(error);
-        if (*counted > 0) EXPECT_EQ(stats.rowDelete(), 0) << stats.getErrorStr(-1);
+        if (*counted > 0) {
+            EXPECT_EQ(stats.rowDelete(), 0) << stats.getErrorStr(-1);
+        }
         EXPECT_EQ(tran.commitTran(), 0);
     };
     long counted = -1;
@@ -172,7 +174,9 @@ TEST_F(JobsTasksLookupBodies, JobOptionsAreRewrittenAndTheSubtaskNamed) {
         ASSERT_EQ(one.fetchCursor(true), 0);
         bool has = one.getDataPtr()->xmlValue != nullptr;
         one.closeCursor();
-        if (has) EXPECT_EQ(one.rowUpdate("xmlValue='%s'", rewritten.c_str()), 0) << one.getErrorString();
+        if (has) {
+            EXPECT_EQ(one.rowUpdate("xmlValue='%s'", rewritten.c_str()), 0) << one.getErrorString();
+        }
     }
     ASSERT_EQ(tran.commitTran(), 0);
     auto stored = rows("SELECT subTaskId, ifnull(xmlValue, 'NULL') FROM TM_SubTaskXMLOptions ORDER BY subTaskId");

@@ -61,6 +61,18 @@ TEST(ColumnValues, DateTimeNullFlag) {
     EXPECT_EQ(parsed.second, 9);
 }
 
+TEST(ColumnValues, DateTimeColumnStartsZeroedAndShowsTheTimestampItsBytesHold) {
+    KZDB_datetime column;
+    const KZTIMESTAMP_STRUCT& record = column.getData();
+    for (unsigned char byte : record.bytes) EXPECT_EQ(byte, 0);
+    const tagTIMESTAMP_STRUCT value{2024, 5, 6, 7, 8, 9, 0};
+    ASSERT_TRUE(column.setData(reinterpret_cast<const char*>(&value), 0, sizeof value, false));
+    EXPECT_EQ(column.toString(0), "NULL");
+    column.setInternalNull(false);
+    EXPECT_EQ(column.toString(0), "'2024-05-06 07:08:09'");
+    EXPECT_FALSE(column.setData(reinterpret_cast<const char*>(&value), 1, sizeof value, false));
+}
+
 TEST(RowBase, FillForTimeTurnsOnlyXIntoB) {
     EXPECT_EQ(KZDBRowBase::fillForTime("i|x|s511|x|"), "i|b|s511|b|");
     EXPECT_EQ(KZDBRowBase::fillForTime(""), "");
