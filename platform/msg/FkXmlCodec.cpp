@@ -5,8 +5,7 @@
 #include "platform/msg/FkMessageData.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "platform/msg/FkMessageTestHooks.h"
-
-#include <pugixml.hpp>
+#include "platform/msg/XmlTextTree.h"
 
 #include <algorithm>
 #include <charconv>
@@ -25,7 +24,7 @@ const char kBinaryMagic[] = "FKB1";
 constexpr size_t kBinaryHeaderSize = 8;
 constexpr int kMaxDepth = 64;
 constexpr int kMostPositionZeros = 8;         // more than any definitions' names need
-constexpr size_t kKeptBufferLimit = 1 << 20;  // an encoding buffer larger than this is not kept
+constexpr size_t kKeptBufferLimit = 1 << 20;  // a buffer or tree larger than this is not kept
 
 // Name suffixes of fields the definitions do not name, by kind.
 constexpr std::string_view kKindSuffix[] = {"", "_s", "_p", "_b", "_m", "_lm", "_li", "_ls"};
@@ -158,27 +157,31 @@ void appendBase64(XmlOut& out, const std::string& bytes) {
     }
 }
 
-// The thread's encoding buffer, or a buffer of its own while that one is in use.
-class KeptBuffer {
+// The thread's kept T, or a T of its own while that one is in use. A kept T
+// that grew past the limit is freed.
+template <class T>
+class ThreadKept {
 public:
-    KeptBuffer() : m_borrowed(!t_inUse) { t_inUse = true; }
-    ~KeptBuffer() {
+    ThreadKept() : m_borrowed(!t_inUse) { t_inUse = true; }
+    ~ThreadKept() {
         if (!m_borrowed) return;
         t_inUse = false;
-        if (t_kept.size() > kKeptBufferLimit) std::string().swap(t_kept);
+        if (t_kept.capacity() > kKeptBufferLimit) t_kept = T();
     }
-    KeptBuffer(const KeptBuffer&) = delete;
-    KeptBuffer& operator=(const KeptBuffer&) = delete;
-    std::string& text() { return m_borrowed ? t_kept : m_own; }
+    ThreadKept(const ThreadKept&) = delete;
+    ThreadKept& operator=(const ThreadKept&) = delete;
+    T& get() { return m_borrowed ? t_kept : m_own; }
 
 private:
-    static thread_local std::string t_kept;
+    static thread_local T t_kept;
     static thread_local bool t_inUse;
     bool m_borrowed;
-    std::string m_own;
+    T m_own;
 };
-thread_local std::string KeptBuffer::t_kept;
-thread_local bool KeptBuffer::t_inUse = false;
+template <class T>
+thread_local T ThreadKept<T>::t_kept;
+template <class T>
+thread_local bool ThreadKept<T>::t_inUse = false;
 
 class XmlWriter {
 public:
@@ -470,29 +473,31 @@ bool endsWith(std::string_view text, std::string_view suffix) {
 
 class XmlReader {
 public:
-    int fields(const pugi::xml_node& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
+    using Element = XmlTextTree::Element;
+
+    explicit XmlReader(const XmlTextTree& tree) : m_tree(tree) {}
+
+    int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
         FkMessageData& data = msg.mutableData(cls->fieldCount + FkMessageRegistry::catalog().commonFieldCount);
         FieldCursor cursor(cls);
-        // Every attribute has a name: the empty name of the one after the last ends the loop.
-        for (pugi::xml_attribute attr = node.first_attribute();; attr = attr.next_attribute()) {
-            const std::string_view name = attr.name();
-            if (name.empty()) break;
+        const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
+        for (uint32_t i = 0; i < node.attributeCount; ++i) {
+            const std::string_view name = attributes[i].name;
             FieldRef ref;
             if (name[0] == '_' || endsWith(name, kEncSuffix) || !resolveField(cursor, name, ref)) continue;
-            if (int rc = scalar(data, ref, attr.value(), node, name)) return rc;
+            if (int rc = scalar(data, ref, attributes[i].value, node, name)) return rc;
         }
         // A run of elements of one name is mostly one list: resolved once.
         Run run;
-        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-            const char* name = child.name();
-            if (!*name) continue;  // only elements have names among the nodes that the parse keeps
+        for (int index = node.firstChild; index >= 0; index = m_tree.element(index).nextSibling) {
+            const char* name = m_tree.element(index).name;
             if (!run.name || !sameName(name, run.name)) {
                 run = Run{name};
                 run.known = resolveField(cursor, name, run.ref);
             }
             if (!run.known) continue;
-            if (int rc = element(data, run, child, depth)) return rc;
+            if (int rc = element(data, run, index, depth)) return rc;
         }
         return 0;
     }
@@ -506,7 +511,7 @@ private:
         const FkClassDef* items = nullptr;  // the class of its messages when no _class names one
     };
 
-    int scalar(FkMessageData& data, const FieldRef& ref, const char* value, const pugi::xml_node& node,
+    int scalar(FkMessageData& data, const FieldRef& ref, const char* value, const Element& node,
                std::string_view name) {
         switch (ref.kind) {
         case FkFieldKind::Int64: {
@@ -518,9 +523,9 @@ private:
         case FkFieldKind::Text: data.assign<1>(ref.num, ref.pos, value); return 0;
         case FkFieldKind::Password: {
             const std::string encName = std::string(name) + kEncSuffix;
-            const pugi::xml_attribute enc = node.attribute(encName.c_str());
+            const char* enc = m_tree.attribute(node, encName);
             int64_t type = 1;
-            if (enc && !parseInt64(enc.value(), type)) return badValue(ref);
+            if (enc && !parseInt64(enc, type)) return badValue(ref);
             data.assign<2>(ref.num, ref.pos, FkProtectedText{std::string(value), static_cast<int>(type)});
             return 0;
         }
@@ -538,9 +543,10 @@ private:
         }
     }
 
-    // `child` may move on to the last element that was read with it.
-    int element(FkMessageData& data, Run& run, pugi::xml_node& child, int depth) {
+    // `index` may move on to the last element that was read with it.
+    int element(FkMessageData& data, Run& run, int& index, int depth) {
         const FieldRef& ref = run.ref;
+        const Element& child = m_tree.element(index);
         switch (ref.kind) {
         case FkFieldKind::Message: {
             FkFieldSlot* slot = data.find(ref.num);
@@ -555,16 +561,19 @@ private:
             // Room for every sibling at once: growing the list would copy each decoded message.
             if (list.empty()) {
                 size_t siblings = 0;
-                for (pugi::xml_node n = child; n; n = n.next_sibling(run.name)) ++siblings;
+                for (int n = index; n >= 0; n = m_tree.element(n).nextSibling)
+                    siblings += sameName(m_tree.element(n).name, run.name);
                 list.reserve(siblings);
             }
             const FkClassDef* cls = childClass(run, child);
             if (!cls) return badValue(ref);
             return fields(child, list.emplace_back(cls->set, cls->cls), cls, depth + 1);
         }
-        case FkFieldKind::Int64List: return numbers(data, run, child);
-        case FkFieldKind::TextList: std::get<7>(listSlot(data, run).value).emplace_back(child.child_value()); return 0;
-        default: return scalar(data, ref, child.child_value(), child, child.name());
+        case FkFieldKind::Int64List: return numbers(data, run, index);
+        case FkFieldKind::TextList:
+            std::get<7>(listSlot(data, run).value).emplace_back(XmlTextTree::valueOf(child));
+            return 0;
+        default: return scalar(data, ref, XmlTextTree::valueOf(child), child, child.name);
         }
     }
 
@@ -579,16 +588,16 @@ private:
         return *run.list;
     }
 
-    // The numbers of `child` and the elements of the run right after it, added
-    // to the list in blocks; `child` moves on to the last of them.
-    int numbers(FkMessageData& data, Run& run, pugi::xml_node& child) {
+    // The numbers of the element at `index` and the elements of the run right
+    // after it, added to the list in blocks; `index` moves on to the last of them.
+    int numbers(FkMessageData& data, Run& run, int& index) {
         std::vector<int64_t>& list = std::get<6>(listSlot(data, run).value);
         int64_t block[64];
         size_t count = 0;
-        // The name of the node after the last is empty.
-        for (pugi::xml_node item = child; sameName(item.name(), run.name); item = item.next_sibling()) {
-            child = item;
-            if (!parseInt64(item.child_value(), block[count++])) return badValue(run.ref);
+        for (int item = index; item >= 0 && sameName(m_tree.element(item).name, run.name);
+             item = m_tree.element(item).nextSibling) {
+            index = item;
+            if (!parseInt64(XmlTextTree::valueOf(m_tree.element(item)), block[count++])) return badValue(run.ref);
             if (count == std::size(block)) {
                 list.insert(list.end(), block, block + count);
                 count = 0;
@@ -607,10 +616,8 @@ private:
         }
     }
 
-    static const FkClassDef* childClass(Run& run, const pugi::xml_node& child) {
-        if (const pugi::xml_attribute tag = child.attribute(kClassAttribute)) {
-            return FkMessageRegistry::byTagName(tag.value());
-        }
+    const FkClassDef* childClass(Run& run, const Element& child) const {
+        if (const char* tag = m_tree.attribute(child, kClassAttribute)) return FkMessageRegistry::byTagName(tag);
         if (!run.items && run.ref.def)
             run.items = FkMessageRegistry::byPair(run.ref.def->childSet, run.ref.def->childClass);
         return run.items;
@@ -625,32 +632,23 @@ private:
         EvDebug::DebugLvl(kTag, 3, "cannot decode the message: %s", why);
         return code;
     }
+
+    const XmlTextTree& m_tree;
 };
 
-// A text that is an element's first child is kept as the element's value
-// (read through child_value(), as a text node would be), not as a node.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
-
-// Parses `text` and finds the class its root names.
-int parseDocument(std::string_view text, pugi::xml_document& doc, pugi::xml_node& root, const FkClassDef*& cls) {
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
-    if (!parsed) {
-        EvDebug::DebugLvl(kTag, 3, "XML does not parse: %s at offset %ld", parsed.description(),
-                          static_cast<long>(parsed.offset));
+// Parses `text` and finds its root and the class the root names.
+int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::Element*& root, const FkClassDef*& cls) {
+    if (!tree.parse(text)) {
+        EvDebug::DebugLvl(kTag, 3, "XML does not parse");
         return FkError::MalformedXml;
     }
-    int elements = 0;
-    for (const pugi::xml_node& node : doc.children()) {
-        if (node.type() == pugi::node_element) {
-            root = node;
-            ++elements;
-        }
-    }
-    if (elements != 1) {
-        EvDebug::DebugLvl(kTag, 3, "XML holds %d root elements", elements);
+    const XmlTextTree::Element& document = tree.element(XmlTextTree::kDocument);
+    if (document.firstChild != document.lastChild) {
+        EvDebug::DebugLvl(kTag, 3, "XML holds more than one root element");
         return FkError::MalformedXml;
     }
-    cls = FkMessageRegistry::byTagName(root.name());
+    root = &tree.element(document.firstChild);
+    cls = FkMessageRegistry::byTagName(root->name);
     return 0;
 }
 
@@ -662,8 +660,8 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     if (!def) return FkError::UnknownClass;
     // Written into a buffer kept by the thread, then copied: `out` keeps its
     // room and stays as it was on failure.
-    KeptBuffer buffer;
-    XmlOut text(buffer.text());
+    ThreadKept<std::string> buffer;
+    XmlOut text(buffer.get());
     if (!options.omitDeclaration) text.put(kDeclaration);
     XmlWriter writer(text, options.maskPasswords);
     const int rc = writer.element(def->tagName, msg, def, nullptr);
@@ -672,36 +670,36 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
 }
 
 int fkReadXml(FkMessageBase& target, std::string_view text) {
-    pugi::xml_document doc;
-    pugi::xml_node root;
+    ThreadKept<XmlTextTree> kept;
+    const XmlTextTree::Element* root = nullptr;
     const FkClassDef* cls = nullptr;
-    if (int rc = parseDocument(text, doc, root, cls)) return rc;
+    if (int rc = parseDocument(text, kept.get(), root, cls)) return rc;
     if (!cls || cls->set != target.getSetNumber() || cls->cls != target.getClassNumber()) {
-        EvDebug::DebugLvl(kTag, 3, "root element %s does not name class %d/%d", root.name(), target.getSetNumber(),
+        EvDebug::DebugLvl(kTag, 3, "root element %s does not name class %d/%d", root->name, target.getSetNumber(),
                           target.getClassNumber());
         return FkError::WrongClass;
     }
     FkMessageBase decoded(cls->set, cls->cls);
-    if (int rc = XmlReader().fields(root, decoded, cls, 0)) return rc;
+    if (int rc = XmlReader(kept.get()).fields(*root, decoded, cls, 0)) return rc;
     target.swapFields(decoded);
     return 0;
 }
 
 std::unique_ptr<FkMessageBase> fkReadXmlAnyClass(std::string_view text, int* result) {
-    pugi::xml_document doc;
-    pugi::xml_node root;
+    ThreadKept<XmlTextTree> kept;
+    const XmlTextTree::Element* root = nullptr;
     const FkClassDef* cls = nullptr;
-    int rc = parseDocument(text, doc, root, cls);
+    int rc = parseDocument(text, kept.get(), root, cls);
     std::unique_ptr<FkMessageBase> msg;
     if (rc == 0 && !cls) {
-        EvDebug::DebugLvl(kTag, 3, "root element %s names no known class", root.name());
+        EvDebug::DebugLvl(kTag, 3, "root element %s names no known class", root->name);
         rc = FkError::UnknownClass;
     } else if (rc == 0 && !FkMessageRegistry::isSetRegistered(cls->set)) {
         EvDebug::Error(kTag, "message set %s is not registered; call its RegisterSubsystem() first", cls->setName);
         rc = FkError::UnknownClass;
     } else if (rc == 0) {
         msg = std::make_unique<FkMessageBase>(cls->set, cls->cls);
-        rc = XmlReader().fields(root, *msg, cls, 0);
+        rc = XmlReader(kept.get()).fields(*root, *msg, cls, 0);
         if (rc) msg.reset();
     }
     if (result) *result = rc;
@@ -709,10 +707,10 @@ std::unique_ptr<FkMessageBase> fkReadXmlAnyClass(std::string_view text, int* res
 }
 
 int fkReadRootTag(std::string_view text, std::string& tag, const FkClassDef*& cls) {
-    pugi::xml_document doc;
-    pugi::xml_node root;
-    if (int rc = parseDocument(text, doc, root, cls)) return rc;
-    tag = root.name();
+    ThreadKept<XmlTextTree> kept;
+    const XmlTextTree::Element* root = nullptr;
+    if (int rc = parseDocument(text, kept.get(), root, cls)) return rc;
+    tag = root->name;
     return 0;
 }
 

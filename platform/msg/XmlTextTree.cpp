@@ -1,0 +1,404 @@
+#include "platform/msg/XmlTextTree.h"
+
+#include <cstring>
+
+namespace {
+
+enum : uint8_t { kSpace = 1, kSymbol = 2, kStartSymbol = 4 };
+
+struct CharClasses {
+    uint8_t of[256];
+    constexpr CharClasses() : of() {
+        of[uint8_t('\t')] = of[uint8_t('\n')] = of[uint8_t('\r')] = of[uint8_t(' ')] = kSpace;
+        for (int c = 0; c < 256; ++c) {
+            const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 128;
+            if (start) of[c] = kSymbol | kStartSymbol;
+            if ((c >= '0' && c <= '9') || c == '-' || c == '.') of[c] = kSymbol;
+        }
+    }
+};
+constexpr CharClasses kClasses;
+
+bool isSpace(char c) { return kClasses.of[uint8_t(c)] & kSpace; }
+bool isSymbol(char c) { return kClasses.of[uint8_t(c)] & kSymbol; }
+bool isStartSymbol(char c) { return kClasses.of[uint8_t(c)] & kStartSymbol; }
+
+char* skipSpace(char* s) {
+    while (isSpace(*s)) ++s;
+    return s;
+}
+
+// Writes `code` in UTF-8 (bits above 21 dropped, as the lead byte takes them).
+char* writeUtf8(char* out, uint32_t code) {
+    auto put = [&out](uint32_t byte) { *out++ = static_cast<char>(static_cast<uint8_t>(byte)); };
+    if (code < 0x80) {
+        put(code);
+    } else if (code < 0x800) {
+        put(0xC0 | (code >> 6));
+        put(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        put(0xE0 | (code >> 12));
+        put(0x80 | ((code >> 6) & 0x3F));
+        put(0x80 | (code & 0x3F));
+    } else {
+        put(0xF0 | (code >> 18));
+        put(0x80 | ((code >> 12) & 0x3F));
+        put(0x80 | ((code >> 6) & 0x3F));
+        put(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+// Whether `s` spells `word`; `s` ends on the first character that differs.
+bool spells(char*& s, const char* word) {
+    for (; *word; ++word, ++s) {
+        if (*s != *word) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool XmlTextTree::parse(std::string_view text) {
+    m_elements.clear();
+    m_attributes.clear();
+    if (text.empty()) return false;
+    m_text.assign(text.data(), text.size());
+    m_text.append(4, '\0');  // room for looking ahead
+    char* s = m_text.data();
+    if (s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf') s += 3;
+    m_elements.push_back(Element{nullptr, nullptr, 0, 0, -1, -1, -1, -1, false});
+    return document(s) && m_elements.size() > 1;
+}
+
+const char* XmlTextTree::attribute(const Element& e, std::string_view name) const {
+    const Attribute* a = attributes(e);
+    for (uint32_t i = 0; i < e.attributeCount; ++i) {
+        if (std::strncmp(a[i].name, name.data(), name.size()) == 0 && a[i].name[name.size()] == '\0') return a[i].value;
+    }
+    return nullptr;
+}
+
+int XmlTextTree::push(int parent, const char* name) {
+    const int index = static_cast<int>(m_elements.size());
+    m_elements.push_back(
+        Element{name, nullptr, static_cast<uint32_t>(m_attributes.size()), 0, -1, -1, -1, parent, false});
+    Element& up = m_elements[parent];
+    if (up.lastChild >= 0) {
+        m_elements[up.lastChild].nextSibling = index;
+    } else {
+        up.firstChild = index;
+    }
+    up.lastChild = index;
+    up.hasChild = true;
+    return index;
+}
+
+void XmlTextTree::addText(int cursor, const char* value, bool isCdata) {
+    Element& e = m_elements[cursor];
+    // A text that comes first is kept on the element, any other as a node of its own.
+    if (isCdata || e.hasChild || e.value) e.hasChild = true;
+    if (!e.value) e.value = value;
+}
+
+bool XmlTextTree::document(char* s) {
+    int cursor = kDocument;
+    bool afterOpen = false;  // just past a '<'
+    while (afterOpen || *s) {
+        if (afterOpen || *s == '<') {
+            if (!afterOpen) ++s;
+            afterOpen = false;
+            if (isStartSymbol(*s)) {
+                cursor = push(cursor, s);
+                while (isSymbol(*s)) ++s;
+                const char ch = *s;
+                *s++ = 0;
+                if (ch == '>') continue;
+                if (isSpace(ch)) {
+                    if (!attributeList(s, cursor)) return false;
+                } else if (ch == '/') {
+                    if (*s++ != '>') return false;
+                    cursor = m_elements[cursor].parent;
+                } else {
+                    return false;
+                }
+            } else if (*s == '/') {
+                ++s;
+                const char* name = m_elements[cursor].name;
+                if (!name) return false;
+                while (isSymbol(*s)) {
+                    if (*s++ != *name++) return false;
+                }
+                if (*name) return false;
+                cursor = m_elements[cursor].parent;
+                s = skipSpace(s);
+                if (*s++ != '>') return false;
+            } else if (*s == '?') {
+                if (!(s = instruction(s))) return false;
+            } else if (*s == '!') {
+                if (!(s = exclamation(s, cursor))) return false;
+            } else {
+                return false;
+            }
+        } else {
+            char* mark = s;
+            s = skipSpace(s);
+            // Only space: kept when it is all an element holds.
+            if ((*s == '<' || !*s) && (s[0] != '<' || s[1] != '/' || m_elements[cursor].hasChild)) continue;
+            s = mark;
+            if (cursor != kDocument) {
+                char* value = s;
+                s = text(s);
+                addText(cursor, value, false);
+                if (!*s) break;
+            } else {
+                while (*s && *s != '<') ++s;  // text outside the root is dropped
+                if (!*s) break;
+                ++s;
+            }
+            afterOpen = true;
+        }
+    }
+    return cursor == kDocument;
+}
+
+bool XmlTextTree::attributeList(char*& s, int& cursor) {
+    for (;;) {
+        s = skipSpace(s);
+        if (isStartSymbol(*s)) {
+            const char* name = s;
+            while (isSymbol(*s)) ++s;
+            char ch = *s;
+            *s++ = 0;
+            if (isSpace(ch)) {
+                s = skipSpace(s);
+                ch = *s++;
+            }
+            if (ch != '=') return false;
+            s = skipSpace(s);
+            if (*s != '"' && *s != '\'') return false;
+            const char quote = *s++;
+            const char* value = s;
+            if (!(s = attributeValue(s, quote)) || isStartSymbol(*s)) return false;
+            m_attributes.push_back(Attribute{name, value});
+            ++m_elements[cursor].attributeCount;
+        } else if (*s == '/') {
+            if (*++s != '>') return false;
+            cursor = m_elements[cursor].parent;
+            ++s;
+            return true;
+        } else {
+            return *s++ == '>';
+        }
+    }
+}
+
+// "<?...?>": declarations and processing instructions are checked and dropped.
+char* XmlTextTree::instruction(char* s) {
+    ++s;
+    if (!isStartSymbol(*s)) return nullptr;
+    while (isSymbol(*s)) ++s;
+    if (!*s) return nullptr;
+    while (*s && !(s[0] == '?' && s[1] == '>')) ++s;
+    return *s ? s + 2 : nullptr;
+}
+
+char* XmlTextTree::exclamation(char* s, int cursor) {
+    ++s;
+    if (*s == '-') {  // a comment, dropped
+        if (*++s != '-') return nullptr;
+        ++s;
+        while (*s && !(s[0] == '-' && s[1] == '-' && s[2] == '>')) ++s;
+        return *s ? s + 3 : nullptr;
+    }
+    if (*s == '[') {
+        ++s;
+        if (!spells(s, "CDATA[")) return nullptr;
+        char* value = s;
+        char* out = s;
+        for (;;) {
+            if (*s == '\r') {
+                *out++ = '\n';
+                if (*++s == '\n') ++s;
+            } else if (s[0] == ']' && s[1] == ']' && s[2] == '>') {
+                *out = 0;
+                s += 3;
+                break;
+            } else if (*s == 0) {
+                return nullptr;
+            } else {
+                *out++ = *s++;
+            }
+        }
+        addText(cursor, value, true);
+        return s;
+    }
+    if (s[0] == 'D' && s[1] == 'O' && s[2] == 'C' && s[3] == 'T' && s[4] == 'Y' && s[5] == 'P' && s[6] == 'E') {
+        if (cursor != kDocument) return nullptr;
+        if (!(s = doctypeGroup(s - 2))) return nullptr;
+        if (*s) *s++ = 0;
+        return s;
+    }
+    return nullptr;
+}
+
+char* XmlTextTree::doctypeGroup(char* s) {
+    size_t depth = 0;
+    s += 2;
+    while (*s) {
+        if (s[0] == '<' && s[1] == '!' && s[2] != '-') {
+            if (s[2] == '[') {
+                if (!(s = doctypeIgnore(s))) return nullptr;
+            } else {
+                s += 2;
+                ++depth;
+            }
+        } else if (s[0] == '<' || s[0] == '"' || s[0] == '\'') {
+            if (!(s = doctypePrimitive(s))) return nullptr;
+        } else if (*s == '>') {
+            if (depth == 0) return s;
+            --depth;
+            ++s;
+        } else {
+            ++s;
+        }
+    }
+    return nullptr;
+}
+
+char* XmlTextTree::doctypeIgnore(char* s) {
+    size_t depth = 0;
+    s += 3;
+    while (*s) {
+        if (s[0] == '<' && s[1] == '!' && s[2] == '[') {
+            s += 3;
+            ++depth;
+        } else if (s[0] == ']' && s[1] == ']' && s[2] == '>') {
+            s += 3;
+            if (depth == 0) return s;
+            --depth;
+        } else {
+            ++s;
+        }
+    }
+    return nullptr;
+}
+
+char* XmlTextTree::doctypePrimitive(char* s) {
+    if (*s == '"' || *s == '\'') {
+        const char quote = *s++;
+        while (*s && *s != quote) ++s;
+        return *s ? s + 1 : nullptr;
+    }
+    if (s[0] == '<' && s[1] == '?') {
+        s += 2;
+        while (*s && !(s[0] == '?' && s[1] == '>')) ++s;
+        return *s ? s + 2 : nullptr;
+    }
+    if (s[0] == '<' && s[1] == '!' && s[2] == '-' && s[3] == '-') {
+        s += 4;
+        while (*s && !(s[0] == '-' && s[1] == '-' && s[2] == '>')) ++s;
+        return *s ? s + 3 : nullptr;
+    }
+    return nullptr;
+}
+
+// An element's text up to the next '<', converted in place; returns the
+// position after that '<', or the end.
+char* XmlTextTree::text(char* s) {
+    char* out = s;
+    for (;;) {
+        const char c = *s;
+        if (c == '<') {
+            *out = 0;
+            return s + 1;
+        }
+        if (c == 0) {
+            *out = 0;
+            return s;
+        }
+        if (c == '\r') {
+            *out++ = '\n';
+            if (*++s == '\n') ++s;
+        } else if (c == '&') {
+            s = reference(s, out);
+        } else {
+            *out++ = *s++;
+        }
+    }
+}
+
+// A quoted value up to `quote`, converted in place (tab, CR, LF and CR LF
+// read as one space); the position after the quote, or null.
+char* XmlTextTree::attributeValue(char* s, char quote) {
+    char* out = s;
+    for (;;) {
+        const char c = *s;
+        if (c == quote) {
+            *out = 0;
+            return s + 1;
+        }
+        if (c == 0) return nullptr;
+        if (c == '\r') {
+            *out++ = ' ';
+            if (*++s == '\n') ++s;
+        } else if (c == '\n' || c == '\t') {
+            *out++ = ' ';
+            ++s;
+        } else if (c == '&') {
+            s = reference(s, out);
+        } else {
+            *out++ = *s++;
+        }
+    }
+}
+
+// The reference at `s` ('&'): written converted, or as it stands up to the
+// first character that ends it unrecognised. The position to read on from.
+char* XmlTextTree::reference(char* s, char*& out) {
+    char* e = s + 1;
+    const auto asItStands = [&] {
+        while (s != e) *out++ = *s++;
+        return e;
+    };
+    const auto replaced = [&](char c) {
+        *out++ = c;
+        return e;
+    };
+    switch (*e) {
+    case '#': {
+        uint32_t code = 0;
+        const bool hex = e[1] == 'x';
+        e += hex ? 2 : 1;
+        char ch = *e;
+        if (ch == ';') return asItStands();
+        for (;; ch = *++e) {
+            if (static_cast<unsigned>(ch - '0') <= 9) {
+                code = (hex ? 16 : 10) * code + (ch - '0');
+            } else if (hex && static_cast<unsigned>((ch | ' ') - 'a') <= 5) {
+                code = 16 * code + ((ch | ' ') - 'a' + 10);
+            } else if (ch == ';') {
+                break;
+            } else {
+                return asItStands();
+            }
+        }
+        out = writeUtf8(out, code);
+        return e + 1;
+    }
+    case 'a':
+        ++e;
+        if (*e == 'm') {
+            ++e;
+            if (spells(e, "p;")) return replaced('&');
+        } else if (*e == 'p') {
+            ++e;
+            if (spells(e, "os;")) return replaced('\'');
+        }
+        return asItStands();
+    case 'g': ++e; return spells(e, "t;") ? replaced('>') : asItStands();
+    case 'l': ++e; return spells(e, "t;") ? replaced('<') : asItStands();
+    case 'q': ++e; return spells(e, "uot;") ? replaced('"') : asItStands();
+    default: return asItStands();
+    }
+}

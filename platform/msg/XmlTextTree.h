@@ -1,0 +1,59 @@
+#pragma once
+// A well-formedness check and a flat tree of an XML text, read in place from
+// a copy up to its first NUL: elements with their attributes and first
+// text, no other nodes.
+// Accepts and converts what pugixml's default parse does (escapes, line
+// ends, attribute whitespace), with a first text kept on its element.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class XmlTextTree {
+public:
+    struct Attribute {
+        const char* name;
+        const char* value;
+    };
+    struct Element {
+        const char* name;   // null for the document
+        const char* value;  // the first text or CDATA inside, or null
+        uint32_t firstAttribute;
+        uint32_t attributeCount;
+        int firstChild;  // elements only, -1 for none
+        int lastChild;
+        int nextSibling;
+        int parent;
+        bool hasChild;  // an element, text or CDATA inside
+    };
+    static constexpr int kDocument = 0;
+
+    // False when the text is not well-formed or holds no element.
+    bool parse(std::string_view text);
+
+    const Element& element(int index) const { return m_elements[index]; }
+    const Attribute* attributes(const Element& e) const { return m_attributes.data() + e.firstAttribute; }
+    // The value of the first attribute of that name, or null.
+    const char* attribute(const Element& e, std::string_view name) const;
+    static const char* valueOf(const Element& e) { return e.value ? e.value : ""; }
+    size_t capacity() const { return m_text.capacity(); }
+
+private:
+    bool document(char* s);
+    bool attributeList(char*& s, int& cursor);
+    char* instruction(char* s);
+    char* exclamation(char* s, int cursor);
+    char* doctypeGroup(char* s);
+    char* doctypeIgnore(char* s);
+    char* doctypePrimitive(char* s);
+    char* text(char* s);
+    char* attributeValue(char* s, char quote);
+    static char* reference(char* s, char*& out);
+    int push(int parent, const char* name);
+    void addText(int cursor, const char* value, bool isCdata);
+
+    std::string m_text;
+    std::vector<Element> m_elements;
+    std::vector<Attribute> m_attributes;
+};
