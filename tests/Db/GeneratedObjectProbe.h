@@ -12,6 +12,9 @@
 #include <type_traits>
 #include <vector>
 
+// A description text for comparing, "(null)" when there is none.
+inline std::string textOrNull(const char* value) { return value ? value : "(null)"; }
+
 template <class T>
 struct Probe : T {
     using T::T;

@@ -204,8 +204,6 @@ const Facts kFacts[] = {
     {AppAddMissingUserEntities_desc, "Db/Cursor/AppAddMissingUserEntities", 5, "s|i|s|i|s|", nullptr, "iis", nullptr},
 };
 
-std::string text(const char* value) { return value ? value : "(null)"; }
-
 TEST(HalvornAndFirewallFacts, EveryProcedureAndQueryStatesItsParts) {
     for (const Facts& f : kFacts) {
         const DbObjectDesc& d = f.desc;
@@ -215,9 +213,9 @@ TEST(HalvornAndFirewallFacts, EveryProcedureAndQueryStatesItsParts) {
         EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
         EXPECT_EQ(d.columnCount, f.columns) << name;
         EXPECT_STREQ(d.schema, f.schema) << name;
-        EXPECT_EQ(text(d.tag), text(f.tag)) << name;
+        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
         EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(text(d.valuesFormat), text(f.valuesFormat)) << name;
+        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
         EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
         EXPECT_EQ(d.serialColumn, nullptr) << name;
     }

@@ -25,6 +25,7 @@
 #include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getCompatAppClient.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
+#include "tests/Db/GeneratedObjectProbe.h"
 #include "tests/support/ServerDb.h"
 
 #include <strings.h>
@@ -81,8 +82,6 @@ const Facts kFacts[] = {
     {GetLogArchGroup_desc, "Db/Proc/GetLogArchGroup", 1, "i|", "00010001000200020000", "iii", "%d,%d,%d"},
 };
 
-std::string text(const char* value) { return value ? value : "(null)"; }
-
 TEST(LookupFacts, EveryClassStatesItsParts) {
     for (const Facts& f : kFacts) {
         const DbObjectDesc& d = f.desc;
@@ -94,9 +93,9 @@ TEST(LookupFacts, EveryClassStatesItsParts) {
         if (f.schema) {
             EXPECT_STREQ(d.schema, f.schema) << name;
         }
-        EXPECT_EQ(text(d.tag), text(f.tag)) << name;
+        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
         EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(text(d.valuesFormat), text(f.valuesFormat)) << name;
+        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
         EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
         EXPECT_EQ(d.serialColumn, nullptr) << name;
     }

@@ -178,8 +178,6 @@ const Facts kFacts[] = {
     {AppHJPdefinitionReq_desc, "Db/Proc/AppHJPdefinitionReq", 0, "", "00010004006000030000", "iin", "%d,%d,N'%s'", 0},
 };
 
-std::string text(const char* value) { return value ? value : "(null)"; }
-
 struct TableFacts {
     std::string name, structDef, primaryWhere, keyName, orderBy;
     int serial;
@@ -212,9 +210,9 @@ TEST(ReportAndAgentObjectFacts, EveryProcedureAndQueryStatesItsParts) {
         EXPECT_EQ(strcasecmp(d.dbName, d.className), 0) << name;
         EXPECT_EQ(d.columnCount, f.columns) << name;
         EXPECT_STREQ(d.schema, f.schema) << name;
-        EXPECT_EQ(text(d.tag), text(f.tag)) << name;
+        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
         EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(text(d.valuesFormat), text(f.valuesFormat)) << name;
+        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
         EXPECT_EQ(d.templateLength, f.templateLength) << name;
         if (d.headerType == 3) {
             EXPECT_EQ(std::strlen(d.queryTemplate), static_cast<size_t>(f.templateLength)) << name;

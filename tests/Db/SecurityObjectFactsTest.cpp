@@ -39,8 +39,6 @@
 
 namespace security_object_facts_test {
 
-std::string text(const char* value) { return value ? value : "(null)"; }
-
 TEST(SecurityObjectFacts, TablesStateKeysSerialPositionsSchemasAndForeignKeys) {
     struct Table {
         const char* name;
@@ -159,9 +157,9 @@ TEST(SecurityObjectFacts, EveryProcedureStatesItsParts) {
         EXPECT_EQ(d.columnCount, f.columns) << name;
         EXPECT_STREQ(d.schema, f.schema) << name;
         EXPECT_STREQ(d.columnList, f.columnList) << name;
-        EXPECT_EQ(text(d.tag), text(f.tag)) << name;
+        EXPECT_EQ(textOrNull(d.tag), textOrNull(f.tag)) << name;
         EXPECT_STREQ(d.paramKinds, f.params) << name;
-        EXPECT_EQ(text(d.valuesFormat), text(f.valuesFormat)) << name;
+        EXPECT_EQ(textOrNull(d.valuesFormat), textOrNull(f.valuesFormat)) << name;
         EXPECT_EQ(d.primaryKeyCount + d.foreignKeyCount, 0) << name;
         EXPECT_EQ(d.serialColumn, nullptr) << name;
     }
