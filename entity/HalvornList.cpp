@@ -6,6 +6,7 @@
 #include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
@@ -135,7 +136,7 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
     if (dbQuery(nullptr, "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1 AND oqGUID <> ''", {kLocalHalvorn}, &guid,
                 &error) == 0 &&
         !guid.empty()) {
-        std::string text = guid[0][0].asText().substr(0, 1024);
+        std::string text(utf8Prefix(guid[0][0].asText(), 1024));
         items.addText(Item::HalvornGuid, text);
         items.scratchText(text);
     } else {

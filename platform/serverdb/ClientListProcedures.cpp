@@ -5,6 +5,7 @@
 // by the rights model. Results bind by position: the order of each column
 // list is the contract.
 
+#include "platform/base/Utf8Cut.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/serverdb/ServerConversions.h"
 #include "platform/serverdb/ServerProcedures.h"
@@ -255,6 +256,7 @@ ServerProcedureRegistration nameList("getClientNameList", [](ProcedureCall& call
 // to the fixed width of its temporary column (255), or converted to a
 // number, NULL taking the default when there is one.
 enum class Form { Stored, Trimmed, Padded, Number };
+constexpr size_t kPaddedWidth = 255;  // bytes, as the server's char(255)
 struct PropsColumn {
     Form form;
     int stored;                  // position in the client query, when no property
@@ -385,8 +387,8 @@ bool shapeProps(const DbRow& client, const Properties& props, const DbValue& tim
             if (!value.isNull()) value = DbValue(rightTrimmed(value.asText()));
             break;
         case Form::Padded: {
-            std::string text = value.asText();
-            text.resize(255, ' ');
+            std::string text(utf8PrefixWithin(value.asText(), kPaddedWidth));
+            text.resize(kPaddedWidth, ' ');
             value = DbValue(text);
             break;
         }

@@ -6,6 +6,7 @@
 // the client password and the Halvorn's user password in stored form: it is
 // never logged.
 
+#include "platform/base/Utf8Cut.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -63,7 +64,7 @@ constexpr int kGuidConversionError = 8169;
 const char kGuidConversionText[] = "Conversion failed when converting from a character string to uniqueidentifier.";
 const char kOfflinePasswordSetting[] = "OfflineHalvornClientPassword";
 
-// The inputs' declared widths.
+// The inputs' declared widths, in characters.
 constexpr size_t kGuidWidth = 50;
 constexpr size_t kOfflineNameWidth = 1024;
 
@@ -131,13 +132,13 @@ int capture(ProcedureCall& call, Capture* out) {
     }
     if (int status = readCopy(call, kPlatform, clientId, &platforms)) return status;
     if (clientId == 0) {
-        const std::string guid = guidForm(a[4].asText().substr(0, kGuidWidth));
+        const std::string guid = guidForm(std::string(utf8Prefix(a[4].asText(), kGuidWidth)));
         if (guid.empty()) {
             out->code = kGuidConversionError;
             out->text = kGuidConversionText;
             return 0;
         }
-        const std::string name = a[5].asText().substr(0, kOfflineNameWidth);
+        const std::string name(utf8Prefix(a[5].asText(), kOfflineNameWidth));
         if (int status = call.query("SELECT value FROM QZGlobalParam WHERE name = ?1 ORDER BY id LIMIT 1",
                                     {kOfflinePasswordSetting}, &found))
             return status;

@@ -1,5 +1,6 @@
-// Native bodies of the update-agent setters. Each writes all or nothing and
-// answers exactly one row, which its callers take as the procedure's success.
+// Native bodies of the update-agent setters and of the content configuration
+// read. Each setter writes all or nothing and answers exactly one row, which
+// its callers take as the procedure's success.
 
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -119,6 +120,51 @@ int setContentConfig(ProcedureCall& call, std::string* error) {
     return 0;
 }
 
+// An empty content configuration document: what an agent without one holds.
+const char kNoContentConfigs[] = "<EVGui_PatchUAContentConfigs />";
+
+struct TextWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+// ?2 the update agent's client, ?3 the release (?1 and ?4 are fixed by the
+// caller, 3 and 0): one row holding the PatchUAContentConfigs document stored
+// for the agent and release with only the configurations that name the agent,
+// or an empty document when none is stored.
+int readContentConfig(ProcedureCall& call, std::string* error) {
+    const std::vector<DbValue>& a = call.args();
+    if (a.size() != 4) {
+        *error = "GetPatchUAContentConfig takes four numbers";
+        return -1;
+    }
+    const long long client = a[1].asInt64();
+    std::vector<DbRow> rows;
+    if (int status = call.query("SELECT contentXml FROM PatchUAContentConfig WHERE clientId = ?1 AND releaseId = ?2",
+                                {a[1], a[2]}, &rows))
+        return status;
+    if (rows.empty()) {
+        call.result.push_back({DbValue(kNoContentConfigs)});
+        return 0;
+    }
+    pugi::xml_document document;
+    if (!document.load_string(rows[0][0].asText().c_str())) {
+        *error = "GetPatchUAContentConfig: the stored content configuration cannot be read";
+        return -1;
+    }
+    pugi::xml_node root = document.document_element();
+    for (pugi::xml_node config = root.first_child(); config;) {
+        pugi::xml_node next = config.next_sibling();
+        pugi::xml_attribute named = config.attribute("clientId");
+        if (named && named.as_llong() != client) root.remove_child(config);
+        config = next;
+    }
+    TextWriter out;
+    document.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    call.result.push_back({DbValue(out.text)});
+    return 0;
+}
+
 // Operation 2 clears the agent's appliance operating systems; 1 makes them the
 // ids of the list (separated by commas or semicolons). rcount: rows written or removed.
 int setApplianceOS(ProcedureCall& call, std::string* error) {
@@ -177,6 +223,7 @@ int setApplianceOS(ProcedureCall& call, std::string* error) {
 
 ServerProcedureRegistration updateAgent("SetPatchUpdateAgentInfo", setUpdateAgent);
 ServerProcedureRegistration contentConfig("SetPatchUAContentConfig", setContentConfig);
+ServerProcedureRegistration contentConfigRead("GetPatchUAContentConfig", readContentConfig);
 ServerProcedureRegistration applianceOS("SetPatchApplianceOS", setApplianceOS);
 
 }  // namespace

@@ -63,6 +63,17 @@ TEST_F(ClientLookups, ClientPropsOfAClientWithoutRowsAreTheDefaults) {
     EXPECT_EQ(getOneRow(&missing, false, -1, 0), 100);
 }
 
+TEST_F(ClientLookups, AFixedWidthTextLongerThanItsColumnIsCutBetweenCharacters) {
+    std::string cjk;
+    for (int i = 0; i < 100; ++i) cjk += "\xE4\xB8\xAD";
+    property(6, "URL for Administrator", ("http://" + cjk).c_str());
+    GetClientProps props(nullptr);
+    props.setValues(2, 6, 0);
+    ASSERT_EQ(getOneRow(&props, false, -1, 0), 0) << props.getErrorStr(-1);
+    // 255 bytes: the scheme, 82 whole characters and the padding.
+    EXPECT_EQ(std::string(props.getDataPtr()->r_AdminURL), "http://" + cjk.substr(0, 82 * 3) + "  ");
+}
+
 TEST_F(ClientLookups, ClientPropsReadPropertiesPlatformsAndInstallRecords) {
     property(5, "DataPipeInterface", "eth1   ");
     property(5, "Encrypt: Type", " 3 ");

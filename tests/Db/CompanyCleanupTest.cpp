@@ -271,6 +271,30 @@ TEST_F(CompanyCleanup, MarkedCompanyWalksThroughEveryStage) {
     EXPECT_EQ(otherCompany(), untouched);
 }
 
+// A library is named by its media-library alias, else by the name the
+// company recorded; an empty alias (the column's default) is no name.
+TEST_F(CompanyCleanup, AnUnusedLibraryWithoutAliasKeepsItsRecordedName) {
+    exec("UPDATE UMDSProviders SET enabled = 0, flags = 2 WHERE id = ?1", {kAcme});
+    const struct {
+        const char* libraryRow;  // the MMLibrary row of library 81, or none
+        const char* name;
+    } cases[] = {
+        {nullptr, "tape library"},
+        {"INSERT INTO MMLibrary (LibraryId) VALUES (81)", "tape library"},
+        {"INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (81, '')", "tape library"},
+        {"INSERT INTO MMLibrary (LibraryId, AliasName) VALUES (81, 'vault')", "vault"},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM MMLibrary");
+        if (c.libraryRow) exec(c.libraryRow);
+        AppGetDeletedCompanyUnusedLibraries libraries(nullptr);
+        libraries.setValues(kAcme);
+        ASSERT_EQ(getOneRow(&libraries, false, -1, 0), 0) << libraries.getErrorStr(-1);
+        EXPECT_EQ(libraries.getDataPtr()->libraryId, 81);
+        EXPECT_STREQ(libraries.getDataPtr()->libraryName, c.name) << (c.libraryRow ? c.libraryRow : "no row");
+    }
+}
+
 TEST_F(CompanyCleanup, AllAtOnceListsAndSettings) {
     mark(kAcme);
     AppGetDeletedCompanyClients clients(nullptr);

@@ -130,6 +130,29 @@ TEST_F(HalvornCapture, AnOfflineHalvornIsMadeUpFromItsGuidAndName) {
     EXPECT_FALSE(c.document.child("OstrandClientData").child("APP_Platform"));
 }
 
+// The offline name is cut at 1024 characters, never inside one.
+TEST_F(HalvornCapture, TheOfflineNameIsCutAtACharacter) {
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const std::string cjk = "\xE4\xB8\xAD";
+    const struct {
+        std::string given, kept;
+    } cases[] = {
+        {repeated(cjk, 400), repeated(cjk, 400)},
+        {repeated(cjk, 1100), repeated(cjk, 1024)},
+        {repeated("n", 1030), repeated("n", 1024)},
+    };
+    for (const auto& c : cases) {
+        Captured captured;
+        capture(0, "", "", -1, "6f9619ff-8b86-d011-b42d-00c04fc964ff", c.given.c_str(), &captured);
+        ASSERT_TRUE(captured.hasDocument) << captured.text;
+        EXPECT_EQ(std::string(rowOf(captured, "APP_Client").attribute("name").value()), c.kept) << c.given.size();
+    }
+}
+
 TEST_F(HalvornCapture, TheOfflinePasswordComesFromItsSetting) {
     sql("UPDATE QZGlobalParam SET value = 'b62d' WHERE name = 'OfflineHalvornClientPassword'");
     Captured c;

@@ -1,10 +1,12 @@
 // The update-agent setters: each answers exactly one row, creates or changes
 // the agent's rows, and writes nothing when it fails.
 
+#include "Db/Proc/GetPatchUAContentConfig.h"
 #include "Db/Proc/SetPatchApplianceOS.h"
 #include "Db/Proc/SetPatchUAContentConfig.h"
 #include "Db/Proc/SetPatchUpdateAgentInfo.h"
 #include "Db/Tbl/PatchUpdateAgentInfo.h"
+#include "msg/EVGui.h"
 #include "tests/Db/SeededDb.h"
 
 #include <string>
@@ -97,6 +99,38 @@ TEST_F(UpdateAgents, ContentConfigurationsAreStoredPerClientAndRemoved) {
     EXPECT_NE(run<SetContent>(nullptr, 1, "<EVGui_PatchUAContentConfigs><configs", 0), 0);
     EXPECT_NE(run<SetContent>(nullptr, 2, configs.c_str(), 0), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM PatchUAContentConfig"), 1);
+}
+
+// Read back as the update-agent list reads it: 3, the agent's client, the
+// newest release (the first id of simAllOmbrelRel, newest first), 0.
+TEST_F(UpdateAgents, AnAgentsContentConfigurationIsReadBackForTheNewestRelease) {
+    sql("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, 'R15'), (16, 'R16')");
+    const std::string configs =
+        "<EVGui_PatchUAContentConfigs><configs clientId=\"5\" os=\"linux\"/><configs clientId=\"6\"/>"
+        "<configs clientId=\"5\" os=\"windows\"/></EVGui_PatchUAContentConfigs>";
+    ASSERT_EQ(run<SetContent>(nullptr, 1, configs.c_str(), 0), 0);
+    sql("INSERT INTO PatchUAContentConfig (clientId, releaseId, contentXml) VALUES (7, 15, ?1)", {configs});
+    const int newest = static_cast<int>(number("SELECT id FROM simAllOmbrelRel ORDER BY id DESC LIMIT 1"));
+    const struct {
+        int client, release;
+        std::string document;
+    } cases[] = {
+        {5, newest,
+         "<EVGui_PatchUAContentConfigs><configs clientId=\"5\" os=\"linux\"/><configs clientId=\"5\" "
+         "os=\"windows\"/></EVGui_PatchUAContentConfigs>"},
+        {6, newest, "<EVGui_PatchUAContentConfigs><configs clientId=\"6\"/></EVGui_PatchUAContentConfigs>"},
+        {7, newest, "<EVGui_PatchUAContentConfigs />"},  // stored for an older release only
+        {8, newest, "<EVGui_PatchUAContentConfigs />"},
+    };
+    for (const auto& c : cases) {
+        GetPatchUAContentConfig read(nullptr);
+        read.setValues(3, c.client, c.release, 0);
+        ASSERT_EQ(getOneRow(&read, false, -1, 0), 0) << read.getErrorStr(-1);
+        const std::string text = read.getDataPtr()->outputXML ? read.getDataPtr()->outputXML : "";
+        EXPECT_EQ(text, c.document) << c.client;
+        EVGui::PatchUAContentConfigs decoded;
+        EXPECT_EQ(decoded.unserialize(text), 0) << c.client;
+    }
 }
 
 TEST_F(UpdateAgents, ApplianceSystemsAreClearedOrReplacedWhole) {

@@ -79,6 +79,24 @@ TEST_F(SmartClientGroupDependency, WrittenClearedAndReadBackByTheDeletionCheck) 
     EXPECT_TRUE(ownersNaming(11).empty());
 }
 
+// The deletion road removes the smart group's row first and clears its
+// dependencies afterwards; then each group it named can be deleted.
+TEST_F(SmartClientGroupDependency, ClearedAfterTheOwnerRowIsGoneSoTheNamedGroupsCanBeDeleted) {
+    for (int named : {11, 12}) ASSERT_EQ(updateDependency(named, 10), 0);
+    ASSERT_EQ(updateDependency(12, 13), 0);
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "DELETE FROM APP_ClientGroup WHERE id = 10", {}, &error), 0) << error;
+
+    EXPECT_EQ(updateDependency(0, 10), 0);
+    EXPECT_TRUE(ownersNaming(11).empty());
+    EXPECT_EQ(ownersNaming(12), std::vector<int>{13});
+    ASSERT_EQ(dbExecute(nullptr, "DELETE FROM APP_ClientGroup WHERE id = 11", {}, &error), 0) << error;
+
+    // Clearing an owner that never had a row or a dependency changes nothing.
+    EXPECT_EQ(updateDependency(0, 99), 0);
+    EXPECT_EQ(ownersNaming(12), std::vector<int>{13});
+}
+
 TEST_F(SmartClientGroupDependency, RunsInTheCallersTransaction) {
     DBtran tran;
     ASSERT_EQ(tran.startTran(), 0) << tran.errorText();
