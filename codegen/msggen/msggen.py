@@ -30,6 +30,9 @@ KINDS = {
     "text_list": "TextList",
 }
 NESTED = {"message", "message_list"}
+# The values an integer field can hold (default: every 64-bit value).
+RANGES = {"int64": "Int64", "int32": "Int32", "uint32": "Uint32"}
+INTEGERS = {"int64", "int64_list"}
 BASES = {"FkMessageBase": "platform/msg/FkMessageBase.h", "AnnotationBase": "platform/msg/AnnotationBase.h"}
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 XML_NAME = re.compile(r"^[A-Za-z][A-Za-z0-9_.-]*$")
@@ -70,7 +73,7 @@ def check_stated_key(where, entry, computed, width):
 
 class Field:
     def __init__(self, where, name, entry, class_key):
-        unknown = set(entry) - {"pos", "num", "kind", "class", "xml", "key", "fixed_key"}
+        unknown = set(entry) - {"pos", "num", "kind", "class", "xml", "key", "fixed_key", "range"}
         if unknown:
             raise DefinitionError(f"{where}: unknown items {sorted(unknown)}")
         if not IDENT.match(name):
@@ -84,6 +87,11 @@ class Field:
         self.kind = entry.get("kind")
         if self.kind not in KINDS:
             raise DefinitionError(f"{where}: kind must be one of {sorted(KINDS)}")
+        self.range = entry.get("range", "int64")
+        if self.range not in RANGES:
+            raise DefinitionError(f"{where}: range must be one of {sorted(RANGES)}")
+        if self.range != "int64" and self.kind not in INTEGERS:
+            raise DefinitionError(f"{where}: range is given only for int64 and int64_list fields")
         self.child = entry.get("class")
         if (self.child is None) == (self.kind in NESTED):
             raise DefinitionError(f"{where}: class is given exactly for message and message_list fields")
@@ -211,7 +219,7 @@ def set_header(s):
 
 def field_row(f):
     return (f'    {{"{f.name}", "{f.xml}", {f.pos}, {f.num}, 0x{f.key:06X}u, {kind_ref(f)}, '
-            f"{f.child_pair[0]}, {f.child_pair[1]}}},")
+            f"{f.child_pair[0]}, {f.child_pair[1]}, FkIntRange::{RANGES[f.range]}}},")
 
 
 def catalog_source(sets, common):
@@ -227,7 +235,7 @@ def catalog_source(sets, common):
         offsets[id(c)] = count
         out += [field_row(f) for f in c.fields]
         count += len(c.fields)
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, -1, -1},  // keeps the array non-empty', "};", "",
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, -1, -1, FkIntRange::Int64},  // keeps the array non-empty', "};", "",
             "const FkFieldDef kCommonFields[] = {"]
     out += [field_row(f) for f in common]
     out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, -1, -1},', "};", "", "const FkClassDef kClasses[] = {"]

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
+// The values an integer field can hold; the decoder refuses any other.
+enum class FkIntRange : uint8_t { Int64, Int32, Uint32 };
+
 struct FkFieldDef {
     const char* name;     // the name handlers use
     const char* xmlName;  // the attribute or element name
@@ -17,6 +20,7 @@ struct FkFieldDef {
     FkFieldKind kind;
     int childSet;  // element class of messages and lists of messages, else -1
     int childClass;
+    FkIntRange range;  // integers and lists of integers
 };
 
 struct FkClassDef {

@@ -430,11 +430,52 @@ bool parseInt64(const char* text, int64_t& value) {
     return end && *end == '\0';
 }
 
+// Whether a NUL-terminated text is well-formed UTF-8: no stray or missing
+// continuation byte, no overlong form, no surrogate, nothing past U+10FFFF.
+bool isUtf8(const char* text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    for (;;) {
+        while (*p && *p < 0x80) ++p;
+        const unsigned char lead = *p;
+        if (!lead) return true;
+        unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+        int continuations;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuations = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuations = 2;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuations = 3;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (p[1] < low || p[1] > high) return false;
+        for (int i = 2; i <= continuations; ++i)
+            if ((p[i] & 0xC0) != 0x80) return false;
+        p += continuations + 1;
+    }
+}
+
+// Whether a number is one its field can hold.
+bool inRange(FkIntRange range, int64_t value) {
+    switch (range) {
+    case FkIntRange::Int32: return value >= INT32_MIN && value <= INT32_MAX;
+    case FkIntRange::Uint32: return value >= 0 && value <= UINT32_MAX;
+    default: return true;
+    }
+}
+
 struct FieldRef {
     int pos;
     int num;
     FkFieldKind kind;
     const FkFieldDef* def;  // null for a field named f<pos>_<num>
+
+    FkIntRange range() const { return def ? def->range : FkIntRange::Int64; }
 };
 
 // The field that an attribute or element name stands for.
@@ -517,11 +558,16 @@ private:
         case FkFieldKind::Int64: {
             int64_t number;
             if (!parseInt64(value, number)) return badValue(ref);
+            if (!inRange(ref.range(), number)) return outOfRange(ref);
             data.assign<0>(ref.num, ref.pos, number);
             return 0;
         }
-        case FkFieldKind::Text: data.assign<1>(ref.num, ref.pos, value); return 0;
+        case FkFieldKind::Text:
+            if (!isUtf8(value)) return notUtf8(ref);
+            data.assign<1>(ref.num, ref.pos, value);
+            return 0;
         case FkFieldKind::Password: {
+            if (!isUtf8(value)) return notUtf8(ref);
             const std::string encName = std::string(name) + kEncSuffix;
             const char* enc = m_tree.attribute(node, encName);
             int64_t type = 1;
@@ -570,9 +616,12 @@ private:
             return fields(child, list.emplace_back(cls->set, cls->cls), cls, depth + 1);
         }
         case FkFieldKind::Int64List: return numbers(data, run, index);
-        case FkFieldKind::TextList:
-            std::get<7>(listSlot(data, run).value).emplace_back(XmlTextTree::valueOf(child));
+        case FkFieldKind::TextList: {
+            const char* value = XmlTextTree::valueOf(child);
+            if (!isUtf8(value)) return notUtf8(ref);
+            std::get<7>(listSlot(data, run).value).emplace_back(value);
             return 0;
+        }
         default: return scalar(data, ref, XmlTextTree::valueOf(child), child, child.name);
         }
     }
@@ -597,7 +646,8 @@ private:
         for (int item = index; item >= 0 && sameName(m_tree.element(item).name, run.name);
              item = m_tree.element(item).nextSibling) {
             index = item;
-            if (!parseInt64(XmlTextTree::valueOf(m_tree.element(item)), block[count++])) return badValue(run.ref);
+            if (!parseInt64(XmlTextTree::valueOf(m_tree.element(item)), block[count])) return badValue(run.ref);
+            if (!inRange(run.ref.range(), block[count++])) return outOfRange(run.ref);
             if (count == std::size(block)) {
                 list.insert(list.end(), block, block + count);
                 count = 0;
@@ -625,6 +675,16 @@ private:
 
     int badValue(const FieldRef& ref) {
         EvDebug::DebugLvl(kTag, 3, "field %d#%d has a value of the wrong form", ref.pos, ref.num);
+        return FkError::BadFieldValue;
+    }
+
+    int outOfRange(const FieldRef& ref) {
+        EvDebug::DebugLvl(kTag, 3, "field %d#%d has a number that it cannot hold", ref.pos, ref.num);
+        return FkError::BadFieldValue;
+    }
+
+    int notUtf8(const FieldRef& ref) {
+        EvDebug::DebugLvl(kTag, 3, "field %d#%d has a text that is not UTF-8", ref.pos, ref.num);
         return FkError::BadFieldValue;
     }
 

@@ -263,6 +263,49 @@ TEST(FkMessageXml, BadTextFailsAndLeavesTheMessageAsItWas) {
     EXPECT_NE(resp.unserialize(static_cast<const char*>(nullptr)), 0);
 }
 
+// A number is kept only when its field can hold it, a text only when it is
+// UTF-8; bytes, unnamed fields and attributes no field reads take what they take.
+TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
+    struct Case {
+        const char* what;
+        std::string attributes;
+        int code;
+    };
+    const Case cases[] = {
+        {"ids at their limits", "clientId=\"0\" halvornId=\"4294967295\"", 0},
+        {"a negative entity type", "entityType=\"-7\"", 0},
+        {"a negative id", "clientId=\"-5\"", FkError::BadFieldValue},
+        {"an id past 32 bits", "clientGroupId=\"4294967297\"", FkError::BadFieldValue},
+        {"an id of eleven digits", "halvornId=\"99999999999\"", FkError::BadFieldValue},
+        {"an entity type past 32 bits", "entityType=\"2147483648\"", FkError::BadFieldValue},
+        {"an unnamed field's 64-bit number", "f90_90=\"99999999999\"", 0},
+        {"texts of every width", "clientName=\"a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\"", 0},
+        {"a cut sequence", "clientName=\"\xE4\xB8\"", FkError::BadFieldValue},
+        {"a stray continuation byte", "clientName=\"a\x80\"", FkError::BadFieldValue},
+        {"an overlong form", "clientName=\"\xC0\xAF\"", FkError::BadFieldValue},
+        {"a surrogate", "halvornName=\"\xED\xA0\x80\"", FkError::BadFieldValue},
+        {"a surrogate by reference", "clientGroupName=\"&#xD800;\"", FkError::BadFieldValue},
+        {"past U+10FFFF", "clientName=\"\xF4\x90\x80\x80\"", FkError::BadFieldValue},
+        {"a byte UTF-8 never uses", "clientName=\"\xFF\"", FkError::BadFieldValue},
+        {"an unnamed text field", "f90_90_s=\"\xFF\"", FkError::BadFieldValue},
+        {"an attribute no field reads", "comment=\"\xFF\"", 0},
+    };
+    for (const Case& c : cases) {
+        KzEntities::GenericEntity entity;
+        EXPECT_EQ(entity.unserialize("<KzEntities_GenericEntity " + c.attributes + "/>"), c.code) << c.what;
+    }
+    const std::string lists[][2] = {
+        {"<f90_90_ls>\xE4\xB8\xAD</f90_90_ls><f90_90_ls>\xE4</f90_90_ls>", "a text list"},
+        {"<clientName>\xE4</clientName>", "an element's text"},
+    };
+    for (const auto& list : lists) {
+        KzEntities::GenericEntity entity;
+        EXPECT_EQ(entity.unserialize("<KzEntities_GenericEntity>" + list[0] + "</KzEntities_GenericEntity>"),
+                  FkError::BadFieldValue)
+            << list[1];
+    }
+}
+
 TEST(FkMessageXml, DeepNestingIsRefused) {
     std::string text = "<KZGui_GenericResp>";
     for (int i = 0; i < 100; ++i) text += "<f1_1_m _class=\"KZGui_IdName\">";
