@@ -1,8 +1,11 @@
 // One accepted XML request through the handler frame (transaction, decode,
 // rights check, a worker running one procedure, encode, commit), for the
 // administrator and for a user whose role grants the right, against its raw
-// work: the same SQLite statements prepared once, plus the pugixml parse of
-// the request and the parse and serialise of the response.
+// work: the very statements that request runs (traced on the frame's
+// connection: transaction, rights reads, read stamps, the procedure), each
+// prepared once on a connection of its own, plus the pugixml parse of the
+// request and the parse and save of the response. The ratio runs the two in
+// interleaved blocks, so that both sides see the same machine.
 
 #include "Db/Proc/APPGetBrankelsForTopology.h"
 #include "framework/XmlFrame.h"
@@ -10,6 +13,8 @@
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -20,10 +25,13 @@
 #include <pugixml.hpp>
 
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,67 +99,81 @@ constexpr XmlFrame kBenchFrame{"bench",
                                XmlTransaction::Owned,
                                mayManageHalvorn};
 
-void handlerFrame(benchmark::State& state, uint32_t user) {
-    database();
-    MessageInfo info;
-    info.userId = user;
-    for (auto _ : state) {
-        std::string xml = texts().request;
-        EVGui::GetWebServerListReq request;
-        long result = runXmlFrame(kBenchFrame, &info, xml, &request, [](XmlCall& call) {
-            APPGetBrankelsForTopology brankels(call.tran);
-            brankels.setValues(kTopology);
-            int rows = 0;
-            while (getNextRow(&brankels, &rows, -1, 0) == 0) {}
-            if (rows != 2) return -1L;
-            EVGui::GetWebServerListResp response;
-            response.unserialize(texts().response);
-            return static_cast<long>(response.serialize(call.xml));
-        });
-        if (result != 0) state.SkipWithError("the request was not accepted");
-        benchmark::DoNotOptimize(result);
-    }
+// One request of `user` through the frame; false when it was not accepted.
+bool request(MessageInfo& info) {
+    std::string xml = texts().request;
+    EVGui::GetWebServerListReq request;
+    long result = runXmlFrame(kBenchFrame, &info, xml, &request, [](XmlCall& call) {
+        APPGetBrankelsForTopology brankels(call.tran);
+        brankels.setValues(kTopology);
+        int rows = 0;
+        while (getNextRow(&brankels, &rows, -1, 0) == 0) {}
+        if (rows != 2) return -1L;
+        EVGui::GetWebServerListResp response;
+        response.unserialize(texts().response);
+        return static_cast<long>(response.serialize(call.xml));
+    });
+    benchmark::DoNotOptimize(xml.data());
+    return result == 0;
 }
 
-void administrator(benchmark::State& state) { handlerFrame(state, kAdmin); }
-void roleUser(benchmark::State& state) { handlerFrame(state, kRoleUser); }
+sqlite3* frameConnection() {
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    if (!connection) std::abort();
+    return connection->handle();
+}
 
-// The statements a request of `user` runs when each is read afresh, prepared
-// once on a connection of their own, then the XML work.
-void rawWork(benchmark::State& state, uint32_t user) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::vector<const char*> sqlTexts = {
-        "BEGIN IMMEDIATE",
-        "SELECT login, name, enabled FROM UMUsers WHERE id = ?1",
-    };
-    if (user != kAdmin) {
-        sqlTexts.push_back(
-            "SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN "
-            "(SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1) LIMIT 1");
-        sqlTexts.push_back(
-            "SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
-            "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId "
-            "FROM UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId WHERE r.disabled = 0 AND "
-            "(a.userId = ?1 OR a.groupId IN (SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1))");
+// The statements, with their values, that a request of `user` runs once the
+// thread's caches are warm.
+std::vector<std::string> statementsOf(uint32_t user) {
+    MessageInfo info;
+    info.userId = user;
+    for (int i = 0; i < 10; ++i)
+        if (!request(info)) std::abort();
+    std::vector<std::string> statements;
+    sqlite3* db = frameConnection();
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void* text) {
+            // A trigger's program is announced by a comment, not the statement's text.
+            sqlite3_stmt* stmt = static_cast<sqlite3_stmt*>(statement);
+            if (std::strcmp(static_cast<const char*>(text), sqlite3_sql(stmt)) != 0) return 0;
+            char* expanded = sqlite3_expanded_sql(stmt);
+            static_cast<std::vector<std::string>*>(context)->push_back(expanded ? expanded : "");
+            sqlite3_free(expanded);
+            return 0;
+        },
+        &statements);
+    const bool accepted = request(info);
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    if (!accepted) std::abort();
+    return statements;
+}
+
+// The raw work of one request: the traced statements on a connection of
+// their own, and the XML parsed and saved with pugixml.
+class RawWork {
+public:
+    explicit RawWork(uint32_t user) : m_texts(statementsOf(user)) {
+        sqlite3_open_v2(database().c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        for (const std::string& sql : m_texts) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) std::abort();
+            m_statements.push_back(stmt);
+        }
     }
-    sqlTexts.push_back(
-        "SELECT DISTINCT p.clientId AS brankelId FROM APP_Platform p JOIN APP_Client c ON c.id = "
-        "p.clientId WHERE p.platformType = 2 AND EXISTS (SELECT 1 FROM APP_FirewallTopology WHERE "
-        "topologyId = ?1) ORDER BY p.clientId");
-    sqlTexts.push_back("COMMIT");
-    std::vector<sqlite3_stmt*> statements;
-    for (const char* sql : sqlTexts) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) std::abort();
-        statements.push_back(stmt);
+    ~RawWork() {
+        for (sqlite3_stmt* stmt : m_statements) sqlite3_finalize(stmt);
+        sqlite3_close(m_db);
     }
-    for (auto _ : state) {
+    RawWork(const RawWork&) = delete;
+    RawWork& operator=(const RawWork&) = delete;
+
+    void run() {
         pugi::xml_document request, response;
         request.load_string(texts().request.c_str());
-        for (sqlite3_stmt* stmt : statements) {
-            if (sqlite3_bind_parameter_count(stmt) > 0)
-                sqlite3_bind_int(stmt, 1, stmt == statements[statements.size() - 2] ? kTopology : user);
+        for (sqlite3_stmt* stmt : m_statements) {
             while (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
             sqlite3_reset(stmt);
         }
@@ -160,12 +182,56 @@ void rawWork(benchmark::State& state, uint32_t user) {
         response.save(out);
         benchmark::DoNotOptimize(out.str());
     }
-    for (sqlite3_stmt* stmt : statements) sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    size_t statements() const { return m_statements.size(); }
+
+private:
+    std::vector<std::string> m_texts;
+    sqlite3* m_db = nullptr;
+    std::vector<sqlite3_stmt*> m_statements;
+};
+
+void handlerFrame(benchmark::State& state, uint32_t user) {
+    database();
+    MessageInfo info;
+    info.userId = user;
+    for (auto _ : state)
+        if (!request(info)) state.SkipWithError("the request was not accepted");
 }
 
+void rawWork(benchmark::State& state, uint32_t user) {
+    database();
+    RawWork raw(user);
+    for (auto _ : state) raw.run();
+    state.counters["statements"] = static_cast<double>(raw.statements());
+}
+
+// Blocks of 200 requests and 200 raw runs in turn; "ratio" is frame / raw.
+void ratio(benchmark::State& state, uint32_t user) {
+    database();
+    RawWork raw(user);
+    MessageInfo info;
+    info.userId = user;
+    using Clock = std::chrono::steady_clock;
+    double frame = 0, work = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (int i = 0; i < 200; ++i)
+            if (!request(info)) state.SkipWithError("the request was not accepted");
+        auto middle = Clock::now();
+        for (int i = 0; i < 200; ++i) raw.run();
+        frame += std::chrono::duration<double>(middle - start).count();
+        work += std::chrono::duration<double>(Clock::now() - middle).count();
+    }
+    state.counters["ratio"] = frame / work;
+    state.counters["statements"] = static_cast<double>(raw.statements());
+}
+
+void administrator(benchmark::State& state) { handlerFrame(state, kAdmin); }
+void roleUser(benchmark::State& state) { handlerFrame(state, kRoleUser); }
 void rawAdministrator(benchmark::State& state) { rawWork(state, kAdmin); }
 void rawRoleUser(benchmark::State& state) { rawWork(state, kRoleUser); }
+void administratorRatio(benchmark::State& state) { ratio(state, kAdmin); }
+void roleUserRatio(benchmark::State& state) { ratio(state, kRoleUser); }
 
 }  // namespace
 
@@ -173,3 +239,5 @@ BENCHMARK(rawAdministrator);
 BENCHMARK(administrator);
 BENCHMARK(rawRoleUser);
 BENCHMARK(roleUser);
+BENCHMARK(administratorRatio);
+BENCHMARK(roleUserRatio);

@@ -424,20 +424,24 @@ const char* parseDecimal(const char* text, const char* end, T& value) {
     return p;
 }
 
-// The whole of a NUL-terminated text as a number.
-bool parseInt64(const char* text, int64_t& value) {
-    const char* end = parseDecimal(text, nullptr, value);
-    return end && *end == '\0';
+// The whole of a text as a number.
+bool parseInt64(std::string_view text, int64_t& value) {
+    const char* end = text.data() + text.size();
+    return parseDecimal(text.data(), end, value) == end;
 }
 
-// Whether a NUL-terminated text is well-formed UTF-8: no stray or missing
-// continuation byte, no overlong form, no surrogate, nothing past U+10FFFF.
-bool isUtf8(const char* text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
+// Whether a text is well-formed UTF-8: no stray or missing continuation
+// byte, no overlong form, no surrogate, nothing past U+10FFFF.
+bool isUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
     for (;;) {
-        while (*p && *p < 0x80) ++p;
+        // Eight characters at a time while they are ASCII.
+        uint64_t eight;
+        while (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ull) == 0)) p += 8;
+        while (p != end && *p < 0x80) ++p;
+        if (p == end) return true;
         const unsigned char lead = *p;
-        if (!lead) return true;
         unsigned char low = 0x80, high = 0xBF;  // the second byte's range
         int continuations;
         if (lead >= 0xC2 && lead <= 0xDF) {
@@ -453,7 +457,7 @@ bool isUtf8(const char* text) {
         } else {
             return false;
         }
-        if (p[1] < low || p[1] > high) return false;
+        if (end - p <= continuations || p[1] < low || p[1] > high) return false;
         for (int i = 2; i <= continuations; ++i)
             if ((p[i] & 0xC0) != 0x80) return false;
         p += continuations + 1;
@@ -524,10 +528,10 @@ public:
         FieldCursor cursor(cls);
         const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
-            const std::string_view name = attributes[i].name;
+            const std::string_view name(attributes[i].name, attributes[i].nameLength);
             FieldRef ref;
             if (name[0] == '_' || endsWith(name, kEncSuffix) || !resolveField(cursor, name, ref)) continue;
-            if (int rc = scalar(data, ref, attributes[i].value, node, name)) return rc;
+            if (int rc = scalar(data, ref, XmlTextTree::valueOf(attributes[i]), node, name)) return rc;
         }
         // A run of elements of one name is mostly one list: resolved once.
         Run run;
@@ -552,7 +556,7 @@ private:
         const FkClassDef* items = nullptr;  // the class of its messages when no _class names one
     };
 
-    int scalar(FkMessageData& data, const FieldRef& ref, const char* value, const Element& node,
+    int scalar(FkMessageData& data, const FieldRef& ref, std::string_view value, const Element& node,
                std::string_view name) {
         switch (ref.kind) {
         case FkFieldKind::Int64: {
@@ -569,9 +573,9 @@ private:
         case FkFieldKind::Password: {
             if (!isUtf8(value)) return notUtf8(ref);
             const std::string encName = std::string(name) + kEncSuffix;
-            const char* enc = m_tree.attribute(node, encName);
+            const XmlTextTree::Attribute* enc = m_tree.attribute(node, encName);
             int64_t type = 1;
-            if (enc && !parseInt64(enc, type)) return badValue(ref);
+            if (enc && !parseInt64(XmlTextTree::valueOf(*enc), type)) return badValue(ref);
             data.assign<2>(ref.num, ref.pos, FkProtectedText{std::string(value), static_cast<int>(type)});
             return 0;
         }
@@ -583,7 +587,7 @@ private:
         }
         case FkFieldKind::Message: return badValue(ref);
         default:  // a list that was set but is empty
-            if (*value) return badValue(ref);
+            if (!value.empty()) return badValue(ref);
             if (!data.find(ref.num)) data.put(ref.num, ref.pos, emptyValue(ref.kind));
             return 0;
         }
@@ -617,7 +621,7 @@ private:
         }
         case FkFieldKind::Int64List: return numbers(data, run, index);
         case FkFieldKind::TextList: {
-            const char* value = XmlTextTree::valueOf(child);
+            const std::string_view value = XmlTextTree::valueOf(child);
             if (!isUtf8(value)) return notUtf8(ref);
             std::get<7>(listSlot(data, run).value).emplace_back(value);
             return 0;
@@ -666,8 +670,18 @@ private:
         }
     }
 
-    const FkClassDef* childClass(Run& run, const Element& child) const {
-        if (const char* tag = m_tree.attribute(child, kClassAttribute)) return FkMessageRegistry::byTagName(tag);
+    // The class a nested message's "_class" names (the last two found are
+    // kept: the entities of a list mostly repeat the same), else its field's.
+    const FkClassDef* childClass(Run& run, const Element& child) {
+        if (const XmlTextTree::Attribute* tag = m_tree.attribute(child, kClassAttribute)) {
+            const std::string_view name = XmlTextTree::valueOf(*tag);
+            for (const KnownTag& known : m_knownTags)
+                if (known.name == name && known.cls) return known.cls;
+            KnownTag& replaced = m_knownTags[m_nextKnownTag];
+            m_nextKnownTag ^= 1;
+            replaced = KnownTag{name, FkMessageRegistry::byTagName(name)};
+            return replaced.cls;
+        }
         if (!run.items && run.ref.def)
             run.items = FkMessageRegistry::byPair(run.ref.def->childSet, run.ref.def->childClass);
         return run.items;
@@ -693,7 +707,14 @@ private:
         return code;
     }
 
+    struct KnownTag {
+        std::string_view name;
+        const FkClassDef* cls = nullptr;
+    };
+
     const XmlTextTree& m_tree;
+    KnownTag m_knownTags[2];
+    int m_nextKnownTag = 0;
 };
 
 // Parses `text` and finds its root and the class the root names.

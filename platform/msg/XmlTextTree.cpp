@@ -4,7 +4,7 @@
 
 namespace {
 
-enum : uint8_t { kSpace = 1, kSymbol = 2, kStartSymbol = 4 };
+enum : uint8_t { kSpace = 1, kSymbol = 2, kStartSymbol = 4, kAttributeStop = 8, kTextStop = 16 };
 
 struct CharClasses {
     uint8_t of[256];
@@ -15,6 +15,9 @@ struct CharClasses {
             if (start) of[c] = kSymbol | kStartSymbol;
             if ((c >= '0' && c <= '9') || c == '-' || c == '.') of[c] = kSymbol;
         }
+        // Where a value's plain run ends: its end, or a character to convert.
+        for (char c : {'\0', '"', '\'', '&', '\r', '\n', '\t'}) of[uint8_t(c)] |= kAttributeStop;
+        for (char c : {'\0', '<', '&', '\r'}) of[uint8_t(c)] |= kTextStop;
     }
 };
 constexpr CharClasses kClasses;
@@ -22,6 +25,16 @@ constexpr CharClasses kClasses;
 bool isSpace(char c) { return kClasses.of[uint8_t(c)] & kSpace; }
 bool isSymbol(char c) { return kClasses.of[uint8_t(c)] & kSymbol; }
 bool isStartSymbol(char c) { return kClasses.of[uint8_t(c)] & kStartSymbol; }
+
+// The first character of `s` in class `stop`, four at a time.
+char* skipUntil(char* s, uint8_t stop) {
+    for (;; s += 4) {
+        if (kClasses.of[uint8_t(s[0])] & stop) return s;
+        if (kClasses.of[uint8_t(s[1])] & stop) return s + 1;
+        if (kClasses.of[uint8_t(s[2])] & stop) return s + 2;
+        if (kClasses.of[uint8_t(s[3])] & stop) return s + 3;
+    }
+}
 
 char* skipSpace(char* s) {
     while (isSpace(*s)) ++s;
@@ -67,14 +80,14 @@ bool XmlTextTree::parse(std::string_view text) {
     m_text.append(4, '\0');  // room for looking ahead
     char* s = m_text.data();
     if (s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf') s += 3;
-    m_elements.push_back(Element{nullptr, nullptr, 0, 0, -1, -1, -1, -1, false});
+    m_elements.push_back(Element{nullptr, nullptr, 0, 0, 0, -1, -1, -1, -1, false});
     return document(s) && m_elements.size() > 1;
 }
 
-const char* XmlTextTree::attribute(const Element& e, std::string_view name) const {
+const XmlTextTree::Attribute* XmlTextTree::attribute(const Element& e, std::string_view name) const {
     const Attribute* a = attributes(e);
     for (uint32_t i = 0; i < e.attributeCount; ++i) {
-        if (std::strncmp(a[i].name, name.data(), name.size()) == 0 && a[i].name[name.size()] == '\0') return a[i].value;
+        if (a[i].nameLength == name.size() && std::memcmp(a[i].name, name.data(), name.size()) == 0) return &a[i];
     }
     return nullptr;
 }
@@ -82,7 +95,7 @@ const char* XmlTextTree::attribute(const Element& e, std::string_view name) cons
 int XmlTextTree::push(int parent, const char* name) {
     const int index = static_cast<int>(m_elements.size());
     m_elements.push_back(
-        Element{name, nullptr, static_cast<uint32_t>(m_attributes.size()), 0, -1, -1, -1, parent, false});
+        Element{name, nullptr, 0, static_cast<uint32_t>(m_attributes.size()), 0, -1, -1, -1, parent, false});
     Element& up = m_elements[parent];
     if (up.lastChild >= 0) {
         m_elements[up.lastChild].nextSibling = index;
@@ -94,11 +107,14 @@ int XmlTextTree::push(int parent, const char* name) {
     return index;
 }
 
-void XmlTextTree::addText(int cursor, const char* value, bool isCdata) {
+void XmlTextTree::addText(int cursor, const char* value, uint32_t length, bool isCdata) {
     Element& e = m_elements[cursor];
     // A text that comes first is kept on the element, any other as a node of its own.
     if (isCdata || e.hasChild || e.value) e.hasChild = true;
-    if (!e.value) e.value = value;
+    if (!e.value) {
+        e.value = value;
+        e.valueLength = length;
+    }
 }
 
 bool XmlTextTree::document(char* s) {
@@ -148,8 +164,9 @@ bool XmlTextTree::document(char* s) {
             s = mark;
             if (cursor != kDocument) {
                 char* value = s;
-                s = text(s);
-                addText(cursor, value, false);
+                uint32_t length;
+                s = text(s, length);
+                addText(cursor, value, length, false);
                 if (!*s) break;
             } else {
                 while (*s && *s != '<') ++s;  // text outside the root is dropped
@@ -168,6 +185,7 @@ bool XmlTextTree::attributeList(char*& s, int& cursor) {
         if (isStartSymbol(*s)) {
             const char* name = s;
             while (isSymbol(*s)) ++s;
+            const auto nameLength = static_cast<uint32_t>(s - name);
             char ch = *s;
             *s++ = 0;
             if (isSpace(ch)) {
@@ -179,8 +197,9 @@ bool XmlTextTree::attributeList(char*& s, int& cursor) {
             if (*s != '"' && *s != '\'') return false;
             const char quote = *s++;
             const char* value = s;
-            if (!(s = attributeValue(s, quote)) || isStartSymbol(*s)) return false;
-            m_attributes.push_back(Attribute{name, value});
+            uint32_t valueLength;
+            if (!(s = attributeValue(s, quote, valueLength)) || isStartSymbol(*s)) return false;
+            m_attributes.push_back(Attribute{name, value, nameLength, valueLength});
             ++m_elements[cursor].attributeCount;
         } else if (*s == '/') {
             if (*++s != '>') return false;
@@ -230,7 +249,7 @@ char* XmlTextTree::exclamation(char* s, int cursor) {
                 *out++ = *s++;
             }
         }
-        addText(cursor, value, true);
+        addText(cursor, value, static_cast<uint32_t>(out - value), true);
         return s;
     }
     if (s[0] == 'D' && s[1] == 'O' && s[2] == 'C' && s[3] == 'T' && s[4] == 'Y' && s[5] == 'P' && s[6] == 'E') {
@@ -305,23 +324,26 @@ char* XmlTextTree::doctypePrimitive(char* s) {
 
 // An element's text up to the next '<', converted in place; returns the
 // position after that '<', or the end.
-char* XmlTextTree::text(char* s) {
+char* XmlTextTree::text(char* s, uint32_t& length) {
+    // The plain run stays where it is; converting starts at the first reference or line end.
+    const char* value = s;
+    s = skipUntil(s, kTextStop);
     char* out = s;
+    bool converted = false;
     for (;;) {
         const char c = *s;
-        if (c == '<') {
+        if (c == '<' || c == 0) {
             *out = 0;
-            return s + 1;
-        }
-        if (c == 0) {
-            *out = 0;
-            return s;
+            // A reference may have written a NUL: the text ends there.
+            length = static_cast<uint32_t>(converted ? std::strlen(value) : out - value);
+            return c ? s + 1 : s;
         }
         if (c == '\r') {
             *out++ = '\n';
             if (*++s == '\n') ++s;
         } else if (c == '&') {
             s = reference(s, out);
+            converted = true;
         } else {
             *out++ = *s++;
         }
@@ -330,12 +352,18 @@ char* XmlTextTree::text(char* s) {
 
 // A quoted value up to `quote`, converted in place (tab, CR, LF and CR LF
 // read as one space); the position after the quote, or null.
-char* XmlTextTree::attributeValue(char* s, char quote) {
+char* XmlTextTree::attributeValue(char* s, char quote, uint32_t& length) {
+    // The plain run stays where it is; converting starts at the first reference or white space.
+    const char* value = s;
+    s = skipUntil(s, kAttributeStop);
     char* out = s;
+    bool converted = false;
     for (;;) {
         const char c = *s;
         if (c == quote) {
             *out = 0;
+            // A reference may have written a NUL: the value ends there.
+            length = static_cast<uint32_t>(converted ? std::strlen(value) : out - value);
             return s + 1;
         }
         if (c == 0) return nullptr;
@@ -347,6 +375,7 @@ char* XmlTextTree::attributeValue(char* s, char quote) {
             ++s;
         } else if (c == '&') {
             s = reference(s, out);
+            converted = true;
         } else {
             *out++ = *s++;
         }

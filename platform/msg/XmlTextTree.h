@@ -15,10 +15,13 @@ public:
     struct Attribute {
         const char* name;
         const char* value;
+        uint32_t nameLength;
+        uint32_t valueLength;
     };
     struct Element {
         const char* name;   // null for the document
         const char* value;  // the first text or CDATA inside, or null
+        uint32_t valueLength;
         uint32_t firstAttribute;
         uint32_t attributeCount;
         int firstChild;  // elements only, -1 for none
@@ -34,9 +37,12 @@ public:
 
     const Element& element(int index) const { return m_elements[index]; }
     const Attribute* attributes(const Element& e) const { return m_attributes.data() + e.firstAttribute; }
-    // The value of the first attribute of that name, or null.
-    const char* attribute(const Element& e, std::string_view name) const;
-    static const char* valueOf(const Element& e) { return e.value ? e.value : ""; }
+    // The first attribute of that name, or null.
+    const Attribute* attribute(const Element& e, std::string_view name) const;
+    static std::string_view valueOf(const Attribute& a) { return std::string_view(a.value, a.valueLength); }
+    static std::string_view valueOf(const Element& e) {
+        return e.value ? std::string_view(e.value, e.valueLength) : std::string_view();
+    }
     size_t capacity() const { return m_text.capacity(); }
 
 private:
@@ -47,11 +53,11 @@ private:
     char* doctypeGroup(char* s);
     char* doctypeIgnore(char* s);
     char* doctypePrimitive(char* s);
-    char* text(char* s);
-    char* attributeValue(char* s, char quote);
+    char* text(char* s, uint32_t& length);
+    char* attributeValue(char* s, char quote, uint32_t& length);
     static char* reference(char* s, char*& out);
     int push(int parent, const char* name);
-    void addText(int cursor, const char* value, bool isCdata);
+    void addText(int cursor, const char* value, uint32_t length, bool isCdata);
 
     std::string m_text;
     std::vector<Element> m_elements;
