@@ -2,9 +2,65 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr size_t kPooledRoom = 16;  // the largest room whose memory is kept
+constexpr uint32_t kMostKept = 64;  // blocks kept per room and thread
+
+// Blocks freed on this thread, by room, each list linked through its blocks.
+class BlockPool {
+public:
+    ~BlockPool() {
+        t_gone = true;
+        for (void* head : m_heads) {
+            while (head) {
+                void* next = *static_cast<void**>(head);
+                ::operator delete(head);
+                head = next;
+            }
+        }
+    }
+    void* take(size_t room) {
+        void* block = m_heads[room];
+        if (block) {
+            m_heads[room] = *static_cast<void**>(block);
+            --m_counts[room];
+        }
+        return block;
+    }
+    bool keep(void* block, size_t room) {
+        if (m_counts[room] == kMostKept) return false;
+        *static_cast<void**>(block) = m_heads[room];
+        m_heads[room] = block;
+        ++m_counts[room];
+        return true;
+    }
+    // Set when the thread's pool is gone: later frees go to the heap.
+    static thread_local bool t_gone;
+
+private:
+    void* m_heads[kPooledRoom + 1] = {};
+    uint32_t m_counts[kPooledRoom + 1] = {};
+};
+thread_local bool BlockPool::t_gone = false;
+thread_local BlockPool t_pool;
+
+// The room of the message whose destructor ran last on this thread, which
+// the delete that follows it frees.
+thread_local size_t t_freedRoom = 0;
+
+}  // namespace
+
 FkMessageData* FkMessageData::create(size_t capacity) {
-    void* memory = ::operator new(sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot));
+    void* memory = capacity <= kPooledRoom && !BlockPool::t_gone ? t_pool.take(capacity) : nullptr;
+    if (!memory) memory = ::operator new(sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot));
     return new (memory) FkMessageData(capacity);
+}
+
+void FkMessageData::operator delete(void* memory) {
+    const size_t room = t_freedRoom;
+    if (room <= kPooledRoom && !BlockPool::t_gone && t_pool.keep(memory, room)) return;
+    ::operator delete(memory);
 }
 
 FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
@@ -25,6 +81,8 @@ FkMessageData::~FkMessageData() {
         if (c != &m_first) ::operator delete(c);
         c = next;
     }
+    // Last: destroying the fields may have freed nested messages.
+    t_freedRoom = m_first.capacity;
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {

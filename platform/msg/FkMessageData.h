@@ -29,7 +29,9 @@ public:
     static FkMessageData* create(size_t capacity);
     static FkMessageData* copyOf(const FkMessageData& other);
     ~FkMessageData();
-    static void operator delete(void* memory) { ::operator delete(memory); }
+    // Freed memory of a small message is kept by its thread for the next
+    // message of the same room: lists decode and free many of one class.
+    static void operator delete(void* memory);
     FkMessageData(const FkMessageData&) = delete;
     FkMessageData& operator=(const FkMessageData&) = delete;
 
