@@ -156,6 +156,14 @@ void ServerProcedures::registerNative(const std::string& name, Native body) {
     r.natives[lower(name)] = std::move(body);
 }
 
+std::vector<std::string> ServerProcedures::nativeNames() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    std::vector<std::string> names;
+    for (const auto& native : r.natives) names.push_back(native.first);
+    return names;
+}
+
 int ServerProcedures::run(DbConnection& connection, const std::string& name, const std::vector<DbValue>& args,
                           std::unique_ptr<DbResult>* result, std::string* error) {
     Registry& r = registry();

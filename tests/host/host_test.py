@@ -104,10 +104,12 @@ def exit_codes(host, tmp):
         (["legacy", "onMsgGetHalvorns", "--session", "9", "--record", "0,0,0"], "", 4, "browser session 9 is closed"),
         (["xml", "onMsgNoSuchRequest"], "", 2, "no request handler named"),
         (["frobnicate"], "", 2, "unknown command"),
+        (["xml", "onMsgGetSpareGroupList", "--user", "010", "--locale", "0000000000000000000000001"], XML, 0, ""),
     ]
     for option, value in (("--user", "4294967297"), ("--user", "-4294967295"), ("--user", "-1"), ("--user", "7x"),
                           ("--user", " 7"), ("--user", "+7"), ("--user", ""), ("--locale", "65536"),
-                          ("--session", "99999999999999999999"), ("--record", "1,-2"), ("--item-u32", "5=4294967296")):
+                          ("--session", "99999999999999999999"), ("--record", "1,-2"), ("--item-u32", "5=4294967296"),
+                          ("--user", "0x10"), ("--user", "1e3"), ("--user", "\u0667"), ("--locale", "00000065536")):
         cases.append((["xml", "onMsgGetSpareGroupList", option, value], XML, 2, option + " needs a number"))
     for args, stdin, code, text in cases:
         run = host(*args, "--db", db, stdin=stdin)
