@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -109,6 +110,21 @@ int runStatements(DbConnection& connection, const std::vector<std::string>& stat
     return 0;
 }
 
+// A native body that throws (fewer arguments than it reads, a text that is no
+// number) fails the call instead of the process; a savepoint it left open as
+// the connection's only transaction is rolled back.
+int runNative(const ServerProcedures::Native& native, ProcedureCall& call, DbConnection& connection,
+              const std::string& name, std::string* error) {
+    const bool outsideTransaction = sqlite3_get_autocommit(connection.handle()) != 0;
+    try {
+        return native(call, error);
+    } catch (const std::exception&) {
+        if (outsideTransaction && sqlite3_get_autocommit(connection.handle()) == 0) connection.execute("ROLLBACK", {});
+        *error = "procedure " + name + " was called with arguments it cannot take";
+        return -1;
+    }
+}
+
 }  // namespace
 
 int ProcedureCall::execute(const std::string& sql, const std::vector<DbValue>& params) {
@@ -195,7 +211,7 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     int status = 0;
     if (native) {
         ProcedureCall call(connection, args);
-        status = native(call, error);
+        status = runNative(native, call, connection, name, error);
         if (status == 0)
             rows = std::move(call.result);
         else if (error->empty())

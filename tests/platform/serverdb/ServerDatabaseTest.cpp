@@ -113,6 +113,27 @@ TEST_F(OwnDefinitions, NativeBodiesRunInTheCallersTransactionAndCallOtherBodies)
     EXPECT_EQ(rows[0][0].asInt64(), 1);
 }
 
+// A body that reads an argument it was not given fails the call, and leaves no
+// transaction open behind it.
+TEST_F(OwnDefinitions, NativeBodyThatThrowsFailsTheCall) {
+    std::string error;
+    ASSERT_EQ(ServerDatabase::create(m_data.file("t.db"), &error), 0) << error;
+    ServerProcedures::registerNative("TestThingThird", [](ProcedureCall& call, std::string*) {
+        return call.allOrNothing([&] {
+            int status = call.execute("INSERT INTO Thing VALUES (9, 'nine')", {});
+            return status ? status : static_cast<int>(call.args().at(2).asInt64());
+        });
+    });
+    std::vector<DbRow> rows;
+    EXPECT_EQ(run("TestThingThird", {1}, &rows, &error), -1);
+    EXPECT_EQ(error, "procedure TestThingThird was called with arguments it cannot take");
+    ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0) << error;
+    EXPECT_EQ(rows[0][0].asInt64(), 1);
+    DBtran tran;
+    EXPECT_EQ(tran.startTran(), 0);  // no transaction was left open
+    EXPECT_EQ(tran.rollbackTran(), 0);
+}
+
 TEST_F(OwnDefinitions, UnreadableSchemaFailsCreationAndLeavesNothing) {
     for (const char* folder : {"missing", "empty"}) {
         std::filesystem::create_directories(m_defs.path() / "empty" / "schema");
