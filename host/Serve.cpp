@@ -3,6 +3,7 @@
 #include "host/ExitCodes.h"
 #include "host/ServeConnection.h"
 #include "host/ServeHolders.h"
+#include "host/ServePeer.h"
 #include "host/ServeRefusals.h"
 #include "host/ServeRequest.h"
 #include "host/ServeStrangers.h"
@@ -28,15 +29,6 @@
 #include <vector>
 
 namespace {
-
-std::string peerAddress(int fd) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    char text[INET_ADDRSTRLEN] = "?";
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    return text;
-}
 
 // Digits only, 0 to 65535.
 bool parsePort(const std::string& text, uint16_t& port) {
@@ -162,7 +154,7 @@ int runServe(int argc, char** argv) {
         for (int taken = 0; arriving && taken < 16; ++taken) {
             const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0) {
-                strangers.arrive(fd, peerAddress(fd));
+                strangers.arrive(fd, servePeer(fd));
                 continue;
             }
             if (errno == EINTR || errno == ECONNABORTED) continue;

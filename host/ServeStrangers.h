@@ -2,7 +2,8 @@
 // The connections of appmgr-host serve that have not presented the token,
 // in a pool of their own, apart from the token holders' slots, read by the
 // accepting thread without blocking. A stranger arriving at a full pool
-// turns away the oldest stranger of the peer (address) that holds the most;
+// turns away the oldest stranger of the peer that holds the most (the local
+// user owning the far socket, else its address: host/ServePeer.h);
 // a stranger that has not presented the token within its deadline is
 // refused. Either way it gets a reason frame before it is closed.
 

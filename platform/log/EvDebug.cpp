@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -33,19 +34,22 @@ struct LogState {
     LogState() {
         const char* envPath = std::getenv("KZ_LOG_PATH");
         path = envPath && *envPath ? envPath : "log/EvAppMgr.log";
-        if (const char* envLevel = std::getenv("KZ_LOG_LEVEL")) level = std::atoi(envLevel);
+        int envLevel = level;
+        setting("KZ_LOG_LEVEL", envLevel);
+        level = envLevel;
         setting("KZ_LOG_MAX_BYTES", rotation.maxBytes);
         setting("KZ_LOG_KEEP", rotation.keep);
     }
     ~LogState() {
         if (file) std::fclose(file);
     }
-    // A setting of plain decimal digits; anything else keeps the default.
+    // A setting of plain decimal digits that fits T; anything else keeps the default.
     template <typename T>
     static void setting(const char* name, T& value) {
         const char* text = std::getenv(name);
-        if (!text || !*text || std::strspn(text, "0123456789") != std::strlen(text) || std::strlen(text) > 15) return;
-        value = static_cast<T>(std::strtoull(text, nullptr, 10));
+        if (!text || !*text || std::strspn(text, "0123456789") != std::strlen(text) || std::strlen(text) > 18) return;
+        const unsigned long long read = std::strtoull(text, nullptr, 10);
+        if (read <= static_cast<unsigned long long>(std::numeric_limits<T>::max())) value = static_cast<T>(read);
     }
     FILE* out() {
         if (!opened) {
