@@ -24,10 +24,11 @@
 // connection that presents no token within kServeHelloMs or sends nothing
 // for kServeIdleMs. Connections that have not presented the token have
 // kServeStrangers slots of their own, token holders kMaxServeConnections
-// (host/ServeDoor.h says who makes room for whom). A refused or closed
-// connection gets a reason (a Status frame with status 0, then an End frame
-// with flush code 1) before the host closes it, and what it still sends is
-// read and dropped for a moment, so that answers already sent are not lost.
+// (host/ServeStrangers.h and host/ServeHolders.h say who makes room for
+// whom). A refused or closed connection gets a reason (a Status frame with
+// status 0, then an End frame with flush code 1) before the host closes it,
+// and what it still sends is read and dropped for a moment, so that answers
+// already sent are not lost.
 // Refusals are logged counted, one line per reason and interval
 // (host/ServeRefusals.h). Waits are scaled by KZ_NET_TIMEOUT_SCALE.
 

@@ -3,6 +3,7 @@
 #include "host/Serve.h"
 
 #include <sys/socket.h>
+#include <algorithm>
 #include <cerrno>
 
 namespace {

@@ -51,13 +51,12 @@ std::vector<pollfd> ServeStrangers::waiting() const {
 }
 
 void ServeStrangers::serve(const std::vector<pollfd>& ready) {
-    std::vector<int> readable;
-    for (const pollfd& p : ready)
-        if (p.revents) readable.push_back(p.fd);
     const Clock::time_point now = Clock::now();
-    for (size_t at = 0; at < m_strangers.size();) {
+    // `ready` lists the strangers in their order when waiting() made it; each
+    // one visited is either kept (the next is at + 1) or forgotten.
+    for (size_t at = 0, seen = 0; at < m_strangers.size(); ++seen) {
         Stranger& stranger = m_strangers[at];
-        const bool hasBytes = std::find(readable.begin(), readable.end(), stranger.fd) != readable.end();
+        const bool hasBytes = seen < ready.size() && ready[seen].fd == stranger.fd && ready[seen].revents != 0;
         switch (hasBytes ? stranger.hello.read(stranger.fd, m_token) : ServeHello::State::Reading) {
         case ServeHello::State::Reading:
             if (now < stranger.deadline) {

@@ -30,8 +30,8 @@ public:
     void arrive(int fd, const std::string& peer);
     // One entry per stranger, for poll().
     std::vector<pollfd> waiting() const;
-    // Reads the strangers that `ready` (as poll() left it) says have bytes or
-    // an end, and refuses those past their deadline.
+    // Reads the strangers that `ready` (what waiting() gave, as poll() left
+    // it) says have bytes or an end, and refuses those past their deadline.
     void serve(const std::vector<pollfd>& ready);
     // Milliseconds until the next deadline (-1: none).
     int nextDeadlineMs() const;

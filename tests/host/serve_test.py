@@ -2,6 +2,7 @@
 """appmgr-host serve: who may come in, what it refuses, and that it cannot be starved."""
 import os
 import re
+import shutil
 import socket
 import sqlite3
 import stat
@@ -206,6 +207,44 @@ def strangers(port, token):
             sock.close()
 
 
+FLOOD = """
+import socket, sys
+held = [socket.create_connection(("127.0.0.1", int(sys.argv[1]))) for _ in range(int(sys.argv[2]))]
+print("ready", flush=True)
+sys.stdin.read()
+"""
+
+
+def other_users_flood(host, env, tmp):
+    """Strangers of another local user turn away their own connections, not the waiting one of this user."""
+    python = shutil.which("python3", path="/usr/bin:/bin")  # one that another user may run
+    if os.geteuid() != 0 or not shutil.which("su") or not python:
+        print("another user's flood: skipped (needs root, su and /usr/bin/python3 to run a client as nobody)")
+        return
+    db = os.path.join(tmp, "flood.db")
+    server = subprocess.Popen([host, "serve", "--db", db], env=dict(env, KZ_NET_TIMEOUT_SCALE="1"),
+                              stdout=subprocess.PIPE, text=True)
+    flood = None
+    try:
+        port = int(server.stdout.readline().rsplit(":", 1)[1])
+        waiting = socket.create_connection(("127.0.0.1", port), timeout=10)
+        flood = subprocess.Popen(["su", "nobody", "-s", "/bin/sh", "-c", 'exec "$0" -c "$1" "$2" "$3"',
+                                  python, FLOOD, str(port), str(STRANGERS + 16)],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        check(flood.stdout.readline().strip() == "ready", "the flood is in")
+        time.sleep(0.5)  # the host takes them all in, turning away as the pool fills
+        waiting.sendall(hello(read_token(db)))
+        answer = list(frames(waiting))
+        check(answer[-1][3] == 0, "the waiting client presents its token after another user's flood: %s" % answer)
+        waiting.close()
+    finally:
+        if flood:
+            flood.stdin.close()  # the flood ends when its input does
+            flood.wait()
+        server.kill()
+        server.wait()
+
+
 def trailing_bytes(port, token):
     # Bytes after a whole request: the answer comes, then the refusal of what follows.
     with connect(port, token) as sock:
@@ -238,6 +277,7 @@ def main():
         db, log = os.path.join(tmp, "db"), os.path.join(tmp, "log")
         env = dict(os.environ, KZ_LOG_PATH=log, KZ_NET_TIMEOUT_SCALE=str(SCALE))
         refused_options(host, env, tmp)
+        other_users_flood(host, env, tmp)
 
         server = subprocess.Popen([host, "serve", "--db", db], env=env, stdout=subprocess.PIPE, text=True)
         try:
