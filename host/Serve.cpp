@@ -1,102 +1,34 @@
 #include "host/Serve.h"
 
 #include "host/ExitCodes.h"
+#include "host/ServeConnection.h"
+#include "host/ServeHolders.h"
+#include "host/ServePeer.h"
+#include "host/ServeRefusals.h"
 #include "host/ServeRequest.h"
-#include "platform/log/EvDebug.h"
+#include "host/ServeStrangers.h"
 #include "platform/net/CYulSocket.h"
-#include "platform/net/Frame.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
-
-const char* kTag = "appmgr-host serve";
-constexpr FrameDeadlines kHelloDeadlines{10 * 1000, 10 * 1000, 60 * 1000};
-constexpr FrameDeadlines kRequestDeadlines{10 * 60 * 1000, 10 * 1000, 60 * 1000};
-constexpr uint32_t kMaxHello = 256;
-std::atomic<int> g_connections{0};
-
-std::string peerName(int fd) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    char text[INET_ADDRSTRLEN] = "?";
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    return std::string(text) + ":" + std::to_string(ntohs(address.sin_port));
-}
-
-const char* why(FrameReadStatus status) {
-    switch (status) {
-    case FrameReadStatus::Ok: return "";
-    case FrameReadStatus::Closed: return "closed by the peer";
-    case FrameReadStatus::TimedOut: return "no frame in time";
-    case FrameReadStatus::Malformed: return "not a frame";
-    case FrameReadStatus::TooLarge: return "a frame larger than the host accepts";
-    case FrameReadStatus::Stalled: return "a frame not finished in time";
-    }
-    return "";
-}
-
-// Compares in time that does not depend on where the texts differ.
-bool sameToken(const std::string& given, const std::string& token) {
-    unsigned char diff = given.size() == token.size() ? 0 : 1;
-    for (size_t i = 0; i < given.size(); ++i) diff |= given[i] ^ token[i % token.size()];
-    return diff == 0;
-}
-
-// The first frame must present the token; false closes the connection.
-bool authenticate(const CYulSocket& socket, const std::string& token, const std::string& peer) {
-    FrameHeader hello;
-    std::string payload;
-    const FrameReadStatus read = readFrame(socket, hello, payload, kHelloDeadlines, kMaxHello);
-    if (read != FrameReadStatus::Ok) {
-        EvDebug::Error(kTag, "Connection from [%s] closed before it presented the token: %s", peer.c_str(), why(read));
-        return false;
-    }
-    if (hello.kind != FrameKind::Request || hello.flushCode != kServeHello || !sameToken(payload, token)) {
-        EvDebug::Error(kTag, "Connection from [%s] refused: it did not present the host's token", peer.c_str());
-        refuseServeRequest(socket, hello, "the connection must first present the host's token");
-        return false;
-    }
-    finishServeAnswer(socket, hello, 0);
-    return true;
-}
-
-void serveConnection(int fd, const std::string& token) {
-    CYulSocket socket(fd);
-    const std::string peer = peerName(fd);
-    if (authenticate(socket, token, peer)) {
-        for (;;) {
-            FrameHeader request;
-            std::string payload;
-            const FrameReadStatus read = readFrame(socket, request, payload, kRequestDeadlines, kMaxServeRequest);
-            if (read != FrameReadStatus::Ok) {
-                if (read != FrameReadStatus::Closed)
-                    EvDebug::Error(kTag, "Connection from [%s] closed: %s", peer.c_str(), why(read));
-                break;
-            }
-            if (request.kind != FrameKind::Request) {
-                EvDebug::Error(kTag, "Connection from [%s] closed: a frame that is not a request", peer.c_str());
-                break;
-            }
-            answerServeRequest(socket, request, payload);
-        }
-    }
-    socket.close();
-    --g_connections;
-}
 
 // Digits only, 0 to 65535.
 bool parsePort(const std::string& text, uint16_t& port) {
@@ -123,10 +55,10 @@ int listenOn(const std::string& endpoint, uint16_t& boundPort, std::string& erro
         return -1;
     }
     address.sin_port = htons(port);
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     int one = 1;
     if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, SOMAXCONN) != 0) {
         error = "cannot listen on " + endpoint + ": " + std::strerror(errno);
         if (fd >= 0) ::close(fd);
         return -1;
@@ -187,20 +119,53 @@ int runServe(int argc, char** argv) {
     }
     std::printf("listening on %s:%u\n", endpoint.substr(0, endpoint.rfind(':')).c_str(), port);
     std::fflush(stdout);
+    // Request buffers of 64 KiB and more are mapped apart and go back to the
+    // system when freed, so that memory follows the requests being read.
+    ::mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    static ServeRefusals refusals(scaledTimeoutMs(kServeRefusalIntervalMs));
+    static ServeHolders holders(kMaxServeConnections, refusals);
+    static const ServeSite site{holders, refusals};
+    ServeStrangers strangers(token, kServeStrangers, scaledTimeoutMs(kServeHelloMs), refusals,
+                             [](int fd, const FrameHeader& hello) {
+                                 if (!holders.admit(fd)) {
+                                     refuseWithoutWaiting(fd, "the host is answering a request on every connection");
+                                     refusals.note("Refused", "every connection was answering a request");
+                                     return closeGently(fd, 0);
+                                 }
+                                 finishServeAnswer(CYulSocket(fd), hello, 0);
+                                 std::thread(serveConnection, fd, std::cref(site)).detach();
+                             });
+    const int tickMs = std::max(1, scaledTimeoutMs(1000));
     for (;;) {
-        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            std::fprintf(stderr, "appmgr-host: accept failed: %s\n", std::strerror(errno));
+        std::vector<pollfd> ready = strangers.waiting();
+        ready.push_back({listener, POLLIN, 0});
+        const int deadline = strangers.nextDeadlineMs();
+        if (::poll(ready.data(), ready.size(), deadline < 0 ? tickMs : std::min(deadline, tickMs)) < 0 &&
+            errno != EINTR) {
+            std::fprintf(stderr, "appmgr-host: poll failed: %s\n", std::strerror(errno));
             return kExitFailure;
         }
-        if (g_connections >= kMaxServeConnections) {
-            EvDebug::Error(kTag, "Connection from [%s] refused: %d connections are open already", peerName(fd).c_str(),
-                           kMaxServeConnections);
-            ::close(fd);
-            continue;
+        const bool arriving = ready.back().revents != 0;
+        ready.pop_back();
+        strangers.serve(ready);
+        refusals.flushDue();
+        // A few at a time, the strangers read in between: a client that sent
+        // its hello is taken in before a flood behind it can turn it away.
+        for (int taken = 0; arriving && taken < 16; ++taken) {
+            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd >= 0) {
+                strangers.arrive(fd, servePeer(fd));
+                continue;
+            }
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            if (errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM) {
+                std::fprintf(stderr, "appmgr-host: accept failed: %s\n", std::strerror(errno));
+                return kExitFailure;
+            }
+            refusals.note("Refused", std::string("cannot take a connection: ") + std::strerror(errno));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            break;
         }
-        ++g_connections;
-        std::thread(serveConnection, fd, token).detach();
     }
 }

@@ -21,15 +21,26 @@
 //
 // Limits: a request payload of at most kMaxServeRequest bytes; a frame that
 // stops for 10 s or is not whole after 60 s closes the connection, as does a
-// connection that presents no token within 10 s or sends nothing for 10 min;
-// at most kMaxServeConnections at once. Each closed or refused connection is
-// logged with its reason. Waits are scaled by KZ_NET_TIMEOUT_SCALE.
+// connection that presents no token within kServeHelloMs or sends nothing
+// for kServeIdleMs. Connections that have not presented the token have
+// kServeStrangers slots of their own, token holders kMaxServeConnections
+// (host/ServeStrangers.h and host/ServeHolders.h say who makes room for
+// whom). A refused or closed connection gets a reason (a Status frame with
+// status 0, then an End frame with flush code 1) before the host closes it,
+// and what it still sends is read and dropped for a moment, so that answers
+// already sent are not lost.
+// Refusals are logged counted, one line per reason and interval
+// (host/ServeRefusals.h). Waits are scaled by KZ_NET_TIMEOUT_SCALE.
 
 #include <cstdint>
 
 constexpr unsigned int kServeHello = 3;
 constexpr uint32_t kMaxServeRequest = 4u << 20;
 constexpr int kMaxServeConnections = 64;
+constexpr int kServeStrangers = 256;
+constexpr int kServeHelloMs = 2 * 1000;
+constexpr int kServeIdleMs = 60 * 1000;
+constexpr int kServeRefusalIntervalMs = 10 * 1000;
 
 // argv holds the options after "serve"; returns the exit code.
 int runServe(int argc, char** argv);

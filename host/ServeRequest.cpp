@@ -6,6 +6,8 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/net/sendResponse.h"
 
+#include <sys/socket.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -69,9 +71,31 @@ void finishServeAnswer(const CYulSocket& socket, const FrameHeader& frame, uint3
     writeFrame(socket, done, nullptr, 0);
 }
 
+std::string refusalFrames(uint64_t requestValue, const std::string& reason) {
+    FrameHeader status;
+    status.kind = FrameKind::Status;
+    status.requestValue = requestValue;
+    status.payloadLength = static_cast<uint32_t>(4 + reason.size());
+    FrameHeader done;
+    done.kind = FrameKind::End;
+    done.requestValue = requestValue;
+    done.flushCode = 1;
+    std::string frames(2 * FrameHeader::kSize + 4 + reason.size(), '\0');
+    auto* out = reinterpret_cast<unsigned char*>(frames.data());
+    encodeFrameHeader(status, out);
+    reason.copy(frames.data() + FrameHeader::kSize + 4, reason.size());
+    encodeFrameHeader(done, out + FrameHeader::kSize + 4 + reason.size());
+    return frames;
+}
+
+void refuseWithoutWaiting(int fd, const std::string& reason) {
+    const std::string frames = refusalFrames(0, reason);
+    (void)::send(fd, frames.data(), frames.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
 void refuseServeRequest(const CYulSocket& socket, const FrameHeader& frame, const std::string& reason) {
-    sendResponse(static_cast<long long>(frame.requestValue), &socket, 0, reason.c_str(), nullptr);
-    finishServeAnswer(socket, frame, 1);
+    const std::string frames = refusalFrames(frame.requestValue, reason);
+    socket.sendAll(frames.data(), frames.size());
 }
 
 void answerServeRequest(const CYulSocket& socket, const FrameHeader& frame, const std::string& payload) {

@@ -39,5 +39,10 @@ void answerServeRequest(const CYulSocket& socket, const FrameHeader& frame, cons
 // Answers `frame` with a Status frame (status 0, `reason`) and the End frame
 // of a refusal.
 void refuseServeRequest(const CYulSocket& socket, const FrameHeader& frame, const std::string& reason);
+// The bytes of those two frames.
+std::string refusalFrames(uint64_t requestValue, const std::string& reason);
+// Sends them (request value 0) on `fd` only as far as its buffer takes them
+// now: for a connection that is being turned away from another thread.
+void refuseWithoutWaiting(int fd, const std::string& reason);
 // The End frame closing every answer: `code` 0 handled, 1 refused.
 void finishServeAnswer(const CYulSocket& socket, const FrameHeader& frame, uint32_t code);

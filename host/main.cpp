@@ -12,8 +12,6 @@
 
 #include <sys/stat.h>
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,7 +34,7 @@ const char* kUsage =
     "  serve [--listen 127.0.0.1:PORT] [--db PATH]\n"
     "                               answer framed requests from other processes (host/Serve.h);\n"
     "                               a client presents the token the host writes to PATH.token\n"
-    "options:\n"
+    "options (numbers are decimal digits, read in base 10: 010 is 10):\n"
     "  --db PATH                    the server database (default $KZ_DB_PATH, else var/halvorn.db)\n"
     "  --user ID                    calling user id (default 1, the administrator)\n"
     "  --user-name NAME             calling user name (default admin)\n"
@@ -73,15 +71,18 @@ struct Options {
     std::exit(code);
 }
 
-// A decimal (or 0x hexadecimal) number that fits T: no sign, no spaces, no
-// trailing characters.
+// A number of decimal digits only, read in base 10 (010 is 10), that fits T.
 template <typename T>
 T number(const char* option, const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text.c_str(), &end, 0);
-    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || *end || errno ||
-        value > std::numeric_limits<T>::max())
+    constexpr unsigned long long kLargest = std::numeric_limits<T>::max();
+    unsigned long long value = 0;
+    bool fits = !text.empty();
+    for (char c : text) {
+        const unsigned long long digit = static_cast<unsigned char>(c) - '0';
+        fits = fits && digit <= 9 && value <= (kLargest - digit) / 10;
+        if (fits) value = value * 10 + digit;
+    }
+    if (!fits)
         fail(std::string(option) + " needs a number from 0 to " + std::to_string(std::numeric_limits<T>::max()) +
              ", not '" + text + "'");
     return static_cast<T>(value);

@@ -6,9 +6,11 @@
 
 presents the token the host wrote beside the database (PATH.token; PATH is
 --db, else $KZ_DB_PATH, else var/halvorn.db), sends the request as user ID
-(default 1) and prints every frame of the answer as it arrives.
+(default 1) and prints every frame of the answer as it arrives. Numbers are
+decimal digits only, read in base 10 (010 is 10), and must fit their field.
 """
 import os
+import re
 import socket
 import struct
 import sys
@@ -86,21 +88,32 @@ def describe(kind, mtype, flush, payload):
     return "end of the answer (%s)" % ("handled" if flush == 0 else "refused")
 
 
+def number(name, text, largest):
+    """`text` as a number of at most `largest`: ASCII decimal digits only, else the usage error (exit 2)."""
+    if not re.fullmatch(r"[0-9]+", text, re.ASCII) or int(text) > largest:
+        print("serve_client.py: %s needs a number from 0 to %d, not %r" % (name, largest, text), file=sys.stderr)
+        sys.exit(2)
+    return int(text)
+
+
 def main(argv):
     db, user = os.environ.get("KZ_DB_PATH") or "var/halvorn.db", 1
     while argv and argv[0] in ("--db", "--user") and len(argv) > 1:
         if argv[0] == "--db":
             db = argv[1]
         else:
-            user = int(argv[1])
+            user = number("--user", argv[1], 0xFFFFFFFF)
         argv = argv[2:]
     if len(argv) < 3 or argv[1] not in ("xml", "legacy") or (argv[1] == "legacy" and len(argv) != 5):
-        sys.exit(__doc__)
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    port = number("PORT", argv[0], 65535)
     if argv[1] == "xml":
         message = request(XML, argv[2], sys.stdin.buffer.read(), user=user)
     else:
-        message = request(LEGACY, argv[2], struct.pack("<II", int(argv[3]), int(argv[4])), user=user)
-    with connect(int(argv[0]), read_token(db)) as sock:
+        words = [number(name, text, 0xFFFFFFFF) for name, text in zip(("FIRST_WORD", "ITEM_COUNT"), argv[3:5])]
+        message = request(LEGACY, argv[2], struct.pack("<II", *words), user=user)
+    with connect(port, read_token(db)) as sock:
         sock.sendall(message)
         refused = False
         for kind, mtype, _, flush, payload in frames(sock):

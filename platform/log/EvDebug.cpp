@@ -1,5 +1,7 @@
 #include "platform/log/EvDebug.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -7,8 +9,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -24,14 +28,28 @@ struct LogState {
     FILE* file = nullptr;
     bool opened = false;
     std::vector<EvLogLine>* capture = nullptr;
+    EvLogRotation rotation;
+    unsigned long long size = 0;  // of the open file
 
     LogState() {
         const char* envPath = std::getenv("KZ_LOG_PATH");
         path = envPath && *envPath ? envPath : "log/EvAppMgr.log";
-        if (const char* envLevel = std::getenv("KZ_LOG_LEVEL")) level = std::atoi(envLevel);
+        int envLevel = level;
+        setting("KZ_LOG_LEVEL", envLevel);
+        level = envLevel;
+        setting("KZ_LOG_MAX_BYTES", rotation.maxBytes);
+        setting("KZ_LOG_KEEP", rotation.keep);
     }
     ~LogState() {
         if (file) std::fclose(file);
+    }
+    // A setting of plain decimal digits that fits T; anything else keeps the default.
+    template <typename T>
+    static void setting(const char* name, T& value) {
+        const char* text = std::getenv(name);
+        if (!text || !*text || std::strspn(text, "0123456789") != std::strlen(text) || std::strlen(text) > 18) return;
+        const unsigned long long read = std::strtoull(text, nullptr, 10);
+        if (read <= static_cast<unsigned long long>(std::numeric_limits<T>::max())) value = static_cast<T>(read);
     }
     FILE* out() {
         if (!opened) {
@@ -39,10 +57,30 @@ struct LogState {
             std::error_code ignored;
             auto parent = std::filesystem::path(path).parent_path();
             if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-            file = std::fopen(path.c_str(), "a");
+            // The log holds request texts: for this user only, whatever the umask.
+            const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+            file = fd < 0 ? nullptr : ::fdopen(fd, "a");
+            if (!file && fd >= 0) ::close(fd);
+            struct stat info {};
+            size = file && ::fstat(fd, &info) == 0 ? static_cast<unsigned long long>(info.st_size) : 0;
             if (file) std::setvbuf(file, nullptr, _IOFBF, kBufferSize);
         }
         return file;
+    }
+    // Past its size the file becomes PATH.1, PATH.1 becomes PATH.2 and so on;
+    // the oldest beyond `keep` goes.
+    void rotateWhenFull() {
+        if (rotation.maxBytes == 0 || size < rotation.maxBytes) return;
+        std::fclose(file);
+        file = nullptr;
+        opened = false;
+        if (rotation.keep == 0) {
+            ::unlink(path.c_str());
+            return;
+        }
+        for (unsigned int n = rotation.keep; n > 1; --n)
+            std::rename((path + "." + std::to_string(n - 1)).c_str(), (path + "." + std::to_string(n)).c_str());
+        std::rename(path.c_str(), (path + ".1").c_str());
     }
 };
 
@@ -86,9 +124,12 @@ void write(int level, const char* tag, const char* format, va_list args) {
     localtime_r(&now.tv_sec, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%m/%d %H:%M:%S", &local);
-    std::fprintf(f, "%s.%03ld %d %ld %d %s %s\n", stamp, static_cast<long>(now.tv_usec / 1000),
-                 static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag, text.c_str());
+    const int written =
+        std::fprintf(f, "%s.%03ld %d %ld %d %s %s\n", stamp, static_cast<long>(now.tv_usec / 1000),
+                     static_cast<int>(getpid()), static_cast<long>(syscall(SYS_gettid)), level, tag, text.c_str());
+    if (written > 0) s.size += static_cast<unsigned long long>(written);
     if (level == 1) std::fflush(f);
+    s.rotateWhenFull();
 }
 
 }  // namespace
@@ -113,6 +154,18 @@ void EvDebug::configure(const std::string& path, int level) {
     s.opened = false;
     s.path = path;
     s.level = level;
+}
+
+void EvDebug::setRotation(const EvLogRotation& rotation) {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.rotation = rotation;
+}
+
+EvLogRotation EvDebug::rotation() {
+    LogState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.rotation;
 }
 
 void EvDebug::flush() {

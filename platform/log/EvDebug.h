@@ -8,6 +8,15 @@
 
 #define EV_PRINTF_LIKE(fmt, args) __attribute__((format(printf, fmt, args)))
 
+// When the log file has grown to maxBytes it becomes PATH.1 (PATH.1 becomes
+// PATH.2 and so on, up to PATH.keep; keep 0: the file is dropped) and a new
+// file begins. maxBytes 0: the log never rotates. Defaults come from the
+// environment: KZ_LOG_MAX_BYTES (16 MiB) and KZ_LOG_KEEP (5).
+struct EvLogRotation {
+    unsigned long long maxBytes = 16ull << 20;
+    unsigned int keep = 5;
+};
+
 class EvDebug {
 public:
     // Error lines are level 1; Debug lines carry no level and are always written.
@@ -20,8 +29,11 @@ public:
     static void debugLvl(const char* tag, int level, const char* format, ...) EV_PRINTF_LIKE(3, 4);
 
     // Log file and the highest level written to it. Defaults come from the
-    // environment: KZ_LOG_PATH (log/EvAppMgr.log) and KZ_LOG_LEVEL (1).
+    // environment: KZ_LOG_PATH (log/EvAppMgr.log) and KZ_LOG_LEVEL (1). The
+    // file is created with mode 0600.
     static void configure(const std::string& path, int level);
+    static void setRotation(const EvLogRotation& rotation);
+    static EvLogRotation rotation();
     static int level();
     // Writes out the lines still buffered. Error lines are written at once;
     // the request frames flush when a request ends.

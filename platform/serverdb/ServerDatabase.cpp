@@ -4,9 +4,10 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/SqlDialect.h"
-#include "platform/serverdb/ServerDbSourceDir.h"
+#include "platform/serverdb/ServerDbTexts.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -14,9 +15,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,25 +31,41 @@ struct SchemaPart {
     std::string sql;
 };
 
-// The generated tables, then every schema file in file-name order.
-std::vector<SchemaPart> schemaParts() {
-    std::vector<SchemaPart> parts{{"generated tables", kGeneratedSchema}};
+// The generated tables, then every schema file in file-name order: the
+// compiled-in files, or those of the definitions folder. False with `error`
+// when the folder or one of its files cannot be read.
+bool schemaParts(std::vector<SchemaPart>& parts, std::string* error) {
+    parts = {{"generated tables", kGeneratedSchema}};
+    const std::string dir = ServerDatabase::definitionsDir();
+    if (dir.empty()) {
+        for (const ServerDbText& file : embeddedSchemaFiles())
+            parts.push_back({std::string(file.name), std::string(file.text)});
+        return true;
+    }
+    const fs::path folder = fs::path(dir) / "schema";
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema", ec))
-        if (entry.path().extension() == ".sql") files.push_back(entry.path());
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+        if (entry->path().extension() == ".sql") files.push_back(entry->path());
+    if (ec || files.empty()) {
+        *error = "cannot read the schema in " + folder.string() + ": " + (ec ? ec.message() : "it holds no .sql file");
+        return false;
+    }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        parts.push_back({file.filename().string(), text.str()});
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.is_open() || in.bad()) {
+            *error = "cannot read the schema file " + file.string();
+            return false;
+        }
+        parts.push_back({file.filename().string(), std::move(text)});
     }
-    return parts;
+    return true;
 }
 
-// FNV-1a over the schema text, kept positive and non-zero.
+// FNV-1a over the schema text, kept positive and non-zero (codegen/sqlgen
+// computes the same for the compiled-in schema).
 int32_t digest(const std::vector<SchemaPart>& parts) {
     uint32_t hash = 2166136261u;
     for (const SchemaPart& part : parts)
@@ -57,8 +74,23 @@ int32_t digest(const std::vector<SchemaPart>& parts) {
     return static_cast<int32_t>((hash & 0x7FFFFFFF) | 1);
 }
 
+// The version of the schema this process applies, 0 with `error` when it cannot be read.
+int32_t carriedVersion(std::string* error) {
+    const std::string dir = ServerDatabase::definitionsDir();
+    if (dir.empty()) return embeddedSchemaVersion();
+    static std::mutex mutex;
+    static std::map<std::string, int32_t> versions;  // by definitions folder
+    std::lock_guard<std::mutex> lock(mutex);
+    auto known = versions.find(dir);
+    if (known != versions.end()) return known->second;
+    std::vector<SchemaPart> parts;
+    if (!schemaParts(parts, error)) return 0;
+    return versions[dir] = digest(parts);
+}
+
 int applySchema(DbConnection& connection, std::string* error) {
-    const std::vector<SchemaPart> parts = schemaParts();
+    std::vector<SchemaPart> parts;
+    if (!schemaParts(parts, error)) return -1;
     if (connection.execScript("BEGIN") != 0) return *error = connection.errorText(), -1;
     auto run = [&](const std::string& sql, const std::string& origin) {
         if (connection.execScript(sql) == 0) return true;
@@ -105,10 +137,12 @@ Stamp readStamp(const std::string& path, std::string* error) {
                  " to recreate it (it keeps this file as " + path + ".broken)";
         return Stamp::Unstamped;
     }
-    if (version != ServerDatabase::schemaVersion()) {
+    const int32_t needed = carriedVersion(error);
+    if (needed == 0) return Stamp::Unreadable;
+    if (version != needed) {
         *error = "the server database " + path + " has schema version " + std::to_string(version) +
-                 ", this build needs " + std::to_string(ServerDatabase::schemaVersion()) + "; move it away and run " +
-                 init + " to create a new one";
+                 ", this build needs " + std::to_string(needed) + "; move it away and run " + init +
+                 " to create a new one";
         return Stamp::OtherVersion;
     }
     return Stamp::Ready;
@@ -123,6 +157,24 @@ void removeDatabaseFiles(const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) ::unlink((path + suffix).c_str());
 }
 
+// Removes what a creation of `path` cut short left: PATH.init.PID files (and
+// their journals) whose process is gone.
+void removeStaleBuilds(const std::string& path) {
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + ".init.";
+    std::vector<std::string> gone;
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        const std::string name = entry->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string pid = name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+        if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (::kill(std::stoi(pid), 0) != 0 && errno == ESRCH) gone.push_back((folder / (prefix + pid)).string());
+    }
+    for (const std::string& build : gone) removeDatabaseFiles(build);
+}
+
 }  // namespace
 
 std::string ServerDatabase::defaultPath() {
@@ -132,16 +184,12 @@ std::string ServerDatabase::defaultPath() {
 
 std::string ServerDatabase::definitionsDir() {
     const char* dir = std::getenv("KZ_SERVERDB_DIR");
-    return dir && *dir ? dir : serverDbSourceDir();
+    return dir && *dir ? dir : "";
 }
 
 int32_t ServerDatabase::schemaVersion() {
-    static std::mutex mutex;
-    static std::map<std::string, int32_t> versions;  // by definitions folder
-    std::lock_guard<std::mutex> lock(mutex);
-    auto [at, added] = versions.emplace(definitionsDir(), 0);
-    if (added) at->second = digest(schemaParts());
-    return at->second;
+    std::string ignored;
+    return carriedVersion(&ignored);
 }
 
 int ServerDatabase::create(const std::string& path, std::string* error) {
@@ -153,6 +201,7 @@ int ServerDatabase::create(const std::string& path, std::string* error) {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     const std::string building = path + ".init." + std::to_string(::getpid());
+    removeStaleBuilds(path);
     removeDatabaseFiles(building);
     const int fd = ::open(building.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -3,23 +3,27 @@
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedureBodies.h"
 #include "platform/serverdb/ServerDatabase.h"
+#include "platform/serverdb/ServerDbTexts.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <string_view>
 
 namespace {
 
 struct Registry {
     std::mutex mutex;
     std::map<std::string, ServerProcedures::Native> natives;
-    std::map<std::string, std::vector<std::string>> files;  // split statements, by folder and lower-case name
+    std::map<std::string, std::vector<std::string>>
+        files;  // split statements, by folder ("" compiled in) and lower-case name
 };
 
 Registry& registry() {
@@ -32,25 +36,50 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The statements of procedures/<name>.sql, or false when there is no such file.
-bool loadFile(const std::string& name, std::vector<std::string>* statements) {
-    namespace fs = std::filesystem;
-    fs::path folder = fs::path(ServerDatabase::definitionsDir()) / "procedures";
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.path().extension() != ".sql" || lower(entry.path().stem().string()) != lower(name)) continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string body = text.str(), current;
-        for (char c : body) {
-            current += c;
-            if (c == ';' && sqlite3_complete(current.c_str())) {
-                statements->push_back(current);
-                current.clear();
-            }
+// A body's text split into statements, as the connection runs them.
+std::vector<std::string> splitStatements(std::string_view body) {
+    std::vector<std::string> statements;
+    std::string current;
+    for (char c : body) {
+        current += c;
+        if (c == ';' && sqlite3_complete(current.c_str())) {
+            statements.push_back(current);
+            current.clear();
         }
-        if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements->push_back(current);
+    }
+    if (current.find_first_not_of(" \t\r\n") != std::string::npos) statements.push_back(current);
+    return statements;
+}
+
+// The compiled-in body of `name` (lower case), or null.
+const ServerDbText* embeddedBody(const std::string& name) {
+    static const std::map<std::string, const ServerDbText*> byName = [] {
+        std::map<std::string, const ServerDbText*> bodies;
+        for (const ServerDbText& body : embeddedProcedures()) bodies[lower(std::string(body.name))] = &body;
+        return bodies;
+    }();
+    auto found = byName.find(name);
+    return found == byName.end() ? nullptr : found->second;
+}
+
+// The statements of the body named `name` (lower case): compiled in, or
+// procedures/<name>.sql of the definitions folder when one is set. False
+// when there is no such body.
+bool loadBody(const std::string& name, std::vector<std::string>* statements) {
+    const std::string dir = ServerDatabase::definitionsDir();
+    if (dir.empty()) {
+        const ServerDbText* body = embeddedBody(name);
+        if (body) *statements = splitStatements(body->text);
+        return body != nullptr;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator entry(fs::path(dir) / "procedures", ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        if (entry->path().extension() != ".sql" || lower(entry->path().stem().string()) != name) continue;
+        std::ifstream in(entry->path(), std::ios::binary);
+        *statements =
+            splitStatements(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
         return true;
     }
     return false;
@@ -79,6 +108,21 @@ int runStatements(DbConnection& connection, const std::vector<std::string>& stat
         if (returnsRows) *rows = std::move(statementRows);
     }
     return 0;
+}
+
+// A native body that throws (fewer arguments than it reads, a text that is no
+// number) fails the call instead of the process; a savepoint it left open as
+// the connection's only transaction is rolled back.
+int runNative(const ServerProcedures::Native& native, ProcedureCall& call, DbConnection& connection,
+              const std::string& name, std::string* error) {
+    const bool outsideTransaction = sqlite3_get_autocommit(connection.handle()) != 0;
+    try {
+        return native(call, error);
+    } catch (const std::exception&) {
+        if (outsideTransaction && sqlite3_get_autocommit(connection.handle()) == 0) connection.execute("ROLLBACK", {});
+        *error = "procedure " + name + " was called with arguments it cannot take";
+        return -1;
+    }
 }
 
 }  // namespace
@@ -128,6 +172,14 @@ void ServerProcedures::registerNative(const std::string& name, Native body) {
     r.natives[lower(name)] = std::move(body);
 }
 
+std::vector<std::string> ServerProcedures::nativeNames() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    std::vector<std::string> names;
+    for (const auto& native : r.natives) names.push_back(native.first);
+    return names;
+}
+
 int ServerProcedures::run(DbConnection& connection, const std::string& name, const std::vector<DbValue>& args,
                           std::unique_ptr<DbResult>* result, std::string* error) {
     Registry& r = registry();
@@ -144,7 +196,7 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
         } else {
             std::string fileKey = ServerDatabase::definitionsDir() + "/" + key;
             auto f = r.files.find(fileKey);
-            if (f == r.files.end() && loadFile(name, &statements)) f = r.files.emplace(fileKey, statements).first;
+            if (f == r.files.end() && loadBody(key, &statements)) f = r.files.emplace(fileKey, statements).first;
             if (f != r.files.end()) {
                 statements = f->second;
                 found = true;
@@ -159,7 +211,7 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     int status = 0;
     if (native) {
         ProcedureCall call(connection, args);
-        status = native(call, error);
+        status = runNative(native, call, connection, name, error);
         if (status == 0)
             rows = std::move(call.result);
         else if (error->empty())

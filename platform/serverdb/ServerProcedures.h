@@ -45,6 +45,8 @@ public:
     // 0 on success; else a non-zero code with `error` set into the call.
     using Native = std::function<int(ProcedureCall& call, std::string* error)>;
     static void registerNative(const std::string& name, Native body);
+    // The names of the native bodies (lower case), in order.
+    static std::vector<std::string> nativeNames();
 
     // Runs the body of `name`; on success `result` holds its rows. A name
     // without a body fails with -1 and "procedure NAME is not defined in this database".

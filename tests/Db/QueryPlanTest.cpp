@@ -5,15 +5,12 @@
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
-#include "platform/serverdb/ServerDatabase.h"
+#include "platform/serverdb/ServerDbTexts.h"
 
 #include <sqlite3.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace query_plan_test {
 
@@ -94,13 +91,9 @@ TEST_F(QueryPlan, TheBrowseRoadScansNoTableOncePerRow) {
 
 TEST_F(QueryPlan, ProcedureBodiesScanNoTableOncePerRow) {
     stopTracing();
-    const auto dir = std::filesystem::path(ServerDatabase::definitionsDir()) / "procedures";
     size_t bodies = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string body = text.str();
+    for (const ServerDbText& entry : embeddedProcedures()) {
+        const std::string body(entry.text);
         ++bodies;
         // One statement at a time, as the body runs them.
         const char* rest = body.c_str();
@@ -115,7 +108,7 @@ TEST_F(QueryPlan, ProcedureBodiesScanNoTableOncePerRow) {
             sqlite3_finalize(stmt);
             if (!sql.empty())
                 for (const std::string& scan : scansInCorrelatedSubqueries(db, sql))
-                    ADD_FAILURE() << entry.path().filename().string() << ": " << scan << "\n  in: " << sql;
+                    ADD_FAILURE() << entry.name << ": " << scan << "\n  in: " << sql;
             if (tail == rest) break;
             rest = tail;
         }

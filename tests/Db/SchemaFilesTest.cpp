@@ -3,14 +3,12 @@
 // skipped without a word and its columns silently lost.
 
 #include "Db/GeneratedSchema.h"
-#include "platform/serverdb/ServerDatabase.h"
+#include "platform/serverdb/ServerDbTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -44,18 +42,12 @@ std::set<std::string> createdTables(const std::string& script) {
 TEST(SchemaFiles, CreateNoTableThatADefinitionGenerates) {
     const std::set<std::string> generated = createdTables(kGeneratedSchema);
     ASSERT_TRUE(generated.count("qzglobalparam"));
-    namespace fs = std::filesystem;
     std::map<std::string, std::string> offenders;  // table -> schema file
     size_t files = 0;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(ServerDatabase::definitionsDir()) / "schema")) {
-        if (entry.path().extension() != ".sql") continue;
+    for (const ServerDbText& file : embeddedSchemaFiles()) {
         ++files;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        for (const std::string& table : createdTables(text.str()))
-            if (generated.count(table)) offenders[table] = entry.path().filename().string();
+        for (const std::string& table : createdTables(std::string(file.text)))
+            if (generated.count(table)) offenders[table] = file.name;
     }
     EXPECT_GT(files, 0u);
     for (const auto& [table, file] : offenders)

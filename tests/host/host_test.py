@@ -66,6 +66,23 @@ def set_up(host, tmp):
     run = host("xml", "onMsgGetSpareGroupList", "--db", os.path.join(half + ".broken", "x.db"), stdin=XML)
     check(run.returncode == 3, "a database that cannot be made exits 3: " + run.stderr)
 
+    # Schema that cannot be read: no database at all, and a clear text.
+    unread = os.path.join(tmp, "unread.db")
+    run = subprocess.run([host.binary, "init", "--db", unread], capture_output=True, text=True, timeout=60,
+                         env=dict(host.env, KZ_SERVERDB_DIR=os.path.join(tmp, "no-such-folder")))
+    check(run.returncode == 3 and "cannot read the schema in" in run.stderr and "no-such-folder" in run.stderr,
+          "init without its schema exits 3 naming what is missing: " + run.stderr)
+    check(not [f for f in os.listdir(tmp) if f.startswith("unread.db")], "... and leaves nothing behind")
+
+    # What a killed init left: removed by the next init once its process is gone.
+    dead = subprocess.Popen(["true"])
+    dead.wait()
+    stale = "%s.init.%d" % (unread, dead.pid)
+    with open(stale, "wb") as f:
+        f.write(b"\0" * 4096)
+    check(host("init", "--db", unread).returncode == 0 and not os.path.exists(stale),
+          "a stale %s is removed by the next init" % os.path.basename(stale))
+
 
 def exit_codes(host, tmp):
     db = os.path.join(tmp, "codes.db")
@@ -87,10 +104,12 @@ def exit_codes(host, tmp):
         (["legacy", "onMsgGetHalvorns", "--session", "9", "--record", "0,0,0"], "", 4, "browser session 9 is closed"),
         (["xml", "onMsgNoSuchRequest"], "", 2, "no request handler named"),
         (["frobnicate"], "", 2, "unknown command"),
+        (["xml", "onMsgGetSpareGroupList", "--user", "010", "--locale", "0000000000000000000000001"], XML, 0, ""),
     ]
     for option, value in (("--user", "4294967297"), ("--user", "-4294967295"), ("--user", "-1"), ("--user", "7x"),
                           ("--user", " 7"), ("--user", "+7"), ("--user", ""), ("--locale", "65536"),
-                          ("--session", "99999999999999999999"), ("--record", "1,-2"), ("--item-u32", "5=4294967296")):
+                          ("--session", "99999999999999999999"), ("--record", "1,-2"), ("--item-u32", "5=4294967296"),
+                          ("--user", "0x10"), ("--user", "1e3"), ("--user", "\u0667"), ("--locale", "00000065536")):
         cases.append((["xml", "onMsgGetSpareGroupList", option, value], XML, 2, option + " needs a number"))
     for args, stdin, code, text in cases:
         run = host(*args, "--db", db, stdin=stdin)

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """appmgr-host serve: who may come in, what it refuses, and that it cannot be starved."""
 import os
+import re
+import shutil
 import socket
 import sqlite3
 import stat
@@ -12,11 +14,14 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+CLIENT = os.path.join(sys.path[0], "serve_client.py")
 from serve_client import (END, HEADER, HELLO, MAGIC, STATUS, connect, frame, frames, hello,  # noqa: E402
                           read_token, request)
 
 REQUEST_VALUE = (3 << 48) | 42
 SCALE = 0.1                      # KZ_NET_TIMEOUT_SCALE: waits of 10 s become 1 s, 60 s become 6 s
+INTERVAL = 10 * SCALE            # refusals are logged once per interval
+STRANGERS = 256                  # kServeStrangers
 MAX_REQUEST = 4 << 20            # kMaxServeRequest
 XML = b'<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
 
@@ -147,18 +152,123 @@ def starvation(port, token, pid, log):
     for sock in drips:
         sock.close()
 
-    # At most 64 connections at once; one more is closed at once.
+    # 64 idle token holders fill the slots; a new client takes the slot of the one longest without a request.
     idle = [connect(port, token) for _ in range(64)]
-    extra = socket.create_connection(("127.0.0.1", port), timeout=5)
-    check(closed_by_host(extra, 0.5), "a connection beyond the bound is closed at once")
-    for sock in idle + [extra]:
+    with connect(port, token, timeout=5) as sock:
+        check(ask(sock, 1, "onMsgGetSpareGroupList", XML)[0][0] == STATUS, "a new client is answered")
+    for sock in idle:
         sock.close()
 
     with open(log) as f:
         text = f.read()
     for line in ("a frame larger than the host accepts", "a frame not finished in time",
-                 "did not present the host's token", "64 connections are open already"):
+                 "must first present the host's token", "its slot went to a new connection"):
         check(line in text, "the log says: " + line)
+
+
+def strangers(port, token):
+    # More connections than the strangers' pool holds, none presenting the token, do not keep a client out.
+    idle = [socket.create_connection(("127.0.0.1", port), timeout=5) for _ in range(STRANGERS + 64)]
+    with connect(port, token, timeout=5) as sock:
+        check(ask(sock, 1, "onMsgGetSpareGroupList", XML)[0][0] == STATUS, "a client is answered among strangers")
+    told = 0
+    for sock in idle:
+        try:
+            told += b"too many connections are waiting" in list(frames(sock))[0][4]
+        except (ConnectionError, socket.timeout):
+            pass
+        sock.close()
+    check(told > 0, "strangers turned away are told why")
+
+    # A stranger that reconnects whenever it can leaves real clients answered.
+    stop, held = threading.Event(), []
+
+    def reconnect():
+        while not stop.is_set():
+            try:
+                held.append(socket.create_connection(("127.0.0.1", port), timeout=5))
+            except OSError:
+                pass
+            if len(held) > STRANGERS // 2:
+                held.pop(0).close()
+
+    flood = [threading.Thread(target=reconnect) for _ in range(2)]
+    for thread in flood:
+        thread.start()
+    try:
+        for _ in range(20):
+            with connect(port, token, timeout=5) as sock:
+                check(ask(sock, 1, "onMsgGetSpareGroupList", XML)[0][0] == STATUS, "answered during the flood")
+    finally:
+        stop.set()
+        for thread in flood:
+            thread.join()
+        for sock in held:
+            sock.close()
+
+
+FLOOD = """
+import socket, sys
+held = [socket.create_connection(("127.0.0.1", int(sys.argv[1]))) for _ in range(int(sys.argv[2]))]
+print("ready", flush=True)
+sys.stdin.read()
+"""
+
+
+def other_users_flood(host, env, tmp):
+    """Strangers of another local user turn away their own connections, not the waiting one of this user."""
+    python = shutil.which("python3", path="/usr/bin:/bin")  # one that another user may run
+    if os.geteuid() != 0 or not shutil.which("su") or not python:
+        print("another user's flood: skipped (needs root, su and /usr/bin/python3 to run a client as nobody)")
+        return
+    db = os.path.join(tmp, "flood.db")
+    server = subprocess.Popen([host, "serve", "--db", db], env=dict(env, KZ_NET_TIMEOUT_SCALE="1"),
+                              stdout=subprocess.PIPE, text=True)
+    flood = None
+    try:
+        port = int(server.stdout.readline().rsplit(":", 1)[1])
+        waiting = socket.create_connection(("127.0.0.1", port), timeout=10)
+        flood = subprocess.Popen(["su", "nobody", "-s", "/bin/sh", "-c", 'exec "$0" -c "$1" "$2" "$3"',
+                                  python, FLOOD, str(port), str(STRANGERS + 16)],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        check(flood.stdout.readline().strip() == "ready", "the flood is in")
+        time.sleep(0.5)  # the host takes them all in, turning away as the pool fills
+        waiting.sendall(hello(read_token(db)))
+        answer = list(frames(waiting))
+        check(answer[-1][3] == 0, "the waiting client presents its token after another user's flood: %s" % answer)
+        waiting.close()
+    finally:
+        if flood:
+            flood.stdin.close()  # the flood ends when its input does
+            flood.wait()
+        server.kill()
+        server.wait()
+
+
+def trailing_bytes(port, token):
+    # Bytes after a whole request: the answer comes, then the refusal of what follows.
+    with connect(port, token) as sock:
+        sock.sendall(request(1, "onMsgGetSpareGroupList", XML, request_value=REQUEST_VALUE) + b"\xff" * 65536)
+        time.sleep(0.5)
+        answer = list(frames(sock))
+        check(answer[0][0] == STATUS and b"<EVGui_GetSpareGroupListResp" in answer[0][4], "the answer is not lost")
+        check(b"not a frame" in list(frames(sock))[0][4], "what follows is refused with a reason")
+
+
+def counted_refusals(port, log, made):
+    """Refusals for the wrong token: counted, at most one line per interval; `made` were refused before."""
+    began = time.time()
+    for _ in range(40):
+        try:
+            connect(port, "0" * 64).close()
+        except ConnectionRefusedError:
+            pass
+    time.sleep(2 * INTERVAL + 0.5)
+    with open(log) as f:
+        lines = [line for line in f if "must first present the host's token" in line]
+    counts = [int(re.search(r"Refused (\d+) connections? in the last", line).group(1)) for line in lines]
+    check(sum(counts) == made + 40, "every refusal is counted: %s" % counts)
+    check(len(lines) <= (time.time() - began) / INTERVAL + 3, "at most one line per interval: %s" % lines)
 
 
 def main():
@@ -167,6 +277,7 @@ def main():
         db, log = os.path.join(tmp, "db"), os.path.join(tmp, "log")
         env = dict(os.environ, KZ_LOG_PATH=log, KZ_NET_TIMEOUT_SCALE=str(SCALE))
         refused_options(host, env, tmp)
+        other_users_flood(host, env, tmp)
 
         server = subprocess.Popen([host, "serve", "--db", db], env=env, stdout=subprocess.PIPE, text=True)
         try:
@@ -180,7 +291,15 @@ def main():
             check(len(token) == 64, "the token is 64 hex digits")
 
             front_door(port, token)
+            counted_refusals(port, log, 5)
+            trailing_bytes(port, token)
+            strangers(port, token)
             starvation(port, token, server.pid, log)
+            with sqlite3.connect(db) as seed:
+                seed.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (10, 'Ten', 'ten', 1)")
+            run = subprocess.run([sys.executable, CLIENT, "--db", db, "--user", "010", str(port), "xml",
+                                  "onMsgGetSpareGroupList"], input=XML, capture_output=True, timeout=30)
+            check(run.returncode == 0 and b"GetSpareGroupListResp" in run.stdout, "--user 010 is user 10: %s" % run)
             for path in (db, db + "-wal", db + ".token", log):
                 mode = stat.S_IMODE(os.stat(path).st_mode)
                 check(mode == 0o600, "%s has mode 0600, not %o" % (os.path.basename(path), mode))

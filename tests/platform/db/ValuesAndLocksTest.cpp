@@ -1,4 +1,5 @@
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbValue.h"
 #include "platform/db/KZDBDataType.h"
 #include "platform/db/KZDBRowBase.h"
 #include "platform/thread/FXCriticalSection.h"
@@ -10,7 +11,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <thread>
 
 namespace values_and_locks_test {
@@ -43,6 +46,20 @@ TEST(ColumnValues, NullAndCopyFollowTheirRules) {
     big.setString();
     EXPECT_EQ(big.getStr(), "1099511627776");
     EXPECT_EQ(KZDB_string("it's").toString(0), "'it''s'");
+}
+
+// A real read as an integer converts as SQLite does: out of range saturates, NaN is 0.
+TEST(BoundValues, RealsReadAsIntegersStayInRange) {
+    const struct {
+        double real;
+        int64_t integer;
+    } cases[] = {{2.9, 2},
+                 {-2.9, -2},
+                 {3.8e146, std::numeric_limits<int64_t>::max()},
+                 {-1e19, std::numeric_limits<int64_t>::min()},
+                 {std::numeric_limits<double>::infinity(), std::numeric_limits<int64_t>::max()},
+                 {std::nan(""), 0}};
+    for (const auto& c : cases) EXPECT_EQ(DbValue(c.real).asInt64(), c.integer) << c.real;
 }
 
 TEST(ColumnValues, DateTimeNullFlag) {

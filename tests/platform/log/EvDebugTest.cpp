@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -50,6 +54,33 @@ TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     { EvDebugFlushGuard endOfRequest; }
     EXPECT_NE(fileText(path).find("third"), std::string::npos);
     EvDebug::configure("log/EvAppMgr.log", level);
+}
+
+// Past its size the log moves to PATH.1 and so on, keeping as many as asked;
+// every file is created for this user only, whatever the umask.
+TEST(EvDebug, LogRotatesAtItsSizeAndKeepsItsFilesPrivate) {
+    TempDir dir;
+    const std::string path = (dir.path() / "EvAppMgr.log").string();
+    const int level = EvDebug::level();
+    const EvLogRotation rotation = EvDebug::rotation();
+    const mode_t umask = ::umask(022);
+    EvDebug::configure(path, 1);
+    EvDebug::setRotation({2000, 2});
+    const std::string text(100, 'x');
+    for (int i = 0; i < 100; ++i) EvDebug::Error("tag", "line %d %s", i, text.c_str());
+    EvDebug::flush();
+    EvDebug::setRotation(rotation);
+    EvDebug::configure("log/EvAppMgr.log", level);
+    ::umask(umask);
+    for (const std::string& file : {path, path + ".1", path + ".2"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+        EXPECT_LT(info.st_size, 2000 + 200) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".3"));
+    EXPECT_NE(fileText(path).find("line 99 "), std::string::npos);
+    EXPECT_NE(fileText(path + ".1").find(" tag line"), std::string::npos);
 }
 
 }  // namespace ev_debug_test

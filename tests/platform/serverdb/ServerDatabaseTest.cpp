@@ -4,10 +4,13 @@
 #include "platform/db/DbSql.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/serverdb/ServerDatabase.h"
+#include "platform/serverdb/ServerDbTexts.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/ServerDb.h"
 #include "tests/support/TempDir.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 
@@ -108,6 +111,71 @@ TEST_F(OwnDefinitions, NativeBodiesRunInTheCallersTransactionAndCallOtherBodies)
     ASSERT_EQ(tran.rollbackTran(), 0);
     ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0);
     EXPECT_EQ(rows[0][0].asInt64(), 1);
+}
+
+// A body that reads an argument it was not given fails the call, and leaves no
+// transaction open behind it.
+TEST_F(OwnDefinitions, NativeBodyThatThrowsFailsTheCall) {
+    std::string error;
+    ASSERT_EQ(ServerDatabase::create(m_data.file("t.db"), &error), 0) << error;
+    ServerProcedures::registerNative("TestThingThird", [](ProcedureCall& call, std::string*) {
+        return call.allOrNothing([&] {
+            int status = call.execute("INSERT INTO Thing VALUES (9, 'nine')", {});
+            return status ? status : static_cast<int>(call.args().at(2).asInt64());
+        });
+    });
+    std::vector<DbRow> rows;
+    EXPECT_EQ(run("TestThingThird", {1}, &rows, &error), -1);
+    EXPECT_EQ(error, "procedure TestThingThird was called with arguments it cannot take");
+    ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM Thing", {}, &rows, &error), 0) << error;
+    EXPECT_EQ(rows[0][0].asInt64(), 1);
+    DBtran tran;
+    EXPECT_EQ(tran.startTran(), 0);  // no transaction was left open
+    EXPECT_EQ(tran.rollbackTran(), 0);
+}
+
+TEST_F(OwnDefinitions, UnreadableSchemaFailsCreationAndLeavesNothing) {
+    for (const char* folder : {"missing", "empty"}) {
+        std::filesystem::create_directories(m_defs.path() / "empty" / "schema");
+        setenv("KZ_SERVERDB_DIR", (m_defs.path() / folder).c_str(), 1);
+        std::string path = m_data.file(std::string(folder) + ".db"), error;
+        EXPECT_NE(ServerDatabase::init(path, &error), 0) << folder;
+        EXPECT_NE(error.find("cannot read the schema in"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(path)) << folder;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.path()), {}), 0) << folder;
+    }
+}
+
+// What a killed creation left beside the target goes; another creation's files stay.
+TEST_F(OwnDefinitions, CreationRemovesTheFilesOfCreationsWhoseProcessIsGone) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const std::string path = m_data.file("h.db"), gone = path + ".init." + std::to_string(child),
+                      alive = path + ".init." + std::to_string(getppid()), other = m_data.file("other.db.init.1x");
+    for (const std::string& file : {gone, gone + "-journal", alive, other}) writeFile(file, "half a database");
+    std::string error;
+    ASSERT_EQ(ServerDatabase::init(path, &error), 0) << error;
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_FALSE(std::filesystem::exists(gone + "-journal"));
+    EXPECT_TRUE(std::filesystem::exists(alive));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+// The build stamps the version that the same schema read from a folder gets.
+TEST(CompiledInSchema, StampsTheVersionItsFilesHave) {
+    const int32_t compiledIn = ServerDatabase::schemaVersion();
+    TempDir copy;
+    for (const ServerDbText& file : embeddedSchemaFiles())
+        writeFile(copy.path() / "schema" / std::string(file.name), std::string(file.text));
+    setenv("KZ_SERVERDB_DIR", copy.path().c_str(), 1);
+    EXPECT_EQ(ServerDatabase::schemaVersion(), compiledIn);
+    writeFile(copy.path() / "schema" / "zz_more.sql", "CREATE TABLE More (id INTEGER);\n");
+    setenv("KZ_SERVERDB_DIR", (copy.path() / ".").c_str(), 1);  // another folder's cache entry
+    EXPECT_NE(ServerDatabase::schemaVersion(), compiledIn);
+    unsetenv("KZ_SERVERDB_DIR");
+    EXPECT_EQ(ServerDatabase::schemaVersion(), compiledIn);
 }
 
 TEST(ServerDatabasePaths, DefaultComesFromTheEnvironment) {

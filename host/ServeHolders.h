@@ -1,0 +1,42 @@
+#pragma once
+// The slots of the connections of appmgr-host serve that presented the
+// token. When every slot is taken, a newcomer takes the slot of the holder
+// that has gone longest without a request, unless every holder is answering
+// one: then the newcomer is refused (the host is busy, which a holder cannot
+// fake for long: a request is read within 60 s and then answered). So idle
+// holders never keep a new client out. The holder turned away gets a reason
+// frame and its reading is shut down; its thread sees the end and leaves.
+
+#include <chrono>
+#include <map>
+#include <mutex>
+
+class ServeRefusals;
+
+class ServeHolders {
+public:
+    ServeHolders(int slots, ServeRefusals& refusals);
+
+    // False when every slot is answering a request.
+    bool admit(int fd);
+    // Around a request: false when the connection was turned away meanwhile
+    // (the request is not run).
+    bool beginAnswer(int fd);
+    void endAnswer(int fd);
+    bool turnedAway(int fd);
+    // Before the connection's thread closes `fd`.
+    void leave(int fd);
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Slot {
+        Clock::time_point since;  // admission or the end of the last answer
+        bool answering = false;
+        bool away = false;
+    };
+
+    const int m_slots;
+    ServeRefusals& m_refusals;
+    std::mutex m_mutex;
+    std::map<int, Slot> m_holders;  // by descriptor
+};

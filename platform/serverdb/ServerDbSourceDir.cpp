@@ -1,3 +1,0 @@
-#include "platform/serverdb/ServerDbSourceDir.h"
-
-const char* serverDbSourceDir() { return APPMGR_SERVERDB_DIR; }
