@@ -240,17 +240,17 @@ struct InitialPropsList {
 
     int shape(const DbResult& client, DbRow* row, std::string* error) {
         const long long id = client.int64At(kId);
-        values.assign(propertySlots().byName.size(), DbValue());
+        values.assign(propertySlots().byName.size(), nullptr);
         auto own = properties.find(id);
         if (own != properties.end())
-            for (const auto& [slot, value] : own->second) values[slot] = value;
+            for (const auto& [slot, value] : own->second) values[slot] = value.isNull() ? nullptr : &value;
         const std::vector<ListColumn>& columns = listColumns();
         const std::vector<int>& slotOf = propertySlots().ofColumn;
         const bool fresh = row->size() != columns.size();  // the row is reused: constants stay
         row->resize(columns.size());
         for (size_t i = 0; i < columns.size(); ++i) {
             const ListColumn& column = columns[i];
-            const DbValue* value = slotOf[i] < 0 || values[slotOf[i]].isNull() ? nullptr : &values[slotOf[i]];
+            const DbValue* value = slotOf[i] < 0 ? nullptr : values[slotOf[i]];
             DbValue& out = (*row)[i];
             switch (column.kind) {
             case ListColumn::Stored: out = client.valueAt(column.stored); break;
@@ -276,7 +276,7 @@ struct InitialPropsList {
     std::set<long long> servers;
     std::set<std::pair<long long, long long>> off;
     std::unordered_map<long long, std::vector<std::pair<int, DbValue>>> properties;
-    std::vector<DbValue> values;  // of the client being shaped, by slot
+    std::vector<const DbValue*> values;  // of the client being shaped, by slot; null for none
     std::unordered_map<long long, std::string> names;
 };
 
