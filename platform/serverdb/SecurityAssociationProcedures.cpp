@@ -13,6 +13,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -274,27 +275,36 @@ ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](Pr
     const auto& args = call.args();
     App::ClientList list;
     if (list.unserialize(args.at(2).asText()) != 0) return failWith(error, "The client list could not be read");
+    std::vector<int64_t> ids;
     std::string json = "[";
     std::unordered_set<int64_t> seen;
     if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false))
         for (int64_t id : *listed)
-            if (seen.insert(id).second) json += (json.size() > 1 ? "," : "") + std::to_string(id);
+            if (seen.insert(id).second) {
+                json += (ids.empty() ? "" : ",") + std::to_string(id);
+                ids.push_back(id);
+            }
+    std::vector<DbRow> found;
+    if (int rc = call.query("SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
+                            {json + "]"}, &found))
+        return rc;
+    std::unordered_map<long long, DbValue> names;
+    names.reserve(found.size());
+    for (DbRow& row : found) names.emplace(row[0].asInt64(), std::move(row[1]));
     const auto asked = static_cast<uint64_t>(args.at(1).asInt64());
-    auto facts = std::make_shared<EvCallerFacts>(nullptr, args.at(0).asInt64());
-    if (long rc = facts->readAll(error)) return static_cast<int>(rc);
-    return call.stream(
-        "SELECT j.value, COALESCE(c.name, '') FROM json_each(?1) j LEFT JOIN APP_Client c ON c.id = j.value "
-        "ORDER BY j.key",
-        {json + "]"}, [facts, asked](const DbResult& listed, DbRow* row, bool* keep, std::string* error) {
-            uint32_t client = 0;
-            EvCapabilitySet held;
-            if (evEntityId(listed.int64At(0), &client) && client != 0)
-                if (long rc = evCapabilitiesOf(*facts, EvEntityPath::of(0, client), &held, error))
-                    return static_cast<int>(rc);
-            *keep = client == 0 || (held.bits[0] & asked) != asked;
-            if (*keep) *row = {listed.valueAt(0), listed.valueAt(1)};
-            return 0;
-        });
+    EvCallerFacts facts(nullptr, args.at(0).asInt64());
+    if (long rc = facts.readAll(error)) return static_cast<int>(rc);
+    for (int64_t id : ids) {
+        uint32_t client = 0;
+        EvCapabilitySet held;
+        if (evEntityId(id, &client) && client != 0)
+            if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, client), &held, error))
+                return static_cast<int>(rc);
+        if (client != 0 && (held.bits[0] & asked) == asked) continue;
+        auto name = names.find(id);
+        call.result.push_back({DbValue(static_cast<long long>(id)), name == names.end() ? DbValue("") : name->second});
+    }
+    return 0;
 });
 
 // ?1 operation (4: the list), ?2, ?3 user name, ?4 group name, ?5: for the
