@@ -1,9 +1,10 @@
 // The console's client list (onMsgGetClients) over 1,000 and 10,000 seeded
 // clients, for the administrator and for a role user who sees every second
 // client through an entity association, against a raw prepared read of the
-// same rows (each client with its current properties). Reports the time and
+// same rows (every client with its current properties, for both users). Reports the time and
 // the SQL statements per listed client.
 
+#include "bench/SeededClients.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -43,64 +44,42 @@ void countStatements() {
     if (!connection) std::abort();
     sqlite3_trace_v2(
         connection->handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void*, void*, void* x) {
-            // Statements of the layer, not the nested statements of triggers.
-            if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0) ++g_statements;
+        [](unsigned, void*, void* stmt, void* x) {
+            // Statements of the layer (a body's text may open with a comment),
+            // not the "-- TRIGGER" notes of triggers they fire.
+            if (std::strcmp(static_cast<const char*>(x), sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))) == 0)
+                ++g_statements;
             return 0;
         },
         nullptr);
 }
 
-void execute(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    if (dbExecute(nullptr, sql, params, &error) != 0) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error.c_str());
-        std::abort();
-    }
-}
-
 // A database of `clients` clients, each with its properties; the role user
 // has a role on the first client and an entity association on every second.
 const std::string& database(int clients) {
-    static std::map<int, std::string> paths;
-    static int current = 0;
-    std::string& path = paths[clients];
-    std::string error;
-    if (!path.empty()) {
-        if (current != clients && ServerDatabase::open(path, &error) != 0) std::abort();
-        current = clients;
-        countStatements();
-        return path;
-    }
-    auto dir = std::filesystem::temp_directory_path() / ("appmgr-browse-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    path = (dir / ("halvorn-" + std::to_string(clients) + ".db")).string();
-    if (ServerDatabase::create(path, &error) != 0) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-    }
-    execute("BEGIN");
-    execute(
-        "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-        "(10, 'Alice', 'alice', 1)");
-    execute("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
-    execute("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 1)");
-    execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-    execute("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid')");
-    for (int id = 1; id <= clients; ++id) {
-        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
-                {id, "client" + std::to_string(id), "client" + std::to_string(id) + ".lan"});
-        for (const char* name : kProperties)
-            execute("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, ?3)",
+    using seeded_clients::execute;
+    const std::string& path = seeded_clients::sizedDatabase("appmgr-browse", clients, [](int clients) {
+        execute(
+            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1)");
+        execute("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        execute("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 1)");
+        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        execute("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid')");
+        for (int id = 1; id <= clients; ++id) {
+            execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
+                    {id, "client" + std::to_string(id), "client" + std::to_string(id) + ".lan"});
+            for (const char* name : kProperties)
+                execute(
+                    "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, ?3)",
                     {id, name, std::to_string(id % 7)});
-        if (id % 2 == 0)
-            execute(
-                "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
-                "VALUES (10, 5, 2009, ?1)",
-                {id});
-    }
-    execute("COMMIT");
-    current = clients;
+            if (id % 2 == 0)
+                execute(
+                    "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+                    "VALUES (10, 5, 2009, ?1)",
+                    {id});
+        }
+    });
     countStatements();
     return path;
 }

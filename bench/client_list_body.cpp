@@ -1,93 +1,94 @@
-// getclientlistAndInitialProps for 5,000 clients with properties, all 81
-// columns read through the generated class, against one plain prepared
-// SELECT of the clients' stored columns and their current properties,
-// pivoted from one join.
+// The client list bodies read through their generated classes at 1,000,
+// 10,000 and 100,000 clients, for the administrator and for a role user who
+// sees every second client (hiding on), each beside its raw side:
+//  - getclientlistAndInitialProps (81 columns): the statements the body
+//    reads from (the clients' stored columns, for the role user only those
+//    its entity associations name; every current property; the server
+//    platforms; the switched-off activities; every client's name), each one
+//    plain prepared SELECT read to its end;
+//  - getClientNameList: one plain SELECT of the same rows, the "Deleted"
+//    property joined;
+//  - GetClientListForUAConfig (1,000 update agents): the body's own SELECT,
+//    for the role user joined to its associations.
 
+#include "Db/Proc/GetClientListForUAConfig.h"
+#include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
-#include "platform/db/DbSql.h"
-#include "platform/serverdb/ServerDatabase.h"
-
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include "bench/SeededClients.h"
 
 namespace {
 
-constexpr int kClients = 5000;
+using namespace seeded_clients;
 
-const char* const kProperties[] = {"OS Name", "Hardware Name", "Client Priority", "SP Version Info", "Version Info"};
-
-const std::string& databasePath() {
-    static const std::string path = [] {
-        std::string p =
-            (std::filesystem::temp_directory_path() / ("bench_clients_" + std::to_string(::getpid()) + ".db")).string();
-        std::string error;
-        if (ServerDatabase::create(p, &error) != 0) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::abort();
-        }
-        dbExecute(nullptr, "BEGIN", {}, &error);
-        for (int i = 1; i <= kClients; ++i) {
-            dbExecute(nullptr,
-                      "INSERT INTO APP_Client (id, name, net_hostname, clientDescription) VALUES (?1, ?2, ?3, ?4)",
-                      {i, "client" + std::to_string(i), "host" + std::to_string(i) + ".lan", "a client"}, &error);
-            for (const char* name : kProperties)
-                dbExecute(nullptr,
-                          "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
-                          "VALUES (?1, ?2, 1, '50', 0)",
-                          {i, name}, &error);
-        }
-        dbExecute(nullptr, "COMMIT", {}, &error);
-        return p;
-    }();
-    return path;
+void initialProps(benchmark::State& state) {
+    database(static_cast<int>(state.range(0)));
+    readProcedure<GetclientlistAndInitialProps>(state, [&](GetclientlistAndInitialProps& p) {
+        p.setValues(static_cast<int>(userOf(state)), 0, 0, 0, 0, 1, 0, -1);
+    });
 }
 
-void generatedClass(benchmark::State& state) {
-    databasePath();
+void initialPropsRaw(benchmark::State& state) {
+    const std::string& path = database(static_cast<int>(state.range(0)));
+    RawStatement clients(path,
+                         "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
+                         "c.simOperatingSystemId, c.releaseId, c.status, c.specialClientFlags, c.evmgrcPort, "
+                         "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0" +
+                             seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
+    RawStatement properties(path, "SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0");
+    RawStatement platforms(path, "SELECT DISTINCT clientId FROM APP_Platform WHERE platformType = 1");
+    RawStatement activities(path,
+                            "SELECT clientId, activityType FROM APP_ActivityControl WHERE appTypeId = 0 AND "
+                            "instanceId = 0 AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND "
+                            "enabled = 0");
+    RawStatement names(path, "SELECT id, name FROM APP_Client");
+    for (RawStatement* statement : {&clients, &properties, &platforms, &activities, &names}) statement->warmUp();
+    long long rows = 0;
     for (auto _ : state) {
-        GetclientlistAndInitialProps list(nullptr);
-        list.setValues(1, 0, 0, 0, 0, 0, 0, -1);
-        int rows = 0;
-        while (getNextRow(&list, &rows, -1, 0) == 0) benchmark::DoNotOptimize(list.getDataPtr()->r_name[0]);
-        if (rows != kClients) state.SkipWithError("wrong row count");
+        rows = clients.readAll();
+        properties.readAll();
+        platforms.readAll();
+        activities.readAll();
+        names.readAll();
     }
+    reportRows(state, rows);
 }
 
-void plainSelect(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(databasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    // The clients' stored columns and 70 property columns, pivoted from one join.
-    std::string sql =
-        "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
-        "c.simOperatingSystemId, c.releaseId, c.status, c.kzdPort, c.evmgrcPort, c.GUID";
-    for (int i = 0; i < 70; ++i)
-        sql += std::string(", MAX(CASE WHEN p.attrName = '") + kProperties[i % 5] + "' THEN p.attrVal END)";
-    sql +=
-        " FROM APP_Client c LEFT JOIN APP_ClientProp p ON p.componentNameId = c.id AND p.modified = 0 "
-        "WHERE c.id > 0 GROUP BY c.id ORDER BY c.name COLLATE NOCASE, c.id";
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
-    for (auto _ : state) {
-        int rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(statement); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-        }
-        sqlite3_reset(statement);
-        if (rows != kClients) state.SkipWithError("wrong row count");
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+void nameList(benchmark::State& state) {
+    database(static_cast<int>(state.range(0)));
+    readProcedure<GetClientNameList>(
+        state, [&](GetClientNameList& p) { p.setValues(static_cast<int>(userOf(state)), 2, 0, 1, 1, 0, 0, 0, 0); });
+}
+
+void nameListRaw(benchmark::State& state) {
+    readRaw(state,
+            "SELECT c.id, c.name, COALESCE(d.attrVal, 0), 0, c.kzdPort, c.evmgrcPort, c.GUID, "
+            "c.net_hostname, 0, c.displayName FROM APP_Client c LEFT JOIN APP_ClientProp d ON "
+            "d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 WHERE c.id > 0" +
+                seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
+}
+
+void updateAgentClients(benchmark::State& state) {
+    database(static_cast<int>(state.range(0)));
+    readProcedure<GetClientListForUAConfig>(
+        state, [&](GetClientListForUAConfig& p) { p.setValues(state.range(1) ? static_cast<int>(kRoleUser) : 0); });
+}
+
+void updateAgentClientsRaw(benchmark::State& state) {
+    readRaw(
+        state,
+        "SELECT c.id, c.name, COALESCE((SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND "
+        "p.attrName = 'Patch Local Location' AND p.modified = 0 ORDER BY p.id DESC LIMIT 1), ''), "
+        "COALESCE((SELECT u.SWSharePath FROM PatchUpdateAgentInfo u WHERE u.clientId = c.id AND u.isDeleted <> 1 "
+        "ORDER BY u.id LIMIT 1), '') FROM APP_Client c WHERE c.id > 0 AND NOT EXISTS (SELECT 1 FROM APP_ClientProp d "
+        "WHERE d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 AND d.attrVal = '1')" +
+            seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
 }
 
 }  // namespace
 
-BENCHMARK(generatedClass)->Unit(benchmark::kMillisecond);
-BENCHMARK(plainSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(initialProps)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(initialPropsRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(nameList)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(nameListRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(updateAgentClients)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(updateAgentClientsRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);

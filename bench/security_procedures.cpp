@@ -1,128 +1,72 @@
 // sec_getJovObjectsForUserWrapper (the clients a user may see) and
-// sec_getClientListDontHaveCap (the listed clients on which a user lacks a
-// capability) for a user with a role on a client group of 5,000 clients,
-// against the rights model's own check of the same clients in the same run.
+// sec_getClientListDontHaveCap (the listed clients on which a user lacks
+// capability 0x2) at 1,000, 10,000 and 100,000 clients, for the
+// administrator and for a role user who sees every second client. Each raw
+// side is one plain prepared SELECT returning the same rows: the clients
+// (for the role user, those its entity associations name), and the listed
+// clients with their names (for the role user, those no association grants
+// the capability on).
 
 #include "Db/Proc/sec_getClientListDontHaveCap.h"
 #include "Db/Proc/sec_getJovObjectsForUserWrapper.h"
+#include "bench/SeededClients.h"
 #include "msg/App.h"
-#include "platform/db/DbSql.h"
-#include "platform/security/EvRights.h"
-#include "platform/serverdb/ServerDatabase.h"
-
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kClients = 5000;
-constexpr int kGroup = 1;
-constexpr uint32_t kUser = 10;
+using namespace seeded_clients;
 
-void execute(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    if (dbExecute(nullptr, sql, params, &error) != 0) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error.c_str());
-        std::abort();
-    }
+std::string clientListXml(int clients) {
+    std::vector<int64_t> ids;
+    for (int id = 1; id <= clients; ++id) ids.push_back(id);
+    App::ClientList list;
+    list.setlistint64(ids, 1, 1);
+    std::string text;
+    list.serialize(text, true);
+    return text;
 }
 
-// The clients, all in one client group, and a user with a role (capability
-// 0x2) on that group.
-void seed() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    auto dir = std::filesystem::temp_directory_path() / ("appmgr-security-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    std::string error;
-    if (ServerDatabase::create((dir / "halvorn.db").string(), &error) != 0) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-    }
-    execute("BEGIN");
-    execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (?1, 'Member', 'member', 1)", {kUser});
-    execute("INSERT INTO UMRoles (id, name, capabilitiesBitMask) VALUES (1, 'Group Role', 2)");
-    execute("INSERT INTO APP_ClientGroup (id, name) VALUES (?1, 'five thousand')", {kGroup});
-    execute("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientGroupId) VALUES (?1, 1, 2, ?2)",
-            {kUser, kGroup});
-    for (int id = 1; id <= kClients; ++id) {
-        execute("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "client" + std::to_string(id)});
-        execute("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)", {kGroup, id});
-    }
-    execute("COMMIT");
+std::string clientIdsJson(int clients) {
+    std::string json = "[";
+    for (int id = 1; id <= clients; ++id) json += (id > 1 ? "," : "") + std::to_string(id);
+    return json + "]";
 }
 
-const std::string& clientListXml() {
-    static const std::string xml = [] {
-        std::vector<int64_t> ids;
-        for (int id = 1; id <= kClients; ++id) ids.push_back(id);
-        App::ClientList list;
-        list.setlistint64(ids, 1, 1);
-        std::string text;
-        list.serialize(text, true);
-        return text;
-    }();
-    return xml;
+void jovObjectsForUserWrapper(benchmark::State& state) {
+    database(static_cast<int>(state.range(0)));
+    readProcedure<Sec_getJovObjectsForUserWrapper>(
+        state, [&](Sec_getJovObjectsForUserWrapper& p) { p.setValues(static_cast<int>(userOf(state)), 3, 0, 1); });
 }
 
-template <class P>
-long long rowsOf(P& procedure) {
+void jovObjectsRaw(benchmark::State& state) {
+    readRaw(state, "SELECT DISTINCT id, 0, 0, 0, 0 FROM APP_Client WHERE 1" + seenBy(state, "id") + " ORDER BY 1");
+}
+
+void clientListDontHaveCap(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    database(clients);
+    const std::string xml = clientListXml(clients);
+    readProcedure<Sec_getClientListDontHaveCap>(state, [&](Sec_getClientListDontHaveCap& p) {
+        p.setValues(static_cast<int>(userOf(state)), static_cast<int>(kRoleCapability), xml.c_str());
+    });
+}
+
+void clientListDontHaveCapRaw(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    RawStatement raw(database(clients),
+                     "SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))" +
+                         std::string(state.range(1) ? " AND id NOT IN (" : "") +
+                         (state.range(1) ? kRoleUserClients + std::string(")") : ""));
+    raw.bind(1, clientIdsJson(clients));
+    raw.warmUp();
     long long rows = 0;
-    int status;
-    while ((status = getNextRow(&procedure, nullptr, 0, 0)) == 0) ++rows;
-    if (status != 100) std::abort();
-    return rows;
+    for (auto _ : state) rows = raw.readAll();
+    reportRows(state, rows);
 }
-
-// Runs the procedure that `make` sets up once per iteration and reads all its rows.
-template <class P, class Make>
-void runProcedure(benchmark::State& state, Make make) {
-    seed();
-    long long rows = 0;
-    for (auto _ : state) {
-        P procedure(nullptr);
-        make(procedure);
-        rows = rowsOf(procedure);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-    state.SetItemsProcessed(state.iterations() * kClients);
-}
-
-void securityJovObjectsForUserWrapper(benchmark::State& state) {
-    runProcedure<Sec_getJovObjectsForUserWrapper>(
-        state, [](Sec_getJovObjectsForUserWrapper& p) { p.setValues(kUser, 3, 0, 1); });
-}
-
-void securityClientListDontHaveCap(benchmark::State& state) {
-    runProcedure<Sec_getClientListDontHaveCap>(
-        state, [](Sec_getClientListDontHaveCap& p) { p.setValues(kUser, 2, clientListXml().c_str()); });
-}
-
-// The raw work: the rights model's capabilities and visibility of each client.
-void securityRightsModelCheckOfEachClient(benchmark::State& state) {
-    seed();
-    long long visible = 0;
-    for (auto _ : state) {
-        visible = 0;
-        for (uint32_t id = 1; id <= kClients; ++id) {
-            EvCapabilitySet held = evCapabilitiesOf(nullptr, kUser, EvEntityPath::of(0, id));
-            visible += held.visible;
-            benchmark::DoNotOptimize(held);
-        }
-    }
-    state.counters["visible"] = static_cast<double>(visible);
-    state.SetItemsProcessed(state.iterations() * kClients);
-}
-
-BENCHMARK(securityJovObjectsForUserWrapper)->Unit(benchmark::kMillisecond);
-BENCHMARK(securityClientListDontHaveCap)->Unit(benchmark::kMillisecond);
-BENCHMARK(securityRightsModelCheckOfEachClient)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(jovObjectsForUserWrapper)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(jovObjectsRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(clientListDontHaveCap)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(clientListDontHaveCapRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);

@@ -47,39 +47,69 @@ private:
 
 }  // namespace
 
+const DbValue* DbRowResult::at(int column) const {
+    return m_current && column >= 0 && static_cast<size_t>(column) < m_current->size() ? &(*m_current)[column]
+                                                                                       : nullptr;
+}
+
+int DbRowResult::columnCount() const { return m_current ? static_cast<int>(m_current->size()) : 0; }
+bool DbRowResult::isNull(int c) const {
+    const DbValue* v = at(c);
+    return !v || v->isNull();
+}
+long long DbRowResult::int64At(int c) const {
+    const DbValue* v = at(c);
+    return v ? v->asInt64() : 0;
+}
+double DbRowResult::realAt(int c) const {
+    const DbValue* v = at(c);
+    return v ? v->asReal() : 0;
+}
+const char* DbRowResult::textAt(int c) const {
+    const DbValue* v = at(c);
+    if (!v || v->isNull()) return nullptr;
+    if (const std::string* text = v->text()) return text->c_str();
+    m_text = v->asText();
+    return m_text.c_str();
+}
+DbValue DbRowResult::valueAt(int c) const {
+    const DbValue* v = at(c);
+    return v ? *v : DbValue();
+}
+
 int DbRowsResult::next() {
+    m_current = nullptr;
     if (m_next >= m_rows.size()) return 100;
-    ++m_next;
+    m_current = &m_rows[m_next++];
     return 0;
 }
 
-const DbValue* DbRowsResult::at(int column) const {
-    if (m_next == 0 || m_next > m_rows.size()) return nullptr;
-    const DbRow& row = m_rows[m_next - 1];
-    return column >= 0 && static_cast<size_t>(column) < row.size() ? &row[column] : nullptr;
-}
-
+// Before the first row, the column count of the first.
 int DbRowsResult::columnCount() const {
     if (m_rows.empty()) return 0;
     return static_cast<int>(m_rows[m_next ? m_next - 1 : 0].size());
 }
-bool DbRowsResult::isNull(int c) const {
-    const DbValue* v = at(c);
-    return !v || v->isNull();
-}
-long long DbRowsResult::int64At(int c) const {
-    const DbValue* v = at(c);
-    return v ? v->asInt64() : 0;
-}
-double DbRowsResult::realAt(int c) const {
-    const DbValue* v = at(c);
-    return v ? v->asReal() : 0;
-}
-const char* DbRowsResult::textAt(int c) const {
-    const DbValue* v = at(c);
-    if (!v || v->isNull()) return nullptr;
-    m_text = v->asText();
-    return m_text.c_str();
+
+int DbShapedResult::next() {
+    m_current = nullptr;
+    for (;;) {
+        int status = m_source->next();
+        if (status != 0) {
+            if (status != 100) m_error = m_source->errorText();
+            return status;
+        }
+        bool keep = true;
+        if (!m_shape) {
+            m_row.resize(static_cast<size_t>(m_source->columnCount()));
+            for (size_t c = 0; c < m_row.size(); ++c) m_row[c] = m_source->valueAt(static_cast<int>(c));
+        } else if ((status = m_shape(*m_source, &m_row, &keep, &m_error)) != 0) {
+            return status;
+        }
+        if (keep) {
+            m_current = &m_row;
+            return 0;
+        }
+    }
 }
 
 DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) {
@@ -108,11 +138,6 @@ DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) 
 DbConnection::~DbConnection() {
     for (auto& entry : m_statements) sqlite3_finalize(entry.second.stmt);
     sqlite3_close_v2(m_db);
-}
-
-DbValue DbRowsResult::valueAt(int c) const {
-    const DbValue* v = at(c);
-    return v ? *v : DbValue();
 }
 
 int DbConnection::fail(int code) { return fail(code, sqlite3_errmsg(m_db)); }

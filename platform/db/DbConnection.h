@@ -6,6 +6,7 @@
 #include "platform/db/DbValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,11 +32,9 @@ public:
     virtual const std::string& errorText() const = 0;
 };
 
-// Rows gathered in memory (procedure bodies, native procedures).
-class DbRowsResult : public DbResult {
+// A result whose current row is a DbRow of its own.
+class DbRowResult : public DbResult {
 public:
-    explicit DbRowsResult(std::vector<DbRow> rows) : m_rows(std::move(rows)) {}
-    int next() override;
     int columnCount() const override;
     bool isNull(int column) const override;
     long long int64At(int column) const override;
@@ -44,12 +43,44 @@ public:
     DbValue valueAt(int column) const override;
     const std::string& errorText() const override { return m_error; }
 
+protected:
+    // The current row; null before the first and after the last.
+    const DbRow* m_current = nullptr;
+    std::string m_error;
+
 private:
     const DbValue* at(int column) const;
+    mutable std::string m_text;
+};
+
+// Rows gathered in memory (procedure bodies, native procedures).
+class DbRowsResult : public DbRowResult {
+public:
+    explicit DbRowsResult(std::vector<DbRow> rows) : m_rows(std::move(rows)) {}
+    int next() override;
+    int columnCount() const override;
+
+private:
     std::vector<DbRow> m_rows;
     size_t m_next = 0;
-    mutable std::string m_text;
-    std::string m_error;
+};
+
+// The rows of another result, each shaped when it is read, so that a list
+// is handed on as it is read, never gathered first. `shape` answers 0 with
+// the row in `row` (reused: it holds the previous row) and `keep` false to
+// leave the source row out, or an error code with its text in `error`;
+// without a shape, each source row is handed on as it is.
+class DbShapedResult : public DbRowResult {
+public:
+    using Shape = std::function<int(const DbResult& source, DbRow* row, bool* keep, std::string* error)>;
+    DbShapedResult(std::unique_ptr<DbResult> source, Shape shape)
+        : m_source(std::move(source)), m_shape(std::move(shape)) {}
+    int next() override;
+
+private:
+    std::unique_ptr<DbResult> m_source;
+    Shape m_shape;
+    DbRow m_row;
 };
 
 // What a connection reads can have changed since an earlier stamp only when

@@ -19,6 +19,19 @@ long dbExecute(DBtran* tran, const std::string& sql, const std::vector<DbValue>&
 long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows,
              std::string* error) {
     rows->clear();
+    return dbEachRow(
+        tran, sql, params,
+        [rows](const DbResult& result) {
+            DbRow row;
+            row.reserve(static_cast<size_t>(result.columnCount()));
+            for (int c = 0; c < result.columnCount(); ++c) row.push_back(result.valueAt(c));
+            rows->push_back(std::move(row));
+        },
+        error);
+}
+
+long dbEachRow(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+               const std::function<void(const DbResult&)>& each, std::string* error) {
     std::string failure;
     DbConnection* connection = dbConnection(tran, &failure);
     if (!connection) {
@@ -31,11 +44,7 @@ long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& p
         if (error) *error = connection->errorText();
         return status;
     }
-    while ((status = result->next()) == 0) {
-        DbRow row;
-        for (int c = 0; c < result->columnCount(); ++c) row.push_back(result->valueAt(c));
-        rows->push_back(std::move(row));
-    }
+    while ((status = result->next()) == 0) each(*result);
     if (status != 100) {
         if (error) *error = result->errorText();
         return status;

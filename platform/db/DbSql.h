@@ -12,15 +12,20 @@
 
 #include "platform/db/DbValue.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class DBtran;
 class DbConnection;
+class DbResult;
 
 long dbExecute(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::string* error);
 long dbQuery(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows,
              std::string* error);
+// Calls `each` with every row as it is read, instead of gathering them.
+long dbEachRow(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params,
+               const std::function<void(const DbResult&)>& each, std::string* error);
 // The rowid of the last insert on the connection of `tran`.
 long long dbLastInsertId(DBtran* tran);
 // The connection statements on `tran` run on (the thread's for a null or

@@ -25,6 +25,8 @@ public:
     double asReal() const;
     // Text value; a number is written out, NULL is "".
     std::string asText() const;
+    // The text of a Text value, without a copy; null for any other kind.
+    const std::string* text() const { return m_kind == Text ? &m_text : nullptr; }
 
 private:
     Kind m_kind = Null;

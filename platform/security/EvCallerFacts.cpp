@@ -1,5 +1,6 @@
 #include "platform/security/EvCallerFacts.h"
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 
 #include <limits>
@@ -29,10 +30,10 @@ const char* kEntityGrantsOfUser =
 // The path an association row names, from column `first` on (Halvorn, client
 // group, client, agent, instance, backup set, subclient); false when an id is
 // no 32-bit id.
-bool associationPath(const DbRow& row, size_t first, EvEntityPath* path) {
+bool associationPath(const DbResult& row, int first, EvEntityPath* path) {
     uint32_t ids[7];
-    for (size_t i = 0; i < 7; ++i)
-        if (!evEntityId(row[first + i].asInt64(), &ids[i])) return false;
+    for (int i = 0; i < 7; ++i)
+        if (!evEntityId(row.int64At(first + i), &ids[i])) return false;
     if (ids[1] != 0) {
         *path = EvEntityPath::ofClientGroup(ids[0], ids[1]);
         return true;
@@ -61,7 +62,15 @@ EvCallerFacts* EvCallerFacts::of(DBtran* tran, uint32_t userId, std::string* err
     return &facts;
 }
 
+EvCallerFacts::EvCallerFacts(DBtran* tran, long long user) : m_tran(tran) {
+    m_noUser = !evEntityId(user, &m_userId) || user < 0;
+}
+
 long EvCallerFacts::user(const User** user, std::string* error) {
+    if (!m_haveUser && m_noUser) {
+        m_user = User();
+        m_haveUser = true;
+    }
     if (!m_haveUser) {
         std::vector<DbRow> rows;
         if (long rc = dbQuery(m_tran, kUser, {m_userId}, &rows, error)) return rc;
@@ -91,13 +100,16 @@ long EvCallerFacts::inAllCapabilityGroup(bool* member, std::string* error) {
 
 long EvCallerFacts::roleGrants(const std::vector<RoleGrant>** grants, std::string* error) {
     if (!m_haveRoles) {
-        std::vector<DbRow> rows;
-        if (long rc = dbQuery(m_tran, kRoleGrantsOfUser, {m_userId}, &rows, error)) return rc;
         m_roles.clear();
-        for (const DbRow& row : rows) {
-            RoleGrant grant{{}, static_cast<uint64_t>(row[0].asInt64()), row[1].asText()};
-            if (associationPath(row, 2, &grant.covered)) m_roles.push_back(std::move(grant));
-        }
+        if (long rc = dbEachRow(
+                m_tran, kRoleGrantsOfUser, {m_userId},
+                [this](const DbResult& row) {
+                    const char* permissions = row.textAt(1);
+                    RoleGrant grant{{}, static_cast<uint64_t>(row.int64At(0)), permissions ? permissions : ""};
+                    if (associationPath(row, 2, &grant.covered)) m_roles.push_back(std::move(grant));
+                },
+                error))
+            return rc;
         m_haveRoles = true;
     }
     *grants = &m_roles;
@@ -106,22 +118,24 @@ long EvCallerFacts::roleGrants(const std::vector<RoleGrant>** grants, std::strin
 
 long EvCallerFacts::readEntityGrants(std::string* error) {
     if (m_haveGrants) return 0;
-    std::vector<DbRow> rows;
-    if (long rc = dbQuery(m_tran, kEntityGrantsOfUser, {m_userId}, &rows, error)) return rc;
     m_grants.clear();
     m_anyClientGrant = false;
-    for (const DbRow& row : rows) {
-        const int type = static_cast<int>(row[0].asInt64());
-        if (type == kClientAssociationType) m_anyClientGrant = true;
-        // A 32-bit id stored signed and the same id stored unsigned name one entity.
-        const long long objectId = row[1].asInt64();
-        if (row[1].kind() != DbValue::Integer || objectId < std::numeric_limits<int32_t>::min() ||
-            objectId > static_cast<long long>(UINT32_MAX))
-            continue;
-        EntityGrant& grant = m_grants[type][static_cast<uint32_t>(objectId)];
-        grant.capabilities |= static_cast<uint64_t>(row[2].asInt64());
-        grant.any = true;
-    }
+    if (long rc = dbEachRow(
+            m_tran, kEntityGrantsOfUser, {m_userId},
+            [this](const DbResult& row) {
+                const int type = static_cast<int>(row.int64At(0));
+                if (type == kClientAssociationType) m_anyClientGrant = true;
+                // A 32-bit id stored signed and the same id stored unsigned name one entity.
+                const DbValue objectId = row.valueAt(1);
+                if (objectId.kind() != DbValue::Integer || objectId.asInt64() < std::numeric_limits<int32_t>::min() ||
+                    objectId.asInt64() > static_cast<long long>(UINT32_MAX))
+                    return;
+                EntityGrant& grant = m_grants[type][static_cast<uint32_t>(objectId.asInt64())];
+                grant.capabilities |= static_cast<uint64_t>(row.int64At(2));
+                grant.any = true;
+            },
+            error))
+        return rc;
     m_haveGrants = true;
     return 0;
 }
@@ -136,8 +150,29 @@ long EvCallerFacts::entityGrant(int type, uint32_t id, EntityGrant* grant, std::
     return 0;
 }
 
+long EvCallerFacts::clientGrants(std::vector<uint32_t>* clients, std::string* error) {
+    if (long rc = readEntityGrants(error)) return rc;
+    clients->clear();
+    auto byType = m_grants.find(kClientAssociationType);
+    if (byType != m_grants.end())
+        for (const auto& [id, grant] : byType->second)
+            if (grant.any) clients->push_back(id);
+    return 0;
+}
+
 long EvCallerFacts::anyClientGrant(bool* any, std::string* error) {
     if (long rc = readEntityGrants(error)) return rc;
     *any = m_anyClientGrant;
     return 0;
+}
+
+long EvCallerFacts::readAll(std::string* error) {
+    const User* known = nullptr;
+    if (long rc = user(&known, error)) return rc;
+    if (!known->known) return 0;
+    bool member = false;
+    const std::vector<RoleGrant>* roles = nullptr;
+    if (long rc = inAllCapabilityGroup(&member, error)) return rc;
+    if (long rc = roleGrants(&roles, error)) return rc;
+    return readEntityGrants(error);
 }

@@ -3,6 +3,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvCallerFacts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -184,64 +185,127 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
     return decision;
 }
 
-namespace {
-
-bool isAdministrator(EvCallerFacts* facts, uint32_t userId) {
-    std::string error;
+long evIsAdministrator(EvCallerFacts& facts, bool* administrator, std::string* error) {
+    *administrator = false;
     const EvCallerFacts::User* user = nullptr;
-    if (!facts || facts->user(&user, &error) != 0 || !user->known || !user->enabled) return false;
-    if (userId == kAdministratorId) return true;
-    bool allCapabilities = false;
-    return facts->inAllCapabilityGroup(&allCapabilities, &error) == 0 && allCapabilities;
-}
-
-}  // namespace
-
-bool evIsAdministrator(DBtran* tran, uint32_t userId) {
-    std::string error;
-    return isAdministrator(EvCallerFacts::of(tran, userId, &error), userId);
-}
-
-EvCapabilitySet evCapabilitiesOf(DBtran* tran, uint32_t userId, const EvEntityPath& entity) {
-    EvCapabilitySet held;
-    std::string error;
-    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
-    if (isAdministrator(facts, userId)) {
-        held.bits[0] = held.bits[1] = ~uint64_t{0};
-        held.visible = true;
-        return held;
+    if (long rc = facts.user(&user, error)) return rc;
+    if (!user->known || !user->enabled) return 0;
+    if (facts.userId() == kAdministratorId) {
+        *administrator = true;
+        return 0;
     }
-    auto failed = [&](const char* step) {
-        EvDebug::Error("EvSecurityMgr", "Visibility of [%s] for user [%u] failed while reading %s: [%s]",
-                       entity.describe().c_str(), userId, step, error.c_str());
-        return EvCapabilitySet{};
-    };
+    return facts.inAllCapabilityGroup(administrator, error);
+}
+
+long evCapabilitiesOf(EvCallerFacts& facts, const EvEntityPath& entity, EvCapabilitySet* held, std::string* error) {
+    *held = EvCapabilitySet();
+    bool administrator = false;
+    if (long rc = evIsAdministrator(facts, &administrator, error)) return rc;
+    if (administrator) {
+        held->bits[0] = held->bits[1] = ~uint64_t{0};
+        held->visible = true;
+        return 0;
+    }
     const EvCallerFacts::User* user = nullptr;
-    if (!facts || facts->user(&user, &error) != 0) return failed("the user");
-    if (!user->known || !user->enabled) return held;
+    if (long rc = facts.user(&user, error)) return rc;
+    if (!user->known || !user->enabled) return 0;
 
     const std::vector<EvCallerFacts::RoleGrant>* roles = nullptr;
-    if (facts->roleGrants(&roles, &error) != 0) return failed("the role associations");
+    if (long rc = facts.roleGrants(&roles, error)) return rc;
     for (const EvCallerFacts::RoleGrant& grant : *roles) {
         if (entity.startsWith(grant.covered)) {
-            held.bits[0] |= grant.capabilities;
-            addPermissionList(grant.permissions, held.bits);
-            held.visible = true;
+            held->bits[0] |= grant.capabilities;
+            addPermissionList(grant.permissions, held->bits);
+            held->visible = true;
         } else if (grant.covered.startsWith(entity)) {
-            held.visible = true;
+            held->visible = true;
         }
     }
 
     if (uint32_t client = entity.idOf(EvEntityPath::Client)) {
         EvCallerFacts::EntityGrant grant;
-        if (facts->entityGrant(kClientAssociationType, client, &grant, &error) != 0)
-            return failed("the entity associations");
-        held.bits[0] |= grant.capabilities;
-        if (grant.any) held.visible = true;
-    } else if (!held.visible) {
+        if (long rc = facts.entityGrant(kClientAssociationType, client, &grant, error)) return rc;
+        held->bits[0] |= grant.capabilities;
+        if (grant.any) held->visible = true;
+    } else if (!held->visible) {
         bool any = false;
-        if (facts->anyClientGrant(&any, &error) != 0) return failed("the entity associations");
-        held.visible = any;
+        if (long rc = facts.anyClientGrant(&any, error)) return rc;
+        held->visible = any;
+    }
+    return 0;
+}
+
+long evCapabilitiesOfNode(EvCallerFacts& facts, std::initializer_list<long long> ids, EvCapabilitySet* held,
+                          std::string* error) {
+    *held = EvCapabilitySet();
+    uint32_t path[6] = {};
+    size_t count = 0;
+    for (long long id : ids)
+        if (count == 6 || !evEntityId(id, &path[count++])) return 0;
+    return evCapabilitiesOf(facts, EvEntityPath::of(path[0], path[1], path[2], path[3], path[4], path[5]), held, error);
+}
+
+long evSeesClient(EvCallerFacts& facts, long long clientId, bool* seen, std::string* error) {
+    EvCapabilitySet held;
+    long rc = evCapabilitiesOfNode(facts, {0, clientId}, &held, error);
+    *seen = held.visible;
+    return rc;
+}
+
+long evClientsInView(EvCallerFacts& facts, bool* all, std::vector<long long>* clients, std::string* error) {
+    clients->clear();
+    *all = false;
+    if (long rc = evIsAdministrator(facts, all, error)) return rc;
+    if (*all) return 0;
+    const EvCallerFacts::User* user = nullptr;
+    if (long rc = facts.user(&user, error)) return rc;
+    if (!user->known || !user->enabled) return 0;
+    // A client is in view when a role covers it or lies below it, or an
+    // entity association names it (evCapabilitiesOf).
+    const EvEntityPath halvorn = EvEntityPath::of(0);
+    const std::vector<EvCallerFacts::RoleGrant>* roles = nullptr;
+    if (long rc = facts.roleGrants(&roles, error)) return rc;
+    std::vector<uint32_t> ids;
+    for (const EvCallerFacts::RoleGrant& grant : *roles) {
+        const std::vector<EvEntityPath::Step>& steps = grant.covered.steps();
+        if (!grant.covered.startsWith(halvorn)) continue;
+        if (steps.size() == 1) {
+            *all = true;
+            return 0;
+        }
+        if (steps[1].kind == EvEntityPath::Client) ids.push_back(steps[1].id);
+    }
+    std::vector<uint32_t> granted;
+    if (long rc = facts.clientGrants(&granted, error)) return rc;
+    ids.insert(ids.end(), granted.begin(), granted.end());
+    // Id 0 names the Halvorn itself, in view on the way down to any grant.
+    bool halvornSeen = false;
+    if (long rc = evSeesClient(facts, 0, &halvornSeen, error)) return rc;
+    if (halvornSeen) ids.push_back(0);
+    for (uint32_t id : ids) {
+        clients->push_back(id);
+        if (id > static_cast<uint32_t>(INT32_MAX)) clients->push_back(static_cast<int32_t>(id));
+    }
+    std::sort(clients->begin(), clients->end());
+    clients->erase(std::unique(clients->begin(), clients->end()), clients->end());
+    return 0;
+}
+
+bool evIsAdministrator(DBtran* tran, uint32_t userId) {
+    std::string error;
+    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
+    bool administrator = false;
+    return facts && evIsAdministrator(*facts, &administrator, &error) == 0 && administrator;
+}
+
+EvCapabilitySet evCapabilitiesOf(DBtran* tran, uint32_t userId, const EvEntityPath& entity) {
+    std::string error;
+    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
+    EvCapabilitySet held;
+    if (!facts || evCapabilitiesOf(*facts, entity, &held, &error) != 0) {
+        EvDebug::Error("EvSecurityMgr", "Visibility of [%s] for user [%u] failed: [%s]", entity.describe().c_str(),
+                       userId, error.c_str());
+        return EvCapabilitySet{};
     }
     return held;
 }

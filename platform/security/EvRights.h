@@ -12,6 +12,7 @@
 // or disabled users hold nothing, and any database error denies.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,24 @@ EvCapabilitySet evCapabilitiesOf(DBtran* tran, uint32_t userId, const EvEntityPa
 // True for the administrator and members of a group with all capabilities;
 // false for anyone else and on any error.
 bool evIsAdministrator(DBtran* tran, uint32_t userId);
+
+// The same on facts read once for a whole list (EvCallerFacts): 0, or the
+// code of the read that failed with its text in `error`.
+class EvCallerFacts;
+long evCapabilitiesOf(EvCallerFacts& facts, const EvEntityPath& entity, EvCapabilitySet* held, std::string* error);
+long evIsAdministrator(EvCallerFacts& facts, bool* administrator, std::string* error);
+// What the user holds on the node named by its ids from the Halvorn down
+// (EvEntityPath::of); ids outside 32 bits name no node, which holds nothing.
+long evCapabilitiesOfNode(EvCallerFacts& facts, std::initializer_list<long long> ids, EvCapabilitySet* held,
+                          std::string* error);
+// Whether the local Halvorn's client `clientId` is in the user's view.
+long evSeesClient(EvCallerFacts& facts, long long clientId, bool* seen, std::string* error);
+// The local Halvorn's clients in the user's view, asked once for a whole
+// list: `all` (an administrator, a role on the Halvorn), else the ids in
+// `clients` (sorted, each id in its unsigned and, above 2^31, its signed
+// form, as ids may be stored; 0 when the Halvorn is in view), so that a list
+// reads only those rows: the clients evSeesClient sees.
+long evClientsInView(EvCallerFacts& facts, bool* all, std::vector<long long>* clients, std::string* error);
 
 // The capability bits that the console's operation pair (first, second)
 // needs: `first` sets the value (left as it is for a number it does not

@@ -7,8 +7,6 @@
 
 #include "platform/msg/FkMessageBase.h"
 #include "platform/security/EvCallerFacts.h"
-#include "platform/security/EvRights.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <cstdint>
@@ -152,11 +150,16 @@ int alertTypeClients(ProcedureCall& call, std::string* error) {
          DbValue(static_cast<long long>(EvEntityPath::Subclient))},
         &rows);
     if (status != 0) return *error = call.error(), status;
-    const auto user = static_cast<unsigned long>(args[0].asInt64());
-    EvVisibilityCheck visibility(0);
-    for (DbRow& row : rows)
-        if (!user || visibility.canSeeClient(user, static_cast<unsigned long>(row[0].asInt64())))
-            call.result.push_back(std::move(row));
+    const long long user = args[0].asInt64();
+    EvCallerFacts facts(nullptr, user);
+    if (user)
+        if (long failed = facts.readAll(error)) return static_cast<int>(failed);
+    for (DbRow& row : rows) {
+        bool seen = !user;
+        if (user)
+            if (long failed = evSeesClient(facts, row[0].asInt64(), &seen, error)) return static_cast<int>(failed);
+        if (seen) call.result.push_back(std::move(row));
+    }
     return 0;
 }
 

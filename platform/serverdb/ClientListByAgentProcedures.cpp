@@ -4,7 +4,7 @@
 // order; accessFlag is 1 when the user holds every bit of the mask on the
 // client's agent.
 
-#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -23,17 +23,16 @@ ServerProcedureRegistration clientList("AppClientList", [](ProcedureCall& call, 
         *error = call.error();
         return rc;
     }
-    const auto user = static_cast<unsigned long>(args.at(1).asInt64());
-    const auto mask = static_cast<unsigned long long>(args.at(3).asInt64());
-    EvVisibilityCheck visibility(0);
-    const bool hide = visibility.isHideEnabled(user);
+    const auto mask = static_cast<uint64_t>(args.at(3).asInt64());
+    EvCallerFacts facts(nullptr, args.at(1).asInt64());
+    bool administrator = false;
+    if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
     for (DbRow& agent : agents) {
-        unsigned long long see = 0, see2 = 0;
-        const bool seen =
-            visibility.canUserSeeJOvNode(user, see, see2, 2, static_cast<unsigned long>(agent[0].asInt64()),
-                                         static_cast<unsigned long>(agent[2].asInt64()), 0, 0, 0);
-        if (!seen && hide) continue;
-        agent.push_back(DbValue((see & mask) == mask ? 1 : 0));
+        EvCapabilitySet held;
+        if (long failed = evCapabilitiesOfNode(facts, {2, agent[0].asInt64(), agent[2].asInt64()}, &held, error))
+            return static_cast<int>(failed);
+        if (!held.visible && !administrator) continue;
+        agent.push_back(DbValue((held.bits[0] & mask) == mask ? 1 : 0));
         call.result.push_back(std::move(agent));
     }
     return 0;

@@ -1,20 +1,24 @@
 // Bodies of the client lists and of the client property query. Each reads
 // the clients from APP_Client and their current properties (APP_ClientProp
-// rows whose modified is 0; the latest row of a name wins) in one pass, and,
-// where the caller asks for it, leaves out the clients the user may not see,
-// by the rights model. Results bind by position: the order of each column
-// list is the contract.
+// rows whose modified is 0; the latest row of a name wins) and, where the
+// caller asks for it, leaves out the clients the user may not see, by the
+// rights model (the caller's facts read once, a failed read failing the
+// call). The lists hand each client on as it is read. Results bind by
+// position: the order of each column list is the contract.
 
 #include "platform/base/Utf8Cut.h"
-#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerConversions.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <strings.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -24,14 +28,13 @@ struct NoCase {
 };
 using Properties = std::map<std::string, DbValue, NoCase>;
 
-// The current properties of every client, or of `client` alone.
-int readProperties(ProcedureCall& call, const DbValue* client, std::map<long long, Properties>* out) {
+// The current properties of `client`.
+int readProperties(ProcedureCall& call, const DbValue& client, Properties* out) {
     std::vector<DbRow> rows;
-    int rc =
-        call.query(std::string("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0") +
-                       (client ? " AND componentNameId = ?1" : "") + " ORDER BY id",
-                   client ? std::vector<DbValue>{*client} : std::vector<DbValue>{}, &rows);
-    for (DbRow& row : rows) (*out)[row[0].asInt64()][row[1].asText()] = std::move(row[2]);
+    int rc = call.query(
+        "SELECT attrName, attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = ?1 ORDER BY id",
+        {client}, &rows);
+    for (DbRow& row : rows) (*out)[row[0].asText()] = std::move(row[1]);
     return rc;
 }
 
@@ -43,15 +46,6 @@ const DbValue* find(const Properties& properties, const char* name) {
 int queryFailed(ProcedureCall& call, std::string* error, int rc) {
     *error = call.error();
     return rc;
-}
-
-// Keeps the rows of `rows` (client id in column 0) that `keep` accepts.
-template <class Keep>
-void keepRows(std::vector<DbRow>& rows, Keep keep) {
-    std::vector<DbRow> kept;
-    for (DbRow& row : rows)
-        if (keep(row)) kept.push_back(std::move(row));
-    rows = std::move(kept);
 }
 
 // One result column of the initial-properties list: a stored column of the
@@ -74,7 +68,8 @@ ListColumn constant(DbValue value) { return {ListColumn::Constant, 0, nullptr, s
 const char kClientColumns[] =
     "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
     "c.simOperatingSystemId, c.releaseId, c.status, c.specialClientFlags, c.evmgrcPort, "
-    "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id";
+    "c.kzdPort, c.GUID FROM APP_Client c WHERE c.id > 0";
+const char kByName[] = " ORDER BY c.name COLLATE NOCASE, c.id";
 enum {
     kId,
     kName,
@@ -157,99 +152,184 @@ const std::vector<ListColumn>& listColumns() {
     return columns;
 }
 
-// The clients that have a central-server platform, and the activities switched off per client.
-int readPlatformsAndActivities(ProcedureCall& call, std::set<long long>* servers,
-                               std::set<std::pair<long long, long long>>* off) {
-    std::vector<DbRow> rows;
-    int rc = call.query("SELECT DISTINCT clientId FROM APP_Platform WHERE platformType = 1", {}, &rows);
-    if (rc != 0) return rc;
-    for (const DbRow& row : rows) servers->insert(row[0].asInt64());
-    rc = call.query(
-        "SELECT clientId, activityType FROM APP_ActivityControl WHERE appTypeId = 0 AND instanceId = 0 "
-        "AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND enabled = 0",
-        {}, &rows);
-    for (const DbRow& row : rows) off->insert({row[0].asInt64(), row[1].asInt64()});
-    return rc;
+// The property names the list reads, each with its slot in a client's
+// property values; a column's slot is that of its name (-1 for none).
+struct PropertySlots {
+    std::map<std::string, int, NoCase> byName;
+    std::unordered_map<std::string, int> bySpelling;  // the names as the columns spell them
+    std::vector<int> ofColumn;
+    // The slot of a stored name, -1 for a name the list does not read.
+    int of(const char* name) const {
+        if (!name) return -1;
+        auto spelled = bySpelling.find(name);
+        if (spelled != bySpelling.end()) return spelled->second;
+        auto found = byName.find(name);
+        return found == byName.end() ? -1 : found->second;
+    }
+};
+const PropertySlots& propertySlots() {
+    static const PropertySlots slots = [] {
+        PropertySlots s;
+        for (const ListColumn& column : listColumns()) {
+            int slot = -1;
+            if (column.name) slot = s.byName.emplace(column.name, static_cast<int>(s.byName.size())).first->second;
+            if (column.name) s.bySpelling.emplace(column.name, slot);
+            s.ofColumn.push_back(slot);
+        }
+        return s;
+    }();
+    return slots;
 }
+
+// What the initial-properties list reads beside the clients, and the client
+// names that its properties name, looked up once each.
+struct InitialPropsList {
+    explicit InitialPropsList(DbConnection& db) : connection(db) {}
+
+    // The clients that have a central-server platform, and the activities switched off per client.
+    int readPlatformsAndActivities(ProcedureCall& call) {
+        std::vector<DbRow> rows;
+        int rc = call.query("SELECT DISTINCT clientId FROM APP_Platform WHERE platformType = 1", {}, &rows);
+        if (rc != 0) return rc;
+        for (const DbRow& row : rows) servers.insert(row[0].asInt64());
+        rc = call.query(
+            "SELECT clientId, activityType FROM APP_ActivityControl WHERE appTypeId = 0 AND instanceId = 0 "
+            "AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND enabled = 0",
+            {}, &rows);
+        for (const DbRow& row : rows) off.insert({row[0].asInt64(), row[1].asInt64()});
+        return rc;
+    }
+
+    // The current properties that the list reads, by client and slot, in
+    // one pass: the latest row of a name comes last.
+    int readProperties(std::string* error) {
+        const PropertySlots& slots = propertySlots();
+        return eachRow("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0 ORDER BY id",
+                       {}, error, [&](const DbResult& property) {
+                           const int slot = slots.of(property.textAt(1));
+                           if (slot >= 0) properties[property.int64At(0)].emplace_back(slot, property.valueAt(2));
+                       });
+    }
+
+    // The name of client `id`, '' when there is none.
+    int nameOf(long long id, std::string* name, std::string* error) {
+        auto known = names.find(id);
+        if (known == names.end()) {
+            std::string found;
+            if (int rc = eachRow("SELECT name FROM APP_Client WHERE id = ?1", {DbValue(id)}, error,
+                                 [&](const DbResult& client) { found = client.valueAt(0).asText(); }))
+                return rc;
+            known = names.emplace(id, std::move(found)).first;
+        }
+        *name = known->second;
+        return 0;
+    }
+
+    // Calls `each` with every row of `sql` on the list's connection.
+    template <class Each>
+    int eachRow(const char* sql, const std::vector<DbValue>& params, std::string* error, Each each) {
+        int status = 0;
+        std::unique_ptr<DbResult> rows = connection.query(sql, params, &status);
+        if (!rows) {
+            *error = connection.errorText();
+            return -1;
+        }
+        while ((status = rows->next()) == 0) each(*rows);
+        if (status != 100) *error = rows->errorText();
+        return status == 100 ? 0 : status;
+    }
+
+    int shape(const DbResult& client, DbRow* row, std::string* error) {
+        const long long id = client.int64At(kId);
+        values.assign(propertySlots().byName.size(), nullptr);
+        auto own = properties.find(id);
+        if (own != properties.end())
+            for (const auto& [slot, value] : own->second) values[slot] = value.isNull() ? nullptr : &value;
+        const std::vector<ListColumn>& columns = listColumns();
+        const std::vector<int>& slotOf = propertySlots().ofColumn;
+        const bool fresh = row->size() != columns.size();  // the row is reused: constants stay
+        row->resize(columns.size());
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const ListColumn& column = columns[i];
+            const DbValue* value = slotOf[i] < 0 ? nullptr : values[slotOf[i]];
+            DbValue& out = (*row)[i];
+            switch (column.kind) {
+            case ListColumn::Stored: out = client.valueAt(column.stored); break;
+            case ListColumn::Number: out = value ? DbValue(value->asInt64()) : column.value; break;
+            case ListColumn::Text: out = value ? *value : DbValue(""); break;
+            case ListColumn::ClientName: {
+                std::string name;
+                if (int rc = nameOf(value ? value->asInt64() : 0, &name, error)) return rc;
+                out = DbValue(std::move(name));
+                break;
+            }
+            case ListColumn::Activity: out = DbValue(off.count({id, column.stored}) ? 1 : 2); break;
+            case ListColumn::ServerPlatform: out = DbValue(servers.count(id) ? 1 : 0); break;
+            case ListColumn::Constant:
+                if (fresh) out = column.value;
+                break;
+            }
+        }
+        return 0;
+    }
+
+    DbConnection& connection;
+    std::set<long long> servers;
+    std::set<std::pair<long long, long long>> off;
+    std::unordered_map<long long, std::vector<std::pair<int, DbValue>>> properties;
+    std::vector<const DbValue*> values;  // of the client being shaped, by slot; null for none
+    std::unordered_map<long long, std::string> names;
+};
 
 // ?1 user, ?6 1 to leave out the clients the user may not see; the other
 // inputs are the console's list options, which select nothing here.
 ServerProcedureRegistration initialProps("getclientlistAndInitialProps", [](ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> clients;
-    std::map<long long, Properties> properties;
-    std::set<long long> servers;
-    std::set<std::pair<long long, long long>> off;
-    int rc = call.query(kClientColumns, {}, &clients);
-    if (rc != 0 || (rc = readProperties(call, nullptr, &properties)) != 0 ||
-        (rc = readPlatformsAndActivities(call, &servers, &off)) != 0)
-        return queryFailed(call, error, rc);
-    const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
-    if (call.args().at(5).asInt64() != 0) {
-        EvVisibilityCheck visibility(0);
-        keepRows(clients, [&](const DbRow& row) {
-            return visibility.canSeeClient(user, static_cast<unsigned long>(row[kId].asInt64()));
-        });
-    }
-    std::map<long long, std::string> names;
-    std::vector<DbRow> all;
-    if ((rc = call.query("SELECT id, name FROM APP_Client", {}, &all)) != 0) return queryFailed(call, error, rc);
-    for (const DbRow& row : all) names[row[0].asInt64()] = row[1].asText();
-    static const Properties none;
-    for (const DbRow& client : clients) {
-        const long long id = client[kId].asInt64();
-        auto own = properties.find(id);
-        const Properties& props = own == properties.end() ? none : own->second;
-        DbRow row;
-        for (const ListColumn& column : listColumns()) {
-            const DbValue* value = column.name ? find(props, column.name) : nullptr;
-            switch (column.kind) {
-            case ListColumn::Stored: row.push_back(client[column.stored]); break;
-            case ListColumn::Number: row.emplace_back(value ? DbValue(value->asInt64()) : column.value); break;
-            case ListColumn::Text: row.emplace_back(value ? *value : DbValue("")); break;
-            case ListColumn::ClientName: {
-                auto named = names.find(value ? value->asInt64() : 0);
-                row.emplace_back(named == names.end() ? std::string() : named->second);
-                break;
-            }
-            case ListColumn::Activity: row.emplace_back(off.count({id, column.stored}) ? 1 : 2); break;
-            case ListColumn::ServerPlatform: row.emplace_back(servers.count(id) ? 1 : 0); break;
-            case ListColumn::Constant: row.push_back(column.value); break;
-            }
-        }
-        call.result.push_back(std::move(row));
-    }
-    return 0;
+    ListRights rights(call.args().at(0).asInt64(), call.args().at(5).asInt64() != 0);
+    if (long rc = rights.read(error)) return static_cast<int>(rc);
+    auto list = std::make_shared<InitialPropsList>(call.connection());
+    if (int rc = list->readPlatformsAndActivities(call)) return queryFailed(call, error, rc);
+    if (int rc = list->readProperties(error)) return rc;
+    std::vector<DbValue> params;
+    const std::string sql = kClientColumns + rights.restriction("c.id", &params) + kByName;
+    return call.stream(sql, params, [list](const DbResult& client, DbRow* row, bool*, std::string* error) {
+        return list->shape(client, row, error);
+    });
 });
 
 // ?1 user, ?2 Halvorn, ?4 and ?5 the operation pair: every client the user
 // sees (all of them for an administrator), with the capability bits of the
 // operation that the user holds on it.
 ServerProcedureRegistration nameList("getClientNameList", [](ProcedureCall& call, std::string* error) {
-    std::map<long long, Properties> properties;
-    int rc = call.query(
-        "SELECT c.id, c.name, 0, 0, c.kzdPort, c.evmgrcPort, c.GUID, c.net_hostname, 0, c.displayName "
-        "FROM APP_Client c WHERE c.id > 0 ORDER BY c.name COLLATE NOCASE, c.id",
-        {}, &call.result);
-    if (rc != 0 || (rc = readProperties(call, nullptr, &properties)) != 0) return queryFailed(call, error, rc);
     const auto& args = call.args();
-    const auto user = static_cast<unsigned long>(args.at(0).asInt64());
-    const auto halvorn = static_cast<unsigned long>(args.at(1).asInt64());
-    EvVisibilityCheck visibility(0);
-    const bool hide = visibility.isHideEnabled(user);
-    keepRows(call.result, [&](DbRow& row) {
-        unsigned long long see = 0, see2 = 0, bits = 0;
-        const long long id = row[0].asInt64();
-        if (!visibility.canUserSeeJOvNode(user, see, see2, halvorn, static_cast<unsigned long>(id), 0, 0, 0, 0) && hide)
-            return false;
-        visibility.GetCapabilityBitsToLook(static_cast<unsigned long>(args.at(3).asInt64()),
-                                           static_cast<unsigned long>(args.at(4).asInt64()), see, see2, bits);
-        auto own = properties.find(id);
-        const DbValue* deleted = own == properties.end() ? nullptr : find(own->second, "Deleted");
-        row[2] = DbValue(deleted ? deleted->asInt64() : 0);
-        row[3] = DbValue(static_cast<long long>(static_cast<int>(bits)));
-        return true;
+    auto rights = std::make_shared<ListRights>(args.at(0).asInt64(), true);
+    if (long rc = rights->read(error)) return static_cast<int>(rc);
+    uint32_t halvorn = 0;
+    const bool knownHalvorn = evEntityId(args.at(1).asInt64(), &halvorn);
+    unsigned long capability = 0;
+    evOperationCapability(static_cast<unsigned long>(args.at(3).asInt64()),
+                          static_cast<unsigned long>(args.at(4).asInt64()), capability);
+    // The clients in view are the local Halvorn's; another Halvorn's are checked one by one.
+    std::vector<DbValue> params;
+    const bool local = halvorn == 0 || halvorn == EvEntityPath::kLocalHalvornId;
+    const std::string sql =
+        "SELECT c.id, c.name, (SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND "
+        "p.attrName = 'Deleted' AND p.modified = 0 ORDER BY p.id DESC LIMIT 1), 0, c.kzdPort, c.evmgrcPort, c.GUID, "
+        "c.net_hostname, 0, c.displayName FROM APP_Client c WHERE c.id > 0" +
+        (local ? rights->restriction("c.id", &params) : std::string()) + kByName;
+    return call.stream(sql, params, [=](const DbResult& client, DbRow* row, bool* keep, std::string* error) {
+        EvCapabilitySet held;
+        uint32_t id = 0;
+        if (knownHalvorn && evEntityId(client.int64At(0), &id))
+            if (long rc = evCapabilitiesOf(rights->facts(), EvEntityPath::of(halvorn, id), &held, error))
+                return static_cast<int>(rc);
+        *keep = held.visible || !rights->hides();
+        if (!*keep) return 0;
+        row->resize(10);
+        for (int c = 0; c < 10; ++c) (*row)[c] = client.valueAt(c);
+        (*row)[2] = DbValue(client.isNull(2) ? 0 : (*row)[2].asInt64());
+        (*row)[3] = DbValue(static_cast<long long>(static_cast<int>(capability & held.bits[0])));
+        return 0;
     });
-    return 0;
 });
 
 // How getClientProps returns one column: as stored, right-trimmed, padded
@@ -407,19 +487,19 @@ bool shapeProps(const DbRow& client, const Properties& props, const DbValue& tim
 ServerProcedureRegistration clientProps("getClientProps", [](ProcedureCall& call, std::string* error) {
     const DbValue client(call.args().at(1).asInt64());
     std::vector<DbRow> rows;
-    std::map<long long, Properties> properties;
+    Properties props;
     int rc = call.query(kPropsClient, {client}, &rows);
-    if (rc != 0 || (rc = readProperties(call, &client, &properties)) != 0) return queryFailed(call, error, rc);
+    if (rc != 0 || (rc = readProperties(call, client, &props)) != 0) return queryFailed(call, error, rc);
     if (rows.empty()) return 0;
-    const Properties& props = properties[client.asInt64()];
     DbValue timezone, archiver;
     if ((rc = readDerived(call, client, props, &timezone, &archiver, error)) != 0) return rc;
     DbRow row;
     if (!shapeProps(rows[0], props, timezone, archiver, &row, error)) return 1;
     if (const long long user = call.args().at(2).asInt64()) {
-        EvVisibilityCheck visibility(0);
-        if (!visibility.canSeeClient(static_cast<unsigned long>(user), static_cast<unsigned long>(client.asInt64())))
-            return 0;
+        EvCallerFacts facts(nullptr, user);
+        bool seen = false;
+        if (long rc = evSeesClient(facts, client.asInt64(), &seen, error)) return static_cast<int>(rc);
+        if (!seen) return 0;
     }
     call.result.push_back(std::move(row));
     return 0;

@@ -6,7 +6,7 @@
 // and the UMGroups rows of its provider id. The destructive bodies work only
 // on a company marked for deletion and change all of their rows or none.
 
-#include "platform/security/EvRights.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -169,8 +169,9 @@ int getUsersToMigrateToAD(ProcedureCall& call, std::string* error) {
         return status;
     }
     const long long own = rows.empty() ? 0 : rows[0][0].asInt64();
-    uint32_t userId = 0;
-    const bool administrator = evEntityId(user, &userId) && evIsAdministrator(nullptr, userId);
+    EvCallerFacts facts(nullptr, user);
+    bool administrator = false;
+    if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
     if (organisation == -1) organisation = own;
     if (organisation <= 0 || (organisation != own && !administrator)) return 0;
     int status = call.query(

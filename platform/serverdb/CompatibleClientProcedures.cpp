@@ -1,7 +1,7 @@
 // Body of the restore-destination lookup: the clients that hold an agent of
 // the source data's application type, one client's rows adjacent.
 
-#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -38,15 +38,19 @@ ServerProcedureRegistration compatClients("getCompatAppClient", [](ProcedureCall
         *error = call.error();
         return rc;
     }
-    const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
-    EvVisibilityCheck visibility(0);
-    const auto type = static_cast<unsigned long>(appType.asInt64());
+    const long long user = call.args().at(0).asInt64();
+    EvCallerFacts facts(nullptr, user);
+    if (user)
+        if (long failed = facts.readAll(error)) return static_cast<int>(failed);
     for (DbRow& row : rows) {
-        const auto client = static_cast<unsigned long>(row[0].asInt64());
-        const auto instance = static_cast<unsigned long>(row[2].asInt64());
-        if (user && !(instance ? visibility.canSeeInstance(user, client, type, instance)
-                               : visibility.canSeejOv(user, client, type)))
-            continue;
+        if (user) {
+            // The instance when there is one, else the agent (the path ends at its first 0).
+            EvCapabilitySet held;
+            if (long failed = evCapabilitiesOfNode(facts, {0, row[0].asInt64(), appType.asInt64(), row[2].asInt64()},
+                                                   &held, error))
+                return static_cast<int>(failed);
+            if (!held.visible) continue;
+        }
         call.result.push_back({row[0], row[1], appType, row[2], row[3], row[4]});
     }
     return 0;

@@ -4,7 +4,7 @@
 // holds (group rows of flag 4 belong to other writers).
 
 #include "platform/msg/FkMessageBase.h"
-#include "platform/security/EvRights.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <map>
@@ -75,7 +75,10 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
     }
     uint32_t user = 0;
     if (!evEntityId(call.args().at(0).asInt64(), &user)) return 0;
-    if (evIsAdministrator(nullptr, user)) {
+    EvCallerFacts facts(nullptr, user);
+    bool administrator = false;
+    if (long failed = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(failed);
+    if (administrator) {
         call.result = std::move(topologies);
         return 0;
     }
@@ -84,10 +87,13 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
     for (DbRow& topology : topologies) {
         const std::vector<uint32_t>& groups = groupsOf[topology[0].asInt64()];
         bool seen = !groups.empty();
-        for (uint32_t group : groups)
-            seen = seen &&
-                   evCapabilitiesOf(nullptr, user, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId, group))
-                       .visible;
+        for (uint32_t group : groups) {
+            EvCapabilitySet held;
+            if (long failed = evCapabilitiesOf(facts, EvEntityPath::ofClientGroup(EvEntityPath::kLocalHalvornId, group),
+                                               &held, error))
+                return static_cast<int>(failed);
+            seen = seen && held.visible;
+        }
         if (seen) call.result.push_back(std::move(topology));
     }
     return 0;

@@ -1,7 +1,7 @@
 // Native body of JMCheckUserJobVisibilityV2: whether each user of a list may
 // see a job, decided by the rights model on the job's subclient.
 
-#include "platform/security/EvRights.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -41,11 +41,17 @@ int checkUserJobVisibility(ProcedureCall& call, std::string* error) {
         return -1;
     }
     for (pugi::xml_node user : document.child("Users").children("User")) {
-        long long id = user.attribute("Id").as_llong(-1);
+        const long long id = user.attribute("Id").as_llong(-1);
         uint32_t userId = 0;
         bool visible = false;
-        if (evEntityId(id, &userId))
-            visible = known ? evCapabilitiesOf(nullptr, userId, path).visible : evIsAdministrator(nullptr, userId);
+        if (evEntityId(id, &userId)) {
+            EvCallerFacts facts(nullptr, userId);
+            EvCapabilitySet held;
+            if (long failed = known ? evCapabilitiesOf(facts, path, &held, error)
+                                    : evIsAdministrator(facts, &held.visible, error))
+                return static_cast<int>(failed);
+            visible = held.visible;
+        }
         call.result.push_back({DbValue(id), DbValue(visible ? 1 : 0)});
     }
     return 0;

@@ -4,14 +4,17 @@
 // membership checks. Every decision is the rights model's (EvRights).
 
 #include "msg/App.h"
-#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/SecurityEntities.h"
 #include "platform/serverdb/ServerProcedures.h"
 
+#include <algorithm>
 #include <ctime>
-#include <map>
-#include <set>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -105,8 +108,9 @@ ServerProcedureRegistration populateCache("sec_populateCache_OneEntity", [](Proc
     EvEntityPath path;
     if (!securityRightsPath(securityEntityPairs(args, 1, 1), &path))
         return failWith(error, "Entity type " + idText(args.at(1).asInt64()) + " holds no capabilities");
-    evCapabilitiesOf(nullptr, static_cast<uint32_t>(args.at(0).asInt64()), path);
-    return 0;
+    EvCallerFacts facts(nullptr, args.at(0).asInt64());
+    EvCapabilitySet held;
+    return static_cast<int>(evCapabilitiesOf(facts, path, &held, error));
 });
 
 // ?1 user, ?2 unused: marks the time the user's credentials were set, so
@@ -138,13 +142,23 @@ ServerProcedureRegistration associatePseudoClient("sec_AssociatePseudoClient", [
     return answer(0, "");
 });
 
-// Inserts one object into the temporary table `table` (client, application
-// type, instance, backup set, subclient).
-int insertObject(ProcedureCall& call, const std::string& table, const DbRow& object) {
-    return call.execute("INSERT INTO temp.\"" + table +
-                            "\" (clientId, appTypeId, instanceId, backupSetId, subclientId) "
-                            "VALUES (?1, ?2, ?3, ?4, ?5)",
-                        object);
+// The objects that the visibility of sec_getJovObjectsForUser reads, as
+// (client, application type, instance, backup set, subclient): the clients
+// at level 3, the subclients not deleted at any other, in id order.
+const char kClientObjects[] = "SELECT id, 0, 0, 0, 0 FROM APP_Client WHERE 1";
+const char kSubclientObjects[] =
+    "SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application WHERE (subclientStatus & 4) = 0";
+
+// Whether the user sees the object's client (`clients`) or its backup set.
+long objectSeen(EvCallerFacts& facts, bool clients, const DbResult& object, bool* seen, std::string* error) {
+    *seen = false;
+    uint32_t ids[4] = {};
+    for (int i = 0; i < (clients ? 1 : 4); ++i)
+        if (!evEntityId(object.int64At(i), &ids[i])) return 0;
+    EvCapabilitySet held;
+    if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, ids[0], ids[1], ids[2], ids[3]), &held, error)) return rc;
+    *seen = held.visible;
+    return 0;
 }
 
 // sec_getJovObjectsForUser(user, level, kind, flags, table): fills the
@@ -152,57 +166,82 @@ int insertObject(ProcedureCall& call, const std::string& table, const DbRow& obj
 // instance, backup set, subclient) with what the user may see: at level 3
 // every client the user sees (the other ids 0), at any other level every
 // subclient whose backup set the user sees. Kind and flags select nothing.
+// The user's rights are read once, before the first row is written.
 ServerProcedureRegistration jovObjects("sec_getJovObjectsForUser", [](ProcedureCall& call, std::string* error) {
     const std::string table = call.args().at(4).asText();
     if (table.empty() || table.find_first_not_of("#ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") !=
                              std::string::npos)
         return failWith(error, "Invalid object name '" + table + "'.");
     const bool clients = call.args().at(1).asInt64() == EvEntityPath::Client;
+    EvCallerFacts facts(nullptr, call.args().at(0).asInt64());
+    if (long rc = facts.readAll(error)) return static_cast<int>(rc);
     std::vector<DbRow> objects;
-    int rc = call.query(clients ? "SELECT id, 0, 0, 0, 0 FROM APP_Client ORDER BY id"
-                                : "SELECT clientId, appTypeId, instance, backupSet, id FROM APP_Application "
-                                  "WHERE (subclientStatus & 4) = 0 ORDER BY id",
-                        {}, &objects);
-    if (rc != 0) return rc;
-    const auto user = static_cast<unsigned long>(call.args().at(0).asInt64());
-    EvVisibilityCheck visibility(0);
-    for (const DbRow& o : objects) {
-        auto id = [&](int i) { return static_cast<unsigned long>(o[i].asInt64()); };
-        if (!(clients ? visibility.canSeeClient(user, id(0))
-                      : visibility.canSeeBackupSet(user, id(0), id(1), id(2), id(3))))
-            continue;
-        if ((rc = insertObject(call, table, o)) != 0) return rc;
+    if (int rc = call.query(std::string(clients ? kClientObjects : kSubclientObjects) + " ORDER BY id", {}, &objects))
+        return rc;
+    const std::string insert = "INSERT INTO temp.\"" + table +
+                               "\" (clientId, appTypeId, instanceId, backupSetId, subclientId) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5)";
+    DbRowsResult rows(std::move(objects));
+    int rc = 0;
+    while (rows.next() == 0) {
+        bool seen = false;
+        if (long failed = objectSeen(facts, clients, rows, &seen, error)) return static_cast<int>(failed);
+        if (seen && (rc = call.execute(insert, {rows.valueAt(0), rows.valueAt(1), rows.valueAt(2), rows.valueAt(3),
+                                                rows.valueAt(4)})) != 0)
+            return rc;
     }
     return 0;
 });
 
 // ?1 user, ?2 level (3 clients, 4 agents, 5 instances, 6 backup sets, 7
 // subclients), ?3 and ?4 passed on: the objects of that level the user may
-// see, five ids each from the client down (0 below the level), each once.
+// see (those sec_getJovObjectsForUser finds, cut to the level), five ids each
+// from the client down (0 below the level), each once, in id order; handed
+// on as they are read.
 ServerProcedureRegistration jovObjectsWrapper("sec_getJovObjectsForUserWrapper", [](ProcedureCall& call,
                                                                                     std::string* error) {
     const auto& args = call.args();
     const long long level = args.at(1).asInt64();
     if (level < EvEntityPath::Client || level > EvEntityPath::Subclient)
         return failWith(error, "Entity type " + idText(level) + " is not a level of clients");
-    static const char kTable[] = "#JOV_OBJECTS_OF_USER";
-    const std::string columns[] = {"clientId", "appTypeId", "instanceId", "backupSetId", "subclientId"};
-    std::string select;
-    for (long long i = 0; i < 5; ++i)
-        select += (i ? ", " : "") + (i <= level - EvEntityPath::Client ? columns[i] : std::string("0"));
-    std::vector<DbRow> none;
-    int rc = call.execute(std::string("CREATE TEMP TABLE IF NOT EXISTS \"") + kTable +
-                              "\" (clientId INTEGER, appTypeId INTEGER, instanceId INTEGER, backupSetId INTEGER, "
-                              "subclientId INTEGER)",
-                          {});
-    if (rc == 0) rc = call.execute(std::string("DELETE FROM temp.\"") + kTable + "\"", {});
-    if (rc == 0) rc = call.call("sec_getJovObjectsForUser", {args.at(0), level, args.at(2), args.at(3), kTable}, &none);
-    if (rc == 0)
-        rc = call.query("SELECT DISTINCT " + select + " FROM temp.\"" + kTable + "\" ORDER BY 1, 2, 3, 4, 5", {},
-                        &call.result);
-    if (rc != 0) *error = call.error();
-    call.execute(std::string("DROP TABLE IF EXISTS temp.\"") + kTable + "\"", {});
-    return rc;
+    auto rights = std::make_shared<ListRights>(args.at(0).asInt64(), true);
+    if (long rc = rights->read(error)) return static_cast<int>(rc);
+    const bool clients = level == EvEntityPath::Client;
+    const size_t kept = static_cast<size_t>(level - EvEntityPath::Client + 1);
+    // Sorted by the level's ids, so that one object's rows follow each other
+    // and the rows of one backup set too; of the clients only those in view.
+    std::vector<DbValue> params;
+    const std::string objects =
+        clients ? kClientObjects + rights->restriction("id", &params) + " ORDER BY id"
+                : std::string(kSubclientObjects) + " ORDER BY clientId, appTypeId, instance, backupSet, id";
+    struct Progress {
+        bool checked = false, seen = false;  // the decision on checkedIds
+        long long checkedIds[4] = {};
+        bool emitted = false;
+        long long emittedIds[5] = {};
+    };
+    auto progress = std::make_shared<Progress>();
+    return call.stream(objects, params, [=](const DbResult& object, DbRow* row, bool* keep, std::string* error) {
+        long long ids[5];
+        for (int i = 0; i < 5; ++i) ids[i] = object.int64At(i);
+        // The clients read are those in view; below the client level, the
+        // subclients of one backup set share its decision.
+        if (clients) {
+            progress->seen = true;
+        } else if (!progress->checked || !std::equal(ids, ids + 4, progress->checkedIds)) {
+            if (long rc = objectSeen(rights->facts(), clients, object, &progress->seen, error))
+                return static_cast<int>(rc);
+            std::copy(ids, ids + 4, progress->checkedIds);
+            progress->checked = true;
+        }
+        std::fill(ids + kept, ids + 5, 0);
+        *keep = progress->seen && !(progress->emitted && std::equal(ids, ids + 5, progress->emittedIds));
+        if (!*keep) return 0;
+        std::copy(ids, ids + 5, progress->emittedIds);
+        progress->emitted = true;
+        row->assign(ids, ids + 5);
+        return 0;
+    });
 });
 
 // ?1 user, ?2 client group, ?3 locale, ?4 the request's XML, ?5..?8 unused:
@@ -236,30 +275,34 @@ ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](Pr
     const auto& args = call.args();
     App::ClientList list;
     if (list.unserialize(args.at(2).asText()) != 0) return failWith(error, "The client list could not be read");
-    std::vector<DbValue> ids;
-    std::set<int64_t> seen;
+    std::vector<int64_t> ids;
+    std::string json = "[";
+    std::unordered_set<int64_t> seen;
     if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false))
         for (int64_t id : *listed)
-            if (seen.insert(id).second) ids.push_back(static_cast<long long>(id));
-    std::string json = "[";
-    for (const DbValue& id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id.asInt64());
+            if (seen.insert(id).second) {
+                json += (ids.empty() ? "" : ",") + std::to_string(id);
+                ids.push_back(id);
+            }
     std::vector<DbRow> found;
     if (int rc = call.query("SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
                             {json + "]"}, &found))
         return rc;
-    std::map<long long, DbValue> names;
-    for (const DbRow& row : found) names[row[0].asInt64()] = row[1];
-    const auto user = args.at(0).asInt64();
+    std::unordered_map<long long, DbValue> names;
+    names.reserve(found.size());
+    for (DbRow& row : found) names.emplace(row[0].asInt64(), std::move(row[1]));
     const auto asked = static_cast<uint64_t>(args.at(1).asInt64());
-    uint32_t userId = 0;
-    const bool knownUser = evEntityId(user, &userId);
-    for (const DbValue& id : ids) {
+    EvCallerFacts facts(nullptr, args.at(0).asInt64());
+    if (long rc = facts.readAll(error)) return static_cast<int>(rc);
+    for (int64_t id : ids) {
         uint32_t client = 0;
-        bool held = knownUser && evEntityId(id.asInt64(), &client) && client != 0 &&
-                    (evCapabilitiesOf(nullptr, userId, EvEntityPath::of(0, client)).bits[0] & asked) == asked;
-        if (held) continue;
-        auto name = names.find(id.asInt64());
-        call.result.push_back({id, name == names.end() ? DbValue("") : name->second});
+        EvCapabilitySet held;
+        if (evEntityId(id, &client) && client != 0)
+            if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, client), &held, error))
+                return static_cast<int>(rc);
+        if (client != 0 && (held.bits[0] & asked) == asked) continue;
+        auto name = names.find(id);
+        call.result.push_back({DbValue(static_cast<long long>(id)), name == names.end() ? DbValue("") : name->second});
     }
     return 0;
 });

@@ -137,6 +137,17 @@ int ProcedureCall::query(const std::string& sql, const std::vector<DbValue>& par
     return runStatements(m_connection, {sql}, params, rows, &m_error);
 }
 
+int ProcedureCall::stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape) {
+    int status = 0;
+    std::unique_ptr<DbResult> rows = m_connection.query(sql, params, &status);
+    if (!rows) {
+        m_error = m_connection.errorText();
+        return status ? status : -1;
+    }
+    m_streamed = std::make_unique<DbShapedResult>(std::move(rows), std::move(shape));
+    return 0;
+}
+
 int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows) {
     std::unique_ptr<DbResult> result;
     int status = ServerProcedures::run(m_connection, name, args, &result, &m_error);
@@ -212,6 +223,10 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     if (native) {
         ProcedureCall call(connection, args);
         status = runNative(native, call, connection, name, error);
+        if (status == 0 && call.m_streamed) {
+            *result = std::move(call.m_streamed);
+            return 0;
+        }
         if (status == 0)
             rows = std::move(call.result);
         else if (error->empty())

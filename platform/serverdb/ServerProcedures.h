@@ -6,15 +6,13 @@
 // returns rows gives the result. Names compare case-insensitively. The
 // arguments are always bound, never pasted into SQL.
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbValue.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-class DbConnection;
-class DbResult;
 
 // What a native procedure works with: the caller's connection (inside the
 // caller's transaction when one is open) and its arguments.
@@ -23,6 +21,8 @@ public:
     ProcedureCall(DbConnection& connection, const std::vector<DbValue>& args)
         : m_connection(connection), m_args(args) {}
     const std::vector<DbValue>& args() const { return m_args; }
+    // The connection, for rows read after the body has returned (`streamed`).
+    DbConnection& connection() const { return m_connection; }
     // 0, or an error code with error() set.
     int execute(const std::string& sql, const std::vector<DbValue>& params);
     int query(const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>* rows);
@@ -31,6 +31,10 @@ public:
     // Runs `steps` inside a savepoint: what they wrote stays only when they return 0.
     int allOrNothing(const std::function<int()>& steps);
     const std::string& error() const { return m_error; }
+    // Hands the rows of `sql` back as the caller reads them, each shaped by
+    // `shape` (DbShapedResult), instead of `result`; 0, or an error code with
+    // error() set.
+    int stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape);
     // The rows handed back to the caller.
     std::vector<DbRow> result;
 
@@ -38,6 +42,8 @@ private:
     DbConnection& m_connection;
     const std::vector<DbValue>& m_args;
     std::string m_error;
+    std::unique_ptr<DbResult> m_streamed;
+    friend class ServerProcedures;
 };
 
 class ServerProcedures {

@@ -2,7 +2,7 @@
 // mail add-in with the subclients that hold a mailbox, and GetHalvornDbList
 // lists the deployment databases of the database server.
 
-#include "platform/security/EvRights.h"
+#include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <sqlite3.h>
@@ -40,15 +40,16 @@ int mailboxAppIdsForAddin(ProcedureCall& call, std::string* error) {
         "WHERE E.ownerKind = ?1 AND E.contentKind = 0 AND E.path = ?2 ORDER BY A.id",
         {DbValue(kSubclientContent), DbValue(address)}, &rows);
     if (status != 0) return *error = call.error(), status;
-    long long user = args[1].asInt64();
-    uint32_t userId = 0;
+    EvCallerFacts facts(nullptr, args[1].asInt64());
     pugi::xml_document answer;
     pugi::xml_node response = answer.append_child("EVGui_GetMailboxAddInContextResp");
     response.append_attribute("mailboxAddress") = address.c_str();
     for (const DbRow& row : rows) {
         auto id = [&](int column) { return static_cast<uint32_t>(row[column].asInt64()); };
         EvEntityPath path = EvEntityPath::of(EvEntityPath::kLocalHalvornId, id(1), id(4), id(5), id(6), id(0));
-        if (!evEntityId(user, &userId) || !evCapabilitiesOf(nullptr, userId, path).visible) continue;
+        EvCapabilitySet held;
+        if (long failed = evCapabilitiesOf(facts, path, &held, error)) return static_cast<int>(failed);
+        if (!held.visible) continue;
         pugi::xml_node mailbox = response.append_child("mailbox");
         mailbox.append_attribute("appId") = row[0].asInt64();
         mailbox.append_attribute("clientId") = row[1].asInt64();

@@ -7,12 +7,16 @@
 #include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getCompatAppClient.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/Db/SqlSeed.h"
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace client_lookups_test {
@@ -169,6 +173,37 @@ TEST_F(ClientLookups, ClientListsBindEveryColumnByPosition) {
         EXPECT_STREQ(short_.getDataPtr()->r_clientGuid, "guid-5");
     }
     EXPECT_EQ(names, (std::vector<std::string>{"alpha"}));
+}
+
+// A rights read that fails fails the list with the database's text; it is
+// never read as a user who sees nothing.
+TEST_F(ClientLookups, ListsFailWithTheDatabasesTextWhenTheRightsCannotBeRead) {
+    exec("DROP TABLE UMUserGroupMembers");
+    const std::string clients = "<App_ClientList><clientList val=\"5\"/></App_ClientList>";
+    const std::vector<std::pair<std::string, std::vector<DbValue>>> calls = {
+        {"getclientlistAndInitialProps", {10, 0, 0, 0, 0, 1, 0, -1}},
+        {"getClientNameList", {10, 2, 0, 0, 0, 0, 0, 0, 0}},
+        {"GetClientListForUAConfig", {10}},
+        {"AppGetUsersToMigrateToAD", {10, 3}},
+        {"getClientProps", {2, 5, 10}},
+        {"AppClientList", {33, 10, 0, 0}},
+        {"getAlertTypeCompatClient", {10, 1}},
+        {"sec_getJovObjectsForUserWrapper", {10, 3, 0, 1}},
+        {"sec_getClientListDontHaveCap", {10, 2, clients}},
+    };
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_TRUE(connection) << error;
+    for (const auto& [name, args] : calls) {
+        std::unique_ptr<DbResult> result;
+        error.clear();
+        int status = ServerProcedures::run(*connection, name, args, &result, &error);
+        while (status == 0 && (status = result->next()) == 0) {}
+        if (status != 0 && status != 100 && error.empty()) error = result->errorText();
+        EXPECT_NE(status, 100) << name;
+        EXPECT_NE(status, 0) << name;
+        EXPECT_NE(error.find("no such table: UMUserGroupMembers"), std::string::npos) << name << ": " << error;
+    }
 }
 
 TEST_F(ClientLookups, DescriptionFillsItsFieldAndGuidKeepsForty) {

@@ -1,22 +1,29 @@
-// The statements of the browse road and the procedure bodies read through
-// indexes: no subquery that runs once per row scans a whole table.
+// The statements of the browse road, of the procedure files and of the
+// native bodies (traced while each runs on seeded rows) read through
+// indexes: no subquery that runs once per row, and no inner loop of a join,
+// scans a whole table.
 
 #include "tests/support/BrowseFixture.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
+#include "platform/serverdb/ServerDatabase.h"
 #include "platform/serverdb/ServerDbTexts.h"
+#include "platform/serverdb/ServerProcedures.h"
 
 #include <sqlite3.h>
 
 #include <map>
+#include <regex>
 #include <set>
 
 namespace query_plan_test {
 
-// The full scans inside correlated subqueries of `sql`'s plan, as "SUBQUERY > SCAN"
-// lines; a text that does not prepare (a body's temporary table) has no plan here.
-std::vector<std::string> scansInCorrelatedSubqueries(sqlite3* db, const std::string& sql) {
+// The scans of `sql`'s plan that run once per row of something else: a full
+// scan inside a correlated subquery ("SUBQUERY > SCAN"), or a table scanned
+// in a join after an outer loop ("LOOP > SCAN"). A text that does not
+// prepare (a body's temporary table) has no plan here.
+std::vector<std::string> perRowScans(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
     std::vector<std::string> found;
     if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
@@ -28,11 +35,35 @@ std::vector<std::string> scansInCorrelatedSubqueries(sqlite3* db, const std::str
         nodes[sqlite3_column_int(stmt, 0)] = {sqlite3_column_int(stmt, 1),
                                               reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3))};
     sqlite3_finalize(stmt);
+    // The subqueries and common tables read as tables of their own, and the
+    // names the statement gives them: a scan of one reads no stored table.
+    std::set<std::string> materialized;
+    for (const auto& [id, node] : nodes)
+        for (const char* kind : {"MATERIALIZE ", "CO-ROUTINE "})
+            if (node.second.rfind(kind, 0) == 0) materialized.insert(node.second.substr(std::strlen(kind)));
+    for (const std::string& name : std::set<std::string>(materialized)) {
+        const std::regex alias("\\b" + name + "\\s+(?:AS\\s+)?(\\w+)", std::regex::icase);
+        for (std::sregex_iterator it(sql.begin(), sql.end(), alias), end; it != end; ++it)
+            materialized.insert((*it)[1]);
+    }
+    auto scanned = [](const std::string& detail) {
+        const size_t end = detail.find(' ', 5);
+        return detail.substr(5, end == std::string::npos ? std::string::npos : end - 5);
+    };
+    // An outer loop that may yield many rows: anything but a lookup by key.
+    auto manyRows = [](const std::string& detail) {
+        return detail.rfind("SCAN ", 0) == 0 ||
+               (detail.rfind("SEARCH ", 0) == 0 && detail.find("(rowid=?)") == std::string::npos);
+    };
+    std::map<int, bool> loopSeen;  // parent -> an outer loop of many rows came first
     for (const auto& [id, node] : nodes) {
         const std::string& detail = node.second;
-        if (detail.rfind("SCAN ", 0) != 0 || detail == "SCAN CONSTANT ROW" ||
-            detail.find("VIRTUAL TABLE") != std::string::npos)
-            continue;
+        const bool scan = detail.rfind("SCAN ", 0) == 0 && detail != "SCAN CONSTANT ROW" &&
+                          detail.find("VIRTUAL TABLE") == std::string::npos &&
+                          detail.find("(subquery-") == std::string::npos && !materialized.count(scanned(detail));
+        if (scan && loopSeen[node.first]) found.push_back("LOOP > " + detail);
+        if (manyRows(detail)) loopSeen[node.first] = true;
+        if (!scan) continue;
         // The nearest subquery above the scan decides how often it runs.
         for (int parent = node.first; nodes.count(parent); parent = nodes[parent].first) {
             const std::string& above = nodes[parent].second;
@@ -52,9 +83,12 @@ protected:
         db = DbDatabase::threadConnection(&error)->handle();
         sqlite3_trace_v2(
             db, SQLITE_TRACE_STMT,
-            [](unsigned, void* self, void*, void* text) {
+            [](unsigned, void* self, void* stmt, void* text) {
+                // The statements themselves (one may open with a comment), not the
+                // "-- TRIGGER" notes of the triggers they fire.
                 const char* sql = static_cast<const char*>(text);
-                if (std::strncmp(sql, "--", 2) != 0) static_cast<QueryPlan*>(self)->statements.insert(sql);
+                if (std::strcmp(sql, sqlite3_sql(static_cast<sqlite3_stmt*>(stmt))) == 0)
+                    static_cast<QueryPlan*>(self)->statements.insert(sql);
                 return 0;
             },
             this);
@@ -65,9 +99,57 @@ protected:
     }
     void stopTracing() { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
 
+    // Fails the test on each per-row scan of a traced statement.
+    void checkTraced() {
+        for (const std::string& sql : statements)
+            for (const std::string& scan : perRowScans(db, sql)) ADD_FAILURE() << scan << "\n  in: " << sql;
+    }
+    // Runs the body of `name`, reading its rows, inside a savepoint that is rolled back.
+    void runBody(const std::string& name, const std::vector<DbValue>& args) {
+        std::string error;
+        DbConnection* connection = DbDatabase::threadConnection(&error);
+        ASSERT_TRUE(connection) << error;
+        ASSERT_EQ(connection->execute("SAVEPOINT plan", {}), 0);
+        std::unique_ptr<DbResult> result;
+        try {
+            if (ServerProcedures::run(*connection, name, args, &result, &error) == 0)
+                while (result->next() == 0) {}
+        } catch (const std::exception&) {  // a body that takes more arguments
+        }
+        result.reset();
+        connection->execute("ROLLBACK TO plan", {});
+        connection->execute("RELEASE plan", {});
+    }
+
     sqlite3* db = nullptr;
     std::set<std::string> statements;
 };
+
+// A body of the test's own whose subquery scans the properties once per client.
+ServerProcedureRegistration plantedScan("test_plantedCorrelatedScan", [](ProcedureCall& call, std::string*) {
+    return call.query("SELECT c.id, (SELECT COUNT(*) FROM APP_ClientProp p WHERE p.attrVal = c.name) FROM APP_Client c",
+                      {}, &call.result);
+});
+
+// The list and rights bodies with the inputs their callers give, for the
+// administrator and for Alice, and every other native body with zeros.
+std::vector<std::pair<std::string, std::vector<DbValue>>> nativeCalls(uint32_t user) {
+    const std::string clients = "<App_ClientList><clientList val=\"5\"/><clientList val=\"6\"/></App_ClientList>";
+    std::vector<std::pair<std::string, std::vector<DbValue>>> calls = {
+        {"getclientlistAndInitialProps", {user, 0, 0, 0, 0, 1, 0, -1}},
+        {"getClientNameList", {user, 2, 0, 1, 1, 0, 0, 0, 0}},
+        {"getClientProps", {2, 5, user}},
+        {"GetClientListForUAConfig", {user}},
+        {"sec_getJovObjectsForUserWrapper", {user, 3, 0, 1}},
+        {"sec_getJovObjectsForUserWrapper", {user, 7, 0, 1}},
+        {"sec_getClientListDontHaveCap", {user, 2, clients}},
+        {"AppClientList", {33, user, 0, 1}},
+        {"AppGetUsersToMigrateToAD", {user, -1}},
+    };
+    for (const std::string& name : ServerProcedures::nativeNames())
+        if (name != "test_plantedcorrelatedscan") calls.push_back({name, std::vector<DbValue>(16, DbValue(0))});
+    return calls;
+}
 
 TEST_F(QueryPlan, TheBrowseRoadScansNoTableOncePerRow) {
     clientProperty(5, "Version Info", "9.0.0(BUILD84)");
@@ -85,8 +167,7 @@ TEST_F(QueryPlan, TheBrowseRoadScansNoTableOncePerRow) {
     }
     stopTracing();
     ASSERT_GT(statements.size(), 20u);
-    for (const std::string& sql : statements)
-        for (const std::string& scan : scansInCorrelatedSubqueries(db, sql)) ADD_FAILURE() << scan << "\n  in: " << sql;
+    checkTraced();
 }
 
 TEST_F(QueryPlan, ProcedureBodiesScanNoTableOncePerRow) {
@@ -107,13 +188,34 @@ TEST_F(QueryPlan, ProcedureBodiesScanNoTableOncePerRow) {
             const std::string sql = stmt ? sqlite3_sql(stmt) : "";
             sqlite3_finalize(stmt);
             if (!sql.empty())
-                for (const std::string& scan : scansInCorrelatedSubqueries(db, sql))
+                for (const std::string& scan : perRowScans(db, sql))
                     ADD_FAILURE() << entry.name << ": " << scan << "\n  in: " << sql;
             if (tail == rest) break;
             rest = tail;
         }
     }
     EXPECT_GT(bodies, 0u);
+}
+
+TEST_F(QueryPlan, NativeBodiesScanNoTableOncePerRow) {
+    sql("INSERT INTO PatchUpdateAgentInfo (clientId, isDeleted, SWSharePath) VALUES (5, 0, 'share')");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+        "VALUES (10, 2, 2009, 6)");
+    for (uint32_t user : {kAdmin, kAlice})
+        for (const auto& [name, args] : nativeCalls(user)) runBody(name, args);
+    stopTracing();
+    ASSERT_GT(statements.size(), 20u);
+    checkTraced();
+}
+
+TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {
+    runBody("test_plantedCorrelatedScan", {});
+    stopTracing();
+    std::vector<std::string> scans;
+    for (const std::string& sql : statements)
+        for (const std::string& scan : perRowScans(db, sql)) scans.push_back(scan);
+    ASSERT_EQ(scans.size(), 1u);
+    EXPECT_EQ(scans[0], "CORRELATED SCALAR SUBQUERY 1 > SCAN p");
 }
 
 }  // namespace query_plan_test

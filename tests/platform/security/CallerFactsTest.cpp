@@ -7,12 +7,15 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "platform/serverdb/ServerProcedures.h"
 #include "tests/support/RightsFixture.h"
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <memory>
 #include <thread>
+#include <utility>
 
 namespace caller_facts_test {
 
@@ -124,6 +127,33 @@ TEST_F(CallerFacts, ACheckInsideATransactionReadsInItWithoutASavepoint) {
               "User [alice] does not have the right to [Agent Management] on [Client [6]]");
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
+}
+
+// A body that writes its temporary table between the checks of a list keeps
+// the caller's rights: one read of them, then one insert per client seen.
+TEST_F(CallerFacts, ABodyWritingItsTemporaryRowsReadsTheRightsOnce) {
+    constexpr int kClients = 200;
+    for (int client = 1; client <= kClients; ++client)
+        sql("INSERT INTO APP_Client (id, name) VALUES (" + std::to_string(client) + ", 'c" + std::to_string(client) +
+            "')");
+    sql("CREATE TEMP TABLE \"#SEEN\" (clientId INTEGER, appTypeId INTEGER, instanceId INTEGER, "
+        "backupSetId INTEGER, subclientId INTEGER)");
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_TRUE(connection) << error;
+    for (const auto& [user, seen] : {std::pair<int, int>{10, kClients}, {13, 1}}) {
+        sql("DELETE FROM temp.\"#SEEN\"");
+        statements = 0;
+        std::unique_ptr<DbResult> result;
+        ASSERT_EQ(
+            ServerProcedures::run(*connection, "sec_getJovObjectsForUser", {user, 3, 0, 0, "#SEEN"}, &result, &error),
+            0)
+            << error;
+        EXPECT_LE(statements, seen + 10) << "user " << user;
+        std::vector<DbRow> rows;
+        ASSERT_EQ(dbQuery(nullptr, "SELECT COUNT(*) FROM temp.\"#SEEN\"", {}, &rows, &error), 0) << error;
+        EXPECT_EQ(rows[0][0].asInt64(), seen) << "user " << user;
+    }
 }
 
 }  // namespace caller_facts_test

@@ -1,8 +1,13 @@
 // What the console's lists show a user: the see bits of a node and its
 // visibility through grants on it, above it or below it.
 
+#include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "tests/support/RightsFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace visibility_test {
 
@@ -56,6 +61,25 @@ TEST_F(Visibility, CapabilityBitsOfAnOperation) {
     EXPECT_EQ(check.GetCapabilityBitsToLook(2, 0, 0x5, 0, bits), 0u);
     EXPECT_EQ(bits, 0u);
     EXPECT_EQ(check.GetCapabilityBitsToLook(0, 0, ~0ull, 0, bits), 0u);
+}
+
+// The clients a list reads for a user are exactly those the user sees one by one.
+TEST_F(Visibility, TheClientsInViewAreThoseSeenOneByOne) {
+    std::vector<long long> candidates = {-1, 0, 4294967295LL};
+    for (long long id = 1; id <= 25; ++id) candidates.push_back(id);
+    for (long long user : {1, 10, 11, 12, 13, 14, 15, 16, 17, 99}) {
+        EvCallerFacts facts(nullptr, user);
+        bool all = false;
+        std::vector<long long> inView;
+        std::string error;
+        ASSERT_EQ(evClientsInView(facts, &all, &inView, &error), 0) << error;
+        for (long long client : candidates) {
+            bool seen = false;
+            ASSERT_EQ(evSeesClient(facts, client, &seen, &error), 0) << error;
+            const bool listed = all || std::binary_search(inView.begin(), inView.end(), client);
+            EXPECT_EQ(listed, seen) << "user " << user << ", client " << client;
+        }
+    }
 }
 
 }  // namespace visibility_test

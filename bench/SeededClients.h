@@ -1,0 +1,188 @@
+#pragma once
+// A server database of N clients for the list and rights benchmarks: each
+// client with five current properties, the administrator (user 1) and a
+// role user (user 10) who sees every second client through an entity
+// association carrying capability 0x2, and update agents on the first
+// clients. One database per size, made the process's database when asked.
+
+#include "platform/db/DbSql.h"
+#include "platform/serverdb/ServerDatabase.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace seeded_clients {
+
+constexpr uint32_t kAdmin = 1;
+constexpr uint32_t kRoleUser = 10;
+constexpr int kAgents = 1000;
+constexpr long long kRoleCapability = 0x2;
+const char* const kProperties[] = {"OS Name", "Hardware Name", "Client Priority", "Version Info",
+                                   "Patch Local Location"};
+
+// The role user's grants as SQL, for the raw sides: the ids of the clients it sees.
+constexpr const char* kRoleUserClients =
+    "SELECT objectId FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 AND userId = 10";
+
+inline void execute(const std::string& sql, const std::vector<DbValue>& params = {}) {
+    std::string error;
+    if (dbExecute(nullptr, sql, params, &error) != 0) {
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error.c_str());
+        std::abort();
+    }
+}
+
+// Makes the database of `clients` clients the process's, seeding it with
+// `seed(clients)` the first time, and answers its path. Each seed has its
+// own files.
+template <class Seed>
+const std::string& sizedDatabase(const char* name, int clients, Seed seed) {
+    static std::map<int, std::string> paths;
+    static int current = 0;
+    std::string& path = paths[clients];
+    std::string error;
+    if (!path.empty()) {
+        if (current != clients && ServerDatabase::open(path, &error) != 0) std::abort();
+        current = clients;
+        return path;
+    }
+    auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    path = (dir / ("halvorn-" + std::to_string(clients) + ".db")).string();
+    if (ServerDatabase::create(path, &error) != 0) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    current = clients;
+    execute("BEGIN");
+    seed(clients);
+    execute("COMMIT");
+    return path;
+}
+
+// The database of `clients` clients described above.
+inline const std::string& database(int clients) {
+    return sizedDatabase("appmgr-seeded", clients, [](int clients) {
+        execute(
+            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Member', 'member', 1)");
+        for (int id = 1; id <= clients; ++id) {
+            execute(
+                "INSERT INTO APP_Client (id, name, net_hostname, clientDescription) VALUES (?1, ?2, ?3, 'a client')",
+                {id, "client" + std::to_string(id), "client" + std::to_string(id) + ".lan"});
+            for (const char* name : kProperties)
+                execute(
+                    "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                    "VALUES (?1, ?2, 1, '50', 0)",
+                    {id, name});
+            if (id % 2 == 0)
+                execute(
+                    "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+                    "VALUES (10, ?2, 2009, ?1)",
+                    {id, kRoleCapability});
+            if (id <= kAgents)
+                execute("INSERT INTO PatchUpdateAgentInfo (clientId, isDeleted, SWSharePath) VALUES (?1, 0, ?2)",
+                        {id, "\\\\client" + std::to_string(id) + "\\cache"});
+        }
+    });
+}
+
+// The sizes and users every benchmark of these databases runs: clients x
+// (0 administrator, 1 role user).
+inline void sizesAndUsers(benchmark::internal::Benchmark* b) {
+    for (int clients : {1000, 10000, 100000})
+        for (int role : {0, 1}) b->Args({clients, role});
+}
+inline uint32_t userOf(const benchmark::State& state) { return state.range(1) ? kRoleUser : kAdmin; }
+
+}  // namespace seeded_clients
+
+namespace seeded_clients {
+
+// A raw prepared statement on a read-only connection of its own.
+class RawStatement {
+public:
+    RawStatement(const std::string& path, const std::string& sql) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(m_db, sql.c_str(), -1, &m_stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(m_db));
+            std::abort();
+        }
+    }
+    // Reads once untimed, as the procedures do, so that both start on a filled page cache.
+    void warmUp() { readAll(); }
+    ~RawStatement() {
+        sqlite3_finalize(m_stmt);
+        sqlite3_close(m_db);
+    }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    void bind(int index, const std::string& text) {
+        sqlite3_bind_text(m_stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    // Steps through every row, reading each column as text; answers the rows.
+    long long readAll() {
+        long long rows = 0;
+        while (sqlite3_step(m_stmt) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(m_stmt); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(m_stmt, c));
+        }
+        sqlite3_reset(m_stmt);
+        return rows;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// " AND <column> IN (the role user's clients)" for the role user, else "".
+inline std::string seenBy(const benchmark::State& state, const char* column) {
+    return state.range(1) ? std::string(" AND ") + column + " IN (" + kRoleUserClients + ")" : std::string();
+}
+
+// Reads every row of the generated class `P` that `setUp` prepares, once per
+// iteration; reports the rows.
+template <class P, class SetUp>
+void readProcedure(benchmark::State& state, SetUp setUp) {
+    long long rows = 0;
+    auto readOnce = [&] {
+        P procedure(nullptr);
+        setUp(procedure);
+        int status;
+        while ((status = getNextRow(&procedure, nullptr, 0, 0)) == 0) {}
+    };
+    readOnce();  // the first read after switching databases fills the page cache
+    for (auto _ : state) {
+        P procedure(nullptr);
+        setUp(procedure);
+        rows = 0;
+        int status;
+        while ((status = getNextRow(&procedure, nullptr, 0, 0)) == 0) ++rows;
+        if (status != 100) state.SkipWithError("the procedure failed");
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+inline void reportRows(benchmark::State& state, long long rows) { state.counters["rows"] = static_cast<double>(rows); }
+
+// Reads every row of `sql` raw, once per iteration, on the database of state.range(0) clients.
+inline void readRaw(benchmark::State& state, const std::string& sql) {
+    RawStatement raw(database(static_cast<int>(state.range(0))), sql);
+    raw.warmUp();
+    long long rows = 0;
+    for (auto _ : state) rows = raw.readAll();
+    reportRows(state, rows);
+}
+
+}  // namespace seeded_clients
