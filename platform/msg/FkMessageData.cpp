@@ -4,8 +4,10 @@
 
 namespace {
 
-constexpr size_t kPooledRoom = 16;  // the largest room whose memory is kept
-constexpr uint32_t kMostKept = 64;  // blocks kept per room and thread
+constexpr size_t kPooledRoom = 16;      // the largest room whose memory is kept
+constexpr size_t kKeptBytes = 1 << 20;  // memory kept per thread
+
+size_t blockSize(size_t room) { return sizeof(FkMessageData) + room * sizeof(FkFieldSlot); }
 
 // Blocks freed on this thread, by room, each list linked through its blocks.
 class BlockPool {
@@ -24,15 +26,15 @@ public:
         void* block = m_heads[room];
         if (block) {
             m_heads[room] = *static_cast<void**>(block);
-            --m_counts[room];
+            m_bytes -= blockSize(room);
         }
         return block;
     }
     bool keep(void* block, size_t room) {
-        if (m_counts[room] == kMostKept) return false;
+        if (m_bytes + blockSize(room) > kKeptBytes) return false;
+        m_bytes += blockSize(room);
         *static_cast<void**>(block) = m_heads[room];
         m_heads[room] = block;
-        ++m_counts[room];
         return true;
     }
     // Set when the thread's pool is gone: later frees go to the heap.
@@ -40,7 +42,7 @@ public:
 
 private:
     void* m_heads[kPooledRoom + 1] = {};
-    uint32_t m_counts[kPooledRoom + 1] = {};
+    size_t m_bytes = 0;
 };
 thread_local bool BlockPool::t_gone = false;
 thread_local BlockPool t_pool;
@@ -53,7 +55,7 @@ thread_local size_t t_freedRoom = 0;
 
 FkMessageData* FkMessageData::create(size_t capacity) {
     void* memory = capacity <= kPooledRoom && !BlockPool::t_gone ? t_pool.take(capacity) : nullptr;
-    if (!memory) memory = ::operator new(sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot));
+    if (!memory) memory = ::operator new(blockSize(capacity));
     return new (memory) FkMessageData(capacity);
 }
 
