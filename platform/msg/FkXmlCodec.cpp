@@ -190,7 +190,8 @@ public:
     // 0, or the FkError code of the first fault.
     int element(std::string_view name, const FkMessageBase& msg, const FkClassDef* def, const char* classAttribute) {
         out_.put('<', name);
-        if (classAttribute) attribute(kClassAttribute, "", classAttribute);
+        // Class names are identifiers: nothing in them needs an escape.
+        if (classAttribute) out_.put(' ', kClassAttribute, "=\"", classAttribute, '"');
         // The fields in position order; most messages have few, sorted on the stack.
         using Entry = const FkFieldSlot*;
         Entry onStack[32];
@@ -581,8 +582,7 @@ private:
             return 0;
         case FkFieldKind::Password: {
             if (!isUtf8(value)) return notUtf8(ref);
-            const std::string encName = std::string(name) + kEncSuffix;
-            const XmlTextTree::Attribute* enc = m_tree.attribute(node, encName);
+            const XmlTextTree::Attribute* enc = m_tree.attribute(node, name, kEncSuffix);
             int64_t type = 1;
             if (enc && !parseInt64(XmlTextTree::valueOf(*enc), type)) return badValue(ref);
             data.assign<2>(ref.num, ref.pos, FkProtectedText{std::string(value), static_cast<int>(type)});
