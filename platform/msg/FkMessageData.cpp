@@ -4,15 +4,29 @@
 
 namespace {
 
-constexpr size_t kPooledRoom = 16;  // the largest room whose memory is kept
-constexpr uint32_t kMostKept = 64;  // blocks kept per room and thread
+constexpr size_t kPooledRoom = 16;      // the largest room whose memory is kept
+constexpr size_t kKeptBytes = 1 << 20;  // memory kept per thread
+
+size_t blockSize(size_t room) { return sizeof(FkMessageData) + room * sizeof(FkFieldSlot); }
 
 // Blocks freed on this thread, by room, each list linked through its blocks.
-class BlockPool {
-public:
-    ~BlockPool() {
-        t_gone = true;
-        for (void* head : m_heads) {
+// Trivially destructible, so that it can still be read while the thread
+// ends; the blocks are freed by the thread's BlockRelease.
+struct BlockPool {
+    void* heads[kPooledRoom + 1];
+    size_t bytes;
+    // The room of the message whose destructor ran last on this thread,
+    // which the delete that follows it frees.
+    size_t freedRoom;
+    bool releaseMade;  // the thread's BlockRelease exists
+    bool gone;         // the thread's blocks were freed: later frees go to the heap
+};
+thread_local BlockPool t_pool;
+
+struct BlockRelease {
+    ~BlockRelease() {
+        t_pool.gone = true;
+        for (void*& head : t_pool.heads) {
             while (head) {
                 void* next = *static_cast<void**>(head);
                 ::operator delete(head);
@@ -20,46 +34,37 @@ public:
             }
         }
     }
-    void* take(size_t room) {
-        void* block = m_heads[room];
-        if (block) {
-            m_heads[room] = *static_cast<void**>(block);
-            --m_counts[room];
-        }
-        return block;
-    }
-    bool keep(void* block, size_t room) {
-        if (m_counts[room] == kMostKept) return false;
-        *static_cast<void**>(block) = m_heads[room];
-        m_heads[room] = block;
-        ++m_counts[room];
-        return true;
-    }
-    // Set when the thread's pool is gone: later frees go to the heap.
-    static thread_local bool t_gone;
-
-private:
-    void* m_heads[kPooledRoom + 1] = {};
-    uint32_t m_counts[kPooledRoom + 1] = {};
 };
-thread_local bool BlockPool::t_gone = false;
-thread_local BlockPool t_pool;
 
-// The room of the message whose destructor ran last on this thread, which
-// the delete that follows it frees.
-thread_local size_t t_freedRoom = 0;
+void makeRelease(BlockPool& pool) {
+    static thread_local BlockRelease release;
+    pool.releaseMade = true;
+}
 
 }  // namespace
 
 FkMessageData* FkMessageData::create(size_t capacity) {
-    void* memory = capacity <= kPooledRoom && !BlockPool::t_gone ? t_pool.take(capacity) : nullptr;
-    if (!memory) memory = ::operator new(sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot));
+    BlockPool& pool = t_pool;
+    void* memory = capacity <= kPooledRoom ? pool.heads[capacity] : nullptr;
+    if (memory) {
+        pool.heads[capacity] = *static_cast<void**>(memory);
+        pool.bytes -= blockSize(capacity);
+    } else {
+        memory = ::operator new(blockSize(capacity));
+    }
     return new (memory) FkMessageData(capacity);
 }
 
 void FkMessageData::operator delete(void* memory) {
-    const size_t room = t_freedRoom;
-    if (room <= kPooledRoom && !BlockPool::t_gone && t_pool.keep(memory, room)) return;
+    BlockPool& pool = t_pool;
+    const size_t room = pool.freedRoom;
+    if (room <= kPooledRoom && !pool.gone && pool.bytes + blockSize(room) <= kKeptBytes) {
+        if (!pool.releaseMade) makeRelease(pool);
+        *static_cast<void**>(memory) = pool.heads[room];
+        pool.heads[room] = memory;
+        pool.bytes += blockSize(room);
+        return;
+    }
     ::operator delete(memory);
 }
 
@@ -82,7 +87,7 @@ FkMessageData::~FkMessageData() {
         c = next;
     }
     // Last: destroying the fields may have freed nested messages.
-    t_freedRoom = m_first.capacity;
+    t_pool.freedRoom = m_first.capacity;
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {

@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <atomic>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
 struct Index {
     std::unordered_map<uint32_t, const FkClassDef*> byKey;
     std::unordered_map<std::string_view, const FkClassDef*> byTagName;
+    std::vector<bool> namesLikeGeneric;  // by class, in catalogue order
+
+    bool commonLikeGeneric = false;
+
+    static bool looksGeneric(const FkFieldDef& f) {
+        return f.xmlName[0] == 'f' && static_cast<unsigned char>(f.xmlName[1] - '0') <= 9;
+    }
 
     Index() {
         const FkCatalog& cat = fkCatalog();
@@ -19,7 +27,9 @@ struct Index {
             byKey.emplace(c->key, c);
             byTagName.emplace(c->tagName, c);
             byTagName.emplace(c->scopedName, c);
+            namesLikeGeneric.push_back(std::any_of(c->fields, c->fields + c->fieldCount, looksGeneric));
         }
+        commonLikeGeneric = std::any_of(cat.commonFields, cat.commonFields + cat.commonFieldCount, looksGeneric);
     }
 };
 
@@ -118,6 +128,11 @@ const FkFieldDef* FkMessageRegistry::fieldByXmlName(const FkClassDef* cls, std::
     const FkFieldDef* common = findByXmlName(cat.commonFields, cat.commonFieldCount, xmlName);
     // A class that defines the number itself does not carry the common field.
     return common && cls && cls->fieldByNumber(common->num) ? nullptr : common;
+}
+
+bool FkMessageRegistry::carriesGenericLikeName(const FkClassDef* cls) {
+    const Index& built = index();
+    return built.commonLikeGeneric || (cls && built.namesLikeGeneric[cls - fkCatalog().classes]);
 }
 
 void FkMessageRegistry::registerSet(int set) {

@@ -67,6 +67,9 @@ public:
     // The definition of field `num` of a class: its own, else a common one.
     static const FkFieldDef* field(const FkClassDef* cls, int num);
     static const FkFieldDef* fieldByXmlName(const FkClassDef* cls, std::string_view xmlName);
+    // Whether a field the class carries has an XML name of the generic form
+    // (f, then a digit): only then can a generic name stand for another field.
+    static bool carriesGenericLikeName(const FkClassDef* cls);
 
     // A set's RegisterSubsystem() marks it; the decoder creates messages by
     // root name only for classes of registered sets.

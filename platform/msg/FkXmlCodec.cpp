@@ -190,7 +190,8 @@ public:
     // 0, or the FkError code of the first fault.
     int element(std::string_view name, const FkMessageBase& msg, const FkClassDef* def, const char* classAttribute) {
         out_.put('<', name);
-        if (classAttribute) attribute(kClassAttribute, "", classAttribute);
+        // Class names are identifiers: nothing in them needs an escape.
+        if (classAttribute) out_.put(' ', kClassAttribute, "=\"", classAttribute, '"');
         // The fields in position order; most messages have few, sorted on the stack.
         using Entry = const FkFieldSlot*;
         Entry onStack[32];
@@ -260,6 +261,7 @@ private:
         // A definition may carry the name f<pos>_<num> for another field: zeros
         // in front of the position spell the same field apart from it.
         const std::string_view suffix = kKindSuffix[static_cast<int>(slot.kind())];
+        const bool mayCollide = FkMessageRegistry::carriesGenericLikeName(fields.cls());
         for (int zeros = 0; zeros <= kMostPositionZeros; ++zeros) {
             char* p = name.generic;
             *p++ = 'f';
@@ -269,7 +271,7 @@ private:
             p = std::to_chars(p, p + 12, slot.num).ptr;
             std::memcpy(p, suffix.data(), suffix.size());
             name.text = std::string_view(name.generic, p + suffix.size() - name.generic);
-            if (!FkMessageRegistry::fieldByXmlName(fields.cls(), name.text)) return;
+            if (!mayCollide || !FkMessageRegistry::fieldByXmlName(fields.cls(), name.text)) return;
         }
     }
 
@@ -524,7 +526,7 @@ public:
 
     int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
-        FkMessageData& data = msg.mutableData(cls->fieldCount + FkMessageRegistry::catalog().commonFieldCount);
+        FkMessageData& data = msg.mutableData(roomFor(node, cls));
         FieldCursor cursor(cls);
         const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
@@ -548,6 +550,14 @@ public:
     }
 
 private:
+    // Room for the fields of an element: a leaf (every entity of most lists)
+    // sets at most one per attribute, so a list's entities take no more room
+    // than they use; any other gets room for what its class defines.
+    static size_t roomFor(const Element& node, const FkClassDef* cls) {
+        if (node.firstChild < 0) return std::max<size_t>(node.attributeCount, 1);
+        return cls->fieldCount + FkMessageRegistry::catalog().commonFieldCount;
+    }
+
     struct Run {
         const char* name = nullptr;
         bool known = false;
@@ -572,8 +582,7 @@ private:
             return 0;
         case FkFieldKind::Password: {
             if (!isUtf8(value)) return notUtf8(ref);
-            const std::string encName = std::string(name) + kEncSuffix;
-            const XmlTextTree::Attribute* enc = m_tree.attribute(node, encName);
+            const XmlTextTree::Attribute* enc = m_tree.attribute(node, name, kEncSuffix);
             int64_t type = 1;
             if (enc && !parseInt64(XmlTextTree::valueOf(*enc), type)) return badValue(ref);
             data.assign<2>(ref.num, ref.pos, FkProtectedText{std::string(value), static_cast<int>(type)});
@@ -670,16 +679,17 @@ private:
         }
     }
 
-    // The class a nested message's "_class" names (the last two found are
-    // kept: the entities of a list mostly repeat the same), else its field's.
+    // The class a nested message's "_class" names (the last four found are
+    // kept: the entities of a list and the messages nested in them mostly
+    // repeat the same few), else its field's.
     const FkClassDef* childClass(Run& run, const Element& child) {
         if (const XmlTextTree::Attribute* tag = m_tree.attribute(child, kClassAttribute)) {
             const std::string_view name = XmlTextTree::valueOf(*tag);
             for (const KnownTag& known : m_knownTags)
-                if (known.name == name && known.cls) return known.cls;
+                if (known.cls && isNamed(known.name, name)) return known.cls;
             KnownTag& replaced = m_knownTags[m_nextKnownTag];
-            m_nextKnownTag ^= 1;
-            replaced = KnownTag{name, FkMessageRegistry::byTagName(name)};
+            m_nextKnownTag = (m_nextKnownTag + 1) % std::size(m_knownTags);
+            replaced = KnownTag{tag->value, FkMessageRegistry::byTagName(name)};
             return replaced.cls;
         }
         if (!run.items && run.ref.def)
@@ -708,13 +718,13 @@ private:
     }
 
     struct KnownTag {
-        std::string_view name;
+        const char* name = nullptr;  // NUL-terminated in the tree
         const FkClassDef* cls = nullptr;
     };
 
     const XmlTextTree& m_tree;
-    KnownTag m_knownTags[2];
-    int m_nextKnownTag = 0;
+    KnownTag m_knownTags[4];
+    size_t m_nextKnownTag = 0;
 };
 
 // Parses `text` and finds its root and the class the root names.

@@ -37,8 +37,8 @@ public:
 
     const Element& element(int index) const { return m_elements[index]; }
     const Attribute* attributes(const Element& e) const { return m_attributes.data() + e.firstAttribute; }
-    // The first attribute of that name, or null.
-    const Attribute* attribute(const Element& e, std::string_view name) const;
+    // The first attribute named `name` followed by `suffix`, or null.
+    const Attribute* attribute(const Element& e, std::string_view name, std::string_view suffix = {}) const;
     static std::string_view valueOf(const Attribute& a) { return std::string_view(a.value, a.valueLength); }
     static std::string_view valueOf(const Element& e) {
         return e.value ? std::string_view(e.value, e.valueLength) : std::string_view();

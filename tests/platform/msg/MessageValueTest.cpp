@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace message_value_test {
 
@@ -127,6 +130,40 @@ TEST(FkMessageValue, SlotsStayPutWhileManyFieldsArrive) {
     KzEntities::ProcessingInstructionInfo copy = header;
     EXPECT_EQ(copy, header);
     EXPECT_EQ(copy.getObjectAccessor(false, H::user)->getint64(KzEntities::UserEntityFields::id), 9);
+}
+
+// A decoded entity has room only for the fields its text sets: those that
+// arrive later go elsewhere and leave the decoded ones where they are.
+TEST(FkMessageValue, DecodedEntitiesGrowWhileTheirFieldsStayPut) {
+    Farvik2::IHJFGenericMessage decoded;
+    ASSERT_EQ(decoded.unserialize(genericMessage().getSerializedXMLString()), 0);
+    auto* items = decoded.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
+    ASSERT_TRUE(items && items->size() == 1);
+    Farvik2::IHJFKeyValuePair& item = items->front();
+    const std::string& key = item.getstringByRef(Pair::key);
+    for (int num = 100; num < 140; ++num) item.setstring(std::to_string(num), num, num);
+
+    EXPECT_EQ(&item.getstringByRef(Pair::key), &key);
+    EXPECT_EQ(key, "a");
+    EXPECT_EQ(item.getstring(Pair::value), "1");
+    for (int num = 100; num < 140; ++num) ASSERT_EQ(item.getstring(num, num), std::to_string(num));
+}
+
+// A thread keeps the memory of the messages it frees; what it keeps goes when
+// it ends, and messages freed after that (here a thread_local made before
+// any was kept) go to the heap. The sanitizers tell a leak or a double free.
+TEST(FkMessageValue, ThreadsGiveBackTheMessageMemoryTheyKeep) {
+    std::thread([] {
+        thread_local Farvik2::IHJFGenericMessage freedLast;
+        freedLast = genericMessage();
+        std::vector<Farvik2::IHJFKeyValuePair> many;
+        for (int i = 0; i < 5000; ++i) many.push_back(keyValue("key" + std::to_string(i), "value"));
+        Farvik2::IHJFGenericMessage list;
+        list.setlistobject(Pairs::keyValuePairs, many);
+        Farvik2::IHJFGenericMessage decoded;
+        EXPECT_EQ(decoded.unserialize(list.getSerializedXMLString()), 0);
+        EXPECT_EQ(decoded, list);
+    }).join();
 }
 
 TEST(FkMessageValue, SetFieldsStayedSetWhenEmpty) {
