@@ -17,6 +17,7 @@
 
 #include "platform/net/EvReturnData.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     struct NameBuffer {
         template <std::size_t N>
         NameBuffer(char (&array)[N]) : text(array), capacity(N) {}
+        template <std::size_t N>
+        NameBuffer(std::array<char, N>& array) : text(array.data()), capacity(N) {}
         NameBuffer(char* buffer, std::size_t size) : text(buffer), capacity(size) {}
         char* text;
         std::size_t capacity;
