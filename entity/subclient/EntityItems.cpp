@@ -21,6 +21,22 @@ constexpr long kSubclientAlert = 3021, kChangeCondition = 7;
 // Entity items clear their cell and take at most four bytes.
 uint32_t cell(const SubclientEdit& edit) { return edit.number(); }
 
+// The one entity of a list read for an item that names none; `what` is the
+// entity's name in the log texts.
+ItemEnd takeTheOnlyOne(SubclientEdit& edit, int rc, const std::list<unsigned long>& ids, const char* what,
+                       uint32_t& cell) {
+    if (rc) {
+        edit.event.Error(kTag, "Error getting %s [%d]", what, rc);
+        return ItemEnd::Fail;
+    }
+    if (ids.size() != 1) {
+        edit.event.Error(kTag, "More than one %s found [%ld]", what, static_cast<long>(ids.size()));
+        return ItemEnd::Fail;
+    }
+    cell = static_cast<uint32_t>(ids.front());
+    return ItemEnd::Next;
+}
+
 void clearContext(SubclientEdit& edit) {
     edit.sc.clearEntityMarks();
     edit.subclientCreated = false;
@@ -76,16 +92,9 @@ ItemEnd instanceItem(SubclientEdit& edit) {
         } else {
             std::list<unsigned long> ids;
             std::list<std::string> names;
-            if (int rc = ClientApplicationList::getInstanceList(ids, names, sc.m_cellId, sc.m_clientId, sc.m_appType,
-                                                                sc.tran(), 1)) {
-                edit.event.Error(kTag, "Error getting instance [%d]", rc);
-                return ItemEnd::Fail;
-            }
-            if (ids.size() != 1) {
-                edit.event.Error(kTag, "More than one instance found [%ld]", static_cast<long>(ids.size()));
-                return ItemEnd::Fail;
-            }
-            sc.m_instanceId = static_cast<uint32_t>(ids.front());
+            const int rc = ClientApplicationList::getInstanceList(ids, names, sc.m_cellId, sc.m_clientId, sc.m_appType,
+                                                                  sc.tran(), 1);
+            if (takeTheOnlyOne(edit, rc, ids, "instance", sc.m_instanceId) == ItemEnd::Fail) return ItemEnd::Fail;
         }
     }
     if (!sc.m_gotAppType) {
@@ -114,17 +123,9 @@ ItemEnd backupSetItem(SubclientEdit& edit) {
     if (sc.m_backupSetId != 0) return ItemEnd::Next;
     std::list<unsigned long> ids, flags;
     std::list<std::string> names;
-    if (int rc = ClientApplicationList::getBackupSetList(ids, names, flags, sc.m_clientId, sc.m_appType,
-                                                         sc.m_instanceId, sc.tran(), 1)) {
-        edit.event.Error(kTag, "Error getting backupset [%d]", rc);
-        return ItemEnd::Fail;
-    }
-    if (ids.size() != 1) {
-        edit.event.Error(kTag, "More than one backupset found [%ld]", static_cast<long>(ids.size()));
-        return ItemEnd::Fail;
-    }
-    sc.m_backupSetId = static_cast<uint32_t>(ids.front());
-    return ItemEnd::Next;
+    const int rc = ClientApplicationList::getBackupSetList(ids, names, flags, sc.m_clientId, sc.m_appType,
+                                                           sc.m_instanceId, sc.tran(), 1);
+    return takeTheOnlyOne(edit, rc, ids, "backupset", sc.m_backupSetId);
 }
 
 ItemEnd backupSetNameItem(SubclientEdit& edit) {
