@@ -44,20 +44,12 @@ int checkRights(EvSecurityCheck& check, int64_t type, unsigned long userId, long
     }
 }
 
-constexpr XmlFrame kGetJobErrorDecision{"EvAppMgr::onMsgGetJobErrorDecision",
-                                        {},
-                                        genericResponse<KZGui::GenericResp>,
-                                        XmlFailureStyle::ConsoleText,
-                                        XmlTransaction::None,
-                                        nullptr,
-                                        XmlLocale::Default};
+constexpr XmlFrame kGetJobErrorDecision{
+    "EvAppMgr::onMsgGetJobErrorDecision", {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Default};
 // The new rules and their audit record are written in the request's
 // transaction: they stand or fall together.
-constexpr XmlFrame kSetJobErrorDecision{"EvAppMgr::onMsgSetJobErrorDecision",
-                                        {},
-                                        genericResponse<KZGui::GenericResp>,
-                                        XmlFailureStyle::ConsoleText,
-                                        XmlTransaction::Owned};
+constexpr XmlFrame kSetJobErrorDecision{
+    "EvAppMgr::onMsgSetJobErrorDecision", {}, consoleFailure, XmlTransaction::Owned};
 
 // A response document holding `rules` (nothing when the text is empty).
 std::string rulesDocument(const std::string& rules) {

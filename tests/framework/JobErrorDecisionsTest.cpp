@@ -161,4 +161,19 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
 }
 
+// Another process holds the database past the wait: the request answers a
+// failure with the database's text, and nothing is stored.
+TEST_F(JobErrorDecisions, ALockedDatabaseAnswersAFailure) {
+    const KzEntities::GenericEntity target = entity(3, 5);
+    const auto newRules = rules(4);
+    std::pair<int64_t, std::string> answer;
+    {
+        HeldDatabaseLock lock(dbPath());
+        answer = set(&target, &newRules);
+    }
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_NE(answer.second.find("locked"), std::string::npos) << answer.second;
+    EXPECT_EQ(get(target), nullptr);
+}
+
 }  // namespace job_error_decisions_test
