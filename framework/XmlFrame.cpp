@@ -149,7 +149,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     long result = 0;
     if (frame.transaction == XmlTransaction::Owned)
         if (long opened = tran.ensureTran(&text)) result = databaseFailure(frame, opened, text);
-    XmlCall call{frame, event, security, info, info->userId, xml, text, tran};
+    XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};
     if (result == 0) result = decodeAndWork(frame, call, request, worker, context);
 
     if (result != 0 || call.failureAnswered) {

@@ -96,6 +96,14 @@ struct XmlCall {
     std::string& xml;
     std::string& text;
     DBtran* tran;
+    // The request as decoded (null for a request without one); a rights
+    // check of the descriptor may read it.
+    FkMessageBase* request;
+
+    template <class Request>
+    Request& requestAs() const {
+        return static_cast<Request&>(*request);
+    }
 
     // The response, encoded into `xml`; 0, or 0xB0008 when it cannot be
     // encoded (consoleFailure: 0 with `xml` empty).
