@@ -4,6 +4,7 @@
 // subclient "docs" under the default instance of alpha's File System agent
 // (33), and requests of tagged items sent through the property dispatcher.
 
+#include "catalogue/Item.h"
 #include "entity/subclient/EvSubClient.h"
 #include "tests/support/BrowseFixture.h"
 

@@ -1,0 +1,124 @@
+#include "platform/event/EvEvent.h"
+#include "tests/support/SubclientFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace subclient_creation_test {
+
+class SubclientCreationTest : public SubclientFixture {
+protected:
+    // A request that adds subclient `name` to backup set `backupSet` of
+    // `appType` on client 5, the instance item carrying `instance`.
+    RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) const {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::SubclientOperation), 1)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), appType)
+            .u32(itemId(Item::SubclientInstance), instance)
+            .u32(itemId(Item::SubclientBackupSet), backupSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .text(itemId(Item::SubclientName), name)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    }
+    static long long subclientsNamed(const char* name, long long instance) {
+        return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1 AND instance = ?2",
+                      {name, instance});
+    }
+};
+
+TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
+    constexpr uint32_t kDataMigrator = 58, kInstance = 14;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'File System Data Migrator')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 58)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (14, 'migrator')");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (41, 'migrated', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 58, 14, 41, 'default')");
+
+    EXPECT_EQ(send(addSubclient(kFileSystem, 0, kWeekly, "music")).result, 1);
+    EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
+
+    RequestItems ordered;  // a new backup set by name
+    ordered.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::SubclientOperation), 1)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), kDataMigrator)
+        .u32(itemId(Item::SubclientInstance), kInstance)
+        .text(itemId(Item::SubclientBackupSetName), "stubbed")
+        .text(itemId(Item::SubclientName), "stubs")
+        .u32(itemId(Item::SubclientId), 0);
+    EXPECT_EQ(send(ordered).result, 1);
+    EXPECT_EQ(subclientsNamed("stubs", kInstance), 1) << "a data migrator keeps the instance it was sent";
+}
+
+TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
+        {kWeekly});
+    LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    EXPECT_EQ(answer.result, 0);
+    EvEvent event;
+    event << "music"
+          << "weekly"
+          << "archive";
+    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(0x230002BD)) << "the pending text names all three";
+    EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
+}
+
+TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
+    struct Case {
+        const char* what;
+        uint32_t appType;
+        uint32_t user;
+    };
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server'), (104, 'MySQL'), (11, 'Windows NT')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131), (5, 104)");
+    const Case cases[] = {
+        {"a data-store subclient", 131, kAdmin},
+        {"defaults this server does not make", 104, kAdmin},
+        {"no right on the client", kFileSystem, kAlice + 1},
+        {"no agent of that type on the client", 11, kAdmin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user).result, 0);
+        EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
+    }
+}
+
+TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (106, 'Virtual Server')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (15, 'discovered'), (16, 'hypervisor')");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (15, 'VM Instance', 7, '1', 0)");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 106, 15, 31, 'vm'), (5, 106, 16, 31, 'host')");
+    for (const char* name : {"vm", "host"}) {
+        SCOPED_TRACE(name);
+        const auto subclient = static_cast<uint32_t>(
+            number("SELECT id FROM APP_Application WHERE subclientName = ?1", {std::string(name)}));
+        const auto instance = static_cast<uint32_t>(
+            number("SELECT instance FROM APP_Application WHERE subclientName = ?1", {std::string(name)}));
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), 106)
+            .u32(itemId(Item::SubclientInstance), instance)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), subclient)
+            .u32(itemId(Item::ISeriesCustomContent), 1);
+        EXPECT_EQ(send(items).result, 1);
+        EXPECT_EQ(property(subclient, "iSeriesSCCustomFlag"), std::string(name) == "vm" ? "" : "1");
+    }
+}
+
+}  // namespace subclient_creation_test
