@@ -121,4 +121,45 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
     }
 }
 
+TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
+    constexpr uint32_t kPolicy = 1030, kBob = 11;
+    sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (51, 'Gold SCP')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (2, 1030, ?1, 51, 'default')",
+        {KZ_DEFAULT_INSTANCE_ID});
+    auto policyItems = [](const char* policy, const char* subclient) {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::SubclientOperation), 1)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), 2)
+            .u32(itemId(Item::SubclientAppType), kPolicy)
+            .u32(itemId(Item::SubclientInstance), 0)
+            .text(itemId(Item::SubclientBackupSetName), policy)
+            .text(itemId(Item::SubclientName), subclient)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    };
+    struct Case {
+        const char* what;
+        const char* policy;
+        uint32_t user;
+        long result;
+    };
+    const Case cases[] = {
+        {"an existing policy without the right", "Gold SCP", kBob, 0},
+        {"a new policy without the right", "Silver SCP", kBob, 0},
+        {"an existing policy with the right", "Gold SCP", kAdmin, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long before = number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2");
+        EXPECT_EQ(send(policyItems(c.policy, "laptops"), c.user).result, c.result);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2") - before, c.result);
+    }
+}
+
 }  // namespace subclient_creation_test
