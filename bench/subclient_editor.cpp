@@ -127,7 +127,7 @@ void runEdits(benchmark::State& state, int settings, bool changing) {
         Request request;
         fill(request, settings, changing ? round++ : 1);
         EvAppMgr app;
-        if (app.onMsgGUIDataClient(nullptr, request.info()) != 1) state.SkipWithError("the edit failed");
+        if (!app.onMsgGUIDataClient(nullptr, request.info())) state.SkipWithError("the edit failed");
         request.drain();
     }
     state.counters["items"] = benchmark::Counter(static_cast<double>(state.iterations()) * (settings + 10),

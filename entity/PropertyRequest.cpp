@@ -2,16 +2,13 @@
 #include "entity/subclient/EditorItems.h"
 #include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
-#include "framework/MessageWalker.h"
-#include "platform/event/EvEvent.h"
-#include "platform/net/sendResponse.h"
-
-#include <array>
+#include "framework/LegacyFrame.h"
 
 namespace {
 
-constexpr const char* kTag = "EvAppMgr::onMsgGUIDataClient";
-constexpr unsigned long kSucceeded = 1;
+// The dispatcher checks no session itself: each handler it routes to does.
+constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient", kStatusReply,
+                                                 LegacySession::NotChecked};
 constexpr uint32_t kSubclientItemsCode = 8004, kSubclientRequestCode = 9009;
 
 // Whether an item hands the request to the subclient editor.
@@ -27,25 +24,20 @@ bool routesToSubclientEditor(unsigned id, const char* value, unsigned length) {
 
 }  // namespace
 
-long EvAppMgr::onMsgGUIDataClient(void* context, MessageInfo* info) {
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    std::array<char, EvSubClient::kTextSize> copy{};
-    MessageWalker walker;
-    walker.setBuffer(info->items(), MessageInfo::kWalkedItemsSize, copy.data(), copy.size(), info->itemCount(), false);
-    unsigned id = 0, length = 0;
-    for (char* item = walker.getFirst(&id, &length); item; item = walker.getNext(&id, &length)) {
-        if (!routesToSubclientEditor(id, item, length)) {
-            event.Error(kTag, "Has received an unprocessed element type [%d-%s]", static_cast<int>(id),
-                        getMessageName(static_cast<int>(id)));
-            continue;
-        }
-        EvSubClient subclient;
-        const bool result = subclient.onMsgGUIDataSubClient(context, info, event);
-        subclient.checkToSendResponse(result, static_cast<long long>(info->requestValue()), info->socket);
-        if (result)
-            sendResponse(static_cast<long long>(info->requestValue()), &info->socket, kSucceeded, nullptr, nullptr);
-        return result ? 1 : 0;
-    }
-    return 0;
+bool EvAppMgr::onMsgGUIDataClient(void* context, MessageInfo* info) {
+    return runLegacyFrame(*this, kPropertyRequest, info, [&](LegacyCall& call, const NoRecord&) {
+               unsigned id = 0, length = 0;
+               for (char* item = call.firstItem(&id, &length); item; item = call.nextItem(&id, &length)) {
+                   if (!routesToSubclientEditor(id, item, length)) {
+                       call.event().Error(call.tag(), "Has received an unprocessed element type [%d-%s]",
+                                          static_cast<int>(id), getMessageName(static_cast<int>(id)));
+                       continue;
+                   }
+                   EvSubClient subclient;
+                   const bool result = subclient.onMsgGUIDataSubClient(context, info, call.event());
+                   subclient.checkToSendResponse(result, call.requestValue(), info->socket);
+                   return result ? 1L : 0L;
+               }
+               return 0L;
+           }) == 1;
 }

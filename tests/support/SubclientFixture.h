@@ -57,6 +57,12 @@ protected:
         return callLegacy("onMsgGUIDataClient", env);
     }
 
+    // Whether the edit succeeded: the handler answered true and the host sent
+    // the success status.
+    static bool edited(const LegacyAnswer& answer) {
+        return answer.result == 0 && answer.reply.hasStatus() && answer.reply.status() == 1;
+    }
+
     static long long number(const std::string& query, const std::vector<DbValue>& params = {}) {
         std::vector<DbRow> rows;
         std::string error;

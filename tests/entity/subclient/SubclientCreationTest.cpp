@@ -40,7 +40,7 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
         "VALUES (5, 58, 14, 41, 'default')");
 
-    EXPECT_EQ(send(addSubclient(kFileSystem, 0, kWeekly, "music")).result, 1);
+    EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
     EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
 
     RequestItems ordered;  // a new backup set by name
@@ -53,7 +53,7 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
         .text(itemId(Item::SubclientBackupSetName), "stubbed")
         .text(itemId(Item::SubclientName), "stubs")
         .u32(itemId(Item::SubclientId), 0);
-    EXPECT_EQ(send(ordered).result, 1);
+    EXPECT_TRUE(edited(send(ordered)));
     EXPECT_EQ(subclientsNamed("stubs", kInstance), 1) << "a data migrator keeps the instance it was sent";
 }
 
@@ -62,7 +62,7 @@ TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
         "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
         {kWeekly});
     LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
-    EXPECT_EQ(answer.result, 0);
+    EXPECT_FALSE(edited(answer));
     EvEvent event;
     event << "music"
           << "weekly"
@@ -87,7 +87,7 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user).result, 0);
+        EXPECT_FALSE(edited(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user)));
         EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
     }
 }
@@ -116,7 +116,7 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
             .u32(itemId(Item::SubclientId), subclient)
             .u32(itemId(Item::ISeriesCustomContent), 1);
-        EXPECT_EQ(send(items).result, 1);
+        EXPECT_TRUE(edited(send(items)));
         EXPECT_EQ(property(subclient, "iSeriesSCCustomFlag"), std::string(name) == "vm" ? "" : "1");
     }
 }
@@ -157,7 +157,7 @@ TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const long long before = number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2");
-        EXPECT_EQ(send(policyItems(c.policy, "laptops"), c.user).result, c.result);
+        EXPECT_EQ(edited(send(policyItems(c.policy, "laptops"), c.user)), c.result == 1);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2") - before, c.result);
     }
 }

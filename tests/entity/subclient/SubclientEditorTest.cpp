@@ -47,7 +47,7 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LegacyAnswer answer = send(c.items);
-        EXPECT_EQ(answer.result, 0);
+        EXPECT_FALSE(edited(answer));
         if (c.refusal) {
             ASSERT_TRUE(answer.reply.hasStatus());
             EXPECT_EQ(answer.reply.status(), 0u);
@@ -73,7 +73,7 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
         .u32(itemId(Item::SubclientId), 0)
         .u32(itemId(Item::End), 0);
     LegacyAnswer answer = send(items);
-    EXPECT_EQ(answer.result, 1);
+    EXPECT_TRUE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 1u);
     const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'daily'");
@@ -87,7 +87,7 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
     // The same request again: the subclient exists, the creation is refused
     // and nothing more is written.
     answer = send(items);
-    EXPECT_EQ(answer.result, 0);
+    EXPECT_FALSE(edited(answer));
     EXPECT_EQ(answer.reply.statusText(), textOf(0x23000284));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'photos'"), 1);
 }
@@ -99,7 +99,7 @@ TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
         .text(itemId(Item::ISeriesTargetRelease), "V7R3M0")
         .u32(itemId(Item::ISeriesSaveFileData), 0);  // stored off already: nothing to record
     LegacyAnswer answer = send(items);
-    EXPECT_EQ(answer.result, 1);
+    EXPECT_TRUE(edited(answer));
     EXPECT_EQ(answer.reply.status(), 1u);
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
     EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "120");
@@ -108,7 +108,7 @@ TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
 
     RequestItems again = docsItems();
     again.u32(itemId(Item::ISeriesSaveActiveWait), 0).text(itemId(Item::ISeriesTargetRelease), "V7R3M0");
-    EXPECT_EQ(send(again).result, 1);
+    EXPECT_TRUE(edited(send(again)));
     EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "0");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'iSeriesBackupTargetRelease'"), 1)
         << "the same release again writes nothing";
@@ -124,7 +124,7 @@ TEST_F(SubclientEditorTest, AFailingItemTakesBackTheItemsBeforeIt) {
         .u32(itemId(Item::ISeriesSpooledFileData), 1)
         .u32(itemId(Item::ISeriesDataQueueData), 1);
     LegacyAnswer answer = send(items);
-    EXPECT_EQ(answer.result, 0);
+    EXPECT_FALSE(edited(answer));
     for (const char* name : {"iSeriesSCCustomFlag", "iSeriesBackupSyncLibFlag", "iSeriesBackupSyncQueue",
                              "iSeriesBackupLibSPLFDTAFlag", "iSeriesBackupLibQDTAFlag"})
         EXPECT_EQ(property(docs, name), "") << name;
@@ -139,7 +139,7 @@ TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndEndsAtAnOversizedItem) {
         .add(itemId(Item::ISeriesSyncQueue), oversized.data(), static_cast<uint32_t>(oversized.size()))
         .u32(itemId(Item::ISeriesSyncLibraries), 1);
     LegacyAnswer answer = send(items);
-    EXPECT_EQ(answer.result, 1);
+    EXPECT_TRUE(edited(answer));
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
     EXPECT_EQ(property(docs, "iSeriesBackupSyncQueue"), "");
     EXPECT_EQ(property(docs, "iSeriesBackupSyncLibFlag"), "") << "items behind the oversized one are not applied";
@@ -178,7 +178,7 @@ TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
             .u32(itemId(Item::SubclientId), c.subclient)
             .u32(itemId(Item::ISeriesCustomContent), 1);
         LegacyAnswer answer = send(items);
-        EXPECT_EQ(answer.result, 0);
+        EXPECT_FALSE(edited(answer));
         EXPECT_EQ(answer.reply.statusText(), textOf(c.refusal));
         EXPECT_EQ(property(c.subclient, "iSeriesSCCustomFlag"), "");
     }
@@ -209,7 +209,7 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
     for (const Case& c : {Case{"delete operation", deleteOperation}, Case{"instance before agent", instanceFirst},
                           Case{"instance 0 of an agent with two", twoInstances}}) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(send(c.items).result, 0);
+        EXPECT_FALSE(edited(send(c.items)));
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(SubclientRequestTest, TheDispatcherLogsWhatItDoesNotRouteAndGoesOn) {
     RequestItems nothing;
     nothing.u32(itemId(Item::PropertyRequest), 8001).u32(4242, 1);
     LegacyAnswer answer = send(nothing);
-    EXPECT_EQ(answer.result, 0);
+    EXPECT_FALSE(edited(answer));
     EXPECT_TRUE(answer.reply.empty());
     for (uint32_t code : {8004u, 9009u}) {
         RequestItems items;
@@ -129,7 +129,7 @@ TEST_F(SubclientRequestTest, TheDispatcherLogsWhatItDoesNotRouteAndGoesOn) {
             .u32(itemId(Item::SubclientAppType), kFileSystem)
             .u32(itemId(Item::SubclientHalvorn), 2);
         answer = send(items);
-        EXPECT_EQ(answer.result, 1) << "sub-code " << code << " routes to the editor";
+        EXPECT_TRUE(edited(answer)) << "sub-code " << code << " routes to the editor";
         EXPECT_EQ(answer.reply.status(), 1u);
     }
 }
