@@ -213,6 +213,27 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
     }
 }
 
+TEST_F(SubclientEditorTest, TheStreamCountIsWrittenOnlyWhenItChanges) {
+    auto streams = [&](uint32_t count) {
+        RequestItems items = docsItems();
+        items.u32(itemId(Item::SubclientStreams), count);
+        return send(items);
+    };
+    auto rows = [&] { return number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'Number Of Streams'"); };
+    EXPECT_TRUE(edited(streams(1))) << "the stored default";
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(edited(streams(4)));
+    EXPECT_EQ(property(docs, "Number Of Streams"), "4");
+    EXPECT_TRUE(edited(streams(4)));
+    EXPECT_EQ(rows(), 1) << "the same count again writes nothing";
+
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
+        {docs});
+    EXPECT_TRUE(edited(streams(6)));
+    EXPECT_EQ(property(docs, "Number Of Streams"), "4") << "a policy subclient keeps the policy's count";
+}
+
 TEST(SubclientEditorItems, TheTableHoldsEachFamilyIdOnceAndEveryRowInItsFamily) {
     std::set<uint32_t> ids;
     size_t count = 0;
