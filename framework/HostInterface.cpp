@@ -1,15 +1,55 @@
 #include "framework/HostInterface.h"
 
+#include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 
 #include <algorithm>
 
+namespace {
+
+const char* roleName(HandlerRole role) {
+    switch (role) {
+    case HandlerRole::Xml: return "xml";
+    case HandlerRole::Legacy: return "legacy";
+    case HandlerRole::Lookup: return "lookup";
+    case HandlerRole::ClientReply: return "client reply";
+    }
+    return "";
+}
+
+}  // namespace
+
 std::vector<HandlerName> listHandlers() {
     std::vector<HandlerName> names;
-    for (size_t i = 0; i < kHandlerCount; ++i)
-        names.push_back({kHandlerTable[i].name, kHandlerTable[i].xml ? HandlerKind::Xml : HandlerKind::Legacy});
+    for (size_t i = 0; i < kHandlerCount; ++i) {
+        const HandlerEntry& entry = kHandlerTable[i];
+        // An XML and a legacy handler of one name are listed one after the other.
+        if (entry.xml) names.push_back({entry.name, HandlerKind::Xml, roleName(HandlerRole::Xml), 0});
+        if (entry.legacy) names.push_back({entry.name, HandlerKind::Legacy, roleName(entry.role), entry.replyCode});
+    }
     return names;
+}
+
+std::vector<std::string> listDirectEntries() {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < kDirectEntryCount; ++i) names.push_back(kDirectEntryTable[i].name);
+    return names;
+}
+
+CallStatus checkDirectEntry(const std::string& name) {
+    for (size_t i = 0; i < kDirectEntryCount; ++i)
+        if (name == kDirectEntryTable[i].name) return CallStatus::Done;
+    return CallStatus::UnknownHandler;
+}
+
+CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
+                           long& result) {
+    for (size_t i = 0; i < kDirectEntryCount; ++i) {
+        if (name != kDirectEntryTable[i].name) continue;
+        return kDirectEntryTable[i].run(args, out, result) ? CallStatus::Done : CallStatus::WrongKind;
+    }
+    return CallStatus::UnknownHandler;
 }
 
 CallStatus checkHandler(const std::string& name, HandlerKind kind) {

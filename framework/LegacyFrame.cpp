@@ -16,15 +16,40 @@ void sendLegacyFailure(const MessageInfo* info, const std::string& text) {
     sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text.c_str(), nullptr);
 }
 
+void sendLegacySuccess(const MessageInfo* info) {
+    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 1, "", nullptr);
+}
+
 void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId) {
     char text[1024] = {};
     event.evPrintf(messageId, text, sizeof text, 0);
     sendLegacyFailure(info, text);
 }
 
+namespace {
+thread_local LegacyCall* tInnermostCall = nullptr;
+}
+
 LegacyCall::LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info)
-    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply) {
+    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply), m_outer(tInnermostCall) {
     m_event.setLocaleId(requestValue());
+    tInnermostCall = this;
+}
+
+LegacyCall::~LegacyCall() { tInnermostCall = m_outer; }
+
+LegacyCall* LegacyCall::innermost() { return tInnermostCall; }
+
+LegacyCall* LegacyCall::enclosing(const MessageInfo* info) {
+    for (LegacyCall* call = tInnermostCall; call; call = call->m_outer)
+        if (call->m_info == info) return call;
+    return nullptr;
+}
+
+bool LegacyCall::lookupSessionOpen(const char* tag) {
+    if (m_lookupSession == Session::Unchecked)
+        m_lookupSession = browserSessionOpen(m_info, tag) ? Session::Open : Session::Closed;
+    return m_lookupSession == Session::Open;
 }
 
 std::string LegacyCall::userName() const {
@@ -56,8 +81,15 @@ bool LegacyCall::sessionOpen(LegacySession session) {
            browserSessionOpen(m_info, m_tag);
 }
 
-void LegacyCall::begin(unsigned long replyCode) { m_reply.begin(replyCode, requestValue(), &m_info->socket, true); }
+void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
+    sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
+}
+
+void LegacyCall::begin(unsigned long replyCode) {
+    m_streamed = replyCode != kStatusReply;
+    if (m_streamed) m_reply.begin(replyCode, requestValue(), &m_info->socket, true);
+}
 
 void LegacyCall::finish() {
-    if (!m_failed) m_reply.end(0);
+    if (m_streamed && !m_failed) m_reply.end(0);
 }

@@ -100,6 +100,7 @@ INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclient
     VALUES (5, 80, 11, 21, 'default'), (5, 80, 11, 22, 'logs');
 INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified)
     VALUES (5, 'Job Results User Name', 1, 'DOMAIN\\jobs', 0);
+INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy');
 """)
 db.commit()
 PY
@@ -119,3 +120,26 @@ browse onMsgGetClientProperties --record 0,5
 step "browse: a closed browser session gets an empty reply"
 "$HOST" legacy onMsgGetHalvorns --db "$BROWSE_DB" --session 9 --record 0,0,0 || echo "(exit code $?: the session is closed)"
 # ---- end of browse ----
+
+# ---- subclient edit: a backup set and subclient created by name, then iSeries options changed ----
+step "subclient edit: backup set 'daily' and subclient 'photos' of alpha's File System agent, by name (onMsgGUIDataClient)"
+# edit OPERATION ITEMS...: 4001 (the operation) first, then the entity items that follow it
+edit() { "$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 2150=0 --item-u32 4001="$1" \
+    --item-u32 4002=2 --item-u32 4003=5 --item-u32 4004=33 --item-u32 4005=1 "${@:2}"; }
+edit 1 --item 4008=daily --item 4010=photos --item-u32 4009=0
+rows() { python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute(sys.argv[2]): print(*row, sep=" | ")' "$BROWSE_DB" "$1"; }
+rows "SELECT a.id, a.subclientName, b.id, b.name, a.instance, a.dataArchGrpID FROM APP_Application a
+      JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE a.subclientName = 'photos'"
+SUBCLIENT=$(rows "SELECT id FROM APP_Application WHERE subclientName = 'photos'")
+BACKUP_SET=$(rows "SELECT id FROM APP_BackupSetName WHERE name = 'daily'")
+MODIFIED=$(rows "SELECT modified FROM APP_BackupSetName WHERE name = 'daily'")
+step "subclient edit: iSeries options of subclient $SUBCLIENT (custom content, target release, save-while-active wait)"
+edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 4009="$SUBCLIENT" \
+    --item-u32 16251=1 --item 16254=V7R3M0 --item-u32 16255=120
+rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $SUBCLIENT AND modified = 0"
+step "subclient edit: a console that read the backup set before a change is refused"
+edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978=1 --item-u32 4009="$SUBCLIENT" \
+    --item-u32 16251=0 || echo "(exit code $?: refused, nothing changed)"
+# ---- end of subclient edit ----

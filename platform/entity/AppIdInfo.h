@@ -4,6 +4,10 @@
 
 #include <string>
 
+// The instance of the agents that keep no instances of their own.
+constexpr unsigned long KZ_DEFAULT_INSTANCE_ID = 1;
+constexpr const char* KZ_DEFAULT_INSTANCE_NAME = "DefaultInstanceName";
+
 struct AppIdInfo {
     unsigned long long halvornId = 0;
     unsigned long long clientId = 0;

@@ -6,6 +6,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityFactory.h"
 #include "platform/entity/EntityStatus.h"
@@ -262,6 +263,7 @@ int ApplicationId::requireRow(int status, const char* what, unsigned long long i
 // The named instance of this agent, or a new one; a name that another agent
 // of the client uses is refused.
 int ApplicationId::createInstance(DBtran* tran) {
+    if (m_info.instanceId == KZ_DEFAULT_INSTANCE_ID) return createDefaultInstance(tran);
     if (m_info.instanceId != 0)
         return requireRow(exists<APP_InstanceName>(tran, m_info.instanceId), "instance", m_info.instanceId);
     APP_Application used(tran);
@@ -280,6 +282,16 @@ int ApplicationId::createInstance(DBtran* tran) {
     if (m_info.instanceId != 0) return kEntityOk;
     status = insertNamed<APP_InstanceName>(tran, m_info.instanceName, m_info.instanceId);
     return status == 0 ? kEntityOk : fail(status, "adding the instance failed");
+}
+
+// The instance of the agents that have none of their own: one row every
+// agent shares, made with the first subclient that needs it.
+int ApplicationId::createDefaultInstance(DBtran* tran) {
+    std::string error;
+    if (long rc = dbExecute(tran, "INSERT OR IGNORE INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
+                            {KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME}, &error))
+        return fail(static_cast<int>(rc), error);
+    return kEntityOk;
 }
 
 int ApplicationId::createBackupSet(DBtran* tran) {
@@ -328,6 +340,25 @@ int ApplicationId::getDataArchiveGroup(unsigned long& storagePolicy, void* tran)
 
 int ApplicationId::getIndexArchiveGroup(unsigned long& storagePolicy, void* tran) {
     return readStoragePolicy(false, storagePolicy, tran);
+}
+
+int ApplicationId::writeStoragePolicy(bool data, unsigned long storagePolicy, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
+    std::string error;
+    const char* sql = data ? "UPDATE APP_Application SET dataArchGrpID = ?1 WHERE id = ?2"
+                           : "UPDATE APP_Application SET logArchGrpID = ?1 WHERE id = ?2";
+    if (long rc = dbExecute(static_cast<DBtran*>(tran), sql,
+                            {storagePolicy, static_cast<unsigned long>(m_info.subclientId)}, &error))
+        return fail(static_cast<int>(rc), error);
+    return kEntityOk;
+}
+
+int ApplicationId::setDataArchiveGroup(unsigned long storagePolicy, void* tran) {
+    return writeStoragePolicy(true, storagePolicy, tran);
+}
+
+int ApplicationId::setIndexArchiveGroup(unsigned long storagePolicy, void* tran) {
+    return writeStoragePolicy(false, storagePolicy, tran);
 }
 
 std::string ApplicationId::getErrorString(int status) const {

@@ -47,6 +47,8 @@ public:
     int getAppType(unsigned long& type) const;
     int getDataArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
     int getIndexArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
+    int setDataArchiveGroup(unsigned long storagePolicy, void* tran = nullptr);
+    int setIndexArchiveGroup(unsigned long storagePolicy, void* tran = nullptr);
     std::string getErrorString(int status) const;
     // "halvorn:client:type:instance:backupSet:subclient"
     std::string toString() const;
@@ -67,6 +69,8 @@ private:
     // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
     int requireRow(int status, const char* what, unsigned long long id);
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
+    int writeStoragePolicy(bool data, unsigned long storagePolicy, void* tran);
+    int createDefaultInstance(DBtran* tran);
 
     AppIdInfo m_info;
     bool m_resolved = false;

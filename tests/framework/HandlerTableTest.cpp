@@ -1,3 +1,4 @@
+#include "framework/DirectEntries.h"
 #include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
 #include "tests/support/TempDir.h"
@@ -9,13 +10,18 @@
 
 namespace handler_table_test {
 
-// Runs the table generator over one *Methods.inc file; its exit status.
-int generate(const TempDir& dir, const std::string& declarations) {
+// Runs the table generator over one *Methods.inc file and one handler
+// source; its exit status.
+int generate(const TempDir& dir, const std::string& declarations, const std::string& source = "",
+             const std::string& exports = "") {
     std::ofstream(dir.path() / "TestMethods.inc") << declarations;
-    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
-                                dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --table " +
-                                dir.file("out/table.cpp") + " " + dir.file("TestMethods.inc") + " 2>" +
-                                dir.file("errors");
+    std::ofstream(dir.path() / "Test.cpp") << source;
+    std::ofstream(dir.path() / "TestExports.inc") << exports;
+    const std::string command =
+        "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " + dir.path().string() + " --includes " +
+        dir.file("out/includes.inc") + " --exports " + dir.file("out/exports.inc") + " --replies " +
+        dir.file("out/replies.cpp") + " --table " + dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") +
+        " -- " + dir.file("TestMethods.inc") + " " + dir.file("TestExports.inc") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
 
@@ -34,22 +40,125 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
-    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, &legacy_OnMsgRetThing, 0}",
-                              "{\"lookupThings\", nullptr, &legacy_lookupThings, 2}",
-                              "{\"onControlThing\", nullptr, &legacy_onControlThing, 0}",
-                              "{\"onMsgGetThing\", &xml_onMsgGetThing, nullptr, 0}",
-                              "{\"onMsgReturnedAll\", nullptr, &legacy_onMsgReturnedAll, 0}",
+    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0}",
+                              "{\"lookupThings\", nullptr, &legacy_lookupThings, 2, HandlerRole::Legacy, 0}",
+                              "{\"onControlThing\", nullptr, &legacy_onControlThing, 0, HandlerRole::Legacy, 0}",
+                              "{\"onMsgGetThing\", &xml_onMsgGetThing, nullptr, 0, HandlerRole::Xml, 0}",
+                              "{\"onMsgReturnedAll\", nullptr, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0}",
                               "m.onControlThing(nullptr, i)", "m.lookupThings(i, n[0], n[1])"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     for (const char* member : {"lookupIsMarked", "handle_Resp", "isThing"})
         EXPECT_EQ(table.find(member), std::string::npos) << member;
 }
 
+// Kinds and reply codes come from the descriptors; client replies from the
+// declarations beside their handlers.
+TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "long onMsgGetThings(MessageInfo* info);\n"
+                       "long lookupThings(MessageInfo* info, unsigned long halvornId);\n"
+                       "static constexpr ClientReply kThingReply{ClientReplyKind::Reply, ReplyCode::Thing};\n"
+                       "void onMsgRetThing(MessageInfo* info);\n"
+                       "static constexpr ClientReply kThingsEnd{ClientReplyKind::LastChunk, 77};\n"
+                       "void onMsgReturnedAllThings();\n",
+                       "constexpr LegacyFrame<MsgGetThings> kGetThings{\"onMsgGetThings\", 1007,\n"
+                       "                                              LegacySession::NotChecked};\n"
+                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
+    for (const char* entry :
+         {"{\"onMsgGetThings\", nullptr, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007}",
+          "{\"lookupThings\", nullptr, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList}",
+          "{\"onMsgRetThing\", nullptr, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
+          "EvAppMgr::kThingReply.type}",
+          "{EvAppMgr::kThingReply, &reply_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &reply_onMsgReturnedAllThings},",
+          "const size_t kClientReplyCount = 2;"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+
+    for (const char* declarations : {"static constexpr ClientReply kLost{ClientReplyKind::Reply, 5};\n",
+                                     "static constexpr ClientReply kXml{ClientReplyKind::Reply, 5};\nlong "
+                                     "onMsgGetX(MessageInfo* i, std::string& x);\n"}) {
+        TempDir bad;
+        EXPECT_NE(generate(bad, declarations), 0) << declarations;
+        EXPECT_NE(readFile(bad.file("errors")).find("hostgen: TestMethods.inc: client reply "), std::string::npos)
+            << readFile(bad.file("errors"));
+    }
+}
+
+// Bool results, the Handle prefix, and an XML and a legacy handler of one name.
+TEST(HandlerTable, FurtherFormsReachTheTable) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "bool onMsgGUIDataThing(void* context, MessageInfo* info);\n"
+                       "bool onMsgCheckThing(MessageInfo* info, std::string& xml);\n"
+                       "long HandleThingRequest(MessageInfo* info, std::string& xml);\n"
+                       "long onMsgGetThings(MessageInfo* info, std::string& xml);\n"
+                       "long onMsgGetThings(MessageInfo* info);\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"return answeredSuccess(m.onMsgGUIDataThing(nullptr, i), i);",
+          "return answeredSuccess(m.onMsgCheckThing(i, x), nullptr);",
+          "{\"HandleThingRequest\", &xml_HandleThingRequest, nullptr, 0, HandlerRole::Xml, 0}",
+          "{\"onMsgGetThings\", &xml_onMsgGetThings, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+}
+
+// The exported plain functions get a table of direct entries.
+TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir, "", "",
+                       "void* runThingThread(void* context);\n"
+                       "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
+                       "void cleanUpThings();\n"),
+              0)
+        << readFile(dir.file("errors"));
+    EXPECT_NE(readFile(dir.file("out/exports.inc")).find("#include \"TestExports.inc\""), std::string::npos);
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"result = runThingThread(nullptr) ? 1 : 0;",
+          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2; result = "
+          "static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
+          "cleanUpThings(); result = 0;", "{\"buildThingXml\", &direct_buildThingXml, 3},",
+          "const size_t kDirectEntryCount = 3;"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+
+    TempDir bad;
+    EXPECT_NE(generate(bad, "", "", "int runThing(Thing* thing);\n"), 0);
+    EXPECT_NE(readFile(bad.file("errors")).find("export runThing(Thing*): the host cannot pass a Thing*"),
+              std::string::npos)
+        << readFile(bad.file("errors"));
+}
+
+TEST(HandlerTable, DirectArgumentsAreNumbersOfTheirType) {
+    struct Case {
+        const char* text;
+        bool asInt, asUnsigned;
+        long long intValue;
+    } cases[] = {
+        {"7", true, true, 7},           {"-5", true, false, -5}, {"4294967296", false, false, 0},
+        {"2147483648", false, true, 0}, {"7x", false, false, 0}, {"", false, false, 0},
+        {"-", false, false, 0},         {"+7", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        int asInt = 0;
+        unsigned int asUnsigned = 0;
+        EXPECT_EQ(directNumber({c.text}, 0, asInt), c.asInt) << c.text;
+        EXPECT_EQ(directNumber({c.text}, 0, asUnsigned), c.asUnsigned) << c.text;
+        if (c.asInt) EXPECT_EQ(asInt, c.intValue) << c.text;
+    }
+    unsigned long missing = 9;
+    EXPECT_TRUE(directNumber({}, 0, missing));
+    EXPECT_EQ(missing, 0u);
+}
+
 TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
     const char* cases[] = {
         "long onMsgThing(MessageInfo* info, int& out);\n",
         "long lookupThing(MessageInfo* info, const char* name);\n",
-        "bool onMsgThing(MessageInfo* info);\n",
         "long onMsgThing(MessageInfo* info);\nvoid onMsgThing(MessageInfo* info);\n",
     };
     for (const char* declarations : cases) {
@@ -65,6 +174,10 @@ TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(checkHandler("OnMsgRetClientOSandSPinfoFromClient", HandlerKind::Legacy), CallStatus::Done);
     EXPECT_EQ(checkHandler("lookupAppTypes", HandlerKind::Legacy), CallStatus::Done);
     EXPECT_EQ(findHandler("lookupAppTypes")->numbers, 4u);
+    EXPECT_EQ(findHandler("lookupAppTypes")->role, HandlerRole::Lookup);
+    EXPECT_EQ(findHandler("onMsgGetHalvorns")->replyCode, 1012u);
+    EXPECT_EQ(findHandler("onMsgRetVolumeGuidFromClient")->role, HandlerRole::ClientReply);
+    EXPECT_EQ(findHandler("onMsgRetVolumeGuidFromClient")->replyCode, 15520u);
     EXPECT_EQ(checkHandler("onMsgGetHalvorns", HandlerKind::Xml), CallStatus::WrongKind);
     EXPECT_EQ(checkHandler("lookupIsMarkedForDeletion", HandlerKind::Legacy), CallStatus::UnknownHandler);
 }

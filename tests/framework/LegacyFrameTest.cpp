@@ -85,20 +85,39 @@ TEST_F(LegacyFrameTest, ShortRecordIsRefusedWithAStatus) {
     EXPECT_TRUE(reply.items().empty());
 }
 
-TEST_F(LegacyFrameTest, AFailedRequestSendsItsStatusInsteadOfTheReply) {
-    Envelope env;
-    env->browserSessionId = 4;
-    Reply reply = env.run([](MessageInfo* info) {
-        EvReturnData data;
-        runLegacyFrame(data, kNoRecord, info, [](LegacyCall& call, const NoRecord&) {
-            call.items().addInt(Item::ClientEntry, 1);
-            call.fail(0x23000507);
-            return 0L;
+constexpr LegacyFrame<NoRecord> kStatusOnly{"onMsgStatusOnly", kStatusReply, LegacySession::Checked};
+
+// A status instead of the reply: a failed request, and a request whose
+// answer is a plain status with no stream.
+TEST_F(LegacyFrameTest, AStatusGoesOutInsteadOfTheReply) {
+    struct Case {
+        const LegacyFrame<NoRecord>& frame;
+        void (*answer)(LegacyCall& call);
+        const char* text;
+    } cases[] = {
+        {kNoRecord,
+         [](LegacyCall& call) {
+             call.items().addInt(Item::ClientEntry, 1);
+             call.fail(0x23000507);
+         },
+         "The database lookup failed."},
+        {kStatusOnly, [](LegacyCall& call) { call.answerStatus(1, "done"); }, "done"},
+    };
+    for (const Case& c : cases) {
+        Envelope env;
+        env->browserSessionId = 4;
+        Reply reply = env.run([&](MessageInfo* info) {
+            EvReturnData data;
+            runLegacyFrame(data, c.frame, info, [&](LegacyCall& call, const NoRecord&) {
+                c.answer(call);
+                return 0L;
+            });
         });
-    });
-    ASSERT_TRUE(reply.hasStatus());
-    EXPECT_EQ(reply.statusText(), "The database lookup failed.");
-    EXPECT_FALSE(reply.ended());
+        ASSERT_TRUE(reply.hasStatus()) << c.text;
+        EXPECT_EQ(reply.statusText(), c.text);
+        EXPECT_TRUE(reply.items().empty()) << c.text;
+        EXPECT_FALSE(reply.ended()) << c.text;
+    }
 }
 
 TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
@@ -121,6 +140,77 @@ TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
             return 0L;
         });
     });
+}
+
+constexpr LegacyLookup<TestRecord> kRecordLookup{"lookupRecord", 1012, LegacySession::Checked};
+constexpr LegacyLookup<> kPageLookup{"lookupPage", 1012, LegacySession::Checked, 8};
+constexpr LegacyFrame<TestRecord> kEntry{"onMsgEntry", 1007, LegacySession::NotChecked};
+
+// A lookup that sends its record's Halvorn and one record item of its own
+// scratch size.
+long recordLookup(EvReturnData& reply, MessageInfo* info) {
+    return runLegacyLookup(reply, kRecordLookup, info, [](LegacyCall& call, const TestRecord& record) {
+        call.items().addInt(Item::HalvornEntry, record.halvornId);
+        return 1L;
+    });
+}
+long pageLookup(EvReturnData& reply, MessageInfo* info) {
+    return runLegacyLookup(reply, kPageLookup, info, [](LegacyCall& call, const NoRecord&) {
+        call.items().addRecord(Item::ClientEntry, 3, "a name longer than the scratch");
+        return 2L;
+    });
+}
+
+// Lookups inside an entry share its call: one reply, one session check,
+// the record with the entry's defaults; alone, a lookup answers in a reply
+// of its own.
+TEST_F(LegacyFrameTest, LookupsRunOnTheirEntrysCallOrAlone) {
+    struct Case {
+        const char* what;
+        uint32_t session;
+        bool alone;
+        std::vector<uint32_t> replyCodes;
+        size_t items;
+        size_t sessionLines;
+    } cases[] = {
+        {"inside the entry", 4, false, {1007}, 3, 0},
+        {"inside the entry, session closed", 5, false, {1007}, 1, 1},
+        {"alone", 4, true, {1012}, 1, 0},
+        {"alone, session closed", 5, true, {1012}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Envelope env;
+        env->browserSessionId = c.session;
+        env.record(TestRecord{{}, 0, 9});
+        EvLogCapture capture;
+        long results = 0;
+        Reply reply = env.run([&](MessageInfo* info) {
+            EvReturnData data;
+            if (c.alone) {
+                results = recordLookup(data, info);
+                return;
+            }
+            runLegacyFrame(data, kEntry, info, [&](LegacyCall& call, const TestRecord&) {
+                results = recordLookup(data, info) + pageLookup(data, info);
+                call.items().addEnd(0);
+                return results;
+            });
+        });
+        std::vector<uint32_t> codes;
+        for (const auto& frame : reply.frames)
+            if (codes.empty() || codes.back() != frame.messageType) codes.push_back(frame.messageType);
+        EXPECT_EQ(codes, c.replyCodes) << c.what;
+        EXPECT_TRUE(reply.ended()) << c.what;
+        EXPECT_EQ(reply.items().size(), c.items) << c.what;
+        size_t sessionLines = 0;
+        for (const auto& line : capture.lines()) sessionLines += line.text.find("has been closed") != std::string::npos;
+        EXPECT_EQ(sessionLines, c.sessionLines) << c.what;
+        if (c.sessionLines != 0) continue;
+        EXPECT_EQ(reply.item(itemId(Item::HalvornEntry)).u32(), 0u) << c.what;
+        if (c.alone) continue;
+        EXPECT_EQ(reply.item(itemId(Item::ClientEntry)).data.size(), 7u) << "cut to the lookup's own scratch";
+        EXPECT_EQ(results, 3);
+    }
 }
 
 }  // namespace legacy_frame_test

@@ -1,0 +1,59 @@
+#pragma once
+// The table that drives the subclient editor: one row per item with a body,
+// naming its catalogue id, its log name, its family and its writer. The
+// dispatch, the log names and the check against the item families come from
+// it; a family adds rows and writers without touching the dispatch.
+
+#include "catalogue/Item.h"
+#include "entity/subclient/SubclientEdit.h"
+
+#include <cstdint>
+#include <vector>
+
+// A writer applies one item to the request.
+class ItemWriter {
+public:
+    virtual ~ItemWriter() = default;
+    virtual ItemEnd apply(SubclientEdit& edit) const = 0;
+};
+
+// A writer that is a function of its own.
+class ItemBody : public ItemWriter {
+public:
+    using Function = ItemEnd (*)(SubclientEdit&);
+    explicit ItemBody(Function function) : m_function(function) {}
+    ItemEnd apply(SubclientEdit& edit) const override { return m_function(edit); }
+
+private:
+    Function m_function;
+};
+
+// The families of the editor's items, each with the ids it holds.
+struct ItemFamily {
+    struct Range {
+        uint32_t first, last;
+    };
+    const char* name;
+    std::vector<Range> ranges;
+    bool holds(uint32_t id) const;
+};
+const std::vector<ItemFamily>& editorItemFamilies();
+// The family of an item id; null for an id the editor has no body for.
+const ItemFamily* itemFamilyOf(uint32_t id);
+
+struct EditorItem {
+    Item id;
+    const char* logName;
+    const char* family;
+    const ItemWriter* writer;
+};
+// The rows of every family built so far.
+const std::vector<EditorItem>& editorItems();
+const EditorItem* findEditorItem(uint32_t id);
+
+// The rows of each family, from the family's own file.
+std::vector<EditorItem> entityItemRows();
+std::vector<EditorItem> iSeriesItemRows();
+
+// The printable name of an item id for log texts.
+const char* getMessageName(int itemId);

@@ -1,0 +1,74 @@
+#pragma once
+// One walk of the subclient editor: the request-local state its item bodies
+// share, the current item, and the way a body records a change on the
+// request's alert and audit.
+
+#include "entity/subclient/EvSubClient.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/event/EvMessageContainer.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+struct MessageInfo;
+
+// How an item body ends: the next item, the failure exit (the walk stops and
+// the request is rolled back), or at once: rolled back as well, the dirty mark
+// cleared and the request answered as failed.
+enum class ItemEnd { Next, Fail, Return };
+
+class SubclientEdit {
+public:
+    static constexpr const char* kTag = "EvSubClient::onMsgGUIDataSubClient";
+
+    SubclientEdit(EvSubClient& subclient, MessageInfo* request, EvEvent& event);
+
+    EvSubClient& sc;
+    MessageInfo* request;
+    EvEvent& event;
+    EvExternal names{0};
+    EvMessageContainer auditContainer;
+    uint32_t userId = 0;
+
+    // The current item: its id and the bytes the walker copied into the
+    // request object's item buffer.
+    unsigned itemId = 0;
+    unsigned itemLength = 0;
+
+    uint32_t prescanAppType = 0;
+    uint32_t commitItems = 0;
+    bool subclientCreated = false;
+    size_t subclientPolicyId = 0;
+    std::string xmlText;
+    bool xmlReceived = false;
+    uint32_t xmlKind = 0;
+    bool vmCheckDone = false, discoveredVm = false;
+
+    // The item's first 32 bits, zero-padded when it is shorter.
+    uint32_t number() const {
+        uint32_t value = 0;
+        std::memcpy(&value, sc.m_itemBuffer.data(), itemLength < 4 ? itemLength : 4);
+        return value;
+    }
+    bool flag() const { return number() != 0; }
+    // The item's text, up to its NUL (the walker ends it with one).
+    std::string text(size_t from = 0) const;
+    // Copies the item's value with its NUL into a text buffer of the request object.
+    void keepText(EvSubClient::TextBuffer& buffer) const;
+
+    // A change recorded under one message id on the alert and the audit,
+    // with the old and new value as arguments, or none for an on/off id.
+    template <class T>
+    void recordChange(uint32_t messageId, const T& oldValue, const T& newValue) {
+        sc.m_alert.SetComments(messageId);
+        sc.m_alert << oldValue << newValue;
+        auditContainer.SetMessageID(static_cast<int>(messageId), true);
+        auditContainer << oldValue << newValue;
+        sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
+    }
+    void recordChange(uint32_t messageId);
+    // One audit parameter with a name.
+    void auditName(uint32_t messageId, const char* name);
+};

@@ -1,0 +1,165 @@
+#include "platform/event/EvEvent.h"
+#include "tests/support/SubclientFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace subclient_creation_test {
+
+class SubclientCreationTest : public SubclientFixture {
+protected:
+    // A request that adds subclient `name` to backup set `backupSet` of
+    // `appType` on client 5, the instance item carrying `instance`.
+    RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) const {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::Operation), 1)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), appType)
+            .u32(itemId(Item::SubclientInstance), instance)
+            .u32(itemId(Item::SubclientBackupSet), backupSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .text(itemId(Item::SubclientName), name)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    }
+    static long long subclientsNamed(const char* name, long long instance) {
+        return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1 AND instance = ?2",
+                      {name, instance});
+    }
+};
+
+TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
+    constexpr uint32_t kDataMigrator = 58, kInstance = 14;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'File System Data Migrator')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 58)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (14, 'migrator')");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (41, 'migrated', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 58, 14, 41, 'default')");
+
+    EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
+    EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
+
+    RequestItems ordered;  // a new backup set by name
+    ordered.u32(itemId(Item::SubclientRequestOption), 0)
+        .u32(itemId(Item::Operation), 1)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), kDataMigrator)
+        .u32(itemId(Item::SubclientInstance), kInstance)
+        .text(itemId(Item::SubclientBackupSetName), "stubbed")
+        .text(itemId(Item::SubclientName), "stubs")
+        .u32(itemId(Item::SubclientId), 0);
+    EXPECT_TRUE(edited(send(ordered)));
+    EXPECT_EQ(subclientsNamed("stubs", kInstance), 1) << "a data migrator keeps the instance it was sent";
+}
+
+TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
+        {kWeekly});
+    LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
+    EXPECT_FALSE(edited(answer));
+    EvEvent event;
+    event << "music"
+          << "weekly"
+          << "archive";
+    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(0x230002BD)) << "the pending text names all three";
+    EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
+}
+
+TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
+    struct Case {
+        const char* what;
+        uint32_t appType;
+        uint32_t user;
+    };
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (131, 'Object Server'), (104, 'MySQL'), (11, 'Windows NT')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131), (5, 104)");
+    const Case cases[] = {
+        {"a data-store subclient", 131, kAdmin},
+        {"defaults this server does not make", 104, kAdmin},
+        {"no right on the client", kFileSystem, kAlice + 1},
+        {"no agent of that type on the client", 11, kAdmin},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(edited(send(addSubclient(c.appType, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"), c.user)));
+        EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 0);
+    }
+}
+
+TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (106, 'Virtual Server')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (15, 'discovered'), (16, 'hypervisor')");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (15, 'VM Instance', 7, '1', 0)");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 106, 15, 31, 'vm'), (5, 106, 16, 31, 'host')");
+    for (const char* name : {"vm", "host"}) {
+        SCOPED_TRACE(name);
+        const auto subclient = static_cast<uint32_t>(
+            number("SELECT id FROM APP_Application WHERE subclientName = ?1", {std::string(name)}));
+        const auto instance = static_cast<uint32_t>(
+            number("SELECT instance FROM APP_Application WHERE subclientName = ?1", {std::string(name)}));
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), 106)
+            .u32(itemId(Item::SubclientInstance), instance)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), subclient)
+            .u32(itemId(Item::ISeriesCustomFlag), 1);
+        EXPECT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(subclient, "iSeriesSCCustomFlag"), std::string(name) == "vm" ? "" : "1");
+    }
+}
+
+TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
+    constexpr uint32_t kPolicy = 1030, kBob = 11;
+    sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (51, 'Gold SCP')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (2, 1030, ?1, 51, 'default')",
+        {KZ_DEFAULT_INSTANCE_ID});
+    auto policyItems = [](const char* policy, const char* subclient) {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::Operation), 1)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), 2)
+            .u32(itemId(Item::SubclientAppType), kPolicy)
+            .u32(itemId(Item::SubclientInstance), 0)
+            .text(itemId(Item::SubclientBackupSetName), policy)
+            .text(itemId(Item::SubclientName), subclient)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    };
+    struct Case {
+        const char* what;
+        const char* policy;
+        uint32_t user;
+        long result;
+    };
+    const Case cases[] = {
+        {"an existing policy without the right", "Gold SCP", kBob, 0},
+        {"a new policy without the right", "Silver SCP", kBob, 0},
+        {"an existing policy with the right", "Gold SCP", kAdmin, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long long before = number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2");
+        EXPECT_EQ(edited(send(policyItems(c.policy, "laptops"), c.user)), c.result == 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 2") - before, c.result);
+    }
+}
+
+}  // namespace subclient_creation_test
