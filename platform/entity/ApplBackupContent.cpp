@@ -186,3 +186,9 @@ int ApplBackupContent::simpleUpdateSymbolicLinkContent(const BackupContent& link
     apply(m_links, Change::Replace, links);
     return kEntityOk;
 }
+
+void ApplBackupContent::getContentDifference(const BackupContent& first, const BackupContent& second,
+                                             std::list<std::string*>& difference, bool caseSensitive) const {
+    for (std::string* entry : first)
+        if (!second.contains(*entry, caseSensitive || m_caseSensitive)) difference.push_back(entry);
+}

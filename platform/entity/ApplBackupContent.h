@@ -60,6 +60,10 @@ public:
     virtual int updateSymbolicLinkContent(const BackupContent& links, void* tran = nullptr, int* changed = nullptr);
     virtual int simpleUpdateSymbolicLinkContent(const BackupContent& links);
 
+    // The entries of `first` that `second` does not hold, in order, compared
+    // with case when `caseSensitive` or this content's rule asks for it.
+    void getContentDifference(const BackupContent& first, const BackupContent& second,
+                              std::list<std::string*>& difference, bool caseSensitive) const;
     void addToContentCache(int type, const std::string& path);
     void setContentCaseSensitive() { m_caseSensitive = true; }
     void setContentCaseInsensitive() { m_caseSensitive = false; }

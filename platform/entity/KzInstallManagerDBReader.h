@@ -1,0 +1,16 @@
+#pragma once
+// What the install database says about the software on clients. A client
+// has the media-server (Brankel) component when its platform rows list it.
+
+class DBtran;
+
+class KzInstallManagerDBReader {
+public:
+    explicit KzInstallManagerDBReader(DBtran* tran = nullptr) : m_tran(tran) {}
+
+    // False as well when the rows cannot be read.
+    bool isBrankel(unsigned long clientId) const;
+
+private:
+    DBtran* m_tran;
+};
