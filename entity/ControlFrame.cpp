@@ -181,7 +181,11 @@ void ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operat
             continue;
         }
         if (!takeId(id, data, length)) {
-            EvDebug::Error(m_frame.tag, m_frame.invalidItemLine, id, getMessageName(id).c_str());
+            if (std::strstr(m_frame.invalidItemLine, "%lu"))
+                EvDebug::Error(m_frame.tag, m_frame.invalidItemLine, static_cast<unsigned long>(id),
+                               getMessageName(id).c_str());
+            else
+                EvDebug::Error(m_frame.tag, m_frame.invalidItemLine, static_cast<int>(id), getMessageName(id).c_str());
             fail(m_frame.genericMessage);
         }
     }

@@ -265,7 +265,7 @@ int RemovalChain::pass2() {
         if (AppTypeSet::fileReplicationAgents(entry.appType) && m_instanceId == 0 && m_backupSetId == 0) {
             BackupSet* backupSet = entry.id->getBackupSet();
             bool deleted = false;
-            if (backupSet->isDeleted(deleted, m_tran) != 0) {
+            if (deletionMarkStatus(backupSet->isDeleted(deleted, m_tran)) != 0) {
                 EvDebug::Error(kTag, "Failed to determine if the backupset is deleted for appId [%s] ErrorString [%s]",
                                text.c_str(), backupSet->getErrorString(-1).c_str());
                 return -1;
@@ -519,7 +519,7 @@ bool canBeDeleted(unsigned long, unsigned long clientId, unsigned long appType, 
     bool marked = false;
     if (clientId != 0 && appType == 0 && instanceId == 0 && backupSetId == 0) {
         ClientProperties client(clientId);
-        if (int rc = client.isDeletedPlatform(marked, kClientPlatform, tran)) {
+        if (int rc = deletionMarkStatus(client.isDeletedPlatform(marked, kClientPlatform, tran))) {
             EvDebug::Error(tag, "ErrorCode [%d] fetching client properties [%s].", rc,
                            client.getErrorString(rc).c_str());
             return false;
@@ -529,7 +529,7 @@ bool canBeDeleted(unsigned long, unsigned long clientId, unsigned long appType, 
     }
     if (clientId != 0 && appType != 0) {
         KZApplicationType agent(clientId, appType);
-        if (int rc = agent.isDeleted(marked, tran)) {
+        if (int rc = deletionMarkStatus(agent.isDeleted(marked, tran))) {
             EvDebug::Error(tag, "ErrorCode [%d] fetching appType properties [%s].", rc,
                            agent.getErrorString(rc).c_str());
             return false;
@@ -539,7 +539,7 @@ bool canBeDeleted(unsigned long, unsigned long clientId, unsigned long appType, 
     }
     if (instanceId != 0) {
         Instance instance(instanceId);
-        if (int rc = instance.isDeleted(marked, tran)) {
+        if (int rc = deletionMarkStatus(instance.isDeleted(marked, tran))) {
             EvDebug::Error(tag, "ErrorCode [%d] fetching instance properties [%s].", rc,
                            instance.getErrorString(rc).c_str());
             return false;
@@ -550,7 +550,7 @@ bool canBeDeleted(unsigned long, unsigned long clientId, unsigned long appType, 
     if (backupSetId != 0) {
         BackupSet backupSet(backupSetId);
         bool isDefault = false;
-        int rc = backupSet.isDeleted(marked, tran);
+        int rc = deletionMarkStatus(backupSet.isDeleted(marked, tran));
         if (rc == 0) rc = backupSet.isDefaultBackupSet(isDefault, tran);
         if (rc) {
             EvDebug::Error(tag, "ErrorCode [%d] fetching backupset properties [%s].", rc,

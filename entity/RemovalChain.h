@@ -4,6 +4,8 @@
 // a fixed order with what each removal leaves behind. All of it works on the
 // caller's transaction, which the caller commits or rolls back on the result.
 
+#include "platform/entity/EntityStatus.h"
+
 class ApplicationId;
 class DBtran;
 
@@ -32,3 +34,7 @@ bool canBeDeleted(unsigned long halvornId, unsigned long clientId, unsigned long
 bool doesItStillExistInApplicationTable(DBtran* tran, int clientId, int appType, int instanceId, int backupSetId,
                                         int subclientId);
 bool checkToRemoveSvuAssoc(ApplicationId& id, DBtran* tran);
+
+// The status of reading a deletion mark: a mark never set reads as not
+// marked, with status 0.
+inline int deletionMarkStatus(int status) { return status == kEntityNotFound ? 0 : status; }
