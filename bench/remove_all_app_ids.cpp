@@ -69,39 +69,38 @@ void seed() {
     tran.commitTran();
 }
 
-void removeAllAppIdsOfAnAgent(benchmark::State& state) {
+// Times `remove` in one transaction on freshly seeded rows, iteration by iteration.
+template <class Remove>
+void onFreshRows(benchmark::State& state, Remove remove) {
     openDatabase();
     for (auto _ : state) {
         state.PauseTiming();
         seed();
         state.ResumeTiming();
         DBtran tran(true);
-        int removed = 0;
-        if (removeAllAppIds(2, 5, 33, 0, 0, &removed, &tran) != 0 || removed != kApplicationIds)
-            state.SkipWithError("removeAllAppIds failed");
+        if (!remove(tran)) state.SkipWithError("the removal failed");
         tran.commitTran();
     }
 }
 
+void removeAllAppIdsOfAnAgent(benchmark::State& state) {
+    onFreshRows(state, [](DBtran& tran) {
+        int removed = 0;
+        return removeAllAppIds(2, 5, 33, 0, 0, &removed, &tran) == 0 && removed == kApplicationIds;
+    });
+}
+
 void plainSqlDelete(benchmark::State& state) {
-    openDatabase();
-    for (auto _ : state) {
-        state.PauseTiming();
-        seed();
-        state.ResumeTiming();
-        DBtran tran(true);
+    onFreshRows(state, [](DBtran& tran) {
         std::string error;
-        dbExecute(&tran,
-                  "DELETE FROM APP_SubClientProp WHERE componentNameId IN (SELECT id FROM APP_Application WHERE "
-                  "clientId = 5 AND appTypeId = 33)",
-                  {}, &error);
-        dbExecute(&tran,
-                  "DELETE FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId IN (SELECT id FROM APP_Application "
-                  "WHERE clientId = 5 AND appTypeId = 33)",
-                  {}, &error);
-        dbExecute(&tran, "DELETE FROM APP_Application WHERE clientId = 5 AND appTypeId = 33", {}, &error);
-        tran.commitTran();
-    }
+        const char* const agent = "(SELECT id FROM APP_Application WHERE clientId = 5 AND appTypeId = 33)";
+        return dbExecute(&tran, std::string("DELETE FROM APP_SubClientProp WHERE componentNameId IN ") + agent, {},
+                         &error) == 0 &&
+               dbExecute(&tran,
+                         std::string("DELETE FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId IN ") + agent, {},
+                         &error) == 0 &&
+               dbExecute(&tran, "DELETE FROM APP_Application WHERE clientId = 5 AND appTypeId = 33", {}, &error) == 0;
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // deconfigured NAS agent back.
 
 #include "Db/Proc/MMS2CanDeconfigureNASClient.h"
+#include "Db/Tbl/APP_ZIPWorkFlowName.h"
 #include "catalogue/AppType.h"
 #include "entity/ControlFrame.h"
 #include "entity/DeletionAudit.h"
@@ -20,6 +21,7 @@
 #include "platform/entity/PatchInformation.h"
 #include "platform/entity/SqlServerAgent.h"
 #include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPI_Focus.h"
 
@@ -67,6 +69,9 @@ const int kWormDataResult = 92;
 const int kDataAgingDisabledResult = -1000;
 const int kClientPlatform = 4;
 const int kNasCheckLine = 2824;
+const int kNoMoreRows = 100;
+// The backup set that holds the workflow agent's snapshot volume units.
+const char* const kSnapshotVolBackupSetName = "SnapshotVolBackupSet";
 
 constexpr ControlFrame kControlAppType{kTag,
                                        kDeleteAgentFailed,
@@ -96,6 +101,7 @@ private:
     bool dagFlagCleared();
     bool trindleFlagCleared();
     bool jobsAndHistoryCleaned();
+    bool workflowsRemoved();
     bool chainRemoved();
     bool agentRowRemoved();
     void patchInformationRemoved();
@@ -210,6 +216,39 @@ bool AgentDeletion::jobsAndHistoryCleaned() {
     return true;
 }
 
+// The workflow agent's workflows and snapshot volume units; a failing one has replied.
+bool AgentDeletion::workflowsRemoved() {
+    APP_ZIPWorkFlowName workflows(&m_tran);
+    workflows.setWhere(" zipvolunit IN (SELECT id FROM APP_application where clientId = %lu)", m_ids.clientId);
+    int rows = 0, status;
+    while ((status = getNextRow(&workflows, &rows, -1, 0)) == 0) {
+        const APP_ZIPWorkFlowName_t* row = workflows.getDataPtr();
+        if (!m_manager.deleteWorkflow(static_cast<unsigned long>(row->id), row->name, m_call.requestValue(),
+                                      &m_call.info()->socket, &m_tran))
+            return false;
+    }
+    if (status != kNoMoreRows)
+        return refuse(kDeleteAgentFailed, rows == 0 ? "openCursor error while deleting workflows"
+                                                    : "fetchCursor error while deleting workflows");
+    unsigned long unitSet = 0;
+    EvExternal(0).getBackupSetIdFromName(&unitSet, kSnapshotVolBackupSetName, m_ids.clientId, m_type,
+                                         KZ_DEFAULT_INSTANCE_ID, nullptr, &m_tran);
+    std::list<unsigned long> units;
+    std::list<std::string> names;
+    if (unitSet != 0) {
+        if (int rc = ClientApplicationList::getSubclientList(m_ids.clientId, m_type, KZ_DEFAULT_INSTANCE_ID, unitSet,
+                                                             units, names, &m_tran))
+            return refuse(kDeleteAgentFailed, "Error getSubclientList [%d]", rc);
+    }
+    auto name = names.begin();
+    for (unsigned long unit : units)
+        if (!m_manager.deleteSnapshotVolumeUnit(m_ids.halvornId, m_ids.clientId, m_type, unit, *name++,
+                                                m_call.info()->browserSessionId, m_call.userId(), m_call.requestValue(),
+                                                &m_call.info()->socket, &m_tran))
+            return false;
+    return true;
+}
+
 bool AgentDeletion::chainRemoved() {
     if (AppTypeSet::sqlServerAgents(m_type)) {
         KZLastError lastError;
@@ -315,7 +354,9 @@ bool AgentDeletion::run() {
     if (m_type == AppType::VirtualServer && !tenantsMayGo()) return false;
     if (m_type == AppType::DunvaryDatabase && !dagFlagCleared()) return false;
     if (m_type == AppType::ExchangeTrindle && !trindleFlagCleared()) return false;
-    if (!jobsAndHistoryCleaned() || !chainRemoved() || !agentRowRemoved()) return false;
+    if (!jobsAndHistoryCleaned()) return false;
+    if (m_type == AppType::Workflow && !workflowsRemoved()) return false;
+    if (!chainRemoved() || !agentRowRemoved()) return false;
     patchInformationRemoved();
     std::string clientName = m_ids.clientName;
     if (!auditDeleteOperation(&m_tran, m_call.userId(), kAuditDeleteAgent, 0, clientName.data(), m_type, nullptr, 0,

@@ -113,7 +113,7 @@ int RemovalChain::firstScan(unsigned long& hypervisorInstance) {
     for (const std::string& text : m_list) {
         Entry entry;
         if (resolve(text, entry, Unresolved::Fails, kApplicationIdUnresolved)) return kApplicationIdUnresolved;
-        if (!entry.appType == AppType::VirtualServer) continue;
+        if (entry.appType != AppType::VirtualServer) continue;
         Instance* instance = entry.id->getInstance();
         bool isVm = true;
         if (instance && instance->isVMInstance(isVm, m_tran) != 0) isVm = false;
@@ -368,6 +368,20 @@ int deleteSearchCloudIndex(int halvornId, unsigned long appId, bool numbersAsLon
     return 0;
 }
 
+// Whether the agent or instance was marked for deletion; a read error logs
+// and answers false.
+template <class Entity>
+bool markedForDeletion(Entity entity, const char* what, const char* unmarked, DBtran* tran) {
+    bool marked = false;
+    if (int rc = deletionMarkStatus(entity.isDeleted(marked, tran))) {
+        EvDebug::Error("canBeDeleted", "ErrorCode [%d] fetching %s properties [%s].", rc, what,
+                       entity.getErrorString(rc).c_str());
+        return false;
+    }
+    if (!marked) EvDebug::Error("canBeDeleted", "%s", unmarked);
+    return marked;
+}
+
 }  // namespace
 
 int removeAllAppIds(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int* removedCount,
@@ -527,26 +541,12 @@ bool canBeDeleted(unsigned long, unsigned long clientId, unsigned long appType, 
         if (!marked) EvDebug::Error(tag, "Morvane not previously marked for deletion cannot be deleted.");
         return marked;
     }
-    if (clientId != 0 && appType != 0) {
-        KZApplicationType agent(clientId, appType);
-        if (int rc = deletionMarkStatus(agent.isDeleted(marked, tran))) {
-            EvDebug::Error(tag, "ErrorCode [%d] fetching appType properties [%s].", rc,
-                           agent.getErrorString(rc).c_str());
-            return false;
-        }
-        if (!marked) EvDebug::Error(tag, "AppType not previously marked for deletion cannot be deleted.");
-        return marked;
-    }
-    if (instanceId != 0) {
-        Instance instance(instanceId);
-        if (int rc = deletionMarkStatus(instance.isDeleted(marked, tran))) {
-            EvDebug::Error(tag, "ErrorCode [%d] fetching instance properties [%s].", rc,
-                           instance.getErrorString(rc).c_str());
-            return false;
-        }
-        if (!marked) EvDebug::Error(tag, "Instance not previously marked for deletion cannot be deleted.");
-        return marked;
-    }
+    if (clientId != 0 && appType != 0)
+        return markedForDeletion(KZApplicationType(clientId, appType), "appType",
+                                 "AppType not previously marked for deletion cannot be deleted.", tran);
+    if (instanceId != 0)
+        return markedForDeletion(Instance(instanceId), "instance",
+                                 "Instance not previously marked for deletion cannot be deleted.", tran);
     if (backupSetId != 0) {
         BackupSet backupSet(backupSetId);
         bool isDefault = false;
