@@ -81,8 +81,9 @@ TEST_F(RemovalChainTest, UnknownClientFailsBeforeAnything) {
 }
 
 // File replication: pair data purged in pass 1, the removal waits; the
-// consistency points of each live non-default replication set go once.
-TEST_F(RemovalChainTest, FileReplicationAgent) {
+// consistency points of each live non-default replication set go once. The
+// whole client goes, so each entry's own agent type counts.
+TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)");
     sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
         "VALUES (10, 5, 84, 1, 21, 'default', 8), (11, 5, 84, 1, 22, 'data', 0), (12, 5, 84, 1, 22, 'more', 0), "
@@ -96,11 +97,12 @@ TEST_F(RemovalChainTest, FileReplicationAgent) {
     sql("CREATE TRIGGER log_cp AFTER DELETE ON APP_ConsistencyPoint BEGIN INSERT INTO cp_log VALUES (OLD.repSetId); "
         "END");
     int removed = -1;
-    EXPECT_EQ(removeAll(5, 84, 0, 0, removed), 0);
-    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(removeAll(5, 0, 0, 0, removed), 0);
+    EXPECT_EQ(removed, 8);
     EXPECT_TRUE(column("SELECT pairId FROM APP_ScReplicationPair").empty());
-    // Pass 2 takes 11, 12, 13 (non-default backup sets), pass 4 the default 10.
-    EXPECT_EQ(column("SELECT id FROM removal_log WHERE id >= 10 ORDER BY n"), (std::vector<long long>{11, 12, 13, 10}));
+    // Pass 1 takes only the File System subclient 4; pass 2 the rest of the
+    // non-default backup sets, replication entries among them; then 2, then the defaults.
+    EXPECT_EQ(column("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{4, 3, 11, 12, 13, 2, 1, 10}));
     EXPECT_EQ(column("SELECT repSetId FROM cp_log ORDER BY 1"), (std::vector<long long>{22, 22}));
     EXPECT_EQ(column("SELECT repSetId FROM APP_ConsistencyPoint ORDER BY 1"), (std::vector<long long>{21, 23}));
 }
