@@ -33,7 +33,7 @@
 
 namespace {
 
-const char* const kTag = "::onControlAppType";
+constexpr const char* kTag = "::onControlAppType";
 
 // Reply texts (event catalogue).
 const unsigned long kDeleteAgentFailed = 0x2300009D;   // GUIMSG_APPMGR_DEL_APPTYPE

@@ -9,7 +9,7 @@ public:
     static constexpr int kSnapshotsMounted = 85;
     static constexpr int kAgeingNotSubmitted = 2;
 
-    explicit ArchiveManagerOQ(void* connection = nullptr) {}
+    explicit ArchiveManagerOQ(void* /*connection*/ = nullptr) {}
 
     // Removes the archive files of `appId` and their copies; kSnapshotsMounted
     // while a snapshot of it is mounted.

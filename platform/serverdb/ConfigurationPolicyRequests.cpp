@@ -72,7 +72,8 @@ int modifyIndexServerForCI(ProcedureCall& call, std::string* error) {
         false, Indexing::ModifyIndexServerForCIReqFields::request);
     const int64_t indexServerId = modify ? modify->getint64(Indexing::ModifyIndexServerReqFields::indexServerId) : 0;
     std::vector<DbRow> server;
-    if (int rc = call.query("SELECT id FROM APP_Client WHERE id = ?1", {static_cast<long long>(indexServerId)}, &server))
+    if (int rc =
+            call.query("SELECT id FROM APP_Client WHERE id = ?1", {static_cast<long long>(indexServerId)}, &server))
         return *error = call.error(), rc;
     if (server.empty()) {
         *error = "AppModifyIndexServerForCI: index server " + std::to_string(indexServerId) + " is not a client";
