@@ -261,6 +261,23 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{
                   {0, "The agent could not be reconfigured: " + text(0x230002CC)}}));
+    // The NAS library cannot take the mark away: its reason is the reply's, and nothing changes.
+    sql("CREATE TRIGGER keep_mark BEFORE UPDATE ON APP_JOVProp BEGIN SELECT RAISE(ABORT, 'mark kept'); END");
+    sql("CREATE TRIGGER keep_mark_rows BEFORE DELETE ON APP_JOVProp BEGIN SELECT RAISE(ABORT, 'mark kept'); END");
+    {
+        RowSnapshot untouched = RowSnapshot::take();
+        std::vector<std::pair<uint32_t, std::string>> replies =
+            statuses(control("onControlAppType", reconfigure(kBeta, 13)));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        EXPECT_EQ(
+            replies[0].second.rfind("The agent could not be reconfigured: The NAS client could not be undeleted: ", 0),
+            0u)
+            << replies[0].second;
+        EXPECT_TRUE(untouched.changesTo(RowSnapshot::take()).empty());
+    }
+    sql("DROP TRIGGER keep_mark");
+    sql("DROP TRIGGER keep_mark_rows");
     RowSnapshot before = RowSnapshot::take();
     EXPECT_EQ(statuses(control("onControlAppType", reconfigure(kBeta, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
