@@ -143,3 +143,48 @@ step "subclient edit: a console that read the backup set before a change is refu
 edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978=1 --item-u32 4009="$SUBCLIENT" \
     --item-u32 16251=0 || echo "(exit code $?: refused, nothing changed)"
 # ---- end of subclient edit ----
+
+# ---- agent deletion ----
+# A client with two agents; the File System agent is marked for deletion and
+# deleted with everything below it, the Oracle agent stays.
+DELETE_DB=$PWD/var/deletion-demo.db
+rm -f "$DELETE_DB" "$DELETE_DB"-wal "$DELETE_DB"-shm
+"$HOST" init --db "$DELETE_DB" >/dev/null
+python3 - "$DELETE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), (22, 'Oracle', 'Oracle');
+INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (1, 5, 33), (2, 5, 22);
+INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal) VALUES (1, 'Deleted', 7, '1');
+INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>'), (11, 'orcl');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (21, 'defaultBackupSet', 8), (22, 'projects', 0), (23, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) VALUES
+    (101, 5, 33, 1, 21, 'default', 8), (102, 5, 33, 1, 22, 'default', 8), (103, 5, 33, 1, 22, 'docs', 0),
+    (201, 5, 22, 11, 23, 'default', 8);
+""")
+db.commit()
+PY
+agents() {
+    python3 - "$DELETE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for client, agent in db.execute("SELECT clientId, appTypeId FROM APP_JOVName ORDER BY id"):
+    count = db.execute("SELECT COUNT(*) FROM APP_Application WHERE clientId = ? AND appTypeId = ?", (client, agent)).fetchone()[0]
+    print(f"client {client}, agent {agent}: {count} subclients")
+PY
+}
+step "agent deletion: the agents of client alpha before"
+agents
+step "agent deletion: delete the File System agent of alpha (onControlAppType, operation 2)"
+"$HOST" legacy onControlAppType --db "$DELETE_DB" --session 1 --item-u32 2009=5 --item-u32 2230=33 --item-u32 4001=2
+step "agent deletion: the agents of client alpha after (the Oracle agent is still there)"
+agents
+step "agent deletion: the Oracle agent is not marked for deletion and is refused"
+"$HOST" legacy onControlAppType --db "$DELETE_DB" --session 1 --item-u32 2009=5 --item-u32 2230=22 --item-u32 4001=2 ||
+    echo "(exit code $?: refused)"
+# ---- end of agent deletion ----

@@ -10,6 +10,7 @@
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityFactory.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/EntityStore.h"
 
 #include <cstdio>
 #include <ctime>
@@ -342,23 +343,39 @@ int ApplicationId::getIndexArchiveGroup(unsigned long& storagePolicy, void* tran
     return readStoragePolicy(false, storagePolicy, tran);
 }
 
-int ApplicationId::writeStoragePolicy(bool data, unsigned long storagePolicy, void* tran) {
+int ApplicationId::writeStoragePolicy(const char* column, unsigned long storagePolicy, void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
     std::string error;
-    const char* sql = data ? "UPDATE APP_Application SET dataArchGrpID = ?1 WHERE id = ?2"
-                           : "UPDATE APP_Application SET logArchGrpID = ?1 WHERE id = ?2";
-    if (long rc = dbExecute(static_cast<DBtran*>(tran), sql,
-                            {storagePolicy, static_cast<unsigned long>(m_info.subclientId)}, &error))
-        return fail(static_cast<int>(rc), error);
+    const std::string sql = std::string("UPDATE APP_Application SET ") + column + " = ?2 WHERE id = ?1";
+    if (long status = dbExecute(static_cast<DBtran*>(tran), sql,
+                                {static_cast<long long>(m_info.subclientId), storagePolicy}, &error))
+        return fail(static_cast<int>(status), error);
     return kEntityOk;
 }
 
-int ApplicationId::setDataArchiveGroup(unsigned long storagePolicy, void* tran) {
-    return writeStoragePolicy(true, storagePolicy, tran);
+int ApplicationId::setDataArchiveGroup(unsigned long groupId, void* tran, int, int) {
+    return writeStoragePolicy("dataArchGrpID", groupId, tran);
 }
 
-int ApplicationId::setIndexArchiveGroup(unsigned long storagePolicy, void* tran) {
-    return writeStoragePolicy(false, storagePolicy, tran);
+int ApplicationId::setIndexArchiveGroup(unsigned long groupId, void* tran, int, int) {
+    return writeStoragePolicy("logArchGrpID", groupId, tran);
+}
+
+int ApplicationId::removeApplicationId(void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
+    DBtran* t = static_cast<DBtran*>(tran);
+    const std::vector<DbValue> id = {static_cast<long long>(m_info.subclientId)};
+    std::string error;
+    long status = dbExecute(t, "DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", id, &error);
+    if (!status)
+        status =
+            dbExecute(t, "DELETE FROM APP_EntityContent WHERE ownerKind = ?2 AND ownerId = ?1",
+                      {static_cast<long long>(m_info.subclientId), static_cast<int>(EntityKind::Subclient)}, &error);
+    if (!status) status = dbExecute(t, "DELETE FROM APP_Application WHERE id = ?1", id, &error);
+    if (status) return fail(static_cast<int>(status), error);
+    m_resolved = false;
+    m_subclient.reset();
+    return kEntityOk;
 }
 
 std::string ApplicationId::getErrorString(int status) const {

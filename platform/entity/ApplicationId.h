@@ -13,6 +13,9 @@
 
 class DBtran;
 
+// The instance of an agent that has no instances of its own.
+constexpr unsigned long KZ_DEFAULT_INSTANCE_ID = 1;
+
 class ApplicationId {
 public:
     ApplicationId() = default;
@@ -47,8 +50,13 @@ public:
     int getAppType(unsigned long& type) const;
     int getDataArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
     int getIndexArchiveGroup(unsigned long& storagePolicy, void* tran = nullptr);
-    int setDataArchiveGroup(unsigned long storagePolicy, void* tran = nullptr);
-    int setIndexArchiveGroup(unsigned long storagePolicy, void* tran = nullptr);
+    // The archive groups of the subclient's data and index; the two trailing
+    // arguments are not used.
+    int setDataArchiveGroup(unsigned long groupId, void* tran = nullptr, int = 0, int = 0);
+    int setIndexArchiveGroup(unsigned long groupId, void* tran = nullptr, int = 0, int = 0);
+    // Removes the subclient: its APP_Application row, its properties and its
+    // content, on `tran`. kEntityNotFound when it does not resolve.
+    int removeApplicationId(void* tran = nullptr);
     std::string getErrorString(int status) const;
     // "halvorn:client:type:instance:backupSet:subclient"
     std::string toString() const;
@@ -69,7 +77,7 @@ private:
     // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
     int requireRow(int status, const char* what, unsigned long long id);
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
-    int writeStoragePolicy(bool data, unsigned long storagePolicy, void* tran);
+    int writeStoragePolicy(const char* column, unsigned long storagePolicy, void* tran);
     int createDefaultInstance(DBtran* tran);
 
     AppIdInfo m_info;

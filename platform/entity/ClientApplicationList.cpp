@@ -117,3 +117,22 @@ int ClientApplicationList::getSubclientList(unsigned long clientId, unsigned lon
     }
     return 0;
 }
+
+int ClientApplicationList::getApplications(std::list<std::string>& applications, unsigned long halvornId,
+                                           unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                           unsigned long backupSetId, void* tran, bool) {
+    APP_Application rows(static_cast<DBtran*>(tran));
+    rows.setWhere(
+        "clientId = %lu AND (%lu = 0 OR appTypeId = %lu) AND (%lu = 0 OR instance = %lu) AND "
+        "(%lu = 0 OR backupSet = %lu)",
+        clientId, appType, appType, instanceId, instanceId, backupSetId, backupSetId);
+    rows.setOrderBy("id");
+    std::list<std::string> found;
+    int status = eachRow(rows, [&](const APP_Application_t& row) {
+        found.push_back(std::to_string(halvornId) + ":" + std::to_string(row.clientId) + ":" +
+                        std::to_string(row.appTypeId) + ":" + std::to_string(row.instance) + ":" +
+                        std::to_string(row.backupSet) + ":" + std::to_string(row.id));
+    });
+    if (status == 0) applications.swap(found);
+    return status;
+}

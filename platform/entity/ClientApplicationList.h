@@ -20,6 +20,12 @@ public:
     static int getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                 std::list<unsigned long>& flags, unsigned long clientId, unsigned long appType,
                                 unsigned long instanceId, void* tran = nullptr, int includeAll = 1);
+    // The application-id texts (ApplicationId::toString) of every subclient,
+    // deleted ones included, below the entity the non-zero ids name, by id.
+    // `includeAll` is kept for the callers; every subclient is listed.
+    static int getApplications(std::list<std::string>& applications, unsigned long halvornId, unsigned long clientId,
+                               unsigned long appType, unsigned long instanceId, unsigned long backupSetId,
+                               void* tran = nullptr, bool includeAll = true);
     static int getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                 unsigned long backupSetId, std::list<unsigned long>& ids, std::list<std::string>& names,
                                 void* tran = nullptr);

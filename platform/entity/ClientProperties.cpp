@@ -15,3 +15,8 @@ int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* t
     return EntityAccess::readOr(*this, state_, EntityAccess::keyed("Deleted Platform", std::to_string(platformType)),
                                 deleted, false, EntityAccess::Loader(*this, tran));
 }
+
+int ClientProperties::clearExhcangeTrindleClient(void* tran) {
+    const int status = removeProperty(std::string("Exchange Trindle Client"), tran);
+    return status == kEntityNotFound ? kEntityOk : status;
+}

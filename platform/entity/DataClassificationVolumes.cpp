@@ -30,3 +30,11 @@ int ApplicationTypeDataClassification::getVolAndMountPathData(std::list<DCVolAnd
     }
     return 0;
 }
+
+int ApplicationTypeDataClassification::purgeDCVolume(unsigned long clientId, std::string& text, void* tran) {
+    unsigned long appTypeId = 0;
+    getAppTypeId(appTypeId);
+    return static_cast<int>(dbExecute(static_cast<DBtran*>(tran),
+                                      "DELETE FROM DCVolumeMountPaths WHERE clientId = ?1 AND appTypeId = ?2",
+                                      {clientId, appTypeId}, &text));
+}

@@ -1,7 +1,9 @@
 #include "platform/entity/EntityProperties.h"
 
 #include "msg/App.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/GenericResponse.h"
 
@@ -59,8 +61,27 @@ int EntityProperties::AddClientToWorkQueue(int, unsigned long, int, const std::s
     return unavailable("EntityProperties::AddClientToWorkQueue");
 }
 
-int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long, unsigned long, unsigned long) {
-    return unavailable("EntityProperties::MarkVMBackupSetsAsDeleted");
+int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId,
+                                                unsigned long backupSetId) {
+    std::vector<DbRow> children;
+    std::string error;
+    long status = dbQuery(m_tran,
+                          "SELECT DISTINCT V.ChildBackupSetId FROM APP_VMBackupSet V WHERE V.ParentBackupSetId IN "
+                          "(SELECT backupSet FROM APP_Application WHERE clientId = ?1 AND instance = ?2 "
+                          "AND (?3 = 0 OR backupSet = ?3)) ORDER BY 1",
+                          {clientId, instanceId, backupSetId}, &children, &error);
+    for (const DbRow& child : children) {
+        if (status) break;
+        BackupSet backupSet(static_cast<unsigned long>(child[0].asInt64()));
+        status = backupSet.setDeleted(m_tran);
+        if (!status) status = backupSet.update(m_tran);
+        if (status) error = backupSet.getErrorString(static_cast<int>(status));
+    }
+    if (status) {
+        m_errorCode = status;
+        m_errorMessage = error;
+    }
+    return static_cast<int>(status);
 }
 
 int EntityProperties::unavailable(const char* operation) {

@@ -1,5 +1,7 @@
 #include "platform/entity/EntityClasses.h"
 
+#include "platform/db/DbSql.h"
+
 KZApplicationType::KZApplicationType(unsigned long clientId, unsigned long appTypeId) {
     state_.clientId = clientId;
     state_.id = appTypeId;
@@ -16,4 +18,15 @@ KZApplicationType& KZApplicationType::operator=(const KZApplicationType& other) 
     ApplProperties::operator=(other);
     state_ = other.state_;
     return *this;
+}
+
+int KZApplicationType::remove(void* tran) {
+    std::string error;
+    if (long status =
+            dbExecute(static_cast<DBtran*>(tran), "DELETE FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2",
+                      {state_.clientId, state_.id}, &error)) {
+        state_.lastError = error;
+        return static_cast<int>(status);
+    }
+    return 0;
 }

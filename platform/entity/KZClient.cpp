@@ -119,3 +119,14 @@ int KZClient::isHJPclient(bool& flag, void* tran) { return readProperty(&ClientP
 int KZClient::isDummyClientForFirewallSet(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDummyClientForFirewallSet, flag, tran);
 }
+
+int KZClient::modify(void* tran) {
+    if (!m_clearDAGClient) return kEntityOk;
+    const int status = m_properties.removeProperty(std::string("DAG Client"), tran);
+    if (status != kEntityOk && status != kEntityNotFound) {
+        m_error = m_properties.getErrorString(status);
+        return status;
+    }
+    m_clearDAGClient = false;
+    return kEntityOk;
+}

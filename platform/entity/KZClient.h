@@ -78,6 +78,11 @@ public:
     int isHJPclient(bool& flag, void* tran = nullptr);
     int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
 
+    // Stages the removal of the client's database-availability-group flag;
+    // modify writes what was staged.
+    void clearDAGClient() { m_clearDAGClient = true; }
+    int modify(void* tran = nullptr);
+
     ClientProperties& getClientProperties() { return m_properties; }
 
 private:
@@ -94,6 +99,7 @@ private:
     long long m_platformCount = 0;
     bool m_found = false;
     bool m_lookedUp = false;
+    bool m_clearDAGClient = false;
     int m_status = 0;
     std::string m_error;
     ClientProperties m_properties;

@@ -1,0 +1,104 @@
+#pragma once
+// The frame of the legacy control requests (delete, reconfigure, configure
+// an entity): the session and focus checks, the item loop that fills the
+// request's ids and runs each operation item, and the replies — one status
+// with its text per operation, per unaccepted item or operation.
+//
+//   constexpr ControlFrame kControlAppType{"::onControlAppType", 0x2300009D, "Invalid item [%d-%s]",
+//                                          "Invalid operation [%lu]", {...}};
+//   void EvAppMgr::onControlAppType(MessageInfo* info) {
+//       runControlFrame(kControlAppType, info, [&](ControlCall& call) { return ...; });
+//   }
+
+#include "platform/event/EvEvent.h"
+#include "platform/net/MessageInfo.h"
+
+#include <functional>
+#include <string>
+
+class DBtran;
+
+// Operation codes of the operation item.
+constexpr unsigned long OPERATION_DELETE = 2;
+constexpr unsigned long OPERATION_RECONFIGURE = 37;
+constexpr unsigned long OPERATION_CONFIGURE = 48;
+constexpr unsigned long OPERATION_DECONFIGURE = 49;
+
+// What a handler does with an id item.
+enum class ControlItem { Invalid, Kept, Named, Ignored };
+
+struct ControlItems {
+    ControlItem client, instance, backupSet, subclient, appType, consistencyPoints;
+};
+
+struct ControlFrame {
+    const char* tag;
+    unsigned long genericMessage;  // the reply to an unaccepted item or operation
+    const char* invalidItemLine;   // with the item id and its name
+    const char* invalidOperationLine;
+    ControlItems items;
+};
+
+// The ids the item loop has filled so far, and the names looked up for them.
+struct ControlIds {
+    static constexpr size_t kFieldSize = 128;
+
+    unsigned long halvornId = 0, clientId = 0, instanceId = 0, backupSetId = 0, subclientId = 0, appType = 0;
+    unsigned long operation = 0;
+    bool removeConsistencyPoints = false;
+    // Each id item as it came, cut to the field: the id, then the item's name text.
+    char clientField[kFieldSize] = {};
+    std::string clientName, instanceName, backupSetName, subclientName, appTypeName;
+
+    // The name text the client item carried after its id.
+    std::string clientItemName() const;
+};
+
+enum class ControlOutcome { NextItem, EndRequest };
+
+class ControlCall {
+public:
+    ControlCall(const ControlFrame& frame, MessageInfo* info);
+
+    const ControlFrame& frame() const { return m_frame; }
+    EvEvent& event() { return m_event; }
+    MessageInfo* info() const { return m_info; }
+    long long requestValue() const { return static_cast<long long>(m_info->requestValue()); }
+    unsigned long userId() const { return m_info->userId; }
+    const ControlIds& ids() const { return m_ids; }
+
+    // Status 1 without a text.
+    void succeed();
+    // Status 0 with the text of `messageId` formatted with the event's pending arguments.
+    void fail(unsigned long messageId);
+    void failText(const std::string& text);
+    // The handler's reply to an operation it does not accept (after its log line).
+    ControlOutcome invalidOperation();
+    // The rights check of an operation: true, or false after the refusal was
+    // logged and answered with the checker's text.
+    bool mayManage(unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId);
+    // Starts `tran`; false after the start failure was logged and answered with `messageId`.
+    bool startTransaction(DBtran& tran, unsigned long messageId);
+
+    // The frame's own steps.
+    bool focusSet();
+    void walk(const std::function<ControlOutcome(ControlCall&)>& operation);
+
+private:
+    // false for an item the handler does not accept.
+    bool takeId(unsigned int id, const char* data, unsigned int length);
+    void lookUpNames(ControlItem use, unsigned int id);
+
+    const ControlFrame& m_frame;
+    MessageInfo* m_info;
+    EvEvent m_event;
+    ControlIds m_ids;
+};
+
+// Runs the frame and `operation` for each operation item.
+void runControlFrame(const ControlFrame& frame, MessageInfo* info,
+                     const std::function<ControlOutcome(ControlCall&)>& operation);
+
+// The log names of operation codes and item ids.
+std::string getDBOperationName(unsigned long operation);
+std::string getMessageName(unsigned int itemId);

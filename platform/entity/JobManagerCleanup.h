@@ -1,0 +1,51 @@
+#pragma once
+// The job manager's side of an agent's deletion, read from and written to
+// its tables on the caller's transaction: running jobs, job and
+// administration history, activity control, schedules and restore tasks.
+//
+// Task types this reads (TM_Task.taskType): kScheduleTask and kRestoreTask.
+// A job runs while it has a JMJobInfo row; its subclient is JMJobStats.appId.
+
+class DBtran;
+class EvEvent;
+
+constexpr int kScheduleTask = 2;
+constexpr int kRestoreTask = 3;
+
+class KZManageDBForJM {
+public:
+    static unsigned long getDefaultHalvornID();
+
+    // Whether a job of the client (of `appType` when `byAppType`) runs.
+    bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
+                                 bool, bool byAppType);
+    // The history of the agent's ended jobs. 1 on success.
+    int deleteRstHistory(unsigned long halvornId, int, unsigned long clientId, unsigned long appType, DBtran* tran,
+                         int);
+    // The administration-job history of the client's agent of `appType`. 1 on success.
+    int deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int, int, int,
+                           DBtran* tran);
+};
+
+class JMAppMgr {
+public:
+    static unsigned long getDefaultHalvornID();
+};
+
+// Activity control of the client's agent.
+class PopulateActivity {
+public:
+    explicit PopulateActivity(DBtran* tran) : m_tran(tran) {}
+    // 1 on success.
+    int cleanClientApptype(EvEvent& event, unsigned long clientId, unsigned long appType);
+
+private:
+    DBtran* m_tran;
+};
+
+// The agent leaves its schedules; a schedule left without entities goes. 1 on success.
+int deleteScheduledEvent(DBtran* tran, int, unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                         unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId);
+// The restore tasks of the agent, with their subtasks. 1 on success.
+int deleteRestoreTasks(DBtran* tran, unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                       unsigned long instanceId, unsigned long backupSetId);

@@ -1,0 +1,36 @@
+#include "platform/entity/NasClients.h"
+
+#include "catalogue/AppType.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <vector>
+
+namespace {
+// "The NAS client could not be undeleted: ^1%s"
+const int kUndeleteFailed = 0x29000034;
+}  // namespace
+
+int KZMMNDMPHostInfo::deleteNDMPHost(unsigned long clientId, DBtran* tran) {
+    std::string error;
+    return static_cast<int>(dbExecute(tran, "DELETE FROM MMNDMPHostInfo WHERE ClientId = ?1", {clientId}, &error));
+}
+
+void UndeleteNasClient::run(CKzNetwork*, const UndeleteNasClient& client, int, EvMessageContainer& messages,
+                            DBtran* tran) {
+    messages.Clear();
+    for (unsigned long type : {AppType::Nas, AppType::CenteraFileSystem}) {
+        KZApplicationType agent(client.clientId, type);
+        bool deleted = false;
+        int rc = agent.isDeleted(deleted, tran);
+        if (rc == 0 && !deleted) continue;
+        if (rc == 0) rc = agent.setUndeleted(tran);
+        if (rc == 0) rc = agent.update(tran);
+        if (rc != 0 && rc != kEntityNotFound) {
+            messages.SetMessageID(kUndeleteFailed, true);
+            messages << agent.getErrorString(rc);
+            return;
+        }
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The SQL Server agent library's side of an agent's deletion: the backup
+// records it keeps for the agent's instances. Works on the thread's open
+// transaction.
+
+#include "platform/event/KZLastError.h"
+
+// 1 when the records are gone, else 0 with the reason in `lastError`.
+int sqlAppIdDelete(const char* focus, unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                   KZLastError& lastError);

@@ -1,0 +1,23 @@
+#pragma once
+// The central server's platform information and the local Halvorn it serves.
+
+#include "platform/settings/KZPlatformInfo.h"
+
+class EvEvent;
+
+// The platform information of the central server's installation.
+class KZPI_Rarazizer : public KZPlatformInfo {};
+
+class KZHalvornInfo {
+public:
+    static constexpr unsigned long kLocalHalvornId = 2;
+
+    KZHalvornInfo(EvEvent&, KZPI_Rarazizer& platform) : m_platform(platform) {}
+    // Non-zero on success, as the platform's focus.
+    int setFocus(const char* focus) { return m_platform.setFocus(focus); }
+    // The id of the Halvorn this central server serves.
+    unsigned long id() const { return kLocalHalvornId; }
+
+private:
+    KZPI_Rarazizer& m_platform;
+};

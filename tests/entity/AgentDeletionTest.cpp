@@ -1,0 +1,292 @@
+#include "catalogue/Item.h"
+#include "platform/event/MessageCatalogue.h"
+#include "tests/support/DeletionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace agent_deletion_test {
+
+using Counts = std::map<std::string, std::pair<size_t, size_t>>;  // table: {removed, added}
+
+Counts counts(const RowChanges& changes) {
+    Counts out;
+    for (const std::string& table : changes.tables())
+        out[table] = {changes.removedFrom(table).size(), changes.addedTo(table).size()};
+    return out;
+}
+
+std::string text(unsigned long messageId) { return MessageCatalogue::render(messageId, ArgumentInfo()); }
+
+RequestItems deleteAgent(unsigned long client, unsigned long type) {
+    RequestItems items;
+    items.u32(itemId(Item::ClientEntry), client).u32(itemId(Item::AgentEntry), type).u32(itemId(Item::Operation), 2);
+    return items;
+}
+
+class AgentDeletionTest : public DeletionFixture {};
+
+TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
+    RowSnapshot before = RowSnapshot::take();
+    Reply reply = control("onControlAppType", deleteAgent(kAlpha, kFileSystem));
+    EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(counts(changes),
+              (Counts{{"APP_ActivityControl", {1, 0}},
+                      {"APP_Application", {8, 0}},
+                      {"APP_EntityContent", {8, 0}},
+                      {"APP_JOVName", {1, 0}},
+                      {"APP_JOVProp", {2, 2}},  // the agent's properties end, as the store keeps their history
+                      {"APP_SubClientProp", {8, 0}},
+                      {"EvEvents", {0, 1}},
+                      {"EvGuiAuditParams", {0, 2}},
+                      {"EvGuiAudits", {0, 1}},
+                      {"JMJobStats", {1, 0}},
+                      {"TM_AssocEntity", {3, 0}},
+                      {"TM_Task", {2, 0}},
+                      {"archFile", {8, 0}},
+                      {"patchInfo", {1, 0}}}))
+        << changes.describe();
+    for (const std::string& row : changes.removedFrom("APP_Application")) {
+        EXPECT_NE(row.find("clientId=5 appTypeId=33 "), std::string::npos) << row;
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_Application WHERE NOT (clientId = 5 AND appTypeId = 33)"), 24);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TM_Task WHERE taskId = 900"), 1);  // the shared schedule stays
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_JOVProp WHERE componentNameId = 1 AND modified = 0"), 0);
+    EXPECT_EQ(count("SELECT operation FROM EvGuiAudits"), 0x54000047);
+    EXPECT_EQ(count("SELECT entityType FROM EvGuiAudits"), 4);
+    EXPECT_EQ(count("SELECT messageId FROM EvEvents"), 0x2300001F);
+}
+
+// A late step fails for real: everything stays as it was.
+TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
+    struct Case {
+        const char* what;
+        const char* setUp;
+        std::string reply;
+    } cases[] = {
+        {"the agent row cannot be deleted",
+         "CREATE TRIGGER keep_agent BEFORE DELETE ON APP_JOVName BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         text(0x23000145)},
+        {"a snapshot of the default subclient is mounted",
+         "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')", text(0x23000506)},
+        {"a content row cannot be deleted late in the chain",
+         "CREATE TRIGGER keep_content BEFORE DELETE ON APP_EntityContent WHEN OLD.ownerId = 2000 "
+         "BEGIN SELECT RAISE(ABORT, 'kept'); END",
+         text(0x23000145)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql(c.setUp);
+        RowSnapshot before = RowSnapshot::take();
+        Reply reply = control("onControlAppType", deleteAgent(kAlpha, kFileSystem));
+        EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{0, c.reply}}));
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        sql("DROP TRIGGER IF EXISTS keep_agent");
+        sql("DROP TRIGGER IF EXISTS keep_content");
+        sql("DELETE FROM archSnapMount");
+    }
+}
+
+// Refusals change nothing.
+TEST_F(AgentDeletionTest, RefusalsChangeNothing) {
+    struct Case {
+        const char* what;
+        const char* setUp;
+        unsigned long client, type;
+        uint32_t user;
+        std::string reply;
+    } cases[] = {
+        {"no rights", "", kAlpha, kFileSystem, kAlice, ""},
+        {"not marked for deletion", "", kAlpha, kOracle, kAdmin, text(0x2300009E)},
+        {"a job runs", "INSERT INTO JMJobInfo (jobId, halvornId) VALUES (1, 2)", kAlpha, kFileSystem, kAdmin,
+         text(0x2300009C)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.setUp) sql(c.setUp);
+        RowSnapshot before = RowSnapshot::take();
+        std::vector<std::pair<uint32_t, std::string>> replies =
+            statuses(control("onControlAppType", deleteAgent(c.client, c.type), c.user));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        if (c.reply.empty())
+            EXPECT_FALSE(replies[0].second.empty());
+        else
+            EXPECT_EQ(replies[0].second, c.reply);
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        sql("DELETE FROM JMJobInfo");
+    }
+}
+
+TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 13)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (7000, 6, 13, 1, 700, 'default', 8)");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (700, 'defaultBackupSet', 8)");
+    sql("INSERT INTO MMNDMPHostInfo (Login, ClientId) VALUES ('ndmp', 6)");
+    KZApplicationType nas(kBeta, 13);
+    ASSERT_EQ(nas.setDeleted(), 0);
+    ASSERT_EQ(nas.update(), 0);
+    struct Case {
+        const char* problem;
+        const char* clear;
+        std::string reply;
+    } cases[] = {
+        {"INSERT INTO MMDrivePool (ClientId) VALUES (6)", "DELETE FROM MMDrivePool", text(0x29000030)},
+        {"INSERT INTO MMLibraryController (ClientId) VALUES (6)", "DELETE FROM MMLibraryController", text(0x29000031)},
+        {"INSERT INTO SMControlHost (ClientId) VALUES (6)", "DELETE FROM SMControlHost", text(0x29000033)},
+        {"INSERT INTO SMArray (ClientId) VALUES (6)", "DELETE FROM SMArray", text(0x29000033)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        sql(c.problem);
+        RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(statuses(control("onControlAppType", deleteAgent(kBeta, 13))),
+                  (std::vector<std::pair<uint32_t, std::string>>{{0, c.reply}}));
+        EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+        sql(c.clear);
+    }
+    EXPECT_EQ(statuses(control("onControlAppType", deleteAgent(kBeta, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MMNDMPHostInfo"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 13"), 0);
+}
+
+struct FrameCase {
+    const char* what;
+    RequestItems items;
+    uint32_t session;
+    std::vector<std::pair<uint32_t, std::string>> replies;
+    long long agentsLeft;
+};
+
+const uint32_t kClientItem = itemId(Item::ClientEntry), kAgentItem = itemId(Item::AgentEntry),
+               kOperationItem = itemId(Item::Operation), kHalvornItem = itemId(Item::HalvornEntry),
+               kBackupSetItem = itemId(Item::BackupSetEntry);
+
+std::vector<FrameCase> frameCases() {
+    const std::string failed = text(0x2300009D);
+    return {
+        {"operation before the ids",
+         RequestItems().u32(kOperationItem, 2).u32(kClientItem, 5).u32(kAgentItem, 33),
+         7,
+         {{0, failed}},
+         4},
+        {"no Halvorn item", deleteAgent(5, 33), 7, {{1, ""}}, 3},
+        {"Halvorn item 0",
+         RequestItems().u32(kHalvornItem, 0).u32(kClientItem, 5).u32(kAgentItem, 33).u32(kOperationItem, 2),
+         7,
+         {{1, ""}},
+         3},
+        {"two operation items, the second finds the agent gone and ends the request",
+         RequestItems()
+             .u32(kClientItem, 5)
+             .u32(kAgentItem, 33)
+             .u32(kOperationItem, 2)
+             .u32(kOperationItem, 2)
+             .u32(kOperationItem, 2),
+         7,
+         {{1, ""}, {0, text(0x2300009E)}},
+         3},
+        {"an unaccepted item, then the request goes on",
+         RequestItems().u32(kBackupSetItem, 7).u32(kClientItem, 5).u32(kAgentItem, 33).u32(kOperationItem, 2),
+         7,
+         {{0, failed}, {1, ""}},
+         3},
+        {"an unaccepted operation",
+         RequestItems().u32(kClientItem, 5).u32(kAgentItem, 33).u32(kOperationItem, 99),
+         7,
+         {{0, failed}},
+         4},
+        {"a closed session", deleteAgent(5, 33), 8, {}, 4},
+    };
+}
+
+class ControlFrameTest : public DeletionFixture, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ControlFrameTest, EdgeCase) {
+    const FrameCase c = frameCases()[GetParam()];
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(statuses(control("onControlAppType", c.items, kAdmin, c.session)), c.replies);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_JOVName"), c.agentsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ControlFrameTest, ::testing::Range<size_t>(0, frameCases().size()));
+
+TEST_F(AgentDeletionTest, RightsAreCheckedBeforeAnUnacceptedOperation) {
+    std::vector<std::pair<uint32_t, std::string>> replies = statuses(control("onControlAppType",
+                                                                             RequestItems()
+                                                                                 .u32(itemId(Item::ClientEntry), 5)
+                                                                                 .u32(itemId(Item::AgentEntry), 33)
+                                                                                 .u32(itemId(Item::Operation), 99),
+                                                                             kAlice));
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].first, 0u);
+    EXPECT_NE(replies[0].second, text(0x2300009D));
+    EXPECT_FALSE(replies[0].second.empty());
+}
+
+TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 13)");
+    const auto reconfigure = [](unsigned long clientId, unsigned long type) {
+        RequestItems items;
+        if (clientId) items.u32(itemId(Item::ClientEntry), clientId);
+        items.u32(itemId(Item::AgentEntry), type).u32(itemId(Item::Operation), 37);
+        return items;
+    };
+    const std::string failed = text(0x230002C7);
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(kBeta, kFileSystem))),
+              (std::vector<std::pair<uint32_t, std::string>>{
+                  {0, "The agent could not be reconfigured: " + text(0x230002C8)}}));
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(0, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{{0, text(0x230000A3)}}));
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(kBeta, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{
+                  {0, "The agent could not be reconfigured: " + text(0x230002CB)}}));
+    KZApplicationType nas(kBeta, 13);
+    ASSERT_EQ(nas.setDeleted(), 0);
+    ASSERT_EQ(nas.update(), 0);
+    // A NAS agent whose client row is gone: the client lookup fails.
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (9, 13)");
+    KZApplicationType orphan(9, 13);
+    ASSERT_EQ(orphan.setDeleted(), 0);
+    ASSERT_EQ(orphan.update(), 0);
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{
+                  {0, "The agent could not be reconfigured: " + text(0x230002CC)}}));
+    // The NAS library cannot take the mark away: its reason is the reply's, and nothing changes.
+    sql("CREATE TRIGGER keep_mark BEFORE UPDATE ON APP_JOVProp BEGIN SELECT RAISE(ABORT, 'mark kept'); END");
+    sql("CREATE TRIGGER keep_mark_rows BEFORE DELETE ON APP_JOVProp BEGIN SELECT RAISE(ABORT, 'mark kept'); END");
+    {
+        RowSnapshot untouched = RowSnapshot::take();
+        std::vector<std::pair<uint32_t, std::string>> replies =
+            statuses(control("onControlAppType", reconfigure(kBeta, 13)));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        EXPECT_EQ(
+            replies[0].second.rfind("The agent could not be reconfigured: The NAS client could not be undeleted: ", 0),
+            0u)
+            << replies[0].second;
+        EXPECT_TRUE(untouched.changesTo(RowSnapshot::take()).empty());
+    }
+    sql("DROP TRIGGER keep_mark");
+    sql("DROP TRIGGER keep_mark_rows");
+    RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(kBeta, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(changes.tables(), (std::vector<std::string>{"APP_JOVProp", "EvEvents"})) << changes.describe();
+    KZApplicationType after(kBeta, 13);
+    bool deleted = true;
+    ASSERT_EQ(after.isDeleted(deleted), 0);
+    EXPECT_FALSE(deleted);
+}
+
+}  // namespace agent_deletion_test

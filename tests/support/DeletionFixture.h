@@ -1,0 +1,143 @@
+#pragma once
+// A Halvorn for the deletions: clients alpha (5) and beta (6), each with a
+// File System agent (33) and an Oracle agent (22). Every agent has the
+// default instance (1) and an instance of its own, each instance a default
+// and a non-default backup set, each backup set a default and a non-default
+// subclient, and each subclient a property, a content entry and an archive
+// file. Each agent has agent properties, an ended job, a schedule of its
+// own, a restore task, activity control and a patch row; one schedule is
+// shared by all four agents.
+//   alpha's File System agent is marked for deletion; the others are not.
+//   user 1 admin: the administrator; user 10 alice: no rights
+//   browser session 7 is open, 8 is closed
+//
+// Ids: agent k (0 alpha/33, 1 alpha/22, 2 beta/33, 3 beta/22) has instance
+// 101 + k; its backup sets are 200 + 4k + 2i + d (i 0 for the default
+// instance, d 0 for the default backup set), each backup set b holds
+// subclients 10b (default) and 10b + 1.
+
+#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityClasses.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class DeletionFixture : public ServerDbTest {
+protected:
+    static constexpr uint32_t kOpenSession = 7;
+    static constexpr uint32_t kClosedSession = 8;
+    static constexpr uint32_t kAdmin = 1;
+    static constexpr uint32_t kAlice = 10;
+    static constexpr unsigned long kAlpha = 5, kBeta = 6, kFileSystem = 33, kOracle = 22;
+
+    struct Agent {
+        unsigned long client, type;
+    };
+    static constexpr Agent kAgents[] = {
+        {kAlpha, kFileSystem}, {kAlpha, kOracle}, {kBeta, kFileSystem}, {kBeta, kOracle}};
+
+    static unsigned long ownInstance(int agent) { return 101 + agent; }
+    static unsigned long backupSetOf(int agent, int instance, int nonDefault) {
+        return 200 + 4 * agent + 2 * instance + nonDefault;
+    }
+
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'beta', "
+            "'beta.lan')");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System'), "
+            "(22, 'Oracle', 'Oracle Database')");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        sql("INSERT INTO TM_Task (taskId, taskName, taskType) VALUES (900, 'shared schedule', 2)");
+        for (int k = 0; k < 4; ++k) seedAgent(k);
+        KZApplicationType marked(kAlpha, kFileSystem);
+        ASSERT_EQ(marked.setDeleted(), 0);
+        ASSERT_EQ(marked.update(), 0);
+    }
+
+    void seedAgent(int k) {
+        const Agent agent = kAgents[k];
+        const std::vector<DbValue> ids = {agent.client, agent.type, k};
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (?1, ?2)", ids);
+        KZApplicationType properties(agent.client, agent.type);
+        ASSERT_EQ(properties.setUserDescription("agent " + std::to_string(k)), 0);
+        ASSERT_EQ(properties.update(), 0);
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
+            {ownInstance(k), "instance-" + std::to_string(k)});
+        for (int i = 0; i < 2; ++i)
+            for (int d = 0; d < 2; ++d) {
+                const unsigned long set = backupSetOf(k, i, d);
+                sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, ?3)",
+                    {set, d ? "set-" + std::to_string(set) : std::string("defaultBackupSet"), d ? 0 : 8});
+                for (int s = 0; s < 2; ++s) {
+                    const unsigned long subclient = 10 * set + s;
+                    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                        "subclientStatus) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                        {subclient, agent.client, agent.type, i ? ownInstance(k) : KZ_DEFAULT_INSTANCE_ID, set,
+                         s ? "data" : "default", s ? 0 : 8});
+                    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) "
+                        "VALUES (?1, 'Description', 7, 'subclient')",
+                        {subclient});
+                    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) "
+                        "VALUES (4, ?1, 0, 1, '/data')",
+                        {subclient});
+                    sql("INSERT INTO archFile (id, halvornId, appId) VALUES (?1, 2, ?1)", {subclient});
+                }
+            }
+        const long long firstSubclient = 10 * static_cast<long long>(backupSetOf(k, 0, 0));
+        sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (?3 + 1, 2, ?4)",
+            {agent.client, agent.type, k, firstSubclient});
+        sql("INSERT INTO TM_Task (taskId, taskName, taskType) VALUES (?3 + 910, 'schedule', 2), "
+            "(?3 + 920, 'restore', 3)",
+            ids);
+        sql("INSERT INTO TM_AssocEntity (taskId, clientId, appTypeId) VALUES (?3 + 910, ?1, ?2), (?3 + 920, ?1, ?2), "
+            "(900, ?1, ?2)",
+            ids);
+        sql("INSERT INTO APP_ActivityControl (clientGroupId, clientId, appTypeId, instanceId, backupSetId, "
+            "subClientId, activityType, enabled) VALUES (0, ?1, ?2, 0, 0, 0, 1, 0)",
+            ids);
+        sql("INSERT INTO patchInfo (ClientId, AppTypeId) VALUES (?1, ?2)", ids);
+    }
+
+    static void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
+    }
+
+    static long long count(const std::string& query, const std::vector<DbValue>& params = {}) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+        return rows.empty() ? -1 : rows.front()[0].asInt64();
+    }
+
+    // The status replies of a control request, in order: {status, text}.
+    static std::vector<std::pair<uint32_t, std::string>> statuses(const Reply& reply) {
+        std::vector<std::pair<uint32_t, std::string>> out;
+        for (const ReplyFrame& frame : reply.frames)
+            if (frame.kind == 2) out.emplace_back(frame.flushCode, frame.items.empty() ? "" : frame.items[0].text());
+        return out;
+    }
+
+    // Runs control handler `name` on `items` for `user` in browser session `session`.
+    static Reply control(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
+                         uint32_t session = kOpenSession) {
+        Envelope envelope;
+        envelope->userId = user;
+        envelope->browserSessionId = session;
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
+        items.writeTo(envelope.info());
+        return callLegacy(name, envelope).reply;
+    }
+};

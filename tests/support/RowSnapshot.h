@@ -1,0 +1,51 @@
+#pragma once
+// The rows of every table of the server database at one moment, so that a
+// test can say exactly which rows a request changed:
+//
+//   RowSnapshot before = RowSnapshot::take();
+//   ... the request ...
+//   RowChanges changes = before.changesTo(RowSnapshot::take());
+//   EXPECT_EQ(changes.removedFrom("APP_Application"), (std::vector<std::string>{"id=7 clientId=5 ..."}));
+//   EXPECT_EQ(changes.tables(), (std::vector<std::string>{"APP_Application", "APP_JOVName"}));
+//
+// A row reads as "column=value" pairs in column order, separated by blanks;
+// NULL reads as "NULL". Rows are compared as whole texts, so an update shows
+// as the old row removed and the new one added.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct TableChange {
+    std::vector<std::string> removed;  // rows only before, in text order
+    std::vector<std::string> added;    // rows only after, in text order
+};
+
+class RowChanges {
+public:
+    explicit RowChanges(std::map<std::string, TableChange> changes) : m_changes(std::move(changes)) {}
+
+    bool empty() const { return m_changes.empty(); }
+    // The tables whose rows differ, in name order.
+    std::vector<std::string> tables() const;
+    std::vector<std::string> removedFrom(const std::string& table) const;
+    std::vector<std::string> addedTo(const std::string& table) const;
+    // Every change, one line per row ("- TABLE row" / "+ TABLE row"), for failure messages.
+    std::string describe() const;
+
+private:
+    std::map<std::string, TableChange> m_changes;
+};
+
+class RowSnapshot {
+public:
+    // Every table of the thread's server database (SQLite's own tables aside).
+    static RowSnapshot take();
+
+    RowChanges changesTo(const RowSnapshot& after) const;
+    size_t rowCount(const std::string& table) const;
+
+private:
+    std::map<std::string, std::multiset<std::string>> m_rows;
+};
