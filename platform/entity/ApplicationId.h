@@ -13,9 +13,6 @@
 
 class DBtran;
 
-// The instance of an agent that has no instances of its own.
-constexpr unsigned long KZ_DEFAULT_INSTANCE_ID = 1;
-
 class ApplicationId {
 public:
     ApplicationId() = default;

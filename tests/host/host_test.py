@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """appmgr-host on the command line: database set-up that is whole or refused, exit codes a shell can trust."""
+import contextlib
 import os
 import sqlite3
 import stat
@@ -8,6 +9,17 @@ import sys
 import tempfile
 
 XML = '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
+
+
+@contextlib.contextmanager
+def connect(path):
+    """A connection that commits and closes, so no write waits in a WAL of a file the test then moves."""
+    db = sqlite3.connect(path)
+    try:
+        with db:
+            yield db
+    finally:
+        db.close()
 
 
 def check(condition, text):
@@ -30,17 +42,17 @@ def set_up(host, tmp):
     run = host("init", "--db", good)
     check(run.returncode == 0 and "is ready" in run.stdout, "init creates the database: " + run.stderr)
     check(stat.S_IMODE(os.stat(good).st_mode) == 0o600, "the database file has mode 0600")
-    with sqlite3.connect(good) as db:
+    with connect(good) as db:
         db.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)")
         tables = [row[0] for row in db.execute("SELECT sql FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'")]
     check(host("xml", "onMsgGetSpareGroupList", "--db", good, stdin=XML).returncode == 0, "a ready database answers")
     check(host("init", "--db", good).returncode == 0, "init leaves a ready database as it is")
-    with sqlite3.connect(good) as db:
+    with connect(good) as db:
         check(db.execute("SELECT COUNT(*) FROM UMUsers").fetchone()[0] == 1, "... with its rows")
 
     # What an init killed half-way leaves: some of the tables, no version.
     half = os.path.join(tmp, "half.db")
-    with sqlite3.connect(half) as db:
+    with connect(half) as db:
         for sql in tables[:len(tables) // 2]:
             db.execute(sql)
     run = host("xml", "onMsgGetSpareGroupList", "--db", half, stdin=XML)
@@ -55,12 +67,12 @@ def set_up(host, tmp):
     # A database of another schema version is refused and left alone.
     other = os.path.join(tmp, "other.db")
     os.rename(good, other)
-    with sqlite3.connect(other) as db:
+    with connect(other) as db:
         db.execute("PRAGMA user_version = 12345")
     for args in (["xml", "onMsgGetSpareGroupList"], ["init"]):
         run = host(*args, "--db", other, stdin=XML)
         check(run.returncode == 3 and "schema version 12345" in run.stderr, "another version is refused: " + run.stderr)
-    with sqlite3.connect(other) as db:
+    with connect(other) as db:
         check(db.execute("SELECT COUNT(*) FROM UMUsers").fetchone()[0] == 1, "... and keeps its rows")
 
     run = host("xml", "onMsgGetSpareGroupList", "--db", os.path.join(half + ".broken", "x.db"), stdin=XML)
@@ -87,7 +99,7 @@ def set_up(host, tmp):
 def exit_codes(host, tmp):
     db = os.path.join(tmp, "codes.db")
     check(host("init", "--db", db).returncode == 0, "init")
-    with sqlite3.connect(db) as seed:
+    with connect(db) as seed:
         seed.executescript("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);"
                            "INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 1, 1);"
                            "INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn', 'guid');")
