@@ -2,7 +2,8 @@
 // The frame of every legacy handler. A handler is a constant descriptor and a
 // worker:
 //
-//   constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", 1008, LegacySession::NotChecked,
+//   constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", ReplyCode::AgentList,
+//   LegacySession::NotChecked,
 //                                                      defaultHalvorn};
 //   long EvAppMgr::onMsgGetAppTypes(MessageInfo* info) {
 //       return runLegacyFrame(*this, kGetAppTypes, info, [&](LegacyCall& call, const MsgGetAppTypes& r) {
@@ -19,8 +20,8 @@
 //
 // A lookup appends to the reply its entry began, on the entry's call:
 //
-//   constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", 1012, LegacySession::Checked};
-//   long EvAppMgr::lookupHalvorns(MessageInfo* info) {
+//   constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", ReplyCode::HalvornList,
+//   LegacySession::Checked}; long EvAppMgr::lookupHalvorns(MessageInfo* info) {
 //       return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
 //           call.items().addRecord(...);
 //           ...
