@@ -101,7 +101,7 @@ private:
 // numbers and texts in turn, all on (`round` odd) or all off.
 void fill(Request& request, int settings, int round) {
     request.add(Item::SubclientRequestOption, 0u);
-    request.add(Item::SubclientOperation, 3u);
+    request.add(Item::Operation, 3u);
     request.add(Item::SubclientHalvorn, 2u);
     request.add(Item::SubclientClient, kClient);
     request.add(Item::SubclientAppType, kFileSystem);
@@ -109,7 +109,7 @@ void fill(Request& request, int settings, int round) {
     request.add(Item::SubclientBackupSet, kBackupSet);
     request.add(Item::BackupSetModifiedTime, kTime);
     request.add(Item::SubclientId, subclientId());
-    const Item kinds[] = {Item::ISeriesCustomContent, Item::ISeriesSaveActiveWait, Item::ISeriesSyncQueue};
+    const Item kinds[] = {Item::ISeriesCustomFlag, Item::ISeriesSaveActiveWaitTime, Item::ISeriesSyncQueue};
     for (int i = 0; i < settings; ++i) {
         const Item kind = kinds[i % 3];
         if (kind == Item::ISeriesSyncQueue)

@@ -63,7 +63,7 @@ struct ExtraSlot {
 };
 constexpr ExtraSlot kExtraSlots[] = {
     {AppType::ActiveDirectory, kWinFsConf, false, true, false},
-    {AppType::ExchangeMailbox, kX2kMbDmConf, true, true, false},
+    {AppType::ExchangeMailboxClassic, kX2kMbDmConf, true, true, false},
     {AppType::NetAppDataMigrator, kWinFsDmConf, false, false, false},
     {AppType::LotusNotesDataMigrator, kLnConf, false, true, true},
 };

@@ -269,7 +269,7 @@ constexpr const char* kFamily = "Request and entity items";
 
 std::vector<EditorItem> entityItemRows() {
     return {
-        {Item::SubclientOperation, "SUB_CLIENT_OPERATION_ITEM", kFamily, &kOperation},
+        {Item::Operation, "SUB_CLIENT_OPERATION_ITEM", kFamily, &kOperation},
         {Item::SubclientHalvorn, "SUB_CLIENT_HALVORN_ITEM", kFamily, &kHalvorn},
         {Item::SubclientClient, "SUB_CLIENT_CLIENT_ITEM", kFamily, &kClient},
         {Item::SubclientAppType, "SUB_CLIENT_APPTYPE_ITEM", kFamily, &kAppType},
@@ -280,7 +280,7 @@ std::vector<EditorItem> entityItemRows() {
         {Item::SubclientId, "SUB_CLIENT_SUBCLIENT_ITEM", kFamily, &kSubclient},
         {Item::SubclientName, "SUB_CLIENT_SUBCLIENT_NAME_ITEM", kFamily, &kSubclientName},
         {Item::SubclientDataPolicy, "SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM", kFamily, &kDataPolicy},
-        {Item::SubclientStreams, "SUB_CLIENT_NUM_STREAMS_ITEM", kFamily, &kStreams},
+        {Item::MaxStreams, "SUB_CLIENT_NUM_STREAMS_ITEM", kFamily, &kStreams},
         {Item::BackupSetEntry, "SUB_CLIENT_BACKUPSET_NAME_SET_ITEM", kFamily, &kReplicationBackupSetName},
         {Item::XmlText, "SUB_CLIENT_XML_ITEM", kFamily, &kXml},
         {Item::SubclientRequest, "SUB_CLIENT_REQUEST_ITEM", kFamily, &kRequestKind},

@@ -25,7 +25,7 @@ bool reservedName(const std::string& name, unsigned long appType, bool spDatabas
     if (name == KZ_DO_NOT_BACKUP)
         return AppTypeSet::doNotBackupAgents(appType) || (appType == AppType::SharePoint && spDatabase);
     if (name == KZ_DO_NOT_MIGRATE) return AppTypeSet::doNotMigrateAgents(appType);
-    if (name == KZ_DO_NOT_CONTENT_INDEX) return appType == AppType::ContentIndexing;
+    if (name == KZ_DO_NOT_CONTENT_INDEX) return appType == AppType::ContentIndexingKind105;
     if (name == KZ_DO_NOT_ARCHIVE) return AppTypeSet::doNotArchiveAgents(appType);
     return false;
 }

@@ -75,8 +75,8 @@ public:
          m_gotInstanceName = false, m_gotBackupSetId = false, m_gotBackupSetName = false, m_gotSubclientId = false,
          m_gotSubclientName = false, m_gotDataPolicy = false, m_gotLogPolicy = false, m_gotNewName = false,
          m_contentChanged = false, m_contentReceived = false;
-    bool m_isSPDB = false, m_isOnDemandSPDoc = false, m_isSPSiteCollection = false, m_isSPOffice365 = false,
-         m_isUserCentricBackupSet = false, m_ilmClassSet = false, m_archivingEnabled = false, m_backupTimeFlag = false;
+    bool m_isSPDB = false, m_isUserCentricBackupSet = false, m_ilmClassSet = false, m_archivingEnabled = false,
+         m_backupTimeFlag = false;
     uint64_t m_backupSetModifiedTime = 0, m_consoleBackupSetTime = 0;
 
     // Agent configuration: one borrowed object per family of agent types.

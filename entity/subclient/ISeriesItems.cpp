@@ -87,15 +87,15 @@ constexpr const char* kFamily = "iSeries subclient items";
 
 std::vector<EditorItem> iSeriesItemRows() {
     return {
-        {Item::ISeriesCustomContent, "ISERIES_SC_CUSTOM_FLAG_ITEM", kFamily, &kCustomContent},
+        {Item::ISeriesCustomFlag, "ISERIES_SC_CUSTOM_FLAG_ITEM", kFamily, &kCustomContent},
         {Item::ISeriesContentSelection, "ISERIES_SC_CONTENT_SELECTION_ITEM", kFamily, &kContentSelection},
-        {Item::ISeriesSyncLibraries, "ISERIES_BACKUP_SYNC_LIB_FLAG_ITEM", kFamily, &kSyncLibraries},
+        {Item::ISeriesSyncLibFlag, "ISERIES_BACKUP_SYNC_LIB_FLAG_ITEM", kFamily, &kSyncLibraries},
         {Item::ISeriesTargetRelease, "ISERIES_BACKUP_TARGET_RELEASE_ITEM", kFamily, &kTargetRelease},
-        {Item::ISeriesSaveActiveWait, "ISERIES_SAVE_ACTIVE_WAIT_TIME_ITEM", kFamily, &kSaveActiveWait},
-        {Item::ISeriesSaveFileData, "ISERIES_BACKUP_LIB_SAVF_DTA_ITEM", kFamily, &kSaveFileData},
-        {Item::ISeriesSpooledFileData, "ISERIES_BACKUP_LIB_SPLF_DTA_ITEM", kFamily, &kSpooledFileData},
-        {Item::ISeriesDataQueueData, "ISERIES_BACKUP_LIB_QDTA_ITEM", kFamily, &kDataQueueData},
-        {Item::ISeriesPrivateAuthorities, "ISERIES_BACKUP_LIB_PVTAUT_ITEM", kFamily, &kPrivateAuthorities},
+        {Item::ISeriesSaveActiveWaitTime, "ISERIES_SAVE_ACTIVE_WAIT_TIME_ITEM", kFamily, &kSaveActiveWait},
+        {Item::ISeriesSavfDataFlag, "ISERIES_BACKUP_LIB_SAVF_DTA_ITEM", kFamily, &kSaveFileData},
+        {Item::ISeriesSplfDataFlag, "ISERIES_BACKUP_LIB_SPLF_DTA_ITEM", kFamily, &kSpooledFileData},
+        {Item::ISeriesQueueDataFlag, "ISERIES_BACKUP_LIB_QDTA_ITEM", kFamily, &kDataQueueData},
+        {Item::ISeriesPrivateAuthorityFlag, "ISERIES_BACKUP_LIB_PVTAUT_ITEM", kFamily, &kPrivateAuthorities},
         {Item::ISeriesSyncQueue, "ISERIES_BACKUP_SYNC_QUEUE_ITEM", kFamily, &kSyncQueue},
         {Item::ISeriesSyncCheckpoint, "ISERIES_LIB_SYNC_CHECKPOINT_ITEM", kFamily, &kSyncCheckpoint},
     };

@@ -19,7 +19,7 @@ constexpr unsigned long kRepeatedSubclient = 0x2300041A;
 constexpr size_t kDuplicateTextLimit = 1013;
 
 // Items that a discovered virtual machine's subclient still takes.
-constexpr Item kDiscoveredVmItems[] = {Item::ActivityState, Item::ActivityFlags, Item::ActivityEnable,
+constexpr Item kDiscoveredVmItems[] = {Item::ActivityReenableTime, Item::ActivityFlags, Item::ActivityEnable,
                                        Item::ActivityDelay, Item::Description};
 
 class Walk {

@@ -37,7 +37,7 @@ protected:
     RequestItems docsItems() const {
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::SubclientOperation), 3)
+            .u32(itemId(Item::Operation), 3)
             .u32(itemId(Item::SubclientHalvorn), 2)
             .u32(itemId(Item::SubclientClient), kClient)
             .u32(itemId(Item::SubclientAppType), kFileSystem)

@@ -14,7 +14,7 @@ protected:
     RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) const {
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::SubclientOperation), 1)
+            .u32(itemId(Item::Operation), 1)
             .u32(itemId(Item::SubclientHalvorn), 2)
             .u32(itemId(Item::SubclientClient), kClient)
             .u32(itemId(Item::SubclientAppType), appType)
@@ -45,7 +45,7 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
 
     RequestItems ordered;  // a new backup set by name
     ordered.u32(itemId(Item::SubclientRequestOption), 0)
-        .u32(itemId(Item::SubclientOperation), 1)
+        .u32(itemId(Item::Operation), 1)
         .u32(itemId(Item::SubclientHalvorn), 2)
         .u32(itemId(Item::SubclientClient), kClient)
         .u32(itemId(Item::SubclientAppType), kDataMigrator)
@@ -115,7 +115,7 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
             .u32(itemId(Item::SubclientBackupSet), kWeekly)
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
             .u32(itemId(Item::SubclientId), subclient)
-            .u32(itemId(Item::ISeriesCustomContent), 1);
+            .u32(itemId(Item::ISeriesCustomFlag), 1);
         EXPECT_TRUE(edited(send(items)));
         EXPECT_EQ(property(subclient, "iSeriesSCCustomFlag"), std::string(name) == "vm" ? "" : "1");
     }
@@ -133,7 +133,7 @@ TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
     auto policyItems = [](const char* policy, const char* subclient) {
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::SubclientOperation), 1)
+            .u32(itemId(Item::Operation), 1)
             .u32(itemId(Item::SubclientHalvorn), 2)
             .u32(itemId(Item::SubclientClient), 2)
             .u32(itemId(Item::SubclientAppType), kPolicy)

@@ -62,7 +62,7 @@ TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
 TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
     RequestItems items;
     items.u32(itemId(Item::SubclientRequestOption), 0)
-        .u32(itemId(Item::SubclientOperation), 1)
+        .u32(itemId(Item::Operation), 1)
         .u32(itemId(Item::SubclientHalvorn), 0)
         .u32(itemId(Item::SubclientClient), kClient)
         .u32(itemId(Item::SubclientAppType), kFileSystem)
@@ -94,10 +94,10 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
 
 TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
     RequestItems items = docsItems();
-    items.u32(itemId(Item::ISeriesCustomContent), 1)
-        .u32(itemId(Item::ISeriesSaveActiveWait), 120)
+    items.u32(itemId(Item::ISeriesCustomFlag), 1)
+        .u32(itemId(Item::ISeriesSaveActiveWaitTime), 120)
         .text(itemId(Item::ISeriesTargetRelease), "V7R3M0")
-        .u32(itemId(Item::ISeriesSaveFileData), 0);  // stored off already: nothing to record
+        .u32(itemId(Item::ISeriesSavfDataFlag), 0);  // stored off already: nothing to record
     LegacyAnswer answer = send(items);
     EXPECT_TRUE(edited(answer));
     EXPECT_EQ(answer.reply.status(), 1u);
@@ -107,7 +107,7 @@ TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
     EXPECT_EQ(property(docs, "iSeriesBackupLibSAVFDTAFlag"), "");
 
     RequestItems again = docsItems();
-    again.u32(itemId(Item::ISeriesSaveActiveWait), 0).text(itemId(Item::ISeriesTargetRelease), "V7R3M0");
+    again.u32(itemId(Item::ISeriesSaveActiveWaitTime), 0).text(itemId(Item::ISeriesTargetRelease), "V7R3M0");
     EXPECT_TRUE(edited(send(again)));
     EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "0");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'iSeriesBackupTargetRelease'"), 1)
@@ -118,11 +118,11 @@ TEST_F(SubclientEditorTest, AFailingItemTakesBackTheItemsBeforeIt) {
     sql("CREATE TRIGGER refuse_queue BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'iSeriesBackupSyncQueue' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     RequestItems items = docsItems();
-    items.u32(itemId(Item::ISeriesCustomContent), 1)
-        .u32(itemId(Item::ISeriesSyncLibraries), 1)
+    items.u32(itemId(Item::ISeriesCustomFlag), 1)
+        .u32(itemId(Item::ISeriesSyncLibFlag), 1)
         .text(itemId(Item::ISeriesSyncQueue), "QUEUE1")
-        .u32(itemId(Item::ISeriesSpooledFileData), 1)
-        .u32(itemId(Item::ISeriesDataQueueData), 1);
+        .u32(itemId(Item::ISeriesSplfDataFlag), 1)
+        .u32(itemId(Item::ISeriesQueueDataFlag), 1);
     LegacyAnswer answer = send(items);
     EXPECT_FALSE(edited(answer));
     for (const char* name : {"iSeriesSCCustomFlag", "iSeriesBackupSyncLibFlag", "iSeriesBackupSyncQueue",
@@ -135,9 +135,9 @@ TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndEndsAtAnOversizedItem) {
     const std::string oversized(4200, 'x');
     items
         .u32(12345, 7)  // no body: skipped
-        .u32(itemId(Item::ISeriesCustomContent), 1)
+        .u32(itemId(Item::ISeriesCustomFlag), 1)
         .add(itemId(Item::ISeriesSyncQueue), oversized.data(), static_cast<uint32_t>(oversized.size()))
-        .u32(itemId(Item::ISeriesSyncLibraries), 1);
+        .u32(itemId(Item::ISeriesSyncLibFlag), 1);
     LegacyAnswer answer = send(items);
     EXPECT_TRUE(edited(answer));
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
@@ -176,7 +176,7 @@ TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {
             .u32(itemId(Item::SubclientBackupSet), kWeekly)
             .u32(itemId(Item::BackupSetModifiedTime), c.consoleTime)
             .u32(itemId(Item::SubclientId), c.subclient)
-            .u32(itemId(Item::ISeriesCustomContent), 1);
+            .u32(itemId(Item::ISeriesCustomFlag), 1);
         LegacyAnswer answer = send(items);
         EXPECT_FALSE(edited(answer));
         EXPECT_EQ(answer.reply.statusText(), textOf(c.refusal));
@@ -191,7 +191,7 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
     };
     RequestItems deleteOperation;
     deleteOperation.u32(itemId(Item::SubclientRequestOption), 0)
-        .u32(itemId(Item::SubclientOperation), 2)
+        .u32(itemId(Item::Operation), 2)
         .u32(itemId(Item::SubclientHalvorn), 2)
         .u32(itemId(Item::SubclientClient), kClient)
         .u32(itemId(Item::SubclientAppType), kFileSystem)
@@ -211,6 +211,27 @@ TEST_F(SubclientEditorTest, EntityItemsRefuseWhatTheyCannotResolve) {
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(edited(send(c.items)));
     }
+}
+
+TEST_F(SubclientEditorTest, TheStreamCountIsWrittenOnlyWhenItChanges) {
+    auto streams = [&](uint32_t count) {
+        RequestItems items = docsItems();
+        items.u32(itemId(Item::MaxStreams), count);
+        return send(items);
+    };
+    auto rows = [&] { return number("SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'Number Of Streams'"); };
+    EXPECT_TRUE(edited(streams(1))) << "the stored default";
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(edited(streams(4)));
+    EXPECT_EQ(property(docs, "Number Of Streams"), "4");
+    EXPECT_TRUE(edited(streams(4)));
+    EXPECT_EQ(rows(), 1) << "the same count again writes nothing";
+
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
+        {docs});
+    EXPECT_TRUE(edited(streams(6)));
+    EXPECT_EQ(property(docs, "Number Of Streams"), "4") << "a policy subclient keeps the policy's count";
 }
 
 TEST(SubclientEditorItems, TheTableHoldsEachFamilyIdOnceAndEveryRowInItsFamily) {
