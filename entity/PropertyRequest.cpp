@@ -1,25 +1,22 @@
-#include "catalogue/Item.h"
+#include "entity/PropertyRoutes.h"
 #include "entity/subclient/EditorItems.h"
 #include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/event/EvMessageContainer.h"
 
 namespace {
 
 // The dispatcher checks no session itself: each handler it routes to does.
 constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient", kStatusReply,
                                                  LegacySession::NotChecked};
-constexpr uint32_t kSubclientItemsCode = 8004, kSubclientRequestCode = 9009;
 
-// Whether an item hands the request to the subclient editor.
-bool routesToSubclientEditor(unsigned id, const char* value, unsigned length) {
-    if (id == itemId(Item::SubclientRequestOption) || id == itemId(Item::SubclientRequest) ||
-        id == itemId(Item::SubclientRequestKind))
-        return true;
-    if (id != itemId(Item::PropertyRequest)) return false;
-    uint32_t code = 0;
-    std::memcpy(&code, value, length < 4 ? length : 4);
-    return code == kSubclientItemsCode || code == kSubclientRequestCode;
+// Runs the handler of `route` on the request; its result.
+long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, MessageInfo* info, EvEvent& event,
+              EvSubClient& subclient, EvMessageContainer&) {
+    if (route.handler == PropertyHandler::InstanceProperties) manager.failureMessageId = route.failureMessage;
+    if (route.unavailable) return answerUnavailableRoute(route, info);
+    return subclient.onMsgGUIDataSubClient(context, info, event) ? 1 : 0;
 }
 
 }  // namespace
@@ -28,15 +25,19 @@ bool EvAppMgr::onMsgGUIDataClient(void* context, MessageInfo* info) {
     return runLegacyFrame(*this, kPropertyRequest, info, [&](LegacyCall& call, const NoRecord&) {
                unsigned id = 0, length = 0;
                for (char* item = call.firstItem(&id, &length); item; item = call.nextItem(&id, &length)) {
-                   if (!routesToSubclientEditor(id, item, length)) {
+                   const PropertyRoute* route = findPropertyRoute(id, item, length);
+                   if (!route) {
                        call.event().Error(call.tag(), "Has received an unprocessed element type [%d-%s]",
                                           static_cast<int>(id), getMessageName(static_cast<int>(id)));
                        continue;
                    }
                    EvSubClient subclient;
-                   const bool result = subclient.onMsgGUIDataSubClient(context, info, call.event());
-                   subclient.checkToSendResponse(result, call.requestValue(), info->socket);
-                   return result ? 1L : 0L;
+                   EvMessageContainer container;
+                   const long result = runRoute(*this, *route, context, info, call.event(), subclient, container);
+                   return answerPropertyRoute(*route, result,
+                                              {info, call.event(), subclient, container, failureMessageId})
+                              ? 1L
+                              : 0L;
                }
                return 0L;
            }) == 1;

@@ -13,6 +13,7 @@
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
@@ -462,6 +463,24 @@ int EntityStore::lookupClient(unsigned long clientId, _AppClientInfo& info, long
     halvornId = row->origHJId;
     error.clear();
     return kEntityOk;
+}
+
+unsigned long EntityStore::clientIdByName(const std::string& name, bool byHostName) {
+    std::vector<DbRow> rows;
+    std::string error;
+    const char* sql = byHostName ? "SELECT id FROM APP_Client WHERE net_hostname = ?1 ORDER BY id LIMIT 1"
+                                 : "SELECT id FROM APP_Client WHERE name = ?1 ORDER BY id LIMIT 1";
+    if (name.empty() || dbQuery(nullptr, sql, {name}, &rows, &error) != 0 || rows.empty()) return 0;
+    return static_cast<unsigned long>(rows[0][0].asInt64());
+}
+
+int EntityStore::updateClientNames(const _AppClientInfo& info, std::string& error, void* tran) {
+    const long status =
+        dbExecute(static_cast<DBtran*>(tran),
+                  "UPDATE APP_Client SET name = ?1, net_hostname = ?2, oqHostName = ?3, "
+                  "clientDescription = ?4 WHERE id = ?5",
+                  {info.name, info.netHostname, info.oqHostName, info.clientDescription, info.id}, &error);
+    return static_cast<int>(status);
 }
 
 int EntityStore::readBackupSetContent(unsigned long backupSetId, int contentType,

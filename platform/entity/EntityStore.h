@@ -25,6 +25,11 @@ public:
     // The client's row and its Halvorn; kEntityNotFound when there is no such client.
     static int lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,
                             void* tran);
+    // The id of the client named `name` (by its network host name when
+    // `byHostName`), 0 when none.
+    static unsigned long clientIdByName(const std::string& name, bool byHostName);
+    // Writes the client's name, network host name, Rarazize host name and description.
+    static int updateClientNames(const _AppClientInfo& info, std::string& error, void* tran);
     static int readContent(EntityKind kind, EntityState& state, ApplBackupContent& content, void* tran);
     static int writeContent(EntityKind kind, EntityState& state, const ApplBackupContent& content, void* tran);
     // The file content of `contentType` of every subclient of a backup set,

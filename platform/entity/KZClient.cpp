@@ -5,6 +5,13 @@
 
 KZClient::KZClient(unsigned long clientId) : m_clientId(static_cast<long long>(clientId)), m_properties(clientId) {}
 
+KZClient::KZClient(unsigned long halvornId, unsigned long clientId) : KZClient(clientId) {
+    m_halvornId = static_cast<long long>(halvornId);
+}
+
+KZClient::KZClient(const std::string& name, bool byHostName, int)
+    : KZClient(EntityStore::clientIdByName(name, byHostName)) {}
+
 KZClient::KZClient(const KZClient& other) : m_properties(static_cast<unsigned long>(other.m_clientId)) {
     *this = other;
 }
@@ -21,6 +28,10 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_lookedUp = other.m_lookedUp;
     m_status = other.m_status;
     m_error = other.m_error;
+    m_newName = other.m_newName;
+    m_newNetHostname = other.m_newNetHostname;
+    m_newOQHostName = other.m_newOQHostName;
+    m_newDescription = other.m_newDescription;
     // The properties follow the client they belong to.
     if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
     return *this;
@@ -128,5 +139,41 @@ int KZClient::modify(void* tran) {
         return status;
     }
     m_clearDAGClient = false;
+    return kEntityOk;
+}
+
+int KZClient::stage(std::optional<std::string>& staged, const std::string& value, void* tran) {
+    int status = ensureLoaded(tran);
+    if (status == kEntityOk) staged = value;
+    return status;
+}
+
+int KZClient::setName(const std::string& name, void* tran) { return stage(m_newName, name, tran); }
+
+int KZClient::setNetworkHostname(const std::string& hostname, void* tran) {
+    return stage(m_newNetHostname, hostname, tran);
+}
+
+int KZClient::setOQHostname(const std::string& hostname, void* tran) { return stage(m_newOQHostName, hostname, tran); }
+
+int KZClient::setClientDescription(const std::string& description, void* tran) {
+    return stage(m_newDescription, description, tran);
+}
+
+int KZClient::update(void* tran) {
+    int status = ensureLoaded(tran);
+    if (status != kEntityOk) return status;
+    _AppClientInfo changed = m_info;
+    if (m_newName) changed.name = *m_newName;
+    if (m_newNetHostname) changed.netHostname = *m_newNetHostname;
+    if (m_newOQHostName) changed.oqHostName = *m_newOQHostName;
+    if (m_newDescription) changed.clientDescription = *m_newDescription;
+    status = EntityStore::updateClientNames(changed, m_error, tran);
+    if (status != kEntityOk) return status;
+    m_info = changed;
+    m_newName.reset();
+    m_newNetHostname.reset();
+    m_newOQHostName.reset();
+    m_newDescription.reset();
     return kEntityOk;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/entity/EntityClasses.h"
 
+#include <optional>
 #include <string>
 
 // The client's row.
@@ -44,6 +45,10 @@ public:
     static constexpr int kPlatformCount = 3;
 
     explicit KZClient(unsigned long clientId = 0);
+    KZClient(unsigned long halvornId, unsigned long clientId);
+    // The client of that name (network host name when `byHostName`); id 0
+    // when there is none, so that lookup fails.
+    KZClient(const std::string& name, bool byHostName, int unused);
     KZClient(const KZClient& other);
     virtual ~KZClient();
     KZClient& operator=(const KZClient& other);
@@ -82,6 +87,13 @@ public:
     // modify writes what was staged.
     void clearDAGClient() { m_clearDAGClient = true; }
     int modify(void* tran = nullptr);
+    // Staged until update; each fails on a client that cannot be looked up.
+    int setName(const std::string& name, void* tran = nullptr);
+    int setNetworkHostname(const std::string& hostname, void* tran = nullptr);
+    int setOQHostname(const std::string& hostname, void* tran = nullptr);
+    int setClientDescription(const std::string& description, void* tran = nullptr);
+    // Writes what was staged into the client's row; 0 when written.
+    int update(void* tran = nullptr);
 
     ClientProperties& getClientProperties() { return m_properties; }
 
@@ -91,6 +103,7 @@ private:
     int readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran);
     template <class T, class V>
     int readField(T& out, const V& field, void* tran);
+    int stage(std::optional<std::string>& staged, const std::string& value, void* tran);
 
     _AppClientInfo m_info;
     long long m_halvornId = 0;
@@ -103,4 +116,5 @@ private:
     int m_status = 0;
     std::string m_error;
     ClientProperties m_properties;
+    std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription;
 };

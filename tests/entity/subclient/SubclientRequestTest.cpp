@@ -118,7 +118,7 @@ TEST_F(SubclientRequestTest, EachAgentTypeFindsItsConfigurationSlot) {
 
 TEST_F(SubclientRequestTest, TheDispatcherLogsWhatItDoesNotRouteAndGoesOn) {
     RequestItems nothing;
-    nothing.u32(itemId(Item::PropertyRequest), 8001).u32(4242, 1);
+    nothing.u32(itemId(Item::PropertyRequest), 8005).u32(4242, 1);
     LegacyAnswer answer = send(nothing);
     EXPECT_FALSE(edited(answer));
     EXPECT_TRUE(answer.reply.empty());
