@@ -1,5 +1,8 @@
 #include "platform/entity/EntityClasses.h"
 
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "platform/db/DBsupport.h"
+
 BackupSet::BackupSet(unsigned long backupSetId) { state_.id = backupSetId; }
 
 void BackupSet::getPropertiesCallback(std::string name, unsigned long type, std::string value,
@@ -13,4 +16,20 @@ BackupSet& BackupSet::operator=(const BackupSet& other) {
     ApplProperties::operator=(other);
     state_ = other.state_;
     return *this;
+}
+
+int BackupSet::getmodifiedTime(long& time, void* tran) {
+    APP_BackupSetName row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %lu", state_.id);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == 100) {
+        state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
+        return kEntityNotFound;
+    }
+    if (status != 0) {
+        state_.lastError = row.getErrorStr(status);
+        return status;
+    }
+    time = static_cast<long>(row.getDataPtr()->modified);
+    return kEntityOk;
 }
