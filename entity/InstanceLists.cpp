@@ -108,6 +108,9 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         ++count;
         sendInstance(*id, *name, true);
     }
+    // The agent's summary, unless the hide rule keeps the agent from the user.
+    if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
+        GetSummaryPages(info, 1008, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
     if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
         count = 1;
         sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
@@ -174,6 +177,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
                                         [&](bool& flag) { return set.isDefaultBackupSet(flag); });
         items.addInt(Item::EntityState, deleted ? 1 : 0);
         items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
+        if (expandChildren(info)) lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
         items.addEnd(static_cast<uint32_t>(id));
     }
     return count;

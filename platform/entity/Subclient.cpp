@@ -53,6 +53,7 @@ int Subclient::getRefTime(KZDate& time, void*) {
 
 // The getters answer as of `time` from the property history; the cache is read again.
 int Subclient::setRefTime(KZDate& time, void*) {
+    if (time.toUnixTime() == state_.refTime) return kEntityOk;
     state_.refTime = time.toUnixTime();
     ApplProperties::operator=(ApplProperties());
     state_.found = state_.lookedUp = false;
@@ -75,7 +76,8 @@ int Subclient::getBackupTime(int kind, BackupRefTime& time, void* tran) {
 int Subclient::getSymbolicLinkContentAssociations(std::map<std::string, std::list<std::string>>& associations,
                                                   void* tran) {
     std::string stored;
-    int status = EntityAccess::read(*this, state_, kSymbolicLinkAssociations, stored, EntityAccess::Loader(*this, tran));
+    int status =
+        EntityAccess::read(*this, state_, kSymbolicLinkAssociations, stored, EntityAccess::Loader(*this, tran));
     if (status != kEntityOk) return status;
     for (const std::string& line : splitOn(stored, '\n')) {
         if (line.empty()) continue;

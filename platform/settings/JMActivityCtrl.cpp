@@ -34,7 +34,6 @@ int isEnabledDownTo(unsigned long clientId, unsigned long appTypeId, unsigned lo
     return 0;
 }
 
-
 }  // namespace
 
 int JMActivityCtrl::isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled) {

@@ -1,0 +1,41 @@
+// The entry handlers of the subclient list and of a subclient's properties:
+// reply 1011 around the subclient lookup.
+
+#include "entity/BrowseRecords.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+
+namespace {
+
+using namespace browse;
+
+constexpr uint32_t kLocalHalvorn = 2;
+constexpr unsigned long kSubclientReply = 1011;
+
+template <class Record>
+void localHalvorn(Record& record) {
+    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
+}
+
+// An older console sends the list record without its command-line flag; the
+// frame asks for the words every console sends, the lookup reads the rest.
+constexpr LegacyFrame<MsgGetSubClientsBase> kGetSubClients{
+    "onMsgGetSubClients", kSubclientReply, LegacySession::NotChecked, localHalvorn<MsgGetSubClientsBase>};
+constexpr LegacyFrame<MsgGetSubClientProperties> kGetSubClientProperties{
+    "onMsgGetSubClientProperties", kSubclientReply, LegacySession::NotChecked, localHalvorn<MsgGetSubClientProperties>};
+
+}  // namespace
+
+long EvAppMgr::onMsgGetSubClients(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetSubClients, info, [&](LegacyCall&, const MsgGetSubClientsBase& r) {
+        return lookupSubClients(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, 0,
+                                r.capOperationType1, r.capOperationType2);
+    });
+}
+
+long EvAppMgr::onMsgGetSubClientProperties(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetSubClientProperties, info, [&](LegacyCall&, const MsgGetSubClientProperties& r) {
+        return lookupSubClients(info, r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, r.subclientId, 0,
+                                0);
+    });
+}

@@ -1,0 +1,386 @@
+// The subclient lookup on a Unix file-system backup set: the list and
+// property requests, the three modes, the selection of subclients, the
+// shared helpers and the dispatch table.
+
+#include "tests/support/SubclientFixture.h"
+
+#include "catalogue/AppType.h"
+#include "entity/BrowseRecords.h"
+#include "entity/SubclientLookup.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CBaseSecureSocket.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <map>
+
+namespace subclient_lookup_test {
+
+using Ids = std::vector<uint32_t>;
+
+// One expected item: its id and payload.
+struct Want {
+    uint32_t id;
+    std::string data;
+    bool operator==(const Want& other) const { return id == other.id && data == other.data; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Want& want) {
+    out << want.id << " [";
+    for (unsigned char c : want.data) out << (c >= 32 && c < 127 ? std::string(1, c) : "\\" + std::to_string(c));
+    return out << "]";
+}
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+std::string u64(uint64_t value) { return std::string(reinterpret_cast<const char*>(&value), 8); }
+std::string rec(uint32_t number, const std::string& text) { return u32(number) + text; }
+
+class SubclientLookup : public SubclientFixture {
+protected:
+    enum Mode { Names, Full, StoragePolicies };
+
+    // The subclient list of backup set 41 in `mode`.
+    Reply list(Mode mode, uint32_t user = kAdmin, uint32_t refTime = 0, bool pointInTime = false,
+               uint32_t includeCommandLine = 0, size_t recordSize = sizeof(browse::MsgGetSubClients),
+               uint32_t session = kOpenSession) {
+        return request("onMsgGetSubClients",
+                       {refTime, 0, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, includeCommandLine, 0}, user, session,
+                       false, mode == Full, [&](MessageInfo& info) {
+                           info.bodyLength = static_cast<uint32_t>(recordSize);
+                           info.lookupOptions[2] = mode == StoragePolicies ? 1 : 0;
+                           info.lookupOptions[4] = pointInTime ? 1 : 0;
+                           info.secureSocket = &m_secure;
+                       });
+    }
+
+    // Every item of the reply as read back.
+    static std::vector<Want> all(const Reply& reply) {
+        std::vector<Want> out;
+        for (const ReplyItem& item : reply.items()) out.push_back({item.id, item.data});
+        return out;
+    }
+
+    // The block of subclient `id`: from its 2013 up to the next 2013 (the end of the reply for the last).
+    static std::vector<Want> block(const Reply& reply, uint32_t id) {
+        std::vector<Want> items = all(reply), out;
+        bool in = false;
+        for (const Want& item : items) {
+            if (item.id == 2013) in = record(ReplyItem{item.id, item.data}).first == id;
+            if (in) out.push_back(item);
+        }
+        return out;
+    }
+
+    static std::vector<std::string> subclientNames(const Reply& reply) { return entryNames(reply, 2013); }
+
+    // Opens a sealed item of the reply.
+    std::string opened(const std::string& sealed) {
+        std::vector<unsigned char> plain;
+        EXPECT_TRUE(m_secure.DecryptData(sealed.data(), static_cast<unsigned>(sealed.size()), plain));
+        return std::string(plain.begin(), plain.end());
+    }
+
+    CBaseSecureSocket m_secure;
+};
+
+// Group A of a live subclient that is not a default one.
+std::vector<Want> groupA(uint32_t id, const std::string& name, bool isDefault) {
+    return {{2013, rec(id, name)},
+            {16045, u32(1)},
+            {16046, u32(730)},
+            {16071, u32(0)},
+            {8519, rec(isDefault ? 1 : 0, "Default Flag")},
+            {7501, u32(0)},
+            {2407, ""},
+            {15923, u32(0)},
+            {7460, u32(0x201)},
+            {7990, u32(4) + u32(0) + u32(0) + u32(0)}};
+}
+
+TEST_F(SubclientLookup, FullModeOfTheDefaultSubclientItemByItem) {
+    Reply reply = list(Full);
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_TRUE(reply.ended());
+    std::vector<Want> want = groupA(101, "default", true);
+    std::vector<Want> rest = {// C1
+                              {9297, u32(0)},
+                              {4015, u32(4)},
+                              {9700, u32(0)},
+                              {9583, u32(0)},
+                              {9593, u32(0)},
+                              {9594, u32(0)},
+                              {22010, u32(0)},
+                              {16210, u32(0)},
+                              // C2; 5513 is checked opened below
+                              {9460, u32(0)},
+                              {9473, ""},
+                              {9472, ""},
+                              {9474, "stored-form"},
+                              {9820, u32(0)},
+                              {5513, ""},
+                              // C3
+                              {4102, u32(0)},
+                              {4165, u32(0)},
+                              {15971, u32(0)},
+                              {9061, u32(0)},
+                              {9059, u32(0)},
+                              // C4
+                              {15052, u32(0)},
+                              {15050, u32(0)},
+                              {15051, ""},
+                              {9494, u32(0)},
+                              {9561, u32(0)},
+                              // C5
+                              {16097, u32(0)},
+                              {22020, u32(0)},
+                              {22021, u32(0)},
+                              {9637, u32(0)},
+                              {15356, u32(0)},
+                              {15001, u32(0)},
+                              {4315, u32(0)},
+                              {15947, u32(0)},
+                              {15907, u32(0)},
+                              {9299, u32(0)},
+                              {10194, u32(0)},
+                              {10195, u32(0)},
+                              {10198, u32(0)},
+                              // C6
+                              {9445, u32(0)},
+                              {10239, u32(0)},
+                              {9293, u32(0)},
+                              {10238, u32(0)},
+                              {9707, u32(0)},
+                              {9809, u32(15)},
+                              {9810, u32(60)},
+                              {9791, u32(0xFFFFFFFF)},
+                              // C7
+                              {9407, u32(0)},
+                              {9416, std::string("Test", 5)},
+                              // the file-system lookup: content, filters, symbolic links
+                              {2017, rec(1, "/home")},
+                              {2017, rec(1, "/etc")},
+                              {2017, rec(2, "*.tmp")},
+                              {2017, rec(3, "/home/cache")},
+                              {9002, ""},
+                              {2014, rec(7, "spOne")},
+                              {2015, rec(7, "spOne")},
+                              // commands and backup times
+                              {2390, rec(1, "prescan.sh")},
+                              {2391, rec(1, "")},
+                              {2392, rec(1, "")},
+                              {2393, rec(1, "post.sh")},
+                              {2386, rec(1, "snap.sh")},
+                              {8524, rec(1700000000, "Full Backup Time")},
+                              {8525, rec(1700003600, "Incre Backup Time")},
+                              {8526, rec(0, "Diff Backup Time")},
+                              {8046, rec(1700000000, "Synthetic Full Time")},
+                              // mining flags, data rules, flag word
+                              {9523, u64(0)},
+                              {9051, u32(0)},
+                              {9052, u32(0)},
+                              {9057, u32(0)},
+                              {9477, u32(0)},
+                              {9056, u32(0)},
+                              {9065, u32(0)},
+                              {9520, u32(0)},
+                              {9058, u32(0)},
+                              {9059, u32(0)},
+                              {15989, u32(0)},
+                              {17108, u32(0)},
+                              {9497, u32(0)},
+                              {9658, u32(0)},
+                              {9519, u32(0)},
+                              {9545, u32(0)},
+                              {9055, u64(0x2000 | 0x20000000000 | 0x80000)},
+                              // closing items
+                              {9585, u32(0)},
+                              {16079, u32(0)},
+                              {16080, u32(0)},
+                              {16091, u32(0)},
+                              {16095, u32(0)},
+                              {16096, ""},
+                              {9677, u32(0)},
+                              {9726, u32(0)},
+                              {9727, u32(0)},
+                              {9728, u32(0)},
+                              {9806, u32(0)},
+                              {9807, u32(0)},
+                              {2052, u32(2052)}};
+    want.insert(want.end(), rest.begin(), rest.end());
+
+    std::vector<Want> got = block(reply, 101);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        if (want[i].id == 5513) {
+            EXPECT_EQ(got[i].id, 5513u);
+            const uint32_t use = htonl(1);
+            EXPECT_EQ(opened(got[i].data), std::string(reinterpret_cast<const char*>(&use), 4) + "backup-op");
+            EXPECT_EQ(got[i].data.find("backup-op"), std::string::npos);
+        } else if (want[i].id == 9002) {
+            EXPECT_EQ(got[i].id, 9002u);
+            EXPECT_NE(got[i].data.find("/lnk"), std::string::npos) << got[i].data;
+            EXPECT_NE(got[i].data.find("/target/b"), std::string::npos) << got[i].data;
+        } else {
+            EXPECT_EQ(got[i], want[i]) << "item " << i;
+        }
+    }
+}
+
+TEST_F(SubclientLookup, BackupSetItemsOpenTheReply) {
+    Reply reply = list(Names);
+    std::vector<Want> items = all(reply);
+    ASSERT_GE(items.size(), 4u);
+    EXPECT_EQ(items[0].id, 9310u);  // the backup set's summary
+    EXPECT_NE(items[0].data.find("fsSet"), std::string::npos);
+    EXPECT_EQ(items[1], (Want{9311, u32(0)}));
+    EXPECT_EQ(items[2], (Want{15978, u32(kSetModified)}));
+    EXPECT_EQ(items[3], (Want{15101, rec(51, "fsPolicy")}));
+}
+
+TEST_F(SubclientLookup, WhichSubclientsAreListed) {
+    struct Case {
+        const char* what;
+        uint32_t user;
+        uint32_t refTime;
+        bool pointInTime;
+        uint32_t includeCommandLine;
+        size_t recordSize;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"current record", kAdmin, 0, false, 0, 48, {"default", "member", "decoupled"}},
+        {"command line asked", kAdmin, 0, false, 1, 48, {"default", "member", "decoupled", "cmdline"}},
+        {"old record ignores the flag", kAdmin, 0, false, 1, 44, {"default", "member", "decoupled"}},
+        {"before the deletion", kAdmin, kDeletedAt - 3600, true, 0, 48, {"default", "member", "decoupled", "deleted"}},
+        {"after the deletion", kAdmin, kDeletedAt + 3600, true, 0, 48, {"default", "member", "decoupled"}},
+        {"alice sees client alpha", kAlice, 0, false, 0, 48, {"default", "member", "decoupled"}},
+    };
+    for (const Case& c : cases) {
+        Reply reply = list(Names, c.user, c.refTime, c.pointInTime, c.includeCommandLine, c.recordSize);
+        EXPECT_EQ(subclientNames(reply), c.names) << c.what;
+    }
+    Reply asOf = list(Names, kAdmin, kDeletedAt - 3600, true);
+    EXPECT_EQ(block(asOf, 106)[5], (Want{7501, u32(1)}));
+}
+
+TEST_F(SubclientLookup, ModesOfOneSubclient) {
+    Reply names = list(Names);
+    std::vector<Want> want = groupA(102, "member", false);
+    want.push_back({2052, u32(2052)});
+    EXPECT_EQ(block(names, 102), want);
+
+    Reply policies = list(StoragePolicies);
+    std::vector<Want> got = block(policies, 101);
+    std::vector<uint32_t> order;
+    for (const Want& item : got) order.push_back(item.id);
+    EXPECT_EQ(order, (Ids{2013, 16045, 16046, 16071, 8519, 7501, 2407, 15923, 7460, 7990, 2014, 2015, 9523, 9519, 15907,
+                          2052}));
+    EXPECT_EQ(got[10], (Want{2014, rec(7, "spOne")}));
+    EXPECT_EQ(block(policies, 102)[10], (Want{2014, rec(0, "Not Assigned")}));
+}
+
+TEST_F(SubclientLookup, PolicyFiltersAndDecoupledContent) {
+    Reply reply = list(Full);
+    auto find = [](const std::vector<Want>& items, uint32_t id) {
+        std::vector<Want> out;
+        for (const Want& item : items)
+            if (item.id == id) out.push_back(item);
+        return out;
+    };
+    std::vector<Want> member = block(reply, 102), decoupled = block(reply, 103);
+    EXPECT_EQ(find(member, 15998), (std::vector<Want>{{15998, rec(2, "*.iso")}}));
+    EXPECT_TRUE(find(member, 9639).empty());
+    EXPECT_EQ(find(member, 9055).at(0).data, u64(0x20000));
+    EXPECT_TRUE(find(decoupled, 15998).empty());
+    EXPECT_EQ(find(decoupled, 9639), (std::vector<Want>{{9639, u32(1)}}));
+    EXPECT_EQ(find(decoupled, 9055).at(0).data, u64(0));
+}
+
+TEST_F(SubclientLookup, RequestsThatEndEarly) {
+    Reply closed = list(Full, kAdmin, 0, false, 0, 48, kClosedSession);
+    EXPECT_TRUE(closed.items().empty());
+    EXPECT_TRUE(closed.ended());
+    EXPECT_EQ(lastResult, 0);
+
+    EvLogCapture capture;
+    Reply sap = request("onMsgGetSubClients", {0, 0, 5, AppType::SapForOracle, 31, 41, 0, 0, 0, 0});
+    EXPECT_TRUE(sap.items().empty());
+    EXPECT_TRUE(capture.contains("lookupSubClients not supported for SAP jOV"));
+
+    Reply shortRecord = request("onMsgGetSubClients", {0, 0, 5, 29, 31});
+    EXPECT_TRUE(shortRecord.hasStatus());
+    EXPECT_EQ(shortRecord.statusText(), "The request is not complete");
+}
+
+TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
+    Reply reply = request("onMsgGetSubClientProperties", {0, 5, kLinuxFs, kInstance, kBackupSet, 101}, kAdmin,
+                          kOpenSession, false, true, [&](MessageInfo& info) {
+                              info.secureSocket = &m_secure;
+                              uint32_t five = 5;  // the reference time an older reader took from here
+                              std::memcpy(info.body + 8, &five, 4);
+                          });
+    EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default"}));
+    EXPECT_EQ(block(reply, 101)[11], (Want{4015, u32(4)}));  // a property written now
+}
+
+TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {
+    sql("UPDATE APP_Application SET appTypeId = 2 WHERE backupSet = 41");
+    Reply reply = request("onMsgGetSubClients", {0, 0, 5, 2, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin, kOpenSession,
+                          false, true, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+    EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default"}));
+    EXPECT_EQ(all(reply).back(), (Want{2052, u32(2052)}));
+}
+
+TEST_F(SubclientLookup, BackupSetListEmbedsItsSubclients) {
+    Reply reply = request("onMsgGetBackupSets", {0, 0, 5, kLinuxFs, kInstance, 0, 0}, kAdmin, kOpenSession, true);
+    EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default", "member", "decoupled"}));
+    EXPECT_EQ(all(reply).back(), (Want{2052, u32(kBackupSet)}));
+}
+
+TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
+    EvAppMgr manager;
+    bool set = true;
+    EXPECT_EQ(manager.enableStubbingWasSetInSCProp(set, 101, nullptr), 0);
+    EXPECT_FALSE(set);
+    subclientProperty(101, "Turbo Mode Enable Stubbing", "0");
+    EXPECT_EQ(manager.enableStubbingWasSetInSCProp(set, 101, nullptr), 0);
+    EXPECT_TRUE(set);
+
+    subclientProperty(102, "MiningSubClient", "101");
+    Envelope env;
+    Reply reply = env.run([&](MessageInfo* info) {
+        EvAppMgr helper;
+        helper.begin(1011, 0, &info->socket, true);
+        Subclient member(102);
+        helper.getMiningApplicationInfo(&member, 2, kLinuxFs, true);
+        helper.getSnapCopyInfo(info, 2, 61, &member, "", nullptr, false);
+        helper.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false);
+        helper.end(0);
+    });
+    EXPECT_EQ(ids(reply), (Ids{9461, 9467}));
+    const std::string names = reply.item(9467).data;
+    ASSERT_EQ(names.size(), 1304u);
+    EXPECT_EQ(names.substr(1044, 4), u32(101));
+    EXPECT_EQ(names.substr(1048, 7), std::string("default"));
+    EXPECT_EQ(names.substr(268, 17), std::string("Linux File System"));
+    EXPECT_EQ(names.substr(788, 5), std::string("fsSet"));
+    EXPECT_EQ(names.substr(8, 5), std::string("alpha"));
+}
+
+TEST(SubclientDispatch, EveryTypeHasOneRowOrNoAgentItems) {
+    using namespace subclient_lookup;
+    // Subclient policies go by the type of the policy.
+    EXPECT_FALSE(withoutAgentItems(AppType::SubclientPolicy));
+    EXPECT_EQ(agentLookup(AppType::SubclientPolicy), nullptr);
+    EXPECT_STREQ(subclientPolicyLookup(2)->name, "lookupWindowsSubClients");
+    EXPECT_STREQ(subclientPolicyLookup(29)->name, "lookupFileSystemSubClients");
+    for (unsigned long type = 0; type <= 1100; ++type) {
+        if (type == AppType::SubclientPolicy) continue;
+        int rows = subclient_lookup::withoutAgentItems(type) ? 1 : 0;
+        for (auto row = subclient_lookup::agentLookupsBegin(); row != subclient_lookup::agentLookupsEnd(); ++row)
+            if (row->types(type)) ++rows;
+        EXPECT_EQ(rows, 1) << "type " << type;
+    }
+}
+
+}  // namespace subclient_lookup_test
