@@ -13,6 +13,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace subclient_lookup_test {
@@ -365,6 +366,124 @@ TEST_F(SubclientLookup, StubbingPropertyAndMiningNames) {
     EXPECT_EQ(names.substr(268, 17), std::string("Linux File System"));
     EXPECT_EQ(names.substr(788, 5), std::string("fsSet"));
     EXPECT_EQ(names.substr(8, 5), std::string("alpha"));
+}
+
+// Runs `call` on a manager whose reply is begun, on an envelope of the open session (or `session`).
+Reply SubclientLookupDirect(CBaseSecureSocket& secure, const std::function<void(EvAppMgr&, MessageInfo*)>& call,
+                            uint32_t session = 7) {
+    Envelope env;
+    env->userId = 1;
+    env->browserSessionId = session;
+    env->secureSocket = &secure;
+    return env.run([&](MessageInfo* info) {
+        EvAppMgr manager;
+        manager.begin(1011, 0, &info->socket, true);
+        call(manager, info);
+        manager.end(0);
+    });
+}
+
+TEST_F(SubclientLookup, EdgesOfTheList) {
+    struct Case {
+        const char* what;
+        const char* change;
+        std::vector<uint32_t> record;
+        Ids ids;
+    } cases[] = {
+        {"two instances of type 9",
+         "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet) VALUES "
+         "(5, 9, 61, 71), (5, 9, 62, 72)",
+         {0, 0, 5, 9, 0, 0, 0, 0, 0, 0},
+         {}},
+        {"type 107 sends the backup set's items only",
+         "UPDATE APP_Application SET appTypeId = 107 WHERE backupSet = 41",
+         {0, 0, 5, 107, kInstance, kBackupSet, 0, 0, 0, 0},
+         {9310, 9311, 15978, 15101}},
+        {"capability kind 2 hides type 84",
+         "UPDATE APP_Application SET appTypeId = 84 WHERE backupSet = 41",
+         {0, 0, 5, 84, kInstance, kBackupSet, 2, 1, 0, 0},
+         {9310, 9311, 15978, 15101}},
+    };
+    for (const Case& c : cases) {
+        sql(c.change);
+        Reply reply = request("onMsgGetSubClients", std::initializer_list<uint32_t>{}, kAdmin, kOpenSession, false,
+                              false, [&](MessageInfo& info) {
+                                  std::memcpy(info.body + 8, c.record.data(), 4 * c.record.size());
+                                  info.bodyLength = static_cast<uint32_t>(8 + 4 * c.record.size());
+                              });
+        EXPECT_EQ(ids(reply), c.ids) << c.what;
+        EXPECT_EQ(lastResult, 0) << c.what;
+    }
+    sql("DELETE FROM APP_BackupSetProp WHERE attrName = 'SubclientPolicyId'");
+    sql("UPDATE APP_Application SET appTypeId = 29 WHERE backupSet = 41");
+    EXPECT_EQ(block(list(Names), 0).size(), 0u);
+    EXPECT_EQ(list(Names).item(15101).data, u32(0));  // no subclient policy: four zero bytes
+}
+
+TEST_F(SubclientLookup, FileSystemBlocksByType) {
+    auto sent = [&](unsigned long type, unsigned long subclient, uint32_t session = kOpenSession) {
+        return SubclientLookupDirect(
+            m_secure,
+            [&](EvAppMgr& manager, MessageInfo* info) {
+                ApplicationId identity(2, subclient);
+                ASSERT_EQ(identity.getApplicationId(), 0);
+                lastResult = manager.lookupFileSystemSubClients(info, 2, type, identity, *identity.getSubclient());
+            },
+            session);
+    };
+    auto has = [](const Reply& reply, uint32_t id) {
+        for (const ReplyItem& item : reply.items())
+            if (item.id == id) return true;
+        return false;
+    };
+    // Type 10 has no symbolic links, data rules or VSS row.
+    Reply plain = sent(10, 101);
+    EXPECT_EQ(lastResult, 1);
+    EXPECT_FALSE(has(plain, 9002));
+    EXPECT_FALSE(has(plain, 9051));
+    EXPECT_FALSE(has(plain, 9658));
+    EXPECT_EQ(plain.items().back().id, 2052u);
+
+    // Type 1 with the console's session closed ends after the backup times.
+    Reply closed = sent(1, 101, kClosedSession);
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_EQ(closed.items().back().id, 8046u);
+
+    // The VSS bit of a Unix subclient from client version 15 on.
+    subclientProperty(102, "UseVSSEnabled", "1");
+    for (const auto& [version, bit] : {std::make_pair("14", 0ull), std::make_pair("15", 0x8ull)}) {
+        subclientProperty(102, "ClientVersion", version);
+        EXPECT_EQ(sent(17, 102).item(9055).data, u64(bit)) << version;
+    }
+
+    // A subclient policy's subclient gets the access-time item and the eleven retention items.
+    Reply policy = sent(1030, 201);
+    Ids retention;
+    bool after = false;
+    for (const ReplyItem& item : policy.items()) {
+        if (after && item.id == 9519) break;
+        if (after) retention.push_back(item.id);
+        if (item.id == 9658) after = true;
+    }
+    EXPECT_EQ(retention, (Ids{9763, 9762, 9761, 9764, 9766, 9773, 9774, 9823, 9824, 9825, 9795}));
+    sql("UPDATE APP_Application SET appTypeId = 1 WHERE id = 102");
+    EXPECT_FALSE(has(sent(1, 102), 9658));
+}
+
+TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
+    for (const auto& [name, value] :
+         {std::make_pair("SnapCopyToTapeProxyToUse", "6"), std::make_pair("SnapCopyToTapeUseSource", "1"),
+          std::make_pair("UseRMANForTapeMovement", "1"), std::make_pair("OraBackupCopyInterface", "2"),
+          std::make_pair("UseBlockLevelSPOSBackup", "1")})
+        subclientProperty(101, name, value);
+    Reply reply = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        Subclient subclient(101);
+        EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, &subclient, "", nullptr, false));
+        EXPECT_TRUE(manager.getSnapCopyInfo(info, 2, 61, nullptr, "", nullptr, false));
+    });
+    EXPECT_EQ(ids(reply), (Ids{9293, 9291, 16011, 16212}));
+    EXPECT_EQ(reply.item(9293).data, rec(6, "beta"));
+    EXPECT_EQ(reply.item(16212).data, u32(2));
 }
 
 TEST(SubclientDispatch, EveryTypeHasOneRowOrNoAgentItems) {
