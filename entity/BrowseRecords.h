@@ -6,6 +6,14 @@
 
 namespace browse {
 
+constexpr uint32_t kLocalHalvorn = 2;
+
+// The default of every browse record: Halvorn id 0 becomes the local Halvorn.
+template <class Record>
+void localHalvorn(Record& record) {
+    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
+}
+
 struct MsgGetHalvorns {
     uint32_t requestValue[2], unused;
     uint32_t capOperationType1, capOperationType2;

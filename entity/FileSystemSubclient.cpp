@@ -181,8 +181,7 @@ void sendClosingItems(LegacyItems& items, unsigned long type, SubclientConf& sc)
         items.addRecord(Item::NasCatalogBackupSet, static_cast<uint32_t>(id),
                         externalName(id, &EvExternal::getBackupSetName));
     addNumber(items, Item::UseIncremental, sc, &Subclient::getUseIncremental);
-    items.scratchText(std::string());
-    items.addText(Item::BackupFileTimeZone, valueOf(sc, &Subclient::getBackupFileTimezoneName));
+    addBufferText(items, Item::BackupFileTimeZone, valueOf(sc, &Subclient::getBackupFileTimezoneName));
     addNumber(items, Item::SpBasedDaysRetention, sc, &Subclient::isUseSPBasedDaysRetention);
     if (type == AppType::Tru32FileSystem) sendISeries(items, sc);
     addNumber(items, Item::TrashCanRetentionDays, sc, &Subclient::getTrashCanRetentionInDays);
@@ -287,7 +286,7 @@ long EvAppMgr::lookupFSDataRulesMigratorSubClients(ApplicationId& identity, unsi
         addNumber(items, Item::RetainDailyVersions, conf, &Subclient::getRetainDailyVersionPeriod);
         addNumber(items, Item::RetainWeeklyVersions, conf, &Subclient::getRetainWeeklyVersionPeriod);
         addNumber(items, Item::RetainMonthlyVersions, conf, &Subclient::getRetainMonthlyVersionPeriod);
-        items.addText(Item::DiskCleanupFileTypes, valueOf(conf, &Subclient::getDiskCleanupFileTypesXML));
+        addBufferText(items, Item::DiskCleanupFileTypes, valueOf(conf, &Subclient::getDiskCleanupFileTypesXML));
     }
     addNumber(items, Item::TurboSubclient, conf, &SubclientConf::isSubClientTurbo);
     const unsigned long proxy = valueOf(conf, &SubclientConf::getTurboNASProxyClientId);

@@ -88,7 +88,7 @@ Flow sendReplicationSet(LegacyItems& items, const SubclientBlock& b) {
         if (!readOrStop(kTag, set, &FileReplicationBackupSet::getCommonBaseFolder, base,
                         "Unable to getCommonBaseFolder, error [%ld]"))
             return Flow::Stop;
-        if (!base.empty()) items.addText(Item::CommonBaseFolder, base);
+        if (!base.empty()) addBufferText(items, Item::CommonBaseFolder, base);
         if (!readOrStop(kTag, set, &FileReplicationBackupSet::getHashMinFileSize, hashMin,
                         "Unable to getHashMinFileSize, error [%ld]"))
             return Flow::Stop;
@@ -145,7 +145,7 @@ Flow sendGroupA(LegacyItems& items, const SubclientBlock& b) {
     items.addInt(Item::EntityState, bit(b.deletedOrUninstalled));
     if (commandLineSkipped(b)) return Flow::Skip;
 
-    items.addText(Item::UserDescription, valueOf(sc, &Subclient::getUserDescription));
+    addBufferText(items, Item::UserDescription, valueOf(sc, &Subclient::getUserDescription));
     unsigned long cloudId = 0;
     if (!readOrStop(kTag, sc, &Subclient::getFastContentIndexId, cloudId,
                     "Unable to getFastContentIndexId, error [%ld]"))
@@ -215,12 +215,15 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     // C2: content mining, time zone and the pre/post-command user.
     items.addInt(Item::MiningProxyClient, low32(loggedValue(kTag, sc, &Subclient::getMiningProxyClient,
                                                             "ErrorCode [%d] returned from getMiningProxyClient")));
-    items.addText(Item::MiningUserName, loggedValue(kTag, sc, &Subclient::getMiningUserName,
-                                                    "ErrorCode [%d] returned from getMiningUserName"));
-    items.addText(Item::SqlInstanceName, loggedValue(kTag, sc, &Subclient::getSqlInstanceName,
-                                                     "ErrorCode [%d] returned from getSqlInstanceName"));
-    items.addText(Item::MiningUserPassword, loggedValue(kTag, sc, &Subclient::getMiningUserPassword,
-                                                        "ErrorCode [%d] returned from getMiningUserPassword"));
+    addBufferText(
+        items, Item::MiningUserName,
+        loggedValue(kTag, sc, &Subclient::getMiningUserName, "ErrorCode [%d] returned from getMiningUserName"));
+    addBufferText(
+        items, Item::SqlInstanceName,
+        loggedValue(kTag, sc, &Subclient::getSqlInstanceName, "ErrorCode [%d] returned from getSqlInstanceName"));
+    addBufferText(
+        items, Item::MiningUserPassword,
+        loggedValue(kTag, sc, &Subclient::getMiningUserPassword, "ErrorCode [%d] returned from getMiningUserPassword"));
     const unsigned long zoneId =
         loggedValue(kTag, sc, &Subclient::getSubclientTimeZoneId, "Error [%d] returned from getSubclientTimeZoneId");
     items.addRecord(Item::SubclientTimeZone, low32(zoneId), std::string());
@@ -255,7 +258,7 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         std::string bootDir;
         if (!readOrStop(kTag, sc, &Subclient::getSRBootServerDir, bootDir, "Unable to getSRBootServerDir, error [%ld]"))
             return Flow::Stop;
-        items.addText(Item::BootServerDir, bootDir);
+        addBufferText(items, Item::BootServerDir, bootDir);
         bool mtime = false, ctime = false;
         if (!readOrStop(kTag, sc, &SubclientConf::getUnixMtimeFlag, mtime,
                         "Unable to determine getUnixMtimeFlag, error [%ld]") ||

@@ -9,13 +9,7 @@ namespace {
 
 using namespace browse;
 
-constexpr uint32_t kLocalHalvorn = 2;
 constexpr unsigned long kSubclientReply = 1011;
-
-template <class Record>
-void localHalvorn(Record& record) {
-    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
-}
 
 // An older console sends the list record without its command-line flag; the
 // frame asks for the words every console sends, the lookup reads the rest.

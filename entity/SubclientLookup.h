@@ -34,6 +34,11 @@ struct SubclientBlock {
 // How a block goes on: with its next items, with the next subclient, or not at all.
 enum class Flow { Next, Skip, Stop };
 
+// A text built in the 2048-byte record buffer: cut to 2047 characters.
+inline int addBufferText(LegacyItems& items, Item id, const std::string& text) {
+    return items.addText(id, text.substr(0, LegacyItems::kScratchSize - 1));
+}
+
 // The item groups of every subclient: A opens the block; B is the
 // storage-policy mode (it closes the block); C the full mode before the
 // agent lookup.

@@ -486,6 +486,33 @@ TEST_F(SubclientLookup, SnapshotCopyOfAnOracleSubclient) {
     EXPECT_EQ(reply.item(16212).data, u32(2));
 }
 
+TEST_F(SubclientLookup, SummaryOfAnEntity) {
+    bool appended = false, other = false, failed = true;
+    Reply pages = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        appended = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
+        other = manager.GetSummaryPages(info, 999, 0, 0, 0);
+    });
+    EXPECT_TRUE(appended);
+    EXPECT_TRUE(other);
+    EXPECT_EQ(ids(pages), (Ids{9310, 9311}));
+    EXPECT_EQ(pages.item(9310).data.rfind("<?xml version='1.0' encoding='utf-8' ?>", 0), 0u);
+
+    sql("DROP TABLE APP_BackupSetName");
+    EvLogCapture capture;
+    Reply none = SubclientLookupDirect(m_secure, [&](EvAppMgr& manager, MessageInfo* info) {
+        failed = manager.GetSummaryPages(info, 1010, 0, 0, kBackupSet);
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_TRUE(none.items().empty());
+    EXPECT_TRUE(capture.contains("Failed to get DB data: "));
+}
+
+TEST_F(SubclientLookup, LongTextIsCutToTheRecordBuffer) {
+    subclientProperty(101, "UserDescription", std::string(3000, 'd'));
+    Reply reply = list(Names);
+    EXPECT_EQ(block(reply, 101)[6], (Want{2407, std::string(2047, 'd')}));
+}
+
 TEST(SubclientDispatch, EveryTypeHasOneRowOrNoAgentItems) {
     using namespace subclient_lookup;
     // Subclient policies go by the type of the policy.
