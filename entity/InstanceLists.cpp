@@ -2,6 +2,7 @@
 // browse tree; an instance entry embeds its backup sets.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -38,20 +39,23 @@ uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
     uint32_t flags = 0;
     BackupSet set(backupSetId);
     FsBackupSet fsSet(backupSetId);
-    flagBit(flags, 0x4, set, &BackupSet::isOnDemandBackupset, "isOnDemandBackupset");
-    flagBit(flags, 0x2000, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
-    flagBit(flags, 0x200, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
-    flagBit(flags, 0x40, set, &BackupSet::isMyBackupset, "isMyBackupset");
+    flagBit(flags, BackupSetFlag::OnDemand, set, &BackupSet::isOnDemandBackupset, "isOnDemandBackupset");
+    flagBit(flags, BackupSetFlag::Dedup, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
+    flagBit(flags, BackupSetFlag::CdrFsdm, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
+    flagBit(flags, BackupSetFlag::MyBackupSet, set, &BackupSet::isMyBackupset, "isMyBackupset");
     if (AppTypeSet::windowsSystemState(type))
-        flagBit(flags, 0x20, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles, "hasPre70SystemStateArchiveFiles");
+        flagBit(flags, BackupSetFlag::Pre70SystemState, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles,
+                "hasPre70SystemStateArchiveFiles");
     if (AppTypeSet::ilmClasses(type)) {
-        flagBit(flags, 0x8, fsSet, &FsBackupSet::isILMClass, "isILMClass");
-        flagBit(flags, 0x10, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
+        flagBit(flags, BackupSetFlag::IlmClass, fsSet, &FsBackupSet::isILMClass, "isILMClass");
+        flagBit(flags, BackupSetFlag::UsesDataClassification, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
     }
-    if (AppTypeSet::fsMyBackupSets(type)) flagBit(flags, 0x40, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
-    flagBit(flags, 0x80, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
-    flagBit(flags, 0x800, set, &BackupSet::isWildCardContentBackupset, "isWildCardContentBackupset");
-    flagBit(flags, 0x1000, set, &BackupSet::isMining, "isMining");
+    if (AppTypeSet::fsMyBackupSets(type))
+        flagBit(flags, BackupSetFlag::MyBackupSet, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
+    flagBit(flags, BackupSetFlag::LegalHold, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
+    flagBit(flags, BackupSetFlag::WildCardContent, set, &BackupSet::isWildCardContentBackupset,
+            "isWildCardContentBackupset");
+    flagBit(flags, BackupSetFlag::Mining, set, &BackupSet::isMining, "isMining");
     return flags;
 }
 
@@ -63,122 +67,130 @@ uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
     return error ? 0 : static_cast<uint32_t>(std::strtol(value.c_str(), nullptr, 10));
 }
 
+constexpr LegacyLookup<> kLookupInstances{"lookupInstances", ReplyCode::InstanceList, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", ReplyCode::BackupSetList, LegacySession::Checked};
+
 }  // namespace
 
 long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                unsigned long, unsigned long first, unsigned long second) {
-    EvEvent event;
-    if (!browserSessionOpen(info, "lookupInstances")) return 0;
-    std::list<unsigned long> ids;
-    std::list<std::string> names;
-    if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
-        event.Error("lookupInstances", "Error [%ld]", static_cast<long>(rc));
-        return 0;
-    }
-    Filter filter(info, first, second);
-    LegacyItems items(*this);
-    long count = 0;
-    // One instance entry; the pseudo instance passes no filter.
-    auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
-        Instance instance(id);
-        const bool hidden =
-            readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
-        unsigned long long bits = 0;
-        if (filtered) {
-            if (hidden) return;
-            if (filter.hasOperation() ? !filter.rightsAllow({halvorn, client, type, id}, bits)
-                                      : filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                                            return v.canSeeInstance(user, client, type, id);
-                                        }))
-                return;
+    return runLegacyLookup(*this, kLookupInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        std::list<unsigned long> ids;
+        std::list<std::string> names;
+        if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
+            event.Error("lookupInstances", "Error [%ld]", static_cast<long>(rc));
+            return 0;
         }
-        if (!hidden) {
-            items.addRecord(Item::InstanceEntry, static_cast<uint32_t>(id), name);
-            if (filtered && filter.hasOperation()) items.addCapability(bits);
-            const bool deleted =
-                readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
-            items.addInt(Item::EntityState, deleted ? 1 : 0);
-            if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
-        }
-        items.addEnd(static_cast<uint32_t>(id));
-    };
+        Filter filter(info, first, second);
+        LegacyItems& items = call.items();
+        long count = 0;
+        // One instance entry; the pseudo instance passes no filter.
+        auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
+            Instance instance(id);
+            const bool hidden =
+                readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
+            unsigned long long bits = 0;
+            if (filtered) {
+                if (hidden) return;
+                if (filter.hasOperation() ? !filter.rightsAllow({halvorn, client, type, id}, bits)
+                                          : filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                                                return v.canSeeInstance(user, client, type, id);
+                                            }))
+                    return;
+            }
+            if (!hidden) {
+                items.addRecord(Item::InstanceEntry, static_cast<uint32_t>(id), name);
+                if (filtered && filter.hasOperation()) items.addCapability(bits);
+                const bool deleted =
+                    readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
+                items.addInt(Item::EntityState, deleted ? 1 : 0);
+                if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
+            }
+            items.addEnd(static_cast<uint32_t>(id));
+        };
 
-    auto name = names.begin();
-    for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
-        ++count;
-        sendInstance(*id, *name, true);
-    }
-    // The agent's summary, unless the hide rule keeps the agent from the user.
-    if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
-        GetSummaryPages(info, 1008, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
-    if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
-        count = 1;
-        sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
-    }
-    return count;
+        auto name = names.begin();
+        for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
+            ++count;
+            sendInstance(*id, *name, true);
+        }
+        // The agent's summary, unless the hide rule keeps the agent from the user.
+        if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
+            GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
+        if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
+            count = 1;
+            sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
+        }
+        return count;
+    });
 }
 
 long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                 unsigned long instance, unsigned long first, unsigned long second) {
-    EvEvent event;
-    if (!browserSessionOpen(info, "lookupBackupSets")) return 0;
-    std::list<unsigned long> ids, statusFlags;
-    std::list<std::string> names;
-    if (int rc = ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {
-        event.Error("lookupBackupSets", "Error [%ld]", static_cast<long>(rc));
-        return 0;
-    }
-    unsigned long instanceType = 101;
-    if (type == AppType::VirtualServer) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
-
-    Filter filter(info, first, second);
-    LegacyItems items(*this);
-    long count = 0;
-    auto name = names.begin();
-    for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
-        ++count;
-        const unsigned long id = *it;
-        BackupSet set(id);
-        const bool hidden = readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
-        if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402)) {
-            unsigned long release = 0;
-            KZClient(client).getReleaseId(release);
-            if (release <= 15) continue;
+    return runLegacyLookup(*this, kLookupBackupSets, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        std::list<unsigned long> ids, statusFlags;
+        std::list<std::string> names;
+        if (int rc =
+                ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {
+            event.Error("lookupBackupSets", "Error [%ld]", static_cast<long>(rc));
+            return 0;
         }
-        unsigned long long bits = 0;
-        if (filter.hasOperation()) {
-            if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
-            if (first == 2 && type == AppType::Workflow) continue;
-            if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
-        } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                       return v.canSeeBackupSet(user, client, type, instance, id);
-                   })) {
-            continue;
-        }
+        unsigned long instanceType = 101;
+        if (type == AppType::VirtualServer) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
 
-        items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), *name);
-        if (hidden) {
-            items.addInt(Item::HiddenBackupSet, 1);
+        Filter filter(info, first, second);
+        LegacyItems& items = call.items();
+        long count = 0;
+        auto name = names.begin();
+        for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
+            ++count;
+            const unsigned long id = *it;
+            BackupSet set(id);
+            const bool hidden =
+                readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
+            if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402)) {
+                unsigned long release = 0;
+                KZClient(client).getReleaseId(release);
+                if (release <= 15) continue;
+            }
+            unsigned long long bits = 0;
+            if (filter.hasOperation()) {
+                if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
+                if (first == 2 && type == AppType::Workflow) continue;
+                if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
+            } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                           return v.canSeeBackupSet(user, client, type, instance, id);
+                       })) {
+                continue;
+            }
+
+            items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), *name);
+            if (hidden) {
+                items.addInt(Item::HiddenBackupSet, 1);
+                items.addEnd(static_cast<uint32_t>(id));
+                continue;
+            }
+            if (filter.hasOperation()) items.addCapability(bits);
+            items.addInt(Item::HiddenBackupSet, 0);
+            if (type == AppType::PostgreSql) {
+                PostgreSQLBackupSet postgres(id);
+                const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet",
+                                                [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
+                if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
+                items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
+            }
+            items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
+            const bool deleted =
+                readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
+            const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet",
+                                            [&](bool& flag) { return set.isDefaultBackupSet(flag); });
+            items.addInt(Item::EntityState, deleted ? 1 : 0);
+            items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
+            if (expandChildren(info)) lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
             items.addEnd(static_cast<uint32_t>(id));
-            continue;
         }
-        if (filter.hasOperation()) items.addCapability(bits);
-        items.addInt(Item::HiddenBackupSet, 0);
-        if (type == AppType::PostgreSql) {
-            PostgreSQLBackupSet postgres(id);
-            const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet",
-                                            [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
-            if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
-            items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
-        }
-        items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
-        const bool deleted = readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
-        const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet",
-                                        [&](bool& flag) { return set.isDefaultBackupSet(flag); });
-        items.addInt(Item::EntityState, deleted ? 1 : 0);
-        items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
-        if (expandChildren(info)) lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
-        items.addEnd(static_cast<uint32_t>(id));
-    }
-    return count;
+        return count;
+    });
 }

@@ -1,6 +1,7 @@
 // The entry handlers of the subclient list and of a subclient's properties:
 // reply 1011 around the subclient lookup.
 
+#include "catalogue/Numbers.h"
 #include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -9,14 +10,13 @@ namespace {
 
 using namespace browse;
 
-constexpr unsigned long kSubclientReply = 1011;
-
 // An older console sends the list record without its command-line flag; the
 // frame asks for the words every console sends, the lookup reads the rest.
 constexpr LegacyFrame<MsgGetSubClientsBase> kGetSubClients{
-    "onMsgGetSubClients", kSubclientReply, LegacySession::NotChecked, localHalvorn<MsgGetSubClientsBase>};
+    "onMsgGetSubClients", ReplyCode::SubclientList, LegacySession::NotChecked, localHalvorn<MsgGetSubClientsBase>};
 constexpr LegacyFrame<MsgGetSubClientProperties> kGetSubClientProperties{
-    "onMsgGetSubClientProperties", kSubclientReply, LegacySession::NotChecked, localHalvorn<MsgGetSubClientProperties>};
+    "onMsgGetSubClientProperties", ReplyCode::SubclientList, LegacySession::NotChecked,
+    localHalvorn<MsgGetSubClientProperties>};
 
 }  // namespace
 

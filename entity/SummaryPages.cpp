@@ -6,6 +6,7 @@
 #include "Db/Proc/SummPageGetClientComupters.h"
 #include "Db/Proc/SummPageGetClientInfo.h"
 #include "Db/Proc/SummPageGetHalvornInfo.h"
+#include "catalogue/Numbers.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
@@ -21,13 +22,9 @@ const char* const kTag = "EvAppMgr::GetSummaryPages";
 // Set once the message layer has started; a race only starts it twice.
 bool messagesStarted = false;
 
-enum SummaryCode : unsigned long {
-    kClientComputers = 14,
-    kClient = 1007,
-    kAgent = 1008,
-    kBackupSet = 1010,
-    kHalvorn = 7001,
-};
+// The entities with a summary: by their list's reply code, and two of their own.
+constexpr unsigned long kClientComputers = 14;
+constexpr unsigned long kHalvorn = 7001;
 
 // Runs the page's procedure; false with `error` when it fails. `xml` stays empty when the page is.
 template <class Proc, class Proc_t, class... Inputs>
@@ -57,14 +54,14 @@ bool EvAppMgr::GetSummaryPages(MessageInfo* info, unsigned long entityCode, uint
     const int client = static_cast<int>(clientId);
     switch (entityCode) {
     case kHalvorn: read = page<SummPageGetHalvornInfo, SummPageGetHalvornInfo_t>(xml, error, user, locale); break;
-    case kClient:
+    case ReplyCode::ClientList:
         read = page<SummPageGetClientInfo, SummPageGetClientInfo_t>(xml, error, client, user, locale, "");
         break;
-    case kAgent:
+    case ReplyCode::AgentList:
         read = page<SummPageGetAgentInfo, SummPageGetAgentInfo_t>(xml, error, client, static_cast<int>(appType), user,
                                                                   locale);
         break;
-    case kBackupSet:
+    case ReplyCode::BackupSetList:
         read = page<SummPageGetBackupSetInfo, SummPageGetBackupSetInfo_t>(xml, error, static_cast<int>(backupSetId),
                                                                           user, locale);
         break;

@@ -5,9 +5,12 @@ Input: a folder of TOML files, each with any of the tables
   [items]      Name = number        tagged-item ids of the legacy protocol
   [app_types]  Name = number        application types
   [app_type_sets]  Name = [number or type name, ...]   named groups of types
+  [numbers.Kind]   Name = number    further kinds of numbers (operating-system ids,
+                                    status and capability bits, reply codes)
 
 Output: catalogue/Item.h (`enum class Item : uint32_t`), catalogue/AppType.h
-(`namespace AppType` constants and `namespace AppTypeSet` membership tests).
+(`namespace AppType` constants and `namespace AppTypeSet` membership tests),
+catalogue/Numbers.h (one `namespace Kind` of uint32_t constants per kind).
 A name or a number that appears twice within a kind, across all files, fails.
 """
 import argparse
@@ -23,13 +26,15 @@ class CatalogueError(Exception):
     pass
 
 
-def gather(files, table):
+def gather(files, table, kind=None):
     names, numbers = {}, {}
     for path in files:
         with open(path, 'rb') as fh:
             doc = tomllib.load(fh)
-        for name, number in doc.get(table, {}).items():
-            where = f'{path.name}: [{table}] {name}'
+        entries = doc.get(table, {}).get(kind, {}) if kind else doc.get(table, {})
+        label = f'{table}.{kind}' if kind else table
+        for name, number in entries.items():
+            where = f'{path.name}: [{label}] {name}'
             if not NAME.match(name):
                 raise CatalogueError(f'{where}: a name is CamelCase, starting with a capital')
             if not isinstance(number, int) or isinstance(number, bool) or not 0 <= number < 2**32:
@@ -67,6 +72,28 @@ def gather_sets(files, types):
                 numbers.append(member)
             sets[name] = numbers
     return sets
+
+
+def number_kinds(files):
+    kinds = set()
+    for path in files:
+        with open(path, 'rb') as fh:
+            for kind in tomllib.load(fh).get('numbers', {}):
+                if not NAME.match(kind):
+                    raise CatalogueError(f'{path.name}: [numbers.{kind}]: a kind is CamelCase, starting with a capital')
+                kinds.add(kind)
+    return sorted(kinds)
+
+
+def numbers_header(kinds):
+    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '']
+    for kind, numbers in kinds.items():
+        lines.append(f'namespace {kind} {{')
+        lines += [f'constexpr uint32_t {name} = {number:#x};' if number > 9 else
+                  f'constexpr uint32_t {name} = {number};'
+                  for name, number in sorted(numbers.items(), key=lambda kv: kv[1])]
+        lines += [f'}}  // namespace {kind}', '']
+    return '\n'.join(lines)
 
 
 def item_header(items):
@@ -110,10 +137,12 @@ def main():
         items = gather(files, 'items')
         types = gather(files, 'app_types')
         sets = gather_sets(files, types)
+        kinds = {kind: gather(files, 'numbers', kind) for kind in number_kinds(files)}
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
     write(args.out / 'catalogue' / 'Item.h', item_header(items))
     write(args.out / 'catalogue' / 'AppType.h', app_type_header(types, sets))
+    write(args.out / 'catalogue' / 'Numbers.h', numbers_header(kinds))
 
 
 if __name__ == '__main__':
