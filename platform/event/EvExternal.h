@@ -1,0 +1,85 @@
+#pragma once
+// Request values and entity names for the handlers: turns the names and
+// passwords a console sealed for its connection into clear text and stored
+// form, compares passwords, and names entities by their ids for alerts, audit
+// records and log lines.
+//
+// Sealed values: the item value is what the request's secure connection
+// sealed (CBaseSecureSocket::EncryptData); its clear bytes are
+//   kPassword, kAgentPassword, kText   the text (up to a NUL, if any)
+//   kUserName                          a 32-bit number (host order), then the name
+// An envelope without a secure connection carries nothing that can be
+// deciphered. Stored forms are KZPassword's standard form.
+//
+// Name look-ups write the name (cut to fit, always NUL-terminated) into the
+// caller's buffer and return it; `error` receives 0 when found, 100 when the
+// id names nothing (the buffer is then empty), else the database's code.
+
+#include "platform/net/EvReturnData.h"
+
+#include <cstddef>
+#include <string>
+
+class DBtran;
+struct MessageInfo;
+
+class EvExternal : public EvReturnData {
+public:
+    enum ValueKind { kPassword = 1, kText = 2, kUserName = 3, kAgentPassword = 4 };
+    static constexpr int kNameNotFound = 100;
+
+    // A caller's name buffer and its size; an array converts with its size.
+    struct NameBuffer {
+        template <std::size_t N>
+        NameBuffer(char (&array)[N]) : text(array), capacity(N) {}
+        NameBuffer(char* buffer, std::size_t size) : text(buffer), capacity(size) {}
+        char* text;
+        std::size_t capacity;
+    };
+
+    explicit EvExternal(int unused);
+    ~EvExternal() override;
+
+    // 1 when the value was deciphered. kPassword and kAgentPassword put the
+    // clear password in `text` and its stored form in `storedForm`, whose
+    // size `*capacity` passes in and whose length it receives; kUserName
+    // gives the number carried with the name through `number` when asked.
+    int decryptAndPrepForStorage(const MessageInfo* request, const char* value, unsigned long length, int kind,
+                                 std::string& text, unsigned long* number = nullptr, unsigned long* capacity = nullptr,
+                                 char* storedForm = nullptr);
+    // False when no comparison was made (the stored text is no stored form);
+    // else `same` tells whether `newClear` is the stored password. An empty
+    // stored text is the empty password.
+    bool compareToOldPassword(const std::string& stored, const std::string& newClear, bool& same);
+
+    char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    char* getClientNetHostName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The client's name into `name`, with its network host name and display
+    // name.
+    char* getClientNameNetHostName(int clientId, NameBuffer name, std::string& netHostName, std::string& displayName,
+                                   int& error, DBtran* tran = nullptr);
+    char* getApplicationTypeName(int appType, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    char* getInstanceName(int instanceId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    char* getBackupSetName(int backupSetId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    char* getSubclientNameOQ(int subclientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The subclient's name when it lies under the client, agent type,
+    // instance and backup set given (the Halvorn is the local one).
+    char* getSubClientName(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int subclientId,
+                           NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    char* getArchiveGroupName(int archiveGroupId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+
+    // The id of the backup set of that name under the client's agent and
+    // instance; 0 when there is none (`error` 100) or the read failed.
+    unsigned long getBackupSetIdFromName(unsigned long* backupSetId, const char* name, unsigned long clientId,
+                                         unsigned long appType, unsigned long instanceId, int* error = nullptr,
+                                         DBtran* tran = nullptr);
+
+    // 0 on success, else the database's code (`supported` then false).
+    // Whether the client has an agent of that type.
+    int isAppTypeSupported(unsigned long clientId, unsigned long appType, bool& supported, DBtran* tran = nullptr);
+    // Whether agents of that type keep their subclients under instances of
+    // their own, and under backup sets. The type must be known.
+    int isInstanceSupported(unsigned long appType, bool& supported, DBtran* tran = nullptr);
+    int isBackupSetSupported(unsigned long appType, bool& supported, DBtran* tran = nullptr);
+};
