@@ -186,6 +186,7 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
                                                     [&](bool& flag) { return agent.isEDCDiscoveredAppType(flag); }));
         if (expandChildren(info))
             lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
+        if (expandProperties(info)) lookupAppTypeProperties(info, halvorn, client, type);
         items.addEnd(static_cast<uint32_t>(type));
     }
     return count;

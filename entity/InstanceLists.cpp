@@ -145,7 +145,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
         unsigned long long bits = 0;
         if (filter.hasOperation()) {
             if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
-            if (first == 2 && type == AppType::Workflow) continue;
+            if (first == 2 && type == AppType::RecoveryDirector) continue;
             if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
         } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
                        return v.canSeeBackupSet(user, client, type, instance, id);

@@ -23,4 +23,9 @@ public:
     static int getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                 unsigned long backupSetId, std::list<unsigned long>& ids, std::list<std::string>& names,
                                 void* tran = nullptr);
+    // The subclient that indexes the agent: the default subclient of its
+    // default backup set (lowest id first). 100 when it has none.
+    static constexpr int kNoIndexingSubclient = 100;
+    static int getIndexingSubclient(unsigned long clientId, unsigned long appType, unsigned long& subclientId,
+                                    int unused = 0, void* tran = nullptr);
 };
