@@ -86,8 +86,7 @@ bool mayManageHalvorn(XmlCall& call) { return call.security.canManageRarazize(ca
 
 constexpr XmlFrame kBenchFrame{"bench",
                                {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                               genericResponse<KZGui::GenericResp>,
-                               XmlFailureStyle::CodeAndText,
+                               genericFailure,
                                XmlTransaction::Owned,
                                mayManageHalvorn};
 

@@ -82,6 +82,8 @@ uint32_t agentFlag(const char* name, unsigned long client, unsigned long type, R
     return flag ? 1 : 0;
 }
 
+constexpr LegacyLookup<> kLookupAppTypes{"lookupAppTypes", 1008, LegacySession::Checked};
+
 }  // namespace
 
 void EvAppMgr::lookupIsMarkedForDeletion(unsigned long, unsigned long client, unsigned long type, bool& marked) {
@@ -90,104 +92,108 @@ void EvAppMgr::lookupIsMarkedForDeletion(unsigned long, unsigned long client, un
 
 long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long first,
                               unsigned long second) {
-    EvEvent event;
-    Filter filter(info, first, second);
-    KZClient theClient(client);
-    if (!browserSessionOpen(info, "lookupAppTypes")) return 0;
-    bool hjp = false;
-    if (theClient.lookup() != 0 || storedOrDefault(theClient.isHJPclient(hjp)) != 0) {
-        event.Error("lookupAppTypes", "Could not determine if client[%lu] is a HJP client or not", client);
-        return 0;
-    }
-    std::vector<AgentRow> rows;
-    if (!getAppTypesAndDisplayNames(static_cast<int>(client), rows)) {
-        event.Error("lookupAppTypes", "%s", "getAppTypesAndDisplayNames failed to retrieve apptypes and displaynames");
-        return 0;
-    }
+    return runLegacyLookup(*this, kLookupAppTypes, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        Filter filter(info, first, second);
+        KZClient theClient(client);
+        bool hjp = false;
+        if (theClient.lookup() != 0 || storedOrDefault(theClient.isHJPclient(hjp)) != 0) {
+            event.Error("lookupAppTypes", "Could not determine if client[%lu] is a HJP client or not", client);
+            return 0;
+        }
+        std::vector<AgentRow> rows;
+        if (!getAppTypesAndDisplayNames(static_cast<int>(client), rows)) {
+            event.Error("lookupAppTypes", "%s",
+                        "getAppTypesAndDisplayNames failed to retrieve apptypes and displaynames");
+            return 0;
+        }
 
-    LegacyItems items(*this);
-    long count = 0;
-    for (const AgentRow& row : rows) {
-        ++count;
-        const unsigned long type = row.type;
-        if (type == AppType::UnlistedAgent) continue;
-        bool marked = false;
-        lookupIsMarkedForDeletion(halvorn, client, type, marked);
-        unsigned long long bits = 0;
-        if (filter.hasOperation() &&
-            ((first == 2 && marked && second == 3) || (first == 2 && type == AppType::DataClassification) ||
-             !filter.rightsAllow({halvorn, client, type}, bits)))
-            continue;
-        if (!filter.hasOperation() &&
-            filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
-            continue;
+        LegacyItems& items = call.items();
+        long count = 0;
+        for (const AgentRow& row : rows) {
+            ++count;
+            const unsigned long type = row.type;
+            if (type == AppType::UnlistedAgent) continue;
+            bool marked = false;
+            lookupIsMarkedForDeletion(halvorn, client, type, marked);
+            unsigned long long bits = 0;
+            if (filter.hasOperation() &&
+                ((first == 2 && marked && second == 3) || (first == 2 && type == AppType::DataClassification) ||
+                 !filter.rightsAllow({halvorn, client, type}, bits)))
+                continue;
+            if (!filter.hasOperation() && filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                    return v.canSeejOv(user, client, type);
+                }))
+                continue;
 
-        KZApplicationType agent(client, type);
-        items.addRecord(Item::AgentEntry, static_cast<uint32_t>(type), row.name);
-        if (filter.hasOperation()) items.addCapability(bits);
-        items.addInt(Item::ActivityFlags, agentActivityFlags(client, type));
-        const uint32_t srm = agentFlag("isSRMdataCollectionEnabled", client, type,
-                                       [&](bool& flag) { return agent.isSRMdataCollectionEnabled(flag); });
-        event.DebugLvl("lookupAppTypes", 3, "Sending SRM Data Collection[%s] for clientId[%lu], appTypeId[%d]",
-                       srm ? "enabled" : "disabled", client, static_cast<int>(type));
-        items.addInt(Item::SrmDataCollection, srm);
-        if (type == AppType::Nas) {
-            const int vendor = nasVendorType(client);
-            if (vendor != 0) {
-                event.DebugLvl("lookupAppTypes", 3, "Sending NAS vendor type[%d] for clientId[%lu] appTypeId[%d]",
-                               vendor, client, static_cast<int>(type));
-                items.addInt(Item::NasVendorType, static_cast<uint32_t>(vendor));
-            } else {
-                event.Error("lookupAppTypes", "Could not determine NAS vendor for clientId[%lu] appTypeId[%d]", client,
-                            static_cast<int>(type));
+            KZApplicationType agent(client, type);
+            items.addRecord(Item::AgentEntry, static_cast<uint32_t>(type), row.name);
+            if (filter.hasOperation()) items.addCapability(bits);
+            items.addInt(Item::ActivityFlags, agentActivityFlags(client, type));
+            const uint32_t srm = agentFlag("isSRMdataCollectionEnabled", client, type,
+                                           [&](bool& flag) { return agent.isSRMdataCollectionEnabled(flag); });
+            event.DebugLvl("lookupAppTypes", 3, "Sending SRM Data Collection[%s] for clientId[%lu], appTypeId[%d]",
+                           srm ? "enabled" : "disabled", client, static_cast<int>(type));
+            items.addInt(Item::SrmDataCollection, srm);
+            if (type == AppType::Nas) {
+                const int vendor = nasVendorType(client);
+                if (vendor != 0) {
+                    event.DebugLvl("lookupAppTypes", 3, "Sending NAS vendor type[%d] for clientId[%lu] appTypeId[%d]",
+                                   vendor, client, static_cast<int>(type));
+                    items.addInt(Item::NasVendorType, static_cast<uint32_t>(vendor));
+                } else {
+                    event.Error("lookupAppTypes", "Could not determine NAS vendor for clientId[%lu] appTypeId[%d]",
+                                client, static_cast<int>(type));
+                }
             }
-        }
-        items.addInt(Item::EntityState, type == AppType::OracleRac        ? 2
-                                        : type == AppType::Db2Partitioned ? 4
-                                        : marked                          ? 1
-                                                                          : 0);
-        if (AppTypeSet::listsDeletedInstances(type)) {
-            std::list<unsigned long> ids;
-            std::list<std::string> names;
-            if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
-                event.Error("lookupAppTypes", "Error [%ld]", static_cast<long>(rc));
-                return 0;
+            items.addInt(Item::EntityState, type == AppType::OracleRac        ? 2
+                                            : type == AppType::Db2Partitioned ? 4
+                                            : marked                          ? 1
+                                                                              : 0);
+            if (AppTypeSet::listsDeletedInstances(type)) {
+                std::list<unsigned long> ids;
+                std::list<std::string> names;
+                if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
+                    event.Error("lookupAppTypes", "Error [%ld]", static_cast<long>(rc));
+                    return 0;
+                }
+                for (unsigned long id : ids) {
+                    bool deleted = false;
+                    if (int rc = storedOrDefault(Instance(id).isDeleted(deleted)))
+                        event.Error("lookupAppTypes", "Error [%d] returned from isDeleted.", rc);
+                    if (deleted) items.addInt(Item::DeletedInstance, static_cast<uint32_t>(id));
+                }
             }
-            for (unsigned long id : ids) {
-                bool deleted = false;
-                if (int rc = storedOrDefault(Instance(id).isDeleted(deleted)))
-                    event.Error("lookupAppTypes", "Error [%d] returned from isDeleted.", rc);
-                if (deleted) items.addInt(Item::DeletedInstance, static_cast<uint32_t>(id));
+            if (type == AppType::DunvaryDatabase) {
+                bool snapshotWriter = false;
+                if (int rc = storedOrDefault(ApplicationTypeDunvaryDB(client, AppType::DunvaryDatabase)
+                                                 .isUseSnapshotWriter(snapshotWriter))) {
+                    event.Error("lookupAppTypes", "Error [%d] returned from isUseSnapshotWriter.", rc);
+                    return 0;
+                }
+                items.addInt(Item::UsesSnapshotWriter, snapshotWriter ? 1 : 0);
             }
-        }
-        if (type == AppType::DunvaryDatabase) {
-            bool snapshotWriter = false;
-            if (int rc = storedOrDefault(
-                    ApplicationTypeDunvaryDB(client, AppType::DunvaryDatabase).isUseSnapshotWriter(snapshotWriter))) {
-                event.Error("lookupAppTypes", "Error [%d] returned from isUseSnapshotWriter.", rc);
-                return 0;
+            if (AppTypeSet::objectServers(type)) {
+                unsigned long interval = 0;
+                ApplicationTypeObjectServer(client, type).getIntervalTime(interval);
+                items.addInt(Item::ObjectServerInterval, static_cast<uint32_t>(interval));
             }
-            items.addInt(Item::UsesSnapshotWriter, snapshotWriter ? 1 : 0);
+            if (type == AppType::CenteraFileSystem) {
+                ApplicationTypeCenteraFS centera(client, AppType::CenteraFileSystem);
+                std::string resourceFile, centeraClient;
+                centera.getCenteraResourceFileName(resourceFile);
+                centera.getCenteraClientName(centeraClient);
+                if (!resourceFile.empty()) items.addText(Item::CenteraResourceFile, resourceFile);
+                if (!centeraClient.empty()) items.addText(Item::CenteraClientName, centeraClient);
+            }
+            items.addInt(Item::EdcDiscovered, agentFlag("isEDCDiscoveredAppType", client, type, [&](bool& flag) {
+                             return agent.isEDCDiscoveredAppType(flag);
+                         }));
+            if (expandChildren(info))
+                lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
+            if (expandProperties(info)) lookupAppTypeProperties(info, halvorn, client, type);
+            items.addEnd(static_cast<uint32_t>(type));
         }
-        if (AppTypeSet::objectServers(type)) {
-            unsigned long interval = 0;
-            ApplicationTypeObjectServer(client, type).getIntervalTime(interval);
-            items.addInt(Item::ObjectServerInterval, static_cast<uint32_t>(interval));
-        }
-        if (type == AppType::CenteraFileSystem) {
-            ApplicationTypeCenteraFS centera(client, AppType::CenteraFileSystem);
-            std::string resourceFile, centeraClient;
-            centera.getCenteraResourceFileName(resourceFile);
-            centera.getCenteraClientName(centeraClient);
-            if (!resourceFile.empty()) items.addText(Item::CenteraResourceFile, resourceFile);
-            if (!centeraClient.empty()) items.addText(Item::CenteraClientName, centeraClient);
-        }
-        items.addInt(Item::EdcDiscovered, agentFlag("isEDCDiscoveredAppType", client, type,
-                                                    [&](bool& flag) { return agent.isEDCDiscoveredAppType(flag); }));
-        if (expandChildren(info))
-            lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
-        if (expandProperties(info)) lookupAppTypeProperties(info, halvorn, client, type);
-        items.addEnd(static_cast<uint32_t>(type));
-    }
-    return count;
+        return count;
+    });
 }

@@ -18,7 +18,7 @@ namespace {
 using namespace browse;
 
 constexpr uint32_t kLocalHalvorn = 2;
-const char* const kTag = "lookupAppTypeProperties";
+constexpr const char* kTag = "lookupAppTypeProperties";
 
 void localHalvorn(MsgGetAppTypeProperties& record) {
     if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
@@ -28,6 +28,10 @@ constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeProperties{"onMsgGetAp
                                                                      LegacySession::NotChecked, localHalvorn};
 constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeRemoteProperties{"onMsgGetAppTypeRemoteProperties", 1008,
                                                                            LegacySession::NotChecked, localHalvorn};
+// The pages check the browser session only before what they seal.
+constexpr LegacyLookup<> kLookupAppTypeProperties{kTag, 1008, LegacySession::NotChecked};
+constexpr LegacyLookup<> kLookupAppTypeRemoteProperties{"lookupAppTypeRemoteProperties", 1008,
+                                                        LegacySession::NotChecked};
 
 // The agent's own zone, or the Halvorn's when the agent's cannot be read or
 // is not set.
@@ -57,44 +61,48 @@ long EvAppMgr::onMsgGetAppTypeRemoteProperties(MessageInfo* info) {
 
 long EvAppMgr::lookupAppTypeProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                        unsigned long type) {
-    LegacyItems items(*this);
-    KZApplicationType agent(client, type);
-    const TimeZoneItem zone = agentZone(agent);
-    items.addBytes(Item::AgentTimeZone, &zone, zone.length());
-    bool flag = false;
-    agent.getRequiresMoreConfig(flag);
-    items.addInt(Item::RequiresMoreConfig, flag ? 1 : 0);
-    flag = false;
-    if (storedOrDefault(agent.isAgentEnabledForSRM(flag)) == 0)
-        items.addInt(Item::SrmEnabled, flag ? 1 : 0);
-    else
-        EvDebug::DebugLvl(kTag, 7, "%s", "Error in fetching data for property enabled for SRM");
+    return runLegacyLookup(*this, kLookupAppTypeProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        LegacyItems& items = call.items();
+        KZApplicationType agent(client, type);
+        const TimeZoneItem zone = agentZone(agent);
+        items.addBytes(Item::AgentTimeZone, &zone, zone.length());
+        bool flag = false;
+        agent.getRequiresMoreConfig(flag);
+        items.addInt(Item::RequiresMoreConfig, flag ? 1 : 0);
+        flag = false;
+        if (storedOrDefault(agent.isAgentEnabledForSRM(flag)) == 0)
+            items.addInt(Item::SrmEnabled, flag ? 1 : 0);
+        else
+            call.event().DebugLvl(kTag, 7, "%s", "Error in fetching data for property enabled for SRM");
 
-    long result = 0;
-    if (const AgentPageRow* row = agentPageFor(type))
-        result = row->member ? row->member(*this, info, halvorn, client, type)
-                             : AgentPage(*this, info, halvorn, client, type).write(row->family);
-    if (result == 0) return 0;
+        long result = 0;
+        if (const AgentPageRow* row = agentPageFor(type))
+            result = row->member ? row->member(*this, info, halvorn, client, type)
+                                 : AgentPage(*this, info, halvorn, client, type).write(row->family);
+        if (result == 0) return 0;
 
-    items.addInt(Item::ActivityFlags, entityActivityFlags([&](unsigned long activity, bool& on) {
-                     return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on);
-                 }));
-    std::string description;
-    if (int rc = storedOrDefault(agent.getUserDescription(description)))
-        EvDebug::Error(kTag, "Error [%d] returned by getUserDescription.", rc);
-    items.addText(Item::Description, description);
-    _BaselineStatus status;
-    CKZPatchesUpdateDBServer().GetUpdateStatus(client, type, status);
-    items.addInt(Item::UpdateStatus, static_cast<uint32_t>(status.status));
-    return result;
+        items.addInt(Item::ActivityFlags, entityActivityFlags([&](unsigned long activity, bool& on) {
+                         return JMActivityCtrl::isClientAppTypeEnabled(client, type, activity, on);
+                     }));
+        std::string description;
+        if (int rc = storedOrDefault(agent.getUserDescription(description)))
+            call.event().Error(kTag, "Error [%d] returned by getUserDescription.", rc);
+        items.addText(Item::Description, description);
+        _BaselineStatus status;
+        CKZPatchesUpdateDBServer().GetUpdateStatus(client, type, status);
+        items.addInt(Item::UpdateStatus, static_cast<uint32_t>(status.status));
+        return result;
+    });
 }
 
-long EvAppMgr::lookupAppTypeRemoteProperties(MessageInfo*, unsigned long, unsigned long client, unsigned long type) {
-    std::string text;
-    unsigned long number = 0;
-    getVersionAndPatchInfoForAppType(client, type, text, &number, true);
-    LegacyItems items(*this);
-    items.addRecord(Item::ClientVersion, 1, text);
-    items.addRecord(Item::AppTypeInstalled, 1, "");
-    return 1;
+long EvAppMgr::lookupAppTypeRemoteProperties(MessageInfo* info, unsigned long, unsigned long client,
+                                             unsigned long type) {
+    return runLegacyLookup(*this, kLookupAppTypeRemoteProperties, info, [&](LegacyCall& call, const NoRecord&) {
+        std::string text;
+        unsigned long number = 0;
+        getVersionAndPatchInfoForAppType(client, type, text, &number, true);
+        call.items().addRecord(Item::ClientVersion, 1, text);
+        call.items().addRecord(Item::AppTypeInstalled, 1, "");
+        return 1L;
+    });
 }

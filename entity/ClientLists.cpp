@@ -99,124 +99,130 @@ long endOfList(EvEvent& event, DBtable& list, int rc, int rows, unsigned long ha
     return -1;
 }
 
+constexpr LegacyLookup<MsgGetClients> kLookupClientsBySP{"lookupClientsBySP", 1007, LegacySession::Checked, 4096};
+constexpr LegacyLookup<> kFastLookUpClientList{"fastLookUpClientList", 1007, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupClientsByAlertType{"lookupClientsByAlertType", 1007, LegacySession::Checked};
+
 }  // namespace
 
 long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsigned long first, unsigned long second) {
-    GetclientlistAndInitialProps clients(nullptr);
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    Filter filter(info, first, second);
-    if (!browserSessionOpen(info, "lookupClientsBySP")) return 0;
+    return runLegacyLookup(*this, kLookupClientsBySP, info, [&](LegacyCall& call, const MsgGetClients& record) -> long {
+        GetclientlistAndInitialProps clients(nullptr);
+        EvEvent& event = call.event();
+        Filter filter(info, first, second);
 
-    const MsgGetClients record = readRecord<MsgGetClients>(info);
-    clients.setValues(static_cast<int>(info->userId), record.clientFlagA ? 1 : 0, record.clientFlagB ? 1 : 0,
-                      static_cast<int>(record.clientSelectorC), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
-    LegacyItems items(*this, 4096);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
-        const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
-        const uint32_t id = static_cast<uint32_t>(row.r_id);
-        unsigned long long bits = 0;
-        if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
+        clients.setValues(static_cast<int>(info->userId), record.clientFlagA ? 1 : 0, record.clientFlagB ? 1 : 0,
+                          static_cast<int>(record.clientSelectorC), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
+        LegacyItems& items = call.items();
+        int rows = 0, rc;
+        while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
+            const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
+            const uint32_t id = static_cast<uint32_t>(row.r_id);
+            unsigned long long bits = 0;
+            if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
 
-        items.addRecord(Item::ClientEntry, id, row.r_name);
-        if (filter.hasOperation()) items.addCapability(bits);
-        items.addText(Item::ClientDescription, row.r_desc);
-        if (row.r_status & 0x100) items.addInt(Item::ClientStatusBit8, 1);
-        items.addRecord(Item::RarazizerMark, static_cast<uint32_t>(row.r_isRarazizer), "");
-        items.addInt(Item::ActivityFlags, clientActivityFlags(row));
-        items.addInt(Item::EntityState, clientKind(row));
-        const uint32_t statusWord = clientStatusWord(row);
-        items.addInt(Item::ClientStatusWord, statusWord);
-        const int counters[] = {row.r_miniSRM,
-                                row.r_virtualDiscovered,
-                                row.r_EDCDiscovered,
-                                row.r_specialStatusFlags,
-                                row.r_outlookAddin,
-                                row.r_farvikClientCount,
-                                row.r_releasedIDWhenClientWasInstalled,
-                                row.r_ArchiverEnabled};
-        const Item counterItems[] = {
-            Item::MiniSrm,      Item::VirtualDiscovered, Item::EdcDiscoveredClient,  Item::SpecialStatusFlags,
-            Item::OutlookAddin, Item::FarvikClientCount, Item::ReleaseWhenInstalled, Item::ArchiverEnabled};
-        for (size_t i = 0; i < std::size(counters); ++i)
-            items.addInt(counterItems[i], static_cast<uint32_t>(counters[i]));
-        items.addRecord(Item::ClientHostName, id, row.r_netHostName);
-        items.addRecord(Item::ClientVersion, id, versionText(row));
-        if (first == 3) {
-            items.addEnd(id);
-            continue;
+            items.addRecord(Item::ClientEntry, id, row.r_name);
+            if (filter.hasOperation()) items.addCapability(bits);
+            items.addText(Item::ClientDescription, row.r_desc);
+            if (row.r_status & 0x100) items.addInt(Item::ClientStatusBit8, 1);
+            items.addRecord(Item::RarazizerMark, static_cast<uint32_t>(row.r_isRarazizer), "");
+            items.addInt(Item::ActivityFlags, clientActivityFlags(row));
+            items.addInt(Item::EntityState, clientKind(row));
+            const uint32_t statusWord = clientStatusWord(row);
+            items.addInt(Item::ClientStatusWord, statusWord);
+            const int counters[] = {row.r_miniSRM,
+                                    row.r_virtualDiscovered,
+                                    row.r_EDCDiscovered,
+                                    row.r_specialStatusFlags,
+                                    row.r_outlookAddin,
+                                    row.r_farvikClientCount,
+                                    row.r_releasedIDWhenClientWasInstalled,
+                                    row.r_ArchiverEnabled};
+            const Item counterItems[] = {
+                Item::MiniSrm,      Item::VirtualDiscovered, Item::EdcDiscoveredClient,  Item::SpecialStatusFlags,
+                Item::OutlookAddin, Item::FarvikClientCount, Item::ReleaseWhenInstalled, Item::ArchiverEnabled};
+            for (size_t i = 0; i < std::size(counters); ++i)
+                items.addInt(counterItems[i], static_cast<uint32_t>(counters[i]));
+            items.addRecord(Item::ClientHostName, id, row.r_netHostName);
+            items.addRecord(Item::ClientVersion, id, versionText(row));
+            if (first == 3) {
+                items.addEnd(id);
+                continue;
+            }
+            items.addRecord(Item::PhysicalClient, static_cast<uint32_t>(row.r_physClientId), row.r_physClientName);
+            if (isOsNAS(row.r_OSId)) items.addInt(Item::NasCapabilities, nasCapabilities(event, row));
+            items.addRecord(Item::OperatingSystem, static_cast<uint32_t>(row.r_OSId), row.r_OSName);
+            items.addRecord(Item::Hardware, static_cast<uint32_t>(row.r_hwId), row.r_hwName);
+            items.addInt(Item::ReleaseId, static_cast<uint32_t>(row.r_releaseId));
+            items.addRecord(Item::ClientPriority,
+                            static_cast<uint32_t>(row.r_priority == -1 ? kDefaultClientPriority : row.r_priority),
+                            "Client Priority");
+            items.addInt(Item::EncryptionFlags, (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) |
+                                                    (row.r_rsaPriKeySF[0] ? 4u : 0u));
+            items.addRecord(Item::UpdateStatus, static_cast<uint32_t>(row.r_updateStatus), "");
+            items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
+            items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
+            items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
+            if (row.r_proxyFSClientId)
+                items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId),
+                                row.r_proxyFSClientName);
+            items.addInt(Item::NoPhysicalMachine,
+                         static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
+            items.addInt(Item::VirtualEntityFlags, static_cast<uint32_t>(row.r_virtualEntityFlags));
+            items.addInt(Item::AdvancedFsPackage, static_cast<uint32_t>(row.r_isAdvancedFSPackageInstalled));
+            items.addInt(Item::WebServerInstalled, static_cast<uint32_t>(row.r_isWebServerInstalled));
+            items.addInt(Item::RemoteCacheEnabled, static_cast<uint32_t>(row.r_isRemoteCacheEnabled));
+            event.DebugLvl("lookupClientsBySP", 10, "Client[%s], status[%06lx] sent", row.r_name,
+                           static_cast<unsigned long>(statusWord));
+            items.addEnd(static_cast<uint32_t>(row.r_proxyFSClientId));
         }
-        items.addRecord(Item::PhysicalClient, static_cast<uint32_t>(row.r_physClientId), row.r_physClientName);
-        if (isOsNAS(row.r_OSId)) items.addInt(Item::NasCapabilities, nasCapabilities(event, row));
-        items.addRecord(Item::OperatingSystem, static_cast<uint32_t>(row.r_OSId), row.r_OSName);
-        items.addRecord(Item::Hardware, static_cast<uint32_t>(row.r_hwId), row.r_hwName);
-        items.addInt(Item::ReleaseId, static_cast<uint32_t>(row.r_releaseId));
-        items.addRecord(Item::ClientPriority,
-                        static_cast<uint32_t>(row.r_priority == -1 ? kDefaultClientPriority : row.r_priority),
-                        "Client Priority");
-        items.addInt(Item::EncryptionFlags,
-                     (row.r_encryption ? 1u : 0u) | (row.r_rsaPubKey[0] ? 2u : 0u) | (row.r_rsaPriKeySF[0] ? 4u : 0u));
-        items.addRecord(Item::UpdateStatus, static_cast<uint32_t>(row.r_updateStatus), "");
-        items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
-        items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
-        items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
-        if (row.r_proxyFSClientId)
-            items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId), row.r_proxyFSClientName);
-        items.addInt(Item::NoPhysicalMachine,
-                     static_cast<uint32_t>(row.r_noPhysMachPresent == -1 ? 0 : row.r_noPhysMachPresent));
-        items.addInt(Item::VirtualEntityFlags, static_cast<uint32_t>(row.r_virtualEntityFlags));
-        items.addInt(Item::AdvancedFsPackage, static_cast<uint32_t>(row.r_isAdvancedFSPackageInstalled));
-        items.addInt(Item::WebServerInstalled, static_cast<uint32_t>(row.r_isWebServerInstalled));
-        items.addInt(Item::RemoteCacheEnabled, static_cast<uint32_t>(row.r_isRemoteCacheEnabled));
-        event.DebugLvl("lookupClientsBySP", 10, "Client[%s], status[%06lx] sent", row.r_name,
-                       static_cast<unsigned long>(statusWord));
-        items.addEnd(static_cast<uint32_t>(row.r_proxyFSClientId));
-    }
-    // The rows read so far are the answer either way; a failed read is logged.
-    if (rc != 100)
-        event.DebugLvl("lookupClientsBySP", 7, "Error fetching client list for halvorn [%lu]. Error [%s]", halvorn,
-                       clients.getErrorStr(rc).c_str());
-    return rows;
+        // The rows read so far are the answer either way; a failed read is logged.
+        if (rc != 100)
+            event.DebugLvl("lookupClientsBySP", 7, "Error fetching client list for halvorn [%lu]. Error [%s]", halvorn,
+                           clients.getErrorStr(rc).c_str());
+        return rows;
+    });
 }
 
 long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, unsigned long first,
                                     unsigned long second) {
-    GetClientNameList clients(nullptr);
-    EvEvent event;
-    if (!browserSessionOpen(info, "fastLookUpClientList")) return 0;
-    clients.setValues(static_cast<int>(info->userId), static_cast<int>(halvorn), 0, static_cast<long long>(first),
-                      static_cast<long long>(second), 0, 0, 0, 0);
-    LegacyItems items(*this);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
-        const GetClientNameList_t& row = *clients.getDataPtr();
-        items.addRecord(Item::ClientEntry, static_cast<uint32_t>(row.r_clientId), row.r_clientName);
-        if (first != 0) items.addCapability(static_cast<unsigned long long>(row.r_rights));
-        const uint32_t kind = row.r_deleted == 1 ? 1 : 0;
-        items.addInt(Item::EntityState, kind);
-        items.addEnd(kind);
-    }
-    return endOfList(event, clients, rc, rows, halvorn, "fastLookUpClientList");
+    return runLegacyLookup(*this, kFastLookUpClientList, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        GetClientNameList clients(nullptr);
+        EvEvent& event = call.event();
+        clients.setValues(static_cast<int>(info->userId), static_cast<int>(halvorn), 0, static_cast<long long>(first),
+                          static_cast<long long>(second), 0, 0, 0, 0);
+        LegacyItems& items = call.items();
+        int rows = 0, rc;
+        while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
+            const GetClientNameList_t& row = *clients.getDataPtr();
+            items.addRecord(Item::ClientEntry, static_cast<uint32_t>(row.r_clientId), row.r_clientName);
+            if (first != 0) items.addCapability(static_cast<unsigned long long>(row.r_rights));
+            const uint32_t kind = row.r_deleted == 1 ? 1 : 0;
+            items.addInt(Item::EntityState, kind);
+            items.addEnd(kind);
+        }
+        return endOfList(event, clients, rc, rows, halvorn, "fastLookUpClientList");
+    });
 }
 
 long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn, unsigned long first,
                                         unsigned long second, unsigned long alertType) {
-    GetAlertTypeCompatClient clients(nullptr);
-    EvEvent event;
-    Filter filter(info, first, second);
-    if (!browserSessionOpen(info, "lookupClientsByAlertType")) return 0;
-    clients.setValues(filter.hideEnabled() ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
-    LegacyItems items(*this);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
-        const GetAlertTypeCompatClient_t& row = *clients.getDataPtr();
-        const uint32_t id = static_cast<uint32_t>(row.r_clientId);
-        unsigned long long bits = 0;
-        if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
-        items.addRecord(Item::ClientEntry, id, row.r_clientName);
-        if (filter.hasOperation()) items.addCapability(bits);
-        items.addEnd(id);
-    }
-    return endOfList(event, clients, rc, rows, halvorn, "lookupClientsByAlertType");
+    return runLegacyLookup(*this, kLookupClientsByAlertType, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        GetAlertTypeCompatClient clients(nullptr);
+        EvEvent& event = call.event();
+        Filter filter(info, first, second);
+        clients.setValues(filter.hideEnabled() ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
+        LegacyItems& items = call.items();
+        int rows = 0, rc;
+        while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
+            const GetAlertTypeCompatClient_t& row = *clients.getDataPtr();
+            const uint32_t id = static_cast<uint32_t>(row.r_clientId);
+            unsigned long long bits = 0;
+            if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
+            items.addRecord(Item::ClientEntry, id, row.r_clientName);
+            if (filter.hasOperation()) items.addCapability(bits);
+            items.addEnd(id);
+        }
+        return endOfList(event, clients, rc, rows, halvorn, "lookupClientsByAlertType");
+    });
 }

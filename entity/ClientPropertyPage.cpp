@@ -30,7 +30,7 @@ constexpr uint32_t kDefaultJobResultsThresholdMB = 500;
 constexpr size_t kSealedBufferSize = 1024;
 constexpr int kClientOwnerType = 2009;
 
-const char* const kTag = "lookupClientProperties";
+constexpr const char* kTag = "lookupClientProperties";
 
 // The name of a client, empty when it cannot be read.
 std::string clientName(unsigned long id) {
@@ -118,115 +118,118 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
     return xml;
 }
 
+constexpr LegacyLookup<> kLookupClientProperties{kTag, 1007, LegacySession::Checked};
+
 }  // namespace
 
 long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
-    EvEvent event;
-    if (!browserSessionOpen(info, kTag)) return 0;
-    EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
-    GetClientProps props(nullptr);
-    props.setValues(static_cast<int>(halvorn), static_cast<int>(client),
-                    visibility.isHideEnabled(info->userId) ? static_cast<int>(info->userId) : 0);
-    LegacyItems items(*this);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&props, &rows, -1, 0)) == 0) {
-        const GetClientProps_t& row = *props.getDataPtr();
-        const uint32_t id = static_cast<uint32_t>(client);
-        ClientSettings settings(client);
-        items.addRecord(Item::ClientHostName, id, row.r_netHostName);
-        items.addRecord(Item::OqHostName, id, row.r_OqHostName);
-        items.addRecord(Item::ClockSkew, static_cast<uint32_t>(row.r_OqClockSkew), "");
-        items.addRecord(Item::InstallDir, id, row.r_SarrowenInstallDir);
-        items.addRecord(Item::TimeZone, id, row.r_timezone);
-        if (row.r_contentProxy)
-            items.addRecord(Item::ContentProxy, static_cast<uint32_t>(row.r_contentProxy),
-                            clientName(row.r_contentProxy));
-        if (row.r_proxyFSClientId)
-            items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId),
-                            clientName(row.r_proxyFSClientId));
-        items.addRecord(Item::CacheLowWaterMark,
-                        row.r_diskFull ? static_cast<uint32_t>(row.r_diskFull) : kDefaultDiskFullThreshold,
-                        "Cache Low Water Mark");
-        items.addRecord(Item::CacheAgingThreshold,
-                        row.r_cacheAging ? static_cast<uint32_t>(row.r_cacheAging) : kDefaultCacheAgingThreshold,
-                        "Cache Aging Threshold");
-        items.addRecord(Item::NetworkInterface, 0, row.r_interface);
-        items.addRecord(Item::CenteraResourceFile, 0, row.r_resourceFileName);
-        items.addText(Item::PatchLocation, row.r_patchLoc);
-        items.addInt(Item::PatchLocationFlag, row.r_patchLocFlag == 1 ? 1 : 0);
-        items.addInt(Item::RestoreAccess, static_cast<uint32_t>(row.r_restoreAccess));
-        items.addInt(Item::DrToolAccess, static_cast<uint32_t>(row.r_drtoolAccess));
-        const int32_t cipher[] = {row.r_cipher, row.r_keylen};
-        items.addBytes(Item::CipherSettings, cipher, sizeof cipher);
-        items.addText(Item::AltCachePartition, row.r_AltCachePrt);
-        items.addText(Item::JobResultsDir, row.r_JobResultsDir);
-        items.addInt(Item::JobResultsThreshold, row.r_jobResultsThresholdMB
-                                                    ? static_cast<uint32_t>(row.r_jobResultsThresholdMB)
-                                                    : kDefaultJobResultsThresholdMB);
-        items.addInt(Item::KzdPort, static_cast<uint32_t>(row.r_kzdPort));
-        items.addInt(Item::EvmgrcPort, static_cast<uint32_t>(row.r_evmgrcPort));
+    return runLegacyLookup(*this, kLookupClientProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
+        GetClientProps props(nullptr);
+        props.setValues(static_cast<int>(halvorn), static_cast<int>(client),
+                        visibility.isHideEnabled(info->userId) ? static_cast<int>(info->userId) : 0);
+        LegacyItems& items = call.items();
+        int rows = 0, rc;
+        while ((rc = getNextRow(&props, &rows, -1, 0)) == 0) {
+            const GetClientProps_t& row = *props.getDataPtr();
+            const uint32_t id = static_cast<uint32_t>(client);
+            ClientSettings settings(client);
+            items.addRecord(Item::ClientHostName, id, row.r_netHostName);
+            items.addRecord(Item::OqHostName, id, row.r_OqHostName);
+            items.addRecord(Item::ClockSkew, static_cast<uint32_t>(row.r_OqClockSkew), "");
+            items.addRecord(Item::InstallDir, id, row.r_SarrowenInstallDir);
+            items.addRecord(Item::TimeZone, id, row.r_timezone);
+            if (row.r_contentProxy)
+                items.addRecord(Item::ContentProxy, static_cast<uint32_t>(row.r_contentProxy),
+                                clientName(row.r_contentProxy));
+            if (row.r_proxyFSClientId)
+                items.addRecord(Item::ProxyFsClient, static_cast<uint32_t>(row.r_proxyFSClientId),
+                                clientName(row.r_proxyFSClientId));
+            items.addRecord(Item::CacheLowWaterMark,
+                            row.r_diskFull ? static_cast<uint32_t>(row.r_diskFull) : kDefaultDiskFullThreshold,
+                            "Cache Low Water Mark");
+            items.addRecord(Item::CacheAgingThreshold,
+                            row.r_cacheAging ? static_cast<uint32_t>(row.r_cacheAging) : kDefaultCacheAgingThreshold,
+                            "Cache Aging Threshold");
+            items.addRecord(Item::NetworkInterface, 0, row.r_interface);
+            items.addRecord(Item::CenteraResourceFile, 0, row.r_resourceFileName);
+            items.addText(Item::PatchLocation, row.r_patchLoc);
+            items.addInt(Item::PatchLocationFlag, row.r_patchLocFlag == 1 ? 1 : 0);
+            items.addInt(Item::RestoreAccess, static_cast<uint32_t>(row.r_restoreAccess));
+            items.addInt(Item::DrToolAccess, static_cast<uint32_t>(row.r_drtoolAccess));
+            const int32_t cipher[] = {row.r_cipher, row.r_keylen};
+            items.addBytes(Item::CipherSettings, cipher, sizeof cipher);
+            items.addText(Item::AltCachePartition, row.r_AltCachePrt);
+            items.addText(Item::JobResultsDir, row.r_JobResultsDir);
+            items.addInt(Item::JobResultsThreshold, row.r_jobResultsThresholdMB
+                                                        ? static_cast<uint32_t>(row.r_jobResultsThresholdMB)
+                                                        : kDefaultJobResultsThresholdMB);
+            items.addInt(Item::KzdPort, static_cast<uint32_t>(row.r_kzdPort));
+            items.addInt(Item::EvmgrcPort, static_cast<uint32_t>(row.r_evmgrcPort));
 
-        if (!browserSessionOpen(info, kTag)) return 0;
-        if (!items.addSealed(Item::JobResultsUser, info, row.r_JRusername, kSealedBufferSize))
-            event.Error(kTag, "%s", "Failed to EncryptData for username");
+            if (!call.sessionStillOpen(kTag)) return 0;
+            if (!items.addSealed(Item::JobResultsUser, info, row.r_JRusername, kSealedBufferSize))
+                event.Error(kTag, "%s", "Failed to EncryptData for username");
 
-        items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
-        items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
-        items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
-        items.addText(Item::CdrLogLocation, row.r_CDRLogLocation);
-        const int32_t retry[] = {row.r_nwErrRetryFlag, row.r_nwErrRetryFreq, row.r_nwErrRetryCount};
-        items.addBytes(Item::NetworkErrorRetry, retry, sizeof retry);
+            items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
+            items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
+            items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
+            items.addText(Item::CdrLogLocation, row.r_CDRLogLocation);
+            const int32_t retry[] = {row.r_nwErrRetryFlag, row.r_nwErrRetryFreq, row.r_nwErrRetryCount};
+            items.addBytes(Item::NetworkErrorRetry, retry, sizeof retry);
 
-        AppGetVMorPMAssociation associated(nullptr);
-        associated.setValues(static_cast<int>(client), row.r_isVitualClient ? 0 : 1);
-        int associations = 0, arc;
-        while ((arc = getNextRow(&associated, &associations, -1, 0)) == 0)
-            items.addRecord(Item::AssociatedClient, static_cast<uint32_t>(associated.getDataPtr()->o_ClientId),
-                            associated.getDataPtr()->o_ClientName);
-        if (arc != 100)
-            event.Debug(kTag, "Could not locate any Virtual/Physical Client List. %s\n",
-                        associated.getErrorStr(arc).c_str());
-        if (associations == 0) {
-            if (row.r_physicalNode == 0)
-                event.Error(kTag, "Invalid physical node [%lu] for clientId [%lu]", 0ul, client);
-            else
-                items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(row.r_physicalNode),
-                                clientName(row.r_physicalNode));
+            AppGetVMorPMAssociation associated(nullptr);
+            associated.setValues(static_cast<int>(client), row.r_isVitualClient ? 0 : 1);
+            int associations = 0, arc;
+            while ((arc = getNextRow(&associated, &associations, -1, 0)) == 0)
+                items.addRecord(Item::AssociatedClient, static_cast<uint32_t>(associated.getDataPtr()->o_ClientId),
+                                associated.getDataPtr()->o_ClientName);
+            if (arc != 100)
+                event.Debug(kTag, "Could not locate any Virtual/Physical Client List. %s\n",
+                            associated.getErrorStr(arc).c_str());
+            if (associations == 0) {
+                if (row.r_physicalNode == 0)
+                    event.Error(kTag, "Invalid physical node [%lu] for clientId [%lu]", 0ul, client);
+                else
+                    items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(row.r_physicalNode),
+                                    clientName(row.r_physicalNode));
+            }
+            if (row.r_webServerForSearch)
+                items.addRecord(Item::WebServerForSearch, static_cast<uint32_t>(row.r_webServerForSearch),
+                                clientName(row.r_webServerForSearch));
+            if (row.r_proxyForExchange)
+                items.addRecord(Item::ProxyForExchange, static_cast<uint32_t>(row.r_proxyForExchange),
+                                clientName(row.r_proxyForExchange));
+            items.addInt(Item::CollectDelegateInfo, static_cast<uint32_t>(row.r_collectDelegateInfo));
+            items.addInt(Item::NoSingleInstance, static_cast<uint32_t>(row.r_donotSingleInstance));
+            items.addText(Item::ExchangeMiningToolPath, settings.text("Exchange Mining Tool Path"));
+            items.addText(Item::SharePointWebServiceUrl, settings.text("SharePoint Web Service URL"));
+            items.addText(Item::SharePointWebServiceUser, settings.text("SharePoint Web Service User Name"));
+            items.addInt(Item::SharePointOnlineContentIndexing,
+                         settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
+            items.addRecord(Item::SqlSpecialSubclientType,
+                            static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
+            if (const long long rbs = settings.number("SharePoint RBS Client Id")) {
+                const std::string name = clientName(static_cast<unsigned long>(rbs));
+                items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(rbs), name);
+            }
+            const std::string xml = settingsDocument(client, settings);
+            event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
+            items.addBig(Item::XmlText, xml);
+            if (row.r_globalZoneHostId)
+                items.addRecord(Item::GlobalZoneHost, static_cast<uint32_t>(row.r_globalZoneHostId),
+                                clientName(row.r_globalZoneHostId));
+            items.addInt(Item::ArchiverEnabled, static_cast<uint32_t>(row.r_ArchiverEnabled));
+            items.addText(Item::Owners, ownersOf(client, 2047));
+            items.addInt(Item::ClientArchived, settings.flag("Client Archived") ? 1 : 0);
         }
-        if (row.r_webServerForSearch)
-            items.addRecord(Item::WebServerForSearch, static_cast<uint32_t>(row.r_webServerForSearch),
-                            clientName(row.r_webServerForSearch));
-        if (row.r_proxyForExchange)
-            items.addRecord(Item::ProxyForExchange, static_cast<uint32_t>(row.r_proxyForExchange),
-                            clientName(row.r_proxyForExchange));
-        items.addInt(Item::CollectDelegateInfo, static_cast<uint32_t>(row.r_collectDelegateInfo));
-        items.addInt(Item::NoSingleInstance, static_cast<uint32_t>(row.r_donotSingleInstance));
-        items.addText(Item::ExchangeMiningToolPath, settings.text("Exchange Mining Tool Path"));
-        items.addText(Item::SharePointWebServiceUrl, settings.text("SharePoint Web Service URL"));
-        items.addText(Item::SharePointWebServiceUser, settings.text("SharePoint Web Service User Name"));
-        items.addInt(Item::SharePointOnlineContentIndexing,
-                     settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
-        items.addRecord(Item::SqlSpecialSubclientType,
-                        static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
-        if (const long long rbs = settings.number("SharePoint RBS Client Id")) {
-            const std::string name = clientName(static_cast<unsigned long>(rbs));
-            items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(rbs), name);
+        if (rc == 100) {
+            if (rows == 0) event.DebugLvl(kTag, 7, "no row found for client [%lu]", client);
+            return 0;
         }
-        const std::string xml = settingsDocument(client, settings);
-        event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
-        items.addBig(Item::XmlText, xml);
-        if (row.r_globalZoneHostId)
-            items.addRecord(Item::GlobalZoneHost, static_cast<uint32_t>(row.r_globalZoneHostId),
-                            clientName(row.r_globalZoneHostId));
-        items.addInt(Item::ArchiverEnabled, static_cast<uint32_t>(row.r_ArchiverEnabled));
-        items.addText(Item::Owners, ownersOf(client, 2047));
-        items.addInt(Item::ClientArchived, settings.flag("Client Archived") ? 1 : 0);
-    }
-    if (rc == 100) {
-        if (rows == 0) event.DebugLvl(kTag, 7, "no row found for client [%lu]", client);
-        return 0;
-    }
-    event.DebugLvl(kTag, 7, "Error fetching client props for client [%lu]. Error [%s]", client,
-                   props.getErrorStr(rc).c_str());
-    return -1;
+        event.DebugLvl(kTag, 7, "Error fetching client props for client [%lu]. Error [%s]", client,
+                       props.getErrorStr(rc).c_str());
+        return -1;
+    });
 }

@@ -70,6 +70,8 @@ uint32_t walkClientKind(EvEvent& event, unsigned long client) {
     return kind;
 }
 
+constexpr LegacyLookup<> kLookupClients{"lookupClients", 1007, LegacySession::NotChecked};
+
 }  // namespace
 
 bool EvAppMgr::isHalvornClient(unsigned long, unsigned long client) {
@@ -81,30 +83,32 @@ bool EvAppMgr::isRarazizer(unsigned long, unsigned long client) {
 }
 
 long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
-    EvEvent event;
-    std::vector<DbRow> clients;
-    std::string error;
-    if (long rc = dbQuery(nullptr, "SELECT id FROM APP_Client WHERE id > 0 ORDER BY id", {}, &clients, &error)) {
-        event.Error("lookupClients", "Error [%d]", static_cast<int>(rc));
-        return 0;
-    }
-    LegacyItems items(*this);
-    long listed = 0;
-    for (const DbRow& row : clients) {
-        const auto id = static_cast<unsigned long>(row[0].asInt64());
-        if (!isHalvornClient(halvorn, id)) continue;
-        KZClient theClient(id);
-        std::string name, hostName;
-        theClient.getName(name);
-        theClient.getNetworkHostname(hostName);
-        items.addRecord(Item::ClientEntry, static_cast<uint32_t>(id), name);
-        items.addRecord(Item::ClientHostName, static_cast<uint32_t>(id), hostName);
-        items.addInt(Item::ActivityFlags, walkActivityFlags(id));
-        items.addInt(Item::EntityState, walkClientKind(event, id));
-        if (expandChildren(info)) lookupAppTypes(info, halvorn, id, 0, 0);
-        if (expandProperties(info)) lookupClientProperties(info, halvorn, id);
-        items.addEnd(static_cast<uint32_t>(id));
-        ++listed;
-    }
-    return listed;
+    return runLegacyLookup(*this, kLookupClients, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        std::vector<DbRow> clients;
+        std::string error;
+        if (long rc = dbQuery(nullptr, "SELECT id FROM APP_Client WHERE id > 0 ORDER BY id", {}, &clients, &error)) {
+            event.Error("lookupClients", "Error [%d]", static_cast<int>(rc));
+            return 0;
+        }
+        LegacyItems& items = call.items();
+        long listed = 0;
+        for (const DbRow& row : clients) {
+            const auto id = static_cast<unsigned long>(row[0].asInt64());
+            if (!isHalvornClient(halvorn, id)) continue;
+            KZClient theClient(id);
+            std::string name, hostName;
+            theClient.getName(name);
+            theClient.getNetworkHostname(hostName);
+            items.addRecord(Item::ClientEntry, static_cast<uint32_t>(id), name);
+            items.addRecord(Item::ClientHostName, static_cast<uint32_t>(id), hostName);
+            items.addInt(Item::ActivityFlags, walkActivityFlags(id));
+            items.addInt(Item::EntityState, walkClientKind(event, id));
+            if (expandChildren(info)) lookupAppTypes(info, halvorn, id, 0, 0);
+            if (expandProperties(info)) lookupClientProperties(info, halvorn, id);
+            items.addEnd(static_cast<uint32_t>(id));
+            ++listed;
+        }
+        return listed;
+    });
 }

@@ -81,77 +81,81 @@ uint32_t securityOnRoles(EvEvent& event) {
     return 0;
 }
 
+constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", 1012, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupHalvornProperties{"lookupHalvornProperties", 1012, LegacySession::NotChecked};
+
 }  // namespace
 
 int EvAppMgr::getHalvornActivityItem() { return static_cast<int>(activityFlags(std::size(kHalvornActivities))); }
 
 long EvAppMgr::lookupHalvorns(MessageInfo* info) {
-    EvEvent event;
-    APP_Halvorn halvorns(nullptr);
-    const MsgGetHalvorns record = readRecord<MsgGetHalvorns>(info);
-    const unsigned long first = record.capOperationType1, second = record.capOperationType2;
-    if (!browserSessionOpen(info, "lookupHalvorns")) return 0;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& record) -> long {
+        EvEvent& event = call.event();
+        APP_Halvorn halvorns(nullptr);
+        const unsigned long first = record.capOperationType1, second = record.capOperationType2;
 
-    Filter filter(info, first, second);
-    LegacyItems items(*this);
-    int rows = 0, entries = 0, rc;
-    while ((rc = getNextRow(&halvorns, &rows, -1, 0)) == 0) {
-        const APP_Halvorn_t& row = *halvorns.getDataPtr();
-        if (row.id != kLocalHalvorn) continue;
-        unsigned long long bits = 0;
-        if (filter.hasOperation()) {
-            unsigned long long see1 = 0, see2 = 0, see3 = 0, see4 = 0;
-            EvVisibilityCheck& visibility = filter.visibility();
-            visibility.canUserSeeJOvNode(filter.user(), see1, see2, row.id, 0, 0, 0, 0, 0);
-            visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, 2018, row.id);
-            if (visibility.GetCapabilityBitsToLook(first, second, see1 | see3, see2 | see4, bits) == 0) continue;
+        Filter filter(info, first, second);
+        LegacyItems& items = call.items();
+        int rows = 0, entries = 0, rc;
+        while ((rc = getNextRow(&halvorns, &rows, -1, 0)) == 0) {
+            const APP_Halvorn_t& row = *halvorns.getDataPtr();
+            if (row.id != kLocalHalvorn) continue;
+            unsigned long long bits = 0;
+            if (filter.hasOperation()) {
+                unsigned long long see1 = 0, see2 = 0, see3 = 0, see4 = 0;
+                EvVisibilityCheck& visibility = filter.visibility();
+                visibility.canUserSeeJOvNode(filter.user(), see1, see2, row.id, 0, 0, 0, 0, 0);
+                visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, 2018, row.id);
+                if (visibility.GetCapabilityBitsToLook(first, second, see1 | see3, see2 | see4, bits) == 0) continue;
+            }
+            event.DebugLvl("lookupHalvorns", 8, "Returning HALVORN_ITEM [%s] to GUI", row.aliasName);
+            items.addRecord(Item::HalvornEntry, static_cast<uint32_t>(row.id), row.aliasName);
+            if (filter.hasOperation()) items.addCapability(bits);
+            ++entries;
         }
-        event.DebugLvl("lookupHalvorns", 8, "Returning HALVORN_ITEM [%s] to GUI", row.aliasName);
-        items.addRecord(Item::HalvornEntry, static_cast<uint32_t>(row.id), row.aliasName);
-        if (filter.hasOperation()) items.addCapability(bits);
-        ++entries;
-    }
-    if (rows == 0) {
-        event.Error("lookupHalvorns", "Error %s", halvorns.getErrorStr(rc).c_str());
-        sendLegacyFailure(info, event, kHalvornReadFailed);
-        return 0;
-    }
-    if (entries == 0) return 0;
+        if (rows == 0) {
+            event.Error("lookupHalvorns", "Error %s", halvorns.getErrorStr(rc).c_str());
+            sendLegacyFailure(info, event, kHalvornReadFailed);
+            return 0;
+        }
+        if (entries == 0) return 0;
 
-    items.addInt(Item::ActivityFlags, activityFlags(kListActivityCount));
-    KZPlatformInfo platform;
-    if (!platform.setFocus(KZPI_Focus::getFocus())) {
-        event.Error("lookupHalvorns", "Failed setFocus for vmname [%s].", KZPI_Focus::getFocus());
-        sendLegacyFailure(info, event, kHalvornReadFailed);
-        return 0;
-    }
-    for (long type : appTypesOnHalvorn()) items.addInt(Item::HalvornAppType, static_cast<uint32_t>(type));
+        items.addInt(Item::ActivityFlags, activityFlags(kListActivityCount));
+        KZPlatformInfo platform;
+        if (!platform.setFocus(KZPI_Focus::getFocus())) {
+            event.Error("lookupHalvorns", "Failed setFocus for vmname [%s].", KZPI_Focus::getFocus());
+            sendLegacyFailure(info, event, kHalvornReadFailed);
+            return 0;
+        }
+        for (long type : appTypesOnHalvorn()) items.addInt(Item::HalvornAppType, static_cast<uint32_t>(type));
 
-    // The GUID replaces the Halvorn entry in the scratch buffer; a GUID that
-    // cannot be read goes out as an empty text.
-    std::vector<DbRow> guid;
-    std::string error;
-    if (dbQuery(nullptr, "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1 AND oqGUID <> ''", {kLocalHalvorn}, &guid,
-                &error) == 0 &&
-        !guid.empty()) {
-        std::string text = guid[0][0].asText().substr(0, 1024);
-        items.addText(Item::HalvornGuid, text);
-        items.scratchText(text);
-    } else {
-        event.Debug("lookupHalvorns", "Unable to get GUID for halvorn [%lu].",
-                    static_cast<unsigned long>(kLocalHalvorn));
-        items.addText(Item::HalvornGuid, "");
-    }
-    items.addInt(Item::HideFtpDetails, hideFtpDetails(event));
-    items.addInt(Item::SecurityOnRoles, securityOnRoles(event));
-    items.addEndFromScratch();
-    return rows;
+        // The GUID replaces the Halvorn entry in the scratch buffer; a GUID that
+        // cannot be read goes out as an empty text.
+        std::vector<DbRow> guid;
+        std::string error;
+        if (dbQuery(nullptr, "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1 AND oqGUID <> ''", {kLocalHalvorn}, &guid,
+                    &error) == 0 &&
+            !guid.empty()) {
+            std::string text = guid[0][0].asText().substr(0, 1024);
+            items.addText(Item::HalvornGuid, text);
+            items.scratchText(text);
+        } else {
+            event.Debug("lookupHalvorns", "Unable to get GUID for halvorn [%lu].",
+                        static_cast<unsigned long>(kLocalHalvorn));
+            items.addText(Item::HalvornGuid, "");
+        }
+        items.addInt(Item::HideFtpDetails, hideFtpDetails(event));
+        items.addInt(Item::SecurityOnRoles, securityOnRoles(event));
+        items.addEndFromScratch();
+        return rows;
+    });
 }
 
-long EvAppMgr::lookupHalvornProperties(MessageInfo*, unsigned long) {
-    LegacyItems(*this).addInt(Item::ActivityFlags, static_cast<uint32_t>(getHalvornActivityItem()));
-    return 0;
+long EvAppMgr::lookupHalvornProperties(MessageInfo* info, unsigned long) {
+    return runLegacyLookup(*this, kLookupHalvornProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        call.items().addInt(Item::ActivityFlags, static_cast<uint32_t>(getHalvornActivityItem()));
+        return 0;
+    });
 }
 
 void EvAppMgr::addSnmpSupportItem() {
@@ -165,5 +169,6 @@ void EvAppMgr::addSnmpSupportItem() {
                        "SNMP Support Level");
         level = 0;
     }
-    LegacyItems(*this).addInt(Item::SnmpSupportLevel, static_cast<uint32_t>(level));
+    if (LegacyCall* call = LegacyCall::innermost())
+        call->items().addInt(Item::SnmpSupportLevel, static_cast<uint32_t>(level));
 }

@@ -63,118 +63,126 @@ uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
     return error ? 0 : static_cast<uint32_t>(std::strtol(value.c_str(), nullptr, 10));
 }
 
+constexpr LegacyLookup<> kLookupInstances{"lookupInstances", 1009, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", 1010, LegacySession::Checked};
+
 }  // namespace
 
 long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                unsigned long, unsigned long first, unsigned long second) {
-    EvEvent event;
-    if (!browserSessionOpen(info, "lookupInstances")) return 0;
-    std::list<unsigned long> ids;
-    std::list<std::string> names;
-    if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
-        event.Error("lookupInstances", "Error [%ld]", static_cast<long>(rc));
-        return 0;
-    }
-    Filter filter(info, first, second);
-    LegacyItems items(*this);
-    long count = 0;
-    // One instance entry; the pseudo instance passes no filter.
-    auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
-        Instance instance(id);
-        const bool hidden =
-            readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
-        unsigned long long bits = 0;
-        if (filtered) {
-            if (hidden) return;
-            if (filter.hasOperation() ? !filter.rightsAllow({halvorn, client, type, id}, bits)
-                                      : filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                                            return v.canSeeInstance(user, client, type, id);
-                                        }))
-                return;
+    return runLegacyLookup(*this, kLookupInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        std::list<unsigned long> ids;
+        std::list<std::string> names;
+        if (int rc = ClientApplicationList::getInstanceList(client, type, ids, names, nullptr, 1)) {
+            event.Error("lookupInstances", "Error [%ld]", static_cast<long>(rc));
+            return 0;
         }
-        if (!hidden) {
-            items.addRecord(Item::InstanceEntry, static_cast<uint32_t>(id), name);
-            if (filtered && filter.hasOperation()) items.addCapability(bits);
-            const bool deleted =
-                readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
-            items.addInt(Item::EntityState, deleted ? 1 : 0);
-            if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
-        }
-        items.addEnd(static_cast<uint32_t>(id));
-    };
+        Filter filter(info, first, second);
+        LegacyItems& items = call.items();
+        long count = 0;
+        // One instance entry; the pseudo instance passes no filter.
+        auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
+            Instance instance(id);
+            const bool hidden =
+                readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
+            unsigned long long bits = 0;
+            if (filtered) {
+                if (hidden) return;
+                if (filter.hasOperation() ? !filter.rightsAllow({halvorn, client, type, id}, bits)
+                                          : filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                                                return v.canSeeInstance(user, client, type, id);
+                                            }))
+                    return;
+            }
+            if (!hidden) {
+                items.addRecord(Item::InstanceEntry, static_cast<uint32_t>(id), name);
+                if (filtered && filter.hasOperation()) items.addCapability(bits);
+                const bool deleted =
+                    readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
+                items.addInt(Item::EntityState, deleted ? 1 : 0);
+                if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
+            }
+            items.addEnd(static_cast<uint32_t>(id));
+        };
 
-    auto name = names.begin();
-    for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
-        ++count;
-        sendInstance(*id, *name, true);
-    }
-    if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
-        count = 1;
-        sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
-    }
-    return count;
+        auto name = names.begin();
+        for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
+            ++count;
+            sendInstance(*id, *name, true);
+        }
+        if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
+            count = 1;
+            sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
+        }
+        return count;
+    });
 }
 
 long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
                                 unsigned long instance, unsigned long first, unsigned long second) {
-    EvEvent event;
-    if (!browserSessionOpen(info, "lookupBackupSets")) return 0;
-    std::list<unsigned long> ids, statusFlags;
-    std::list<std::string> names;
-    if (int rc = ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {
-        event.Error("lookupBackupSets", "Error [%ld]", static_cast<long>(rc));
-        return 0;
-    }
-    unsigned long instanceType = 101;
-    if (type == AppType::VirtualServer) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
-
-    Filter filter(info, first, second);
-    LegacyItems items(*this);
-    long count = 0;
-    auto name = names.begin();
-    for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
-        ++count;
-        const unsigned long id = *it;
-        BackupSet set(id);
-        const bool hidden = readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
-        if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402)) {
-            unsigned long release = 0;
-            KZClient(client).getReleaseId(release);
-            if (release <= 15) continue;
+    return runLegacyLookup(*this, kLookupBackupSets, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        EvEvent& event = call.event();
+        std::list<unsigned long> ids, statusFlags;
+        std::list<std::string> names;
+        if (int rc =
+                ClientApplicationList::getBackupSetList(ids, names, statusFlags, client, type, instance, nullptr, 1)) {
+            event.Error("lookupBackupSets", "Error [%ld]", static_cast<long>(rc));
+            return 0;
         }
-        unsigned long long bits = 0;
-        if (filter.hasOperation()) {
-            if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
-            if (first == 2 && type == AppType::RecoveryDirector) continue;
-            if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
-        } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                       return v.canSeeBackupSet(user, client, type, instance, id);
-                   })) {
-            continue;
-        }
+        unsigned long instanceType = 101;
+        if (type == AppType::VirtualServer) InstanceTypeVirtualServer(instance).getInstanceType(instanceType);
 
-        items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), *name);
-        if (hidden) {
-            items.addInt(Item::HiddenBackupSet, 1);
+        Filter filter(info, first, second);
+        LegacyItems& items = call.items();
+        long count = 0;
+        auto name = names.begin();
+        for (auto it = ids.begin(); it != ids.end() && name != names.end(); ++it, ++name) {
+            ++count;
+            const unsigned long id = *it;
+            BackupSet set(id);
+            const bool hidden =
+                readFlag("lookupBackupSets", "isHidden", [&](bool& flag) { return set.isHidden(flag); });
+            if (type == AppType::VirtualServer && (instanceType == 401 || instanceType == 402)) {
+                unsigned long release = 0;
+                KZClient(client).getReleaseId(release);
+                if (release <= 15) continue;
+            }
+            unsigned long long bits = 0;
+            if (filter.hasOperation()) {
+                if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
+                if (first == 2 && type == AppType::RecoveryDirector) continue;
+                if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
+            } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
+                           return v.canSeeBackupSet(user, client, type, instance, id);
+                       })) {
+                continue;
+            }
+
+            items.addRecord(Item::BackupSetEntry, static_cast<uint32_t>(id), *name);
+            if (hidden) {
+                items.addInt(Item::HiddenBackupSet, 1);
+                items.addEnd(static_cast<uint32_t>(id));
+                continue;
+            }
+            if (filter.hasOperation()) items.addCapability(bits);
+            items.addInt(Item::HiddenBackupSet, 0);
+            if (type == AppType::PostgreSql) {
+                PostgreSQLBackupSet postgres(id);
+                const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet",
+                                                [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
+                if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
+                items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
+            }
+            items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
+            const bool deleted =
+                readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
+            const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet",
+                                            [&](bool& flag) { return set.isDefaultBackupSet(flag); });
+            items.addInt(Item::EntityState, deleted ? 1 : 0);
+            items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
             items.addEnd(static_cast<uint32_t>(id));
-            continue;
         }
-        if (filter.hasOperation()) items.addCapability(bits);
-        items.addInt(Item::HiddenBackupSet, 0);
-        if (type == AppType::PostgreSql) {
-            PostgreSQLBackupSet postgres(id);
-            const bool defaultFs = readFlag("lookupBackupSets", "isDefaultFSBackupSet",
-                                            [&](bool& flag) { return postgres.isDefaultFSBackupSet(flag); });
-            if (defaultFs) items.addInt(Item::DefaultFsBackupSet, 1);
-            items.addInt(Item::DbAutoDiscovery, dbAutoDiscovery(postgres));
-        }
-        items.addInt(Item::BackupSetFlags, backupSetFlags(id, type));
-        const bool deleted = readFlag("lookupBackupSets", "isDeleted", [&](bool& flag) { return set.isDeleted(flag); });
-        const bool isDefault = readFlag("lookupBackupSets", "isDefaultBackupSet",
-                                        [&](bool& flag) { return set.isDefaultBackupSet(flag); });
-        items.addInt(Item::EntityState, deleted ? 1 : 0);
-        items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
-        items.addEnd(static_cast<uint32_t>(id));
-    }
-    return count;
+        return count;
+    });
 }

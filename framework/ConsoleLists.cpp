@@ -31,14 +31,7 @@ constexpr unsigned long kRequestNotDecoded = 0x23000452;
 // The console list requests: no transaction, no rights check, code 1 with a
 // localized text on failure.
 constexpr XmlFrame consoleList(const char* tag, const char* encodeFailureLine) {
-    return {tag,
-            {},
-            genericResponse<KZGui::GenericResp>,
-            XmlFailureStyle::ConsoleText,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            encodeFailureLine};
+    return {tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeFailureLine};
 }
 constexpr XmlFrame kSpareGroupList =
     consoleList("onMsgGetSpareGroupList", "ErrorCode [%d] return from EVGui::GetSpareGroupListResp::serialize.");

@@ -1,36 +1,55 @@
-#include "framework/GenericResponse.h"
-
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 
 #include <algorithm>
 #include <cstdint>
 
-void setGenericResponse(FkMessageBase& response, long code, const std::string* text) {
-    response.setint64(KZGui::GenericRespFields::errorCode, static_cast<int32_t>(code));
-    if (text) response.setstring(KZGui::GenericRespFields::errorMessage, *text);
+namespace {
+
+// The text with every carriage return and line feed turned into a blank.
+std::string oneLine(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+// The one builder of the generic answer of returnGenericResp.
+void writeGenericResponse(const char* tag, std::string& out, long code, const std::string& text) {
+    if (!text.empty()) {
+        if (code != 0)
+            EvDebug::Error(tag, "%s", text.c_str());
+        else
+            EvDebug::Debug(tag, "%s", text.c_str());
+    }
+    KZGui::GenericResp response;
+    const std::string answered = code != 0 ? oneLine(text) : std::string();
+    setGenericResponse(response, code, &answered);
+    response.serializeUTF8(out, false);
+}
+
+}  // namespace
+
+void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    writeGenericResponse(frame.tag, xml, failure.code, failure.text);
+}
+
+void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    EvDebug::DebugLvl(frame.tag, 1, "Error [%ld] [%s]", failure.code, failure.text.c_str());
+    KZGui::GenericResp response;
+    const std::string text = oneLine(failure.text);
+    setGenericResponse(response, failure.code, &text);
+    response.setint64(KZGui::GenericRespFields::f3_6, static_cast<int32_t>(failure.detailCode));
+    response.setstring(KZGui::GenericRespFields::f4_7, failure.detailText);
+    response.serializeUTF8(xml, false);
 }
 
 long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {
-    KZGui::GenericResp response;
-    const std::string message = text ? text : "";
-    if (!message.empty()) {
-        if (code != 0)
-            EvDebug::Error(tag, "%s", message.c_str());
-        else
-            EvDebug::Debug(tag, "%s", message.c_str());
-    }
-    std::string oneLine;
-    if (code != 0) {
-        oneLine = message;
-        std::replace_if(
-            oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    }
-    setGenericResponse(response, code, &oneLine);
-    response.serializeUTF8(out, false);
+    writeGenericResponse(tag, out, code, text ? text : "");
     return 0;
 }
 

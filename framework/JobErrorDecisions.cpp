@@ -35,29 +35,34 @@ const EntityKind* entityKind(int64_t type) {
     return nullptr;
 }
 
-// The rights check of an entity type; 1 allows.
-int checkRights(EvSecurityCheck& check, int64_t type, unsigned long userId, long localHalvorn, long id) {
+// The rights check of the set request, on the decoded entity: the entity
+// type's check, or the Halvorn's without an entity. An entity type without
+// rules passes here and is answered by the worker.
+bool mayManageEntity(XmlCall& call) {
+    auto& request = call.requestAs<App::SetJobErrorDecision>();
+    EvSecurityCheck& check = call.security;
+    const long localHalvorn = EvAlertEx().getHalvornId();
+    if (!request.isSet(App::SetJobErrorDecisionFields::entity))
+        return check.canManageRarazize(call.userId, localHalvorn) == 1;
+    const auto* entity =
+        request.getObjectAccessor<KzEntities::GenericEntity>(false, App::SetJobErrorDecisionFields::entity);
+    const int64_t type = entity->getint64(EntityFields::entityType);
+    const EntityKind* kind = entityKind(type);
+    if (!kind) return true;
+    const long id = static_cast<long>(entity->getint64(kind->id));
     switch (type) {
-    case 3: return check.canManageClient(userId, localHalvorn, id);
-    case 28: return check.canManageClientGroup(userId, localHalvorn, id);
-    default: return check.canManageRarazize(userId, id);
+    case 3: return check.canManageClient(call.userId, localHalvorn, id) == 1;
+    case 28: return check.canManageClientGroup(call.userId, localHalvorn, id) == 1;
+    default: return check.canManageRarazize(call.userId, id) == 1;
     }
 }
 
-constexpr XmlFrame kGetJobErrorDecision{"EvAppMgr::onMsgGetJobErrorDecision",
-                                        {},
-                                        genericResponse<KZGui::GenericResp>,
-                                        XmlFailureStyle::ConsoleText,
-                                        XmlTransaction::None,
-                                        nullptr,
-                                        XmlLocale::Default};
+constexpr XmlFrame kGetJobErrorDecision{
+    "EvAppMgr::onMsgGetJobErrorDecision", {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Default};
 // The new rules and their audit record are written in the request's
 // transaction: they stand or fall together.
-constexpr XmlFrame kSetJobErrorDecision{"EvAppMgr::onMsgSetJobErrorDecision",
-                                        {},
-                                        genericResponse<KZGui::GenericResp>,
-                                        XmlFailureStyle::ConsoleText,
-                                        XmlTransaction::Owned};
+constexpr XmlFrame kSetJobErrorDecision{
+    "EvAppMgr::onMsgSetJobErrorDecision", {}, consoleFailure, XmlTransaction::Owned, mayManageEntity};
 
 // A response document holding `rules` (nothing when the text is empty).
 std::string rulesDocument(const std::string& rules) {
@@ -98,18 +103,14 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
     const char* tag = kSetJobErrorDecision.tag;
     EvDebug::DebugLvl(tag, 3, "Input XML String is [%s]", xml.c_str());
     App::SetJobErrorDecision request;
-    const unsigned long userId = info->userId;
     // The answer is the generic response in every case.
     runXmlFrame(kSetJobErrorDecision, info, xml, &request, [&](XmlCall& call) {
         EvGuiAudit audit(call.tran);
-        EvSecurityCheck& check = call.security;
-        const long localHalvorn = EvAlertEx().getHalvornId();
         std::string entityXml;
         int auditMessageId = 0;
-        int rights = 0;
-        if (request.isSet(1)) {
+        if (request.isSet(App::SetJobErrorDecisionFields::entity)) {
             auto* entity =
-                request.getObjectAccessor<KzEntities::GenericEntity>(true, App::SetJobErrorDecisionFields::entity);
+                request.getObjectAccessor<KzEntities::GenericEntity>(false, App::SetJobErrorDecisionFields::entity);
             const int64_t type = entity->getint64(EntityFields::entityType);
             const EntityKind* kind = entityKind(type);
             if (!kind) {
@@ -121,48 +122,43 @@ long EvAppMgr::onMsgSetJobErrorDecision(MessageInfo* info, std::string& xml) {
             parameter << entity->getstring(kind->name);
             audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
             auditMessageId = kind->auditMessageId;
-            rights = checkRights(check, type, userId, localHalvorn, static_cast<long>(entity->getint64(kind->id)));
-            if (rights == 1) entity->serialize(entityXml, false);
-        } else {
-            rights = check.canManageRarazize(userId, localHalvorn);
+            entity->serialize(entityXml, false);
         }
-        if (rights != 1) return call.refused();
         App_JobErrorControlManager manager;
         std::string oldRules, newRules;
-        int code = manager.getJobErrorRules(entityXml, oldRules);
-        if (code != 0) {
+        if (int code = manager.getJobErrorRules(entityXml, oldRules)) {
             EvDebug::Error(tag,
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules,Failed to get "
                            "old Job Error rule",
                            code);
-            return call.fail("The job error rules could not be read; nothing was changed.");
+            return call.answerFailure(1, "The job error rules could not be read; nothing was changed.");
         }
         EvDebug::DebugLvl(tag, 3, "Old Job error rules XML [%s]", oldRules.c_str());
         if (request.isSet(App::SetJobErrorDecisionFields::rules))
             request
-                .getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(true, App::SetJobErrorDecisionFields::rules)
+                .getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(false, App::SetJobErrorDecisionFields::rules)
                 ->serialize(newRules, false);
-        long result = call.respondGeneric();
-        code = manager.setJobErrorRules(entityXml, newRules);
-        if (code != 0) {
+        if (int code = manager.setJobErrorRules(entityXml, newRules)) {
             EvDebug::Error(tag, "ErrorCode [%d] returned from App_JobErrorControlManager::setJobErrorRules", code);
-            return call.fail("The job error rules could not be saved.");
+            return call.answerFailure(1, "The job error rules could not be saved.");
         }
-        code = manager.getJobErrorRules(entityXml, newRules);
-        if (code != 0) {
+        EvDebug::DebugLvl(tag, 3, "%s", "Successfully saved Job Error rules");
+        // The rules are saved; a read-back that fails leaves them without an
+        // audit record.
+        if (int code = manager.getJobErrorRules(entityXml, newRules)) {
             EvDebug::Error(tag,
                            "ErrorCode [%d] returned from App_JobErrorControlManager::getJobErrorRules, Failed to get "
                            "new Job Error rules",
                            code);
-            return call.fail("The job error rules could not be saved.");
+            return call.respondGeneric();
         }
         EvDebug::DebugLvl(tag, 3, "New Job error rules XML [%s]", newRules.c_str());
         if (auditMessageId != 0 && oldRules != newRules &&
-            KzXmlDiffManagedAudit(auditMessageId, userId, rulesDocument(oldRules).c_str(),
+            KzXmlDiffManagedAudit(auditMessageId, call.userId, rulesDocument(oldRules).c_str(),
                                   rulesDocument(newRules).c_str(), &audit, 1, 0) != 0)
-            return call.fail("The job error rules were not saved: their audit record could not be written.");
-        EvDebug::DebugLvl(tag, 3, "%s", "Successfully saved Job Error rules");
-        return result;
+            return call.answerFailure(1,
+                                      "The job error rules were not saved: their audit record could not be written.");
+        return call.respondGeneric();
     });
     return 0;
 }

@@ -22,9 +22,30 @@ void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long me
     sendLegacyFailure(info, text);
 }
 
+namespace {
+thread_local LegacyCall* tInnermostCall = nullptr;
+}
+
 LegacyCall::LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info)
-    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply) {
+    : m_reply(reply), m_tag(tag), m_info(info), m_items(reply), m_outer(tInnermostCall) {
     m_event.setLocaleId(requestValue());
+    tInnermostCall = this;
+}
+
+LegacyCall::~LegacyCall() { tInnermostCall = m_outer; }
+
+LegacyCall* LegacyCall::innermost() { return tInnermostCall; }
+
+LegacyCall* LegacyCall::enclosing(const MessageInfo* info) {
+    for (LegacyCall* call = tInnermostCall; call; call = call->m_outer)
+        if (call->m_info == info) return call;
+    return nullptr;
+}
+
+bool LegacyCall::lookupSessionOpen(const char* tag) {
+    if (m_lookupSession == Session::Unchecked)
+        m_lookupSession = browserSessionOpen(m_info, tag) ? Session::Open : Session::Closed;
+    return m_lookupSession == Session::Open;
 }
 
 std::string LegacyCall::userName() const {

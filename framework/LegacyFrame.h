@@ -16,6 +16,21 @@
 // log line); the reply is begun with the descriptor's code, the worker adds
 // its items, and the reply is ended whatever the worker returned, unless the
 // worker failed the request.
+//
+// A lookup appends to the reply its entry began, on the entry's call:
+//
+//   constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", 1012, LegacySession::Checked};
+//   long EvAppMgr::lookupHalvorns(MessageInfo* info) {
+//       return runLegacyLookup(*this, kLookupHalvorns, info, [&](LegacyCall& call, const MsgGetHalvorns& r) {
+//           call.items().addRecord(...);
+//           ...
+//       });
+//   }
+//
+// It gets the entry's event and record, a writer of its own on the entry's
+// reply, and the session check, made once per request. Run alone (from the
+// host), a lookup begins and ends a reply of its own with the descriptor's
+// code.
 
 #include "framework/LegacyItems.h"
 #include "framework/MessageWalker.h"
@@ -61,8 +76,10 @@ void writeRecord(MessageInfo* info, const Record& record) {
 struct NoRecord {};
 
 enum class LegacySession {
-    Checked,     // the frame checks it, except for requests of message type 16
-    NotChecked,  // the worker's lookups check it themselves, or the caller has no browser session
+    // A frame checks it before the reply, except for requests of message type
+    // 16; a lookup checks it once per request and adds nothing when closed.
+    Checked,
+    NotChecked,  // no check at all
 };
 
 template <class Record>
@@ -74,6 +91,16 @@ struct LegacyFrame {
     void (*defaults)(Record&) = nullptr;
 };
 
+template <class Record = NoRecord>
+struct LegacyLookup {
+    const char* tag;
+    // The reply of the lookup run alone.
+    unsigned long replyCode;
+    LegacySession session;
+    // The scratch buffer of the lookup's records.
+    size_t scratchSize = LegacyItems::kScratchSize;
+};
+
 // What a worker gets: the request, its caller, the item writer of the reply
 // and the walker over the request's own tagged items.
 class LegacyCall {
@@ -81,6 +108,14 @@ public:
     static constexpr unsigned long kCopyBufferSize = 4104;
 
     LegacyCall(EvReturnData& reply, const char* tag, MessageInfo* info);
+    ~LegacyCall();
+    LegacyCall(const LegacyCall&) = delete;
+    LegacyCall& operator=(const LegacyCall&) = delete;
+
+    // The innermost call of this thread on `info`, or null.
+    static LegacyCall* enclosing(const MessageInfo* info);
+    // The innermost call of this thread, or null.
+    static LegacyCall* innermost();
 
     EvEvent& event() { return m_event; }
     const char* tag() const { return m_tag; }
@@ -88,7 +123,8 @@ public:
     long long requestValue() const { return static_cast<long long>(m_info->requestValue()); }
     unsigned long userId() const { return m_info->userId; }
     std::string userName() const;
-    LegacyItems& items() { return m_items; }
+    // The writer of the running lookup, else the call's own.
+    LegacyItems& items() { return *m_writer; }
 
     // The request's tagged items, copied into a buffer of `copyBufferSize` bytes.
     char* firstItem(unsigned int* id, unsigned int* length, unsigned long copyBufferSize = kCopyBufferSize);
@@ -97,13 +133,52 @@ public:
     // Ends the request with a failure status instead of the reply.
     void fail(unsigned long messageId);
 
+    // The browser session checked anew, for a lookup's later steps: false,
+    // after the line under `tag`, when it has been closed since.
+    bool sessionStillOpen(const char* tag) { return browserSessionOpen(m_info, tag); }
+
+    // The request record of the frame's type, else `Record` read from the body.
+    template <class Record>
+    Record record() const {
+        if constexpr (std::is_empty_v<Record>) {
+            return Record{};
+        } else {
+            if (m_recordType == recordType<Record>()) return *static_cast<const Record*>(m_record);
+            return readRecord<Record>(m_info);
+        }
+    }
+
+    // The lookup's road on this call: the session check, made once per
+    // request, and a writer of its own on the reply.
+    template <class Record, class Worker>
+    long runLookup(const LegacyLookup<Record>& lookup, Worker&& worker) {
+        if (lookup.session == LegacySession::Checked && !lookupSessionOpen(lookup.tag)) return 0;
+        LegacyItems writer(m_reply, lookup.scratchSize);
+        LegacyItems* outer = std::exchange(m_writer, &writer);
+        const long result = std::forward<Worker>(worker)(*this, record<Record>());
+        m_writer = outer;
+        return result;
+    }
+
     // The frame's steps.
     bool recordComplete(size_t recordSize);
     bool sessionOpen(LegacySession session);
+    template <class Record>
+    void holdRecord(const Record& record) {
+        m_record = &record;
+        m_recordType = recordType<Record>();
+    }
     void begin(unsigned long replyCode);
     void finish();
 
 private:
+    template <class Record>
+    static const void* recordType() {
+        static const char type = 0;
+        return &type;
+    }
+    bool lookupSessionOpen(const char* tag);
+
     EvReturnData& m_reply;
     EvEvent m_event;
     const char* m_tag;
@@ -111,6 +186,11 @@ private:
     LegacyItems m_items;
     std::vector<char> m_copyBuffer;
     MessageWalker m_walker;
+    LegacyItems* m_writer = &m_items;
+    const void* m_record = nullptr;
+    const void* m_recordType = nullptr;
+    enum class Session { Unchecked, Open, Closed } m_lookupSession = Session::Unchecked;
+    LegacyCall* m_outer;
     bool m_failed = false;
 };
 
@@ -126,10 +206,20 @@ long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, Messa
             frame.defaults(record);
             writeRecord(info, record);
         }
+        call.holdRecord(record);
     }
     if (!call.sessionOpen(frame.session)) return 0;
     call.begin(frame.replyCode);
     const long result = std::forward<Worker>(worker)(call, std::as_const(record));
     call.finish();
     return result;
+}
+
+// Runs a lookup on the call of its entry, or alone in a reply of its own.
+template <class Record, class Worker>
+long runLegacyLookup(EvReturnData& reply, const LegacyLookup<Record>& lookup, MessageInfo* info, Worker&& worker) {
+    if (LegacyCall* caller = LegacyCall::enclosing(info)) return caller->runLookup(lookup, worker);
+    const LegacyFrame<Record> alone{lookup.tag, lookup.replyCode, LegacySession::NotChecked};
+    return runLegacyFrame(reply, alone, info,
+                          [&](LegacyCall& call, const Record&) { return call.runLookup(lookup, worker); });
 }

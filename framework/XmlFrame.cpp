@@ -1,11 +1,12 @@
 #include "framework/XmlFrame.h"
 
-#include "framework/GenericResponse.h"
 #include "framework/XmlErrors.h"
+#include "msg/KZGui.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/net/MessageInfo.h"
@@ -16,24 +17,31 @@ namespace {
 constexpr unsigned long kMessageLayerFailed = 0x23000451;
 constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
-bool consoleStyle(const XmlFrame& frame) { return frame.style == XmlFailureStyle::ConsoleText; }
-
-// ConsoleText: the answer is the encoded message, or empty with the frame's line.
-void encodeConsoleAnswer(const XmlFrame& frame, const FkMessageBase& message, std::string& xml) {
+// The console answer: the encoded message, or empty with the frame's line.
+void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const FkMessageBase& message,
+                         std::string& xml) {
     const int code = message.serialize(xml, false);
     if (code == 0) return;
-    std::string line = frame.encodeFailureLine;
+    std::string line = encodeFailureLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
-    EvDebug::Error(frame.tag, "%s", line.c_str());
+    EvDebug::Error(tag, "%s", line.c_str());
     xml.clear();
 }
 
 }  // namespace
 
+// The answer on success carries no field at all.
+void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    KZGui::GenericResp response;
+    if (failure.code != 0 || !failure.text.empty())
+        setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
+    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
 long XmlCall::respond(const FkMessageBase& response) {
-    if (consoleStyle(frame)) {
-        encodeConsoleAnswer(frame, response, xml);
+    if (frame.console()) {
+        encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
         return 0;
     }
     if (response.serializeUTF8(xml, false) == 0) return 0;
@@ -43,6 +51,19 @@ long XmlCall::respond(const FkMessageBase& response) {
 
 long XmlCall::respondGeneric() {
     genericAnswer = true;
+    return 0;
+}
+
+long XmlCall::answerFailure(long code, const std::string& failureText) {
+    return answerFailure(code, failureText, 0, std::string());
+}
+
+long XmlCall::answerFailure(long code, const std::string& failureText, long detail, const std::string& detailMessage) {
+    failureAnswered = true;
+    failureCode = code;
+    text = failureText;
+    detailCode = detail;
+    detailText = detailMessage;
     return 0;
 }
 
@@ -59,7 +80,7 @@ long XmlCall::fail(const std::string& failureText) {
 
 long XmlCall::refused() {
     text = security.getResponseString();
-    if (consoleStyle(frame)) {
+    if (frame.console()) {
         EvDebug::Error(frame.tag, "%s", text.c_str());
         return 1;
     }
@@ -67,26 +88,20 @@ long XmlCall::refused() {
     return -1;
 }
 
-long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
-                     long (*worker)(void* context, XmlCall& call), void* context) {
-    EvDebugFlushGuard flushLog;
-    const bool console = consoleStyle(frame);
-    EvEvent event;
-    if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));
-    std::string text;
-    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
-    TranWrapper tran(nullptr, frame.tag);
-    if (frame.transaction == XmlTransaction::Owned)
-        if (long opened = tran.ensureTran(&text)) return opened;
-    XmlCall call{frame, event, security, info, info->userId, xml, text, tran};
+namespace {
 
+// The road up to the worker's result: the message layer, the sets, the
+// decode, the rights check and the worker.
+long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
+                   long (*worker)(void* context, XmlCall& call), void* context) {
+    const bool console = frame.console();
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             EvDebug::Error(frame.tag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", code);
             result = call.fail(kMessageLayerFailed);
         } else {
-            text = kInitializeFailedText;
+            call.text = kInitializeFailedText;
             result = kXmlInitializeFailed;
         }
     }
@@ -97,37 +112,63 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     if (request && !(console && result != 0)) {
         XMLDecoder decoder;
         KzXMLContextInfo decodeContext;
-        decodeContext.addParam("MessageInfo", info);
-        if (int code = decoder.unSerialize(*request, xml, &decodeContext)) {
+        decodeContext.addParam("MessageInfo", call.info);
+        if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
                 EvDebug::Error(frame.tag, "ErrorCode [%d] returned from unserialize.", code);
                 result = call.fail(kRequestNotDecoded);
             } else {
-                text = kUnserializeFailedText;
+                call.text = kUnserializeFailedText;
                 result = kXmlUnserializeFailed;
             }
         }
     }
     if (frame.rights && !(console && result != 0) && !frame.rights(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
+    return result;
+}
 
-    if (result != 0) {
-        if (!console) event.DebugLvl(frame.tag, 1, "Error [%ld] [%s]", result, text.c_str());
+// A failure of the database layer (the transaction's start or its commit):
+// the console road logs the text, the writers of the other roads log it.
+long databaseFailure(const XmlFrame& frame, long code, const std::string& text) {
+    if (!frame.console()) return code;
+    EvDebug::Error(frame.tag, "%s", text.c_str());
+    return 1;
+}
+
+}  // namespace
+
+long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
+                     long (*worker)(void* context, XmlCall& call), void* context) {
+    EvDebugFlushGuard flushLog;
+    EvEvent event;
+    if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));
+    std::string text;
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    TranWrapper tran(nullptr, frame.tag);
+    long result = 0;
+    if (frame.transaction == XmlTransaction::Owned)
+        if (long opened = tran.ensureTran(&text)) result = databaseFailure(frame, opened, text);
+    XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};
+    if (result == 0) result = decodeAndWork(frame, call, request, worker, context);
+
+    if (result != 0 || call.failureAnswered) {
         std::string rollbackText;
         tran.rollbackIfOwnTran(&rollbackText);
-    } else {
-        result = tran.commitIfOwnTran(&text);
+    } else if (long committed = tran.commitIfOwnTran(&text)) {
+        result = databaseFailure(frame, committed, text);
     }
 
-    if (result == 0 && !call.genericAnswer) return 0;
-    FkMessageBase failure = frame.failure();
-    if (console) {
-        if (result != 0) setGenericResponse(failure, 1, text.empty() ? nullptr : &text);
-        encodeConsoleAnswer(frame, failure, xml);
-        return result != 0 ? 1 : 0;
+    static const std::string kNoText;
+    if (call.failureAnswered) {
+        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText}, xml);
+        return 0;
     }
-    event.DebugLvl(frame.tag, 7, "%s", text.c_str());
-    setGenericResponse(failure, result, &text);
-    failure.serializeUTF8(xml, false);
+    if (result != 0) {
+        if (frame.console()) result = 1;
+        frame.failure(frame, {result, text, 0, kNoText}, xml);
+    } else if (call.genericAnswer) {
+        frame.failure(frame, {0, text, 0, kNoText}, xml);
+    }
     return result;
 }

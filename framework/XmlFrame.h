@@ -2,14 +2,13 @@
 // The frame of every XML handler. A handler is a constant descriptor and a
 // worker:
 //
-//   constexpr XmlFrame kGetArray{"onMsgGetArray", {EVGui::RegisterSubsystem}, genericResponse<EVGui::GenericResp>,
-//                                XmlFailureStyle::CodeAndText, XmlTransaction::Owned, mayViewArrays};
-//   long EvAppMgr::onMsgGetArray(MessageInfo* info, std::string& xml) {
-//       EVGui::GetArrayReq request;
-//       return runXmlFrame(kGetArray, info, xml, &request, [&](XmlCall& call) {
-//           EVGui::GetArrayResp response;
-//           ...                                   // a failure: call.text = ...; return code;
-//           return call.respond(response);
+//   constexpr XmlFrame kSetArray{"onMsgSetArray", {EVGui::RegisterSubsystem}, genericFailure,
+//                                XmlTransaction::Owned, mayManageArrays};
+//   long EvAppMgr::onMsgSetArray(MessageInfo* info, std::string& xml) {
+//       EVGui::SetArrayReq request;
+//       return runXmlFrame(kSetArray, info, xml, &request, [&](XmlCall& call) {
+//           if (...) return call.answerFailure(code, text);   // rolls back, answers, returns 0
+//           return call.respondGeneric();
 //       });
 //   }
 //
@@ -18,10 +17,11 @@
 // message layer (0xB0001) and the sets; the decode (0xB0002); the rights
 // check of the descriptor, which runs whatever the decode did (-1 with the
 // security manager's text); the worker; commit, or roll back on failure, a
-// failed commit being the handler's error; on failure the log lines and the
-// generic response of the descriptor's set and style. The worker answers with
-// respond(response) (0xB0008 when it cannot be encoded), or leaves `xml` as
-// it wrote it.
+// failed commit being the handler's error. Every failure, a transaction that
+// cannot be opened included, is answered once by the descriptor's failure
+// writer. The worker answers with respond(response) (0xB0008 when it cannot
+// be encoded), respondGeneric(), answerFailure(...), or leaves `xml` as it
+// wrote it.
 
 #include "platform/msg/FkMessageBase.h"
 
@@ -35,16 +35,33 @@ class EvEvent;
 class EvSecurityCheck;
 struct MessageInfo;
 
-enum class XmlFailureStyle {
-    // The common road: the failure carries the result and its text, and the
-    // handler returns the result.
-    CodeAndText,
-    // The console requests: the failure carries code 1 and a localized text
-    // (or none); the message layer and the decode fail with the texts of
-    // 0x23000451 and 0x23000452, a response that cannot be encoded leaves `xml`
-    // empty, and the answer on success is logged at level 7.
-    ConsoleText,
+// A failure as the frame hands it to the descriptor's writer.
+struct XmlFailure {
+    long code;
+    const std::string& text;
+    long detailCode;
+    const std::string& detailText;
 };
+
+struct XmlFrame;
+
+// Writes the answer of a failure (or of a generic answer on success, code 0)
+// into `xml`, replacing what was there.
+using XmlFailureWriter = void (*)(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
+// The answer of EvAppMgr::returnGenericResp: a KZGui::GenericResp with the code and the
+// text on one line (no text with code 0); the text is logged under the tag,
+// as an error when the code is not 0. The handler returns the result.
+void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The directory requests' generic response: the code and the text on one
+// line, the detail code (3#6) and the detail text (4#7). The builder logs
+// nothing; the frame's writer logs "Error [code] [text]" at level 1.
+void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The console requests: the frame's own failures answer code 1 and a
+// localized text (or none); the message layer and the decode fail with the
+// texts of 0x23000451 and 0x23000452, an answer that cannot be encoded
+// leaves `xml` empty, and the frame returns 1 on failure, else 0.
+void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 enum class XmlTransaction { Owned, None };
 
@@ -52,25 +69,19 @@ enum class XmlLocale { Request, Default };
 
 struct XmlCall;
 
-// The generic response of a set (field 1 the code, field 2 the text).
-using XmlGenericResponse = FkMessageBase (*)();
-template <class Response>
-FkMessageBase genericResponse() {
-    return Response();
-}
-
 struct XmlFrame {
     const char* tag;
     void (*registerSets[4])();
-    XmlGenericResponse failure;
-    XmlFailureStyle style;
+    XmlFailureWriter failure;
     XmlTransaction transaction;
     // True when the caller may make the request; null for requests without one.
     bool (*rights)(XmlCall& call) = nullptr;
     XmlLocale locale = XmlLocale::Request;
-    // ConsoleText: the error line of an answer that cannot be encoded, with
-    // one %d for the encoder's code.
+    // consoleFailure: the error line of an answer that cannot be encoded,
+    // with one %d for the encoder's code.
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
+
+    bool console() const { return failure == consoleFailure; }
 };
 
 // What a worker gets: the envelope, the caller, the request text (which the
@@ -85,29 +96,46 @@ struct XmlCall {
     std::string& xml;
     std::string& text;
     DBtran* tran;
+    // The request as decoded (null for a request without one); a rights
+    // check of the descriptor may read it.
+    FkMessageBase* request;
+
+    template <class Request>
+    Request& requestAs() const {
+        return static_cast<Request&>(*request);
+    }
 
     // The response, encoded into `xml`; 0, or 0xB0008 when it cannot be
-    // encoded (ConsoleText: 0 with `xml` empty).
+    // encoded (consoleFailure: 0 with `xml` empty).
     long respond(const FkMessageBase& response);
     // The generic response as the answer even on success: code 0 and no text.
     long respondGeneric();
+    // The failure {code, text} answered by the descriptor's writer: the
+    // transaction rolls back, the answer is written once and the frame
+    // returns 0. Returns 0, for `return call.answerFailure(...);`.
+    long answerFailure(long code, const std::string& failureText);
+    // The same with the directory requests' detail code and text.
+    long answerFailure(long code, const std::string& failureText, long detailCode, const std::string& detailText);
     // A failure with the text of `messageId` in the event's locale; answers
-    // the style's failure code.
+    // the style's failure code (consoleFailure: 1).
     long fail(unsigned long messageId);
-    long fail(const std::string& text);
+    long fail(const std::string& failureText);
     // A refused rights check: the security manager's text, logged.
     long refused();
 
     bool genericAnswer = false;
+    bool failureAnswered = false;
+    long failureCode = 0;
+    long detailCode = 0;
+    std::string detailText{};
 };
 
 // Non-template core of runXmlFrame.
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context);
 
-// Returns 0 or the failure's code (CodeAndText: the result; ConsoleText: 1).
-// A request of null is not decoded. A transaction that cannot be opened
-// returns its code and leaves `xml` as it was.
+// Returns 0 after an answer, also one of answerFailure; else the failure's
+// code (consoleFailure: 1). A request of null is not decoded.
 template <class Worker>
 long runXmlFrame(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request, Worker&& worker) {
     using W = std::remove_reference_t<Worker>;

@@ -3,6 +3,7 @@
 #include "msg/App.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/msg/BinaryBuffer.h"
+#include "platform/msg/GenericResponse.h"
 
 namespace {
 const char* const kTranTag = "LibConfigApp";
@@ -26,8 +27,7 @@ EntityProperties::~EntityProperties() = default;
 int EntityProperties::dumpResponse(std::string& response, FkMessageBase* message, bool binary, BinaryBuffer* buffer) {
     App::GenericResp generic;
     if (!message) {
-        generic.setint64(App::GenericRespFields::errorCode, m_errorCode);
-        generic.setstring(App::GenericRespFields::errorMessage, m_errorMessage);
+        setGenericResponse(generic, m_errorCode, &m_errorMessage);
         message = &generic;
     }
     if (binary && buffer) return message->SerializeBinary(*buffer);

@@ -5,7 +5,9 @@
 // entity and the options in the same fields) once the user's right to manage
 // the entity is checked.
 
+#include "msg/KZGui.h"
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -17,7 +19,6 @@ namespace {
 constexpr int kEntitySet = 18, kGenericEntity = 46;
 constexpr int kAppSet = 30, kEntityActivityControl = 294, kActivityControlOptions = 295,
               kActivityControlAdvancedReq = 704;
-constexpr int kGuiSet = 1, kGenericResp = 0;
 
 // Where an entity sits in the tree, as the GenericEntity fields (position, number) give it.
 struct EntityPlace {
@@ -42,12 +43,7 @@ constexpr char kEntityWhere[] =
     "subClientId = ?6";
 
 std::string genericResponse(long long code, const std::string& text) {
-    FkMessageBase response(kGuiSet, kGenericResp);
-    response.setint64(code, 1, 1);
-    response.setstring(text, 2, 2);
-    std::string xml;
-    response.serialize(xml, true);
-    return xml;
+    return encodeGenericResponse(KZGui::GenericResp(), static_cast<long>(code), text);
 }
 
 // The entity's document: the entity itself and one option per stored activity type.

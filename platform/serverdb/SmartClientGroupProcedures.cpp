@@ -1,7 +1,8 @@
 // Native body of the smart-group dependency update: which client groups the
 // rules of a smart client group name, answered as an App_GenericResp.
 
-#include "platform/msg/FkMessageBase.h"
+#include "msg/App.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -9,15 +10,8 @@
 
 namespace {
 
-constexpr int kAppSet = 30, kGenericResp = 1595;
-
 std::string genericResponse(long long code, const std::string& text) {
-    FkMessageBase response(kAppSet, kGenericResp);
-    response.setint64(code, 1, 1);
-    response.setstring(text, 2, 2);
-    std::string xml;
-    response.serialize(xml, true);
-    return xml;
+    return encodeGenericResponse(App::GenericResp(), static_cast<long>(code), text);
 }
 
 // ?1 the group the rules name, or 0 to clear; ?2 the owner smart group.

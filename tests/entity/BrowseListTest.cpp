@@ -14,16 +14,10 @@ using Ids = std::vector<uint32_t>;
 
 class BrowseList : public BrowseFixture {
 protected:
-    // The full client list of Halvorn 2 inside a reply of its own.
+    // The full client list of Halvorn 2, run alone in a reply of its own.
     Reply fullClientList(unsigned long operation) {
-        Envelope env;
-        env->browserSessionId = kOpenSession;
-        return env.run([&](MessageInfo* info) {
-            EvAppMgr list;
-            list.begin(1007, 0, &info->socket, true);
-            lastResult = list.lookupClientsBySP(info, 2, operation, 0);
-            list.end(0);
-        });
+        return request("lookupClientsBySP", {0, 0, 0, 0, 0, 0, 0, 0}, kAdmin, kOpenSession, false, false, {},
+                       {2, operation, 0});
     }
 };
 
@@ -382,16 +376,7 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
     clientProperty(5, "DAG Client", "1");
     clientProperty(5, "Dummy Client For Firewall Set", "1");
     clientProperty(6, "Deleted", "1");
-    Envelope env;
-    env->browserSessionId = kOpenSession;
-    env->lookupOptions[0] = 1;
-    env->lookupOptions[1] = 1;
-    Reply reply = env.run([&](MessageInfo* info) {
-        EvAppMgr walker;
-        walker.begin(1007, 0, &info->socket, true);
-        lastResult = walker.lookupClients(info, 2);
-        walker.end(0);
-    });
+    Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, true, true, {}, {2});
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(entryNames(reply, 2009), (std::vector<std::string>{"alpha", "beta"}));
     EXPECT_TRUE(EvAppMgr().isRarazizer(2, 9));

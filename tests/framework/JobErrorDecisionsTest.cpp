@@ -1,6 +1,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
@@ -159,6 +160,34 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     ASSERT_NE(get(target), nullptr);
     EXPECT_EQ(get(target)->getint64(1, 1), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+}
+
+// The save is logged as it succeeds, before the rules are read back.
+TEST_F(JobErrorDecisions, TheSaveIsLoggedBeforeTheReadBack) {
+    const KzEntities::GenericEntity target = entity(3, 5);
+    const auto newRules = rules(6);
+    EvLogCapture capture;
+    ASSERT_EQ(set(&target, &newRules).first, 0);
+    std::vector<std::string> steps;
+    for (const EvLogLine& line : capture.lines())
+        for (const char* step : {"Old Job error rules", "Successfully saved", "New Job error rules"})
+            if (line.text.rfind(step, 0) == 0) steps.push_back(step);
+    EXPECT_EQ(steps, (std::vector<std::string>{"Old Job error rules", "Successfully saved", "New Job error rules"}));
+}
+
+// Another process holds the database past the wait: the request answers a
+// failure with the database's text, and nothing is stored.
+TEST_F(JobErrorDecisions, ALockedDatabaseAnswersAFailure) {
+    const KzEntities::GenericEntity target = entity(3, 5);
+    const auto newRules = rules(4);
+    std::pair<int64_t, std::string> answer;
+    {
+        HeldDatabaseLock lock(dbPath());
+        answer = set(&target, &newRules);
+    }
+    EXPECT_EQ(answer.first, 1);
+    EXPECT_NE(answer.second.find("locked"), std::string::npos) << answer.second;
+    EXPECT_EQ(get(target), nullptr);
 }
 
 }  // namespace job_error_decisions_test

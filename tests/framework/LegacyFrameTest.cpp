@@ -123,4 +123,75 @@ TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
     });
 }
 
+constexpr LegacyLookup<TestRecord> kRecordLookup{"lookupRecord", 1012, LegacySession::Checked};
+constexpr LegacyLookup<> kPageLookup{"lookupPage", 1012, LegacySession::Checked, 8};
+constexpr LegacyFrame<TestRecord> kEntry{"onMsgEntry", 1007, LegacySession::NotChecked};
+
+// A lookup that sends its record's Halvorn and one record item of its own
+// scratch size.
+long recordLookup(EvReturnData& reply, MessageInfo* info) {
+    return runLegacyLookup(reply, kRecordLookup, info, [](LegacyCall& call, const TestRecord& record) {
+        call.items().addInt(Item::HalvornEntry, record.halvornId);
+        return 1L;
+    });
+}
+long pageLookup(EvReturnData& reply, MessageInfo* info) {
+    return runLegacyLookup(reply, kPageLookup, info, [](LegacyCall& call, const NoRecord&) {
+        call.items().addRecord(Item::ClientEntry, 3, "a name longer than the scratch");
+        return 2L;
+    });
+}
+
+// Lookups inside an entry share its call: one reply, one session check,
+// the record with the entry's defaults; alone, a lookup answers in a reply
+// of its own.
+TEST_F(LegacyFrameTest, LookupsRunOnTheirEntrysCallOrAlone) {
+    struct Case {
+        const char* what;
+        uint32_t session;
+        bool alone;
+        std::vector<uint32_t> replyCodes;
+        size_t items;
+        size_t sessionLines;
+    } cases[] = {
+        {"inside the entry", 4, false, {1007}, 3, 0},
+        {"inside the entry, session closed", 5, false, {1007}, 1, 1},
+        {"alone", 4, true, {1012}, 1, 0},
+        {"alone, session closed", 5, true, {1012}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Envelope env;
+        env->browserSessionId = c.session;
+        env.record(TestRecord{{}, 0, 9});
+        EvLogCapture capture;
+        long results = 0;
+        Reply reply = env.run([&](MessageInfo* info) {
+            EvReturnData data;
+            if (c.alone) {
+                results = recordLookup(data, info);
+                return;
+            }
+            runLegacyFrame(data, kEntry, info, [&](LegacyCall& call, const TestRecord&) {
+                results = recordLookup(data, info) + pageLookup(data, info);
+                call.items().addEnd(0);
+                return results;
+            });
+        });
+        std::vector<uint32_t> codes;
+        for (const auto& frame : reply.frames)
+            if (codes.empty() || codes.back() != frame.messageType) codes.push_back(frame.messageType);
+        EXPECT_EQ(codes, c.replyCodes) << c.what;
+        EXPECT_TRUE(reply.ended()) << c.what;
+        EXPECT_EQ(reply.items().size(), c.items) << c.what;
+        size_t sessionLines = 0;
+        for (const auto& line : capture.lines()) sessionLines += line.text.find("has been closed") != std::string::npos;
+        EXPECT_EQ(sessionLines, c.sessionLines) << c.what;
+        if (c.sessionLines != 0) continue;
+        EXPECT_EQ(reply.item(itemId(Item::HalvornEntry)).u32(), 0u) << c.what;
+        if (c.alone) continue;
+        EXPECT_EQ(reply.item(itemId(Item::ClientEntry)).data.size(), 7u) << "cut to the lookup's own scratch";
+        EXPECT_EQ(results, 3);
+    }
+}
+
 }  // namespace legacy_frame_test

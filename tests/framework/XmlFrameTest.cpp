@@ -7,6 +7,7 @@
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/RightsFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,12 @@ protected:
     }
 
     long run(std::string& xml, const std::function<long(XmlCall&)>& worker, bool (*rights)(XmlCall&) = nullptr,
-             XmlFailureStyle style = XmlFailureStyle::CodeAndText) {
+             XmlFailureWriter failure = genericFailure) {
         EVGui::GetWebServerListReq request;
         workerRan = false;
         const XmlFrame frame{"XmlFrameTest",
                              {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                             ::genericResponse<KZGui::GenericResp>,
-                             style,
+                             failure,
                              XmlTransaction::Owned,
                              rights};
         return runXmlFrame(frame, &info, xml, &request, [&](XmlCall& call) {
@@ -208,10 +208,99 @@ TEST_F(XmlFrameTest, ConsoleStyleAnswersCodeOneWithALocalizedText) {
     for (const Case& c : cases) {
         std::string xml = c.request;
         FkMessageTestHooks::failInitialize(c.failInitialize);
-        long result = run(xml, c.worker, nullptr, XmlFailureStyle::ConsoleText);
+        long result = run(xml, c.worker, nullptr, consoleFailure);
         FkMessageTestHooks::failInitialize(false);
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(genericResponse(xml), c.answer) << c.what;
+    }
+}
+
+struct Answered {
+    int64_t code;
+    std::string text;
+    int64_t detailCode;
+    std::string detailText;
+    bool operator==(const Answered& o) const {
+        return code == o.code && text == o.text && detailCode == o.detailCode && detailText == o.detailText;
+    }
+};
+
+Answered answered(const std::string& xml) {
+    KZGui::GenericResp response;
+    EXPECT_EQ(response.unserialize(xml), 0) << xml;
+    namespace F = KZGui::GenericRespFields;
+    return {response.getint64(F::errorCode), response.getstring(F::errorMessage), response.getint64(F::f3_6),
+            response.getstring(F::f4_7)};
+}
+
+TEST_F(XmlFrameTest, EveryFailureRoadRollsBackAndAnswersOnce) {
+    struct Case {
+        const char* what;
+        XmlFailureWriter writer;
+        std::function<long(XmlCall&)> answer;
+        long result;
+        Answered expected;
+    } cases[] = {
+        {"worker returns its code",
+         genericFailure,
+         [](XmlCall& call) {
+             call.text = "two\r\nlines";
+             return 7L;
+         },
+         7,
+         {7, "two  lines", 0, ""}},
+        {"answerFailure",
+         genericFailure,
+         [](XmlCall& call) { return call.answerFailure(0xB0005, "not\nallowed"); },
+         0,
+         {0xB0005, "not allowed", 0, ""}},
+        {"answerFailure with a detail",
+         directoryFailure,
+         [](XmlCall& call) { return call.answerFailure(0xB0006, "refused", 3, "the provider is gone"); },
+         0,
+         {0xB0006, "refused", 3, "the provider is gone"}},
+        {"console answerFailure",
+         consoleFailure,
+         [](XmlCall& call) { return call.answerFailure(5, "stopped"); },
+         0,
+         {5, "stopped", 0, ""}},
+        {"console fail",
+         consoleFailure,
+         [](XmlCall& call) { return call.fail(std::string("no way")); },
+         1,
+         {1, "no way", 0, ""}},
+    };
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, "INSERT INTO FrameParent (id) VALUES (3)", {}, &error), 0) << error;
+    for (const Case& c : cases) {
+        std::string xml = request();
+        long result = run(
+            xml,
+            [&](XmlCall& call) {
+                EXPECT_EQ(insertRow(call, 3), 0);
+                return c.answer(call);
+            },
+            nullptr, c.writer);
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(answered(xml), c.expected) << c.what << ": " << xml;
+        EXPECT_EQ(rowCount(), 0) << c.what << ": the rows written before the failure are gone";
+    }
+}
+
+TEST_F(XmlFrameTest, ATransactionThatCannotStartIsAnswered) {
+    for (XmlFailureWriter writer : {genericFailure, consoleFailure}) {
+        std::string xml = request();
+        long result;
+        {
+            HeldDatabaseLock lock(dbPath());
+            result = run(
+                xml, [](XmlCall&) { return 0L; }, nullptr, writer);
+        }
+        EXPECT_FALSE(workerRan);
+        EXPECT_NE(result, 0);
+        const Answered answer = answered(xml);
+        EXPECT_EQ(answer.code, writer == consoleFailure ? 1 : static_cast<int32_t>(result)) << xml;
+        EXPECT_NE(answer.text, "") << "the database's text";
     }
 }
 

@@ -85,6 +85,8 @@ def exit_codes(host, tmp):
         (["legacy", "onMsgGetHalvorns", "--type", "16"], "", 1, "answered a failure status: The request is not complete"),
         (["legacy", "onMsgGetHalvorns", "--session", "2", "--record", "0,0,0"], "", 4, "browser session 2 is closed"),
         (["legacy", "onMsgGetHalvorns", "--session", "9", "--record", "0,0,0"], "", 4, "browser session 9 is closed"),
+        (["legacy", "lookupHalvorns", "--session", "1", "--record", "0,0,0"], "", 0, ""),
+        (["legacy", "lookupHalvorns", "--session", "2", "--record", "0,0,0"], "", 4, "browser session 2 is closed"),
         (["xml", "onMsgNoSuchRequest"], "", 2, "no request handler named"),
         (["frobnicate"], "", 2, "unknown command"),
     ]
@@ -96,6 +98,9 @@ def exit_codes(host, tmp):
         run = host(*args, "--db", db, stdin=stdin)
         check(run.returncode == code and text in run.stderr,
               "%s exits %d (got %d) saying %r: %s" % (args, code, run.returncode, text, run.stderr))
+    alone = host("legacy", "lookupHalvorns", "--session", "1", "--record", "0,0,0", "--db", db).stdout
+    check("reply 1012" in alone and "item 2018 [11] 0200000048616c766f726e" in alone and "end 0" in alone,
+          "a lookup run alone answers its items in a reply of its own: " + alone)
     check(stat.S_IMODE(os.stat(os.path.join(tmp, "log")).st_mode) == 0o600, "the log has mode 0600")
 
 

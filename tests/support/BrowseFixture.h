@@ -72,10 +72,11 @@ protected:
     }
 
     // Runs the handler named `handler` on a request whose record holds
-    // `words` from byte 8 on.
+    // `words` from byte 8 on; a lookup takes `numbers` as its further arguments.
     Reply request(const std::string& handler, std::initializer_list<uint32_t> words, uint32_t user = kAdmin,
                   uint32_t session = kOpenSession, bool children = false, bool properties = false,
-                  const std::function<void(MessageInfo&)>& adjust = {}) {
+                  const std::function<void(MessageInfo&)>& adjust = {},
+                  const std::vector<unsigned long>& numbers = {}) {
         Envelope env;
         env->userId = user;
         env->browserSessionId = session;
@@ -89,7 +90,7 @@ protected:
         env->lookupOptions[0] = children ? 1 : 0;
         env->lookupOptions[1] = properties ? 1 : 0;
         if (adjust) adjust(env.info());
-        LegacyAnswer answer = callLegacy(handler, env);
+        LegacyAnswer answer = callLegacy(handler, env, numbers);
         lastResult = answer.result;
         return answer.reply;
     }

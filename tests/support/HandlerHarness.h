@@ -50,3 +50,18 @@ struct LegacyAnswer {
 // Runs legacy handler `name` on the envelope's record and items; a lookup
 // takes its further arguments from `numbers`.
 LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::vector<unsigned long>& numbers = {});
+
+// While it lives, another connection holds the write lock of the database at
+// `path`, and this thread's connection waits for a lock a few milliseconds
+// only: a transaction started here fails as it would after the full wait.
+class HeldDatabaseLock {
+public:
+    explicit HeldDatabaseLock(const std::string& path);
+    ~HeldDatabaseLock();
+    HeldDatabaseLock(const HeldDatabaseLock&) = delete;
+    HeldDatabaseLock& operator=(const HeldDatabaseLock&) = delete;
+
+private:
+    struct sqlite3* m_holder = nullptr;
+    long long m_wait = 0;
+};
