@@ -61,6 +61,7 @@ int ApplicationTypeWinFSDataMigrator::getEndUserEraseFolderList(std::list<std::s
 int ApplicationTypeReplication::getAppCredentialsList(PropertiesList& credentials, void* tran) {
     static const std::string kPrefix = "App Credentials ";
     PropertiesList all;
+    if (int rc = initProperties(tran)) return rc;
     if (int rc = getProperties(all, tran)) return rc;
     credentials.clear();
     for (const ApplProperty* property : all)
