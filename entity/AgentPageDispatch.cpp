@@ -17,17 +17,12 @@ namespace {
 
 using namespace browse;
 
-constexpr uint32_t kLocalHalvorn = 2;
 constexpr const char* kTag = "lookupAppTypeProperties";
 
-void localHalvorn(MsgGetAppTypeProperties& record) {
-    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
-}
-
-constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeProperties{"onMsgGetAppTypeProperties", 1008,
-                                                                     LegacySession::NotChecked, localHalvorn};
-constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeRemoteProperties{"onMsgGetAppTypeRemoteProperties", 1008,
-                                                                           LegacySession::NotChecked, localHalvorn};
+constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeProperties{
+    "onMsgGetAppTypeProperties", 1008, LegacySession::NotChecked, localHalvornPage<MsgGetAppTypeProperties>};
+constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeRemoteProperties{
+    "onMsgGetAppTypeRemoteProperties", 1008, LegacySession::NotChecked, localHalvornPage<MsgGetAppTypeProperties>};
 // The pages check the browser session only before what they seal.
 constexpr LegacyLookup<> kLookupAppTypeProperties{kTag, 1008, LegacySession::NotChecked};
 constexpr LegacyLookup<> kLookupAppTypeRemoteProperties{"lookupAppTypeRemoteProperties", 1008,

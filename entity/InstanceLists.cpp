@@ -181,6 +181,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
                                             [&](bool& flag) { return set.isDefaultBackupSet(flag); });
             items.addInt(Item::EntityState, deleted ? 1 : 0);
             items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
+            if (expandProperties(info)) lookupBackupSetProperties(info, halvorn, client, type, instance, id);
             items.addEnd(static_cast<uint32_t>(id));
         }
         return count;

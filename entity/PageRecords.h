@@ -18,4 +18,11 @@ struct MsgGetBackupSetProperties {
 
 static_assert(sizeof(MsgGetAppTypeProperties) == 20 && sizeof(MsgGetBackupSetProperties) == 28);
 
+// The default of both: Halvorn id 0 becomes the local Halvorn.
+template <class Record>
+void localHalvornPage(Record& record) {
+    constexpr uint32_t kLocalHalvorn = 2;
+    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
+}
+
 }  // namespace browse

@@ -77,5 +77,23 @@ protected:
         return std::string(reinterpret_cast<const char*>(&number), 4) + text;
     }
 
+    // The item ids of the list entry `entryItem` of entity `number`, up to its END.
+    static std::vector<uint32_t> entry(const Reply& reply, uint32_t entryItem, uint32_t number) {
+        std::vector<uint32_t> out;
+        bool inside = false;
+        for (const ReplyItem& item : reply.items()) {
+            if (item.id == entryItem) inside = BrowseFixture::record(item).first == number;
+            if (inside) out.push_back(item.id);
+            if (inside && item.id == 2052) break;
+        }
+        return out;
+    }
+
+    // The ids of `entryWithoutPage` with `page` in front of its END.
+    static std::vector<uint32_t> withPage(std::vector<uint32_t> entryWithoutPage, const std::vector<uint32_t>& page) {
+        entryWithoutPage.insert(entryWithoutPage.end() - 1, page.begin(), page.end());
+        return entryWithoutPage;
+    }
+
     CBaseSecureSocket m_secure;
 };
