@@ -100,6 +100,10 @@ INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclient
     VALUES (5, 80, 11, 21, 'default'), (5, 80, 11, 22, 'logs');
 INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified)
     VALUES (5, 'Job Results User Name', 1, 'DOMAIN\\jobs', 0);
+INSERT INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '11', 80);
+INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 1, 500);
+INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive, AdditionalPatches)
+    VALUES (5, 500, 24, 1, 'U5');
 """)
 db.commit()
 PY
@@ -116,6 +120,16 @@ step "browse: the backup sets of instance rac-one (onMsgGetBackupSets)"
 browse onMsgGetBackupSets --record 0,0,5,80,11,0,0
 step "browse: the property page of alpha (onMsgGetClientProperties; item 15940 is sealed)"
 browse onMsgGetClientProperties --record 0,5
+step "browse: the property page of alpha's file-system agent (onMsgGetAppTypeProperties)"
+browse onMsgGetAppTypeProperties --record 0,5,33
+step "browse: its version with its updates (onMsgGetAppTypeRemoteProperties)"
+browse onMsgGetAppTypeRemoteProperties --record 0,5,33
+step "browse: the agents of alpha with their pages (onMsgGetAppTypes --properties)"
+browse onMsgGetAppTypes --record 0,0,5,0,0 --properties
+step "browse: the property page of backup set archive (onMsgGetBackupSetProperties)"
+browse onMsgGetBackupSetProperties --record 0,5,80,11,22
+step "browse: the backup sets of rac-one with their pages (onMsgGetBackupSets --properties)"
+browse onMsgGetBackupSets --record 0,0,5,80,11,0,0 --properties
 step "browse: a closed browser session gets an empty reply"
 "$HOST" legacy onMsgGetHalvorns --db "$BROWSE_DB" --session 9 --record 0,0,0 || echo "(exit code $?: the session is closed)"
 # ---- end of browse ----
