@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 
-PACKAGES=(cmake ninja-build g++ lld ccache python3 libsqlite3-dev libboost-dev libpugixml-dev
+PACKAGES=(cmake ninja-build g++ lld ccache python3 clang-format libsqlite3-dev libboost-dev libpugixml-dev
           libssl-dev libgtest-dev libgmock-dev)
 
 ensure_packages() {

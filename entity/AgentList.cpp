@@ -2,6 +2,7 @@
 // facts, expanding into its instances.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -64,10 +65,10 @@ int nasVendorType(unsigned long client) {
     int os = 0;
     KZClient(client).getOperatingSystemId(os);
     switch (os) {
-    case 16: return 2;
-    case 29: return 9;
-    case 45: return 11;
-    case 17: return 1;
+    case OsId::NetAppNas: return NasVendor::NetApp;
+    case OsId::HitachiNas: return NasVendor::Hitachi;
+    case OsId::NasOs45: return NasVendor::Vendor11;
+    case OsId::CelerraNas: return NasVendor::Celerra;
     default: return 0;
     }
 }
@@ -82,7 +83,7 @@ uint32_t agentFlag(const char* name, unsigned long client, unsigned long type, R
     return flag ? 1 : 0;
 }
 
-constexpr LegacyLookup<> kLookupAppTypes{"lookupAppTypes", 1008, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupAppTypes{"lookupAppTypes", ReplyCode::AgentList, LegacySession::Checked};
 
 }  // namespace
 

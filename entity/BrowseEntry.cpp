@@ -2,6 +2,7 @@
 // defaults into its record, opens the reply, calls one lookup and ends the
 // reply whatever it returned.
 
+#include "catalogue/Numbers.h"
 #include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -32,18 +33,21 @@ void instanceDefaults(MsgGetInstances& record) {
     if (record.racFlag > kHighestRacFlag) record.racFlag = 0;
 }
 
-constexpr LegacyFrame<MsgGetHalvorns> kGetHalvorns{"onMsgGetHalvorns", 1012, LegacySession::NotChecked};
-constexpr LegacyFrame<MsgGetClients> kGetClients{"onMsgGetClients", 1007, LegacySession::NotChecked, clientDefaults};
-constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", 1008, LegacySession::NotChecked,
+constexpr LegacyFrame<MsgGetHalvorns> kGetHalvorns{"onMsgGetHalvorns", ReplyCode::HalvornList,
+                                                   LegacySession::NotChecked};
+constexpr LegacyFrame<MsgGetClients> kGetClients{"onMsgGetClients", ReplyCode::ClientList, LegacySession::NotChecked,
+                                                 clientDefaults};
+constexpr LegacyFrame<MsgGetAppTypes> kGetAppTypes{"onMsgGetAppTypes", ReplyCode::AgentList, LegacySession::NotChecked,
                                                    localHalvorn<MsgGetAppTypes>};
-constexpr LegacyFrame<MsgGetInstances> kGetInstances{"onMsgGetInstances", 1009, LegacySession::NotChecked,
-                                                     instanceDefaults};
-constexpr LegacyFrame<MsgGetBackupSets> kGetBackupSets{"onMsgGetBackupSets", 1010, LegacySession::NotChecked,
-                                                       localHalvorn<MsgGetBackupSets>};
-constexpr LegacyFrame<MsgGetHalvornProperties> kGetHalvornProperties{
-    "onMsgGetHalvornProperties", 1012, LegacySession::NotChecked, localHalvorn<MsgGetHalvornProperties>};
+constexpr LegacyFrame<MsgGetInstances> kGetInstances{"onMsgGetInstances", ReplyCode::InstanceList,
+                                                     LegacySession::NotChecked, instanceDefaults};
+constexpr LegacyFrame<MsgGetBackupSets> kGetBackupSets{"onMsgGetBackupSets", ReplyCode::BackupSetList,
+                                                       LegacySession::NotChecked, localHalvorn<MsgGetBackupSets>};
+constexpr LegacyFrame<MsgGetHalvornProperties> kGetHalvornProperties{"onMsgGetHalvornProperties",
+                                                                     ReplyCode::HalvornList, LegacySession::NotChecked,
+                                                                     localHalvorn<MsgGetHalvornProperties>};
 constexpr LegacyFrame<MsgGetClientProperties> kGetClientProperties{
-    "onMsgGetClientProperties", 1007, LegacySession::NotChecked, localHalvorn<MsgGetClientProperties>};
+    "onMsgGetClientProperties", ReplyCode::ClientList, LegacySession::NotChecked, localHalvorn<MsgGetClientProperties>};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Db/Proc/getAlertTypeCompatClient.h"
 #include "Db/Proc/getClientNameList.h"
 #include "Db/Proc/getclientlistAndInitialProps.h"
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "entity/BrowseRecords.h"
 #include "entity/ClientOsTests.h"
@@ -29,35 +30,43 @@ bool clientPasses(Filter& filter, unsigned long first, unsigned long second, int
     return filter.rightsAllow({halvorn, client}, bits);
 }
 
+// An activity's column holds 2 when the activity is enabled.
+constexpr int kActivityEnabled = 2;
+
 uint32_t clientActivityFlags(const GetclientlistAndInitialProps_t& row) {
     uint32_t flags = 0;
-    if (row.r_bkpEnabled == 2) flags |= 1;
-    if (row.r_rstEnabled == 2) flags |= 2;
-    if (row.r_CIActivityEnabled == 2) flags |= 512;
+    if (row.r_bkpEnabled == kActivityEnabled) flags |= ClientActivity::Backup;
+    if (row.r_rstEnabled == kActivityEnabled) flags |= ClientActivity::Restore;
+    if (row.r_CIActivityEnabled == kActivityEnabled) flags |= ClientActivity::ContentIndexing;
     return flags;
 }
 
 uint32_t clientKind(const GetclientlistAndInitialProps_t& row) {
-    if (row.r_deleted == 1) return 1;
+    if (row.r_deleted == 1) return ListState::Deleted;
     const uint32_t status = static_cast<uint32_t>(row.r_status);
-    if (status & 0x40) return 2;
-    if (status & 0x200) return 4;
-    if (row.r_DCinstalled) return 3;
-    const std::pair<uint32_t, uint32_t> byStatus[] = {{0x400, 6},     {0x200000, 7},        {0x100000, 8},
-                                                      {0x1000000, 9}, {0x400000, 0x400000}, {0x4000000, 0x4000000}};
+    if (status & ClientStatus::RacClient) return ListState::RacClient;
+    if (status & ClientStatus::DpfClient) return ListState::DpfClient;
+    if (row.r_DCinstalled) return ListState::DataCollectorInstalled;
+    const std::pair<uint32_t, uint32_t> byStatus[] = {
+        {ClientStatus::EntityState6, ListState::State6},
+        {ClientStatus::DagClient, ListState::DagClient},
+        {ClientStatus::FirewallDummyClient, ListState::FirewallDummyClient},
+        {ClientStatus::DagAssociatedClient, ListState::DagAssociatedClient},
+        {ClientStatus::EntityState400000, ClientStatus::EntityState400000},
+        {ClientStatus::EntityState4000000, ClientStatus::EntityState4000000}};
     for (const auto& [bit, kind] : byStatus)
         if (status & bit) return kind;
-    return 0;
+    return ListState::Listed;
 }
 
 uint32_t clientStatusWord(const GetclientlistAndInitialProps_t& row) {
     uint32_t word = static_cast<uint32_t>(row.r_clientFlag);
     const uint32_t status = static_cast<uint32_t>(row.r_status);
-    if (row.r_virtual == 1) word |= 0x2;
-    if (status & 0x100) word |= 0x4;
-    if (status & 0x4000) word |= 0x20;
-    word |= status & (0x10000 | 0x20000 | 0x40000);
-    if (status & 0x1000) word |= 0x400;
+    if (row.r_virtual == 1) word |= ClientStatusWord::Virtual;
+    if (status & ClientStatus::StatusBit8) word |= ClientStatusWord::StatusBit8;
+    if (status & ClientStatus::StatusWordBit5) word |= ClientStatusWord::StatusBit14;
+    word |= status & (ClientStatus::PassedOn16 | ClientStatus::PassedOn17 | ClientStatus::PassedOn18);
+    if (status & ClientStatus::StatusWordBit10) word |= ClientStatusWord::StatusBit12;
     return word;
 }
 
@@ -75,15 +84,15 @@ uint32_t nasCapabilities(EvEvent& event, const GetclientlistAndInitialProps_t& r
                    "clients added through array management.",
                    row.r_id);
     switch (row.r_OSId) {
-    case 16:
+    case OsId::NetAppNas:
         event.DebugLvl("lookupClientsBySP", 3,
                        "Set BROWSE, IMAGEBROWSE, FILTER and RESTOREACLS capability for NAS snap client:[%d].",
                        row.r_id);
-        return 0x88000CB;
-    case 19:
-    case 29:
+        return NasCapability::SnapClient;
+    case OsId::NasOs19:
+    case OsId::HitachiNas:
         event.DebugLvl("lookupClientsBySP", 3, "Set BROWSE capability for NAS snap client:[%d].", row.r_id);
-        return 8;
+        return NasCapability::Browse;
     default: return 0;
     }
 }
@@ -99,9 +108,11 @@ long endOfList(EvEvent& event, DBtable& list, int rc, int rows, unsigned long ha
     return -1;
 }
 
-constexpr LegacyLookup<MsgGetClients> kLookupClientsBySP{"lookupClientsBySP", 1007, LegacySession::Checked, 4096};
-constexpr LegacyLookup<> kFastLookUpClientList{"fastLookUpClientList", 1007, LegacySession::Checked};
-constexpr LegacyLookup<> kLookupClientsByAlertType{"lookupClientsByAlertType", 1007, LegacySession::Checked};
+constexpr LegacyLookup<MsgGetClients> kLookupClientsBySP{"lookupClientsBySP", ReplyCode::ClientList,
+                                                         LegacySession::Checked, 4096};
+constexpr LegacyLookup<> kFastLookUpClientList{"fastLookUpClientList", ReplyCode::ClientList, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupClientsByAlertType{"lookupClientsByAlertType", ReplyCode::ClientList,
+                                                   LegacySession::Checked};
 
 }  // namespace
 
@@ -124,7 +135,7 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
             items.addRecord(Item::ClientEntry, id, row.r_name);
             if (filter.hasOperation()) items.addCapability(bits);
             items.addText(Item::ClientDescription, row.r_desc);
-            if (row.r_status & 0x100) items.addInt(Item::ClientStatusBit8, 1);
+            if (row.r_status & ClientStatus::StatusBit8) items.addInt(Item::ClientStatusBit8, 1);
             items.addRecord(Item::RarazizerMark, static_cast<uint32_t>(row.r_isRarazizer), "");
             items.addInt(Item::ActivityFlags, clientActivityFlags(row));
             items.addInt(Item::EntityState, clientKind(row));
@@ -197,7 +208,7 @@ long EvAppMgr::fastLookUpClientList(MessageInfo* info, unsigned long halvorn, un
             const GetClientNameList_t& row = *clients.getDataPtr();
             items.addRecord(Item::ClientEntry, static_cast<uint32_t>(row.r_clientId), row.r_clientName);
             if (first != 0) items.addCapability(static_cast<unsigned long long>(row.r_rights));
-            const uint32_t kind = row.r_deleted == 1 ? 1 : 0;
+            const uint32_t kind = row.r_deleted == 1 ? ListState::Deleted : ListState::Listed;
             items.addInt(Item::EntityState, kind);
             items.addEnd(kind);
         }

@@ -1,5 +1,8 @@
 #include "entity/ClientOsTests.h"
 
+#include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
+
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/KZClient.h"
 
@@ -8,23 +11,6 @@
 #include <list>
 
 namespace {
-
-bool isFileSystemType(unsigned long type) {
-    switch (type) {
-    case 1:
-    case 11:
-    case 19:
-    case 20:
-    case 21:
-    case 29:
-    case 33:
-    case 34:
-    case 38:
-    case 42:
-    case 43: return true;
-    default: return false;
-    }
-}
 
 void appendTwoDigits(std::string& label, unsigned long long value) {
     if (value < 10) label += '0';
@@ -35,13 +21,13 @@ void appendTwoDigits(std::string& label, unsigned long long value) {
 
 int isOsNAS(int osNumber) {
     switch (osNumber) {
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 29:
-    case 45:
-    case 55: return 1;
+    case OsId::NetAppNas:
+    case OsId::CelerraNas:
+    case OsId::NasOs18:
+    case OsId::NasOs19:
+    case OsId::HitachiNas:
+    case OsId::NasOs45:
+    case OsId::NasOs55: return 1;
     default: return 0;
     }
 }
@@ -57,7 +43,7 @@ bool isClientFS(unsigned long clientId, unsigned long& appType) {
     std::list<unsigned long> types;
     if (ClientApplicationList::getApplicationTypes(clientId, types) != 0) return false;
     for (unsigned long type : types) {
-        if (isFileSystemType(type)) {
+        if (AppTypeSet::clientFileSystems(type)) {
             appType = type;
             return true;
         }

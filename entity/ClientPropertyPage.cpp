@@ -5,6 +5,7 @@
 #include "Db/Cursor/getClientProps.h"
 #include "Db/Proc/AppGetVMorPMAssociation.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -79,7 +80,7 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
     namespace Fields = EVGui::GenericXMLClientPropertyFields;
     int os = 0;
     KZClient(client).getOperatingSystemId(os);
-    if (os == 1) {
+    if (os == OsId::Windows) {
         auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(true, Fields::rmsProperties);
         rms->setint64(EVGui::RightManagementServiceFields::decryptDocumentsForCI,
                       settings.flag("Decrypt RMS Document For CI") ? 1 : 0);
@@ -118,7 +119,8 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
     return xml;
 }
 
-constexpr LegacyLookup<> kLookupClientProperties{kTag, 1007, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupClientProperties{"lookupClientProperties", ReplyCode::ClientList,
+                                                 LegacySession::Checked};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The whole-Halvorn client walk: client by client through the entity
 // classes, expanding into the agent tree and the client page.
 
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -70,7 +71,7 @@ uint32_t walkClientKind(EvEvent& event, unsigned long client) {
     return kind;
 }
 
-constexpr LegacyLookup<> kLookupClients{"lookupClients", 1007, LegacySession::NotChecked};
+constexpr LegacyLookup<> kLookupClients{"lookupClients", ReplyCode::ClientList, LegacySession::NotChecked};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // and the Halvorn property page.
 
 #include "Db/Tbl/APP_Halvorn.h"
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
@@ -81,8 +82,10 @@ uint32_t securityOnRoles(EvEvent& event) {
     return 0;
 }
 
-constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", 1012, LegacySession::Checked};
-constexpr LegacyLookup<> kLookupHalvornProperties{"lookupHalvornProperties", 1012, LegacySession::NotChecked};
+constexpr LegacyLookup<MsgGetHalvorns> kLookupHalvorns{"lookupHalvorns", ReplyCode::HalvornList,
+                                                       LegacySession::Checked};
+constexpr LegacyLookup<> kLookupHalvornProperties{"lookupHalvornProperties", ReplyCode::HalvornList,
+                                                  LegacySession::NotChecked};
 
 }  // namespace
 
@@ -105,7 +108,7 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
                 unsigned long long see1 = 0, see2 = 0, see3 = 0, see4 = 0;
                 EvVisibilityCheck& visibility = filter.visibility();
                 visibility.canUserSeeJOvNode(filter.user(), see1, see2, row.id, 0, 0, 0, 0, 0);
-                visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, 2018, row.id);
+                visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, EvNodeKind::Halvorn, row.id);
                 if (visibility.GetCapabilityBitsToLook(first, second, see1 | see3, see2 | see4, bits) == 0) continue;
             }
             event.DebugLvl("lookupHalvorns", 8, "Returning HALVORN_ITEM [%s] to GUI", row.aliasName);

@@ -2,6 +2,7 @@
 // browse tree; an instance entry embeds its backup sets.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -38,20 +39,23 @@ uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
     uint32_t flags = 0;
     BackupSet set(backupSetId);
     FsBackupSet fsSet(backupSetId);
-    flagBit(flags, 0x4, set, &BackupSet::isOnDemandBackupset, "isOnDemandBackupset");
-    flagBit(flags, 0x2000, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
-    flagBit(flags, 0x200, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
-    flagBit(flags, 0x40, set, &BackupSet::isMyBackupset, "isMyBackupset");
+    flagBit(flags, BackupSetFlag::OnDemand, set, &BackupSet::isOnDemandBackupset, "isOnDemandBackupset");
+    flagBit(flags, BackupSetFlag::Dedup, set, &BackupSet::isDedupBackupset, "isDedupBackupset");
+    flagBit(flags, BackupSetFlag::CdrFsdm, set, &BackupSet::isCDRFSDMBackupset, "isCDRFSDMBackupset");
+    flagBit(flags, BackupSetFlag::MyBackupSet, set, &BackupSet::isMyBackupset, "isMyBackupset");
     if (AppTypeSet::windowsSystemState(type))
-        flagBit(flags, 0x20, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles, "hasPre70SystemStateArchiveFiles");
+        flagBit(flags, BackupSetFlag::Pre70SystemState, fsSet, &FsBackupSet::hasPre70SystemStateArchiveFiles,
+                "hasPre70SystemStateArchiveFiles");
     if (AppTypeSet::ilmClasses(type)) {
-        flagBit(flags, 0x8, fsSet, &FsBackupSet::isILMClass, "isILMClass");
-        flagBit(flags, 0x10, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
+        flagBit(flags, BackupSetFlag::IlmClass, fsSet, &FsBackupSet::isILMClass, "isILMClass");
+        flagBit(flags, BackupSetFlag::UsesDataClassification, fsSet, &BackupSet::isUseDCforBackup, "isUseDCforBackup");
     }
-    if (AppTypeSet::fsMyBackupSets(type)) flagBit(flags, 0x40, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
-    flagBit(flags, 0x80, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
-    flagBit(flags, 0x800, set, &BackupSet::isWildCardContentBackupset, "isWildCardContentBackupset");
-    flagBit(flags, 0x1000, set, &BackupSet::isMining, "isMining");
+    if (AppTypeSet::fsMyBackupSets(type))
+        flagBit(flags, BackupSetFlag::MyBackupSet, fsSet, &BackupSet::isMyBackupset, "isMyBackupset");
+    flagBit(flags, BackupSetFlag::LegalHold, set, &BackupSet::isLegalHoldBackupset, "isLegalHoldBackupset");
+    flagBit(flags, BackupSetFlag::WildCardContent, set, &BackupSet::isWildCardContentBackupset,
+            "isWildCardContentBackupset");
+    flagBit(flags, BackupSetFlag::Mining, set, &BackupSet::isMining, "isMining");
     return flags;
 }
 
@@ -63,8 +67,8 @@ uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
     return error ? 0 : static_cast<uint32_t>(std::strtol(value.c_str(), nullptr, 10));
 }
 
-constexpr LegacyLookup<> kLookupInstances{"lookupInstances", 1009, LegacySession::Checked};
-constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", 1010, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupInstances{"lookupInstances", ReplyCode::InstanceList, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", ReplyCode::BackupSetList, LegacySession::Checked};
 
 }  // namespace
 

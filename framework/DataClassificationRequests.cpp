@@ -54,7 +54,7 @@ void EvAppMgr::onMsgDoIlmClassesExist(MessageInfo* info) {
         const bool installed =
             ClientApplicationList::isAppTypeInstalled(info->firstWord(), AppType::DataClassification);
         call.items().addInt(Item::AppTypeInstalled, installed ? 1 : 0);
-        call.items().reply().send();
+        call.items().flush();
         return 0L;
     });
 }

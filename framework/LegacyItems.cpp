@@ -44,6 +44,8 @@ int LegacyItems::addCapability(unsigned long long bits) {
     return m_reply.add(itemId(Item::Capability), &value, sizeof value);
 }
 
+int LegacyItems::flush() { return m_reply.send(); }
+
 int LegacyItems::addEnd(uint32_t payload) { return addInt(Item::End, payload); }
 
 int LegacyItems::addEndFromScratch() { return m_reply.add(itemId(Item::End), m_scratch.data(), 4); }

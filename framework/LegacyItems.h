@@ -38,7 +38,8 @@ public:
     // Zeroes the scratch buffer and writes the text from its first byte.
     void scratchText(const std::string& text);
 
-    EvReturnData& reply() { return m_reply; }
+    // Hands the items written so far on as one frame of the reply.
+    int flush();
 
 private:
     unsigned long scratchRecord(uint32_t number, const std::string& text);

@@ -5,9 +5,14 @@ Input: a folder of TOML files, each with any of the tables
   [items]      Name = number        tagged-item ids of the legacy protocol
   [app_types]  Name = number        application types
   [app_type_sets]  Name = [number or type name, ...]   named groups of types
+  [numbers.Kind]   Name = number    further kinds of numbers (operating-system ids,
+                                    reply codes, states)
+  [bits.Kind]      Name = mask      kinds of bit masks (status and capability bits)
 
 Output: catalogue/Item.h (`enum class Item : uint32_t`), catalogue/AppType.h
-(`namespace AppType` constants and `namespace AppTypeSet` membership tests).
+(`namespace AppType` constants and `namespace AppTypeSet` membership tests),
+catalogue/Numbers.h (one `namespace Kind` of uint32_t constants per kind,
+masks written in hexadecimal).
 A name or a number that appears twice within a kind, across all files, fails.
 """
 import argparse
@@ -23,13 +28,15 @@ class CatalogueError(Exception):
     pass
 
 
-def gather(files, table):
+def gather(files, table, kind=None):
     names, numbers = {}, {}
     for path in files:
         with open(path, 'rb') as fh:
             doc = tomllib.load(fh)
-        for name, number in doc.get(table, {}).items():
-            where = f'{path.name}: [{table}] {name}'
+        entries = doc.get(table, {}).get(kind, {}) if kind else doc.get(table, {})
+        label = f'{table}.{kind}' if kind else table
+        for name, number in entries.items():
+            where = f'{path.name}: [{label}] {name}'
             if not NAME.match(name):
                 raise CatalogueError(f'{where}: a name is CamelCase, starting with a capital')
             if not isinstance(number, int) or isinstance(number, bool) or not 0 <= number < 2**32:
@@ -67,6 +74,32 @@ def gather_sets(files, types):
                 numbers.append(member)
             sets[name] = numbers
     return sets
+
+
+def number_kinds(files):
+    """{kind: table} of the [numbers.Kind] and [bits.Kind] tables; a kind is one or the other."""
+    kinds = {}
+    for path in files:
+        with open(path, 'rb') as fh:
+            doc = tomllib.load(fh)
+        for table in ('numbers', 'bits'):
+            for kind in doc.get(table, {}):
+                if not NAME.match(kind):
+                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: a kind is CamelCase, starting with a capital')
+                if kinds.setdefault(kind, table) != table:
+                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: {kind} is already a kind of {kinds[kind]}')
+    return dict(sorted(kinds.items()))
+
+
+def numbers_header(kinds, tables):
+    lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '']
+    for kind, numbers in kinds.items():
+        lines.append(f'namespace {kind} {{')
+        form = '#x' if tables[kind] == 'bits' else 'd'
+        lines += [f'constexpr uint32_t {name} = {number:{form}};'
+                  for name, number in sorted(numbers.items(), key=lambda kv: kv[1])]
+        lines += [f'}}  // namespace {kind}', '']
+    return '\n'.join(lines)
 
 
 def item_header(items):
@@ -110,10 +143,13 @@ def main():
         items = gather(files, 'items')
         types = gather(files, 'app_types')
         sets = gather_sets(files, types)
+        tables = number_kinds(files)
+        kinds = {kind: gather(files, table, kind) for kind, table in tables.items()}
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
     write(args.out / 'catalogue' / 'Item.h', item_header(items))
     write(args.out / 'catalogue' / 'AppType.h', app_type_header(types, sets))
+    write(args.out / 'catalogue' / 'Numbers.h', numbers_header(kinds, tables))
 
 
 if __name__ == '__main__':

@@ -9,6 +9,12 @@ public:
     explicit EvSecurityCheck(long long requestValue) : EvSecurityMgr(requestValue) {}
 };
 
+// The kinds of the nodes outside the agent tree (canUserSeeNonJOvNode).
+namespace EvNodeKind {
+constexpr unsigned long Client = 2009;
+constexpr unsigned long Halvorn = 2018;
+}  // namespace EvNodeKind
+
 // Which entities the console's lists show a user. The see bits are the
 // capability bits the user holds on a node (EvCapabilitySet); an entity is
 // seen when it is in the user's view. Any error sees nothing.

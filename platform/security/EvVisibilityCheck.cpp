@@ -27,8 +27,8 @@ bool EvVisibilityCheck::canUserSeeJOvNode(unsigned long userId, unsigned long lo
 bool EvVisibilityCheck::canUserSeeNonJOvNode(unsigned long userId, unsigned long long& see, unsigned long long& see2,
                                              unsigned long halvornId, unsigned long kind, unsigned long id) {
     switch (kind) {
-    case 2018: return seen(userId, {id ? id : halvornId}, &see, &see2);
-    case 2009: return seen(userId, {halvornId, id}, &see, &see2);
+    case EvNodeKind::Halvorn: return seen(userId, {id ? id : halvornId}, &see, &see2);
+    case EvNodeKind::Client: return seen(userId, {halvornId, id}, &see, &see2);
     default:
         see = see2 = 0;
         if (userId > UINT32_MAX || !evIsAdministrator(nullptr, static_cast<uint32_t>(userId))) return false;

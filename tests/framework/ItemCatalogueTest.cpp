@@ -1,5 +1,6 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,27 @@ TEST(ItemCatalogue, NamesCarryTheirNumbers) {
     const std::string types = readFile(dir.file("out/catalogue/AppType.h"));
     EXPECT_NE(types.find("constexpr unsigned long OracleRac = 80;"), std::string::npos) << types;
     EXPECT_NE(types.find("constexpr bool oracles(unsigned long type) {"), std::string::npos) << types;
+}
+
+TEST(ItemCatalogue, FurtherKindsOfNumbersHaveANamespaceEach) {
+    static_assert(ReplyCode::HalvornList == 1012 && OsId::NetAppNas == 16 && ClientStatus::RacClient == 0x40);
+    TempDir dir;
+    ASSERT_EQ(generate(dir, {{"a.toml", "[numbers.OsId]\nWindows = 1\n[numbers.ReplyCode]\nClientList = 1007\n"},
+                             {"b.toml", "[bits.StatusBit]\nVirtual = 0x40\nFirst = 1\n"}}),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string numbers = readFile(dir.file("out/catalogue/Numbers.h"));
+    for (const char* line :
+         {"namespace OsId {\nconstexpr uint32_t Windows = 1;", "constexpr uint32_t ClientList = 1007;",
+          "namespace StatusBit {\nconstexpr uint32_t First = 0x1;\nconstexpr uint32_t Virtual = 0x40;"})
+        EXPECT_NE(numbers.find(line), std::string::npos) << line << "\n" << numbers;
+
+    TempDir twice;
+    EXPECT_NE(generate(twice, {{"a.toml", "[numbers.OsId]\nWindows = 1\n"}, {"b.toml", "[numbers.OsId]\nOther = 1\n"}}),
+              0);
+    EXPECT_NE(readFile(twice.file("errors")).find("b.toml: [numbers.OsId] Other: 1 is already Windows"),
+              std::string::npos)
+        << readFile(twice.file("errors"));
 }
 
 TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {

@@ -99,15 +99,16 @@ std::string includedFolder(const Table& table, const std::string& include) {
     return alias != table.aliases.end() ? alias->second : folder;
 }
 
-// The quoted name of an #include line, or empty.
-std::string quotedInclude(const std::string& line) {
+// The name of an #include line, quoted or angled, or empty; `angled` says which.
+std::string includedName(const std::string& line, bool& angled) {
     size_t at = line.find_first_not_of(" \t");
     if (at == std::string::npos || line[at] != '#') return "";
     at = line.find_first_not_of(" \t", at + 1);
     if (at == std::string::npos || line.compare(at, 7, "include") != 0) return "";
     const size_t open = line.find_first_not_of(" \t", at + 7);
-    if (open == std::string::npos || line[open] != '"') return "";
-    const size_t close = line.find('"', open + 1);
+    if (open == std::string::npos || (line[open] != '"' && line[open] != '<')) return "";
+    angled = line[open] == '<';
+    const size_t close = line.find(angled ? '>' : '"', open + 1);
     return close == std::string::npos ? "" : line.substr(open + 1, close - open - 1);
 }
 
@@ -145,10 +146,13 @@ std::vector<std::string> layerViolations(const std::string& root, const std::str
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            const std::string include = quotedInclude(line);
+            bool angled = false;
+            const std::string include = includedName(line, angled);
             if (include.empty()) continue;
             const std::string target = includedFolder(table, include);
             if (target.empty() || target == folder || row->second.count(target)) continue;
+            // An angled name outside the tree's folders is a system header.
+            if (angled && !table.allowed.count(target)) continue;
             if (fileRow != table.allowed.end() && fileRow->second.count(target)) continue;
             includes.push_back(file + ":" + std::to_string(number) + ": " + folder + " may not include " + include);
         }

@@ -1,6 +1,7 @@
 #pragma once
-// The layer check: every #include "..." of a source folder must name the
-// folder itself or one the table allows (allowed_includes.txt describes the
+// The layer check: every #include "..." or <...> of a source folder that
+// names a folder of the tree must name the folder itself or one the table
+// allows (allowed_includes.txt describes the
 // table's form), and the table must have no cycle.
 
 #include <string>

@@ -29,7 +29,7 @@ TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
     TempDir dir;
     const std::filesystem::path root = dir.path();
     write(root / "layers.txt", "alias gen: low\nlow:\nmid: low\nside: low\nhigh: mid low\nhigh/Special.cpp: side\n");
-    write(root / "low/A.h", "#pragma once\n#include <string>\n");
+    write(root / "low/A.h", "#pragma once\n#include <string>\n#include <sys/types.h>\n");
     write(root / "mid/B.cpp", "#include \"low/A.h\"\n#include \"gen/Generated.h\"\n#include \"mid/B.h\"\n");
     write(root / "high/C.cpp", "#include \"mid/B.h\"\n#include \"low/A.h\"\n");
     write(root / "high/Special.cpp", "#include \"side/D.h\"\n");
@@ -40,7 +40,9 @@ TEST(Layers, UpwardAndSidewaysIncludesAndCyclesFail) {
     write(root / "low/Up.cpp", "#include \"mid/B.h\"\n");
     write(root / "mid/Sideways.cpp", "#include \"side/D.h\"\n");
     write(root / "stray/E.cpp", "#include \"low/A.h\"\n");
+    write(root / "low/Angled.cpp", "#include <high/C.h>\n");
     EXPECT_EQ(joined(layerViolations(root.string(), (root / "layers.txt").string())),
+              "low/Angled.cpp:1: low may not include high/C.h\n"
               "low/Up.cpp:1: low may not include mid/B.h\n"
               "mid/Sideways.cpp:1: mid may not include side/D.h\n"
               "stray has no row in the layer table\n");

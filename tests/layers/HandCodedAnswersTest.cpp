@@ -1,0 +1,45 @@
+#include "tests/layers/HandCodedAnswers.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace hand_coded_answers_test {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(HandCodedAnswers, HandlerFilesLeaveTheEnvelopeToTheirFrame) {
+    const auto folders = handlerFolders(APPMGR_SOURCE_DIR);
+    ASSERT_NE(std::find(folders.begin(), folders.end(), "entity"), folders.end());
+    const auto found = handCodedAnswers(APPMGR_SOURCE_DIR, folders);
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+TEST(HandCodedAnswers, APlantedAnswerFails) {
+    TempDir dir;
+    const std::filesystem::path root = dir.path();
+    std::filesystem::create_directories(root / "entity");
+    std::filesystem::create_directories(root / "framework");
+    std::ofstream(root / "entity/Lists.cpp") << "for (auto it = ids.begin(); it != ids.end(); ++it) {}\n"
+                                                "// reply.begin(1007, 0, socket, true) in a comment\n"
+                                                "reply.begin(1007, value, &info->socket, true);\n"
+                                                "call.items().reply().send();\n"
+                                                "m_reply->end(0);\n";
+    std::ofstream(root / "entity/Answer.cpp") << "response.setint64(KZGui::GenericRespFields::errorCode, 1);\n";
+    std::ofstream(root / "framework/LegacyFrame.cpp") << "m_reply.begin(replyCode, value, socket, true);\n";
+    EXPECT_EQ(joined(handCodedAnswers(root.string(), {"framework", "entity"})),
+              "entity/Answer.cpp:1: builds a generic response by hand (answerFailure, respondGeneric or "
+              "returnGenericResp answer one)\n"
+              "entity/Lists.cpp:3: begins a reply (the frame begins it)\n"
+              "entity/Lists.cpp:4: reaches the reply past its item writer\n"
+              "entity/Lists.cpp:5: ends a reply (the frame ends it)\n");
+}
+
+}  // namespace hand_coded_answers_test
