@@ -119,7 +119,8 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
     return xml;
 }
 
-constexpr LegacyLookup<> kLookupClientProperties{kTag, ReplyCode::ClientList, LegacySession::Checked};
+constexpr LegacyLookup<> kLookupClientProperties{"lookupClientProperties", ReplyCode::ClientList,
+                                                 LegacySession::Checked};
 
 }  // namespace
 

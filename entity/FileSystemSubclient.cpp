@@ -136,7 +136,7 @@ bool sendUncUser(LegacyItems& items, MessageInfo* info, SubclientConf& sc) {
     if (!browserSessionOpen(info, kFsTag)) return false;
     std::string record(4, '\0');
     record += user.substr(0, LegacyItems::kScratchSize - 5);
-    if (!items.addSealed(Item::UncPathUser, info, record, SIZE_MAX))
+    if (!items.addSealed(Item::FsUserCredential, info, record, SIZE_MAX))
         EvDebug::Error(kFsTag, "%s", "Failed to EncryptData for username");
     return true;
 }

@@ -158,7 +158,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
             unsigned long long bits = 0;
             if (filter.hasOperation()) {
                 if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
-                if (first == 2 && type == AppType::Workflow) continue;
+                if (first == 2 && type == AppType::RecoveryDirector) continue;
                 if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
             } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
                            return v.canSeeBackupSet(user, client, type, instance, id);
@@ -189,6 +189,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
             items.addInt(Item::EntityState, deleted ? 1 : 0);
             items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
             if (expandChildren(info)) lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
+            if (expandProperties(info)) lookupBackupSetProperties(info, halvorn, client, type, instance, id);
             items.addEnd(static_cast<uint32_t>(id));
         }
         return count;

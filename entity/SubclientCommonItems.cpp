@@ -8,6 +8,7 @@
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/event/EvExternal.h"
+#include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/JMActivityCtrl.h"
 
 #include <arpa/inet.h>
@@ -126,7 +127,7 @@ bool addOrStop(LegacyItems& items, Item id, SubclientConf& sc, int (Owner::*get)
 
 }  // namespace
 
-Flow sendGroupA(LegacyItems& items, const SubclientBlock& b) {
+Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
     SubclientConf& sc = b.subclient;
     items.addRecord(Item::SubclientEntry, static_cast<uint32_t>(b.subclientId), b.name);
     EvDebug::DebugLvl(kTag, 7, "TIME [%ld] Begin: Subclient name sent to GUI [%d] [%s]", now(),
@@ -145,12 +146,19 @@ Flow sendGroupA(LegacyItems& items, const SubclientBlock& b) {
     items.addInt(Item::EntityState, bit(b.deletedOrUninstalled));
     if (commandLineSkipped(b)) return Flow::Skip;
 
-    addBufferText(items, Item::UserDescription, valueOf(sc, &Subclient::getUserDescription));
-    unsigned long cloudId = 0;
+    addBufferText(items, Item::Description, valueOf(sc, &Subclient::getUserDescription));
+    int cloudId = 0;
     if (!readOrStop(kTag, sc, &Subclient::getFastContentIndexId, cloudId,
                     "Unable to getFastContentIndexId, error [%ld]"))
         return Flow::Stop;
-    items.addRecord(Item::ContentIndexCloud, static_cast<uint32_t>(cloudId), std::string());
+    std::string cloudName;
+    if (cloudId != 0)
+        if (int rc = manager.getCloudNameFromId(static_cast<unsigned long>(cloudId), cloudName)) {
+            EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%ld]", cloudId,
+                           static_cast<long>(rc));
+            cloudName.clear();
+        }
+    items.addRecord(Item::ContentIndexCloud, static_cast<uint32_t>(cloudId), cloudName);
     bool backupOn = false, archiveOn = false;
     JMActivityCtrl::isSubclientEnabled(b.appId, kBackupActivity, backupOn);
     JMActivityCtrl::isSubclientEnabled(b.appId, kArchiveActivity, archiveOn);
@@ -172,6 +180,13 @@ Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     if (b.appType == AppType::ExchangeMailboxClassic) {
         MsExchangeSubclient exchange(b.subclientId);
         if (flagOn(exchange, &MsExchangeSubclient::isReferenceCopyPSTArchving)) flags |= 0x40;
+    }
+    if (b.appType == AppType::VirtualServer) {
+        EvSecurityCheck security(static_cast<long long>(b.info->requestValue()));
+        if (security.canManageFullRecoveryOutOfPlace(
+                b.info->userId, static_cast<long>(b.halvornId), static_cast<long>(b.clientId), AppType::VirtualServer,
+                static_cast<long>(b.instanceId), static_cast<long>(b.backupSetId), static_cast<long>(b.subclientId)))
+            flags |= 0x20000;
     }
     items.addBytes(Item::ReferenceCopyFlags, &flags, sizeof flags);
     items.addInt(Item::TurboSubclient, bit(flagOn(sc, &SubclientConf::isSubClientTurbo)));
@@ -320,10 +335,11 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         return Flow::Stop;
     manager.m_subclientPolicyId = policyId;
     if (policyId != 0) {
-        unsigned long policySet = 0, policyType = 0;
+        int policySet = 0;
+        unsigned long policyType = 0;
         BackupSet set(b.backupSetId);
         readValue(set, &BackupSet::getSubclientPolicyId, policySet);
-        SubclientPolicy policy(policySet);
+        SubclientPolicy policy(static_cast<unsigned long>(policySet));
         if (!readOrStop(kTag, policy, &SubclientPolicy::getSubclientPolicyjOVType, policyType,
                         "Unable to getSubclientPolicyjOVType, error [%ld]"))
             return Flow::Stop;

@@ -148,17 +148,17 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             return 0;
         }
         items.addInt(Item::BackupSetModifiedTime, static_cast<uint32_t>(modified));
-        unsigned long policyId = 0;
+        int policyId = 0;
         if (int rc = readValue(set, &BackupSet::getSubclientPolicyId, policyId)) {
             EvDebug::Error(kTag, "Failed to getSubclientPolicyId, errorcode [%d]", rc);
             return 0;
         }
         std::string policyName;
         if (policyId != 0) {
-            BackupSet policy(policyId);
+            BackupSet policy(static_cast<unsigned long>(policyId));
             if (policy.lookup() == 0) policy.getBackupSetName(policyName);
         }
-        items.addRecord(Item::BackupSetSubclientPolicy, static_cast<uint32_t>(policyId), policyName);
+        items.addRecord(Item::SubclientPolicy, static_cast<uint32_t>(policyId), policyName);
 
         // A subclient policy's subclients belong to the Halvorn.
         if (type == AppType::SubclientPolicy) {
@@ -270,7 +270,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                                  capabilityBits,
                                  deleted || uninstalled,
                                  request.includeCommandLine};
-            Flow flow = sendGroupA(items, block);
+            Flow flow = sendGroupA(*this, items, block);
             if (flow == Flow::Skip) continue;
             if (browse::storagePoliciesOnly(info)) {
                 if (sendGroupB(*this, items, block) == Flow::Stop) return 0;

@@ -42,7 +42,7 @@ inline int addBufferText(LegacyItems& items, Item id, const std::string& text) {
 // The item groups of every subclient: A opens the block; B is the
 // storage-policy mode (it closes the block); C the full mode before the
 // agent lookup.
-Flow sendGroupA(LegacyItems& items, const SubclientBlock& block);
+Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
 Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
 Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
 

@@ -1,6 +1,7 @@
 #include "framework/ClientReplyReader.h"
 
 #include "framework/EvAppMgr.h"
+#include "framework/HandlerTable.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/FXErrorUtil.h"
@@ -22,44 +23,12 @@ namespace {
 
 const char* kTag = "ReadResponseFromKzsession";
 
-using ReturnHandler = void (*)(EvAppMgr&, MessageInfo*);
-
-struct SingleReply {
-    unsigned long responseType;
-    ReturnHandler handler;
-};
-
-const SingleReply kSingleReplies[] = {
-    {NetXdr::kVolumeGuidReply, [](EvAppMgr& m, MessageInfo* i) { m.onMsgRetVolumeGuidFromClient(i); }},
-    {NetXdr::kSFValidateConnectionReply, [](EvAppMgr& m, MessageInfo* i) { m.onMsgRetSFValidateConnection(i); }},
-    {NetXdr::kSFSyncDbTestConnectionReply, [](EvAppMgr& m, MessageInfo* i) { m.onMsgRetSFSyncDbTestConnection(i); }},
-    {NetXdr::kSFDiscoverReply, [](EvAppMgr& m, MessageInfo* i) { m.onMsgRetSFDiscover(i); }},
-};
-
-// Return handlers of chunked replies by inner type; null: that kind of
-// chunk is not dispatched.
-struct ChunkedReply {
-    uint32_t innerType;
-    ReturnHandler chunk;
-    ReturnHandler last;
-};
-
-const ChunkedReply kChunkedReplies[] = {
-    {15522, [](EvAppMgr& m, MessageInfo* i) { m.onMsgRetVolumeGUIDsFromClient(i); },
-     [](EvAppMgr& m, MessageInfo*) { m.onMsgReturnedAllVolumeGUIDsFromClient(); }},
-    {15928, [](EvAppMgr& m, MessageInfo* i) { m.OnMsgRetClientOSandSPinfoFromClient(i); }, nullptr},
-    {16038, [](EvAppMgr& m, MessageInfo* i) { m.OnMsgRetObjServerSubclientChanged(i); }, nullptr},
-};
-
-const SingleReply* singleReply(unsigned long responseType) {
-    for (const SingleReply& r : kSingleReplies)
-        if (r.responseType == responseType) return &r;
-    return nullptr;
-}
-
-ReturnHandler chunkHandler(uint32_t innerType, bool last) {
-    for (const ChunkedReply& r : kChunkedReplies)
-        if (r.innerType == innerType) return last ? r.last : r.chunk;
+// The return handler of a reply, from the handlers' declarations; null when
+// none answers it.
+LegacyEntry replyHandler(ClientReplyKind kind, unsigned long type) {
+    for (size_t i = 0; i < kClientReplyCount; ++i)
+        if (kClientReplyTable[i].reply.kind == kind && kClientReplyTable[i].reply.type == type)
+            return kClientReplyTable[i].handler;
     return nullptr;
 }
 
@@ -68,7 +37,7 @@ bool isChunk(unsigned long responseType) {
 }
 
 bool endsReading(unsigned long responseType) {
-    return responseType == NetXdr::kLastChunk || singleReply(responseType) != nullptr;
+    return responseType == NetXdr::kLastChunk || replyHandler(ClientReplyKind::Reply, responseType) != nullptr;
 }
 
 void readTraceSetting() {
@@ -137,14 +106,15 @@ void dispatch(const kzsReceiveRecord& record) {
 
     EvAppMgr local;
     if (!chunk) {
-        singleReply(responseType)->handler(local, info.get());
+        replyHandler(ClientReplyKind::Reply, responseType)(local, info.get(), nullptr);
         return;
     }
     const bool last = responseType == NetXdr::kLastChunk;
     const uint32_t innerType = info->firstWord();
     EvDebug::DebugLvl(kTag, 6, last ? "MSG_CDR_END msgb->type = [%d]" : "MSG_CDR_DATA msgb->type = [%d]",
                       static_cast<int>(innerType));
-    if (ReturnHandler handler = chunkHandler(innerType, last)) handler(local, info.get());
+    if (LegacyEntry handler = replyHandler(last ? ClientReplyKind::LastChunk : ClientReplyKind::Chunk, innerType))
+        handler(local, info.get(), nullptr);
 }
 
 void decodeDataMessage(const kzsReceiveRecord& record) {
@@ -181,7 +151,7 @@ int ReadResponseFromKzsession(CKzNetwork& session, int timeout) {
         EvDebug::DebugLvl(kTag, 6, "responseType = [%lu], dataWasReceived = [%d]", responseType, !noData);
         if (responseType == NetXdr::kDataMessage)
             decodeDataMessage(record);
-        else if (isChunk(responseType) || singleReply(responseType))
+        else if (isChunk(responseType) || replyHandler(ClientReplyKind::Reply, responseType))
             dispatch(record);
         session.FreeReceivedMessage(messageType, &databuf);
         if (endsReading(responseType)) break;

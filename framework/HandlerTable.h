@@ -1,22 +1,42 @@
 #pragma once
 // The table of request handlers, generated from the handler declarations.
 
+#include "framework/ClientReplies.h"
+
 #include <cstddef>
 #include <string>
 
 class EvAppMgr;
 struct MessageInfo;
 
+// What a handler is, from its declaration and its frame's descriptor.
+enum class HandlerRole { Xml, Legacy, Lookup, ClientReply };
+
+using LegacyEntry = long (*)(EvAppMgr&, MessageInfo*, const unsigned long* numbers);
+
 struct HandlerEntry {
     const char* name;
     long (*xml)(EvAppMgr&, MessageInfo*, std::string&);
     // A legacy handler; a lookup also takes `numbers` further arguments.
-    long (*legacy)(EvAppMgr&, MessageInfo*, const unsigned long* numbers);
+    LegacyEntry legacy;
     size_t numbers;
+    HandlerRole role;
+    // The reply code of its descriptor (a client reply: the reply it
+    // answers); 0 when it has none.
+    unsigned long replyCode;
 };
 
 extern const HandlerEntry kHandlerTable[];
 extern const size_t kHandlerCount;
+
+// The return handlers of client-machine replies, with the replies they answer.
+struct ClientReplyEntry {
+    ClientReply reply;
+    LegacyEntry handler;
+};
+
+extern const ClientReplyEntry kClientReplyTable[];
+extern const size_t kClientReplyCount;
 
 // The entry named `name`, or null. The table is sorted by name.
 const HandlerEntry* findHandler(const std::string& name);

@@ -5,10 +5,27 @@
 
 #include <algorithm>
 
+namespace {
+
+const char* roleName(HandlerRole role) {
+    switch (role) {
+    case HandlerRole::Xml: return "xml";
+    case HandlerRole::Legacy: return "legacy";
+    case HandlerRole::Lookup: return "lookup";
+    case HandlerRole::ClientReply: return "client reply";
+    }
+    return "";
+}
+
+}  // namespace
+
 std::vector<HandlerName> listHandlers() {
     std::vector<HandlerName> names;
-    for (size_t i = 0; i < kHandlerCount; ++i)
-        names.push_back({kHandlerTable[i].name, kHandlerTable[i].xml ? HandlerKind::Xml : HandlerKind::Legacy});
+    for (size_t i = 0; i < kHandlerCount; ++i) {
+        const HandlerEntry& entry = kHandlerTable[i];
+        names.push_back(
+            {entry.name, entry.xml ? HandlerKind::Xml : HandlerKind::Legacy, roleName(entry.role), entry.replyCode});
+    }
     return names;
 }
 

@@ -11,6 +11,10 @@ enum class HandlerKind { Xml, Legacy };
 struct HandlerName {
     std::string name;
     HandlerKind kind;
+    // "xml", "legacy", "lookup" or "client reply".
+    const char* role;
+    // The reply code of its descriptor, 0 when it has none.
+    unsigned long replyCode;
 };
 
 std::vector<HandlerName> listHandlers();

@@ -30,7 +30,7 @@ const char* kUsage =
     "usage: appmgr-host COMMAND [OPTIONS]\n"
     "commands:\n"
     "  init                         create the server database (when missing)\n"
-    "  methods                      list the request handlers\n"
+    "  methods                      list the request handlers: kind, reply code, name\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "  serve [--listen 127.0.0.1:PORT] [--db PATH]\n"
@@ -260,8 +260,12 @@ int runLegacy(const Options& o) {
 }
 
 int listMethods() {
-    for (const auto& h : listHandlers())
-        std::printf("%-6s %s\n", h.kind == HandlerKind::Xml ? "xml" : "legacy", h.name.c_str());
+    for (const auto& h : listHandlers()) {
+        if (h.replyCode)
+            std::printf("%-12s %-6lu %s\n", h.role, h.replyCode, h.name.c_str());
+        else
+            std::printf("%-12s %-6s %s\n", h.role, "", h.name.c_str());
+    }
     return kExitOk;
 }
 

@@ -14,6 +14,13 @@ envelope is a handler of one of these forms:
 and a prefixed declaration without parameters is a legacy handler that reads
 nothing. A prefixed declaration that takes the envelope in any other form
 fails the build; declarations without the envelope are plain members.
+
+A return handler of client-machine replies is declared just after its
+descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
+(framework/ClientReplies.h); the reply dispatch is written from those.
+The handler sources (--sources) give each handler's kind and reply code from
+its frame's descriptor: `LegacyFrame<...> kX{"NAME", CODE, ...}` or
+`LegacyLookup<...> kX{"NAME", CODE, ...}`.
 """
 import argparse
 import os
@@ -21,6 +28,8 @@ import re
 import sys
 
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
+CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
+DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+\w+\s*\{\s*"(\w+)"\s*,\s*([\w:]+)')
 PREFIXES = ('onMsg', 'OnMsg', 'onControl', 'lookup', 'handle', 'on', 'On')
 RETURNS = ('long', 'int', 'void')
 NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
@@ -76,35 +85,58 @@ def call_expression(name, form, count):
     return f'm.{name}(i' + ''.join(f', n[{k}]' for k in range(count)) + ')'
 
 
+def descriptors(root, sources):
+    """{handler name: (role, reply code)} from the frames' descriptors in the handler sources."""
+    found = {}
+    for path in sources:
+        with open(os.path.join(root, path), encoding='utf-8') as fh:
+            text = re.sub(r'//[^\n]*', '', fh.read())
+        for frame, name, code in DESCRIPTOR.findall(text):
+            found[name] = ('Lookup' if frame == 'LegacyLookup' else 'Legacy', code)
+    return found
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--root', required=True)
     ap.add_argument('--includes', required=True)
     ap.add_argument('--table', required=True)
+    ap.add_argument('--sources', nargs='*', default=[])
     ap.add_argument('files', nargs='*')
     args = ap.parse_args()
 
     files = sorted(os.path.relpath(f, args.root) for f in args.files)
     handlers = {}
+    replies = []  # (descriptor, handler name)
     try:
         for rel in files:
             with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
                 text = re.sub(r'//[^\n]*', '', fh.read())
-            for returns, name, parameters in DECLARATION.findall(text):
+            pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text)]
+            for match in DECLARATION.finditer(text):
+                returns, name, parameters = match.groups()
                 try:
                     kind = classify(returns, name, parameters)
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
                 if kind is None:
                     continue
+                if pending and pending[0][0] < match.start():
+                    if kind[0] != 'legacy':
+                        raise HandlerError(f'{rel}: client reply {pending[0][1]} names {name}, not a legacy handler')
+                    replies.append((pending.pop(0)[1], name))
                 if name in handlers:
                     raise HandlerError(f'{rel}: handler {name} is declared twice (also in {handlers[name][0]})')
                 handlers[name] = (rel, returns, kind)
+            if pending:
+                raise HandlerError(f'{rel}: client reply {pending[0][1]} is followed by no handler')
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
+    described = descriptors(args.root, sorted(args.sources))
+    reply_handlers = {name for _, name in replies}
 
     write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))
-    lines = ['// Generated from the *Methods.inc files; do not edit.',
+    lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
              '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
     entries = []
     for name in sorted(handlers):
@@ -113,18 +145,26 @@ def main():
         if table == 'xml':
             body = f'{call}; return 0;' if returns == 'void' else f'return {call};'
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) {{ {body} }}')
-            entries.append(f'{{"{name}", &xml_{name}, nullptr, 0}}')
+            entries.append(f'{{"{name}", &xml_{name}, nullptr, 0, HandlerRole::Xml, 0}}')
         else:
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
             body = f'{call}; return 0;' if returns == 'void' else f'return {call};'
             lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) {{{unused} {body} }}')
-            entries.append(f'{{"{name}", nullptr, &legacy_{name}, {count}}}')
+            role, code = described.get(name, ('Legacy', '0'))
+            if name in reply_handlers:
+                role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
+            entries.append(f'{{"{name}", nullptr, &legacy_{name}, {count}, HandlerRole::{role}, {code}}}')
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
     lines += [f'    {e},' for e in entries]
     if not entries:
-        lines.append('    {nullptr, nullptr, nullptr, 0},')
+        lines.append('    {nullptr, nullptr, nullptr, 0, HandlerRole::Legacy, 0},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
+    lines += ['const ClientReplyEntry kClientReplyTable[] = {']
+    lines += [f'    {{EvAppMgr::{descriptor}, &legacy_{name}}},' for descriptor, name in replies]
+    if not replies:
+        lines.append('    {{ClientReplyKind::Reply, 0}, nullptr},')
+    lines += ['};', f'const size_t kClientReplyCount = {len(replies)};', '']
     write(args.table, '\n'.join(lines))
 
 

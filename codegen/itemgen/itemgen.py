@@ -6,11 +6,13 @@ Input: a folder of TOML files, each with any of the tables
   [app_types]  Name = number        application types
   [app_type_sets]  Name = [number or type name, ...]   named groups of types
   [numbers.Kind]   Name = number    further kinds of numbers (operating-system ids,
-                                    status and capability bits, reply codes)
+                                    reply codes, states)
+  [bits.Kind]      Name = mask      kinds of bit masks (status and capability bits)
 
 Output: catalogue/Item.h (`enum class Item : uint32_t`), catalogue/AppType.h
 (`namespace AppType` constants and `namespace AppTypeSet` membership tests),
-catalogue/Numbers.h (one `namespace Kind` of uint32_t constants per kind).
+catalogue/Numbers.h (one `namespace Kind` of uint32_t constants per kind,
+masks written in hexadecimal).
 A name or a number that appears twice within a kind, across all files, fails.
 """
 import argparse
@@ -75,22 +77,26 @@ def gather_sets(files, types):
 
 
 def number_kinds(files):
-    kinds = set()
+    """{kind: table} of the [numbers.Kind] and [bits.Kind] tables; a kind is one or the other."""
+    kinds = {}
     for path in files:
         with open(path, 'rb') as fh:
-            for kind in tomllib.load(fh).get('numbers', {}):
+            doc = tomllib.load(fh)
+        for table in ('numbers', 'bits'):
+            for kind in doc.get(table, {}):
                 if not NAME.match(kind):
-                    raise CatalogueError(f'{path.name}: [numbers.{kind}]: a kind is CamelCase, starting with a capital')
-                kinds.add(kind)
-    return sorted(kinds)
+                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: a kind is CamelCase, starting with a capital')
+                if kinds.setdefault(kind, table) != table:
+                    raise CatalogueError(f'{path.name}: [{table}.{kind}]: {kind} is already a kind of {kinds[kind]}')
+    return dict(sorted(kinds.items()))
 
 
-def numbers_header(kinds):
+def numbers_header(kinds, tables):
     lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '']
     for kind, numbers in kinds.items():
         lines.append(f'namespace {kind} {{')
-        lines += [f'constexpr uint32_t {name} = {number:#x};' if number > 9 else
-                  f'constexpr uint32_t {name} = {number};'
+        form = '#x' if tables[kind] == 'bits' else 'd'
+        lines += [f'constexpr uint32_t {name} = {number:{form}};'
                   for name, number in sorted(numbers.items(), key=lambda kv: kv[1])]
         lines += [f'}}  // namespace {kind}', '']
     return '\n'.join(lines)
@@ -137,12 +143,13 @@ def main():
         items = gather(files, 'items')
         types = gather(files, 'app_types')
         sets = gather_sets(files, types)
-        kinds = {kind: gather(files, 'numbers', kind) for kind in number_kinds(files)}
+        tables = number_kinds(files)
+        kinds = {kind: gather(files, table, kind) for kind, table in tables.items()}
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
     write(args.out / 'catalogue' / 'Item.h', item_header(items))
     write(args.out / 'catalogue' / 'AppType.h', app_type_header(types, sets))
-    write(args.out / 'catalogue' / 'Numbers.h', numbers_header(kinds))
+    write(args.out / 'catalogue' / 'Numbers.h', numbers_header(kinds, tables))
 
 
 if __name__ == '__main__':

@@ -180,3 +180,20 @@ int ClientApplicationList::getDefaultBackupSet(unsigned long clientId, unsigned 
         }
     return kEntityNotFound;
 }
+
+int ClientApplicationList::getIndexingSubclient(unsigned long clientId, unsigned long appType,
+                                                unsigned long& subclientId, int, void* tran) {
+    constexpr int kDefault = 8;
+    APP_Application rows(static_cast<DBtran*>(tran));
+    rows.setWhere(
+        "clientId = %lu AND appTypeId = %lu AND (subclientStatus & %d) = %d AND (subclientStatus & %d) = 0 "
+        "AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE (status & %d) = %d)",
+        clientId, appType, kDefault, kDefault, kDeletedSubclient, kDefault, kDefault);
+    rows.setOrderBy("id");
+    int status = getOneRow(&rows, false, -1, 0);
+    if (status == 0 || status == 1004) {
+        subclientId = static_cast<unsigned long>(rows.getDataPtr()->id);
+        return 0;
+    }
+    return status == kNoRow ? kNoIndexingSubclient : status;
+}

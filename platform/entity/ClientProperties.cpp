@@ -1,4 +1,7 @@
+#include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
+
+#include <vector>
 
 ClientProperties::ClientProperties(unsigned long clientId) {
     state_.id = clientId;
@@ -14,4 +17,16 @@ void ClientProperties::getPropertiesCallback(std::string name, unsigned long typ
 int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* tran) {
     return EntityAccess::readOr(*this, state_, EntityAccess::keyed("Deleted Platform", std::to_string(platformType)),
                                 deleted, false, EntityAccess::Loader(*this, tran));
+}
+
+// A package is installed when the client has an active row of it in simInstalledPackages.
+int ClientProperties::isInstalled(unsigned long package, bool& installed, void* tran) {
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(
+            static_cast<DBtran*>(tran),
+            "SELECT COUNT(*) FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2 AND IsActive = 1",
+            {static_cast<long long>(state_.id), static_cast<long long>(package)}, &rows, nullptr))
+        return static_cast<int>(rc);
+    installed = rows[0][0].asInt64() > 0;
+    return 0;
 }

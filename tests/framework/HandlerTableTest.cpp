@@ -9,13 +9,15 @@
 
 namespace handler_table_test {
 
-// Runs the table generator over one *Methods.inc file; its exit status.
-int generate(const TempDir& dir, const std::string& declarations) {
+// Runs the table generator over one *Methods.inc file and one handler
+// source; its exit status.
+int generate(const TempDir& dir, const std::string& declarations, const std::string& source = "") {
     std::ofstream(dir.path() / "TestMethods.inc") << declarations;
+    std::ofstream(dir.path() / "Test.cpp") << source;
     const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
                                 dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --table " +
-                                dir.file("out/table.cpp") + " " + dir.file("TestMethods.inc") + " 2>" +
-                                dir.file("errors");
+                                dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") + " -- " +
+                                dir.file("TestMethods.inc") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
 
@@ -34,15 +36,51 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
-    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, &legacy_OnMsgRetThing, 0}",
-                              "{\"lookupThings\", nullptr, &legacy_lookupThings, 2}",
-                              "{\"onControlThing\", nullptr, &legacy_onControlThing, 0}",
-                              "{\"onMsgGetThing\", &xml_onMsgGetThing, nullptr, 0}",
-                              "{\"onMsgReturnedAll\", nullptr, &legacy_onMsgReturnedAll, 0}",
+    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0}",
+                              "{\"lookupThings\", nullptr, &legacy_lookupThings, 2, HandlerRole::Legacy, 0}",
+                              "{\"onControlThing\", nullptr, &legacy_onControlThing, 0, HandlerRole::Legacy, 0}",
+                              "{\"onMsgGetThing\", &xml_onMsgGetThing, nullptr, 0, HandlerRole::Xml, 0}",
+                              "{\"onMsgReturnedAll\", nullptr, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0}",
                               "m.onControlThing(nullptr, i)", "m.lookupThings(i, n[0], n[1])"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     for (const char* member : {"lookupIsMarked", "handle_Resp", "isThing"})
         EXPECT_EQ(table.find(member), std::string::npos) << member;
+}
+
+// Kinds and reply codes come from the descriptors; client replies from the
+// declarations beside their handlers.
+TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "long onMsgGetThings(MessageInfo* info);\n"
+                       "long lookupThings(MessageInfo* info, unsigned long halvornId);\n"
+                       "static constexpr ClientReply kThingReply{ClientReplyKind::Reply, ReplyCode::Thing};\n"
+                       "void onMsgRetThing(MessageInfo* info);\n"
+                       "static constexpr ClientReply kThingsEnd{ClientReplyKind::LastChunk, 77};\n"
+                       "void onMsgReturnedAllThings();\n",
+                       "constexpr LegacyFrame<MsgGetThings> kGetThings{\"onMsgGetThings\", 1007,\n"
+                       "                                              LegacySession::NotChecked};\n"
+                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"{\"onMsgGetThings\", nullptr, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007}",
+          "{\"lookupThings\", nullptr, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList}",
+          "{\"onMsgRetThing\", nullptr, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
+          "EvAppMgr::kThingReply.type}",
+          "{EvAppMgr::kThingReply, &legacy_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &legacy_onMsgReturnedAllThings},",
+          "const size_t kClientReplyCount = 2;"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+
+    for (const char* declarations : {"static constexpr ClientReply kLost{ClientReplyKind::Reply, 5};\n",
+                                     "static constexpr ClientReply kXml{ClientReplyKind::Reply, 5};\nlong "
+                                     "onMsgGetX(MessageInfo* i, std::string& x);\n"}) {
+        TempDir bad;
+        EXPECT_NE(generate(bad, declarations), 0) << declarations;
+        EXPECT_NE(readFile(bad.file("errors")).find("hostgen: TestMethods.inc: client reply "), std::string::npos)
+            << readFile(bad.file("errors"));
+    }
 }
 
 TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
@@ -65,6 +103,10 @@ TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(checkHandler("OnMsgRetClientOSandSPinfoFromClient", HandlerKind::Legacy), CallStatus::Done);
     EXPECT_EQ(checkHandler("lookupAppTypes", HandlerKind::Legacy), CallStatus::Done);
     EXPECT_EQ(findHandler("lookupAppTypes")->numbers, 4u);
+    EXPECT_EQ(findHandler("lookupAppTypes")->role, HandlerRole::Lookup);
+    EXPECT_EQ(findHandler("onMsgGetHalvorns")->replyCode, 1012u);
+    EXPECT_EQ(findHandler("onMsgRetVolumeGuidFromClient")->role, HandlerRole::ClientReply);
+    EXPECT_EQ(findHandler("onMsgRetVolumeGuidFromClient")->replyCode, 15520u);
     EXPECT_EQ(checkHandler("onMsgGetHalvorns", HandlerKind::Xml), CallStatus::WrongKind);
     EXPECT_EQ(checkHandler("lookupIsMarkedForDeletion", HandlerKind::Legacy), CallStatus::UnknownHandler);
 }

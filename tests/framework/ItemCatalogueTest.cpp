@@ -37,13 +37,13 @@ TEST(ItemCatalogue, FurtherKindsOfNumbersHaveANamespaceEach) {
     static_assert(ReplyCode::HalvornList == 1012 && OsId::NetAppNas == 16 && ClientStatus::RacClient == 0x40);
     TempDir dir;
     ASSERT_EQ(generate(dir, {{"a.toml", "[numbers.OsId]\nWindows = 1\n[numbers.ReplyCode]\nClientList = 1007\n"},
-                             {"b.toml", "[numbers.StatusBit]\nVirtual = 0x40\nFirst = 1\n"}}),
+                             {"b.toml", "[bits.StatusBit]\nVirtual = 0x40\nFirst = 1\n"}}),
               0)
         << readFile(dir.file("errors"));
     const std::string numbers = readFile(dir.file("out/catalogue/Numbers.h"));
     for (const char* line :
-         {"namespace OsId {\nconstexpr uint32_t Windows = 1;", "constexpr uint32_t ClientList = 0x3ef;",
-          "namespace StatusBit {\nconstexpr uint32_t First = 1;\nconstexpr uint32_t Virtual = 0x40;"})
+         {"namespace OsId {\nconstexpr uint32_t Windows = 1;", "constexpr uint32_t ClientList = 1007;",
+          "namespace StatusBit {\nconstexpr uint32_t First = 0x1;\nconstexpr uint32_t Virtual = 0x40;"})
         EXPECT_NE(numbers.find(line), std::string::npos) << line << "\n" << numbers;
 
     TempDir twice;
