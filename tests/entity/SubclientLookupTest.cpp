@@ -507,6 +507,16 @@ TEST_F(SubclientLookup, SummaryOfAnEntity) {
     EXPECT_TRUE(capture.contains("Failed to get DB data: "));
 }
 
+TEST_F(SubclientLookup, ContentIndexCloudByName) {
+    sql("INSERT INTO APP_ComponentProp (id, componentType, componentId, propertyTypeId, stringVal, modified) "
+        "VALUES (9, 1, 2, 1, 'search-cloud', 0)");
+    subclientProperty(101, "Fast Content Index Id", "9");
+    subclientProperty(102, "Fast Content Index Id", "12");  // no such cloud: an empty name
+    Reply reply = list(Names);
+    EXPECT_EQ(block(reply, 101)[7], (Want{15923, rec(9, "search-cloud")}));
+    EXPECT_EQ(block(reply, 102)[7], (Want{15923, rec(12, "")}));
+}
+
 TEST_F(SubclientLookup, LongTextIsCutToTheRecordBuffer) {
     subclientProperty(101, "UserDescription", std::string(3000, 'd'));
     Reply reply = list(Names);
