@@ -131,7 +131,8 @@ void EvAppMgr::getMiningApplicationInfo(Subclient* subclient, unsigned long halv
         return;
     }
     ApplicationId mining(halvornId, miningSubclient);
-    if (mining.getApplicationId() != 0) return;
+    unsigned long resolved = 0;
+    if (mining.getAppId(resolved) != 0) return;
     MiningNames names;
     unsigned long subclientId = 0, backupSetId = 0, instanceId = 0, typeId = 0, clientId = 0;
     std::string name;

@@ -195,8 +195,8 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             const unsigned long id = *it;
             ApplicationId identity(halvorn, client, type, instance, backupSet, id);
             unsigned long appId = 0;
-            if (int rc = identity.getApplicationId(); rc != 0 || (rc = identity.getAppId(appId)) != 0)
-                EvDebug::Error(kTag, "ErrorCode [%d] returned from getAppId.", rc);
+            // The identity resolved when it was made.
+            if (int rc = identity.getAppId(appId)) EvDebug::Error(kTag, "ErrorCode [%d] returned from getAppId.", rc);
 
             unsigned long long capabilityBits = 0;
             if (capabilityKind == 0) {
@@ -234,6 +234,9 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                 EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
                 continue;
             }
+            // One configuration read serves the flags and the agent lookup; a reference
+            // time makes the getters read again as of that moment.
+            int configuration = subclient->lookup();
             const bool isDefault = flag(*subclient, &Subclient::isDefaultSubclient);
             if ((isDefault && AppTypeSet::skipDefaultSubclient(type)) || type == AppType::FileReplicationTarget)
                 continue;
@@ -241,6 +244,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             // A named subclient is read as of now; the request's record is left as it came.
             KZDate refTime(subclientId != 0 ? 0 : request.refTime);
             subclient->setRefTime(refTime);
+            if (refTime.time() != 0) configuration = subclient->lookup();
             const bool deleted = flag(*subclient, &Subclient::isDeleted);
             const bool uninstalled = flag(*subclient, &Subclient::isUninstalled);
             const bool hidden = flag(*subclient, &Subclient::isHidden);
@@ -294,7 +298,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                 items.addEnd(itemId(Item::End));
                 return 0;
             }
-            if (lookup->readsConfiguration && subclient->lookup() != 0) {
+            if (lookup->readsConfiguration && configuration != 0) {
                 EvDebug::Error(kTag, "%s",
                                type == AppType::VirtualServer
                                    ? "KZ_APPTYPE_VIRTUAL_SERVER: Subclient configuration lookup failed."

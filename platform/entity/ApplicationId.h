@@ -12,6 +12,7 @@
 #include <string>
 
 class DBtran;
+struct APP_Application_t;
 
 class ApplicationId {
 public:
@@ -67,6 +68,7 @@ private:
     // 0 for a row that was read; kEntityNotFound naming `what` when there was none.
     int requireRow(int status, const char* what, unsigned long long id);
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
+    void keepStoragePolicies(const APP_Application_t& record);
 
     AppIdInfo m_info;
     bool m_resolved = false;
@@ -76,4 +78,6 @@ private:
     std::unique_ptr<Instance> m_instance;
     std::unique_ptr<BackupSet> m_backupSet;
     std::unique_ptr<SubclientConf> m_subclient;
+    unsigned long m_dataStoragePolicy = 0;
+    unsigned long m_indexStoragePolicy = 0;
 };

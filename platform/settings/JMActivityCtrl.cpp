@@ -34,20 +34,32 @@ int isEnabledDownTo(unsigned long clientId, unsigned long appTypeId, unsigned lo
     return 0;
 }
 
+// A switched-off row at any level from the Halvorn down to the subclient, as
+// one point lookup per level: lists of ids to match (IN) would build a
+// temporary table on every run.
+const std::string& subclientSwitchedOffQuery() {
+    static const std::string sql = [] {
+        const char* const columns[] = {"clientId", "appTypeId", "instanceId", "backupSetId", "subClientId"};
+        const char* const ids[] = {"A.clientId", "A.appTypeId", "A.instance", "A.backupSet", "A.id"};
+        std::string text = "SELECT 1 FROM APP_Application A WHERE A.id = ?2 AND (";
+        for (int level = 0; level <= 5; ++level) {
+            if (level != 0) text += " OR ";
+            text += "EXISTS (SELECT 1 FROM APP_ActivityControl C WHERE C.clientGroupId = 0";
+            for (int c = 0; c < 5; ++c)
+                text += std::string(" AND C.") + columns[c] + " = " + (c < level ? ids[c] : "0");
+            text += " AND C.activityType = ?1 AND C.enabled = 0 AND (C.reEnableTime = 0 OR C.reEnableTime > ?3))";
+        }
+        return text + ")";
+    }();
+    return sql;
+}
+
 }  // namespace
 
 int JMActivityCtrl::isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled) {
     std::vector<DbRow> rows;
     std::string error;
-    long rc = dbQuery(nullptr,
-                      "SELECT 1 FROM APP_ActivityControl C, APP_Application A WHERE A.id = ?2 "
-                      "AND C.activityType = ?1 AND C.enabled = 0 AND (C.reEnableTime = 0 OR C.reEnableTime > ?3) "
-                      "AND C.clientGroupId = 0 AND C.clientId IN (0, A.clientId) "
-                      "AND C.appTypeId IN (0, A.appTypeId) AND C.instanceId IN (0, A.instance) "
-                      "AND C.backupSetId IN (0, A.backupSet) AND C.subClientId IN (0, A.id) "
-                      "AND (C.clientId <> 0 OR C.appTypeId = 0) AND (C.appTypeId <> 0 OR C.instanceId = 0) "
-                      "AND (C.instanceId <> 0 OR C.backupSetId = 0) AND (C.backupSetId <> 0 OR C.subClientId = 0) "
-                      "LIMIT 1",
+    long rc = dbQuery(nullptr, subclientSwitchedOffQuery(),
                       {static_cast<long long>(activityType), static_cast<long long>(appId),
                        static_cast<long long>(std::time(nullptr))},
                       &rows, &error);
