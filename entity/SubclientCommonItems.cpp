@@ -5,6 +5,7 @@
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/event/EvExternal.h"
@@ -241,7 +242,16 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         loggedValue(kTag, sc, &Subclient::getMiningUserPassword, "ErrorCode [%d] returned from getMiningUserPassword"));
     const unsigned long zoneId =
         loggedValue(kTag, sc, &Subclient::getSubclientTimeZoneId, "Error [%d] returned from getSubclientTimeZoneId");
-    items.addRecord(Item::SubclientTimeZone, low32(zoneId), std::string());
+    std::string zoneName;
+    if (zoneId != 0) {
+        TimeZoneData zone;
+        if (long rc = sc.getTimeZone(zone))
+            EvDebug::Error(kTag, "Unable to getTimeZone for timezoneId [%d], error [%ld]", static_cast<int>(zoneId),
+                           rc);
+        else
+            zoneName = zone.name;
+    }
+    items.addRecord(Item::SubclientTimeZone, low32(zoneId), zoneName);
     if (sendPrePostUser(items, b) == Flow::Stop) return Flow::Stop;
 
     // C3: archive configuration and index cycle.

@@ -1,6 +1,8 @@
 #include "platform/entity/EntityClasses.h"
 
 #include "platform/base/KZDate.h"
+#include "platform/base/TimeZoneRecords.h"
+#include "platform/entity/EvScheduleMgr.h"
 #include "platform/entity/RefTimes.h"
 
 #include <list>
@@ -63,6 +65,13 @@ int Subclient::setRefTime(KZDate& time, void*) {
 int Subclient::clearRefTime(void* tran) {
     KZDate now;
     return setRefTime(now, tran);
+}
+
+// The stored time zone id names a SchedTimeZone row.
+int Subclient::getTimeZone(TimeZoneData& zone, void* tran) {
+    unsigned long id = 0;
+    if (int rc = getSubclientTimeZoneId(id, tran)) return rc;
+    return readSchedTimeZone(static_cast<long long>(id), zone, tran);
 }
 
 int Subclient::getBackupTime(int kind, BackupRefTime& time, void* tran) {

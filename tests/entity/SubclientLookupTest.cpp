@@ -13,8 +13,11 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace subclient_lookup_test {
 
@@ -311,6 +314,97 @@ TEST_F(SubclientLookup, RequestsThatEndEarly) {
     Reply shortRecord = request("onMsgGetSubClients", {0, 0, 5, 29, 31});
     EXPECT_TRUE(shortRecord.hasStatus());
     EXPECT_EQ(shortRecord.statusText(), "The request is not complete");
+}
+
+// The items appmgr-host prints for a legacy request on this test's database:
+// "item ID [LENGTH] DATA", DATA a quoted text, a number of four bytes or hex.
+std::vector<Want> hostItems(const std::string& db, const std::string& arguments, int& status) {
+    const auto host = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "host/appmgr-host";
+    const std::string command = host.string() + " legacy onMsgGetSubClients --db '" + db + "' " + arguments;
+    std::vector<Want> items;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return items;
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    status = pclose(pipe);
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        unsigned id = 0, length = 0;
+        int at = 0;
+        if (std::sscanf(line.c_str(), " item %u [%u] %n", &id, &length, &at) != 2) continue;
+        const std::string data = line.substr(static_cast<size_t>(at));
+        std::string bytes;
+        if (!data.empty() && data[0] == '"') {
+            // A text may hold line breaks: it ends with its closing quote.
+            std::string text = data.substr(1);
+            for (std::string more; text.size() < length && std::getline(lines, more);) text += "\n" + more;
+            bytes = text.substr(0, text.size() - 1);
+            if (bytes.size() < length) bytes.push_back('\0');
+        } else if (length == 4) {
+            bytes = u32(static_cast<uint32_t>(std::stoul(data)));
+        } else {
+            for (size_t i = 0; i + 1 < data.size(); i += 2)
+                bytes.push_back(static_cast<char>(std::stoi(data.substr(i, 2), nullptr, 16)));
+        }
+        EXPECT_EQ(bytes.size(), length) << line;
+        items.push_back({id, bytes});
+    }
+    return items;
+}
+
+TEST_F(SubclientLookup, HostAnswersTheHarnessReply) {
+    const struct {
+        const char* what;
+        Mode mode;
+        uint32_t user;
+        uint32_t refTime;
+        bool pointInTime;
+        const char* options;
+    } cases[] = {
+        {"full, administrator", Full, kAdmin, 0, false, "--properties"},
+        {"full, alice", Full, kAlice, 0, false, "--properties --user 10 --user-name alice"},
+        {"names", Names, kAdmin, 0, false, ""},
+        {"storage policies", StoragePolicies, kAdmin, 0, false, "--storage-policies"},
+        {"before the deletion", Names, kAdmin, kDeletedAt - 3600, true, "--point-in-time"},
+    };
+    for (const auto& c : cases) {
+        std::vector<Want> want = all(list(c.mode, c.user, c.refTime, c.pointInTime));
+        const std::string record = std::to_string(c.refTime) + ",0,5,29,31,41,0,0,0,0";
+        int status = -1;
+        std::vector<Want> got = hostItems(dbPath(), "--session 7 --record " + record + " " + c.options, status);
+        EXPECT_EQ(status, 0) << c.what;
+        ASSERT_EQ(got.size(), want.size()) << c.what;
+        for (size_t i = 0; i < want.size(); ++i) {
+            // The host seals under its own connection's key: the same length, other bytes.
+            if (want[i].id == 5513 && got[i].id == 5513)
+                EXPECT_EQ(got[i].data.size(), want[i].data.size()) << c.what << ", item " << i;
+            else
+                EXPECT_EQ(got[i], want[i]) << c.what << ", item " << i;
+        }
+    }
+}
+
+TEST_F(SubclientLookup, TimeZoneByItsId) {
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, Bias) VALUES (42, 'Europe/Oslo', -60)");
+    const struct {
+        const char* stored;
+        std::string want;
+        bool logged;
+    } cases[] = {
+        {"42", rec(42, "Europe/Oslo"), false},
+        {"43", rec(43, ""), true},
+        {"0", u32(0), false},
+    };
+    for (const auto& c : cases) {
+        subclientProperty(102, "SubclientTimeZoneId", c.stored);
+        EvLogCapture capture;
+        std::vector<Want> items = block(list(Full), 102);
+        auto zone = std::find_if(items.begin(), items.end(), [](const Want& item) { return item.id == 9820; });
+        ASSERT_NE(zone, items.end()) << c.stored;
+        EXPECT_EQ(zone->data, c.want) << c.stored;
+        EXPECT_EQ(capture.contains("Unable to getTimeZone for timezoneId [43], error"), c.logged) << c.stored;
+    }
 }
 
 TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
