@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <tuple>
 
 namespace subclient_lookup_test {
 
@@ -274,13 +275,14 @@ TEST_F(SubclientLookup, ModesOfOneSubclient) {
     EXPECT_EQ(block(names, 102), want);
 
     Reply policies = list(StoragePolicies);
-    std::vector<Want> got = block(policies, 101);
-    std::vector<uint32_t> order;
-    for (const Want& item : got) order.push_back(item.id);
-    EXPECT_EQ(order, (Ids{2013, 16045, 16046, 16071, 8519, 7501, 2407, 15923, 7460, 7990, 2014, 2015, 9523, 9519, 15907,
-                          2052}));
-    EXPECT_EQ(got[10], (Want{2014, rec(7, "spOne")}));
-    EXPECT_EQ(block(policies, 102)[10], (Want{2014, rec(0, "Not Assigned")}));
+    for (const auto& [id, name, policy] :
+         {std::tuple{101u, "default", rec(7, "spOne")}, std::tuple{102u, "member", rec(0, "Not Assigned")}}) {
+        std::vector<Want> want = groupA(id, name, id == 101);
+        want.insert(
+            want.end(),
+            {{2014, policy}, {2015, policy}, {9523, u64(0)}, {9519, u32(0)}, {15907, u32(0)}, {2052, u32(2052)}});
+        EXPECT_EQ(block(policies, id), want) << name;
+    }
 }
 
 TEST_F(SubclientLookup, PolicyFiltersAndDecoupledContent) {
