@@ -192,8 +192,12 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
                          }));
             if (expandChildren(info))
                 lookupInstances(info, halvorn, client, type, type == AppType::OracleRac ? 1 : 0, 0, 0);
+            if (expandProperties(info)) lookupAppTypeProperties(info, halvorn, client, type);
             items.addEnd(static_cast<uint32_t>(type));
         }
+        // The client's summary, unless the hide rule keeps the client from the user.
+        if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeeClient(user, client); }))
+            GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
         return count;
     });
 }

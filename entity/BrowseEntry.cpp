@@ -11,15 +11,8 @@ namespace {
 
 using namespace browse;
 
-constexpr uint32_t kLocalHalvorn = 2;
 constexpr uint32_t kAnyHalvorn = 9999;
 constexpr uint32_t kHighestRacFlag = 2;
-
-// Halvorn id 0 becomes the local Halvorn.
-template <class Record>
-void localHalvorn(Record& record) {
-    if (record.halvornId == 0) record.halvornId = kLocalHalvorn;
-}
 
 // The client list also maps 9999 to the local Halvorn.
 void clientDefaults(MsgGetClients& record) {

@@ -16,6 +16,12 @@ namespace browse {
 // The one-byte options of a browse request in MessageInfo::lookupOptions.
 inline bool expandChildren(const MessageInfo* info) { return info->lookupOptions[0] != 0; }
 inline bool expandProperties(const MessageInfo* info) { return info->lookupOptions[1] != 0; }
+// Either storage-policy flag asks the subclient lookup for storage policies only.
+inline bool storagePoliciesOnly(const MessageInfo* info) {
+    return info->lookupOptions[2] != 0 || info->lookupOptions[3] != 0;
+}
+// A point-in-time browse of backed-up data.
+inline bool pointInTime(const MessageInfo* info) { return info->lookupOptions[4] != 0; }
 
 // The activity flags of a client or an agent: bit n - 1 for the activity
 // types n = 1 to 8 and bit 9 for type 19, each set when `enabled(type, on)`

@@ -202,8 +202,8 @@ bool AgentDeletion::jobsAndHistoryCleaned() {
     if (jobs.deleteRstHistory(m_ids.halvornId, 0, m_ids.clientId, m_type, &m_tran, 0) != 1)
         return refuse(kDeleteAgentFailed, "Failed to deleteRstHistory for appType [%d] for clientId: [%d].", type,
                       m_client);
-    if (m_type == AppType::Workflow &&
-        jobs.deleteAdminHistory(m_ids.halvornId, m_ids.clientId, AppType::Workflow, 0, 0, 0, &m_tran) != 1)
+    if (m_type == AppType::RecoveryDirector &&
+        jobs.deleteAdminHistory(m_ids.halvornId, m_ids.clientId, AppType::RecoveryDirector, 0, 0, 0, &m_tran) != 1)
         return refuse(kDeleteAgentFailed, "Failed to deleteAdminHistory for RD jOV for clientId: [%d].", m_client);
     if (deleteScheduledEvent(&m_tran, 1, m_ids.halvornId, m_ids.clientId, m_type, 0, 0, 0) != 1)
         return refuse(kDeleteAgentFailed, "Failed to deleteScheduledEvent for appType [%d] for clientId: [%d].", type,
@@ -355,7 +355,7 @@ bool AgentDeletion::run() {
     if (m_type == AppType::DunvaryDatabase && !dagFlagCleared()) return false;
     if (m_type == AppType::ExchangeTrindle && !trindleFlagCleared()) return false;
     if (!jobsAndHistoryCleaned()) return false;
-    if (m_type == AppType::Workflow && !workflowsRemoved()) return false;
+    if (m_type == AppType::RecoveryDirector && !workflowsRemoved()) return false;
     if (!chainRemoved() || !agentRowRemoved()) return false;
     patchInformationRemoved();
     std::string clientName = m_ids.clientName;

@@ -23,7 +23,6 @@ namespace {
 
 using namespace browse;
 
-constexpr int kLocalHalvorn = 2;
 constexpr unsigned long kHalvornReadFailed = 0x23000035;
 
 struct ActivityBit {

@@ -115,6 +115,9 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
             ++count;
             sendInstance(*id, *name, true);
         }
+        // The agent's summary, unless the hide rule keeps the agent from the user.
+        if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
+            GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
             sendInstance(kPseudoInstanceId, kPseudoInstanceName, false);
@@ -155,7 +158,7 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
             unsigned long long bits = 0;
             if (filter.hasOperation()) {
                 if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
-                if (first == 2 && type == AppType::Workflow) continue;
+                if (first == 2 && type == AppType::RecoveryDirector) continue;
                 if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
             } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
                            return v.canSeeBackupSet(user, client, type, instance, id);
@@ -185,6 +188,8 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
                                             [&](bool& flag) { return set.isDefaultBackupSet(flag); });
             items.addInt(Item::EntityState, deleted ? 1 : 0);
             items.addInt(Item::DefaultBackupSet, isDefault ? 1 : 0);
+            if (expandChildren(info)) lookupSubClients(info, halvorn, client, type, instance, id, 0, 0, 0);
+            if (expandProperties(info)) lookupBackupSetProperties(info, halvorn, client, type, instance, id);
             items.addEnd(static_cast<uint32_t>(id));
         }
         return count;

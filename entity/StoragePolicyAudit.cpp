@@ -2,7 +2,7 @@
 #include "platform/entity/AppIdInfo.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
-#include "platform/services/ArchiveManagerOQ.h"
+#include "platform/entity/ArchiveManagerCS.h"
 
 #include <cstdio>
 #include <string>
@@ -19,7 +19,7 @@ std::string storagePolicyName(long policyId) {
     GetAgroupInfoArgs_t args;
     args.archGroupId = policyId;
     GetAgroupInfoRet_t info;
-    if (ArchiveManagerOQ().getArchGroupInfoWithoutMM(args, info) == 0) return info.name;
+    if (ArchiveManagerCS().getArchGroupInfoWithoutMM(&args, &info) == 0) return info.name;
     char text[48];
     std::snprintf(text, sizeof text, "ArchiveGroup %ld", policyId);
     return text;

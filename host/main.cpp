@@ -49,6 +49,8 @@ const char* kUsage =
     "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
     "  --children                   expand each listed entry into the next level (legacy browse)\n"
     "  --properties                 add each listed entry's property page (legacy browse)\n"
+    "  --storage-policies           subclient lists send each subclient's storage policies only\n"
+    "  --point-in-time              browse backed-up data as of the record's reference time\n"
     "exit codes:\n"
     "  0  the request was answered (init: the database is ready)\n"
     "  1  the request failed: a generic failure response (xml), a failure status or no reply\n"
@@ -65,7 +67,7 @@ struct Options {
     uint32_t session = 0, type = 0, firstWord = 0;
     std::vector<std::pair<uint32_t, std::string>> items;
     std::vector<uint32_t> record;
-    bool children = false, properties = false;
+    bool children = false, properties = false, storagePolicies = false, pointInTime = false;
     std::vector<std::string> arguments;  // call
 };
 
@@ -139,6 +141,10 @@ Options parse(int argc, char** argv) {
             o.children = true;
         } else if (a == "--properties") {
             o.properties = true;
+        } else if (a == "--storage-policies") {
+            o.storagePolicies = true;
+        } else if (a == "--point-in-time") {
+            o.pointInTime = true;
         } else if (a == "--item-u32") {
             auto [id, text] = item("--item-u32", value(a));
             uint32_t n = number<uint32_t>("--item-u32", text);
@@ -191,6 +197,8 @@ std::unique_ptr<MessageInfo> envelope(const Options& o) {
     info->secureSocket = &secure;
     info->lookupOptions[0] = o.children ? 1 : 0;
     info->lookupOptions[1] = o.properties ? 1 : 0;
+    info->lookupOptions[2] = o.storagePolicies ? 1 : 0;
+    info->lookupOptions[4] = o.pointInTime ? 1 : 0;
     return info;
 }
 

@@ -101,6 +101,18 @@ INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclient
 INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified)
     VALUES (5, 'Job Results User Name', 1, 'DOMAIN\\jobs', 0);
 INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (29, 'Linux File System', 'Linux');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29);
+INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'fsSet', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (101, 5, 29, 31, 41, 'default', 8), (102, 5, 29, 31, 41, 'home', 0);
+INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path)
+    VALUES (4, 101, 0, 1, '/'), (4, 102, 0, 1, '/home'), (4, 102, 1, 2, '*.tmp');
+INSERT INTO simAllOmbrelRel (id, release, buildNum) VALUES (16, '11', 80);
+INSERT INTO simPackageAppType (appTypeId, simOperatingSystemId, simPackageID) VALUES (33, 1, 500);
+INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive, AdditionalPatches)
+    VALUES (5, 500, 24, 1, 'U5');
 """)
 db.commit()
 PY
@@ -115,8 +127,22 @@ step "browse: the agents of alpha, expanded to instances and backup sets (onMsgG
 browse onMsgGetAppTypes --record 0,0,5,0,0 --children
 step "browse: the backup sets of instance rac-one (onMsgGetBackupSets)"
 browse onMsgGetBackupSets --record 0,0,5,80,11,0,0
+step "browse: the subclients of the Linux backup set fsSet, names only (onMsgGetSubClients)"
+browse onMsgGetSubClients --record 0,0,5,29,31,41,0,0,0,0
+step "browse: the properties of subclient home (onMsgGetSubClientProperties --properties; 5513 is sealed)"
+browse onMsgGetSubClientProperties --record 0,5,29,31,41,102 --properties
 step "browse: the property page of alpha (onMsgGetClientProperties; item 15940 is sealed)"
 browse onMsgGetClientProperties --record 0,5
+step "browse: the property page of alpha's file-system agent (onMsgGetAppTypeProperties)"
+browse onMsgGetAppTypeProperties --record 0,5,33
+step "browse: its version with its updates (onMsgGetAppTypeRemoteProperties)"
+browse onMsgGetAppTypeRemoteProperties --record 0,5,33
+step "browse: the agents of alpha with their pages (onMsgGetAppTypes --properties)"
+browse onMsgGetAppTypes --record 0,0,5,0,0 --properties
+step "browse: the property page of backup set archive (onMsgGetBackupSetProperties)"
+browse onMsgGetBackupSetProperties --record 0,5,80,11,22
+step "browse: the backup sets of rac-one with their pages (onMsgGetBackupSets --properties)"
+browse onMsgGetBackupSets --record 0,0,5,80,11,0,0 --properties
 step "browse: a closed browser session gets an empty reply"
 "$HOST" legacy onMsgGetHalvorns --db "$BROWSE_DB" --session 9 --record 0,0,0 || echo "(exit code $?: the session is closed)"
 # ---- end of browse ----

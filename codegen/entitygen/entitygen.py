@@ -129,7 +129,7 @@ def value_accessor(kind, cls, args, line):
     key_attr = f"EntityAccess::keyed({attr}, key)" if keyed else attr
     if kind in ("get", "kget"):
         decl = f"int {name}({key_param}{type_}& value, void* tran = nullptr)"
-        call = (f"EntityAccess::readOr(*this, state_, {key_attr}, value, {type_}({default}), {LOADER})"
+        call = (f"EntityAccess::readOr(*this, state_, {key_attr}, value, static_cast<{type_}>({default}), {LOADER})"
                 if default is not None else f"EntityAccess::read(*this, state_, {key_attr}, value, {LOADER})")
         body = f"int {q}({key_param}{type_}& value, void* tran)\n{{\n    return {call};\n}}"
     elif kind == "put":

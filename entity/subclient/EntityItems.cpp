@@ -101,7 +101,7 @@ ItemEnd instanceItem(SubclientEdit& edit) {
         edit.event.Error(kTag, "Unable to initialize Ora objects - need AppType");
         return ItemEnd::Fail;
     }
-    if (sc.m_appType == AppType::Sap) {
+    if (sc.m_appType == AppType::SapForMaxDb) {
         edit.event.Error(kTag, "Adding/updating SAP subclient from GUI is not supported");
         return ItemEnd::Fail;
     }

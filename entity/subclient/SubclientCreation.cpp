@@ -176,7 +176,7 @@ bool Creation::rights() {
     }
     if (!sc.m_gotSubclientName || !sc.m_gotBackupSetId) return true;
     BackupSet backupSet(sc.m_backupSetId);
-    std::size_t policy = 0;
+    int policy = 0;
     if (int rc = backupSet.getSubclientPolicyId(policy, sc.tran()))
         m_event.Error(kTag, "Failed to getSubclientPolicyId, error [%d]", rc);
     if (policy == 0) return true;

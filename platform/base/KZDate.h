@@ -12,6 +12,7 @@ public:
     }
 
     long time() const { return m_time; }
+    long toUnixTime() const { return m_time; }
     int year() const { return m_year; }
     int month() const { return m_month; }  // 1..12
     int day() const { return m_day; }      // 1..31

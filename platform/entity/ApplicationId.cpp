@@ -140,6 +140,7 @@ int ApplicationId::resolveById(void* tran) {
     m_info.instanceId = static_cast<unsigned long long>(record->instance);
     m_info.backupSetId = static_cast<unsigned long long>(record->backupSet);
     m_info.subclientName = record->subclientName;
+    keepStoragePolicies(*record);
     APP_InstanceName instance(static_cast<DBtran*>(tran));
     instance.setWhere("id = %llu", m_info.instanceId);
     if (getOneRow(&instance, false, -1, 0) == 0) m_info.instanceName = instance.getDataPtr()->name;
@@ -167,7 +168,13 @@ int ApplicationId::resolveByNames(void* tran) {
     m_info.subclientId = static_cast<unsigned long long>(row.getDataPtr()->id);
     m_info.instanceId = static_cast<unsigned long long>(row.getDataPtr()->instance);
     m_info.backupSetId = static_cast<unsigned long long>(row.getDataPtr()->backupSet);
+    keepStoragePolicies(*row.getDataPtr());
     return kEntityOk;
+}
+
+void ApplicationId::keepStoragePolicies(const APP_Application_t& record) {
+    m_dataStoragePolicy = static_cast<unsigned long>(record.dataArchGrpID);
+    m_indexStoragePolicy = static_cast<unsigned long>(record.logArchGrpID);
 }
 
 namespace {
@@ -325,13 +332,10 @@ int ApplicationId::getAppType(unsigned long& type) const {
     return kEntityOk;
 }
 
+// From the row the identity resolved on.
 int ApplicationId::readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
-    APP_Application row(static_cast<DBtran*>(tran));
-    row.setWhere("id = %llu", m_info.subclientId);
-    int status = getOneRow(&row, false, -1, 0);
-    if (status != 0) return fail(status == kNoRow ? kEntityNotFound : status, row.getErrorStr(status));
-    storagePolicy = static_cast<unsigned long>(data ? row.getDataPtr()->dataArchGrpID : row.getDataPtr()->logArchGrpID);
+    storagePolicy = data ? m_dataStoragePolicy : m_indexStoragePolicy;
     return kEntityOk;
 }
 
@@ -354,11 +358,15 @@ int ApplicationId::writeStoragePolicy(const char* column, unsigned long storageP
 }
 
 int ApplicationId::setDataArchiveGroup(unsigned long groupId, void* tran, int, int) {
-    return writeStoragePolicy("dataArchGrpID", groupId, tran);
+    const int status = writeStoragePolicy("dataArchGrpID", groupId, tran);
+    if (status == kEntityOk) m_dataStoragePolicy = groupId;
+    return status;
 }
 
 int ApplicationId::setIndexArchiveGroup(unsigned long groupId, void* tran, int, int) {
-    return writeStoragePolicy("logArchGrpID", groupId, tran);
+    const int status = writeStoragePolicy("logArchGrpID", groupId, tran);
+    if (status == kEntityOk) m_indexStoragePolicy = groupId;
+    return status;
 }
 
 int ApplicationId::removeApplicationId(void* tran) {

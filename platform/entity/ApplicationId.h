@@ -12,6 +12,7 @@
 #include <string>
 
 class DBtran;
+struct APP_Application_t;
 
 class ApplicationId {
 public:
@@ -76,6 +77,7 @@ private:
     int readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran);
     int writeStoragePolicy(const char* column, unsigned long storagePolicy, void* tran);
     int createDefaultInstance(DBtran* tran);
+    void keepStoragePolicies(const APP_Application_t& record);
 
     AppIdInfo m_info;
     bool m_resolved = false;
@@ -85,4 +87,6 @@ private:
     std::unique_ptr<Instance> m_instance;
     std::unique_ptr<BackupSet> m_backupSet;
     std::unique_ptr<SubclientConf> m_subclient;
+    unsigned long m_dataStoragePolicy = 0;
+    unsigned long m_indexStoragePolicy = 0;
 };

@@ -1,8 +1,19 @@
 #pragma once
-// The archive manager's clean-up of an application id that is being
-// removed, on the caller's transaction.
+// The archive manager over the server database: the reads of storage
+// policies and of a subclient's archive configuration, and the clean-up of an
+// application id that is being removed, on the caller's transaction.
+
+#include <cstdint>
 
 class DBtran;
+struct ArchGroup_t;
+
+// The archive configuration of one subclient; all 0 when none is stored.
+struct GetArchConfigRet_t {
+    int64_t compressionLocation = 0;
+    int64_t value = 0;
+    int64_t networkThrottle = 0;
+};
 
 class ArchiveManagerOQ {
 public:
@@ -10,6 +21,11 @@ public:
     static constexpr int kAgeingNotSubmitted = 2;
 
     explicit ArchiveManagerOQ(void* /*connection*/ = nullptr) {}
+
+    // 0 with `config` filled (left as it was when the subclient has none), or the database code.
+    static int getArchConfig(unsigned long appId, GetArchConfigRet_t& config, void* tran = nullptr);
+    // The storage policy `archGroupId`: 0, 100 when there is none, or the database code.
+    static int getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran = nullptr);
 
     // Removes the archive files of `appId` and their copies; kSnapshotsMounted
     // while a snapshot of it is mounted.

@@ -1,5 +1,7 @@
 #include "platform/entity/EntityClasses.h"
 
+#include "Db/Tbl/APP_BackupSetName.h"
+#include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 
@@ -22,18 +24,18 @@ BackupSet& BackupSet::operator=(const BackupSet& other) {
 }
 
 int BackupSet::getmodifiedTime(long& time, void* tran) {
-    std::vector<DbRow> rows;
-    std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT modified FROM APP_BackupSetName WHERE id = ?1",
-                          {state_.id}, &rows, &error)) {
-        state_.lastError = error;
-        return static_cast<int>(rc);
-    }
-    if (rows.empty()) {
+    APP_BackupSetName row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %lu", state_.id);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == 100) {
         state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
         return kEntityNotFound;
     }
-    time = static_cast<long>(rows[0][0].asInt64());
+    if (status != 0) {
+        state_.lastError = row.getErrorStr(status);
+        return status;
+    }
+    time = static_cast<long>(row.getDataPtr()->modified);
     return kEntityOk;
 }
 

@@ -4,13 +4,18 @@
 #include "Db/Tbl/APP_BackupSetName.h"
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
 
 #include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
 const int kNoRow = 100;
 const int kDeletedSubclient = 4;
+const unsigned long kDefaultBackupSet = 8;
 
 // Reads every row that `table` selects, handing each record to `take`.
 template <class Table, class Take>
@@ -98,15 +103,18 @@ int ClientApplicationList::getBackupSetList(std::list<unsigned long>& ids, std::
     return status != 0 ? status : readNames<APP_BackupSetName>(backupSets, ids, names, &flags, tran);
 }
 
-int ClientApplicationList::getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
-                                            unsigned long backupSetId, std::list<unsigned long>& ids,
-                                            std::list<std::string>& names, void* tran) {
+namespace {
+
+// The subclients that `where` selects, ascending by id; deleted ones only with `includeDeleted`.
+template <class... A>
+int subclientsWhere(std::list<unsigned long>& ids, std::list<std::string>& names, bool includeDeleted, void* tran,
+                    const char* where, const A&... args) {
     APP_Application rows(static_cast<DBtran*>(tran));
-    rows.setWhere("clientId = %lu AND appTypeId = %lu AND instance = %lu AND backupSet = %lu", clientId, appType,
-                  instanceId, backupSetId);
+    rows.setWhere(where, args...);
     std::map<unsigned long, std::string> found;
     int status = eachRow(rows, [&](const APP_Application_t& row) {
-        if (!(row.subclientStatus & kDeletedSubclient)) found[static_cast<unsigned long>(row.id)] = row.subclientName;
+        if (includeDeleted || !(row.subclientStatus & kDeletedSubclient))
+            found[static_cast<unsigned long>(row.id)] = row.subclientName;
     });
     if (status != 0) return status;
     ids.clear();
@@ -116,6 +124,78 @@ int ClientApplicationList::getSubclientList(unsigned long clientId, unsigned lon
         names.push_back(entry.second);
     }
     return 0;
+}
+
+}  // namespace
+
+int ClientApplicationList::getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                            unsigned long backupSetId, std::list<unsigned long>& ids,
+                                            std::list<std::string>& names, void* tran) {
+    return subclientsWhere(ids, names, false, tran,
+                           "clientId = %lu AND appTypeId = %lu AND instance = %lu AND backupSet = %lu", clientId,
+                           appType, instanceId, backupSetId);
+}
+
+int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                            unsigned long appType, unsigned long backupSetId, void* tran, int flags) {
+    int status = subclientsWhere(ids, names, (flags & kListDeleted) != 0, tran, "appTypeId = %lu AND backupSet = %lu",
+                                 appType, backupSetId);
+    if (status != 0 || (flags & kListCommandLine)) return status;
+    // Command-line subclients only when asked for.
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT P.componentNameId FROM APP_SubClientProp P, APP_Application A "
+                          "WHERE A.backupSet = ?1 AND A.appTypeId = ?2 AND P.componentNameId = A.id "
+                          "AND P.attrName = 'CommandLineSubclient' AND P.modified = 0 AND P.attrVal = '1'",
+                          {static_cast<long long>(backupSetId), static_cast<long long>(appType)}, &rows, &error))
+        return static_cast<int>(rc);
+    std::set<unsigned long> commandLine;
+    for (const DbRow& row : rows) commandLine.insert(static_cast<unsigned long>(row[0].asInt64()));
+    auto name = names.begin();
+    for (auto id = ids.begin(); id != ids.end();) {
+        if (commandLine.count(*id)) {
+            id = ids.erase(id);
+            name = names.erase(name);
+        } else {
+            ++id;
+            ++name;
+        }
+    }
+    return 0;
+}
+
+int ClientApplicationList::getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                               unsigned long& backupSetId, std::string& name, void* tran) {
+    std::list<unsigned long> ids, flags;
+    std::list<std::string> names;
+    if (int status = getBackupSetList(ids, names, flags, clientId, appType, instanceId, tran)) return status;
+    auto id = ids.begin();
+    auto text = names.begin();
+    for (auto flag = flags.begin(); flag != flags.end(); ++flag, ++id, ++text)
+        if (*flag & kDefaultBackupSet) {
+            backupSetId = *id;
+            name = *text;
+            return 0;
+        }
+    return kEntityNotFound;
+}
+
+int ClientApplicationList::getIndexingSubclient(unsigned long clientId, unsigned long appType,
+                                                unsigned long& subclientId, int, void* tran) {
+    constexpr int kDefault = 8;
+    APP_Application rows(static_cast<DBtran*>(tran));
+    rows.setWhere(
+        "clientId = %lu AND appTypeId = %lu AND (subclientStatus & %d) = %d AND (subclientStatus & %d) = 0 "
+        "AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE (status & %d) = %d)",
+        clientId, appType, kDefault, kDefault, kDeletedSubclient, kDefault, kDefault);
+    rows.setOrderBy("id");
+    int status = getOneRow(&rows, false, -1, 0);
+    if (status == 0 || status == 1004) {
+        subclientId = static_cast<unsigned long>(rows.getDataPtr()->id);
+        return 0;
+    }
+    return status == kNoRow ? kNoIndexingSubclient : status;
 }
 
 int ClientApplicationList::getApplications(std::list<std::string>& applications, unsigned long halvornId,

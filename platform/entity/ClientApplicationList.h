@@ -29,4 +29,18 @@ public:
     static int getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                 unsigned long backupSetId, std::list<unsigned long>& ids, std::list<std::string>& names,
                                 void* tran = nullptr);
+    // The subclients of a backup set. `flags`: kListDeleted lists deleted
+    // subclients too, kListCommandLine command-line subclients too.
+    static constexpr int kListDeleted = 0x1;
+    static constexpr int kListCommandLine = 0x20;
+    static int getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long appType,
+                                unsigned long backupSetId, void* tran, int flags);
+    // The default backup set of an instance (status bit 8); kEntityNotFound when it has none.
+    static int getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                   unsigned long& backupSetId, std::string& name, void* tran = nullptr);
+    // The subclient that indexes the agent: the default subclient of its
+    // default backup set (lowest id first). 100 when it has none.
+    static constexpr int kNoIndexingSubclient = 100;
+    static int getIndexingSubclient(unsigned long clientId, unsigned long appType, unsigned long& subclientId,
+                                    int unused = 0, void* tran = nullptr);
 };

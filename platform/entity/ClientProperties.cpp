@@ -1,4 +1,7 @@
+#include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
+
+#include <vector>
 
 ClientProperties::ClientProperties(unsigned long clientId) {
     state_.id = clientId;
@@ -19,4 +22,16 @@ int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* t
 int ClientProperties::clearExhcangeTrindleClient(void* tran) {
     const int status = removeProperty(std::string("Exchange Trindle Client"), tran);
     return status == kEntityNotFound ? kEntityOk : status;
+}
+
+// A package is installed when the client has an active row of it in simInstalledPackages.
+int ClientProperties::isInstalled(unsigned long package, bool& installed, void* tran) {
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(
+            static_cast<DBtran*>(tran),
+            "SELECT COUNT(*) FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2 AND IsActive = 1",
+            {static_cast<long long>(state_.id), static_cast<long long>(package)}, &rows, nullptr))
+        return static_cast<int>(rc);
+    installed = rows[0][0].asInt64() > 0;
+    return 0;
 }

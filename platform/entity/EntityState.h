@@ -18,5 +18,6 @@ struct EntityState {
     int status = 0;                // the status bits of the entity's own row
     int statusSet = 0;             // bits to set and to clear on the next update
     int statusCleared = 0;
+    long long refTime = 0;  // properties as of this Unix time; 0 = the current ones
     std::string lastError;
 };

@@ -175,7 +175,11 @@ template <class Table>
 struct PropertyRows {
     static int load(DBtran* tran, EntityState& state, ApplProperties& cache) {
         Table rows(tran);
-        rows.setWhere("componentNameId = %lu AND modified = 0", state.componentId);
+        if (state.refTime == 0)
+            rows.setWhere("componentNameId = %lu AND modified = 0", state.componentId);
+        else
+            rows.setWhere("componentNameId = %lu AND created <= %lld AND (modified = 0 OR modified > %lld)",
+                          state.componentId, state.refTime, state.refTime);
         int count = 0, status;
         while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
             auto* row = rows.getDataPtr();
@@ -259,6 +263,13 @@ int writeStatus(const char* column, unsigned long key, EntityState& state, DBtra
     return status == 0 ? kEntityOk : databaseError(state, table, status);
 }
 
+// A subclient marked deleted keeps the time of its deletion.
+int writeDeletedTime(EntityState& state, DBtran* tran) {
+    const long long now = static_cast<long long>(time(nullptr));
+    ApplProperty deleted(kSubclientDeletedTime, ApplProperty::kNumber, std::to_string(now), 0);
+    return PropertyRows<APP_SubClientProp>::write(tran, state, deleted, now);
+}
+
 int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran) {
     if (!(state.statusSet | state.statusCleared)) return kEntityOk;
     int status = kEntityOk;
@@ -267,7 +278,10 @@ int writeStatusBits(EntityKind kind, EntityState& state, DBtran* tran) {
     case EntityKind::AgentType: status = writeStatus<APP_JOVName>("status", state.componentId, state, tran); break;
     case EntityKind::Instance: status = writeStatus<APP_InstanceName>("status", state.id, state, tran); break;
     case EntityKind::BackupSet: status = writeStatus<APP_BackupSetName>("status", state.id, state, tran); break;
-    case EntityKind::Subclient: status = writeStatus<APP_Application>("subclientStatus", state.id, state, tran); break;
+    case EntityKind::Subclient:
+        status = writeStatus<APP_Application>("subclientStatus", state.id, state, tran);
+        if (status == kEntityOk && (state.statusSet & kDeletedSubclient)) status = writeDeletedTime(state, tran);
+        break;
     }
     if (status == kEntityOk) {
         state.status = (state.status | state.statusSet) & ~state.statusCleared;

@@ -14,6 +14,9 @@ struct SubclientContentInfo;
 
 enum class EntityKind { Client, AgentType, Instance, BackupSet, Subclient };
 
+// The subclient property that holds when the subclient was marked deleted (Unix seconds).
+inline constexpr const char* kSubclientDeletedTime = "Deleted Time";
+
 class EntityStore {
 public:
     // Fills the identity and the property cache; kEntityNotFound for an id that does not exist.

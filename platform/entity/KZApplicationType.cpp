@@ -1,4 +1,11 @@
+#include "catalogue/AppType.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/EvScheduleMgr.h"
+
+#include <sstream>
 
 #include "platform/db/DbSql.h"
 
@@ -28,5 +35,51 @@ int KZApplicationType::remove(void* tran) {
         state_.lastError = error;
         return static_cast<int>(status);
     }
+    return 0;
+}
+
+// The stored "TimeZone" is the id of the agent's SchedTimeZone row.
+int KZApplicationType::getTimeZone(TimeZoneData& zone, void* tran) {
+    long long id = 0;
+    if (int rc = EntityAccess::read(*this, state_, "TimeZone", id, EntityAccess::Loader(*this, tran))) return rc;
+    return readSchedTimeZone(id, zone, tran);
+}
+
+// The client's file-system agent: the first of its agents that is a plain file system.
+int ApplicationTypeFS::getFSAppTypeNumber(unsigned long& number, void* tran) {
+    std::list<unsigned long> types;
+    if (int rc = ClientApplicationList::getApplicationTypes(state_.clientId, types, tran)) return rc;
+    for (unsigned long type : types)
+        if (AppTypeSet::fileSystemAgents(type)) {
+            number = type;
+            return 0;
+        }
+    return kEntityNotFound;
+}
+
+// Stored as one text, a folder a line.
+int ApplicationTypeWinFSDataMigrator::getEndUserEraseFolderList(std::list<std::string>& folders, void* tran) {
+    std::string text;
+    if (int rc = EntityAccess::read(*this, state_, "End User Erase Folders", text, EntityAccess::Loader(*this, tran)))
+        return rc;
+    folders.clear();
+    std::istringstream lines(text);
+    for (std::string folder; std::getline(lines, folder);)
+        if (!folder.empty()) folders.push_back(folder);
+    return 0;
+}
+
+// Each credential is an agent property "App Credentials <application type>";
+// the list names each by its application type.
+int ApplicationTypeReplication::getAppCredentialsList(PropertiesList& credentials, void* tran) {
+    static const std::string kPrefix = "App Credentials ";
+    PropertiesList all;
+    if (int rc = initProperties(tran)) return rc;
+    if (int rc = getProperties(all, tran)) return rc;
+    credentials.clear();
+    for (const ApplProperty* property : all)
+        if (property->getName().compare(0, kPrefix.size(), kPrefix) == 0)
+            credentials.add(ApplProperty(property->getName().substr(kPrefix.size()), ApplProperty::kText,
+                                         property->getStringValue(), 0));
     return 0;
 }

@@ -1,5 +1,14 @@
 #include "platform/entity/EntityClasses.h"
 
+#include "platform/base/KZDate.h"
+#include "platform/base/TimeZoneRecords.h"
+#include "platform/entity/EvScheduleMgr.h"
+#include "platform/entity/RefTimes.h"
+
+#include <list>
+#include <map>
+#include <string>
+
 Subclient::Subclient(unsigned long subclientId) { state_.id = subclientId; }
 
 void Subclient::getPropertiesCallback(std::string name, unsigned long type, std::string value,
@@ -20,4 +29,71 @@ Subclient& Subclient::operator=(const Subclient& other) {
     ApplProperties::operator=(other);
     state_ = other.state_;
     return *this;
+}
+
+namespace {
+
+// The stored symbolic-link associations: one line per link, the link and its
+// targets separated by tabs.
+constexpr const char* kSymbolicLinkAssociations = "SymbolicLinkContentAssociations";
+
+std::list<std::string> splitOn(const std::string& text, char separator) {
+    std::list<std::string> parts;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        parts.push_back(text.substr(start, end - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+int Subclient::getRefTime(KZDate& time, void*) {
+    time.setTime(static_cast<long>(state_.refTime));
+    return kEntityOk;
+}
+
+// The getters answer as of `time` from the property history; the cache is read again.
+int Subclient::setRefTime(KZDate& time, void*) {
+    if (time.toUnixTime() == state_.refTime) return kEntityOk;
+    state_.refTime = time.toUnixTime();
+    ApplProperties::operator=(ApplProperties());
+    state_.found = state_.lookedUp = false;
+    return kEntityOk;
+}
+
+int Subclient::clearRefTime(void* tran) {
+    KZDate now;
+    return setRefTime(now, tran);
+}
+
+// The stored time zone id names a SchedTimeZone row.
+int Subclient::getTimeZone(TimeZoneData& zone, void* tran) {
+    unsigned long id = 0;
+    if (int rc = getSubclientTimeZoneId(id, tran)) return rc;
+    return readSchedTimeZone(static_cast<long long>(id), zone, tran);
+}
+
+int Subclient::getBackupTime(int kind, BackupRefTime& time, void* tran) {
+    long long seconds = 0;
+    int status = EntityAccess::read(*this, state_, EntityAccess::keyed("BackupTime", static_cast<unsigned long>(kind)),
+                                    seconds, EntityAccess::Loader(*this, tran));
+    if (status == kEntityOk) time.setTime(static_cast<long>(seconds));
+    return status;
+}
+
+int Subclient::getSymbolicLinkContentAssociations(std::map<std::string, std::list<std::string>>& associations,
+                                                  void* tran) {
+    std::string stored;
+    int status =
+        EntityAccess::read(*this, state_, kSymbolicLinkAssociations, stored, EntityAccess::Loader(*this, tran));
+    if (status != kEntityOk) return status;
+    for (const std::string& line : splitOn(stored, '\n')) {
+        if (line.empty()) continue;
+        std::list<std::string> parts = splitOn(line, '\t');
+        std::string link = parts.front();
+        parts.pop_front();
+        associations[link] = parts;
+    }
+    return kEntityOk;
 }

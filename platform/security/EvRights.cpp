@@ -67,6 +67,7 @@ const EvRight kRights[] = {
     {"canManageClient", "Agent Management", 2},
     {"canManageApplication", "Agent Management", 2},
     {"canManageClientGroup", "Client Group Management", 3},
+    {"canManageFullRecoveryOutOfPlace", "Out-of-Place Full Recovery", 5},
 };
 
 }  // namespace

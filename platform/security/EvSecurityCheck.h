@@ -42,6 +42,8 @@ public:
                         unsigned long instanceId);
     bool canSeeBackupSet(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
                          unsigned long instanceId, unsigned long backupsetId);
+    bool canSeeSubClient(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
+                         unsigned long instanceId, unsigned long backupsetId, unsigned long subclientId);
 
 private:
     bool seen(unsigned long userId, std::initializer_list<unsigned long> path, unsigned long long* see = nullptr,

@@ -51,6 +51,12 @@ int EvSecurityMgr::canManageApplication(unsigned long userId, long halvornId, lo
                  {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
 }
 
+int EvSecurityMgr::canManageFullRecoveryOutOfPlace(unsigned long userId, long halvornId, long clientId, long appTypeId,
+                                                   long instanceId, long backupsetId, long subclientId) {
+    return check(evRightOf(EvCheck::FullRecoveryOutOfPlace), userId, EvEntityPath::Client,
+                 {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}
+
 int EvSecurityMgr::canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId) {
     return check(evRightOf(EvCheck::ManageClientGroup), userId, EvEntityPath::ClientGroup, {halvornId, clientGroupId});
 }

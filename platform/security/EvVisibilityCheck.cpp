@@ -67,3 +67,9 @@ bool EvVisibilityCheck::canSeeBackupSet(unsigned long userId, unsigned long clie
                                         unsigned long instanceId, unsigned long backupsetId) {
     return seen(userId, {0, clientId, appTypeId, instanceId, backupsetId});
 }
+
+bool EvVisibilityCheck::canSeeSubClient(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
+                                        unsigned long instanceId, unsigned long backupsetId,
+                                        unsigned long subclientId) {
+    return seen(userId, {0, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}

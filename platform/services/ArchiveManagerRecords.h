@@ -5,31 +5,6 @@
 #include <list>
 #include <string>
 
-struct GetAgroupInfoArgs_t {
-    int64_t archGroupId = 0;
-    int64_t copyId = 0;
-    int64_t flags = 0;
-};
-
-// Filled by the service: the scalars are its to set.
-struct GetAgroupInfoRet_t {
-    int64_t archGroupId = 0;
-    std::list<uint64_t> copyIds;
-    std::list<uint64_t> mediaAgentIds;
-    std::string name;
-    std::string text2;
-    std::string text3;
-    std::string text4;
-    int64_t value2 = 0;
-    std::string text5;
-    int64_t value3 = 0;
-    std::list<uint64_t> values;
-    int64_t value4 = 0;
-    std::string text6;
-    int64_t value5 = 0;
-    std::string text7;
-};
-
 struct GetArchConfigArgs_t {
     int64_t key = 0;  // set by the caller
     int64_t value = 0;

@@ -68,17 +68,6 @@ struct MMPowerManagementRegReq {
     int64_t value2 = 0;
 };
 
-struct MMNDMPHostInfoMsg {
-    char hostName[1024] = {};
-    char userName[1024] = {};
-    char password[2048] = {};
-    int32_t int1 = 0;
-    char text4[32] = {};
-    int32_t ints[3] = {};
-    char text5[32] = {};
-    int32_t int5 = 0;
-};
-
 struct CloudVMPowerManagementParams {
     int64_t clientId = 0;  // set by the caller
     std::string text;

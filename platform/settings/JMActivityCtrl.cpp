@@ -9,6 +9,12 @@
 
 namespace {
 
+int queryFailed(unsigned long activityType, const std::string& error, long rc) {
+    EvDebug::Error("JMActivityCtrl", "Reading the activity control of activity [%lu] failed: [%s]", activityType,
+                   error.c_str());
+    return static_cast<int>(rc);
+}
+
 // Rows of the Halvorn (all ids 0), of the client and of its agent, as far as
 // asked: a switched-off row on any of them switches the activity off.
 int isEnabledDownTo(unsigned long clientId, unsigned long appTypeId, unsigned long activityType, bool& enabled) {
@@ -23,16 +29,60 @@ int isEnabledDownTo(unsigned long clientId, unsigned long appTypeId, unsigned lo
                       {static_cast<long long>(activityType), static_cast<long long>(clientId),
                        static_cast<long long>(appTypeId), static_cast<long long>(std::time(nullptr))},
                       &rows, &error);
-    if (rc != 0) {
-        EvDebug::Error("JMActivityCtrl", "Reading the activity control of activity [%lu] failed: [%s]", activityType,
-                       error.c_str());
-        return static_cast<int>(rc);
-    }
+    if (rc != 0) return queryFailed(activityType, error, rc);
     enabled = rows.empty();
     return 0;
 }
 
+// A switched-off row at any level from the Halvorn down to the subclient, as
+// one point lookup per level: lists of ids to match (IN) would build a
+// temporary table on every run.
+const std::string& subclientSwitchedOffQuery() {
+    static const std::string sql = [] {
+        const char* const columns[] = {"clientId", "appTypeId", "instanceId", "backupSetId", "subClientId"};
+        const char* const ids[] = {"A.clientId", "A.appTypeId", "A.instance", "A.backupSet", "A.id"};
+        std::string text = "SELECT 1 FROM APP_Application A WHERE A.id = ?2 AND (";
+        for (int level = 0; level <= 5; ++level) {
+            if (level != 0) text += " OR ";
+            text += "EXISTS (SELECT 1 FROM APP_ActivityControl C WHERE C.clientGroupId = 0";
+            for (int c = 0; c < 5; ++c)
+                text += std::string(" AND C.") + columns[c] + " = " + (c < level ? ids[c] : "0");
+            text += " AND C.activityType = ?1 AND C.enabled = 0 AND (C.reEnableTime = 0 OR C.reEnableTime > ?3))";
+        }
+        return text + ")";
+    }();
+    return sql;
+}
+
 }  // namespace
+
+int JMActivityCtrl::isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled) {
+    std::vector<DbRow> rows;
+    std::string error;
+    long rc = dbQuery(nullptr, subclientSwitchedOffQuery(),
+                      {static_cast<long long>(activityType), static_cast<long long>(appId),
+                       static_cast<long long>(std::time(nullptr))},
+                      &rows, &error);
+    if (rc != 0) return queryFailed(activityType, error, rc);
+    enabled = rows.empty();
+    return 0;
+}
+
+int JMActivityCtrl::getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
+                                                 long& timeZone) {
+    std::vector<DbRow> rows;
+    std::string error;
+    long rc = dbQuery(nullptr,
+                      "SELECT C.reEnableTime, C.reEnableTimeZone FROM APP_ActivityControl C, APP_Application A "
+                      "WHERE A.id = ?2 AND C.activityType = ?1 AND C.enabled = 0 AND C.clientGroupId = 0 "
+                      "AND C.clientId = A.clientId AND C.appTypeId = A.appTypeId AND C.instanceId = A.instance "
+                      "AND C.backupSetId = A.backupSet AND C.subClientId = A.id LIMIT 1",
+                      {static_cast<long long>(activityType), static_cast<long long>(appId)}, &rows, &error);
+    if (rc != 0) return queryFailed(activityType, error, rc);
+    reEnableTime = rows.empty() ? 0 : static_cast<long>(rows[0][0].asInt64());
+    timeZone = rows.empty() ? 0 : static_cast<long>(rows[0][1].asInt64());
+    return 0;
+}
 
 int JMActivityCtrl::isServerEnabled(unsigned long activityType, bool& enabled) {
     return isEnabledDownTo(0, 0, activityType, enabled);

@@ -12,4 +12,11 @@ public:
     static int isClientEnabled(unsigned long clientId, unsigned long activityType, bool& enabled);
     static int isClientAppTypeEnabled(unsigned long clientId, unsigned long appTypeId, unsigned long activityType,
                                       bool& enabled);
+    // A subclient by its APP_Application id: its own row and those of every
+    // level above it.
+    static int isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled);
+    // The re-enable time of the subclient's own switched-off activity and its
+    // time zone; both 0 when the subclient has no such row.
+    static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
+                                            long& timeZone);
 };

@@ -175,23 +175,31 @@ TEST_F(BrowseList, AgentTreeOfAClient) {
     EXPECT_EQ(entryNames(reply, 2230), (std::vector<std::string>{"File System", "Oracle RAC Database", "Unix"}));
     EXPECT_EQ(entryNames(reply, 2011), (std::vector<std::string>{"<default>", "rac-one"}));
     EXPECT_EQ(entryNames(reply, 2012), (std::vector<std::string>{"defaultBackupSet", "archive"}));
-    EXPECT_EQ(ids(reply), (Ids{2230, 7460,  9406, 7501, 9484,           // File System
-                               2011, 7501,  2052,                       //   <default>
-                               2052,                                    //
-                               2230, 7460,  9406, 7501, 9484,           // Oracle RAC
-                               2011, 7501,                              //   rac-one
-                               2012, 15972, 8499, 7501, 8519, 2052,     //     defaultBackupSet
-                               2012, 15972, 2052,                       //     archive (hidden)
-                               2052,                                    //
-                               2052,                                    //
-                               2230, 7460,  9406, 7501, 9484, 2052}));  // Unix, no instance
+    EXPECT_EQ(ids(reply), (Ids{2230, 7460,  9406,  7501,  9484,                     // File System
+                               9310, 9311,                                          //   agent summary
+                               2011, 7501,  2052,                                   //   <default>
+                               2052,                                                //
+                               2230, 7460,  9406,  7501,  9484,                     // Oracle RAC
+                               2011, 7501,                                          //   rac-one
+                               2012, 15972, 8499,  7501,  8519,                     //     defaultBackupSet
+                               9310, 9311,  15978, 15101,                           //       its subclients:
+                               2013, 16045, 16046, 16071, 8519, 7501, 2407, 15923,  //       default, names
+                               7460, 7990,  2052,                                   //
+                               2052,                                                //
+                               2012, 15972, 2052,                                   //     archive (hidden)
+                               2052,                                                //
+                               9310, 9311,                                          //   agent summary
+                               2052,                                                //
+                               2230, 7460,  9406,  7501,  9484,                     // Unix, no instance
+                               9310, 9311,  2052,                                   //   agent summary
+                               9310, 9311}));                                       // client summary
     auto items = reply.items();
-    EXPECT_EQ(record(items[5]).first, 1u);
-    EXPECT_EQ(items[12].u32(), 2u);  // Oracle RAC's state
-    EXPECT_EQ(items[18].u32(), 0u);  // 8499: no backup-set flag
-    EXPECT_EQ(items[20].u32(), 1u);  // 8519: the default backup set
-    EXPECT_EQ(items[20].data.size(), 4u);
-    EXPECT_EQ(items[23].u32(), 1u);  // 15972: hidden
+    EXPECT_EQ(record(items[7]).first, 1u);
+    EXPECT_EQ(items[14].u32(), 2u);  // Oracle RAC's state
+    EXPECT_EQ(items[20].u32(), 0u);  // 8499: no backup-set flag
+    EXPECT_EQ(items[22].u32(), 1u);  // 8519: the default backup set
+    EXPECT_EQ(items[22].data.size(), 4u);
+    EXPECT_EQ(items[40].u32(), 1u);  // 15972: hidden
 }
 
 TEST_F(BrowseList, AgentsOfAClientWithPlainNamesAndHiddenFromAlice) {
@@ -227,10 +235,10 @@ TEST_F(BrowseList, InstanceAndBackupSetLists) {
     Reply instances = request("onMsgGetInstances", {0, 0, 5, 80, 0, 0, 7});
     EXPECT_EQ(replyCode(instances), 1009u);
     EXPECT_EQ(lastResult, 2);  // the hidden instance is counted
-    EXPECT_EQ(ids(instances), (Ids{2011, 7501, 2052}));
+    EXPECT_EQ(ids(instances), (Ids{2011, 7501, 2052, 9310, 9311}));
 
     Reply none = request("onMsgGetInstances", {0, 0, 5, 81, 0, 0, 0});
-    EXPECT_TRUE(none.items().empty());
+    EXPECT_EQ(ids(none), (Ids{9310, 9311}));  // the agent's summary only
     EXPECT_EQ(lastResult, 0);
 
     Reply sets = request("onMsgGetBackupSets", {0, 0, 5, 80, 11, 0, 0});

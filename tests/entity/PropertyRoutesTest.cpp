@@ -6,7 +6,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
-#include "tests/support/SubclientFixture.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageI
 const uint32_t kSubCoded = itemId(Item::PropertyRequest);
 constexpr uint32_t kUnrouted = 12345;
 
-class PropertyRoutesTest : public SubclientFixture {};
+class PropertyRoutesTest : public SubclientEditFixture {};
 
 // Requests through the dispatcher: the first routing item decides, items
 // before it are logged and passed over, items after it are not looked at.

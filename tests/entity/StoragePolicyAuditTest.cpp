@@ -1,7 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
-#include "tests/support/SubclientFixture.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@ namespace storage_policy_audit_test {
 
 using Params = std::vector<std::pair<long long, std::string>>;
 
-class StoragePolicyAuditTest : public SubclientFixture {
+class StoragePolicyAuditTest : public SubclientEditFixture {
 protected:
     static constexpr long kOtherInstance = 7;
 
     void SetUp() override {
-        SubclientFixture::SetUp();
+        SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'nightly')", {kOtherInstance});
     }
 

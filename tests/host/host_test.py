@@ -136,6 +136,15 @@ def exit_codes(host, tmp):
     alone = host("legacy", "lookupHalvorns", "--session", "1", "--record", "0,0,0", "--db", db).stdout
     check("reply 1012" in alone and "item 2018 [11] 0200000048616c766f726e" in alone and "end 0" in alone,
           "a lookup run alone answers its items in a reply of its own: " + alone)
+    pages = [
+        (["onMsgGetAppTypeProperties", "--record", "0,5,33"], "reply 1008", "item 2626"),
+        (["onMsgGetAppTypeRemoteProperties", "--record", "0,5,33"], "reply 1008", "item 2051 [4] 1"),
+        (["onMsgGetBackupSetProperties", "--record", "0,5,33,1,21"], "reply 1010", "item 2407 [0]"),
+    ]
+    for args, reply, item in pages:
+        run = host("legacy", *args, "--session", "1", "--db", db)
+        check(run.returncode == 0 and reply in run.stdout and item in run.stdout and "end 0" in run.stdout,
+              "%s answers its page: %s %s" % (args[0], run.stdout, run.stderr))
     check(stat.S_IMODE(os.stat(os.path.join(tmp, "log")).st_mode) == 0o600, "the log has mode 0600")
 
 

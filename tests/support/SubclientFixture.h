@@ -1,86 +1,104 @@
 #pragma once
-// The browse's Halvorn with what the subclient editor needs beside it:
-// storage policies 1 and 3, a file-system backup set "weekly" (31) with its
-// subclient "docs" under the default instance of alpha's File System agent
-// (33), and requests of tagged items sent through the property dispatcher.
+// A Unix file-system backup set on the browse Halvorn of BrowseFixture:
+//   alpha (5): Linux File System (29), instance 31 "fs", backup set 41 "fsSet"
+//   (the default one, modified at kSetModified) whose subclient policy is 51
+//   subclients of 41:  101 default (content, filters, commands, backup times)
+//                      102 member of the policy      103 decoupled from the policy
+//                      104 command line              105 hidden
+//                      106 deleted at kDeletedAt
+//   subclient policy 51 "fsPolicy" (policy type 29) with subclient 201, whose filters the members inherit
+//   storage policy 7 "spOne" is the data and index policy of 101
 
-#include "catalogue/Item.h"
-#include "entity/subclient/EvSubClient.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStore.h"
 #include "tests/support/BrowseFixture.h"
 
-#include <cstdlib>
 #include <string>
 
 class SubclientFixture : public BrowseFixture {
 protected:
-    static constexpr uint32_t kClient = 5, kFileSystem = 33, kWeekly = 31;
-    static constexpr uint32_t kWeeklyTime = 1700000000;
+    static constexpr uint32_t kLinuxFs = 29;
+    static constexpr uint32_t kInstance = 31;
+    static constexpr uint32_t kBackupSet = 41;
+    static constexpr uint32_t kPolicySet = 51;
+    static constexpr uint32_t kSetModified = 1700000500;
+    static constexpr long kDeletedAt = 1700100000;
+    static constexpr long kWritten = 1600000000;
 
     void SetUp() override {
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
         BrowseFixture::SetUp();
-        sql("INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy'), (3, 'Gold Policy')");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
-            {KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME});
-        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'weekly', ?2)", {kWeekly, kWeeklyTime});
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
-            "logArchGrpID) VALUES (5, 33, ?1, 31, 'docs', 1, 1)",
-            {KZ_DEFAULT_INSTANCE_ID});
-        docs = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'docs'"));
-    }
-    void TearDown() override {
-        BrowseFixture::TearDown();
-        unsetenv("KZ_KEY_DIR");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (29, 'Linux File System', 'Linux')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (41, 'fsSet', 8, 1700000500), "
+            "(51, 'fsPolicy', 0, 0)");
+        sql("INSERT INTO archGroup (id, name) VALUES (7, 'spOne')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES "
+            "(101, 5, 29, 31, 41, 'default', 8, 7, 7), (102, 5, 29, 31, 41, 'member', 0, 0, 0), "
+            "(103, 5, 29, 31, 41, 'decoupled', 0, 0, 0), (104, 5, 29, 31, 41, 'cmdline', 0, 0, 0), "
+            "(105, 5, 29, 31, 41, 'hidden', 0, 0, 0), (106, 5, 29, 31, 41, 'deleted', 0, 0, 0), "
+            "(201, 5, 1030, 31, 51, 'policy', 0, 0, 0)");
+        backupSetProperty(41, "Subclient Policy Id", "51");
+        backupSetProperty(51, "SubclientPolicyjOVType", "29");
+
+        SubclientConf main(101);
+        BackupContent files, tmp, cache;
+        files.addToContent("/home");
+        files.addToContent("/etc");
+        tmp.addToContent("*.tmp");
+        cache.addToContent("/home/cache");
+        ASSERT_EQ(main.updateFiles(files), 0);
+        ASSERT_EQ(main.updateFilters(2, tmp), 0);
+        ASSERT_EQ(main.updateFilters(3, cache), 0);
+        subclientProperty(101, "PreCommand:1", "prescan.sh");
+        subclientProperty(101, "PostCommand:2", "post.sh");
+        subclientProperty(101, "PreCommand:4", "snap.sh");
+        subclientProperty(101, "BackupTime:1", "1700000000");
+        subclientProperty(101, "BackupTime:2", "1700003600");
+        subclientProperty(101, "PrePostOption", "5");
+        subclientProperty(101, "UseMultipleStreamsWithinDrive", "1");
+        subclientProperty(101, "MaxNumberOfStreams", "4");
+        subclientProperty(101, "RPOMinutes", "15");
+        subclientProperty(101, "RTOMinutes", "60");
+        subclientProperty(101, "PrePostUserName", "backup-op");
+        subclientProperty(101, "UsePrePostUser", "1");
+        subclientProperty(101, "MiningUserPassword", "stored-form");
+        subclientProperty(101, "SymbolicLinkContentAssociations", "/lnk\t/target/a\t/target/b");
+
+        SubclientConf policy(201);
+        BackupContent iso;
+        iso.addToContent("*.iso");
+        ASSERT_EQ(policy.updateFilters(2, iso), 0);
+        subclientProperty(102, "SubclientPolicyId", "201");
+        subclientProperty(102, "UseSCPFilters", "1");
+        subclientProperty(103, "SubclientPolicyId", "201");
+        subclientProperty(103, "Decouple SCP Content", "1");
+        subclientProperty(104, "CommandLineSubclient", "1");
+
+        Subclient hidden(105);
+        ASSERT_EQ(hidden.setHidden(), 0);
+        ASSERT_EQ(hidden.update(), 0);
+        Subclient deleted(106);
+        ASSERT_EQ(deleted.setDeleted(), 0);
+        ASSERT_EQ(deleted.update(), 0);
+        sql("UPDATE APP_SubClientProp SET attrVal = ?1 WHERE componentNameId = 106 AND attrName = ?2",
+            {DbValue(static_cast<long long>(kDeletedAt)), DbValue(std::string(kSubclientDeletedTime))});
+        // The properties date from long before the deletion.
+        sql("UPDATE APP_SubClientProp SET created = ?1", {DbValue(static_cast<long long>(kWritten))});
     }
 
-    // The items that name the subclient "docs" for an edit.
-    RequestItems docsItems() const {
-        RequestItems items;
-        items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::Operation), 3)
-            .u32(itemId(Item::SubclientHalvorn), 2)
-            .u32(itemId(Item::SubclientClient), kClient)
-            .u32(itemId(Item::SubclientAppType), kFileSystem)
-            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
-            .u32(itemId(Item::SubclientBackupSet), kWeekly)
-            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
-            .u32(itemId(Item::SubclientId), docs);
-        return items;
+    template <class Entity>
+    static void entityProperty(unsigned long id, const std::string& name, const std::string& value) {
+        Entity entity(id);
+        ASSERT_EQ(entity.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
     }
 
-    LegacyAnswer send(const RequestItems& items, uint32_t user = kAdmin) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
+    static void subclientProperty(unsigned long id, const std::string& name, const std::string& value) {
+        entityProperty<Subclient>(id, name, value);
     }
 
-    // Whether the edit succeeded: the handler answered true and the host sent
-    // the success status.
-    static bool edited(const LegacyAnswer& answer) {
-        return answer.result == 0 && answer.reply.hasStatus() && answer.reply.status() == 1;
+    static void backupSetProperty(unsigned long id, const std::string& name, const std::string& value) {
+        entityProperty<BackupSet>(id, name, value);
     }
-
-    static long long number(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        return rows.empty() ? -1 : rows[0][0].asInt64();
-    }
-    // The stored value of a property of the subclient, "" when none.
-    static std::string property(uint32_t subclient, const std::string& name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                          "modified = 0",
-                          {subclient, name}, &rows, &error),
-                  0)
-            << error;
-        return rows.empty() ? std::string() : rows[0][0].asText();
-    }
-
-    uint32_t docs = 0;
 };

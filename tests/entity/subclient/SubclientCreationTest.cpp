@@ -1,5 +1,5 @@
 #include "platform/event/EvEvent.h"
-#include "tests/support/SubclientFixture.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace subclient_creation_test {
 
-class SubclientCreationTest : public SubclientFixture {
+class SubclientCreationTest : public SubclientEditFixture {
 protected:
     // A request that adds subclient `name` to backup set `backupSet` of
     // `appType` on client 5, the instance item carrying `instance`.
@@ -59,7 +59,7 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
 
 TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
-        "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
+        "VALUES (?1, 'Subclient Policy Id', 7, '22', 0)",
         {kWeekly});
     LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
     EXPECT_FALSE(edited(answer));

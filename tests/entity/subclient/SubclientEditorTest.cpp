@@ -1,6 +1,6 @@
 #include "entity/subclient/EditorItems.h"
 #include "platform/event/EvEvent.h"
-#include "tests/support/SubclientFixture.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::string textOf(unsigned long messageId, uint32_t number, const char* name) {
     return event.evPrintf(messageId);
 }
 
-class SubclientEditorTest : public SubclientFixture {};
+class SubclientEditorTest : public SubclientEditFixture {};
 
 TEST_F(SubclientEditorTest, ThePrescanRefusesBeforeAnyItemIsApplied) {
     constexpr uint32_t kExchange = 8;
@@ -228,7 +228,7 @@ TEST_F(SubclientEditorTest, TheStreamCountIsWrittenOnlyWhenItChanges) {
     EXPECT_EQ(rows(), 1) << "the same count again writes nothing";
 
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
-        "VALUES (?1, 'Subclient Policy', 7, '22', 0)",
+        "VALUES (?1, 'SubclientPolicyId', 7, '22', 0)",
         {docs});
     EXPECT_TRUE(edited(streams(6)));
     EXPECT_EQ(property(docs, "Number Of Streams"), "4") << "a policy subclient keeps the policy's count";

@@ -1,6 +1,6 @@
 #include "entity/subclient/EvSubClient.h"
 #include "platform/event/EvGuiAudit.h"
-#include "tests/support/SubclientFixture.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace subclient_request_test {
 
-class SubclientRequestTest : public SubclientFixture {
+class SubclientRequestTest : public SubclientEditFixture {
 protected:
     // A request object whose identity names `subclient`.
     void resolve(EvSubClient& sc, uint32_t subclient) {

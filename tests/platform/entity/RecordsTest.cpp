@@ -151,8 +151,8 @@ TEST(NewAdapterOperations, FailWithTheirNameUntilOffered) {
               kEntityNotAvailable);
     OracleRacInstance rac;
     std::list<OracleRacInstanceInfo> nodes;
-    EXPECT_EQ(rac.getRacInstanceList(5, nodes), kEntityNotAvailable);
-    EXPECT_TRUE(nodes.empty());
+    EXPECT_EQ(rac.setRacInstanceList(nodes), kEntityNotAvailable);
+    EXPECT_NE(rac.getErrorString().find("OracleRacInstance::setRacInstanceList"), std::string::npos);
 }
 
 TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {

@@ -57,6 +57,43 @@ TEST_F(ActivityControl, EnabledUnlessALevelAboveSwitchesItOff) {
     EXPECT_TRUE(agent(6, 33, 5));
 }
 
+// Subclient 9 lives on client 5, agent 33, instance 7, backup set 8; a row
+// switches it off at its own level or any level above, never from a sibling
+// or from a row whose level skips an id.
+TEST_F(ActivityControl, SubclientSwitchedOffAtItsLevelOrAbove) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr,
+                        "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
+                        "VALUES (9, 5, 33, 7, 8, 'sc')",
+                        {}, &error),
+              0)
+        << error;
+    const struct {
+        long long client, type, instance, backupSet, subclient;
+        bool enabled;
+    } cases[] = {
+        {0, 0, 0, 0, 0, false},  {5, 0, 0, 0, 0, false},  {5, 33, 0, 0, 0, false}, {5, 33, 7, 0, 0, false},
+        {5, 33, 7, 8, 0, false}, {5, 33, 7, 8, 9, false}, {6, 0, 0, 0, 0, true},   {5, 34, 0, 0, 0, true},
+        {5, 33, 7, 8, 10, true}, {5, 33, 0, 8, 0, true},  {0, 33, 0, 0, 0, true},  {5, 0, 7, 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(dbExecute(nullptr, "DELETE FROM APP_ActivityControl", {}, &error), 0) << error;
+        ASSERT_EQ(dbExecute(nullptr,
+                            "INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, "
+                            "subClientId, activityType, enabled) VALUES (?1, ?2, ?3, ?4, ?5, 1, 0)",
+                            {c.client, c.type, c.instance, c.backupSet, c.subclient}, &error),
+                  0)
+            << error;
+        bool enabled = !c.enabled;
+        EXPECT_EQ(JMActivityCtrl::isSubclientEnabled(9, 1, enabled), 0);
+        EXPECT_EQ(enabled, c.enabled) << c.client << ":" << c.type << ":" << c.instance << ":" << c.backupSet << ":"
+                                      << c.subclient;
+        bool other = false;
+        EXPECT_EQ(JMActivityCtrl::isSubclientEnabled(9, 2, other), 0);
+        EXPECT_TRUE(other);
+    }
+}
+
 TEST_F(ActivityControl, ReadFailureLeavesTheAnswer) {
     std::string error;
     ASSERT_EQ(dbExecute(nullptr, "DROP TABLE APP_ActivityControl", {}, &error), 0) << error;

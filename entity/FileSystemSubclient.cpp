@@ -1,0 +1,298 @@
+// The file-system part of a subclient's block, and the blocks that the whole
+// file-system family sends the same way: content, filters, symbolic links,
+// commands, backup times, the flag word and the data rules.
+
+#include "catalogue/AppType.h"
+#include "entity/SubclientLookup.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "msg/EVGui.h"
+#include "platform/entity/AppGroupDef.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/entity/RefTimes.h"
+#include "platform/event/EvExternal.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace subclient_lookup;
+
+namespace {
+
+const char* const kFsTag = "EvAppMgr::lookupFileSystemSubClients";
+const char* const kRulesTag = "lookupFSDataRulesMigratorSubClients";
+
+constexpr unsigned kContentKind = 1;
+constexpr unsigned kSymbolicLinkKind = 15;
+constexpr int kFilterKinds[] = {2, 3, 4, 5, 6, 18};
+constexpr int kFirstVssVersion = 15;
+
+uint32_t bit(bool on) { return on ? 1 : 0; }
+
+// The entries of a content list as flagged texts of one kind.
+void sendContent(LegacyItems& items, const BackupContent& content, unsigned kind) {
+    for (const std::string* entry : content) items.addRecord(Item::Filter, kind, *entry);
+}
+
+// The symbolic links of a Unix subclient and the document of their associations.
+void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
+    BackupContent links;
+    sc.getSymbolicLinkContent(links);
+    sendContent(items, links, kSymbolicLinkKind);
+    std::map<std::string, std::list<std::string>> associations;
+    sc.getSymbolicLinkContentAssociations(associations);
+    std::vector<EVGui::SymbolicLinkContent> entries;
+    for (const auto& [link, targets] : associations) {
+        EVGui::SymbolicLinkContent entry;
+        entry.setstring(link, 1, 1);
+        entry.setliststring(std::vector<std::string>(targets.begin(), targets.end()), 2, 5);
+        entries.push_back(entry);
+    }
+    EVGui::DiscoverSymbolicLinkResp document;
+    document.setlistobject(entries, 1, 1);
+    std::string text;
+    document.serialize(text, false);
+    items.addText(Item::XmlText, text);
+}
+
+// The pre/post commands: scan and backup always, snapshot only when set.
+void sendCommands(LegacyItems& items, SubclientConf& sc) {
+    const struct {
+        Item id;
+        int kind;
+        bool pre;
+    } always[] = {{Item::PreScanCommand, KZ_PRECOMMAND_IFIND, true},
+                  {Item::PostScanCommand, KZ_POSTCOMMAND_IFIND, false},
+                  {Item::PreBackupCommand, KZ_PRECOMMAND_BACKUP, true},
+                  {Item::PostBackupCommand, KZ_POSTCOMMAND_BACKUP, false}};
+    for (const auto& command : always) {
+        std::string text;
+        command.pre ? sc.getPreCommand(command.kind, text) : sc.getPostCommand(command.kind, text);
+        items.addRecord(command.id, 1, text);
+    }
+    std::string snap;
+    if (sc.getPreCommand(KZ_PRECOMMAND_SNAP, snap) == 0 && !snap.empty())
+        items.addRecord(Item::PreSnapCommand, 1, snap);
+    snap.clear();
+    if (sc.getPostCommand(KZ_POSTCOMMAND_SNAP, snap) == 0 && !snap.empty())
+        items.addRecord(Item::PostSnapCommand, 1, snap);
+}
+
+void sendBackupTimes(LegacyItems& items, SubclientConf& sc) {
+    const struct {
+        Item id;
+        int kind;
+        const char* label;
+    } times[] = {{Item::FullBackupTime, 1, "Full Backup Time"},
+                 {Item::IncrementalBackupTime, 2, "Incre Backup Time"},
+                 {Item::DifferentialBackupTime, 4, "Diff Backup Time"},
+                 {Item::SyntheticFullTime, 1, "Synthetic Full Time"}};
+    for (const auto& time : times) {
+        BackupRefTime when(time.kind);
+        sc.getBackupTime(time.kind, when);
+        items.addRecord(time.id, static_cast<uint32_t>(when.toUnixTime()), time.label);
+    }
+}
+
+// The rows of the flag word that the file-system lookups share.
+uint64_t flagWord(const EvAppMgr& manager, SubclientConf& sc) {
+    uint64_t word = 0;
+    if (manager.m_subclientPolicyId != 0 && valueOf(sc, &Subclient::isUseSCPFilters)) word |= 0x20000;
+    const auto prePost = static_cast<uint64_t>(valueOf(sc, &Subclient::getPrePostOption));
+    if (prePost & 0x1) word |= 0x2000;
+    if (prePost & 0x2) word |= 0x4000;
+    if (prePost & 0x4) word |= 0x20000000000;
+    if (prePost & 0x8) word |= 0x40000000000;
+    bool failOver = false;
+    if (sc.isFailOverToSPdataPaths(1, failOver) == 0 && failOver) word |= 0x1000000;
+    failOver = false;
+    if (sc.isFailOverToSPdataPaths(0, failOver) == 0 && failOver) word |= 0x2000000;
+    // A flag counts when its read succeeds with true; a failed read leaves it false.
+    const struct {
+        uint64_t value;
+        int (Subclient::*get)(bool&, void*);
+    } rows[] = {
+        {0x80000, &Subclient::isUseMultipleStreamsWithinDrive},
+        {0x8000000000, &Subclient::isPreserveFolderSizesInIndex},
+        {0x1000000000000, &Subclient::isUseMultipleStreamsWithinDriveForSnapBkup},
+        {0x400000, &Subclient::isUseTESKAL},
+        {0x10000000000, &Subclient::isAppleDoubleSupportEnabled},
+        {0x8000000000000, &Subclient::isFollowSymbolicLinkEnabled},
+        {0x100000000000000, &Subclient::isMineSnapShotFromDB},
+        {0x80000000000000, &Subclient::isMiningSubclient},
+        {0x200000000000000, &Subclient::isProxyClientForMining},
+        {0x2000000000000, &Subclient::isAllowVssForSnapbackup},
+        {0x8000000000000000, &Subclient::getBackupOnlyArchivingFiles},
+    };
+    for (const auto& row : rows)
+        if (flagOn(sc, row.get)) word |= row.value;
+    return word;
+}
+
+// The UNC user of a type 1 subclient, sealed for the caller; false when the session closed.
+bool sendUncUser(LegacyItems& items, MessageInfo* info, SubclientConf& sc) {
+    const std::string user = valueOf(sc, &Subclient::getUNCPathUserName);
+    if (!browserSessionOpen(info, kFsTag)) return false;
+    std::string record(4, '\0');
+    record += user.substr(0, LegacyItems::kScratchSize - 5);
+    if (!items.addSealed(Item::FsUserCredential, info, record, SIZE_MAX))
+        EvDebug::Error(kFsTag, "%s", "Failed to EncryptData for username");
+    return true;
+}
+
+template <class T, class Owner>
+void addNumber(LegacyItems& items, Item id, SubclientConf& sc, int (Owner::*get)(T&, void*), T start = T{}) {
+    items.addInt(id, static_cast<uint32_t>(valueOf(sc, get, start)));
+}
+
+void sendISeries(LegacyItems& items, SubclientConf& sc) {
+    addNumber(items, Item::ISeriesCustomFlag, sc, &Subclient::getiSeriesSCCustomFlag, true);
+    addNumber(items, Item::ISeriesContentSelection, sc, &Subclient::getiSeriesSCContentSelection);
+    addNumber(items, Item::ISeriesSyncLibFlag, sc, &Subclient::getiSeriesBackupSyncLibFlag);
+    items.addRecord(Item::ISeriesTargetRelease, 0, valueOf(sc, &Subclient::getiSeriesBackupTargetRelease));
+    addNumber(items, Item::ISeriesSaveActiveWaitTime, sc, &Subclient::getiSeriesSaveActiveWaitTime);
+    addNumber(items, Item::ISeriesSavfDataFlag, sc, &Subclient::getiSeriesBackupLibSAVFDTAFlag);
+    addNumber(items, Item::ISeriesSplfDataFlag, sc, &Subclient::getiSeriesBackupLibSPLFDTAFlag);
+    addNumber(items, Item::ISeriesQueueDataFlag, sc, &Subclient::getiSeriesBackupLibQDTAFlag);
+    addNumber(items, Item::ISeriesPrivateAuthorityFlag, sc, &Subclient::getiSeriesBackupLibPVTAUTFlag);
+    items.addRecord(Item::ISeriesSyncQueue, 0, valueOf(sc, &Subclient::getiSeriesBackupSyncQueue));
+    items.addRecord(Item::ISeriesSyncCheckpoint, 0, valueOf(sc, &Subclient::getiSeriesLibSyncCheckpoint));
+}
+
+// A name for an id-and-name item from EvExternal; empty when there is none.
+template <class Lookup>
+std::string externalName(unsigned long id, Lookup lookup) {
+    char name[LegacyItems::kScratchSize] = {};
+    EvExternal external(0);
+    (external.*lookup)(static_cast<int>(id), EvExternal::NameBuffer(name, sizeof name), nullptr, nullptr);
+    return name;
+}
+
+void sendClosingItems(LegacyItems& items, unsigned long type, SubclientConf& sc) {
+    addNumber(items, Item::DdbBackupFlag, sc, &Subclient::getDDBbackupFlag);
+    addNumber(items, Item::OnlyFilesChangedSince, sc, &Subclient::isOnlyBackupFileCreatedOrModifiedOnAndAfter);
+    addNumber(items, Item::OnlyFilesChangedSinceDate, sc, &Subclient::getOnlyBackupFileCreatedOrModifiedOnAndAfterDate);
+    addNumber(items, Item::UseNasCatalogSet, sc, &SubclientConf::isUseNASCataLogSet);
+    if (unsigned long id = valueOf(sc, &SubclientConf::getNASCatalogSubclientId))
+        items.addRecord(Item::NasCatalogSubclient, static_cast<uint32_t>(id),
+                        externalName(id, &EvExternal::getSubclientNameOQ));
+    if (unsigned long id = valueOf(sc, &SubclientConf::getNASCatalogBackupSetId))
+        items.addRecord(Item::NasCatalogBackupSet, static_cast<uint32_t>(id),
+                        externalName(id, &EvExternal::getBackupSetName));
+    addNumber(items, Item::UseIncremental, sc, &Subclient::getUseIncremental);
+    addBufferText(items, Item::BackupFileTimeZone, valueOf(sc, &Subclient::getBackupFileTimezoneName));
+    addNumber(items, Item::SpBasedDaysRetention, sc, &Subclient::isUseSPBasedDaysRetention);
+    if (type == AppType::Tru32FileSystem) sendISeries(items, sc);
+    addNumber(items, Item::TrashCanRetentionDays, sc, &Subclient::getTrashCanRetentionInDays);
+    addNumber(items, Item::DriveVersions, sc, &Subclient::getNumberOfVersionsInDrive);
+    addNumber(items, Item::DriveVersionGracePeriod, sc, &Subclient::getGracePeriodForVersionsForDrive);
+    items.addInt(Item::FolderMultiThreading,
+                 bit(loggedValue(kFsTag, sc, &Subclient::isEnableFolderLevelMultiThreading,
+                                 "ErrorCode [%d] returned from isEnableFolderLevelMultiThreading")));
+    items.addInt(Item::FolderThreadCount,
+                 static_cast<uint32_t>(loggedValue(kFsTag, sc, &Subclient::getFolderLevelThreadCount,
+                                                   "ErrorCode [%d] returned from getFolderLevelThreadCount")));
+    items.addEnd(itemId(Item::End));
+}
+
+}  // namespace
+
+long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
+                                          ApplicationId& identity, SubclientConf& conf) {
+    SubclientConf* subclient = identity.getSubclient();
+    if (!subclient) {
+        EvDebug::Error(kFsTag, "%s", "Error creating Subclient object.");
+        return 0;
+    }
+    LegacyItems items(*this);
+    BackupContent content;
+    conf.getFiles(content);
+    sendContent(items, content, kContentKind);
+    for (int kind : kFilterKinds) addFilter(conf, kind);
+    if (AppTypeSet::unixFileSystemTypes(appType)) sendSymbolicLinks(items, conf);
+    returnStoragePolicies(halvornId, identity);
+    sendCommands(items, conf);
+    sendBackupTimes(items, conf);
+    if (appType == AppType::FileSystem && !sendUncUser(items, info, conf)) return 0;
+    if (m_subclientPolicyId != 0) {
+        bool decoupled = false;
+        if (int rc = conf.getDecoupleSCPcontent(decoupled)) {
+            EvDebug::Error(kFsTag, "ErrorCode [%d] returned from getDecoupleSCPcontent", rc);
+            decoupled = false;
+        }
+        if (decoupled) items.addInt(Item::DecoupledPolicyContent, 1);
+    }
+    unsigned long long word = flagWord(*this, conf);
+    getMiningApplicationInfo(subclient, halvornId, appType, false);
+    getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr,
+                    false);
+    if (AppTypeSet::windowsFileSystemTypes(appType) || AppTypeSet::unixFileSystemTypes(appType) ||
+        appType == AppType::SubclientPolicy)
+        lookupFSDataRulesMigratorSubClients(identity, word, conf);
+    const int version = valueOf(conf, &Subclient::getClientVersion);
+    if (AppTypeSet::unixFileSystemTypes(appType) && version >= kFirstVssVersion &&
+        valueOf(conf, &Subclient::isUseVSSEnabled))
+        word |= 0x8;
+    items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
+    sendClosingItems(items, appType, conf);
+    return 1;
+}
+
+long EvAppMgr::lookupFSDataRulesMigratorSubClients(ApplicationId& identity, unsigned long long& word,
+                                                   SubclientConf& conf) {
+    LegacyItems items(*this);
+    const auto rules = static_cast<uint64_t>(valueOf(conf, &SubclientConf::getDMRuleFlag));
+    const std::pair<uint64_t, uint64_t> ruleBits[] = {
+        {0x2, 0x200},
+        {0x4, 0x800},
+        {0x10, 0x10000},
+        {0x20, 0x40000},
+        {0x2000, 0x400000000},
+        {0x40000, 0x2000000000000000},
+        {0x100000, 0x800000000000},
+    };
+    for (const auto& [rule, value] : ruleBits)
+        if (rules & rule) word |= value;
+    addNumber(items, Item::LowDiskSpaceWatermark, conf, &SubclientConf::getLowPercentFreeDiskSpace);
+    addNumber(items, Item::HighDiskSpaceWatermark, conf, &SubclientConf::getPercentFreeDiskSpace);
+    addNumber(items, Item::MinFileSize, conf, &SubclientConf::getMinFileSize);
+    addNumber(items, Item::MaxFileSize, conf, &SubclientConf::getMaxFileSize);
+    addNumber(items, Item::NumDaysOld, conf, &SubclientConf::getNumDaysOld);
+    addNumber(items, Item::NumDaysOldModified, conf, &SubclientConf::getNumDaysOldModified);
+    addNumber(items, Item::NumDaysOldCreated, conf, &SubclientConf::getNumDaysOldCreated);
+    addNumber(items, Item::StubRetentionTime, conf, &SubclientConf::getStubRetentionTime);
+    addNumber(items, Item::NewIndexCycle, conf, &Subclient::getNewIndexCycle);
+    addNumber(items, Item::ContentIndexWordCount, conf, &Subclient::getContentIndexingWordCount);
+    addNumber(items, Item::StubPruningOptions, conf, &SubclientConf::getStubPruningOptions);
+    addNumber(items, Item::EnableStubbing, conf, &SubclientConf::getEnableStubbing);
+    unsigned long type = 0, subclientId = 0;
+    identity.getAppType(type);
+    conf.getSubclientId(subclientId);
+    if (AppTypeSet::unixFileSystemTypes(type) || type == AppType::SubclientPolicy) {
+        const bool preserve = valueOf(conf, &SubclientConf::getTrindlePrserveAccessTime);
+        EvDebug::DebugLvl(kRulesTag, 3, "SubClient[%lu] Sending [%s] Data [%lu] ", subclientId,
+                          "ENABLE_TRINDLE_PRESERVE_ACCESS_TIME", static_cast<unsigned long>(preserve));
+        items.addInt(Item::PreserveAccessTime, bit(preserve));
+    }
+    if (type == AppType::SubclientPolicy) {
+        addNumber(items, Item::SynthFullVersionDays, conf, &Subclient::getNumberOfDaysOfSynthFullVersions);
+        addNumber(items, Item::RetainItemsOnSource, conf, &Subclient::getRetainItemsOnSourceIndefinitely);
+        addNumber(items, Item::ExtendedStoragePolicyRetention, conf, &Subclient::getExtendedStoragePolicyRetention);
+        addNumber(items, Item::PolicyHasRetention, conf, &Subclient::getSubClientPolicyHasRetention);
+        addNumber(items, Item::ArchiveRetentionMode, conf, &Subclient::getArchiveRetentionMode);
+        addNumber(items, Item::RedundancyForBackedUpData, conf, &Subclient::getEnableRedundancyForDataBackedup);
+        addNumber(items, Item::OlderFileVersionMode, conf, &Subclient::getOlderFileVersionMode);
+        addNumber(items, Item::RetainDailyVersions, conf, &Subclient::getRetainDailyVersionPeriod);
+        addNumber(items, Item::RetainWeeklyVersions, conf, &Subclient::getRetainWeeklyVersionPeriod);
+        addNumber(items, Item::RetainMonthlyVersions, conf, &Subclient::getRetainMonthlyVersionPeriod);
+        addBufferText(items, Item::DiskCleanupFileTypes, valueOf(conf, &Subclient::getDiskCleanupFileTypesXML));
+    }
+    addNumber(items, Item::TurboSubclient, conf, &SubclientConf::isSubClientTurbo);
+    const unsigned long proxy = valueOf(conf, &SubclientConf::getTurboNASProxyClientId);
+    const std::string proxyName = proxy ? externalName(proxy, &EvExternal::getClientName) : std::string();
+    items.addRecord(Item::TurboNasProxyClient, static_cast<uint32_t>(proxy), proxyName);
+    EvDebug::DebugLvl(kRulesTag, 3, "SubClient[%lu] Sending [%s] val[%s]", subclientId, "TURBO_NAS_PROXY_CLIENT_ITEM",
+                      proxyName.c_str());
+    return 1;
+}

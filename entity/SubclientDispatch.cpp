@@ -1,0 +1,89 @@
+// The dispatch of the subclient lookup: application type to agent lookup.
+
+#include "catalogue/AppType.h"
+#include "entity/SubclientLookup.h"
+#include "framework/EvAppMgr.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace subclient_lookup {
+namespace {
+
+bool fileSystem(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupFileSystemSubClients(block.info, block.halvornId, block.appType, block.identity,
+                                              block.subclient) != 0;
+}
+
+enum Row { kFileSystemRow, kWindowsRow = 6 };
+
+const AgentLookup kLookups[] = {
+    {AppTypeSet::fileSystemLookup, "lookupFileSystemSubClients", true, fileSystem},
+    {AppTypeSet::informixLookup, "lookupInformixSubClients", false, nullptr},
+    {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, nullptr},
+    {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true, nullptr},
+    {AppTypeSet::notesLookup, "lookupNotesSubClients", true, nullptr},
+    {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, nullptr},
+    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, nullptr},
+    {AppTypeSet::nasLookup, "lookupNASSubClients", true, nullptr},
+    {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, nullptr},
+    {AppTypeSet::sanVolLookup, "lookupSanVolSubClients", true, nullptr},
+    {AppTypeSet::proxyHostLookup, "lookupProxyHostSubClients", true, nullptr},
+    {AppTypeSet::publicFolderLookup, "lookupExchangePublicFolderSubClients", true, nullptr},
+    {AppTypeSet::db2Lookup, "lookupDb2SubClients", false, nullptr},
+    {AppTypeSet::unixProxyHostLookup, "lookupUnixProxyHostSubClients", true, nullptr},
+    {AppTypeSet::granAdLookup, "lookupGranADSubClients", true, nullptr},
+    {AppTypeSet::dataMigratorLookup, "lookupDataMigratorSubClients", true, nullptr},
+    {AppTypeSet::replicationLookup, "lookupReplicationSubClients", true, nullptr},
+    {AppTypeSet::sanVolUnixLookup, "lookupSanVolUnixSubClients", true, nullptr},
+    {AppTypeSet::fsDataMigratorLookup, "lookupFSDataMigratorSubClients", true, nullptr},
+    {AppTypeSet::imageFsLookup, "lookupImageFSSubClients", true, nullptr},
+    {AppTypeSet::exchangeArchiverLookup, "lookupExchangeArchiverSubClients", true, nullptr},
+    {AppTypeSet::groupwiseLookup, "lookupNetwareGroupwiseSubClients", true, nullptr},
+    {AppTypeSet::ntapDataMigratorLookup, "lookupNTAPDataMigratorSubClients", true, nullptr},
+    {AppTypeSet::sql61Lookup, "lookupSQL61SubClients", false, nullptr},
+    {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true, nullptr},
+    {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true, nullptr},
+    {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true, nullptr},
+    {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, nullptr},
+    {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true, nullptr},
+    {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, nullptr},
+    {AppTypeSet::edcLookup, "lookupEDCSubClients", true, nullptr},
+    {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true, nullptr},
+    {AppTypeSet::cloudConnectorLookup, "lookupCloudConnectorSubClients", true, nullptr},
+    {AppTypeSet::sapHanaLookup, "lookupSAPHANASubClients", false, nullptr},
+    {AppTypeSet::srmLookup, "lookupSRMSubClients", false, nullptr},
+};
+
+// The types without agent items up to 607, as ranges.
+const std::pair<unsigned long, unsigned long> kWithoutAgentItems[] = {
+    {0, 0},     {2, 2},     {18, 18},   {20, 20},   {23, 23},   {26, 26},   {28, 28},  {30, 30},
+    {39, 39},   {49, 49},   {72, 72},   {79, 79},   {84, 84},   {92, 92},   {94, 102}, {107, 107},
+    {108, 123}, {129, 129}, {132, 133}, {136, 136}, {138, 599}, {603, 603},
+};
+
+constexpr unsigned long kHighestAgentType = 607;
+
+}  // namespace
+
+const AgentLookup* agentLookup(unsigned long appType) {
+    auto row = std::find_if(std::begin(kLookups), std::end(kLookups),
+                            [&](const AgentLookup& lookup) { return lookup.types(appType); });
+    return row == std::end(kLookups) ? nullptr : row;
+}
+
+const AgentLookup* subclientPolicyLookup(unsigned long policyType) {
+    return &kLookups[policyType == AppType::WindowsFileSystem ? kWindowsRow : kFileSystemRow];
+}
+
+const AgentLookup* agentLookupsBegin() { return std::begin(kLookups); }
+const AgentLookup* agentLookupsEnd() { return std::end(kLookups); }
+
+bool withoutAgentItems(unsigned long appType) {
+    if (appType > kHighestAgentType) return appType != AppType::SubclientPolicy;
+    return std::any_of(std::begin(kWithoutAgentItems), std::end(kWithoutAgentItems),
+                       [&](const auto& range) { return range.first <= appType && appType <= range.second; });
+}
+
+}  // namespace subclient_lookup

@@ -1,0 +1,115 @@
+#pragma once
+// What the parts of the subclient lookup share: the block of one subclient,
+// the reads of its values and the dispatch of its agent lookup.
+
+#include "entity/BrowseList.h"
+#include "framework/LegacyItems.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/log/EvDebug.h"
+
+#include <cstdint>
+#include <string>
+
+class EvAppMgr;
+struct MessageInfo;
+
+namespace subclient_lookup {
+
+inline constexpr const char* kTag = "EvAppMgr::lookupSubClients";
+
+// One subclient of the lookup, as its block needs it.
+struct SubclientBlock {
+    MessageInfo* info;
+    unsigned long halvornId, clientId, appType, instanceId, backupSetId, subclientId;
+    std::string name;
+    ApplicationId& identity;
+    SubclientConf& subclient;
+    unsigned long appId;
+    unsigned long capabilityKind;
+    unsigned long long capabilityBits;
+    bool deletedOrUninstalled;
+    bool includeCommandLine;
+};
+
+// How a block goes on: with its next items, with the next subclient, or not at all.
+enum class Flow { Next, Skip, Stop };
+
+// A text built in the 2048-byte record buffer: cut to 2047 characters.
+inline int addBufferText(LegacyItems& items, Item id, const std::string& text) {
+    return items.addText(id, text.substr(0, LegacyItems::kScratchSize - 1));
+}
+
+// The item groups of every subclient: A opens the block; B is the
+// storage-policy mode (it closes the block); C the full mode before the
+// agent lookup.
+Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
+Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
+Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& block);
+
+// A value read where a value that is not stored keeps its starting value;
+// the status is the read's, 0 for a value not stored.
+template <class T, class Entity, class Owner>
+int readValue(Entity& entity, int (Owner::*get)(T&, void*), T& value) {
+    return browse::storedOrDefault((entity.*get)(value, nullptr));
+}
+
+template <class T, class Entity, class Owner>
+T valueOf(Entity& entity, int (Owner::*get)(T&, void*), T start = T{}) {
+    readValue(entity, get, start);
+    return start;
+}
+
+// The error line of a failed read: `format` takes the status as its one
+// number, "%d" or "%ld".
+void logStatus(const char* tag, const char* format, int status);
+
+// A value whose failed read is logged as `format`; the value stays as the read left it.
+template <class T, class Entity, class Owner>
+T loggedValue(const char* tag, Entity& entity, int (Owner::*get)(T&, void*), const char* format, T start = T{}) {
+    if (int rc = readValue(entity, get, start)) logStatus(tag, format, rc);
+    return start;
+}
+
+// A value whose failed read stops the lookup: false after the log line.
+template <class T, class Entity, class Owner>
+bool readOrStop(const char* tag, Entity& entity, int (Owner::*get)(T&, void*), T& value, const char* format) {
+    if (int rc = readValue(entity, get, value)) {
+        logStatus(tag, format, rc);
+        return false;
+    }
+    return true;
+}
+
+// The reference-copy and stubbing bits of item 9523 that the storage-policy
+// mode and the mining helper share.
+uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType);
+
+// A flag that counts only when its read succeeds with true.
+template <class Entity, class Owner>
+bool flagOn(Entity& entity, int (Owner::*get)(bool&, void*)) {
+    bool on = false;
+    return readValue(entity, get, on) == 0 && on;
+}
+
+// The agent lookup of an application type.
+struct AgentLookup {
+    bool (*types)(unsigned long appType);
+    const char* name;
+    // The lookup reads the subclient's agent configuration first.
+    bool readsConfiguration;
+    // Sends the agent's items and the block's end item; false stops the
+    // lookup. Null while this library has no such lookup: the block is
+    // then ended and the lookup stops, as for a type without agent items.
+    bool (*send)(EvAppMgr& manager, const SubclientBlock& block);
+};
+
+// The row of `appType`; null for the types without agent items.
+const AgentLookup* agentLookup(unsigned long appType);
+// The lookup of a subclient policy's subclients, by the policy's own type.
+const AgentLookup* subclientPolicyLookup(unsigned long policyType);
+// Every row, for the check that the table covers each type once.
+const AgentLookup* agentLookupsBegin();
+const AgentLookup* agentLookupsEnd();
+bool withoutAgentItems(unsigned long appType);
+
+}  // namespace subclient_lookup

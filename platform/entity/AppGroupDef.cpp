@@ -1,0 +1,11 @@
+#include "platform/entity/AppGroupDef.h"
+
+#include "catalogue/AppType.h"
+
+bool AppGroupDef::isIdExists(int group, unsigned long appType) {
+    switch (group) {
+    case AppTypes::APPGRP_UnixFileSystem_OBJ: return AppTypeSet::unixFileSystemTypes(appType);
+    case AppTypes::APPGRP_ReadBuffer_Size_Supported_AppTypes_OBJ: return AppTypeSet::readBufferSizeTypes(appType);
+    }
+    return false;
+}

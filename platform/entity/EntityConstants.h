@@ -1,0 +1,24 @@
+#pragma once
+// Constants of the entity library: the names of the special subclients, the
+// instance of a subclient policy and the kinds of pre/post commands.
+
+// Subclients that hold what an agent must leave alone; their names are fixed.
+constexpr const char* KZ_DO_NOT_BACKUP = "Do Not Backup";
+constexpr const char* KZ_DO_NOT_MIGRATE = "Do Not Migrate";
+constexpr const char* KZ_DO_NOT_ARCHIVE = "Do Not Archive";
+constexpr const char* KZ_DO_NOT_CONTENT_INDEX = "Do Not Content Index";
+
+// KZ_DEFAULT_INSTANCE_ID, the instance of an agent without instances of its own
+// and of a subclient policy.
+#include "platform/entity/AppIdInfo.h"
+
+// The kinds of pre and post commands of a subclient; a pre and a post command
+// of the same kind are stored apart.
+enum KZ_PREPOST_COMMAND : int {
+    KZ_PRECOMMAND_IFIND = 1,
+    KZ_POSTCOMMAND_IFIND = 1,
+    KZ_PRECOMMAND_BACKUP = 2,
+    KZ_POSTCOMMAND_BACKUP = 2,
+    KZ_PRECOMMAND_SNAP = 4,
+    KZ_POSTCOMMAND_SNAP = 4,
+};

@@ -1,0 +1,54 @@
+#include "platform/entity/EvScheduleMgr.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr long long kLocalHalvorn = 2;
+
+// SchedTimeZone's bias is the minutes to add to local time to reach UTC.
+void fill(const DbRow& row, TimeZoneData& zone) {
+    zone = TimeZoneData();
+    zone.id = row[0].asInt64();
+    zone.offset = -row[2].asInt64();
+    const std::string name = row[1].asText();
+    std::memcpy(zone.name, name.data(), std::min(name.size(), sizeof zone.name - 1));
+}
+
+}  // namespace
+
+int readSchedTimeZone(long long id, TimeZoneData& zone, void* tran) {
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(tran),
+                "SELECT TimeZoneID, TimeZoneName, Bias FROM SchedTimeZone WHERE TimeZoneID = ?1", {id}, &rows,
+                nullptr) != 0 ||
+        rows.empty())
+        return kEntityNotFound;
+    fill(rows[0], zone);
+    return 0;
+}
+
+int EvScheduleMgr::getHalvornTimeZoneItem(TimeZoneItem* item) {
+    *item = TimeZoneItem();
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(m_tran),
+                "SELECT H.timeZone, Z.TimeZoneID, Z.TimeZoneName, Z.Bias FROM APP_Halvorn H "
+                "LEFT JOIN SchedTimeZone Z ON Z.TimeZoneName = H.timeZone WHERE H.id = ?1",
+                {kLocalHalvorn}, &rows, nullptr) != 0 ||
+        rows.empty())
+        return kEntityNotFound;
+    TimeZoneData zone;
+    if (!rows[0][1].isNull()) {
+        fill({rows[0][1], rows[0][2], rows[0][3]}, zone);
+    } else {
+        const std::string name = rows[0][0].asText();
+        std::memcpy(zone.name, name.data(), std::min(name.size(), sizeof zone.name - 1));
+    }
+    tzdTOtzi(&zone, item);
+    return 0;
+}

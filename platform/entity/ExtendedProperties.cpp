@@ -1,0 +1,39 @@
+#include "platform/entity/ExtendedProperties.h"
+
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <sstream>
+
+int ExtendedProperties::lines(const char* property, std::list<std::string>& out, void* tran) {
+    out.clear();
+    KZApplicationType agent(m_clientId, m_appType);
+    if (int rc = agent.initProperties(tran)) return rc;
+    int error = 0;
+    const std::string text = agent.getProperty(property, error, tran);
+    if (error == kEntityNotFound) return 0;
+    if (error != 0) return error;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.empty()) out.push_back(line);
+    return 0;
+}
+
+int ExtendedProperties::getOnlineContextIndexingLocationShareNameList(std::list<DirSharePair>& shares, void* tran) {
+    std::list<std::string> entries;
+    if (int rc = lines(kSharesProperty, entries, tran)) return rc;
+    shares.clear();
+    for (const std::string& entry : entries) {
+        const size_t tab = entry.find('\t');
+        shares.push_back({entry.substr(0, tab), tab == std::string::npos ? std::string() : entry.substr(tab + 1)});
+    }
+    return 0;
+}
+
+int ExtendedProperties::getContextIndexingOWAUrlList(std::list<std::string>& addresses, void* tran) {
+    return lines(kOwaProperty, addresses, tran);
+}
+
+int ExtendedProperties::getDataClassificationTagList(std::list<std::string>& tags, void* tran) {
+    return lines(kTagsProperty, tags, tran);
+}

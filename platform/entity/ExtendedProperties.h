@@ -1,0 +1,29 @@
+#pragma once
+// The list-valued settings of an agent, kept as its properties, one entry a
+// line: the content-indexing location shares ("directory<TAB>share"), the
+// content-indexing OWA addresses and the data classification tags.
+
+#include "platform/entity/ServiceRecords.h"
+
+#include <list>
+#include <string>
+
+class ExtendedProperties {
+public:
+    ExtendedProperties(unsigned long clientId, unsigned long appType) : m_clientId(clientId), m_appType(appType) {}
+
+    // Each answers 0 with the entries in stored order (none when nothing is
+    // stored), or the entity library's error.
+    int getOnlineContextIndexingLocationShareNameList(std::list<DirSharePair>& shares, void* tran = nullptr);
+    int getContextIndexingOWAUrlList(std::list<std::string>& addresses, void* tran = nullptr);
+    int getDataClassificationTagList(std::list<std::string>& tags, void* tran = nullptr);
+
+    static constexpr const char* kSharesProperty = "Online CI Location Shares";
+    static constexpr const char* kOwaProperty = "CI OWA Urls";
+    static constexpr const char* kTagsProperty = "Data Classification Tags";
+
+private:
+    int lines(const char* property, std::list<std::string>& out, void* tran);
+
+    unsigned long m_clientId, m_appType;
+};

@@ -1,0 +1,55 @@
+#include "platform/entity/KZMMNDMPHostInfo.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+thread_local int t_lastCode = 0;
+thread_local std::string t_lastText;
+
+template <size_t N>
+void copyText(char (&to)[N], const std::string& from) {
+    std::memset(to, 0, N);
+    std::memcpy(to, from.data(), std::min(from.size(), N - 1));
+}
+
+}  // namespace
+
+void KZMMbase::GetLastError(int& code, char* text, int size) {
+    code = t_lastCode;
+    if (size <= 0) return;
+    const size_t length = std::min(t_lastText.size(), static_cast<size_t>(size) - 1);
+    std::memcpy(text, t_lastText.data(), length);
+    text[length] = '\0';
+}
+
+int KZMMbase::fail(int code, const std::string& text) {
+    t_lastCode = code;
+    t_lastText = text;
+    return code;
+}
+
+int KZMMNDMPHostInfo::getNDMPHostInfoByClientIdAndOSType(int clientId, int osType, MMNDMPHostInfoMsg& record,
+                                                         void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT ifnull(C.net_hostname, ''), N.Login, N.ListenPort, N.FirmwareRevision, N.OSType "
+                          "FROM MMNDMPHostInfo N LEFT JOIN APP_Client C ON C.id = N.ClientId "
+                          "WHERE N.ClientId = ?1 AND (?2 = 0 OR N.OSType = ?2) ORDER BY N.NDMPHostId LIMIT 1",
+                          {clientId, osType}, &rows, &error))
+        return fail(static_cast<int>(rc), error);
+    if (rows.empty()) return fail(kEntityNotFound, "No NDMP host is configured for client " + std::to_string(clientId));
+    record = MMNDMPHostInfoMsg();
+    copyText(record.hostName, rows[0][0].asText());
+    copyText(record.userName, rows[0][1].asText());
+    record.int1 = static_cast<int32_t>(rows[0][2].asInt64());
+    copyText(record.text4, rows[0][3].asText());
+    record.ints[0] = static_cast<int32_t>(rows[0][4].asInt64());
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "platform/entity/SoftwareInstallation.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <vector>
+
+namespace {
+
+// The active installed package that serves `appType` on the client.
+const char* const kInstalledPackage =
+    "SELECT ifnull(R.release, ''), ifnull(R.buildNum, 0), P.HighestSP, C.releaseId, ifnull(P.AdditionalPatches, ''), "
+    "P.Baseline, C.name FROM APP_Client C "
+    "JOIN simPackageAppType A ON A.appTypeId = ?2 AND A.simOperatingSystemId = C.simOperatingSystemId "
+    "JOIN simInstalledPackages P ON P.ClientId = C.id AND P.simPackageID = A.simPackageID AND P.IsActive = 1 "
+    "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1 ORDER BY P.id DESC LIMIT 1";
+
+bool installedPackage(void* tran, long long client, long long appType, DbRow& row) {
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(tran), kInstalledPackage, {client, appType}, &rows, nullptr) != 0 || rows.empty())
+        return false;
+    row = rows[0];
+    return true;
+}
+
+}  // namespace
+
+int KZSimDb::GetVersionInfo(std::string& release, std::string& build, std::string& versionName, long& servicePack,
+                            long& releaseId, std::string& patches, int clientId, int appType, int, void* tran) {
+    DbRow row;
+    if (!installedPackage(tran, clientId, appType, row)) return kEntityNotFound;
+    release = row[0].asText();
+    build = std::to_string(row[1].asInt64());
+    servicePack = static_cast<long>(row[2].asInt64());
+    releaseId = static_cast<long>(row[3].asInt64());
+    versionName = release.empty() ? "SP" + std::to_string(servicePack) : release + " SP" + std::to_string(servicePack);
+    patches = row[4].asText();
+    return 0;
+}
+
+int KZSimSystemOS::getClientOS(unsigned long clientId, void* tran) {
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(tran), "SELECT simOperatingSystemId FROM APP_Client WHERE id = ?1",
+                {static_cast<long long>(clientId)}, &rows, nullptr) != 0 ||
+        rows.empty())
+        return 0;
+    return static_cast<int>(rows[0][0].asInt64());
+}
+
+int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status,
+                                              void* tran) {
+    status = _BaselineStatus();
+    DbRow row;
+    if (!installedPackage(tran, static_cast<long long>(clientId), static_cast<long long>(appType), row))
+        return kEntityNotFound;
+    status.status = static_cast<int>(row[5].asInt64());
+    status.clientName = row[6].asText();
+    return 0;
+}
+
+int CKZPatchesUpdateDBServer::GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool, void* tran) {
+    text.clear();
+    DbRow row;
+    if (!installedPackage(tran, clientId, static_cast<long long>(appType), row)) return kEntityNotFound;
+    text = row[4].asText();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the installer and the update service know of the software on a
+// client: the package that serves an agent on the client's operating system
+// (simPackageAppType), its installed row (simInstalledPackages) and the
+// client's release (simAllOmbrelRel).
+
+#include "platform/entity/ServiceRecords.h"
+
+#include <string>
+
+class KZSimDb {
+public:
+    // The installed version of an agent: the release's name, its build, the
+    // version text ("release SPn"), the service pack, the release id and the
+    // additional patches. 0, or kEntityNotFound when the agent's package is
+    // not installed (the outputs are then left as they were). The package
+    // type code is the licence type the agent was installed under.
+    static int GetVersionInfo(std::string& release, std::string& build, std::string& versionName, long& servicePack,
+                              long& releaseId, std::string& patches, int clientId, int appType, int typeCode,
+                              void* tran = nullptr);
+};
+
+class KZSimSystemOS {
+public:
+    explicit KZSimSystemOS(int unused = 1) { (void)unused; }
+    // The client's operating-system number; 0 when the client is unknown.
+    int getClientOS(unsigned long clientId, void* tran = nullptr);
+};
+
+class CKZPatchesUpdateDBServer {
+public:
+    // The update baseline of the agent's installed package: 0 up to date,
+    // else the stored baseline status; kEntityNotFound with status 0 when
+    // the package is not installed.
+    int GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status, void* tran = nullptr);
+    // The updates installed beyond the service pack, as text (empty when none).
+    int GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool all, void* tran = nullptr);
+};

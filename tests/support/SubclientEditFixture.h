@@ -1,0 +1,86 @@
+#pragma once
+// The browse's Halvorn with what the subclient editor needs beside it:
+// storage policies 1 and 3, a file-system backup set "weekly" (31) with its
+// subclient "docs" under the default instance of alpha's File System agent
+// (33), and requests of tagged items sent through the property dispatcher.
+
+#include "catalogue/Item.h"
+#include "entity/subclient/EvSubClient.h"
+#include "tests/support/BrowseFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+class SubclientEditFixture : public BrowseFixture {
+protected:
+    static constexpr uint32_t kClient = 5, kFileSystem = 33, kWeekly = 31;
+    static constexpr uint32_t kWeeklyTime = 1700000000;
+
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        BrowseFixture::SetUp();
+        sql("INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy'), (3, 'Gold Policy')");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
+            {KZ_DEFAULT_INSTANCE_ID, KZ_DEFAULT_INSTANCE_NAME});
+        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, 'weekly', ?2)", {kWeekly, kWeeklyTime});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+            "logArchGrpID) VALUES (5, 33, ?1, 31, 'docs', 1, 1)",
+            {KZ_DEFAULT_INSTANCE_ID});
+        docs = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'docs'"));
+    }
+    void TearDown() override {
+        BrowseFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
+    }
+
+    // The items that name the subclient "docs" for an edit.
+    RequestItems docsItems() const {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientRequestOption), 0)
+            .u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kFileSystem)
+            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), docs);
+        return items;
+    }
+
+    LegacyAnswer send(const RequestItems& items, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = kOpenSession;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        items.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+
+    // Whether the edit succeeded: the handler answered true and the host sent
+    // the success status.
+    static bool edited(const LegacyAnswer& answer) {
+        return answer.result == 0 && answer.reply.hasStatus() && answer.reply.status() == 1;
+    }
+
+    static long long number(const std::string& query, const std::vector<DbValue>& params = {}) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+        return rows.empty() ? -1 : rows[0][0].asInt64();
+    }
+    // The stored value of a property of the subclient, "" when none.
+    static std::string property(uint32_t subclient, const std::string& name) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+                          "modified = 0",
+                          {subclient, name}, &rows, &error),
+                  0)
+            << error;
+        return rows.empty() ? std::string() : rows[0][0].asText();
+    }
+
+    uint32_t docs = 0;
+};
