@@ -47,11 +47,16 @@ long AgentPage::write(AgentFamily family, const OwnItems& own) {
     return 1;
 }
 
-bool AgentPage::seal(Item id, const std::string& plaintext, size_t limit) {
-    if (!browserSessionOpen(request, kTag)) return false;
+bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
+                    const std::string& plaintext, size_t limit) {
+    if (!browserSessionOpen(request, tag)) return false;
     if (!items.addSealed(id, request, plaintext, limit))
-        EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
+        EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
     return true;
+}
+
+bool AgentPage::seal(Item id, const std::string& plaintext, size_t limit) {
+    return sendSealedItem(items, request, kTag, id, plaintext, limit);
 }
 
 bool AgentPage::sealFileSystemUser(const char* tag) {

@@ -4,6 +4,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Numbers.h"
+#include "entity/AgentPage.h"
 #include "entity/BrowseList.h"
 #include "entity/PageRecords.h"
 #include "framework/EvAppMgr.h"
@@ -281,9 +282,7 @@ void BackupSetPage::db2Block() {
     }
     std::string user;
     if (int rc = set.getSqlConnect(user)) EvDebug::Error(kTag, "Error [%d] returned from getSqlConnect.", rc);
-    if (!browserSessionOpen(info, kTag)) return;
-    if (!items.addSealed(Item::Db2ConnectUser, info, user, kDb2SealedUserLimit))
-        EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
+    if (!sendSealedItem(items, info, kTag, Item::Db2ConnectUser, user, kDb2SealedUserLimit)) return;
     bool catalog = false;
     set.isUseCatalogConnect(catalog);
     items.addInt(Item::Db2Options, catalog ? Db2Option::CatalogConnection : 0);
