@@ -49,7 +49,7 @@ long AgentPage::write(AgentFamily family, const OwnItems& own) {
 
 bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
                     const std::string& plaintext, size_t limit) {
-    if (!browserSessionOpen(request, tag)) return false;
+    if (!request || !browserSessionOpen(request, tag)) return false;
     if (!items.addSealed(id, request, plaintext, limit))
         EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
     return true;

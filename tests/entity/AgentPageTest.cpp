@@ -221,6 +221,16 @@ TEST_F(AgentPages, AClosedSessionEndsThePageAtItsSealedItem) {
     EXPECT_TRUE(reply.ended());
 }
 
+TEST_F(AgentPages, AShortRecordIsRefused) {
+    for (const char* handler :
+         {"onMsgGetAppTypeProperties", "onMsgGetAppTypeRemoteProperties", "onMsgGetBackupSetProperties"}) {
+        Reply reply = request(handler, {0, 5});
+        ASSERT_TRUE(reply.hasStatus()) << handler;
+        EXPECT_EQ(reply.statusText(), "The request is not complete") << handler;
+        EXPECT_TRUE(reply.items().empty()) << handler;
+    }
+}
+
 TEST_F(AgentPages, ACredentialThatCannotBeSealedIsSkipped) {
     // no secure connection to seal for
     Reply reply = request("onMsgGetAppTypeProperties", {0, 5, 12});
