@@ -1,7 +1,14 @@
 #include "framework/HandlerTable.h"
 
+#include "framework/LegacyFrame.h"
+
 #include <algorithm>
 #include <cstring>
+
+long answeredSuccess(bool succeeded, const MessageInfo* info) {
+    if (succeeded && info) sendLegacySuccess(info);
+    return succeeded ? 0 : 1;
+}
 
 const HandlerEntry* findHandler(const std::string& name) {
     const HandlerEntry* end = kHandlerTable + kHandlerCount;

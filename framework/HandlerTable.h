@@ -38,5 +38,10 @@ struct ClientReplyEntry {
 extern const ClientReplyEntry kClientReplyTable[];
 extern const size_t kClientReplyCount;
 
+// The result of a bool handler: 0 when it returned true, else 1. Given the
+// envelope of a legacy request, true (the handler wrote no reply) sends the
+// success status.
+long answeredSuccess(bool succeeded, const MessageInfo* info);
+
 // The entry named `name`, or null. The table is sorted by name.
 const HandlerEntry* findHandler(const std::string& name);

@@ -1,5 +1,6 @@
 #include "framework/HostInterface.h"
 
+#include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 
@@ -23,10 +24,32 @@ std::vector<HandlerName> listHandlers() {
     std::vector<HandlerName> names;
     for (size_t i = 0; i < kHandlerCount; ++i) {
         const HandlerEntry& entry = kHandlerTable[i];
-        names.push_back(
-            {entry.name, entry.xml ? HandlerKind::Xml : HandlerKind::Legacy, roleName(entry.role), entry.replyCode});
+        // An XML and a legacy handler of one name are listed one after the other.
+        if (entry.xml) names.push_back({entry.name, HandlerKind::Xml, roleName(HandlerRole::Xml), 0});
+        if (entry.legacy) names.push_back({entry.name, HandlerKind::Legacy, roleName(entry.role), entry.replyCode});
     }
     return names;
+}
+
+std::vector<std::string> listDirectEntries() {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < kDirectEntryCount; ++i) names.push_back(kDirectEntryTable[i].name);
+    return names;
+}
+
+CallStatus checkDirectEntry(const std::string& name) {
+    for (size_t i = 0; i < kDirectEntryCount; ++i)
+        if (name == kDirectEntryTable[i].name) return CallStatus::Done;
+    return CallStatus::UnknownHandler;
+}
+
+CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
+                           long& result) {
+    for (size_t i = 0; i < kDirectEntryCount; ++i) {
+        if (name != kDirectEntryTable[i].name) continue;
+        return kDirectEntryTable[i].run(args, out, result) ? CallStatus::Done : CallStatus::WrongKind;
+    }
+    return CallStatus::UnknownHandler;
 }
 
 CallStatus checkHandler(const std::string& name, HandlerKind kind) {

@@ -24,6 +24,16 @@ enum class CallStatus { Done, UnknownHandler, WrongKind };
 // Done when a handler of that name and kind exists.
 CallStatus checkHandler(const std::string& name, HandlerKind kind);
 
+// The exported plain functions the host can run by name.
+std::vector<std::string> listDirectEntries();
+// Done when an exported plain function of that name exists.
+CallStatus checkDirectEntry(const std::string& name);
+// Runs the exported plain function `name` on `args`; `out` gets its text
+// outputs and `result` its result. WrongKind: an argument is not a number of
+// its parameter's type.
+CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
+                           long& result);
+
 // Runs an XML handler on its own EvAppMgr; `result` gets its status.
 CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result);
 // Runs a legacy handler; it answers on info->socket. A lookup takes its

@@ -16,6 +16,10 @@ void sendLegacyFailure(const MessageInfo* info, const std::string& text) {
     sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 0, text.c_str(), nullptr);
 }
 
+void sendLegacySuccess(const MessageInfo* info) {
+    sendResponse(static_cast<long long>(info->requestValue()), &info->socket, 1, "", nullptr);
+}
+
 void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId) {
     char text[1024] = {};
     event.evPrintf(messageId, text, sizeof text, 0);
@@ -77,8 +81,15 @@ bool LegacyCall::sessionOpen(LegacySession session) {
            browserSessionOpen(m_info, m_tag);
 }
 
-void LegacyCall::begin(unsigned long replyCode) { m_reply.begin(replyCode, requestValue(), &m_info->socket, true); }
+void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
+    sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
+}
+
+void LegacyCall::begin(unsigned long replyCode) {
+    m_streamed = replyCode != kStatusReply;
+    if (m_streamed) m_reply.begin(replyCode, requestValue(), &m_info->socket, true);
+}
 
 void LegacyCall::finish() {
-    if (!m_failed) m_reply.end(0);
+    if (m_streamed && !m_failed) m_reply.end(0);
 }

@@ -55,6 +55,8 @@ bool browserSessionOpen(const MessageInfo* info, const char* tag);
 void sendLegacyFailure(const MessageInfo* info, const std::string& text);
 // The same with the text of a message id in the request's locale.
 void sendLegacyFailure(const MessageInfo* info, EvEvent& event, unsigned long messageId);
+// The success status, for a request answered by no reply of its own.
+void sendLegacySuccess(const MessageInfo* info);
 
 // A request record: a struct of 32-bit words laid out as the record's bytes
 // from the start of the body. Reads and writes never leave the body buffer.
@@ -81,6 +83,11 @@ enum class LegacySession {
     Checked,
     NotChecked,  // no check at all
 };
+
+// The reply code of a request answered by a plain status reply, with no
+// stream: the frame begins and ends nothing, and the worker answers with
+// call.answerStatus(...).
+constexpr unsigned long kStatusReply = 0;
 
 template <class Record>
 struct LegacyFrame {
@@ -132,6 +139,9 @@ public:
 
     // Ends the request with a failure status instead of the reply.
     void fail(unsigned long messageId);
+    // The answer of a request of kStatusReply: `status` (0 failure, 1
+    // success, or the request's own code) and its text.
+    void answerStatus(unsigned long status, const std::string& text);
 
     // The browser session checked anew, for a lookup's later steps: false,
     // after the line under `tag`, when it has been closed since.
@@ -192,6 +202,7 @@ private:
     enum class Session { Unchecked, Open, Closed } m_lookupSession = Session::Unchecked;
     LegacyCall* m_outer;
     bool m_failed = false;
+    bool m_streamed = false;
 };
 
 template <class Record, class Worker>

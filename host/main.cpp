@@ -33,6 +33,8 @@ const char* kUsage =
     "  methods                      list the request handlers: kind, reply code, name\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
+    "  call NAME [ARG...]           run a plain function the library exports for the host\n"
+    "                               and print its text outputs and its result\n"
     "  serve [--listen 127.0.0.1:PORT] [--db PATH]\n"
     "                               answer framed requests from other processes (host/Serve.h);\n"
     "                               a client presents the token the host writes to PATH.token\n"
@@ -66,6 +68,7 @@ struct Options {
     std::vector<std::pair<uint32_t, std::string>> items;
     std::vector<uint32_t> record;
     bool children = false, properties = false;
+    std::vector<std::string> arguments;  // call
 };
 
 [[noreturn]] void fail(const std::string& text, int code = kExitUsage) {
@@ -145,6 +148,8 @@ Options parse(int argc, char** argv) {
             o.command = a;
         } else if (o.method.empty()) {
             o.method = a;
+        } else if (o.command == "call") {
+            o.arguments.push_back(a);
         } else {
             fail("unexpected argument " + a);
         }
@@ -251,6 +256,19 @@ int runLegacy(const Options& o) {
     return runLegacyCall(o.method, *info, stdout);
 }
 
+int runCall(const Options& o) {
+    if (o.method.empty()) fail("call needs a NAME (see 'appmgr-host methods')");
+    if (checkDirectEntry(o.method) != CallStatus::Done) fail("no exported function named '" + o.method + "'");
+    openDatabase(o);
+    std::vector<std::string> out;
+    long result = 0;
+    if (callDirectEntry(o.method, o.arguments, out, result) != CallStatus::Done)
+        fail(o.method + ": an argument is not a number of its parameter's type");
+    for (const std::string& text : out) std::printf("%s\n", text.c_str());
+    std::printf("result %ld\n", result);
+    return kExitOk;
+}
+
 int listMethods() {
     for (const auto& h : listHandlers()) {
         if (h.replyCode)
@@ -258,6 +276,7 @@ int listMethods() {
         else
             std::printf("%-12s %-6s %s\n", h.role, "", h.name.c_str());
     }
+    for (const std::string& name : listDirectEntries()) std::printf("%-12s %-6s %s\n", "direct", "", name.c_str());
     return kExitOk;
 }
 
@@ -273,5 +292,6 @@ int main(int argc, char** argv) {
     if (o.command == "methods") return listMethods();
     if (o.command == "xml") return runXml(o);
     if (o.command == "legacy") return runLegacy(o);
+    if (o.command == "call") return runCall(o);
     fail("unknown command '" + o.command + "' (see --help)");
 }

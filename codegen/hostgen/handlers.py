@@ -3,13 +3,17 @@
 
 Writes the include list that the class body pulls in, and the host's table of
 request handlers. A declaration whose name starts with a handler prefix
-(onMsg, OnMsg, onControl, lookup, handle, on, On) and that takes the request
-envelope is a handler of one of these forms:
+(onMsg, OnMsg, onControl, lookup, handle, Handle, on, On) and that takes the
+request envelope is a handler of one of these forms:
 
-  XML     long|int|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
-  legacy  long|int|void NAME(MessageInfo*)   (a void one answers 0)
-          long|int|void NAME(void*, MessageInfo*)           (called with a null context)
-          long|int|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
+  XML     long|int|bool|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
+  legacy  long|int|bool|void NAME(MessageInfo*)   (a void one answers 0)
+          long|int|bool|void NAME(void*, MessageInfo*)           (called with a null context)
+          long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
+
+A bool handler answers 0 when it returns true, else 1; a legacy one that
+returns true has written no reply, and the host sends the success status.
+An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
 nothing. A prefixed declaration that takes the envelope in any other form
@@ -18,6 +22,14 @@ fails the build; declarations without the envelope are plain members.
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
 (framework/ClientReplies.h); the reply dispatch is written from those.
+The plain functions the library exports for the host (thread bodies,
+asynchronous-task entries, builders of parameter XML) are declared in
+*Exports.inc files; they are gathered into --exports and written into the
+table of direct entries that `appmgr-host call NAME [ARG...]` runs. Their
+parameters are numbers, texts (`const char*`, `std::string`, `const
+std::string&`), text outputs (`std::string&`, printed after the call) or
+`void*` (passed null); they return a number, bool, a pointer or nothing.
+
 The handler sources (--sources) give each handler's kind and reply code from
 its frame's descriptor: `LegacyFrame<...> kX{"NAME", CODE, ...}` or
 `LegacyLookup<...> kX{"NAME", CODE, ...}`.
@@ -30,8 +42,8 @@ import sys
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
 CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
 DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+\w+\s*\{\s*"(\w+)"\s*,\s*([\w:]+)')
-PREFIXES = ('onMsg', 'OnMsg', 'onControl', 'lookup', 'handle', 'on', 'On')
-RETURNS = ('long', 'int', 'void')
+PREFIXES = ('onMsg', 'OnMsg', 'onControl', 'lookup', 'handle', 'Handle', 'on', 'On')
+RETURNS = ('long', 'int', 'bool', 'void')
 NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
 
 
@@ -71,8 +83,17 @@ def classify(returns, name, parameters):
 
 def check_return(returns, name, kind):
     if returns not in RETURNS:
-        raise HandlerError(f'handler {name} returns {returns}; a handler returns long, int or void')
+        raise HandlerError(f'handler {name} returns {returns}; a handler returns long, int, bool or void')
     return kind
+
+
+def body(returns, call, answers):
+    """The body of a table function; a legacy bool handler that answers true gets the success status."""
+    if returns == 'void':
+        return f'{call}; return 0;'
+    if returns == 'bool':
+        return f'return answeredSuccess({call}, {"i" if answers else "nullptr"});'
+    return f'return {call};'
 
 
 def call_expression(name, form, count):
@@ -83,6 +104,47 @@ def call_expression(name, form, count):
     if form == 'context':
         return f'm.{name}(nullptr, i)'
     return f'm.{name}(i' + ''.join(f', n[{k}]' for k in range(count)) + ')'
+
+
+EXPORT = re.compile(r'^[ \t]*((?:unsigned[ \t]+)?[A-Za-z_][\w:]*[ \t]*\**)[ \t]*(\w+)[ \t]*\(([^)]*)\)[ \t]*;', re.M)
+DIRECT_NUMBERS = {'int': 'int', 'long': 'long', 'unsigned long': 'unsigned long', 'unsigned int': 'unsigned int',
+                  'unsigned': 'unsigned', 'long long': 'long long', 'bool': 'bool'}
+
+
+def direct_entry(rel, returns, name, parameters):
+    """The table function of one exported plain function."""
+    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if types == ['void']:
+        types = []
+    setup, arguments, outputs = [], [], []
+    for k, t in enumerate(types):
+        if t in DIRECT_NUMBERS:
+            setup.append(f'{DIRECT_NUMBERS[t]} a{k}; if (!directNumber(args, {k}, a{k})) return false;')
+            arguments.append(f'a{k}')
+        elif t in ('const char*', 'std::string', 'const std::string&'):
+            arguments.append(f'directText(args, {k}){".c_str()" if t == "const char*" else ""}')
+        elif t == 'std::string&':
+            setup.append(f'std::string a{k};')
+            arguments.append(f'a{k}')
+            outputs.append(f'out.push_back(a{k});')
+        elif t == 'void*':
+            arguments.append('nullptr')
+        else:
+            raise HandlerError(f'{rel}: export {name}({", ".join(types)}): the host cannot pass a {t}')
+    call = f'{name}({", ".join(arguments)})'
+    returns = re.sub(r'\s+', ' ', returns).strip()
+    if returns == 'void':
+        result = f'{call}; result = 0;'
+    elif returns.endswith('*'):
+        result = f'result = {call} ? 1 : 0;'
+    elif returns in DIRECT_NUMBERS:
+        result = f'result = static_cast<long>({call});'
+    else:
+        raise HandlerError(f'{rel}: export {name} returns {returns}; the host reads a number, bool or pointer')
+    unused = '' if types else ' (void)args;'
+    unused += '' if outputs else ' (void)out;'
+    return (f'bool direct_{name}(const std::vector<std::string>& args, std::vector<std::string>& out, long& result) '
+            f'{{{unused} ' + ' '.join(setup + [result] + outputs + ['return true;']) + ' }', len(types))
 
 
 def descriptors(root, sources):
@@ -102,10 +164,13 @@ def main():
     ap.add_argument('--includes', required=True)
     ap.add_argument('--table', required=True)
     ap.add_argument('--sources', nargs='*', default=[])
+    ap.add_argument('--exports', required=True)
     ap.add_argument('files', nargs='*')
     args = ap.parse_args()
 
-    files = sorted(os.path.relpath(f, args.root) for f in args.files)
+    all_files = sorted(os.path.relpath(f, args.root) for f in args.files)
+    files = [f for f in all_files if not f.endswith('Exports.inc')]
+    export_files = [f for f in all_files if f.endswith('Exports.inc')]
     handlers = {}
     replies = []  # (descriptor, handler name)
     try:
@@ -125,36 +190,54 @@ def main():
                     if kind[0] != 'legacy':
                         raise HandlerError(f'{rel}: client reply {pending[0][1]} names {name}, not a legacy handler')
                     replies.append((pending.pop(0)[1], name))
-                if name in handlers:
-                    raise HandlerError(f'{rel}: handler {name} is declared twice (also in {handlers[name][0]})')
-                handlers[name] = (rel, returns, kind)
+                forms = handlers.setdefault(name, {})
+                if kind[0] in forms:
+                    raise HandlerError(f'{rel}: handler {name} is declared twice (also in {forms[kind[0]][0]})')
+                forms[kind[0]] = (rel, returns, kind)
             if pending:
                 raise HandlerError(f'{rel}: client reply {pending[0][1]} is followed by no handler')
+    except HandlerError as e:
+        sys.exit(f'hostgen: {e}')
+    directs = {}
+    try:
+        for rel in export_files:
+            with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
+                text = re.sub(r'//[^\n]*', '', fh.read())
+            for returns, name, parameters in EXPORT.findall(text):
+                if name in directs:
+                    raise HandlerError(f'{rel}: export {name} is declared twice')
+                directs[name] = direct_entry(rel, returns, name, parameters)
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     described = descriptors(args.root, sorted(args.sources))
     reply_handlers = {name for _, name in replies}
 
     write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))
+    write(args.exports, ''.join(f'#include "{rel}"\n' for rel in export_files))
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
-             '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
+             '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
+             '#include "framework/HandlerTable.h"', '', 'namespace {']
     entries = []
     for name in sorted(handlers):
-        _, returns, (table, form, count) = handlers[name]
-        call = call_expression(name, form, count)
-        if table == 'xml':
-            body = f'{call}; return 0;' if returns == 'void' else f'return {call};'
-            lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) {{ {body} }}')
-            entries.append(f'{{"{name}", &xml_{name}, nullptr, 0, HandlerRole::Xml, 0}}')
-        else:
+        forms = handlers[name]
+        xml, legacy, numbers, role, code = 'nullptr', 'nullptr', 0, 'Xml', '0'
+        if 'xml' in forms:
+            _, returns, (_, form, count) = forms['xml']
+            lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) '
+                         f'{{ {body(returns, call_expression(name, form, count), False)} }}')
+            xml = f'&xml_{name}'
+        if 'legacy' in forms:
+            _, returns, (_, form, count) = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
-            body = f'{call}; return 0;' if returns == 'void' else f'return {call};'
-            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) {{{unused} {body} }}')
+            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
+                         f'{{{unused} {body(returns, call_expression(name, form, count), form != "none")} }}')
+            legacy, numbers = f'&legacy_{name}', count
             role, code = described.get(name, ('Legacy', '0'))
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
-            entries.append(f'{{"{name}", nullptr, &legacy_{name}, {count}, HandlerRole::{role}, {code}}}')
+        entries.append(f'{{"{name}", {xml}, {legacy}, {numbers}, HandlerRole::{role}, {code}}}')
+    lines += [directs[name][0] for name in sorted(directs)]
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
     lines += [f'    {e},' for e in entries]
     if not entries:
@@ -165,6 +248,11 @@ def main():
     if not replies:
         lines.append('    {{ClientReplyKind::Reply, 0}, nullptr},')
     lines += ['};', f'const size_t kClientReplyCount = {len(replies)};', '']
+    lines += ['const DirectEntry kDirectEntryTable[] = {']
+    lines += [f'    {{"{name}", &direct_{name}, {directs[name][1]}}},' for name in sorted(directs)]
+    if not directs:
+        lines.append('    {nullptr, nullptr, 0},')
+    lines += ['};', f'const size_t kDirectEntryCount = {len(directs)};', '']
     write(args.table, '\n'.join(lines))
 
 

@@ -1,3 +1,4 @@
+#include "framework/DirectEntries.h"
 #include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
 #include "tests/support/TempDir.h"
@@ -11,13 +12,16 @@ namespace handler_table_test {
 
 // Runs the table generator over one *Methods.inc file and one handler
 // source; its exit status.
-int generate(const TempDir& dir, const std::string& declarations, const std::string& source = "") {
+int generate(const TempDir& dir, const std::string& declarations, const std::string& source = "",
+             const std::string& exports = "") {
     std::ofstream(dir.path() / "TestMethods.inc") << declarations;
     std::ofstream(dir.path() / "Test.cpp") << source;
+    std::ofstream(dir.path() / "TestExports.inc") << exports;
     const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
-                                dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --table " +
-                                dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") + " -- " +
-                                dir.file("TestMethods.inc") + " 2>" + dir.file("errors");
+                                dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --exports " +
+                                dir.file("out/exports.inc") + " --table " + dir.file("out/table.cpp") + " --sources " +
+                                dir.file("Test.cpp") + " -- " + dir.file("TestMethods.inc") + " " +
+                                dir.file("TestExports.inc") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
 
@@ -83,11 +87,78 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
     }
 }
 
+// Bool results, the Handle prefix, and an XML and a legacy handler of one name.
+TEST(HandlerTable, FurtherFormsReachTheTable) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "bool onMsgGUIDataThing(void* context, MessageInfo* info);\n"
+                       "bool onMsgCheckThing(MessageInfo* info, std::string& xml);\n"
+                       "long HandleThingRequest(MessageInfo* info, std::string& xml);\n"
+                       "long onMsgGetThings(MessageInfo* info, std::string& xml);\n"
+                       "long onMsgGetThings(MessageInfo* info);\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"return answeredSuccess(m.onMsgGUIDataThing(nullptr, i), i);",
+          "return answeredSuccess(m.onMsgCheckThing(i, x), nullptr);",
+          "{\"HandleThingRequest\", &xml_HandleThingRequest, nullptr, 0, HandlerRole::Xml, 0}",
+          "{\"onMsgGetThings\", &xml_onMsgGetThings, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+}
+
+// The exported plain functions get a table of direct entries.
+TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir, "", "",
+                       "void* runThingThread(void* context);\n"
+                       "int buildThingXml(const char* name, unsigned long id, std::string& xml);\n"
+                       "void cleanUpThings();\n"),
+              0)
+        << readFile(dir.file("errors"));
+    EXPECT_NE(readFile(dir.file("out/exports.inc")).find("#include \"TestExports.inc\""), std::string::npos);
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"result = runThingThread(nullptr) ? 1 : 0;",
+          "unsigned long a1; if (!directNumber(args, 1, a1)) return false; std::string a2; result = "
+          "static_cast<long>(buildThingXml(directText(args, 0).c_str(), a1, a2)); out.push_back(a2);",
+          "cleanUpThings(); result = 0;", "{\"buildThingXml\", &direct_buildThingXml, 3},",
+          "const size_t kDirectEntryCount = 3;"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+
+    TempDir bad;
+    EXPECT_NE(generate(bad, "", "", "int runThing(Thing* thing);\n"), 0);
+    EXPECT_NE(readFile(bad.file("errors")).find("export runThing(Thing*): the host cannot pass a Thing*"),
+              std::string::npos)
+        << readFile(bad.file("errors"));
+}
+
+TEST(HandlerTable, DirectArgumentsAreNumbersOfTheirType) {
+    struct Case {
+        const char* text;
+        bool asInt, asUnsigned;
+        long long intValue;
+    } cases[] = {
+        {"7", true, true, 7},           {"-5", true, false, -5}, {"4294967296", false, false, 0},
+        {"2147483648", false, true, 0}, {"7x", false, false, 0}, {"", false, false, 0},
+        {"-", false, false, 0},         {"+7", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        int asInt = 0;
+        unsigned int asUnsigned = 0;
+        EXPECT_EQ(directNumber({c.text}, 0, asInt), c.asInt) << c.text;
+        EXPECT_EQ(directNumber({c.text}, 0, asUnsigned), c.asUnsigned) << c.text;
+        if (c.asInt) EXPECT_EQ(asInt, c.intValue) << c.text;
+    }
+    unsigned long missing = 9;
+    EXPECT_TRUE(directNumber({}, 0, missing));
+    EXPECT_EQ(missing, 0u);
+}
+
 TEST(HandlerTable, AHandlerItCannotCallFailsTheBuild) {
     const char* cases[] = {
         "long onMsgThing(MessageInfo* info, int& out);\n",
         "long lookupThing(MessageInfo* info, const char* name);\n",
-        "bool onMsgThing(MessageInfo* info);\n",
         "long onMsgThing(MessageInfo* info);\nvoid onMsgThing(MessageInfo* info);\n",
     };
     for (const char* declarations : cases) {

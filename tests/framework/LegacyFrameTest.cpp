@@ -85,20 +85,39 @@ TEST_F(LegacyFrameTest, ShortRecordIsRefusedWithAStatus) {
     EXPECT_TRUE(reply.items().empty());
 }
 
-TEST_F(LegacyFrameTest, AFailedRequestSendsItsStatusInsteadOfTheReply) {
-    Envelope env;
-    env->browserSessionId = 4;
-    Reply reply = env.run([](MessageInfo* info) {
-        EvReturnData data;
-        runLegacyFrame(data, kNoRecord, info, [](LegacyCall& call, const NoRecord&) {
-            call.items().addInt(Item::ClientEntry, 1);
-            call.fail(0x23000507);
-            return 0L;
+constexpr LegacyFrame<NoRecord> kStatusOnly{"onMsgStatusOnly", kStatusReply, LegacySession::Checked};
+
+// A status instead of the reply: a failed request, and a request whose
+// answer is a plain status with no stream.
+TEST_F(LegacyFrameTest, AStatusGoesOutInsteadOfTheReply) {
+    struct Case {
+        const LegacyFrame<NoRecord>& frame;
+        void (*answer)(LegacyCall& call);
+        const char* text;
+    } cases[] = {
+        {kNoRecord,
+         [](LegacyCall& call) {
+             call.items().addInt(Item::ClientEntry, 1);
+             call.fail(0x23000507);
+         },
+         "The database lookup failed."},
+        {kStatusOnly, [](LegacyCall& call) { call.answerStatus(1, "done"); }, "done"},
+    };
+    for (const Case& c : cases) {
+        Envelope env;
+        env->browserSessionId = 4;
+        Reply reply = env.run([&](MessageInfo* info) {
+            EvReturnData data;
+            runLegacyFrame(data, c.frame, info, [&](LegacyCall& call, const NoRecord&) {
+                c.answer(call);
+                return 0L;
+            });
         });
-    });
-    ASSERT_TRUE(reply.hasStatus());
-    EXPECT_EQ(reply.statusText(), "The database lookup failed.");
-    EXPECT_FALSE(reply.ended());
+        ASSERT_TRUE(reply.hasStatus()) << c.text;
+        EXPECT_EQ(reply.statusText(), c.text);
+        EXPECT_TRUE(reply.items().empty()) << c.text;
+        EXPECT_FALSE(reply.ended()) << c.text;
+    }
 }
 
 TEST_F(LegacyFrameTest, WorkerWalksTheRequestItems) {
