@@ -47,14 +47,6 @@ long AgentPage::write(AgentFamily family, const OwnItems& own) {
     return 1;
 }
 
-bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
-                    const std::string& plaintext, size_t limit) {
-    if (!request || !browserSessionOpen(request, tag)) return false;
-    if (!items.addSealed(id, request, plaintext, limit))
-        EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
-    return true;
-}
-
 bool AgentPage::seal(Item id, const std::string& plaintext, size_t limit) {
     return sendSealedItem(items, request, kTag, id, plaintext, limit);
 }

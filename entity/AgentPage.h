@@ -6,6 +6,7 @@
 // member hands its own items to the page writer, which runs the row.
 
 #include "catalogue/Item.h"
+#include "entity/SealedItem.h"
 #include "framework/LegacyItems.h"
 
 #include <array>
@@ -116,13 +117,6 @@ public:
     const unsigned long halvornId, clientId, appType;
     LegacyItems items;
 };
-
-// The sealed credential item of the pages: false, with nothing sent, when
-// the request's browser session is closed (checked just before); a plaintext
-// that cannot be sealed within `limit` bytes is logged under `tag` and
-// skipped. The sealed bytes go out from a buffer of their own size.
-bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
-                    const std::string& plaintext, size_t limit = LegacyItems::kScratchSize);
 
 // The text of 2231 for an archive group: "Not Assigned" for 0 and 1, else
 // its name, or "ArchiveGroup<id>" when the name cannot be read.
