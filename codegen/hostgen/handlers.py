@@ -147,6 +147,23 @@ def direct_entry(rel, returns, name, parameters):
             f'{{{unused} ' + ' '.join(setup + [result] + outputs + ['return true;']) + ' }', len(types))
 
 
+def reply_table(handlers, replies):
+    """The dispatch of client-machine replies, a source of its own: its reader links the reply handlers alone."""
+    lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
+             '#include "framework/EvAppMgr.h"', '#include "framework/HandlerTable.h"', '', 'namespace {']
+    for _, name in replies:
+        _, returns, (_, form, count) = handlers[name]['legacy']
+        unused = ' (void)n;' + (' (void)i;' if form == 'none' else '')
+        lines.append(f'long reply_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
+                     f'{{{unused} {body(returns, call_expression(name, form, count), form != "none")} }}')
+    lines += ['}  // namespace', '', 'const ClientReplyEntry kClientReplyTable[] = {']
+    lines += [f'    {{EvAppMgr::{descriptor}, &reply_{name}}},' for descriptor, name in replies]
+    if not replies:
+        lines.append('    {{ClientReplyKind::Reply, 0}, nullptr},')
+    lines += ['};', f'const size_t kClientReplyCount = {len(replies)};', '']
+    return '\n'.join(lines)
+
+
 def descriptors(root, sources):
     """{handler name: (role, reply code)} from the frames' descriptors in the handler sources."""
     found = {}
@@ -165,6 +182,7 @@ def main():
     ap.add_argument('--table', required=True)
     ap.add_argument('--sources', nargs='*', default=[])
     ap.add_argument('--exports', required=True)
+    ap.add_argument('--replies', required=True)
     ap.add_argument('files', nargs='*')
     args = ap.parse_args()
 
@@ -243,11 +261,7 @@ def main():
     if not entries:
         lines.append('    {nullptr, nullptr, nullptr, 0, HandlerRole::Legacy, 0},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
-    lines += ['const ClientReplyEntry kClientReplyTable[] = {']
-    lines += [f'    {{EvAppMgr::{descriptor}, &legacy_{name}}},' for descriptor, name in replies]
-    if not replies:
-        lines.append('    {{ClientReplyKind::Reply, 0}, nullptr},')
-    lines += ['};', f'const size_t kClientReplyCount = {len(replies)};', '']
+    write(args.replies, reply_table(handlers, replies))
     lines += ['const DirectEntry kDirectEntryTable[] = {']
     lines += [f'    {{"{name}", &direct_{name}, {directs[name][1]}}},' for name in sorted(directs)]
     if not directs:

@@ -17,11 +17,11 @@ int generate(const TempDir& dir, const std::string& declarations, const std::str
     std::ofstream(dir.path() / "TestMethods.inc") << declarations;
     std::ofstream(dir.path() / "Test.cpp") << source;
     std::ofstream(dir.path() / "TestExports.inc") << exports;
-    const std::string command = "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " +
-                                dir.path().string() + " --includes " + dir.file("out/includes.inc") + " --exports " +
-                                dir.file("out/exports.inc") + " --table " + dir.file("out/table.cpp") + " --sources " +
-                                dir.file("Test.cpp") + " -- " + dir.file("TestMethods.inc") + " " +
-                                dir.file("TestExports.inc") + " 2>" + dir.file("errors");
+    const std::string command =
+        "python3 " APPMGR_SOURCE_DIR "/codegen/hostgen/handlers.py --root " + dir.path().string() + " --includes " +
+        dir.file("out/includes.inc") + " --exports " + dir.file("out/exports.inc") + " --replies " +
+        dir.file("out/replies.cpp") + " --table " + dir.file("out/table.cpp") + " --sources " + dir.file("Test.cpp") +
+        " -- " + dir.file("TestMethods.inc") + " " + dir.file("TestExports.inc") + " 2>" + dir.file("errors");
     return std::system(command.c_str());
 }
 
@@ -67,13 +67,13 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
                        "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"),
               0)
         << readFile(dir.file("errors"));
-    const std::string table = readFile(dir.file("out/table.cpp"));
+    const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
     for (const char* entry :
          {"{\"onMsgGetThings\", nullptr, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007}",
           "{\"lookupThings\", nullptr, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList}",
           "{\"onMsgRetThing\", nullptr, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
           "EvAppMgr::kThingReply.type}",
-          "{EvAppMgr::kThingReply, &legacy_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &legacy_onMsgReturnedAllThings},",
+          "{EvAppMgr::kThingReply, &reply_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &reply_onMsgReturnedAllThings},",
           "const size_t kClientReplyCount = 2;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 
