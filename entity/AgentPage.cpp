@@ -48,10 +48,7 @@ long AgentPage::write(AgentFamily family, const OwnItems& own) {
 }
 
 bool AgentPage::seal(Item id, const std::string& plaintext, size_t limit) {
-    if (!browserSessionOpen(request, kTag)) return false;
-    if (!items.addSealed(id, request, plaintext, limit))
-        EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
-    return true;
+    return sendSealedItem(items, request, kTag, id, plaintext, limit);
 }
 
 bool AgentPage::sealFileSystemUser(const char* tag) {

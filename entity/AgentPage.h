@@ -6,6 +6,7 @@
 // member hands its own items to the page writer, which runs the row.
 
 #include "catalogue/Item.h"
+#include "entity/SealedItem.h"
 #include "framework/LegacyItems.h"
 
 #include <array>

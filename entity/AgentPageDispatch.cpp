@@ -2,6 +2,7 @@
 // items of every agent page around the agent family's own page, and the
 // remote variant that carries the version text with its patches.
 
+#include "catalogue/Numbers.h"
 #include "entity/AgentPage.h"
 #include "entity/BrowseList.h"
 #include "entity/PageRecords.h"
@@ -19,13 +20,15 @@ using namespace browse;
 
 constexpr const char* kTag = "lookupAppTypeProperties";
 
-constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeProperties{
-    "onMsgGetAppTypeProperties", 1008, LegacySession::NotChecked, localHalvornPage<MsgGetAppTypeProperties>};
+constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeProperties{"onMsgGetAppTypeProperties", ReplyCode::AgentList,
+                                                                     LegacySession::NotChecked,
+                                                                     localHalvornPage<MsgGetAppTypeProperties>};
 constexpr LegacyFrame<MsgGetAppTypeProperties> kGetAppTypeRemoteProperties{
-    "onMsgGetAppTypeRemoteProperties", 1008, LegacySession::NotChecked, localHalvornPage<MsgGetAppTypeProperties>};
+    "onMsgGetAppTypeRemoteProperties", ReplyCode::AgentList, LegacySession::NotChecked,
+    localHalvornPage<MsgGetAppTypeProperties>};
 // The pages check the browser session only before what they seal.
-constexpr LegacyLookup<> kLookupAppTypeProperties{kTag, 1008, LegacySession::NotChecked};
-constexpr LegacyLookup<> kLookupAppTypeRemoteProperties{"lookupAppTypeRemoteProperties", 1008,
+constexpr LegacyLookup<> kLookupAppTypeProperties{kTag, ReplyCode::AgentList, LegacySession::NotChecked};
+constexpr LegacyLookup<> kLookupAppTypeRemoteProperties{"lookupAppTypeRemoteProperties", ReplyCode::AgentList,
                                                         LegacySession::NotChecked};
 
 // The agent's own zone, or the Halvorn's when the agent's cannot be read or

@@ -3,6 +3,8 @@
 // flag read starts from false, so a failed read never repeats the one before.
 
 #include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
+#include "entity/AgentPage.h"
 #include "entity/BrowseList.h"
 #include "entity/PageRecords.h"
 #include "framework/EvAppMgr.h"
@@ -26,8 +28,9 @@ constexpr size_t kDb2SealedUserLimit = 1024;
 constexpr const char* kTag = "lookupBackupSetProperties";
 
 constexpr LegacyFrame<MsgGetBackupSetProperties> kGetBackupSetProperties{
-    "onMsgGetBackupSetProperties", 1010, LegacySession::NotChecked, localHalvornPage<MsgGetBackupSetProperties>};
-constexpr LegacyLookup<> kLookupBackupSetProperties{kTag, 1010, LegacySession::NotChecked};
+    "onMsgGetBackupSetProperties", ReplyCode::BackupSetList, LegacySession::NotChecked,
+    localHalvornPage<MsgGetBackupSetProperties>};
+constexpr LegacyLookup<> kLookupBackupSetProperties{kTag, ReplyCode::BackupSetList, LegacySession::NotChecked};
 
 // One flag of the backup set: false unless read; a failed read is logged
 // under the getter's name. `read` receives whether the read succeeded.
@@ -126,39 +129,48 @@ void BackupSetPage::fileSystemBlock() {
         if (on) bits |= bit;
     };
     if (AppTypeSet::changeJournalTypes(type)) {
-        setBit(0x1, flag("isUseChangeJournal", [&](bool& f) { return set.isUseChangeJournal(f); }));
-        setBit(0x2, flag("isResetFileAccessTimes", [&](bool& f) { return set.isResetFileAccessTimes(f); }));
-        setBit(0x10, flag("isUseDCforBackup", [&](bool& f) { return set.isUseDCforBackup(f); }));
-        setBit(0x20, flag("hasPre70SystemStateArchiveFiles",
-                          [&](bool& f) { return set.hasPre70SystemStateArchiveFiles(f); }));
+        setBit(BackupSetFlag::ChangeJournal,
+               flag("isUseChangeJournal", [&](bool& f) { return set.isUseChangeJournal(f); }));
+        setBit(BackupSetFlag::FileAccessTimes,
+               flag("isResetFileAccessTimes", [&](bool& f) { return set.isResetFileAccessTimes(f); }));
+        setBit(BackupSetFlag::UsesDataClassification,
+               flag("isUseDCforBackup", [&](bool& f) { return set.isUseDCforBackup(f); }));
+        setBit(BackupSetFlag::Pre70SystemState, flag("hasPre70SystemStateArchiveFiles",
+                                                     [&](bool& f) { return set.hasPre70SystemStateArchiveFiles(f); }));
     }
     if (AppTypeSet::accessTimeTypes(type))
-        setBit(0x2, flag("isPreserveFileAccessTimes", [&](bool& f) { return set.isPreserveFileAccessTimes(f); }));
-    setBit(0x4, flag("isOnDemandBackupset", [&](bool& f) { return set.isOnDemandBackupset(f); }));
-    setBit(0x2000, flag("isDedupBackupset", [&](bool& f) { return set.isDedupBackupset(f); }));
+        setBit(BackupSetFlag::FileAccessTimes,
+               flag("isPreserveFileAccessTimes", [&](bool& f) { return set.isPreserveFileAccessTimes(f); }));
+    setBit(BackupSetFlag::OnDemand, flag("isOnDemandBackupset", [&](bool& f) { return set.isOnDemandBackupset(f); }));
+    setBit(BackupSetFlag::Dedup, flag("isDedupBackupset", [&](bool& f) { return set.isDedupBackupset(f); }));
     if (AppTypeSet::ilmClasses(type)) {
         bool on = false;
         set.isILMClass(on);
-        setBit(0x8, on);
+        setBit(BackupSetFlag::IlmClass, on);
         on = false;
         set.isUseDCforBackup(on);
-        setBit(0x10, on);
-        setBit(0x4, flag("isOnDemandBackupset", [&](bool& f) { return set.isOnDemandBackupset(f); }));
-        setBit(0x200, flag("isCDRFSDMBackupset", [&](bool& f) { return set.isCDRFSDMBackupset(f); }));
+        setBit(BackupSetFlag::UsesDataClassification, on);
+        setBit(BackupSetFlag::OnDemand,
+               flag("isOnDemandBackupset", [&](bool& f) { return set.isOnDemandBackupset(f); }));
+        setBit(BackupSetFlag::CdrFsdm, flag("isCDRFSDMBackupset", [&](bool& f) { return set.isCDRFSDMBackupset(f); }));
     }
-    if (singleInstance) setBit(0x40, flag("isMyBackupset", [&](bool& f) { return set.isMyBackupset(f); }));
-    setBit(0x100, flag("isSiloBackupset", [&](bool& f) { return set.isSiloBackupset(f); }));
-    setBit(0x80, flag("isLegalHoldBackupset", [&](bool& f) { return set.isLegalHoldBackupset(f); }));
+    if (singleInstance)
+        setBit(BackupSetFlag::MyBackupSet, flag("isMyBackupset", [&](bool& f) { return set.isMyBackupset(f); }));
+    setBit(BackupSetFlag::Silo, flag("isSiloBackupset", [&](bool& f) { return set.isSiloBackupset(f); }));
+    setBit(BackupSetFlag::LegalHold,
+           flag("isLegalHoldBackupset", [&](bool& f) { return set.isLegalHoldBackupset(f); }));
     if (AppTypeSet::netAppImageTypes(type))
-        setBit(0x400, flag("isNetAppImageBackupset", [&](bool& f) { return set.isNetAppImageBackupset(f); }));
-    setBit(0x800, flag("isWildCardContentBackupset", [&](bool& f) { return set.isWildCardContentBackupset(f); }));
-    setBit(0x1000, flag("isMining", [&](bool& f) { return set.isMining(f); }));
+        setBit(BackupSetFlag::NetAppImage,
+               flag("isNetAppImageBackupset", [&](bool& f) { return set.isNetAppImageBackupset(f); }));
+    setBit(BackupSetFlag::WildCardContent,
+           flag("isWildCardContentBackupset", [&](bool& f) { return set.isWildCardContentBackupset(f); }));
+    setBit(BackupSetFlag::Mining, flag("isMining", [&](bool& f) { return set.isMining(f); }));
     if (AppTypeSet::fullRecoveryOutOfPlaceTypes(type)) {
         EvSecurityCheck security(call.requestValue());
-        setBit(0x20000, security.canManageFullRecoveryOutOfPlace(info->userId, static_cast<long>(halvorn),
-                                                                 static_cast<long>(client), static_cast<long>(type),
-                                                                 static_cast<long>(instance),
-                                                                 static_cast<long>(backupSet), 0) != 0);
+        setBit(BackupSetFlag::FullRecoveryOutOfPlace,
+               security.canManageFullRecoveryOutOfPlace(
+                   info->userId, static_cast<long>(halvorn), static_cast<long>(client), static_cast<long>(type),
+                   static_cast<long>(instance), static_cast<long>(backupSet), 0) != 0);
     }
     items.addInt(Item::BackupSetFlags, bits);
     items.addInt(Item::DecompressData, flag("isDecompressData", [&](bool& f) { return set.isDecompressData(f); }));
@@ -205,22 +217,24 @@ void BackupSetPage::mailboxBlock() {
     set.isStorageGrpForDiscContent(storageGroups);
     set.isActiveDirGrpForDiscContent(directoryGroups);
     set.isWildCardForDiscContent(wildcards);
-    items.addInt(Item::DiscoveryFlags,
-                 (storageGroups ? 0x200000u : 0) | (directoryGroups ? 0x800000u : 0) | (wildcards ? 0x4000000u : 0));
+    items.addInt(Item::DiscoveryFlags, (storageGroups ? DiscoveryFlag::StorageGroups : 0) |
+                                           (directoryGroups ? DiscoveryFlag::DirectoryGroups : 0) |
+                                           (wildcards ? DiscoveryFlag::Wildcards : 0));
     const bool decompress = flag("isDecompressData", [&](bool& f) { return set.isDecompressData(f); });
     uint32_t bits = 0;
     if (AppTypeSet::sharePointDocTypes(type) && sharePointDatabase &&
         flag("isOnDemandBackupset", [&](bool& f) { return set.isOnDemandBackupset(f); }))
-        bits |= 0x4;
+        bits |= BackupSetFlag::OnDemand;
     bool dc = false;
     set.isUseDCforBackup(dc);
-    if (dc) bits |= 0x10;
-    if (flag("isWildCardContentBackupset", [&](bool& f) { return set.isWildCardContentBackupset(f); })) bits |= 0x800;
-    if (flag("isMining", [&](bool& f) { return set.isMining(f); })) bits |= 0x1000;
+    if (dc) bits |= BackupSetFlag::UsesDataClassification;
+    if (flag("isWildCardContentBackupset", [&](bool& f) { return set.isWildCardContentBackupset(f); }))
+        bits |= BackupSetFlag::WildCardContent;
+    if (flag("isMining", [&](bool& f) { return set.isMining(f); })) bits |= BackupSetFlag::Mining;
     if (AppTypeSet::complianceArchiverTypes(type) && flag("isComplianceArchiverBkpSet", [&](bool& f) {
             return DunvaryMBoxBackupSet(backupSet).isComplianceArchiverBkpSet(f);
         }))
-        bits |= 0x4000;
+        bits |= BackupSetFlag::ComplianceArchiver;
     items.addInt(Item::BackupSetFlags, bits);
     items.addInt(Item::DecompressData, decompress ? 1 : 0);
     if (!AppTypeSet::contentIndexCloudTypes(type)) return;
@@ -268,12 +282,10 @@ void BackupSetPage::db2Block() {
     }
     std::string user;
     if (int rc = set.getSqlConnect(user)) EvDebug::Error(kTag, "Error [%d] returned from getSqlConnect.", rc);
-    if (!browserSessionOpen(info, kTag)) return;
-    if (!items.addSealed(Item::Db2ConnectUser, info, user, kDb2SealedUserLimit))
-        EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
+    if (!sendSealedItem(items, info, kTag, Item::Db2ConnectUser, user, kDb2SealedUserLimit)) return;
     bool catalog = false;
     set.isUseCatalogConnect(catalog);
-    items.addInt(Item::Db2Options, catalog ? 0x1 : 0);
+    items.addInt(Item::Db2Options, catalog ? Db2Option::CatalogConnection : 0);
     int group = 0, setting = 0;
     set.getArchiveGroupId(group);
     items.addInt(Item::Db2ArchiveGroup, static_cast<uint32_t>(group));

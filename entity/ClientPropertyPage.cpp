@@ -7,6 +7,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
+#include "entity/SealedItem.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/Common.h"
@@ -170,9 +171,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
             items.addInt(Item::KzdPort, static_cast<uint32_t>(row.r_kzdPort));
             items.addInt(Item::EvmgrcPort, static_cast<uint32_t>(row.r_evmgrcPort));
 
-            if (!call.sessionStillOpen(kTag)) return 0;
-            if (!items.addSealed(Item::JobResultsUser, info, row.r_JRusername, kSealedBufferSize))
-                event.Error(kTag, "%s", "Failed to EncryptData for username");
+            if (!sendSealedItem(items, info, kTag, Item::JobResultsUser, row.r_JRusername, kSealedBufferSize)) return 0;
 
             items.addInt(Item::ContentIndexingEnabled, static_cast<uint32_t>(row.r_contentIndexingEnabled));
             items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));

@@ -45,12 +45,12 @@ int KZApplicationType::getTimeZone(TimeZoneData& zone, void* tran) {
     return readSchedTimeZone(id, zone, tran);
 }
 
-// The client's file-system agent: the first of its agents that is a plain file system.
+// The client's file-system agent: the first of its agents that makes it a file-system client.
 int ApplicationTypeFS::getFSAppTypeNumber(unsigned long& number, void* tran) {
     std::list<unsigned long> types;
     if (int rc = ClientApplicationList::getApplicationTypes(state_.clientId, types, tran)) return rc;
     for (unsigned long type : types)
-        if (AppTypeSet::fileSystemAgents(type)) {
+        if (AppTypeSet::clientFileSystems(type)) {
             number = type;
             return 0;
         }

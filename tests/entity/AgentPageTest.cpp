@@ -221,6 +221,23 @@ TEST_F(AgentPages, AClosedSessionEndsThePageAtItsSealedItem) {
     EXPECT_TRUE(reply.ended());
 }
 
+TEST_F(AgentPages, AShortRecordIsRefused) {
+    for (const char* handler :
+         {"onMsgGetAppTypeProperties", "onMsgGetAppTypeRemoteProperties", "onMsgGetBackupSetProperties"}) {
+        Reply reply = request(handler, {0, 5});
+        ASSERT_TRUE(reply.hasStatus()) << handler;
+        EXPECT_EQ(reply.statusText(), "The request is not complete") << handler;
+        EXPECT_TRUE(reply.items().empty()) << handler;
+    }
+}
+
+TEST_F(AgentPages, ACredentialThatCannotBeSealedIsSkipped) {
+    // no secure connection to seal for
+    Reply reply = request("onMsgGetAppTypeProperties", {0, 5, 12});
+    EXPECT_EQ(ids(reply), cat({kLead, {8513, 8514, 2010}, kVersions, kPaths, kClose}));
+    EXPECT_EQ(lastResult, 1);
+}
+
 TEST_F(AgentPages, OwnItemsOfTheSmallAndDatabasePages) {
     Reply virtualServer = page(5, 106);
     EXPECT_EQ(virtualServer.item(8513).data.size(), 24u);

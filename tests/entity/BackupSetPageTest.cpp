@@ -86,6 +86,15 @@ TEST_F(BackupSetPage, EachKindSendsItsBlock) {
     EXPECT_EQ(opened(setPage(37, 1, db2).item(13021)), "db2inst1");
 }
 
+TEST_F(BackupSetPage, ADb2UserTooLongToSealIsSkipped) {
+    const uint32_t db2 = backupSet(37);
+    property(db2, "SQL Connect User", std::string(2000, 'u'));
+    Reply reply = setPage(37, 1, db2);
+    std::vector<uint32_t> got;
+    for (const ReplyItem& item : reply.items()) got.push_back(item.id);
+    EXPECT_EQ(got, (Ids{2407, 13023, 4012, 13026, 13137}));
+}
+
 TEST_F(BackupSetPage, FlagWordsAndNames) {
     constexpr uint32_t kOnDemand = 64;
     const uint32_t set = backupSet(33, 1, false, kOnDemand | 8), policy = backupSet(2), replication = backupSet(84);

@@ -1,0 +1,12 @@
+#include "entity/SealedItem.h"
+
+#include "framework/LegacyFrame.h"
+#include "platform/log/EvDebug.h"
+
+bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
+                    const std::string& plaintext, size_t limit) {
+    if (!request || !browserSessionOpen(request, tag)) return false;
+    if (!items.addSealed(id, request, plaintext, limit))
+        EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
+    return true;
+}

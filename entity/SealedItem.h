@@ -1,0 +1,17 @@
+#pragma once
+// The sealed credential item of the property pages (agent, backup-set and
+// client pages alike).
+
+#include "catalogue/Item.h"
+#include "framework/LegacyItems.h"
+
+#include <string>
+
+struct MessageInfo;
+
+// The sealed credential item of the pages: false, with nothing sent, when
+// the request's browser session is closed (checked just before); a plaintext
+// that cannot be sealed within `limit` bytes is logged under `tag` and
+// skipped. The sealed bytes go out from a buffer of their own size.
+bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
+                    const std::string& plaintext, size_t limit = LegacyItems::kScratchSize);
