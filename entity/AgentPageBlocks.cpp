@@ -6,6 +6,7 @@
 #include "catalogue/AppType.h"
 #include "entity/AgentPage.h"
 #include "framework/EvAppMgr.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -33,8 +34,9 @@ void priorityItem(LegacyItems& items, unsigned long client, unsigned long type) 
 bool ndmpInstalled(unsigned long client, unsigned long type) {
     bool installed = false;
     unsigned long fsType = 0;
+    std::string fsName;
     ClientProperties properties(client);
-    if (ApplicationTypeFS(client, type).getFSAppTypeNumber(fsType) != 0 ||
+    if (AppTypeInterfaceDB().getFSAppTypeNumber(client, fsType, fsName) != 0 ||
         properties.isInstalled(kNdmpEnablePackage, installed) != 0) {
         EvDebug::debug(kCommonTag,
                        "lookupFileSystemLikeCommonItems: Unable to determine if NDMP enable is installed on client "

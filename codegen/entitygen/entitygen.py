@@ -432,6 +432,8 @@ def parse_adapters(path):
             blocks.append((words[0], m.group(2), base, [], []))
         elif words[0] == "member" and blocks:
             blocks[-1][3].append(raw.strip()[len("member"):].strip())
+        elif words[0] == "own" and len(words) == 2 and blocks and blocks[-1][0] == "implements":
+            blocks[-1][4].append((words[1], None, True))  # an operation of the interface written by hand
         elif blocks:
             m = re.match(r"^\s*(own\s+)?int\s+(\w+)\((.*)\)\s*$", raw)
             if not m or (m.group(1) and blocks[-1][0] != "adapter"):
@@ -466,11 +468,16 @@ def generate_adapters(parsed):
         elif kind == "implements":
             h.append(f"    ~{name}() override;")
             cpp += [f"{name}::~{name}() = default;", ""]
+            own = {op for op, _, _ in ops}
+            unknown = own - {op for op, _, _ in ops_of[base]}
+            if unknown:
+                raise DefError(f"{name}: own {', '.join(sorted(unknown))} is not an operation of {base}")
             for op, params, _ in ops_of[base]:
                 h.append(f"    int {op}({params}) override;")
-                cpp += [f"int {name}::{op}({unnamed(params)})", "{",
-                        f'    EntityAccess::unavailable(m_error, "{name}::{op}");', "    return kEntityNotAvailable;",
-                        "}", ""]
+                if op not in own:
+                    cpp += [f"int {name}::{op}({unnamed(params)})", "{",
+                            f'    EntityAccess::unavailable(m_error, "{name}::{op}");',
+                            "    return kEntityNotAvailable;", "}", ""]
             members = members + ["std::string m_error"]
         else:
             h.append(f"    ~{name}() override;")

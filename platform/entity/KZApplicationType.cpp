@@ -1,4 +1,5 @@
 #include "catalogue/AppType.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
@@ -45,16 +46,14 @@ int KZApplicationType::getTimeZone(TimeZoneData& zone, void* tran) {
     return readSchedTimeZone(id, zone, tran);
 }
 
-// The client's file-system agent: the first of its agents that makes it a file-system client.
+// The client's file-system agent, as the database interface finds it.
 int ApplicationTypeFS::getFSAppTypeNumber(unsigned long& number, void* tran) {
-    std::list<unsigned long> types;
-    if (int rc = ClientApplicationList::getApplicationTypes(state_.clientId, types, tran)) return rc;
-    for (unsigned long type : types)
-        if (AppTypeSet::clientFileSystems(type)) {
-            number = type;
-            return 0;
-        }
-    return kEntityNotFound;
+    AppTypeInterfaceDB agents;
+    std::string name;
+    const int rc = agents.getFSAppTypeNumber(state_.clientId, number, name, tran);
+    if (rc != kEntityOk)
+        state_.lastError = "the file-system agent of client " + std::to_string(state_.clientId) + " was not found";
+    return rc;
 }
 
 // Stored as one text, a folder a line.

@@ -51,6 +51,20 @@ TEST(EntityGenerator, WritesTheTreeInTableOrder) {
     EXPECT_NE(readFile(dir.file("out/EntityClasses1.cpp")).find("Thing::~Thing()"), std::string::npos);
 }
 
+TEST(EntityGenerator, AnImplementationWritesNoBodyForItsOwnOperations) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir, {kTree, "",
+                             "interface Face\n  int run(int a)\n  int stop()\n"
+                             "implements FaceDB : Face\n  own run\n"}),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string header = readFile(dir.file("out/Adapters.h"));
+    const std::string bodies = readFile(dir.file("out/Adapters.cpp"));
+    EXPECT_NE(header.find("    int run(int a) override;"), std::string::npos) << header;
+    EXPECT_EQ(bodies.find("FaceDB::run"), std::string::npos) << "written by hand\n" << bodies;
+    EXPECT_NE(bodies.find("EntityAccess::unavailable(m_error, \"FaceDB::stop\")"), std::string::npos) << bodies;
+}
+
 TEST(EntityGenerator, FaultsFailNamingTheLine) {
     struct Case {
         Definitions defs;
@@ -65,6 +79,8 @@ TEST(EntityGenerator, FaultsFailNamingTheLine) {
          "classes.txt: line 5: unknown type quux"},
         {{kTree, "not a record\n"}, "records.txt: line 1: expected record NAME CODE"},
         {{kTree, "", "int loose(int a)\n"}, "adapters.txt: line 1:"},
+        {{kTree, "", "interface Face\n  int run(int a)\nimplements FaceDB : Face\n  own walk\n"},
+         "FaceDB: own walk is not an operation of Face"},
     };
     for (const Case& c : cases) {
         TempDir dir;
