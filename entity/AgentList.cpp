@@ -118,14 +118,12 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
             bool marked = false;
             lookupIsMarkedForDeletion(halvorn, client, type, marked);
             unsigned long long bits = 0;
-            if (filter.hasOperation() &&
-                ((first == 2 && marked && second == 3) || (first == 2 && type == AppType::DataClassification) ||
-                 !filter.rightsAllow({halvorn, client, type}, bits)))
-                continue;
-            if (!filter.hasOperation() && filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                    return v.canSeejOv(user, client, type);
-                }))
-                continue;
+            const bool listed = filter.hasOperation() ? !(first == 2 && marked && second == 3) &&
+                                                            !(first == 2 && type == AppType::DataClassification) &&
+                                                            filter.rightsAllow({halvorn, client, type}, bits)
+                                                      : !filter.hidden({0, client, type});
+            if (filter.failed()) return filter.failList(call);
+            if (!listed) continue;
 
             KZApplicationType agent(client, type);
             items.addRecord(Item::AgentEntry, static_cast<uint32_t>(type), row.name);
@@ -196,8 +194,9 @@ long EvAppMgr::lookupAppTypes(MessageInfo* info, unsigned long halvorn, unsigned
             items.addEnd(static_cast<uint32_t>(type));
         }
         // The client's summary, unless the hide rule keeps the client from the user.
-        if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeeClient(user, client); }))
-            GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
+        const bool summary = !filter.hidden({0, client});
+        if (filter.failed()) return filter.failList(call);
+        if (summary) GetSummaryPages(info, ReplyCode::ClientList, static_cast<uint32_t>(client), 0, 0);
         return count;
     });
 }

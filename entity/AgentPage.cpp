@@ -88,9 +88,7 @@ void AgentPage::pathSyntax(bool order, bool delimiter, bool caseSensitivity) {
             failed(Item::DirectoryDelimiter);
             value.clear();
         }
-        // Cut to the scratch buffer with its NUL, as every text of a page.
-        value.resize(std::min(value.size(), LegacyItems::kScratchSize - 1));
-        items.addText(Item::DirectoryDelimiter, value);
+        items.addPageText(Item::DirectoryDelimiter, value);
     }
     if (caseSensitivity) {
         int value = 0;

@@ -3,13 +3,16 @@
 // the activity flags and the visibility and rights filter.
 
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/security/EvRights.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
+
+class LegacyCall;
 
 namespace browse {
 
@@ -46,31 +49,39 @@ int storedOrDefault(int status);
 // The filter of a list: with an operation (capOperationType1 nonzero) an
 // entry is listed when the user sees its node and holds capability bits of
 // the operation; without one it is left out when hiding is on for the user
-// and the level's visibility test fails.
+// and its node is out of the user's view. The caller's rights are read once
+// for the filter's life. A check whose rights cannot be read denies (or
+// hides) and keeps the read's error: the list then answers failList().
 class Filter {
 public:
     Filter(const MessageInfo* info, unsigned long capOperationType1, unsigned long capOperationType2);
 
     bool hasOperation() const { return m_first != 0; }
-    // The rights test of a node (its path from the Halvorn); `bits` gets the
-    // capability bits for item 2422.
+    // The rights test of a node (its path of ids from the Halvorn); `bits`
+    // gets the capability bits for item 2422.
     bool rightsAllow(std::initializer_list<unsigned long> path, unsigned long long& bits);
-    // The hide rule: `visible` is the level's visibility test, asked only
-    // when hiding is on.
-    template <class Test>
-    bool hidden(Test visible) {
-        return hideEnabled() && !visible(m_visibility, m_user);
-    }
+    // Whether the node is in the user's view.
+    bool sees(std::initializer_list<unsigned long> path);
+    // The hide rule on the node: hiding is on and the node is out of view.
+    bool hidden(std::initializer_list<unsigned long> path);
+    // Hiding is on for every user but the administrators.
     bool hideEnabled();
-    EvVisibilityCheck& visibility() { return m_visibility; }
-    unsigned long user() const { return m_user; }
+    unsigned long user() const { return m_facts.userId(); }
+
+    bool failed() const { return m_code != 0; }
+    // Logs the failed read under the call's tag and fails the call with the
+    // database's text; returns 0.
+    long failList(LegacyCall& call) const;
 
 private:
-    EvVisibilityCheck m_visibility;
-    unsigned long m_user;
+    bool held(std::initializer_list<unsigned long> path, EvCapabilitySet* capabilities);
+
+    EvCallerFacts m_facts;
     unsigned long m_first;
     unsigned long m_second;
     int m_hide = -1;
+    long m_code = 0;
+    std::string m_error;
 };
 
 }  // namespace browse

@@ -121,16 +121,21 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
         GetclientlistAndInitialProps clients(nullptr);
         EvEvent& event = call.event();
         Filter filter(info, first, second);
+        const bool hide = filter.hideEnabled();
+        if (filter.failed()) return filter.failList(call);
 
         clients.setValues(static_cast<int>(info->userId), record.clientFlagA ? 1 : 0, record.clientFlagB ? 1 : 0,
-                          static_cast<int>(record.clientSelectorC), 0, filter.hideEnabled() ? 1 : 0, 0, -1);
+                          static_cast<int>(record.clientSelectorC), 0, hide ? 1 : 0, 0, -1);
         LegacyItems& items = call.items();
         int rows = 0, rc;
         while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
             const GetclientlistAndInitialProps_t& row = *clients.getDataPtr();
             const uint32_t id = static_cast<uint32_t>(row.r_id);
             unsigned long long bits = 0;
-            if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
+            if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) {
+                if (filter.failed()) return filter.failList(call);
+                continue;
+            }
 
             items.addRecord(Item::ClientEntry, id, row.r_name);
             if (filter.hasOperation()) items.addCapability(bits);
@@ -187,10 +192,14 @@ long EvAppMgr::lookupClientsBySP(MessageInfo* info, unsigned long halvorn, unsig
                            static_cast<unsigned long>(statusWord));
             items.addEnd(static_cast<uint32_t>(row.r_proxyFSClientId));
         }
-        // The rows read so far are the answer either way; a failed read is logged.
-        if (rc != 100)
-            event.DebugLvl("lookupClientsBySP", 7, "Error fetching client list for halvorn [%lu]. Error [%s]", halvorn,
-                           clients.getErrorStr(rc).c_str());
+        // A failed read fails the list rather than shorten it.
+        if (rc != 100) {
+            const std::string error = clients.getErrorStr(rc);
+            event.Error("lookupClientsBySP", "Error fetching client list for halvorn [%lu]. Error [%s]", halvorn,
+                        error.c_str());
+            call.fail(error);
+            return 0;
+        }
         return rows;
     });
 }
@@ -222,14 +231,19 @@ long EvAppMgr::lookupClientsByAlertType(MessageInfo* info, unsigned long halvorn
         GetAlertTypeCompatClient clients(nullptr);
         EvEvent& event = call.event();
         Filter filter(info, first, second);
-        clients.setValues(filter.hideEnabled() ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
+        const bool hide = filter.hideEnabled();
+        if (filter.failed()) return filter.failList(call);
+        clients.setValues(hide ? static_cast<int>(info->userId) : 0, static_cast<int>(alertType));
         LegacyItems& items = call.items();
         int rows = 0, rc;
         while ((rc = getNextRow(&clients, &rows, -1, 0)) == 0) {
             const GetAlertTypeCompatClient_t& row = *clients.getDataPtr();
             const uint32_t id = static_cast<uint32_t>(row.r_clientId);
             unsigned long long bits = 0;
-            if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) continue;
+            if (!clientPasses(filter, first, second, row.r_deleted, halvorn, id, bits)) {
+                if (filter.failed()) return filter.failList(call);
+                continue;
+            }
             items.addRecord(Item::ClientEntry, id, row.r_clientName);
             if (filter.hasOperation()) items.addCapability(bits);
             items.addEnd(id);

@@ -128,10 +128,11 @@ constexpr LegacyLookup<> kLookupClientProperties{"lookupClientProperties", Reply
 long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, unsigned long client) {
     return runLegacyLookup(*this, kLookupClientProperties, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
-        EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
+        browse::Filter filter(info, 0, 0);
+        const bool hide = filter.hideEnabled();
+        if (filter.failed()) return filter.failList(call);
         GetClientProps props(nullptr);
-        props.setValues(static_cast<int>(halvorn), static_cast<int>(client),
-                        visibility.isHideEnabled(info->userId) ? static_cast<int>(info->userId) : 0);
+        props.setValues(static_cast<int>(halvorn), static_cast<int>(client), hide ? static_cast<int>(info->userId) : 0);
         LegacyItems& items = call.items();
         int rows = 0, rc;
         while ((rc = getNextRow(&props, &rows, -1, 0)) == 0) {

@@ -4,6 +4,7 @@
 
 #include "entity/AgentPage.h"
 #include "framework/EvAppMgr.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/ExtendedProperties.h"
 #include "platform/entity/KZClient.h"
@@ -59,7 +60,7 @@ std::string eraseFolders(std::list<std::string> folders) {
         if (!joined.empty()) joined += ';';
         if (joined.size() >= LegacyItems::kScratchSize - 1) break;
     }
-    joined.resize(std::min(joined.size(), LegacyItems::kScratchSize - 1));
+    joined = std::string(utf8PrefixWithin(joined, LegacyItems::kScratchSize - 1));
     if (joined.size() >= 2) joined.pop_back();
     return joined;
 }
@@ -83,8 +84,7 @@ long netAppItems(AgentPage& page) {
         EvDebug::Error(tag, "ErrorCode [%d] returned from getStubsLocation.", rc);
         return 0;
     }
-    stubs.resize(std::min(stubs.size(), LegacyItems::kScratchSize - 1));
-    page.items.addText(Item::StubsLocation, stubs);
+    page.items.addPageText(Item::StubsLocation, stubs);
     stubRecoveryItems(page, tag, kNetAppTexts);
     return 1;
 }
@@ -130,7 +130,7 @@ long dataClassificationItems(AgentPage& page) {
     ApplicationTypeDataClassification agent(page.clientId, page.appType);
     auto text = [&](Item id, int rc, const std::string& value, const char* failure) {
         if (rc == 0)
-            page.items.addText(id, value.substr(0, LegacyItems::kScratchSize - 1));
+            page.items.addPageText(id, value);
         else
             EvDebug::Error(tag, "%s", failure);
     };

@@ -1,6 +1,7 @@
 #include "entity/DeletionAudit.h"
 
 #include "catalogue/AppType.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
@@ -73,13 +74,13 @@ bool auditDeleteOperation(DBtran* tran, unsigned long userId, unsigned long oper
     EvExternal names(0);
     char name[256] = {};
     const bool nameGiven = clientName && clientName[0] != '\0';
-    if (nameGiven) std::strncpy(name, clientName, sizeof name - 1);
+    if (nameGiven) utf8CopyWithin(name, sizeof name, clientName);
     std::string netHostName, displayName;
     int error = 0;
     names.getClientNameNetHostName(static_cast<int>(clientId), name, netHostName, displayName, error, tran);
     if (error != 0) {
         if (nameGiven) {
-            std::strncpy(name, clientName, sizeof name - 1);
+            utf8CopyWithin(name, sizeof name, clientName);
             EvDebug::Error(kTag,
                            "Got error while fetching client display name for client [%s], errorCode :: [%d]. Passing "
                            "client name to audit trail report.",

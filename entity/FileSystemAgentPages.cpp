@@ -19,9 +19,7 @@ long win2KItems(AgentPage& page) {
     }
     for (const DirSharePair& share : shares) {
         std::string text = share.directory + kShareSeparator + share.shareName;
-        // Cut to the scratch buffer with its NUL, as every text of a page.
-        text.resize(std::min(text.size(), LegacyItems::kScratchSize - 1));
-        page.items.addText(Item::ContentIndexingShare, text);
+        page.items.addPageText(Item::ContentIndexingShare, text);
     }
     std::list<std::string> addresses;
     if (extended.getContextIndexingOWAUrlList(addresses) != 0) {
@@ -29,8 +27,7 @@ long win2KItems(AgentPage& page) {
         addresses.clear();
     }
     for (std::string& address : addresses) {
-        address.resize(std::min(address.size(), LegacyItems::kScratchSize - 1));
-        page.items.addText(Item::OwaAddress, address);
+        page.items.addPageText(Item::OwaAddress, address);
     }
     return 1;
 }

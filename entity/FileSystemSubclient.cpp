@@ -7,6 +7,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/RefTimes.h"
@@ -135,7 +136,7 @@ bool sendUncUser(LegacyItems& items, MessageInfo* info, SubclientConf& sc) {
     const std::string user = valueOf(sc, &Subclient::getUNCPathUserName);
     if (!browserSessionOpen(info, kFsTag)) return false;
     std::string record(4, '\0');
-    record += user.substr(0, LegacyItems::kScratchSize - 5);
+    record += utf8PrefixWithin(user, LegacyItems::kScratchSize - 5);
     if (!items.addSealed(Item::FsUserCredential, info, record, SIZE_MAX))
         EvDebug::Error(kFsTag, "%s", "Failed to EncryptData for username");
     return true;

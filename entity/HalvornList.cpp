@@ -104,12 +104,9 @@ long EvAppMgr::lookupHalvorns(MessageInfo* info) {
             const APP_Halvorn_t& row = *halvorns.getDataPtr();
             if (row.id != kLocalHalvorn) continue;
             unsigned long long bits = 0;
-            if (filter.hasOperation()) {
-                unsigned long long see1 = 0, see2 = 0, see3 = 0, see4 = 0;
-                EvVisibilityCheck& visibility = filter.visibility();
-                visibility.canUserSeeJOvNode(filter.user(), see1, see2, row.id, 0, 0, 0, 0, 0);
-                visibility.canUserSeeNonJOvNode(filter.user(), see3, see4, row.id, EvNodeKind::Halvorn, row.id);
-                if (visibility.GetCapabilityBitsToLook(first, second, see1 | see3, see2 | see4, bits) == 0) continue;
+            if (filter.hasOperation() && !filter.rightsAllow({static_cast<unsigned long>(row.id)}, bits)) {
+                if (filter.failed()) return filter.failList(call);
+                continue;
             }
             event.DebugLvl("lookupHalvorns", 8, "Returning HALVORN_ITEM [%s] to GUI", row.aliasName);
             items.addRecord(Item::HalvornEntry, static_cast<uint32_t>(row.id), row.aliasName);

@@ -94,9 +94,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
             if (filtered) {
                 if (hidden) return;
                 if (filter.hasOperation() ? !filter.rightsAllow({halvorn, client, type, id}, bits)
-                                          : filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                                                return v.canSeeInstance(user, client, type, id);
-                                            }))
+                                          : filter.hidden({0, client, type, id}))
                     return;
             }
             if (!hidden) {
@@ -114,9 +112,12 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
             ++count;
             sendInstance(*id, *name, true);
+            if (filter.failed()) return filter.failList(call);
         }
         // The agent's summary, unless the hide rule keeps the agent from the user.
-        if (!filter.hidden([&](EvVisibilityCheck& v, unsigned long user) { return v.canSeejOv(user, client, type); }))
+        const bool summary = !filter.hidden({0, client, type});
+        if (filter.failed()) return filter.failList(call);
+        if (summary)
             GetSummaryPages(info, ReplyCode::AgentList, static_cast<uint32_t>(client), static_cast<uint32_t>(type), 0);
         if (count == 0 && !AppTypeSet::noPseudoInstance(type)) {
             count = 1;
@@ -159,10 +160,12 @@ long EvAppMgr::lookupBackupSets(MessageInfo* info, unsigned long halvorn, unsign
             if (filter.hasOperation()) {
                 if (first == 2 && hidden && AppTypeSet::fileReplicationAgents(type)) continue;
                 if (first == 2 && type == AppType::RecoveryDirector) continue;
-                if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) continue;
-            } else if (filter.hidden([&](EvVisibilityCheck& v, unsigned long user) {
-                           return v.canSeeBackupSet(user, client, type, instance, id);
-                       })) {
+                if (!filter.rightsAllow({halvorn, client, type, instance, id}, bits)) {
+                    if (filter.failed()) return filter.failList(call);
+                    continue;
+                }
+            } else if (filter.hidden({0, client, type, instance, id})) {
+                if (filter.failed()) return filter.failList(call);
                 continue;
             }
 

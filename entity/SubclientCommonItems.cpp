@@ -6,6 +6,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/TimeZoneRecords.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/event/EvExternal.h"
@@ -70,7 +71,7 @@ Flow sendPrePostUser(LegacyItems& items, const SubclientBlock& b) {
     if (!browserSessionOpen(b.info, kTag)) return Flow::Stop;
     const uint32_t useFlag = htonl(bit(use));
     std::string record(reinterpret_cast<const char*>(&useFlag), sizeof useFlag);
-    record += user.substr(0, LegacyItems::kScratchSize - sizeof useFlag - 1);
+    record += utf8PrefixWithin(user, LegacyItems::kScratchSize - sizeof useFlag - 1);
     if (!items.addSealed(Item::PrePostUser, b.info, record, SIZE_MAX))
         EvDebug::Error(kTag, "%s", "Failed to EncryptData for username");
     return Flow::Next;

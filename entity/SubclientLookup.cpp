@@ -7,6 +7,7 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Numbers.h"
+#include "entity/BrowseList.h"
 #include "entity/BrowseRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -188,7 +189,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             EvDebug::DebugLvl(kTag, 6, "TIME [%ld] after getSubclientList", now());
         }
 
-        EvVisibilityCheck visibility(static_cast<long long>(info->requestValue()));
+        browse::Filter filter(info, capabilityKind, capabilityArgument);
         const unsigned long user = info->userId;
         auto name = names.begin();
         for (auto it = ids.begin(); it != ids.end(); ++it, ++name) {
@@ -207,7 +208,8 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                                                       4, static_cast<int>(type), 5, static_cast<int>(instance), 6,
                                                       static_cast<int>(backupSet), 7, static_cast<int>(id));
                 else
-                    visible = visibility.canSeeSubClient(user, client, type, instance, backupSet, id);
+                    visible = filter.sees({0, client, type, instance, backupSet, id});
+                if (filter.failed()) return filter.failList(call);
                 if (!visible) {
                     EvDebug::DebugLvl(kTag, 7,
                                       "Visibility Check: not returning [%lu] [%lu] [%lu] [%lu] [%lu] for user [%ld]",
@@ -218,11 +220,10 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                 if (capabilityKind == kSeeAllCapabilityKind &&
                     (type == AppType::FileReplication || type == AppType::FileReplicationTarget))
                     continue;
-                unsigned long long see = 0, see2 = 0;
-                if (!visibility.canUserSeeJOvNode(user, see, see2, halvorn, client, type, instance, backupSet, id) ||
-                    visibility.GetCapabilityBitsToLook(capabilityKind, capabilityArgument, see, see2, capabilityBits) ==
-                        0)
+                if (!filter.rightsAllow({halvorn, client, type, instance, backupSet, id}, capabilityBits)) {
+                    if (filter.failed()) return filter.failList(call);
                     continue;
+                }
             }
             if (specialSubclient(type, *name)) continue;
             if (id == 0) {

@@ -4,6 +4,7 @@
 #include "catalogue/AppType.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/DCVolAndMountPathData.h"
 #include "platform/entity/EntityClasses.h"
@@ -40,7 +41,7 @@ void EvAppMgr::onMsgGetVolumesMountpoints(MessageInfo* info) {
             {Item::VolumeNumber3, 2}, {Item::VolumeNumber5, 4}, {Item::VolumeNumber4, 3}, {Item::VolumeNumber6, 5}};
         LegacyItems& items = call.items();
         for (const DCVolAndMountPathData& volume : volumes) {
-            items.addText(Item::VolumePath, volume.path.substr(0, kPathMax));
+            items.addText(Item::VolumePath, std::string(utf8PrefixWithin(volume.path, kPathMax)));
             for (const auto& number : kNumberItems)
                 items.addInt(number.item, static_cast<uint32_t>(volume.numbers[number.member]));
             items.addEnd(0);

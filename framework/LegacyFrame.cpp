@@ -68,6 +68,11 @@ void LegacyCall::fail(unsigned long messageId) {
     m_failed = true;
 }
 
+void LegacyCall::fail(const std::string& text) {
+    sendLegacyFailure(m_info, text);
+    m_failed = true;
+}
+
 bool LegacyCall::recordComplete(size_t recordSize) {
     if (m_info->bodyLength >= recordSize && m_info->bodyLength <= MessageInfo::kBodySize) return true;
     EvDebug::Error(m_tag, "Request of [%u] bytes is refused: its record needs [%zu] bytes",

@@ -140,6 +140,8 @@ public:
 
     // Ends the request with a failure status instead of the reply.
     void fail(unsigned long messageId);
+    // The same with `text` as the failure's text.
+    void fail(const std::string& text);
     // The answer of a request of kStatusReply: `status` (0 failure, 1
     // success, or the request's own code) and its text.
     void answerStatus(unsigned long status, const std::string& text);

@@ -1,5 +1,6 @@
 #include "framework/LegacyItems.h"
 
+#include "platform/base/Utf8Cut.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
@@ -17,6 +18,10 @@ int LegacyItems::addText(Item id, const std::string& text) { return m_reply.add(
 int LegacyItems::addRecord(Item id, uint32_t number, const std::string& text) {
     const unsigned long length = scratchRecord(number, text);
     return m_reply.add(itemId(id), m_scratch.data(), length);
+}
+
+int LegacyItems::addPageText(Item id, const std::string& text) {
+    return addText(id, std::string(utf8PrefixWithin(text, kScratchSize - 1)));
 }
 
 int LegacyItems::addBytes(Item id, const void* data, unsigned long length) {
@@ -52,13 +57,14 @@ int LegacyItems::addEndFromScratch() { return m_reply.add(itemId(Item::End), m_s
 
 void LegacyItems::scratchText(const std::string& text) {
     m_scratch.assign(m_scratch.size(), '\0');
-    std::memcpy(m_scratch.data(), text.data(), std::min(text.size(), m_scratch.size() - 1));
+    const std::string_view kept = utf8PrefixWithin(text, m_scratch.size() - 1);
+    std::memcpy(m_scratch.data(), kept.data(), kept.size());
 }
 
 unsigned long LegacyItems::scratchRecord(uint32_t number, const std::string& text) {
     m_scratch.assign(m_scratch.size(), '\0');
     std::memcpy(m_scratch.data(), &number, sizeof number);
-    const size_t length = std::min(text.size(), m_scratch.size() - sizeof number - 1);
-    std::memcpy(m_scratch.data() + sizeof number, text.data(), length);
-    return sizeof number + length;
+    const std::string_view kept = utf8PrefixWithin(text, m_scratch.size() - sizeof number - 1);
+    std::memcpy(m_scratch.data() + sizeof number, kept.data(), kept.size());
+    return sizeof number + kept.size();
 }

@@ -21,6 +21,9 @@ public:
     int addInt(Item id, uint32_t value);
     // The text without its NUL.
     int addText(Item id, const std::string& text);
+    // The text cut, between two characters, to kScratchSize bytes with its
+    // NUL, as every text of a page.
+    int addPageText(Item id, const std::string& text);
     // {number, text} with the text cut so that it fits the scratch buffer with its NUL.
     int addRecord(Item id, uint32_t number, const std::string& text);
     // A fixed binary payload (a few int32 side by side).

@@ -4,6 +4,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/ReplyBody.h"
 #include "framework/RequestPairState.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/log/EvDebug.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ void EvAppMgr::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
     const char* body = reinterpret_cast<const char*>(info->body);
     errGettingGuidForLogFileLoc = word(body, 0);
     eventIdGettingGuidForLogFileLoc = word(body, 4);
-    const std::string guid = replyBodyText(info, 8).substr(0, sizeof guidForLogFileLoc - 1);
+    const std::string guid(utf8PrefixWithin(replyBodyText(info, 8), sizeof guidForLogFileLoc - 1));
     std::memcpy(guidForLogFileLoc, guid.c_str(), guid.size() + 1);
     guidLogFileLocResponse->Set();
 }

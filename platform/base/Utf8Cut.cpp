@@ -21,3 +21,10 @@ std::string_view utf8PrefixWithin(std::string_view text, size_t bytes) {
     while (end > 0 && isContinuation(text[end])) --end;
     return text.substr(0, end);
 }
+
+void utf8CopyWithin(char* field, size_t size, std::string_view text) {
+    if (size == 0) return;
+    const std::string_view kept = utf8PrefixWithin(text, size - 1);
+    kept.copy(field, kept.size());
+    field[kept.size()] = '\0';
+}

@@ -12,3 +12,8 @@ std::string_view utf8Prefix(std::string_view text, size_t characters);
 // The longest front of `text` of at most `bytes` bytes that ends between two
 // characters (a fixed-width field that counts bytes).
 std::string_view utf8PrefixWithin(std::string_view text, size_t bytes);
+
+// Copies into the fixed-width field `field` of `size` bytes the longest front
+// of `text` that fits with its terminating zero and ends between two
+// characters; nothing for a size of 0.
+void utf8CopyWithin(char* field, size_t size, std::string_view text);

@@ -1,5 +1,7 @@
 #include "platform/db/DBsupport.h"
 
+#include "platform/base/Utf8Cut.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +37,6 @@ int strncpy_s(char* dest, unsigned long size, const char* source, unsigned long 
 }
 
 char* kzstrcpy(char* dest, const char* source, unsigned long size) {
-    if (dest && size > 0) strncpy_s(dest, size, source, size - 1);
+    if (dest) utf8CopyWithin(dest, size, source ? source : "");
     return dest;
 }

@@ -11,5 +11,6 @@ void log_error(const char* file, int line, const char* format, ...) EV_PRINTF_LI
 int strcpy_s(char* dest, unsigned long size, const char* source);
 // At most `count` characters, and at most size-1; always terminates.
 int strncpy_s(char* dest, unsigned long size, const char* source, unsigned long count);
-// As strcpy_s, but truncates instead of clearing; answers `dest`.
+// As strcpy_s, but truncates (between two UTF-8 characters) instead of
+// clearing; answers `dest`.
 char* kzstrcpy(char* dest, const char* source, unsigned long size);

@@ -1,5 +1,6 @@
 #include "platform/db/DBtable.h"
 
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
@@ -179,7 +180,7 @@ int DBtable::readRow(DbResult& result) {
             size_t length = text ? std::strlen(text) : 0;
             indicator = text ? static_cast<long long>(length) : -1;
             if (column.width > 0) {
-                strncpy_s(field, column.width, text ? text : "", column.width - 1);
+                utf8CopyWithin(field, column.width, text ? std::string_view(text, length) : std::string_view());
             } else {
                 char*& heap = *reinterpret_cast<char**>(field);
                 delete[] heap;

@@ -1,5 +1,6 @@
 #include "platform/db/DbGenerated.h"
 
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/SqlDialect.h"
@@ -198,7 +199,8 @@ void dbCopyRecord(const DbObjectDesc& desc, void* dest, const void* source) {
             break;
         default:
             if (c.width > 0) {
-                strncpy_s(to + c.offset, c.width, from + c.offset, c.width - 1);
+                const char* text = from + c.offset;
+                utf8CopyWithin(to + c.offset, c.width, std::string_view(text, strnlen(text, c.width - 1)));
             } else {
                 char*& target = *reinterpret_cast<char**>(to + c.offset);
                 const char* text = *reinterpret_cast<const char* const*>(from + c.offset);

@@ -1,5 +1,7 @@
 #include "platform/event/KZLastError.h"
 
+#include "platform/db/DBsupport.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -40,7 +42,7 @@ bool KZLastError::addArgument(const void* data, size_t length) {
     return true;
 }
 
-void KZLastError::setText(const char* text) { std::snprintf(m_text, kTextSize, "%s", text ? text : ""); }
+void KZLastError::setText(const char* text) { kzstrcpy(m_text, text ? text : "", kTextSize); }
 
 std::string KZLastError::formatLastErrorMessage() const {
     if (m_text[0]) return m_text;

@@ -156,6 +156,34 @@ TEST_F(BrowseList, FullClientListLogsAFailedRead) {
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
 }
 
+TEST_F(BrowseList, ListsWhoseRightsCannotBeReadFailWithTheDatabaseText) {
+    sql("DROP TABLE UMUserGroupMembers");
+    struct Case {
+        const char* handler;
+        std::initializer_list<uint32_t> words;
+    } cases[] = {{"onMsgGetHalvorns", {0, 3, 0}},
+                 {"onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0}},
+                 {"onMsgGetClients", {0, 0, 0, 0, 4, 0, 0, 0}},
+                 {"onMsgGetAppTypes", {0, 0, 5, 0, 0}},
+                 {"onMsgGetAppTypes", {0, 0, 5, 2, 1}},
+                 {"onMsgGetInstances", {0, 0, 5, 80, 0, 0, 0}},
+                 {"onMsgGetBackupSets", {0, 0, 5, 80, 11, 0, 0}},
+                 {"onMsgGetBackupSets", {0, 0, 5, 80, 11, 2, 1}},
+                 {"onMsgGetClientProperties", {0, 5}},
+                 {"onMsgGetSubClients", {0, 0, 5, 80, 11, 21, 0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        EvLogCapture capture;
+        Reply reply = request(c.handler, c.words, kAlice);
+        const std::string label = std::string(c.handler) + " case " + std::to_string(&c - cases);
+        EXPECT_EQ(lastResult, 0) << label;
+        ASSERT_TRUE(reply.hasStatus()) << label;
+        EXPECT_EQ(reply.status(), 0u) << label;
+        EXPECT_NE(reply.statusText().find("UMUserGroupMembers"), std::string::npos) << label << reply.statusText();
+        EXPECT_FALSE(reply.ended()) << label;
+        EXPECT_TRUE(capture.contains("The rights of user [10] could not be read")) << label;
+    }
+}
+
 TEST_F(BrowseList, DeletedClientsAndShortEntries) {
     clientProperty(6, "Deleted", "1");
     Reply all = request("onMsgGetClients", {0, 0, 0, 0, 0, 0, 0, 0});
