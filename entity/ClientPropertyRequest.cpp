@@ -19,7 +19,7 @@ constexpr LegacyFrame<NoRecord> kSetClientProperties{"EvAppMgr::onMsgSetClientPr
 constexpr long kClientChangeAlert = 3020, kClientChangeCondition = 7;
 constexpr int kClientChangeOperation = 0x54000111, kClientEntity = 3;
 constexpr int kClientParam = 0x550000CA;
-constexpr unsigned long kJobPriorityEvent = 0x23000107;
+constexpr unsigned long kJobPriorityEvent = 0x23000107, kProxyNotSet = 0x23000002;
 
 // The header's client: its properties and its row.
 struct TargetClient {
@@ -138,7 +138,6 @@ const ClientSetting kSettings[] = {
 // Items of the request that this server does not apply yet: a request that
 // holds one is refused whole rather than half applied.
 const Item kNotApplied[] = {
-    Item::ProxyHostName,
     Item::DataPipeInterface,
     Item::PatchLocation,
     Item::PatchLocationFlag,
@@ -222,7 +221,7 @@ public:
                 return false;
             }
             if (id == itemId(Item::ClientHeader)) named = true;
-            if (!named && findSetting(id)) {
+            if (!named && (findSetting(id) || id == itemId(Item::ProxyHostName))) {
                 m_call.answerStatus(0, "The client property request must name its client before it changes it.");
                 return false;
             }
@@ -236,6 +235,8 @@ public:
         for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length)) {
             if (id == itemId(Item::ClientHeader)) {
                 readHeader(item, length);
+            } else if (id == itemId(Item::ProxyHostName)) {
+                if (!setProxyHostName(item, length)) return 100;
             } else if (const ClientSetting* setting = findSetting(id)) {
                 if (!change(*setting, valueOf(setting->kind, item, length))) return 100;
             }
@@ -265,6 +266,21 @@ private:
         entry.SetMessageID(kClientParam, true);
         entry << m_clientName.c_str();
         m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+    }
+
+    // The proxy host name, written as it comes (after a number); false when
+    // the request ends.
+    bool setProxyHostName(const char* value, unsigned length) {
+        const std::string host = length > sizeof(uint32_t) ? valueOf(Kind::Text, value + 4, length - 4).text : "";
+        if (m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), "Proxy Host Name", nullptr) != 1)
+            return false;
+        if (const int failed = m_target.properties.setProxyHostName(host)) {
+            m_call.event().Error(m_call.tag(), "Unable to unable to set proxy hostname. Return code[%x].",
+                                 static_cast<unsigned>(failed));
+            sendLegacyFailure(m_call.info(), m_call.event(), kProxyNotSet);
+            return false;
+        }
+        return true;
     }
 
     // False when the rights check refused the change (and answered).

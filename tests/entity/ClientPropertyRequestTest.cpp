@@ -14,6 +14,9 @@ namespace client_property_request_test {
 
 constexpr uint32_t kBob = 11;  // no rights on any client
 
+// A number, then the proxy's host name.
+constexpr char kProxyValue[] = "\0\0\0\0proxy.lan";
+
 // An expected text, or its start when it ends with "*".
 bool matches(const std::string& expected, const std::string& actual) {
     if (!expected.empty() && expected.back() == '*')
@@ -144,6 +147,22 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          "User [bob] does not have the right*",
          {},
          {"53000118 Client Description *", "53000118 Client Description *"},
+         {"EvAlertComments", "EvAlerts"}},
+        {"the proxy host name, written as it comes",
+         forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
+         kAdmin,
+         true,
+         "",
+         {},
+         {},
+         {"APP_ClientProp"}},
+        {"the proxy host name is checked too",
+         forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
+         kBob,
+         false,
+         "User [bob] does not have the right*",
+         {},
+         {"53000118 Proxy Host Name *", "53000118 Proxy Host Name *"},
          {"EvAlertComments", "EvAlerts"}},
         {"a change before the header",
          RequestItems()
