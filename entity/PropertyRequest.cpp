@@ -16,6 +16,7 @@ long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, Mess
               EvSubClient& subclient, EvMessageContainer&) {
     if (route.handler == PropertyHandler::InstanceProperties) manager.failureMessageId = route.failureMessage;
     if (route.unavailable) return answerUnavailableRoute(route, info);
+    if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
     return subclient.onMsgGUIDataSubClient(context, info, event) ? 1 : 0;
 }
 

@@ -31,7 +31,7 @@ const PropertyRoute kRoutes[] = {
     {itemId(Item::CleanClient), 0, H::CleanClient, F::None, 0, S::HandlerResult,
      "The forced clean-up of a client is not available on this server."},
     {kSubCoded, PropertyChange::ClientProperties, H::ClientProperties, F::Message, PropertyFailure::ClientProperties,
-     S::UnlessZeroOr100, "Setting client properties is not available on this server."},
+     S::UnlessZeroOr100, nullptr},
     {kSubCoded, PropertyChange::AppTypeProperties, H::AppTypeProperties, F::PendingThenMessage,
      PropertyFailure::AppTypeProperties, S::UnlessZeroOr100,
      "Setting agent properties is not available on this server."},

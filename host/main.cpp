@@ -46,6 +46,7 @@ const char* kUsage =
     "  --first-word N               first word of the item body (legacy)\n"
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
+    "  --item-words ID=N[,N...]     an item of 4-byte numbers side by side (legacy, repeatable)\n"
     "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
     "  --children                   expand each listed entry into the next level (legacy browse)\n"
     "  --properties                 add each listed entry's property page (legacy browse)\n"
@@ -99,6 +100,17 @@ std::pair<uint32_t, std::string> item(const char* option, const std::string& tex
     return {number<uint32_t>(option, text.substr(0, eq)), text.substr(eq + 1)};
 }
 
+// Comma-separated 32-bit numbers.
+std::vector<uint32_t> words(const char* option, const std::string& text) {
+    std::vector<uint32_t> numbers;
+    for (size_t at = 0; at <= text.size();) {
+        size_t comma = std::min(text.find(',', at), text.size());
+        numbers.push_back(number<uint32_t>(option, text.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    return numbers;
+}
+
 Options parse(int argc, char** argv) {
     Options o;
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -131,12 +143,11 @@ Options parse(int argc, char** argv) {
             text.push_back('\0');
             o.items.emplace_back(id, text);
         } else if (a == "--record") {
-            std::string words = value(a);
-            for (size_t at = 0; at <= words.size();) {
-                size_t comma = std::min(words.find(',', at), words.size());
-                o.record.push_back(number<uint32_t>("--record", words.substr(at, comma - at)));
-                at = comma + 1;
-            }
+            o.record = words("--record", value(a));
+        } else if (a == "--item-words") {
+            auto [id, text] = item("--item-words", value(a));
+            const std::vector<uint32_t> numbers = words("--item-words", text);
+            o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(numbers.data()), numbers.size() * 4));
         } else if (a == "--children") {
             o.children = true;
         } else if (a == "--properties") {

@@ -170,6 +170,16 @@ edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978=1 --item-u32 4009="$SUBCLI
     --item-u32 16251=0 || echo "(exit code $?: refused, nothing changed)"
 # ---- end of subclient edit ----
 
+# ---- client properties ----
+step "client properties: alpha's description and job priority (onMsgGUIDataClient, 8529/8001)"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 8529=8001 --item-words 8506=2,5 \
+    --item 2016="alpha, the first client" --item-u32 8507=7
+rows "SELECT clientDescription FROM APP_Client WHERE id = 5"
+rows "SELECT attrName, attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = 'Job Priority' AND modified = 0"
+rows "SELECT printf('0x%08X', p.messageId), p.value1, p.value2, p.text1, p.text2 FROM EvGuiAuditParams p
+      JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 ORDER BY p.position"
+# ---- end of client properties ----
+
 # ---- agent deletion ----
 # A client with two agents; the File System agent is marked for deletion and
 # deleted with everything below it, the Oracle agent stays.

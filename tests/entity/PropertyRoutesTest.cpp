@@ -25,7 +25,6 @@ class PropertyRoutesTest : public SubclientEditFixture {};
 // before it are logged and passed over, items after it are not looked at.
 TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
     const std::string notAvailable = " is not available on this server.";
-    const std::string clientText = "Setting client properties" + notAvailable;
     struct Case {
         const char* name;
         RequestItems items;
@@ -34,10 +33,11 @@ TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
         std::string logged;  // a line the walk logs, "" when none
     };
     const Case cases[] = {
-        {"client properties", RequestItems().u32(kSubCoded, PropertyChange::ClientProperties), false, clientText, ""},
+        {"client properties with nothing to change", RequestItems().u32(kSubCoded, PropertyChange::ClientProperties),
+         true, "", ""},
         {"only the first routed item",
-         RequestItems().u32(kSubCoded, PropertyChange::ClientProperties).u32(itemId(Item::AgentTypeSelector9), 0),
-         false, clientText, ""},
+         RequestItems().u32(itemId(Item::AgentTypeSelector9), 0).u32(kSubCoded, PropertyChange::ClientProperties),
+         false, "Setting agent properties" + notAvailable, ""},
         {"an unprocessed item before a route",
          RequestItems().u32(kUnrouted, 1).u32(itemId(Item::SqlInstanceProperties), 0), false,
          "Setting SQL Server instance properties" + notAvailable, "unprocessed element type [12345-"},
@@ -73,7 +73,7 @@ TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
         const LegacyAnswer answer = send(c.items);
         EXPECT_EQ(edited(answer), c.success);
         if (c.status.empty()) {
-            EXPECT_TRUE(answer.reply.frames.empty());
+            EXPECT_EQ(answer.reply.frames.empty(), !c.success) << "only the host's success status";
         } else {
             ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
             EXPECT_EQ(answer.reply.status(), 0u);
