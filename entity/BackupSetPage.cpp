@@ -248,7 +248,8 @@ void BackupSetPage::mailboxBlock() {
     std::string name;
     if (cloud != 0)
         if (int rc = EvAppMgr().getCloudNameFromId(static_cast<unsigned long>(cloud), name))
-            EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%d]", static_cast<int>(cloud), rc);
+            EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%d]", static_cast<int>(cloud),
+                           rc);
     items.addRecord(Item::ContentIndexCloud, static_cast<uint32_t>(cloud), name);
 }
 

@@ -1,8 +1,8 @@
 #include "framework/EvAppMgr.h"
 #include "platform/entity/AppIdInfo.h"
+#include "platform/entity/ArchiveManagerCS.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
-#include "platform/entity/ArchiveManagerCS.h"
 
 #include <cstdio>
 #include <string>

@@ -155,8 +155,8 @@ Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
     std::string cloudName;
     if (cloudId != 0)
         if (int rc = manager.getCloudNameFromId(static_cast<unsigned long>(cloudId), cloudName)) {
-            EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%ld]", static_cast<int>(cloudId),
-                           static_cast<long>(rc));
+            EvDebug::Error(kTag, "Unable to getCloudNameFromId for cloudId [%d], error [%ld]",
+                           static_cast<int>(cloudId), static_cast<long>(rc));
             cloudName.clear();
         }
     items.addRecord(Item::ContentIndexCloud, static_cast<uint32_t>(cloudId), cloudName);
