@@ -280,17 +280,15 @@ ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](Pr
     if (long rc = facts.readAll(error)) return static_cast<int>(rc);
     std::string lacking = "[";
     if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false)) {
-        std::unordered_set<int64_t> seen;
-        seen.reserve(listed->size());
+        std::unordered_set<int64_t> listedOnce;  // of the clients lacking a bit
         for (int64_t id : *listed) {
-            if (!seen.insert(id).second) continue;
             uint32_t client = 0;
             EvCapabilitySet held;
             if (evEntityId(id, &client) && client != 0)
                 if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, client), &held, error))
                     return static_cast<int>(rc);
             if (client != 0 && (held.bits[0] & asked) == asked) continue;
-            lacking += (lacking.size() > 1 ? "," : "") + std::to_string(id);
+            if (listedOnce.insert(id).second) lacking += (lacking.size() > 1 ? "," : "") + std::to_string(id);
         }
     }
     if (lacking.size() == 1) return 0;
