@@ -80,19 +80,18 @@ private:
 
 }  // namespace
 
-std::string doubleQuotes(const char* text) {
-    std::string out;
-    for (const char* p = text; *p; ++p) {
-        out += *p;
-        if (*p == '\'') out += '\'';
-    }
-    return out;
-}
-
 size_t doubledLength(const char* text) {
     size_t n = 0;
     for (const char* p = text; *p; ++p) n += (*p == '\'') ? 2 : 1;
     return n;
+}
+
+std::string doubleQuotes(const char* text) {
+    std::string out;
+    out.reserve(doubledLength(text));
+    for (const char* quote; (quote = std::strchr(text, '\'')) != nullptr; text = quote + 1)
+        out.append(text, quote + 1).push_back('\'');
+    return out.append(text);
 }
 
 bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error,

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
+#include "platform/security/EvRights.h"
 
 #include <limits>
 
@@ -170,9 +171,11 @@ long EvCallerFacts::readAll(std::string* error) {
     const User* known = nullptr;
     if (long rc = user(&known, error)) return rc;
     if (!known->known) return 0;
-    bool member = false;
+    // An administrator's rights are decided without the grants.
+    bool administrator = false;
     const std::vector<RoleGrant>* roles = nullptr;
-    if (long rc = inAllCapabilityGroup(&member, error)) return rc;
+    if (long rc = evIsAdministrator(*this, &administrator, error)) return rc;
+    if (administrator) return 0;
     if (long rc = roleGrants(&roles, error)) return rc;
     return readEntityGrants(error);
 }

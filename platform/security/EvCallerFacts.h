@@ -57,7 +57,8 @@ public:
     // The clients the user's entity associations name.
     long clientGrants(std::vector<uint32_t>* clients, std::string* error);
     uint32_t userId() const { return m_userId; }
-    // Reads every part now, so that a list fails before its first row.
+    // Reads every part the user's rights are decided on now, so that a list
+    // fails before its first row.
     long readAll(std::string* error);
 
 private:

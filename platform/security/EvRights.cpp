@@ -77,6 +77,7 @@ const EvRight& evRightOf(EvCheck check) { return kRights[static_cast<size_t>(che
 EvEntityPath EvEntityPath::of(uint32_t halvornId, uint32_t clientId, uint32_t appTypeId, uint32_t instanceId,
                               uint32_t backupsetId, uint32_t subclientId) {
     EvEntityPath path;
+    path.m_steps.reserve(6);
     path.add(Halvorn, halvornId ? halvornId : kLocalHalvornId);
     const Step below[] = {{Client, clientId},
                           {Agent, appTypeId},

@@ -14,17 +14,23 @@
 
 #include <strings.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 struct NoCase {
+    using is_transparent = void;  // looks up a stored name without copying it
     bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+    bool operator()(const std::string& a, const char* b) const { return strcasecmp(a.c_str(), b) < 0; }
+    bool operator()(const char* a, const std::string& b) const { return strcasecmp(a, b.c_str()) < 0; }
 };
 using Properties = std::map<std::string, DbValue, NoCase>;
 
@@ -156,7 +162,7 @@ const std::vector<ListColumn>& listColumns() {
 // property values; a column's slot is that of its name (-1 for none).
 struct PropertySlots {
     std::map<std::string, int, NoCase> byName;
-    std::unordered_map<std::string, int> bySpelling;  // the names as the columns spell them
+    std::unordered_map<std::string_view, int> bySpelling;  // the names as the columns spell them
     std::vector<int> ofColumn;
     // The slot of a stored name, -1 for a name the list does not read.
     int of(const char* name) const {
@@ -207,7 +213,11 @@ struct InitialPropsList {
         return eachRow("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0 ORDER BY id",
                        {}, error, [&](const DbResult& property) {
                            const int slot = slots.of(property.textAt(1));
-                           if (slot >= 0) properties[property.int64At(0)].emplace_back(slot, property.valueAt(2));
+                           if (slot < 0) return;
+                           const int index = static_cast<int>(properties.size());
+                           auto [chain, first] = chains.try_emplace(property.int64At(0), Chain{index, index});
+                           if (!first) properties[std::exchange(chain->second.last, index)].next = index;
+                           properties.push_back({slot, -1, property.valueAt(2)});
                        });
     }
 
@@ -242,9 +252,9 @@ struct InitialPropsList {
     int shape(const DbResult& client, DbRow* row, std::string* error) {
         const long long id = client.int64At(kId);
         values.assign(propertySlots().byName.size(), nullptr);
-        auto own = properties.find(id);
-        if (own != properties.end())
-            for (const auto& [slot, value] : own->second) values[slot] = value.isNull() ? nullptr : &value;
+        auto own = chains.find(id);
+        for (int at = own == chains.end() ? -1 : own->second.first; at >= 0; at = properties[at].next)
+            values[properties[at].slot] = properties[at].value.isNull() ? nullptr : &properties[at].value;
         const std::vector<ListColumn>& columns = listColumns();
         const std::vector<int>& slotOf = propertySlots().ofColumn;
         const bool fresh = row->size() != columns.size();  // the row is reused: constants stay
@@ -276,7 +286,17 @@ struct InitialPropsList {
     DbConnection& connection;
     std::set<long long> servers;
     std::set<std::pair<long long, long long>> off;
-    std::unordered_map<long long, std::vector<std::pair<int, DbValue>>> properties;
+    // The properties read, each client's chained in read order from its first to its last.
+    struct Property {
+        int slot;
+        int next;  // the client's next property, -1 for none
+        DbValue value;
+    };
+    struct Chain {
+        int first, last;
+    };
+    std::deque<Property> properties;  // grows without moving what it holds
+    std::unordered_map<long long, Chain> chains;
     std::vector<const DbValue*> values;  // of the client being shaped, by slot; null for none
     std::unordered_map<long long, std::string> names;
 };

@@ -1,5 +1,7 @@
 #include "platform/serverdb/ListRights.h"
 
+#include <algorithm>
+
 long ListRights::read(std::string* error) {
     if (!m_hide) return 0;
     bool all = false;
@@ -15,4 +17,8 @@ std::string ListRights::restriction(const char* column, std::vector<DbValue>* pa
     for (long long id : m_inView) ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
     params->push_back(DbValue(ids + "]"));
     return std::string(" AND ") + column + " IN (SELECT value FROM json_each(?" + std::to_string(params->size()) + "))";
+}
+
+bool ListRights::passes(long long id) const {
+    return !m_hide || std::binary_search(m_inView.begin(), m_inView.end(), id);
 }

@@ -22,6 +22,8 @@ public:
     // " AND <column> IN (the clients in view)" while hiding, its list bound
     // as the next parameter of `params`; "" otherwise.
     std::string restriction(const char* column, std::vector<DbValue>* params) const;
+    // Whether client `id` passes: in view, or hiding off.
+    bool passes(long long id) const;
 
 private:
     EvCallerFacts m_facts;

@@ -13,7 +13,6 @@
 #include <ctime>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -209,10 +208,9 @@ ServerProcedureRegistration jovObjectsWrapper("sec_getJovObjectsForUserWrapper",
     const bool clients = level == EvEntityPath::Client;
     const size_t kept = static_cast<size_t>(level - EvEntityPath::Client + 1);
     // Sorted by the level's ids, so that one object's rows follow each other
-    // and the rows of one backup set too; of the clients only those in view.
-    std::vector<DbValue> params;
+    // and the rows of one backup set too.
     const std::string objects =
-        clients ? kClientObjects + rights->restriction("id", &params) + " ORDER BY id"
+        clients ? std::string(kClientObjects) + " ORDER BY id"
                 : std::string(kSubclientObjects) + " ORDER BY clientId, appTypeId, instance, backupSet, id";
     struct Progress {
         bool checked = false, seen = false;  // the decision on checkedIds
@@ -221,13 +219,13 @@ ServerProcedureRegistration jovObjectsWrapper("sec_getJovObjectsForUserWrapper",
         long long emittedIds[5] = {};
     };
     auto progress = std::make_shared<Progress>();
-    return call.stream(objects, params, [=](const DbResult& object, DbRow* row, bool* keep, std::string* error) {
+    return call.stream(objects, {}, [=](const DbResult& object, DbRow* row, bool* keep, std::string* error) {
         long long ids[5];
         for (int i = 0; i < 5; ++i) ids[i] = object.int64At(i);
-        // The clients read are those in view; below the client level, the
+        // A client is kept when in view; below the client level, the
         // subclients of one backup set share its decision.
         if (clients) {
-            progress->seen = true;
+            progress->seen = rights->passes(ids[0]);
         } else if (!progress->checked || !std::equal(ids, ids + 4, progress->checkedIds)) {
             if (long rc = objectSeen(rights->facts(), clients, object, &progress->seen, error))
                 return static_cast<int>(rc);
@@ -270,41 +268,39 @@ ServerProcedureRegistration canAddClients("sec_canAddClientToClientGroup", [](Pr
 
 // ?1 user, ?2 capability bits, ?3 an App::ClientList text: each listed client
 // (once, in list order) on which the user does not hold every asked bit, with
-// its name. No row: the user holds them on all.
+// its name ('' for a client without a row). No row: the user holds them on
+// all. The rights are decided first, so that only the clients lacking a bit
+// are read.
 ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](ProcedureCall& call, std::string* error) {
     const auto& args = call.args();
     App::ClientList list;
     if (list.unserialize(args.at(2).asText()) != 0) return failWith(error, "The client list could not be read");
-    std::vector<int64_t> ids;
-    std::string json = "[";
-    std::unordered_set<int64_t> seen;
-    if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false))
-        for (int64_t id : *listed)
-            if (seen.insert(id).second) {
-                json += (ids.empty() ? "" : ",") + std::to_string(id);
-                ids.push_back(id);
-            }
-    std::vector<DbRow> found;
-    if (int rc = call.query("SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))",
-                            {json + "]"}, &found))
-        return rc;
-    std::unordered_map<long long, DbValue> names;
-    names.reserve(found.size());
-    for (DbRow& row : found) names.emplace(row[0].asInt64(), std::move(row[1]));
     const auto asked = static_cast<uint64_t>(args.at(1).asInt64());
     EvCallerFacts facts(nullptr, args.at(0).asInt64());
     if (long rc = facts.readAll(error)) return static_cast<int>(rc);
-    for (int64_t id : ids) {
-        uint32_t client = 0;
-        EvCapabilitySet held;
-        if (evEntityId(id, &client) && client != 0)
-            if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, client), &held, error))
-                return static_cast<int>(rc);
-        if (client != 0 && (held.bits[0] & asked) == asked) continue;
-        auto name = names.find(id);
-        call.result.push_back({DbValue(static_cast<long long>(id)), name == names.end() ? DbValue("") : name->second});
+    std::string lacking = "[";
+    if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false)) {
+        std::unordered_set<int64_t> listedOnce;  // of the clients lacking a bit
+        for (int64_t id : *listed) {
+            uint32_t client = 0;
+            EvCapabilitySet held;
+            if (evEntityId(id, &client) && client != 0)
+                if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, client), &held, error))
+                    return static_cast<int>(rc);
+            if (client != 0 && (held.bits[0] & asked) == asked) continue;
+            if (listedOnce.insert(id).second) lacking += (lacking.size() > 1 ? "," : "") + std::to_string(id);
+        }
     }
-    return 0;
+    if (lacking.size() == 1) return 0;
+    return call.stream(
+        "SELECT j.value, CASE WHEN c.id IS NULL THEN '' ELSE c.name END FROM json_each(?1) j "
+        "LEFT JOIN APP_Client c ON c.id = j.value ORDER BY j.key",
+        {DbValue(lacking + "]")}, [](const DbResult& client, DbRow* row, bool*, std::string*) {
+            row->resize(2);
+            (*row)[0] = client.valueAt(0);
+            (*row)[1] = client.valueAt(1);
+            return 0;
+        });
 });
 
 // ?1 operation (4: the list), ?2, ?3 user name, ?4 group name, ?5: for the
