@@ -33,7 +33,11 @@ std::vector<DbValue> arguments(const uint8_t* data, size_t size) {
         if (tag == 0) {
             args.emplace_back();
         } else if (tag == 3) {
-            const size_t length = at < size ? std::min<size_t>(data[at++], size - at) : 0;
+            size_t length = 0;
+            if (at < size) {
+                const size_t announced = data[at++];
+                length = std::min(announced, size - at);
+            }
             args.emplace_back(std::string(reinterpret_cast<const char*>(data + at), length));
             at += length;
         } else {
