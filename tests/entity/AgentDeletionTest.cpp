@@ -54,12 +54,12 @@ TEST_F(AgentDeletionTest, RemovesExactlyTheAgentsRows) {
     for (const std::string& row : changes.removedFrom("APP_Application")) {
         EXPECT_NE(row.find("clientId=5 appTypeId=33 "), std::string::npos) << row;
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_Application WHERE NOT (clientId = 5 AND appTypeId = 33)"), 24);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TM_Task WHERE taskId = 900"), 1);  // the shared schedule stays
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_JOVProp WHERE componentNameId = 1 AND modified = 0"), 0);
-    EXPECT_EQ(count("SELECT operation FROM EvGuiAudits"), 0x54000047);
-    EXPECT_EQ(count("SELECT entityType FROM EvGuiAudits"), 4);
-    EXPECT_EQ(count("SELECT messageId FROM EvEvents"), 0x2300001F);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE NOT (clientId = 5 AND appTypeId = 33)"), 24);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TM_Task WHERE taskId = 900"), 1);  // the shared schedule stays
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVProp WHERE componentNameId = 1 AND modified = 0"), 0);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000047);
+    EXPECT_EQ(number("SELECT entityType FROM EvGuiAudits"), 4);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x2300001F);
 }
 
 // A late step fails for real: everything stays as it was.
@@ -155,8 +155,8 @@ TEST_F(AgentDeletionTest, NasAgentRefusedByEachProblemThenDeleted) {
     }
     EXPECT_EQ(statuses(control("onControlAppType", deleteAgent(kBeta, 13))),
               (std::vector<std::pair<uint32_t, std::string>>{{1, ""}}));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM MMNDMPHostInfo"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 13"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MMNDMPHostInfo"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 13"), 0);
 }
 
 struct FrameCase {
@@ -215,7 +215,7 @@ TEST_P(ControlFrameTest, EdgeCase) {
     const FrameCase c = frameCases()[GetParam()];
     SCOPED_TRACE(c.what);
     EXPECT_EQ(statuses(control("onControlAppType", c.items, kAdmin, c.session)), c.replies);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_JOVName"), c.agentsLeft);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName"), c.agentsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlFrameTest, ::testing::Range<size_t>(0, frameCases().size()));

@@ -45,8 +45,8 @@ TEST_F(AgentKindsDeletionTest, SqlServerAgentTakesItsBackupRecords) {
     sql("INSERT INTO sqldbbackupinfo (id, instanceId, type) VALUES (1, 60, 'D'), (2, 99, 'D')");
     sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId) VALUES (1, 1), (2, 2)");
     EXPECT_EQ(remove(4), done);
-    EXPECT_EQ(count("SELECT group_concat(id) FROM sqldbbackupinfo"), 2);
-    EXPECT_EQ(count("SELECT group_concat(id) FROM sqlfileBackupinfo"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM sqldbbackupinfo"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM sqlfileBackupinfo"), 2);
 }
 
 TEST_F(AgentKindsDeletionTest, DataClassificationVolumesGoWithTheAgentOnly) {
@@ -58,7 +58,7 @@ TEST_F(AgentKindsDeletionTest, DataClassificationVolumesGoWithTheAgentOnly) {
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
     sql("DROP TRIGGER keep_agent");
     EXPECT_EQ(remove(85), done);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM DCVolumeMountPaths"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM DCVolumeMountPaths"), 0);
 }
 
 TEST_F(AgentKindsDeletionTest, DagClient) {
@@ -87,7 +87,7 @@ TEST_F(AgentKindsDeletionTest, WorkflowAgent) {
     EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
     sql("DROP TRIGGER keep_workflow");
     EXPECT_EQ(remove(72), done);
-    EXPECT_EQ(count("SELECT group_concat(id) FROM APP_ZIPWorkFlowName"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM APP_ZIPWorkFlowName"), 2);
 }
 
 TEST_F(AgentKindsDeletionTest, VirtualServerMarksTheVmBackupSetsOfItsHypervisor) {
@@ -111,10 +111,10 @@ TEST_F(AgentKindsDeletionTest, FileReplicationAgentDetachesItsConsistencyPointBa
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) "
         "VALUES (200, 'FS FileReplication RepSet', 7, '801')");
     EXPECT_EQ(remove(84), done);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_ConsistencyPoint"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_ScReplicationPair"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM APP_BackupSetProp WHERE attrName = 'FS FileReplication RepSet' AND "
-                    "modified = 0 AND attrVal <> '0'"),
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConsistencyPoint"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ScReplicationPair"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetProp WHERE attrName = 'FS FileReplication RepSet' AND "
+                     "modified = 0 AND attrVal <> '0'"),
               0);
 }
 

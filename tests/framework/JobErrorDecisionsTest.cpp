@@ -59,13 +59,6 @@ protected:
         return std::make_unique<App::JovLevelJobErrorDecisionRuleList>(
             *response.getObjectAccessor<App::JovLevelJobErrorDecisionRuleList>(false, 1, 1));
     }
-    long count(const std::string& sql) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
-        return rows.empty() ? -1 : static_cast<long>(rows[0][0].asInt64());
-    }
-
     Envelope envelope;
 };
 
@@ -79,26 +72,26 @@ TEST_F(JobErrorDecisions, RulesAreStoredReadBackAndAuditedOnChange) {
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(*stored, first);
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 3);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000111 AND userId = 1"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x54000111 AND userId = 1"), 1);
 
     // The same rules again change nothing and write no audit.
     const KzEntities::GenericEntity client = entity(3, 5);
     const auto same = rules(103);
     EXPECT_EQ(set(&client, &same).first, 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 3);
 
     // Without new rules the entity's rules go.
     EXPECT_EQ(set(&client, nullptr).first, 0);
     EXPECT_EQ(get(client), nullptr);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 4);
 }
 
 TEST_F(JobErrorDecisions, UnsupportedEntityTypeChangesNothing) {
     const KzEntities::GenericEntity target = entity(4, 5);
     const auto newRules = rules(1);
     EXPECT_EQ(set(&target, &newRules), std::make_pair(int64_t{0}, std::string()));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM JobErrorRules"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules"), 0);
 }
 
 TEST_F(JobErrorDecisions, RefusedUserReadsAndWritesNothing) {
@@ -112,7 +105,7 @@ TEST_F(JobErrorDecisions, RefusedUserReadsAndWritesNothing) {
     }
     auto [code, text] = set(nullptr, &newRules);
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM JobErrorRules"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules"), 0);
 }
 
 TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
@@ -129,7 +122,7 @@ TEST_F(JobErrorDecisions, AFailedSaveIsReportedAsAFailure) {
     EXPECT_EQ(code, 1);
     EXPECT_EQ(text, "The job error rules could not be saved.");
     EXPECT_EQ(get(target), nullptr);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
 }
 
 TEST_F(JobErrorDecisions, UndecodableRequestsAnswerCodeOne) {
@@ -149,7 +142,7 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     oldRules.setstring(std::string(1800, 'o'), 9, 9);
     newRules.setstring(std::string(2400, 'n'), 9, 9);
     ASSERT_EQ(set(&target, &oldRules).first, 0);
-    ASSERT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+    ASSERT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 1);
     std::vector<DbRow> rows;
     std::string error;
     ASSERT_EQ(dbQuery(nullptr, "PRAGMA max_page_count = 1", {}, &rows, &error), 0) << error;  // as large as it is
@@ -159,7 +152,7 @@ TEST_F(JobErrorDecisions, RulesWhoseAuditCannotBeWrittenAreNotSaved) {
     EXPECT_EQ(text, "The job error rules were not saved: their audit record could not be written.");
     ASSERT_NE(get(target), nullptr);
     EXPECT_EQ(get(target)->getint64(1, 1), 1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 1);
 }
 
 // The save is logged as it succeeds, before the rules are read back.

@@ -19,13 +19,6 @@ protected:
         envelope->userId = 1;
     }
 
-    long count(const std::string& sql) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, sql, {}, &rows, &error), 0) << error;
-        return rows.empty() ? -1 : static_cast<long>(rows[0][0].asInt64());
-    }
-
     Envelope envelope;
 };
 
@@ -43,15 +36,15 @@ TEST_F(RefusedValues, ASetRequestWithAnEntityItsFieldsCannotHoldStoresNothing) {
         XmlAnswer answer = callXmlText("onMsgSetJobErrorDecision", request, envelope);
         EXPECT_EQ(answer.failure(), (GenericFailure{1, "The request could not be decoded."})) << entity;
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM JobErrorRules"), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
 
     // The same request with values the fields hold is stored.
     const std::string accepted =
         "<App_SetJobErrorDecision><entity entityType=\"3\" clientId=\"4294967295\" clientName=\"\xC3\xA9\"/>"
         "<rules f1_1=\"7\"/></App_SetJobErrorDecision>";
     EXPECT_EQ(callXmlText("onMsgSetJobErrorDecision", accepted, envelope).failure(), (GenericFailure{0, ""}));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM JobErrorRules WHERE entityId = 4294967295"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JobErrorRules WHERE entityId = 4294967295"), 1);
 }
 
 }  // namespace refused_values_test

@@ -61,11 +61,6 @@ protected:
         ASSERT_EQ(hiddenSet.update(), 0);
     }
 
-    static void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
-    }
-
     static void clientProperty(unsigned long client, const std::string& name, const std::string& value) {
         ClientProperties properties(client);
         ASSERT_EQ(properties.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;

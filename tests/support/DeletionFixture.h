@@ -110,18 +110,6 @@ protected:
         sql("INSERT INTO patchInfo (ClientId, AppTypeId) VALUES (?1, ?2)", ids);
     }
 
-    static void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
-        std::string error;
-        ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
-    }
-
-    static long long count(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        return rows.empty() ? -1 : rows.front()[0].asInt64();
-    }
-
     // The status replies of a control request, in order: {status, text}.
     static std::vector<std::pair<uint32_t, std::string>> statuses(const Reply& reply) {
         std::vector<std::pair<uint32_t, std::string>> out;

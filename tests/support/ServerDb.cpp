@@ -1,6 +1,7 @@
 #include "tests/support/ServerDb.h"
 
 #include "platform/db/DbDatabase.h"
+#include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <filesystem>
@@ -36,3 +37,15 @@ void ServerDbTest::SetUp() {
 }
 
 void ServerDbTest::TearDown() { DbDatabase::setPath(""); }
+
+void ServerDbTest::sql(const std::string& statement, const std::vector<DbValue>& params) {
+    std::string error;
+    ASSERT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
+}
+
+long long ServerDbTest::number(const std::string& query, const std::vector<DbValue>& params) {
+    std::vector<DbRow> rows;
+    std::string error;
+    EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
+    return rows.empty() ? -1 : rows[0][0].asInt64();
+}

@@ -63,12 +63,6 @@ protected:
         return answer.result == 0 && answer.reply.hasStatus() && answer.reply.status() == 1;
     }
 
-    static long long number(const std::string& query, const std::vector<DbValue>& params = {}) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, params, &rows, &error), 0) << error;
-        return rows.empty() ? -1 : rows[0][0].asInt64();
-    }
     // The stored value of a property of the subclient, "" when none.
     static std::string property(uint32_t subclient, const std::string& name) {
         std::vector<DbRow> rows;
