@@ -6,6 +6,7 @@
 #include "host/LegacyCall.h"
 #include "host/Serve.h"
 #include "msg/KZGui.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -182,7 +183,7 @@ Options parse(int argc, char** argv) {
 std::unique_ptr<MessageInfo> envelope(const Options& o) {
     auto info = std::make_unique<MessageInfo>();
     info->userId = o.userId;
-    std::snprintf(info->userName, sizeof info->userName, "%s", o.userName.c_str());
+    utf8CopyWithin(info->userName, sizeof info->userName, o.userName);
     info->messageType = o.type;
     info->browserSessionId = o.session;
     info->setRequestValue(MessageInfo::makeRequestValue(o.locale, 1));
