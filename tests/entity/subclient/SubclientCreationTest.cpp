@@ -12,14 +12,8 @@ protected:
     // A request that adds subclient `name` to backup set `backupSet` of
     // `appType` on client 5, the instance item carrying `instance`.
     RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) const {
-        RequestItems items;
-        items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::Operation), 1)
-            .u32(itemId(Item::SubclientHalvorn), 2)
-            .u32(itemId(Item::SubclientClient), kClient)
-            .u32(itemId(Item::SubclientAppType), appType)
-            .u32(itemId(Item::SubclientInstance), instance)
-            .u32(itemId(Item::SubclientBackupSet), backupSet)
+        RequestItems items = agentItems(1, appType, instance);
+        items.u32(itemId(Item::SubclientBackupSet), backupSet)
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
             .text(itemId(Item::SubclientName), name)
             .u32(itemId(Item::SubclientId), 0);
@@ -43,16 +37,8 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
     EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
     EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
 
-    RequestItems ordered;  // a new backup set by name
-    ordered.u32(itemId(Item::SubclientRequestOption), 0)
-        .u32(itemId(Item::Operation), 1)
-        .u32(itemId(Item::SubclientHalvorn), 2)
-        .u32(itemId(Item::SubclientClient), kClient)
-        .u32(itemId(Item::SubclientAppType), kDataMigrator)
-        .u32(itemId(Item::SubclientInstance), kInstance)
-        .text(itemId(Item::SubclientBackupSetName), "stubbed")
-        .text(itemId(Item::SubclientName), "stubs")
-        .u32(itemId(Item::SubclientId), 0);
+    RequestItems ordered = addBackupSet(kDataMigrator, kInstance, "stubbed", "stubs");
+    ordered.u32(itemId(Item::SubclientId), 0);
     EXPECT_TRUE(edited(send(ordered)));
     EXPECT_EQ(subclientsNamed("stubs", kInstance), 1) << "a data migrator keeps the instance it was sent";
 }
