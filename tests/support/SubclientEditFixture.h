@@ -55,6 +55,17 @@ protected:
         return items;
     }
 
+    // The items that add subclient `name` to backup set `backupSet` of
+    // `appType` on client 5, the instance item carrying `instance`.
+    static RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) {
+        RequestItems items = agentItems(1, appType, instance);
+        items.u32(itemId(Item::SubclientBackupSet), backupSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .text(itemId(Item::SubclientName), name)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    }
+
     // The items that add backup set `backupSet` with its subclient `name` to
     // `appType` on client 5, the instance item carrying `instance`.
     static RequestItems addBackupSet(uint32_t appType, uint32_t instance, const char* backupSet, const char* name) {

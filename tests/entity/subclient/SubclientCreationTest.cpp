@@ -9,16 +9,6 @@ namespace subclient_creation_test {
 
 class SubclientCreationTest : public SubclientEditFixture {
 protected:
-    // A request that adds subclient `name` to backup set `backupSet` of
-    // `appType` on client 5, the instance item carrying `instance`.
-    RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) const {
-        RequestItems items = agentItems(1, appType, instance);
-        items.u32(itemId(Item::SubclientBackupSet), backupSet)
-            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
-            .text(itemId(Item::SubclientName), name)
-            .u32(itemId(Item::SubclientId), 0);
-        return items;
-    }
     static long long subclientsNamed(const char* name, long long instance) {
         return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1 AND instance = ?2",
                       {name, instance});
@@ -67,7 +57,7 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131), (5, 104)");
     const Case cases[] = {
         {"a data-store subclient", 131, kAdmin},
-        {"defaults this server does not make", 104, kAdmin},
+        {"a MySQL backup set without a default subclient", 104, kAdmin},
         {"no right on the client", kFileSystem, kAlice + 1},
         {"no agent of that type on the client", 11, kAdmin},
     };
