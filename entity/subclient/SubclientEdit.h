@@ -45,6 +45,7 @@ public:
     bool xmlReceived = false;
     uint32_t xmlKind = 0;
     bool vmCheckDone = false, discoveredVm = false;
+    bool oraBackupsCleared = false;
 
     // The item's first 32 bits, zero-padded when it is shorter.
     uint32_t number() const {

@@ -33,6 +33,13 @@ protected:
         unsetenv("KZ_KEY_DIR");
     }
 
+    // Client 2, which holds the subclient policies, with their agent.
+    static void addPolicyClient() {
+        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    }
+
     // The items that open a request of `operation` on `appType` of client 5,
     // the instance item carrying `instance`.
     static RequestItems agentItems(uint32_t operation, uint32_t appType, uint32_t instance) {

@@ -114,4 +114,30 @@ TEST_F(SubclientAgentDefaultsTest, ANewDb2BackupSetGetsItsCommandLineSubclientFr
               1);
 }
 
+TEST_F(SubclientAgentDefaultsTest, AnEditClearsTheSubclientsMarksOnItsInstancesObjects) {
+    const long long commandLine = idOf("(command line)", kOracle);
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (1, 0, ?1, ?2, 5), "
+        "(2, 1, ?1, ?2, 1), (3, 0, 99, ?2, 5), (4, 0, ?1, 777, 5)",
+        {kOracleInstance, commandLine});
+    RequestItems items = agentItems(3, kOracle, kOracleInstance);
+    items.u32(itemId(Item::SubclientBackupSet), kOracleSet)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), static_cast<uint32_t>(commandLine));
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM OracleObjects WHERE subClientId = 0"), 2) << "its marks on the instance";
+    EXPECT_EQ(number("SELECT subClientId FROM OracleObjects WHERE objId = 3"), commandLine) << "another instance";
+    EXPECT_EQ(number("SELECT subClientId FROM OracleObjects WHERE objId = 4"), 777) << "another subclient";
+}
+
+TEST_F(SubclientAgentDefaultsTest, ASubclientOfAUserCentricPolicyIsUserCentric) {
+    constexpr uint32_t kPolicy = 1030, kPolicySet = 51;
+    addPolicyClient();
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (51, 'Laptops', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (51, 'User Centric BackupSet', 7, '1', 0)");
+    RequestItems items = addSubclient(kPolicy, 0, kPolicySet, "alice");
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(static_cast<uint32_t>(idOf("alice", kPolicy)), "User Centric Subclient"), "1");
+}
+
 }  // namespace subclient_agent_defaults_test

@@ -99,9 +99,7 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
 
 TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
     constexpr uint32_t kPolicy = 1030, kBob = 11;
-    sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    addPolicyClient();
     sql("INSERT INTO APP_BackupSetName (id, name) VALUES (51, 'Gold SCP')");
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
         "VALUES (2, 1030, ?1, 51, 'default')",
