@@ -46,6 +46,17 @@ const TextSetting kReleaseTested{requestSubclient,
                                  {kChanged},
                                  {nullptr, ITEM_RETURNED_FROM(setiSeriesBackupTargetRelease)}};
 
+// The stream count through the file-system slot, for one agent type only.
+using SlotNumber = CompareAndSet<SettingKind::Number, SubclientConf, int>;
+const SlotNumber kSlotStreams{
+    agentSlot<SubclientConf>, &SubclientConf::getNumStreams, &SubclientConf::setNumStreams, {kChanged}};
+const SlotNumber kOracleOnlyStreams{agentSlot<SubclientConf>,
+                                    &SubclientConf::getNumStreams,
+                                    &SubclientConf::setNumStreams,
+                                    {kChanged},
+                                    {},
+                                    [](const SubclientEdit& edit) { return edit.sc.m_appType == 22; }};
+
 class ItemWritersTest : public SubclientEditFixture {
 protected:
     struct Applied {
@@ -64,6 +75,8 @@ protected:
             info.subclientId = docs;
             sc.m_appId.setAppIdInfo(info);
             EXPECT_EQ(sc.m_appId.getApplicationId(), 0);
+            sc.m_appType = kFileSystem;
+            EXPECT_TRUE(sc.initSubclientConfByApptype(kFileSystem, kWeekly));
         }
         Envelope env;
         EvEvent event;
@@ -161,6 +174,26 @@ TEST_F(ItemWritersTest, AFailingSetterFailsOnlyWhenItsRowTestsIt) {
     const Applied untested = apply(kReleaseUntested, item);
     EXPECT_EQ(untested.end, ItemEnd::Next);
     EXPECT_EQ(property(docs, "iSeriesBackupTargetRelease"), "");
+}
+
+TEST_F(ItemWritersTest, AnISeriesGetterThatFailsEndsTheWalkBeforeAnyWrite) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, created, modified) VALUES (?1, "
+        "'iSeriesSaveActiveWaitTime', 'soon', 1, 0)",
+        {docs});
+    const EditorItem* row = findEditorItem(itemId(Item::ISeriesSaveActiveWaitTime));
+    ASSERT_NE(row, nullptr);
+    const Applied applied = apply(*row->writer, word(120));
+    EXPECT_EQ(applied.end, ItemEnd::Fail);
+    EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "soon");
+    EXPECT_TRUE(applied.alert.empty());
+}
+
+TEST_F(ItemWritersTest, ARowFindsItsEntityInTheAgentsSlotUnderItsCondition) {
+    EXPECT_TRUE(apply(kOracleOnlyStreams, word(6)).alert.empty());
+    EXPECT_EQ(property(docs, "Number Of Streams"), "") << "not an Oracle subclient";
+    const std::vector<std::string> recorded = {std::to_string(kChanged), "1", "6"};
+    EXPECT_EQ(apply(kSlotStreams, word(6)).alert, recorded);
+    EXPECT_EQ(property(docs, "Number Of Streams"), "6");
 }
 
 TEST_F(ItemWritersTest, AnItemWithoutItsEntityIsSkipped) {
