@@ -48,6 +48,8 @@ const char* kUsage =
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
     "  --item-words ID=N[,N...]     an item of 4-byte numbers side by side (legacy, repeatable)\n"
+    "  --item-u32-text ID=N,TEXT    a 4-byte number followed by a NUL-terminated text (legacy, repeatable)\n"
+    "  --item-hex ID=HEX            an item of raw bytes, two hex digits each (legacy, repeatable)\n"
     "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
     "  --children                   expand each listed entry into the next level (legacy browse)\n"
     "  --properties                 add each listed entry's property page (legacy browse)\n"
@@ -112,6 +114,21 @@ std::vector<uint32_t> words(const char* option, const std::string& text) {
     return numbers;
 }
 
+// Bytes written as pairs of hex digits.
+std::string hexBytes(const char* option, const std::string& text) {
+    auto digit = [&](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        fail(std::string(option) + " needs pairs of hex digits");
+    };
+    if (text.size() % 2) fail(std::string(option) + " needs pairs of hex digits");
+    std::string bytes;
+    for (size_t at = 0; at < text.size(); at += 2)
+        bytes.push_back(static_cast<char>(digit(text[at]) * 16 + digit(text[at + 1])));
+    return bytes;
+}
+
 Options parse(int argc, char** argv) {
     Options o;
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -157,6 +174,18 @@ Options parse(int argc, char** argv) {
             o.storagePolicies = true;
         } else if (a == "--point-in-time") {
             o.pointInTime = true;
+        } else if (a == "--item-u32-text") {
+            auto [id, text] = item("--item-u32-text", value(a));
+            const size_t comma = text.find(',');
+            if (comma == std::string::npos) fail("--item-u32-text needs ID=N,TEXT");
+            const uint32_t n = number<uint32_t>("--item-u32-text", text.substr(0, comma));
+            std::string data(reinterpret_cast<const char*>(&n), 4);
+            data += text.substr(comma + 1);
+            data.push_back('\0');
+            o.items.emplace_back(id, data);
+        } else if (a == "--item-hex") {
+            auto [id, text] = item("--item-hex", value(a));
+            o.items.emplace_back(id, hexBytes("--item-hex", text));
         } else if (a == "--item-u32") {
             auto [id, text] = item("--item-u32", value(a));
             uint32_t n = number<uint32_t>("--item-u32", text);

@@ -224,3 +224,29 @@ step "agent deletion: the Oracle agent is not marked for deletion and is refused
 "$HOST" legacy onControlAppType --db "$DELETE_DB" --session 1 --item-u32 2009=5 --item-u32 2230=22 --item-u32 4001=2 ||
     echo "(exit code $?: refused)"
 # ---- end of agent deletion ----
+
+# ---- subclient creation: a Db2 backup set with its command-line subclient ----
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (37, 'DB2')")
+db.execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 37)")
+db.execute("INSERT INTO APP_InstanceName (id, name) VALUES (4701, 'db2inst1')")
+for name, value in (("Default Command Line SP", "1"), ("Default Command Line SC Software Compression", "2"),
+                    ("Default Command Line SC Network Agents", "4"), ("Domain Name", "db2admin")):
+    db.execute("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+               "VALUES (4701, ?, 7, ?, 0)", (name, value))
+db.commit()
+PY
+step "subclient creation: Db2 backup set 'SAMPLE' of instance db2inst1 with its subclient 'default', by name"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 2150=0 --item-u32 4001=1 \
+    --item-u32 4002=2 --item-u32 4003=5 --item-u32 4004=37 --item-u32 4005=4701 --item 4008=SAMPLE \
+    --item 4010=default --item-u32 4009=0
+step "subclient creation: the backup set's subclients, the command-line one marked, and its archive configuration"
+rows "SELECT a.id, a.subclientName, a.dataArchGrpID, a.logArchGrpID,
+             (SELECT group_concat(p.attrName || '=' || p.attrVal, ', ') FROM APP_SubClientProp p
+              WHERE p.componentNameId = a.id AND p.modified = 0)
+      FROM APP_Application a JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE b.name = 'SAMPLE' ORDER BY a.id"
+rows "SELECT c.appId, c.compressionLocation, c.value FROM APP_ArchConfig c
+      JOIN APP_Application a ON a.id = c.appId JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE b.name = 'SAMPLE'"
+# ---- end of subclient creation ----
