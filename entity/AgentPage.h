@@ -153,8 +153,10 @@ long agentPageBlocks(EvAppMgr& manager, AgentFamily family, unsigned long halvor
 long applicationCredentialItems(AgentPage& page, const char* tag);
 
 // The text of 2231 for an archive group: "Not Assigned" for 0 and 1, else
-// its name, or "ArchiveGroup<id>" when the name cannot be read.
-std::string storagePolicyName(unsigned long archiveGroupId);
+// its name, or `fallback` and the id when the name cannot be read.
+std::string storagePolicyName(unsigned long archiveGroupId, const char* fallback = "ArchiveGroup");
+// The name of an archive group, or `fallback` and the id when it cannot be read.
+std::string archiveGroupName(unsigned long archiveGroupId, const char* fallback);
 
 // Appends the agent's update text to `text`, behind a comma when `text` is
 // not empty; returns 1.
