@@ -250,3 +250,24 @@ rows "SELECT a.id, a.subclientName, a.dataArchGrpID, a.logArchGrpID,
 rows "SELECT c.appId, c.compressionLocation, c.value FROM APP_ArchConfig c
       JOIN APP_Application a ON a.id = c.appId JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE b.name = 'SAMPLE'"
 # ---- end of subclient creation ----
+
+# ---- instance pages ----
+# The Oracle RAC instance rac-one of the browse Halvorn gets a command-line
+# subclient with its archive configuration; its own page is racFlag 1.
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID)
+    VALUES (901, 5, 80, 11, 21, 'cmdline', 1);
+INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified)
+    VALUES (901, 'CommandLineSubclient', 1, '1', 0);
+INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (901, 1, 0, 20);
+""")
+db.commit()
+PY
+step "instance pages: the page of the Oracle RAC instance rac-one (onMsgGetInstanceProperties, racFlag 1)"
+browse onMsgGetInstanceProperties --record 0,5,80,11
+step "instance pages: the instances of alpha's Oracle RAC agent with their pages (onMsgGetInstances --properties)"
+browse onMsgGetInstances --record 0,0,5,80,0,0,0 --properties
+# ---- end of instance pages ----

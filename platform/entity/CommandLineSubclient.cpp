@@ -15,6 +15,7 @@ std::unique_ptr<ApplicationId> CommandLineSubclient::getCommandLineAppId(unsigne
     if (dbQuery(static_cast<DBtran*>(tran),
                 "SELECT A.id FROM APP_Application A JOIN APP_SubClientProp P ON P.componentNameId = A.id "
                 "WHERE A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3 AND (?4 = 0 OR A.backupSet = ?4) "
+                "AND (A.subclientStatus & 4) = 0 "
                 "AND P.attrName = 'CommandLineSubclient' AND P.modified = 0 AND P.attrVal = '1' ORDER BY A.id LIMIT 1",
                 {static_cast<long long>(clientId), static_cast<long long>(appType), static_cast<long long>(instanceId),
                  static_cast<long long>(backupSetId)},

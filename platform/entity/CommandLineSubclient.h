@@ -1,7 +1,7 @@
 #pragma once
 // The command-line subclient of an instance: the subclient that jobs started
 // from the agent's own command line run under, marked by its property
-// "CommandLineSubclient".
+// "CommandLineSubclient"; a deleted subclient is never it.
 
 #include "platform/entity/ApplicationId.h"
 
