@@ -271,3 +271,35 @@ browse onMsgGetInstanceProperties --record 0,5,80,11
 step "instance pages: the instances of alpha's Oracle RAC agent with their pages (onMsgGetInstances --properties)"
 browse onMsgGetInstances --record 0,0,5,80,0,0,0 --properties
 # ---- end of instance pages ----
+
+# ---- operation windows and global filters ----
+FILTERS_DB=$PWD/var/filters.db
+rm -f "$FILTERS_DB" "$FILTERS_DB"-wal "$FILTERS_DB"-shm
+"$HOST" init --db "$FILTERS_DB" >/dev/null
+python3 - "$FILTERS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+""")
+db.commit()
+PY
+step "operation windows: no backups on alpha on Monday and Tuesday from 01:00 to 02:00 (onMsgSetOperationWindowsRulesEx, add)"
+echo '<Api_AddOperationWindowReq><processinginstructioninfo><user id="1"/></processinginstructioninfo><window name="no backups at night"><operations>1</operations><operations>2</operations><intervals startTime="3600" endTime="7200"><days>1</days><days>2</days></intervals></window><entity clientId="5"/></Api_AddOperationWindowReq>' |
+    "$HOST" xml onMsgSetOperationWindowsRulesEx --db "$FILTERS_DB" --operation 1
+step "operation windows: the stored rule"
+python3 - "$FILTERS_DB" <<'PY'
+import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute(
+        "SELECT id, clientId, opType, daysOfWeek, startTime, endTime, description FROM APP_OpWindowRule"):
+    print("rule %d of client %d: operations 0x%X, days 0x%X, %d-%d s, %s" % row)
+PY
+step "global filters: add two Windows exclusions (onMsgSetSpecificGlobalFilters)"
+echo '<Api_SetGlobalFiltersReq><windowsChange operation="2"><entries>*.tmp</entries><entries>C:\pagefile.sys</entries></windowsChange></Api_SetGlobalFiltersReq>' |
+    "$HOST" xml onMsgSetSpecificGlobalFilters --db "$FILTERS_DB"
+step "global filters: read back over the legacy protocol (onMsgGetGlobalFilters, first sections)"
+"$HOST" legacy onMsgGetGlobalFilters --db "$FILTERS_DB" --record 0,0 >"$FILTERS_DB.reply"
+head -14 "$FILTERS_DB.reply"
+rm -f "$FILTERS_DB.reply"
+# ---- end of operation windows and global filters ----
