@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 class EvAppMgr;
 struct MessageInfo;
@@ -107,15 +108,24 @@ void sendBackupTimes(LegacyItems& items, Subclient& subclient);
 void sendVersionRecord(LegacyItems& items);
 
 // A row of a flag word: its value counts when the flag's read succeeds with true.
-struct FlagRow {
+template <class Owner>
+struct FlagRowOf {
     uint64_t value;
-    int (Subclient::*get)(bool&, void*);
+    int (Owner::*get)(bool&, void*);
 };
-template <class Entity>
-uint64_t flagRows(Entity& entity, std::initializer_list<FlagRow> rows) {
+template <class Owner = Subclient, class Entity>
+uint64_t flagRows(Entity& entity, std::initializer_list<FlagRowOf<Owner>> rows) {
     uint64_t word = 0;
-    for (const FlagRow& row : rows)
+    for (const auto& row : rows)
         if (flagOn(entity, row.get)) word |= row.value;
+    return word;
+}
+
+// The bits of `word` that `source` maps to: {bit of source, bit of the word}.
+inline uint64_t mappedBits(uint64_t source, std::initializer_list<std::pair<uint64_t, uint64_t>> map) {
+    uint64_t word = 0;
+    for (const auto& [from, to] : map)
+        if (source & from) word |= to;
     return word;
 }
 

@@ -68,11 +68,8 @@ void sendVersionRecord(LegacyItems& items) { items.addRecord(Item::VersionNumber
 uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient) {
     uint64_t word = 0;
     if (manager.lookupSubclientPolicyId != 0 && valueOf(subclient, &Subclient::isUseSCPFilters)) word |= 0x20000;
-    const auto prePost = static_cast<uint64_t>(valueOf(subclient, &Subclient::getPrePostOption));
-    const std::pair<uint64_t, uint64_t> prePostBits[] = {
-        {0x1, 0x2000}, {0x2, 0x4000}, {0x4, 0x20000000000}, {0x8, 0x40000000000}};
-    for (const auto& [option, value] : prePostBits)
-        if (prePost & option) word |= value;
+    word |= mappedBits(static_cast<uint64_t>(valueOf(subclient, &Subclient::getPrePostOption)),
+                       {{0x1, 0x2000}, {0x2, 0x4000}, {0x4, 0x20000000000}, {0x8, 0x40000000000}});
     return word | flagRows(subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
                                        {0x100000000000000, &Subclient::isMineSnapShotFromDB},
                                        {0x80000000000000, &Subclient::isMiningSubclient},
