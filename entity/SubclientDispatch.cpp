@@ -3,6 +3,7 @@
 #include "catalogue/AppType.h"
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
+#include "platform/entity/EntityClasses.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,6 +17,16 @@ bool fileSystem(EvAppMgr& manager, const SubclientBlock& block) {
                                               block.subclient) != 0;
 }
 
+bool exchange(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* exchangeSubclient = dynamic_cast<MsExchangeSubclient*>(&block.subclient);
+    if (!exchangeSubclient) {
+        EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
+        return false;
+    }
+    return manager.lookupExchangeMBDBSubClients(block.info, block.halvornId, block.appType, block.identity,
+                                                *exchangeSubclient) != 0;
+}
+
 enum Row { kFileSystemRow, kWindowsRow = 6 };
 
 const AgentLookup kLookups[] = {
@@ -24,7 +35,7 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, nullptr},
     {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true, nullptr},
     {AppTypeSet::notesLookup, "lookupNotesSubClients", true, nullptr},
-    {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, nullptr},
+    {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, exchange},
     {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, nullptr},
     {AppTypeSet::nasLookup, "lookupNASSubClients", true, nullptr},
     {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, nullptr},

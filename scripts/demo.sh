@@ -303,3 +303,27 @@ step "global filters: read back over the legacy protocol (onMsgGetGlobalFilters,
 head -14 "$FILTERS_DB.reply"
 rm -f "$FILTERS_DB.reply"
 # ---- end of operation windows and global filters ----
+
+# ---- subclient lookup: an Exchange mailbox backup set ----
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+def record(*fields):  # a content record's fields as the entity store keeps them
+    return "".join(f"{len(f)}:{f}" for f in fields)
+db.executescript("""
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (8, 'Exchange Mailbox', 'Exchange Mailbox');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8);
+INSERT INTO APP_InstanceName (id, name) VALUES (61, 'exchange');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'mailboxes', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (301, 5, 8, 61, 71, 'default', 8), (302, 5, 8, 61, 71, 'executives', 0);
+""")
+db.executemany("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+               "VALUES (302, ?, 111, ?, 1, 0)",
+               [("alice", record("Users", "Alice Smith", "Store 1", "/o=corp/alice", "", "", "1", "1")),
+                ("bob", record("Users", "Bob Jones", "Store 2", "/o=corp/bob", "", "", "1", "0"))])
+db.commit()
+PY
+step "subclient lookup: the subclients of the Exchange mailbox backup set, with their mailboxes (onMsgGetSubClients --properties)"
+browse onMsgGetSubClients --record 0,0,5,8,61,71,0,0,0,0 --properties
+# ---- end of subclient lookup: Exchange ----

@@ -6,6 +6,7 @@ bool AppGroupDef::isIdExists(int group, unsigned long appType) {
     switch (group) {
     case AppTypes::APPGRP_UnixFileSystem_OBJ: return AppTypeSet::unixFileSystemTypes(appType);
     case AppTypes::APPGRP_ReadBuffer_Size_Supported_AppTypes_OBJ: return AppTypeSet::readBufferSizeTypes(appType);
+    case AppTypes::APPGRP_WindowsFileSystemJOV_OBJ: return AppTypeSet::windowsFileSystemTypes(appType);
     }
     return false;
 }

@@ -5,6 +5,7 @@ namespace AppTypes {
 enum AppGroup : int {
     APPGRP_UnixFileSystem_OBJ = 1,
     APPGRP_ReadBuffer_Size_Supported_AppTypes_OBJ = 2,
+    APPGRP_WindowsFileSystemJOV_OBJ = 3,
 };
 }  // namespace AppTypes
 

@@ -1,0 +1,30 @@
+// The lists an Exchange subclient keeps as one property each, an entry a
+// line: the folders to migrate and the archiver rules.
+
+#include "platform/entity/EntityClasses.h"
+
+#include <list>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int readLines(Subclient& subclient, EntityState& state, const char* name, std::list<std::string>& lines, void* tran) {
+    std::string stored;
+    int status = EntityAccess::read(subclient, state, name, stored, EntityAccess::Loader(subclient, tran));
+    if (status != kEntityOk) return status;
+    std::istringstream text(stored);
+    for (std::string line; std::getline(text, line);)
+        if (!line.empty()) lines.push_back(line);
+    return kEntityOk;
+}
+
+}  // namespace
+
+int MsExchangeSubclient::getFoldersToMigrateList(std::list<std::string>& folders, void* tran) {
+    return readLines(*this, state_, "FoldersToMigrate", folders, tran);
+}
+
+int MsXchgArchiverSubclient::getArchiverRules(std::list<std::string>& rules, void* tran) {
+    return readLines(*this, state_, "ArchiverRules", rules, tran);
+}
