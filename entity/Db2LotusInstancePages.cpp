@@ -167,6 +167,6 @@ bool EvAppMgr::lookupLotusInstanceProperties(MessageInfo* info, unsigned long ha
     for (const std::string* name : names) page.items.addPageText(Item::ProfileDocumentName, *name);
     BackupContent views;
     if (!pageRead(instance.getDefaultViewNames(views), tag, ReadFailure::Error, "getDefaultViewNames")) return false;
-    for (const std::string* view : views) page.items.addPageText(Item::DefaultViewName, *view);
+    for (const std::string* view : views) page.items.addPageText(Item::NotesViewName, *view);
     return true;
 }

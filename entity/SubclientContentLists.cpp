@@ -128,7 +128,7 @@ bool EvAppMgr::lookupLotusNotesDocSubClients(unsigned long, unsigned long, Appli
             view += kNotesViewSeparator + document.getReplicaId();
             if (!document.getCanonicalName().empty()) view += kNotesViewSeparator + document.getCanonicalName();
         }
-        items.addText(Item::NotesDocumentView, view);
+        items.addText(Item::NotesViewName, view);
         items.addText(Item::NotesDatabaseTitle, document.getDatabaseTitle());
         closeGroup(items, endItems);
     });
