@@ -92,10 +92,18 @@ int OperationWindowRule::setOpRule(unsigned long clientId, unsigned long appType
         if (long status = dbExecute(wrapper, "DELETE FROM APP_OpWindowRule WHERE id = ?1", {id}, &m_error))
             return fail(status);
     } else {
-        if (long status =
-                dbQuery(wrapper, "SELECT coalesce(max(id), 0) + 1 FROM APP_OpWindowRule", {}, &rows, &m_error))
+        // A new rule takes an id no rule has had, a deleted one's included.
+        if (long status = dbQuery(wrapper,
+                                  "SELECT max(coalesce((SELECT max(id) FROM APP_OpWindowRule), 0), "
+                                  "coalesce((SELECT lastId FROM APP_OpWindowRuleLastId WHERE id = 1), 0)) + 1",
+                                  {}, &rows, &m_error))
             return fail(status);
         id = static_cast<unsigned long>(rows[0][0].asInt64());
+        if (long status = dbExecute(wrapper,
+                                    "INSERT INTO APP_OpWindowRuleLastId (id, lastId) VALUES (1, ?1) "
+                                    "ON CONFLICT(id) DO UPDATE SET lastId = excluded.lastId",
+                                    {id}, &m_error))
+            return fail(status);
     }
     auto day = daysOfWeek.begin(), start = startTimes.begin(), end = endTimes.begin(), value = intervalValues.begin(),
          weeks = weeksOfMonth.begin();

@@ -151,7 +151,7 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
         {"weeks of each interval by its own list",
          window(5, {0x2}, {{{0}, 0, 60, {}}, {{6}, 60, 120, {2}}}),
          0,
-         {"1 c5 a0 op2 d1 0-60 w4294967295 f0/1 window", "1 c5 a0 op2 d64 60-120 w2 f0/1 window"}},
+         {"2 c5 a0 op2 d1 0-60 w4294967295 f0/1 window", "2 c5 a0 op2 d64 60-120 w2 f0/1 window"}},
         {"day 7", window(5, {0x1}, {{{7}, 0, 60, {}}}), 0x230011A6, {}},
         {"equal start and end", window(5, {0x1}, {{{1}, 60, 60, {}}}), 0x230011B2, {}},
         {"no interval", window(5, {0x1}, {}), 0x230011A0, {}},
@@ -185,7 +185,7 @@ TEST_F(OperationWindowRequestsTest, UpdatesDeletesAndCompanies) {
     company.getObjectAccessor<KzEntities::GenericEntity>(true, Api::AddOperationWindowReqFields::entity)
         ->setint64(E::companyId, 40);
     EXPECT_EQ(run(company, kAdd), 0);
-    EXPECT_EQ(stored(), Strings{"1 c2 a1000 op1 d2 0-60 w4294967295 f0/1 window"});
+    EXPECT_EQ(stored(), Strings{"2 c2 a1000 op1 d2 0-60 w4294967295 f0/1 window"});
 }
 
 }  // namespace operation_window_requests_test

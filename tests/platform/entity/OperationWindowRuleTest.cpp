@@ -50,6 +50,11 @@ TEST_F(OperationWindowRuleTest, ARuleIsWrittenWholeOrNotAtAll) {
 
     EXPECT_EQ(OperationWindowRule().deleteOpRules(first, nullptr), kEntityOk);
     EXPECT_EQ(startsOf(4), Numbers{3600});
+
+    EXPECT_EQ(OperationWindowRule().deleteOpRules(second, nullptr), kEntityOk);
+    unsigned long next = 0;
+    ASSERT_EQ(put(next, {0}), kEntityOk);
+    EXPECT_GT(next, second) << "the id of a deleted rule is not handed out again";
 }
 
 }  // namespace operation_window_rule_test
