@@ -5,7 +5,9 @@
 // and its pending failure text. One object serves one request on one thread;
 // its state is shared by the editor's item families.
 
+#include "platform/entity/ApplProperty.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/BackupContent.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/net/CYulSocket.h"
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -51,6 +54,17 @@ public:
 
     // Resolves the request's subclient: creates it or confirms it may be edited.
     bool EvSubClientCreate(MessageInfo* info);
+    // Writes the edited subclient and answers the console with its identity;
+    // false when it was not written.
+    bool EvSubClientCommit(MessageInfo* request);
+    // Queues a mailbox, Exchange or SharePoint database entry as a property
+    // to add or to remove.
+    void contentForSubclientProp(bool add, unsigned long appType, const std::string& entry);
+    // Clears what one subclient's items collected, for the next one.
+    void resetForNextSubclient();
+    // Hands an agent's XML document of subclient settings to its writer.
+    static constexpr long kXmlDone = 0, kXmlStopped = 1, kXmlFailed = 2;
+    long processXmlItem(std::string& xml, unsigned appType, int userId);
 
     // The agent configuration of an application type.
     SubclientConf* returnSubclientConfByApptype(unsigned long appType, unsigned long backupSetId);
@@ -89,6 +103,18 @@ public:
     std::unique_ptr<BackupSet> m_dirtyBackupSet;
 
     std::unique_ptr<DBtran> m_tran;
+
+    // Content, filters and properties of the subclient being edited, written
+    // by its commit.
+    std::unique_ptr<BackupContent> m_contentToAdd = std::make_unique<BackupContent>();
+    std::unique_ptr<BackupContent> m_contentToRemove = std::make_unique<BackupContent>();
+    std::map<unsigned, BackupContent> m_filterContents;  // by filter kind; empty until the first entry
+    std::list<std::string> m_contentPaths;               // mailbox and document agents
+    PropertiesList m_propertiesToAdd, m_propertiesToRemove;
+    uint32_t m_filterTypeMask = 0;
+    bool m_deltaReceived = false, m_oraBackupsCleared = false;
+    bool m_pwsTokenNeeded = false;
+    uint32_t m_lastErrorCode = 0;
 
     // Item storage: the walker's copy buffer and the texts that outlive their item.
     TextBuffer m_itemBuffer{};

@@ -72,3 +72,9 @@ public:
     // One audit parameter with a name.
     void auditName(uint32_t messageId, const char* name);
 };
+
+// The endings of a walk, each run once: the normal one commits the request
+// and starts its follow-up work; the failure ending rolls it back. The
+// editor's result.
+bool finishEdit(SubclientEdit& edit);
+bool failEdit(SubclientEdit& edit);
