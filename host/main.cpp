@@ -47,6 +47,7 @@ const char* kUsage =
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
     "  --item-words ID=N[,N...]     an item of 4-byte numbers side by side (legacy, repeatable)\n"
+    "  --item-entry ID=N:TEXT       a 4-byte number, then a NUL-terminated text (legacy, repeatable)\n"
     "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
     "  --children                   expand each listed entry into the next level (legacy browse)\n"
     "  --properties                 add each listed entry's property page (legacy browse)\n"
@@ -148,6 +149,12 @@ Options parse(int argc, char** argv) {
             auto [id, text] = item("--item-words", value(a));
             const std::vector<uint32_t> numbers = words("--item-words", text);
             o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(numbers.data()), numbers.size() * 4));
+        } else if (a == "--item-entry") {
+            auto [id, text] = item("--item-entry", value(a));
+            const size_t colon = text.find(':');
+            if (colon == std::string::npos) fail("--item-entry takes ID=N:TEXT");
+            const uint32_t n = number<uint32_t>("--item-entry", text.substr(0, colon));
+            o.items.emplace_back(id, std::string(reinterpret_cast<const char*>(&n), 4) + text.substr(colon + 1) + '\0');
         } else if (a == "--children") {
             o.children = true;
         } else if (a == "--properties") {

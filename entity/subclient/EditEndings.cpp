@@ -13,7 +13,9 @@
 #include "platform/entity/KZClient.h"
 #include "platform/entity/ServerInterfaceDB.h"
 #include "platform/entity/WorkQueue.h"
+#include "platform/log/EvDebug.h"
 #include "platform/msg/XMLEncoder.h"
+#include "platform/net/EvSocket.h"
 #include "platform/net/MessageInfo.h"
 
 namespace {
@@ -24,6 +26,7 @@ constexpr unsigned long kEditFailed = 0x2300008A;
 constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2;
 constexpr int kClientUpdateToken = 4, kSubclientContentToken = 7;
 constexpr int kNoRow = 100;
+constexpr unsigned long kClassificationNotice = 15924;
 
 void clearDirtyMark(EvSubClient& sc) {
     if (!sc.m_dirtyBackupSet) return;
@@ -82,6 +85,27 @@ void queueSubclientContent(SubclientEdit& edit) {
     }
 }
 
+// The client's event manager hears of each committed classification change:
+// message 15924 with the subclient id.
+void noticeClassificationChanges(EvSubClient& sc) {
+    constexpr const char* kNoticeTag = "EvSubClient::EvSubClientCommit";
+    for (const auto& [client, subclient] : sc.m_classificationNotices) {
+        char service[1025];
+        EvExternal(0).getEvMgrcMangledName(static_cast<int>(client), service);
+        CKzNetwork socket;
+        if (EvSocket::setupConnection(socket, service, "EvMgrC", "VoVizU", 2) != 1) {
+            EvDebug::Error(kNoticeTag, "Failed to setupConnection to EvMgrC for client [%d-%s] subclient [%lu]",
+                           static_cast<int>(client), service, static_cast<unsigned long>(subclient));
+            continue;
+        }
+        if (EvSocket::sendMessage(socket, kClassificationNotice, &subclient, sizeof subclient) != 1)
+            EvDebug::Error(kNoticeTag, "Failed to sendMessage to EvMgrC for client [%d-%s] subclient [%lu]",
+                           static_cast<int>(client), service, static_cast<unsigned long>(subclient));
+        EvSocket::closeConnection(socket);
+    }
+    sc.m_classificationNotices.clear();
+}
+
 }  // namespace
 
 bool finishEdit(SubclientEdit& edit) {
@@ -102,6 +126,9 @@ bool finishEdit(SubclientEdit& edit) {
         }
     }
     // Follow-up work: after the commit, its failures only logged.
+    noticeClassificationChanges(sc);
+    if (edit.dcScanChanged)
+        AppCallBackClientForDCScanModification(sc.m_clientId, sc.m_appType, sc.m_subclientId, edit.dcScanEnabled);
     queueClientUpdate(edit);
     if (sc.m_pwsTokenNeeded || sc.m_contentChanged) {
         queueSubclientContent(edit);
@@ -117,6 +144,7 @@ bool failEdit(SubclientEdit& edit) {
         sc.m_tran->rollbackTran();
         edit.event.Error(kTag, "All changes rolled back. Last item :[%d]", static_cast<int>(edit.itemId));
     }
+    sc.m_classificationNotices.clear();
     // After the rollback: a write of the mark without a transaction would
     // otherwise run inside the open one and go with it.
     clearDirtyMark(sc);

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class DBtran;
 class EvEvent;
@@ -28,6 +29,11 @@ extern const std::string KZ_DO_NOT_BACKUP;
 extern const std::string KZ_DO_NOT_MIGRATE;
 extern const std::string KZ_DO_NOT_CONTENT_INDEX;
 extern const std::string KZ_DO_NOT_ARCHIVE;
+
+// Tells the client machines concerned that the data-classification scan
+// setting of a subclient changed; failures are logged.
+void AppCallBackClientForDCScanModification(unsigned long clientId, unsigned long appType, unsigned long subclientId,
+                                            bool enabled);
 
 class EvSubClient {
 public:
@@ -62,6 +68,17 @@ public:
     void contentForSubclientProp(bool add, unsigned long appType, const std::string& entry);
     // Clears what one subclient's items collected, for the next one.
     void resetForNextSubclient();
+    // Switches the activity of operation type `operationType` of subclient
+    // `subclientId` (the other numbers and names are the callers' context):
+    // switched, unchanged (already so) or failed, the reason in m_responseText.
+    static constexpr int8_t kActivitySwitched = 1, kActivityUnchanged = -1, kActivityFailed = 0;
+    int8_t updateActivityControl(unsigned long userId, unsigned long activityType, unsigned long operationType,
+                                 bool enabled, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                 unsigned long backupSetId, unsigned long subclient, unsigned long subclientId,
+                                 const char* backupSetName, const char* subclientName);
+    // The same with a delayed re-enable; always true (a failure is logged).
+    bool updateSubclientActivityControlAfterDelay(unsigned long operationType, unsigned long subclientId, bool enabled,
+                                                  long reEnableTimeZone, uint64_t reEnableTime);
     // Hands an agent's XML document of subclient settings to its writer.
     static constexpr long kXmlDone = 0, kXmlStopped = 1, kXmlFailed = 2;
     long processXmlItem(std::string& xml, unsigned appType, int userId);
@@ -115,6 +132,14 @@ public:
     bool m_deltaReceived = false, m_oraBackupsCleared = false;
     bool m_pwsTokenNeeded = false;
     uint32_t m_lastErrorCode = 0;
+    // Settings that their items collect and the commit writes when they changed.
+    bool m_classificationChanged = false;
+    std::string m_classificationQuery;
+    uint64_t m_turboNasProxyNew = 0, m_turboNasProxyOld = 0;
+    bool m_useGlobalFilerNew = false, m_useGlobalFilerOld = false;
+    // Subclients whose client's event manager hears of their classification
+    // change once the request has committed: {client, subclient}.
+    std::list<std::pair<uint32_t, uint32_t>> m_classificationNotices;
 
     // Item storage: the walker's copy buffer and the texts that outlive their item.
     TextBuffer m_itemBuffer{};

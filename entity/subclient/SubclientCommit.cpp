@@ -8,8 +8,11 @@
 #include "entity/subclient/SubclientContentChecks.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyStream.h"
+#include "platform/base/Utf8Wide.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/ExtendedProperties.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -67,6 +70,9 @@ constexpr FilterKind kFilterKinds[] = {
     {12, 4, true, false, 0, 0},
     {15, 0, false, false, 0, 0},
 };
+constexpr uint32_t kTurboNasProxySet = 0x55000347, kTurboNasProxyChanged = 0x55000348;
+constexpr uint32_t kGlobalFilerOn = 0x55000338, kGlobalFilerOff = 0x55000339;
+constexpr unsigned kWindowsFileSystemSlot = 9;  // winfsconf, 0-based
 constexpr uint32_t kMailboxExcludeAdded = 0x55000553, kMailboxExcludeRemoved = 0x55000554;
 constexpr uint32_t kFilter11Changed = 0x530003A1, kFilter12Changed = 0x530003A2;
 
@@ -116,6 +122,9 @@ private:
     bool content();
     bool properties();
     bool filters();
+    void turboNasProxy();
+    void globalFiler();
+    bool classificationQuery();
     bool agentConfiguration();
     bool reply();
     void contentChangeRecords();
@@ -480,9 +489,62 @@ bool Commit::filters() {
     return true;
 }
 
+void Commit::turboNasProxy() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_turboNasProxyNew == sc.m_turboNasProxyOld) return;
+    // Fetched when no earlier step needed it, so that the setting is not lost.
+    if (!sc.m_subclientConf) sc.m_subclientConf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!sc.m_subclientConf) {
+        m_event.Error(kTag, "Cannot set new GlobalFilerId, [subclientconf] not set!");
+        return;
+    }
+    char oldName[1025] = "", newName[1025] = "";
+    if (sc.m_turboNasProxyOld) m_names.getClientName(static_cast<int>(sc.m_turboNasProxyOld), oldName, nullptr, tran());
+    m_names.getClientName(static_cast<int>(sc.m_turboNasProxyNew), newName, nullptr, tran());
+    sc.m_subclientConf->setTurboNASProxyClientId(static_cast<unsigned long>(sc.m_turboNasProxyNew), tran());
+    if (sc.m_turboNasProxyOld)
+        record(kTurboNasProxyChanged, oldName, newName);
+    else
+        record(kTurboNasProxySet, newName);
+}
+
+void Commit::globalFiler() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_useGlobalFilerNew == sc.m_useGlobalFilerOld) return;
+    SubclientConf* conf = sc.m_agentConfSlots[kWindowsFileSystemSlot];
+    if (!conf) {
+        m_event.Error(kTag, "Cannot set new GlobalFilerId, [winfsconf] not set!");
+        return;
+    }
+    std::wstring wide;
+    std::string name = "Unknown Filer";
+    if (AdHocInfo().getGlobalFilerNameFromId(1, wide, tran()) == 0) name = wideToUtf8(wide);
+    conf->setUseGlobalFilerForUNC(sc.m_useGlobalFilerNew, tran());
+    record(sc.m_useGlobalFilerNew ? kGlobalFilerOn : kGlobalFilerOff, name);
+}
+
+bool Commit::classificationQuery() {
+    EvSubClient& sc = m_sc;
+    m_event.DebugLvl(kTag, 7, "size of ruleQueryItem = [%zd]", sc.m_classificationQuery.size());
+    if (sc.m_classificationQuery.empty() || !AppTypeSet::classificationQueryAgents(sc.m_appType)) return true;
+    ExtendedProperties settings(sc.m_clientId, sc.m_appType, sc.m_instanceId, sc.m_backupSetId, sc.m_subclientId);
+    if (int rc = settings.setDataClassificationQuery(sc.m_classificationQuery, tran()))
+        return fail("Error [%d] returned from setDataClassificationQuery", rc);
+    return true;
+}
+
 bool Commit::agentConfiguration() {
     EvSubClient& sc = m_sc;
     if (!sc.updateSubclientConfByApptype(sc.m_appType, sc.m_backupSetId)) return false;
+    if (sc.m_appType == AppType::SubclientPolicy) {
+        m_event.DebugLvl(kTag, 7, "Going to update backupsets associated with SCP.");
+        BackupSet* policy = sc.m_appId.getBackupSet();
+        if (int rc = policy ? policy->UpdateAssocBackupset(tran()) : kEntityNotFound)
+            return fail("Error [%d] returned from updateAssocBackupsets.", rc);
+    }
+    // The client hears of the change once the request has committed: a
+    // network call inside the transaction would hold it for as long.
+    if (sc.m_classificationChanged) sc.m_classificationNotices.push_back({sc.m_clientId, sc.m_subclientId});
     return true;
 }
 
@@ -563,7 +625,9 @@ bool Commit::run() {
     archivingDefaults();
     if (!nasContent()) return false;
     if (!specialEntries() || !content() || !properties() || !filters()) return false;
-    if (!agentConfiguration()) return false;
+    turboNasProxy();
+    globalFiler();
+    if (!classificationQuery() || !agentConfiguration()) return false;
     if (!reply()) return false;
     contentChangeRecords();
     finishRecords();
@@ -587,4 +651,8 @@ void EvSubClient::resetForNextSubclient() {
     m_contentToAdd = std::make_unique<BackupContent>();
     m_contentToRemove = std::make_unique<BackupContent>();
     m_filterContents.clear();
+    m_classificationChanged = false;
+    m_classificationQuery.clear();
+    m_turboNasProxyOld = m_turboNasProxyNew;
+    m_useGlobalFilerOld = m_useGlobalFilerNew;
 }

@@ -45,6 +45,8 @@ public:
     bool xmlReceived = false;
     uint32_t xmlKind = 0;
     bool vmCheckDone = false, discoveredVm = false;
+    // The data-classification scan setting changed, and its new value.
+    bool dcScanChanged = false, dcScanEnabled = false;
 
     // The item's first 32 bits, zero-padded when it is shorter.
     uint32_t number() const {

@@ -1,6 +1,7 @@
 #include "entity/subclient/SubclientContentChecks.h"
 #include "entity/subclient/SubclientLists.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,44 @@ TEST_F(SubclientCommitTest, ScheduleCoverageOfTheBackupSet) {
     }
     bool covered = true;
     EXPECT_FALSE(IsSubClientCoveredBySchedule(999999, covered, nullptr)) << "no such subclient";
+}
+
+TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClassificationAfterTheCommit) {
+    ClientPeer peer;
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    sql("INSERT INTO APP_GlobalFiler (id, name) VALUES (1, 'filer-one')");
+    EvSubClient sc;
+    sc.m_classificationChanged = true;
+    sc.m_useGlobalFilerNew = true;
+    sc.m_turboNasProxyNew = 6;
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::SubclientCommit), 0);
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = kOpenSession;
+    items.writeTo(env.info());
+    EvEvent event;
+    ASSERT_TRUE(sc.onMsgGUIDataSubClient(nullptr, &env.info(), event));
+
+    EXPECT_EQ(property(docs, "UseGlobalFilerForUNC"), "1");
+    EXPECT_EQ(property(docs, "TurboNASProxyClientId"), "6");
+    for (uint32_t message : {0x55000338u, 0x55000347u})
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1", {message}), 1) << message;
+    const std::vector<PeerMessage> received = peer.receivedAtLeast(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].messageType, 15924u);
+    EXPECT_EQ(received[0].payload, std::string(reinterpret_cast<const char*>(&docs), 4));
+
+    // A client the directory does not know: logged, and the edit still stands.
+    EvSubClient again;
+    again.m_classificationChanged = true;
+    sql("UPDATE APP_Client SET net_hostname = 'unknown.lan' WHERE id = 5");
+    Envelope second;
+    second->userId = kAdmin;
+    second->browserSessionId = kOpenSession;
+    items.writeTo(second.info());
+    EXPECT_TRUE(again.onMsgGUIDataSubClient(nullptr, &second.info(), event));
+    EXPECT_EQ(peer.received().size(), 1u);
 }
 
 TEST(SubclientListsTest, CompareAndReplaceString) {
