@@ -42,7 +42,8 @@ constexpr int kSubclientLimitReached = 50241;
 constexpr uint32_t kContentChanged = 0x53000308, kPropertiesAdded = 0x53000307, kPropertiesRemoved = 0x53000306;
 constexpr uint32_t kAuditUpdate = 0x54000115;
 constexpr uint32_t kChangeBit = 1;
-constexpr int kMailboxEntryProperty = 111, kExchangeEntryLast = 113;
+constexpr int kMailboxEntryProperty = 111, kExchangeDatabaseProperty = 112, kExchangeEntryLast = 113;
+const char* const kNoValue = "no_value_prop";
 constexpr int kWindowsPolicyKind = 2;
 constexpr char kFieldSeparator = 0x12;
 const char* const kSystemState = "[System State]";
@@ -116,6 +117,8 @@ private:
     bool rights();
     bool subclientFacts();
     bool identity();
+    bool agentLists();
+    bool exchangeDatabases();
     void archivingDefaults();
     bool nasContent();
     bool specialEntries();
@@ -263,6 +266,65 @@ bool Commit::identity() {
     return sc.initSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
 }
 
+// The lists of the database agents come with their items; the Exchange
+// databases are content entries of a server, a backslash and a database.
+bool Commit::agentLists() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_contentPaths.empty() || !AppTypeSet::exchangeDatabaseListAgents(sc.m_appType)) return true;
+    return exchangeDatabases();
+}
+
+bool Commit::exchangeDatabases() {
+    EvSubClient& sc = m_sc;
+    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!conf) conf = sc.m_appId.getSubclient();
+    if (!conf) return false;
+    PropertiesList stored;
+    if (int rc = conf->getProperties(stored, tran())) {
+        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf->getErrorString(rc).c_str());
+        return false;
+    }
+    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
+        for (const ApplProperty* property : stored)
+            if (property->getType() == kExchangeDatabaseProperty && property->getName() == key) return property;
+        return nullptr;
+    };
+    PropertiesList wanted;
+    std::list<std::string> keys;
+    bool changed = false;
+    for (const std::string& text : sc.m_contentPaths) {
+        if (text == kNoContent) {
+            sc.m_contentReceived = false;
+            break;
+        }
+        const size_t at = text.find('\\');
+        if (at == std::string::npos) continue;
+        const std::string server = text.substr(0, at), database = text.substr(at + 1);
+        if (!m_newContent.empty()) m_newContent += "; ";
+        m_newContent += database;
+        keys.push_back(database);
+        if (const ApplProperty* known = storedEntry(database)) {
+            wanted.add(*known);
+        } else {
+            // The database, its server and its flags as the agent keeps them.
+            wanted.add(ApplProperty(
+                database, kExchangeDatabaseProperty,
+                server + kFieldSeparator + "1" + kFieldSeparator + kNoValue + kFieldSeparator + kNoValue, 0));
+            changed = true;
+        }
+    }
+    for (const ApplProperty* property : stored) {
+        if (property->getType() != kExchangeDatabaseProperty) continue;
+        if (!m_storedContent.empty()) m_storedContent += "; ";
+        m_storedContent += property->getName();
+        if (std::find(keys.begin(), keys.end(), property->getName()) != keys.end()) continue;
+        if (conf->removeProperty(property->getName(), tran()) == 0) changed = true;
+    }
+    conf->setProperties(wanted, tran());  // its result does not stop the commit
+    if (changed) sc.m_changeMask |= kChangeBit;
+    return true;
+}
+
 void Commit::archivingDefaults() {
     EvSubClient& sc = m_sc;
     if (sc.m_gotBackupSetId) return;
@@ -393,8 +455,10 @@ bool Commit::content() {
         if (sc.m_lastErrorCode)
             return fail("Failed to add files to sub-client as content validation is failed with error [%d]",
                         static_cast<long>(sc.m_lastErrorCode));
-        // The console sends the whole content: it replaces what is stored.
-        if (int rc = conf.updateFiles(*sc.m_contentToAdd, tran(), &changed))
+        // Content the console sent is the whole content: it replaces what is
+        // stored; the special entries alone are added to it.
+        if (int rc = sc.m_contentReceived ? conf.updateFiles(*sc.m_contentToAdd, tran(), &changed)
+                                          : conf.addToFiles(*sc.m_contentToAdd, tran(), &changed))
             return fail("Failed to add files to sub-client configuration error [%d]", rc);
         if (changed) {
             for (const std::string* entry : *sc.m_contentToAdd)
@@ -620,7 +684,7 @@ bool Commit::run() {
         return false;
     }
     m_event.setLocaleId(static_cast<long long>(m_request->requestValue()));
-    if (!rights() || !identity() || !subclientFacts()) return false;
+    if (!rights() || !identity() || !subclientFacts() || !agentLists()) return false;
     if (sc.m_operation == kOperationDelete) return false;
     archivingDefaults();
     if (!nasContent()) return false;

@@ -1,6 +1,7 @@
 #include "entity/subclient/SubclientContentChecks.h"
 #include "entity/subclient/SubclientLists.h"
 #include "platform/event/EvEvent.h"
+#include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,89 @@ TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) 
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 7 AND clientId = ?1", {kClient}),
                   tokens + (c.contentToken ? 1 : 0));
     }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4"), 0) << "an update queues no client update";
+}
+
+TEST_F(SubclientCommitTest, SystemStateAndOcsEntriesJoinTheContentOfAFileSystem) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'SystemState', 7, '1', 0), (?1, 'Backup OCS', 7, '1', 0)",
+        {docs});
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+        "'C:\\stored')",
+        {docs});
+    struct Case {
+        const char* what;
+        int callerKind;
+        std::vector<std::string> sent;
+        std::vector<std::string> stored;
+    };
+    const Case cases[] = {
+        {"a console of kind 13 without content: nothing", 13, {}, {"C:\\stored"}},
+        {"no content: the entries join the stored content",
+         0,
+         {},
+         {"[OCS]", "[System State BCD]", "[System State]", "C:\\stored"}},
+        {"content with [OCS]: once",
+         13,
+         {"D:\\new", "[OCS]"},
+         {"[OCS]", "[System State BCD]", "[System State]", "D:\\new"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestItems items = docsItems();
+        for (const std::string& path : c.sent) content(items, 1, path);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->requestOrigin = c.callerKind;
+        items.writeTo(env.info());
+        ASSERT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
+        EXPECT_EQ(stored(docs, 0, 1), c.stored);
+    }
+}
+
+TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
+    constexpr uint32_t kExchangeDatabase = 9;
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'exchange')");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (61, 'databases', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 9)");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 9, 60, 61, "
+        "'mail')");
+    const long long mail = subclientNamed("mail");
+    auto commit = [&](const std::vector<std::string>& entries) {
+        RequestItems items = request();
+        items.u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::SubclientHalvorn), 2)
+            .u32(itemId(Item::SubclientClient), kClient)
+            .u32(itemId(Item::SubclientAppType), kExchangeDatabase)
+            .u32(itemId(Item::SubclientInstance), 60)
+            .u32(itemId(Item::SubclientBackupSet), 61)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), static_cast<uint32_t>(mail));
+        for (const std::string& entry : entries) content(items, 1, entry);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    auto databases = [&] {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr,
+                          "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = 112 AND "
+                          "modified = 0 ORDER BY attrName",
+                          {mail}, &rows, &error),
+                  0)
+            << error;
+        std::vector<std::string> names;
+        for (const DbRow& row : rows) names.push_back(row[0].asText());
+        return names;
+    };
+    ASSERT_TRUE(commit({"srv1\\db1", "srv2\\db2", "no separator"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"db1", "db2"}));
+    ASSERT_TRUE(commit({"srv1\\db1"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"db1"})) << "a database no longer sent is removed";
+    ASSERT_TRUE(commit({"*No content*", "srv3\\db3"}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
 }
 
 TEST_F(SubclientCommitTest, ContentEntriesOfUnknownKindAreLoggedAndTheWalkGoesOn) {
@@ -266,6 +351,54 @@ TEST_F(SubclientCommitTest, ChangedSettingsAreWrittenAndTheClientHearsOfItsClass
     items.writeTo(second.info());
     EXPECT_TRUE(again.onMsgGUIDataSubClient(nullptr, &second.info(), event));
     EXPECT_EQ(peer.received().size(), 1u);
+}
+
+TEST_F(SubclientCommitTest, NasContentMustNotOverlapTheOtherSubclientsOfItsBackupSet) {
+    constexpr uint32_t kNas = 13, kNasSet = 50;
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (50, 'filer')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 13, 1, 50, 'vol-b'), (5, 13, 1, 50, 'new')");
+    const long long other = subclientNamed("vol-b"), mine = subclientNamed("new");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, "
+        "'/vol/a/b/')",
+        {other});
+    struct Case {
+        const char* what;
+        std::string settings;  // the Rarazize section
+        uint32_t operation;
+        std::string path;
+        bool canFilter;
+        uint32_t refusal;  // 0: saved
+    };
+    const Case cases[] = {
+        {"a parent path", "sValidateNasContent = Yes", 1, "/vol/a", false, 0x23000925},
+        {"a child path", "sValidateNasContent = Yes", 3, "/vol/a/b/c", false, 0x23000925},
+        {"equal but for the slashes", "sValidateNasContent = Yes", 1, "vol/a/b", false, 0x23000926},
+        {"apart", "sValidateNasContent = Yes", 1, "/vol/x", false, 0},
+        {"the root of the default subclient", "sValidateNasContent = Yes", 1, "/", false, 0},
+        {"a deletion is not checked", "sValidateNasContent = Yes", 2, "/vol/a", false, 0},
+        {"overlaps allowed", "sValidateNasContent = Yes\nsAllowNasOverlappingContent = Y", 1, "/vol/a", false, 0},
+        {"a file server that filters", "sValidateNasContent = Yes", 1, "/vol/a", true, 0},
+        {"the check switched off", "sValidateNasContent = No", 1, "/vol/a", false, 0},
+    };
+    sql("INSERT INTO APP_AdvanceSettings (keyName, relativePath, type, value, enabled, deleted, entityType, entityId) "
+        "VALUES ('bEnableNasMinProps', 'OstrandDB.Console', 'BOOLEAN', 'true', 1, 0, 3, 2)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(tempDir().file("nas.ini")) << "[Rarazize]\n" << c.settings << "\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("nas.ini"));
+        sql("DELETE FROM MMNDMPHostInfo");
+        if (c.canFilter) sql("INSERT INTO MMNDMPHostInfo (ClientId, CapabilityFlags) VALUES (5, 2)");
+        BackupContent content;
+        content.addToContent(c.path);
+        std::string text;
+        const bool saved = ValidateNasSubclientContent(kNas, c.operation, kClient, kNasSet, static_cast<uint32_t>(mine),
+                                                       content, nullptr, text);
+        EXPECT_EQ(saved, c.refusal == 0);
+        if (!c.refusal) continue;
+        EXPECT_NE(text.find("vol-b"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind(textOf(c.refusal).substr(0, 12), 0), 0u) << text;
+    }
 }
 
 TEST(SubclientListsTest, CompareAndReplaceString) {
