@@ -79,6 +79,15 @@ ItemEnd contentPath(SubclientEdit& edit, uint32_t kind, const std::string& text)
         sc.m_contentPaths.push_back(text);
     else
         sc.m_contentChanged = !AppTypeSet::emptiableContentAgents(sc.m_appType);
+    if (AppTypeSet::oracleDataFileAgents(sc.m_appType) || AppTypeSet::tableSpaceAgents(sc.m_appType)) {
+        // Their entries mark data files and table spaces for backup; they are
+        // refused rather than kept as file content.
+        edit.event.Error(kTag,
+                         "Content [%s] of application type [%d] names Oracle data files or table spaces, which "
+                         "this server does not mark yet",
+                         text.c_str(), static_cast<int>(sc.m_appType));
+        return ItemEnd::Fail;
+    }
     if (AppTypeSet::contentMarkOnlyAgents(sc.m_appType)) {
         sc.m_contentReceived = false;
         return ItemEnd::Next;

@@ -277,6 +277,29 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
 }
 
+TEST_F(SubclientCommitTest, OracleContentIsRefusedRatherThanKeptAsFiles) {
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (71, 'ora', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 80, 11, 71, "
+        "'tablespaces')");
+    const long long oracle = subclientNamed("tablespaces");
+    RequestItems items = request();
+    items.u32(itemId(Item::Operation), 3)
+        .u32(itemId(Item::SubclientHalvorn), 2)
+        .u32(itemId(Item::SubclientClient), kClient)
+        .u32(itemId(Item::SubclientAppType), 80)
+        .u32(itemId(Item::SubclientInstance), 11)
+        .u32(itemId(Item::SubclientBackupSet), 71)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), static_cast<uint32_t>(oracle));
+    RequestItems without = items;
+    without.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(without))) << "the same commit without content stands";
+    content(items, 1, "USERS\\users01.dbf");
+    items.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_FALSE(edited(send(items)));
+    EXPECT_TRUE(stored(oracle, 0, 1).empty());
+}
+
 TEST_F(SubclientCommitTest, ContentEntriesOfUnknownKindAreLoggedAndTheWalkGoesOn) {
     RequestItems items = docsItems();
     content(items, 99, "ignored");
