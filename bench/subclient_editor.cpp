@@ -3,11 +3,14 @@
 // the end item, with values that all change and with the stored values; the
 // fixed cost (pre-scan, resolution, commit) measured apart with the entity
 // items alone; against the raw walk of the same buffer by MessageWalker in the
-// same run.
+// same run. And the commit of one subclient with 400 content entries and 40
+// filters that change every round, against the same rows written to the
+// content table with prepared statements in one transaction.
 
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/MessageWalker.h"
+#include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/net/MessageInfo.h"
@@ -152,8 +155,65 @@ void BM_RawWalk(benchmark::State& state) {
     }
 }
 
+constexpr int kContentEntries = 400, kFilters = 40;
+
+std::string contentEntry(uint32_t kind, const std::string& text) {
+    return std::string(reinterpret_cast<const char*>(&kind), 4) + text + '\0';
+}
+std::string contentPath(int i, int round) {
+    return "C:\\data\\" + std::to_string(round % 2) + "\\" + std::to_string(i);
+}
+std::string filterPath(int i, int round) { return "*." + std::to_string(round % 2) + std::to_string(i); }
+
+void BM_CommitContent(benchmark::State& state) {
+    subclientId();
+    int round = 1;
+    for (auto _ : state) {
+        Request request;
+        fill(request, 0, 1);
+        for (int i = 0; i < kContentEntries; ++i)
+            request.add(Item::SubclientContent, contentEntry(1, contentPath(i, round)));
+        for (int i = 0; i < kFilters; ++i) request.add(Item::SubclientContent, contentEntry(3, filterPath(i, round)));
+        request.add(Item::SubclientCommit, 0u);
+        ++round;
+        EvAppMgr app;
+        if (!app.onMsgGUIDataClient(nullptr, request.info())) state.SkipWithError("the commit failed");
+        request.drain();
+    }
+    state.counters["entries"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * (kContentEntries + kFilters),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_RawContentRows(benchmark::State& state) {
+    const long long owner = subclientId();
+    int round = 1;
+    std::string error;
+    for (auto _ : state) {
+        DBtran tran;
+        if (tran.startTran()) state.SkipWithError("no transaction");
+        dbExecute(&tran, "DELETE FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = ?1", {owner}, &error);
+        for (int i = 0; i < kContentEntries + kFilters; ++i) {
+            const bool file = i < kContentEntries;
+            dbExecute(&tran,
+                      "INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path, modified) "
+                      "VALUES (4, ?1, ?2, ?3, ?4, 0)",
+                      {owner, file ? 0 : 1, file ? 1 : 3,
+                       file ? contentPath(i, round) : filterPath(i - kContentEntries, round)},
+                      &error);
+        }
+        if (tran.commitTran(false)) state.SkipWithError(error.c_str());
+        ++round;
+    }
+    state.counters["entries"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * (kContentEntries + kFilters),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CommitContent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawContentRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAllChanging)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditAllStored)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditFixedCost)->Unit(benchmark::kMillisecond);

@@ -20,6 +20,11 @@ int LegacyItems::addRecord(Item id, uint32_t number, const std::string& text) {
     return m_reply.add(itemId(id), m_scratch.data(), length);
 }
 
+int LegacyItems::addTerminatedRecord(Item id, uint32_t number, const std::string& text) {
+    const unsigned long length = scratchRecord(number, text);
+    return m_reply.add(itemId(id), m_scratch.data(), length + 1);
+}
+
 int LegacyItems::addPageText(Item id, const std::string& text) {
     return addText(id, std::string(utf8PrefixWithin(text, kScratchSize - 1)));
 }

@@ -26,6 +26,8 @@ public:
     int addPageText(Item id, const std::string& text);
     // {number, text} with the text cut so that it fits the scratch buffer with its NUL.
     int addRecord(Item id, uint32_t number, const std::string& text);
+    // The same with the text's NUL.
+    int addTerminatedRecord(Item id, uint32_t number, const std::string& text);
     // A fixed binary payload (a few int32 side by side).
     int addBytes(Item id, const void* data, unsigned long length);
     // A payload larger than a frame's item limit.

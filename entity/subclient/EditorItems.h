@@ -54,6 +54,7 @@ const EditorItem* findEditorItem(uint32_t id);
 // The rows of each family, from the family's own file.
 std::vector<EditorItem> entityItemRows();
 std::vector<EditorItem> iSeriesItemRows();
+std::vector<EditorItem> contentItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

@@ -5,7 +5,9 @@
 // and its pending failure text. One object serves one request on one thread;
 // its state is shared by the editor's item families.
 
+#include "platform/entity/ApplProperty.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/BackupContent.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/net/CYulSocket.h"
@@ -13,8 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class DBtran;
 class EvEvent;
@@ -25,6 +29,11 @@ extern const std::string KZ_DO_NOT_BACKUP;
 extern const std::string KZ_DO_NOT_MIGRATE;
 extern const std::string KZ_DO_NOT_CONTENT_INDEX;
 extern const std::string KZ_DO_NOT_ARCHIVE;
+
+// Tells the client machines concerned that the data-classification scan
+// setting of a subclient changed; failures are logged.
+void AppCallBackClientForDCScanModification(unsigned long clientId, unsigned long appType, unsigned long subclientId,
+                                            bool enabled);
 
 class EvSubClient {
 public:
@@ -51,6 +60,28 @@ public:
 
     // Resolves the request's subclient: creates it or confirms it may be edited.
     bool EvSubClientCreate(MessageInfo* info);
+    // Writes the edited subclient and answers the console with its identity;
+    // false when it was not written.
+    bool EvSubClientCommit(MessageInfo* request);
+    // Queues a mailbox, Exchange or SharePoint database entry as a property
+    // to add or to remove.
+    void contentForSubclientProp(bool add, unsigned long appType, const std::string& entry);
+    // Clears what one subclient's items collected, for the next one.
+    void resetForNextSubclient();
+    // Switches the activity of operation type `operationType` of subclient
+    // `subclientId` (the other numbers and names are the callers' context):
+    // switched, unchanged (already so) or failed, the reason in m_responseText.
+    static constexpr int8_t kActivitySwitched = 1, kActivityUnchanged = -1, kActivityFailed = 0;
+    int8_t updateActivityControl(unsigned long userId, unsigned long activityType, unsigned long operationType,
+                                 bool enabled, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                 unsigned long backupSetId, unsigned long subclient, unsigned long subclientId,
+                                 const char* backupSetName, const char* subclientName);
+    // The same with a delayed re-enable; always true (a failure is logged).
+    bool updateSubclientActivityControlAfterDelay(unsigned long operationType, unsigned long subclientId, bool enabled,
+                                                  long reEnableTimeZone, uint64_t reEnableTime);
+    // Hands an agent's XML document of subclient settings to its writer.
+    static constexpr long kXmlDone = 0, kXmlStopped = 1, kXmlFailed = 2;
+    long processXmlItem(std::string& xml, unsigned appType, int userId);
 
     // The agent configuration of an application type.
     SubclientConf* returnSubclientConfByApptype(unsigned long appType, unsigned long backupSetId);
@@ -90,6 +121,26 @@ public:
     std::unique_ptr<BackupSet> m_dirtyBackupSet;
 
     std::unique_ptr<DBtran> m_tran;
+
+    // Content, filters and properties of the subclient being edited, written
+    // by its commit.
+    std::unique_ptr<BackupContent> m_contentToAdd = std::make_unique<BackupContent>();
+    std::unique_ptr<BackupContent> m_contentToRemove = std::make_unique<BackupContent>();
+    std::map<unsigned, BackupContent> m_filterContents;  // by filter kind; empty until the first entry
+    std::list<std::string> m_contentPaths;               // mailbox and document agents
+    PropertiesList m_propertiesToAdd, m_propertiesToRemove;
+    uint32_t m_filterTypeMask = 0;
+    bool m_deltaReceived = false, m_oraBackupsCleared = false;
+    bool m_pwsTokenNeeded = false;
+    uint32_t m_lastErrorCode = 0;
+    // Settings that their items collect and the commit writes when they changed.
+    bool m_classificationChanged = false;
+    std::string m_classificationQuery;
+    uint64_t m_turboNasProxyNew = 0, m_turboNasProxyOld = 0;
+    bool m_useGlobalFilerNew = false, m_useGlobalFilerOld = false;
+    // Subclients whose client's event manager hears of their classification
+    // change once the request has committed: {client, subclient}.
+    std::list<std::pair<uint32_t, uint32_t>> m_classificationNotices;
 
     // Item storage: the walker's copy buffer and the texts that outlive their item.
     TextBuffer m_itemBuffer{};

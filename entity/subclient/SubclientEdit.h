@@ -46,6 +46,8 @@ public:
     uint32_t xmlKind = 0;
     bool vmCheckDone = false, discoveredVm = false;
     bool oraBackupsCleared = false;
+    // The data-classification scan setting changed, and its new value.
+    bool dcScanChanged = false, dcScanEnabled = false;
 
     // The item's first 32 bits, zero-padded when it is shorter.
     uint32_t number() const {
@@ -75,3 +77,9 @@ public:
     // One audit parameter with a name.
     void auditName(uint32_t messageId, const char* name);
 };
+
+// The endings of a walk, each run once: the normal one commits the request
+// and starts its follow-up work; the failure ending rolls it back. The
+// editor's result.
+bool finishEdit(SubclientEdit& edit);
+bool failEdit(SubclientEdit& edit);

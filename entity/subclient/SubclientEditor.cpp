@@ -164,38 +164,6 @@ ItemEnd applyItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
-void clearDirtyMark(EvSubClient& sc) {
-    if (!sc.m_dirtyBackupSet) return;
-    sc.m_dirtyBackupSet->setSubclientDirty(false, nullptr);
-    sc.m_dirtyBackupSet.reset();
-}
-
-bool normalEnding(SubclientEdit& edit) {
-    EvSubClient& sc = edit.sc;
-    if (sc.m_markBackupSetDirty) {
-        if (!sc.m_dirtyBackupSet) {
-            edit.event.Error(kTag, "Cannot setSubclientDirty FALSE - backupsetInMsg object is NULL!");
-            return false;
-        }
-        clearDirtyMark(sc);
-    }
-    if (sc.m_tran) {
-        if (long rc = sc.m_tran->commitTran(false)) {
-            edit.event.Error(kTag, "Commit of the request failed [%d]", static_cast<int>(rc));
-            sc.setResponse(edit.event, kMissingItem);
-            return false;
-        }
-    }
-    sc.m_changeMask = 0;
-    return sc.m_editResult;
-}
-
-void rollBack(SubclientEdit& edit) {
-    if (!edit.sc.m_tran) return;
-    edit.sc.m_tran->rollbackTran();
-    edit.event.Error(kTag, "All changes rolled back. Last item :[%d]", static_cast<int>(edit.itemId));
-}
-
 }  // namespace
 
 bool EvSubClient::onMsgGUIDataSubClient(void*, MessageInfo* request, EvEvent& event) {
@@ -220,14 +188,7 @@ bool EvSubClient::onMsgGUIDataSubClient(void*, MessageInfo* request, EvEvent& ev
         edit.itemId = id;
         edit.itemLength = length;
         if (skippedForDiscoveredVm(edit, id)) continue;
-        switch (applyItem(edit)) {
-        case ItemEnd::Next: continue;
-        case ItemEnd::Fail: rollBack(edit); return false;
-        case ItemEnd::Return:
-            rollBack(edit);
-            clearDirtyMark(*this);
-            return false;
-        }
+        if (applyItem(edit) != ItemEnd::Next) return failEdit(edit);
     }
-    return normalEnding(edit);
+    return finishEdit(edit);
 }

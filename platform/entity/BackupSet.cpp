@@ -44,3 +44,20 @@ int BackupSet::getmodifiedTime(long& time, void* tran) {
 int BackupSet::setSubclientDirty(bool dirty, void* tran) {
     return setProperties(EntityAccess::single("Subclients Dirty", dirty), tran);
 }
+
+int BackupSet::UpdateAssocBackupset(void* tran) {
+    // The backup sets whose subclients follow this subclient policy show a
+    // new modified time, so that consoles read them again.
+    std::string error;
+    if (long rc =
+            dbExecute(static_cast<DBtran*>(tran),
+                      "UPDATE APP_BackupSetName SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE id IN "
+                      "(SELECT A.backupSet FROM APP_SubClientProp P JOIN APP_Application A ON A.id = "
+                      "P.componentNameId WHERE P.attrName = 'SubclientPolicyId' AND P.modified = 0 AND "
+                      "P.attrVal = CAST(?1 AS TEXT))",
+                      {static_cast<long long>(state_.id)}, &error)) {
+        state_.lastError = error;
+        return static_cast<int>(rc);
+    }
+    return kEntityOk;
+}

@@ -4,6 +4,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/WorkQueue.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/GenericResponse.h"
 
@@ -57,8 +58,21 @@ int EntityProperties::SendAlertForSecurityFailure(std::string, int, int, int, in
     return unavailable("EntityProperties::SendAlertForSecurityFailure");
 }
 
-int EntityProperties::AddClientToWorkQueue(int, unsigned long, int, const std::string&) {
-    return unavailable("EntityProperties::AddClientToWorkQueue");
+int EntityProperties::AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details) {
+    if (m_errorCode) return static_cast<int>(m_errorCode);
+    if (CWorkQueueRequest::SubmitWorkQueueRequest(token, clientId, static_cast<unsigned long>(flags), details, nullptr,
+                                                  false, false, false) != 1) {
+        m_errorCode = kEntityNoStore;
+        m_errorMessage = "The client update [" + std::to_string(token) + "] for client [" + std::to_string(clientId) +
+                         "] could not be queued.";
+        return static_cast<int>(m_errorCode);
+    }
+    std::string error;
+    if (long rc = m_tranWrapper.commitIfOwnTran(&error)) {
+        m_errorCode = rc;
+        m_errorMessage = error;
+    }
+    return static_cast<int>(m_errorCode);
 }
 
 int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId,

@@ -37,3 +37,7 @@ int ExtendedProperties::getContextIndexingOWAUrlList(std::list<std::string>& add
 int ExtendedProperties::getDataClassificationTagList(std::list<std::string>& tags, void* tran) {
     return lines(kTagsProperty, tags, tran);
 }
+
+int ExtendedProperties::setDataClassificationQuery(const std::string& query, void* tran) {
+    return SubclientConf(m_subclientId).setDataClassificationQuery(query, tran);
+}

@@ -11,12 +11,18 @@
 class ExtendedProperties {
 public:
     ExtendedProperties(unsigned long clientId, unsigned long appType) : m_clientId(clientId), m_appType(appType) {}
+    // The settings of one subclient of the agent.
+    ExtendedProperties(unsigned long clientId, unsigned long appType, unsigned long, unsigned long,
+                       unsigned long subclientId)
+        : m_clientId(clientId), m_appType(appType), m_subclientId(subclientId) {}
 
     // Each answers 0 with the entries in stored order (none when nothing is
     // stored), or the entity library's error.
     int getOnlineContextIndexingLocationShareNameList(std::list<DirSharePair>& shares, void* tran = nullptr);
     int getContextIndexingOWAUrlList(std::list<std::string>& addresses, void* tran = nullptr);
     int getDataClassificationTagList(std::list<std::string>& tags, void* tran = nullptr);
+    // Stores the subclient's classification rule query.
+    int setDataClassificationQuery(const std::string& query, void* tran = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";
@@ -25,5 +31,5 @@ public:
 private:
     int lines(const char* property, std::list<std::string>& out, void* tran);
 
-    unsigned long m_clientId, m_appType;
+    unsigned long m_clientId, m_appType, m_subclientId = 0;
 };

@@ -127,6 +127,10 @@ int KZClient::isDAGAssociatedClient(bool& flag, void* tran) {
 
 int KZClient::isHJPclient(bool& flag, void* tran) { return readProperty(&ClientProperties::isHJPclient, flag, tran); }
 
+int KZClient::isPersonalWorkstationEnabled(bool& flag, void* tran) {
+    return readProperty(&ClientProperties::isPersonalWorkstationEnabled, flag, tran);
+}
+
 int KZClient::isDummyClientForFirewallSet(bool& flag, void* tran) {
     return readProperty(&ClientProperties::isDummyClientForFirewallSet, flag, tran);
 }

@@ -82,6 +82,7 @@ public:
     int isDAGAssociatedClient(bool& flag, void* tran = nullptr);
     int isHJPclient(bool& flag, void* tran = nullptr);
     int isDummyClientForFirewallSet(bool& flag, void* tran = nullptr);
+    int isPersonalWorkstationEnabled(bool& flag, void* tran = nullptr);
 
     // Stages the removal of the client's database-availability-group flag;
     // modify writes what was staged.

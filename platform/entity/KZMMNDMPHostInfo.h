@@ -11,7 +11,7 @@ struct MMNDMPHostInfoMsg {
     char password[2048] = {};
     int32_t int1 = 0;
     char text4[32] = {};
-    int32_t ints[3] = {};
+    int32_t ints[3] = {};  // operating-system type, capability flags
     char text5[32] = {};
     int32_t int5 = 0;
 };

@@ -82,6 +82,20 @@ int Subclient::getBackupTime(int kind, BackupRefTime& time, void* tran) {
     return status;
 }
 
+// The time of the subclient's last change of agent lists, Unix seconds.
+constexpr const char* kChangeTime = "ChangeTime";
+
+int Subclient::getChangeTimeStamp(ChangeRefTime& time, void* tran) {
+    long long seconds = 0;
+    int status = EntityAccess::read(*this, state_, kChangeTime, seconds, EntityAccess::Loader(*this, tran));
+    if (status == kEntityOk) time.setTime(static_cast<long>(seconds));
+    return status;
+}
+
+int Subclient::setChangeTimeStamp(ChangeRefTime& time, void* tran) {
+    return setProperties(EntityAccess::single(kChangeTime, static_cast<long long>(time.toUnixTime())), tran);
+}
+
 int Subclient::getSymbolicLinkContentAssociations(std::map<std::string, std::list<std::string>>& associations,
                                                   void* tran) {
     std::string stored;

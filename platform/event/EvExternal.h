@@ -57,6 +57,11 @@ public:
 
     char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The service name of the client's event manager: the network host name
+    // that the client directory reaches it by.
+    char* getEvMgrcMangledName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr) {
+        return getClientNetHostName(clientId, name, error, tran);
+    }
     char* getClientNetHostName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     // The client's name into `name`, with its network host name and display
     // name.

@@ -42,6 +42,8 @@ public:
     int guiAudit(long value = 0);
 
     DBtran* tran() const { return m_tran; }
+    // The transaction the entry is stored on from now on (null: on its own).
+    void setTran(DBtran* tran) { m_tran = tran; }
     int operation() const { return m_operation; }
     int userId() const { return m_userId; }
     int entityType() const { return m_entityType; }

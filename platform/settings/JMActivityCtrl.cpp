@@ -68,6 +68,31 @@ int JMActivityCtrl::isSubclientEnabled(unsigned long appId, unsigned long activi
     return 0;
 }
 
+int JMActivityCtrl::enableDisableSubclient(unsigned long appId, bool enabled, unsigned long activityType,
+                                           DBtran* tran) {
+    std::string error;
+    const long rc = dbExecute(
+        tran,
+        "INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, activityType, "
+        "enabled, reEnableTime, reEnableTimeZone, modified) "
+        "SELECT clientId, appTypeId, instance, backupSet, id, ?2, ?3, 0, 0, ?4 FROM APP_Application WHERE id = ?1 "
+        "ON CONFLICT (clientGroupId, clientId, appTypeId, instanceId, backupSetId, subClientId, activityType) DO "
+        "UPDATE SET enabled = excluded.enabled, reEnableTime = 0, reEnableTimeZone = 0, modified = excluded.modified",
+        {static_cast<long long>(appId), static_cast<long long>(activityType), enabled ? 1 : 0,
+         static_cast<long long>(std::time(nullptr))},
+        &error);
+    if (rc != 0) {
+        queryFailed(activityType, error, rc);
+        return 0;
+    }
+    std::vector<DbRow> rows;
+    if (dbQuery(tran, "SELECT changes()", {}, &rows, &error) != 0 || rows.empty() || rows[0][0].asInt64() == 0) {
+        EvDebug::Error("JMActivityCtrl", "Subclient [%lu] does not exist", appId);
+        return 0;
+    }
+    return 1;
+}
+
 int JMActivityCtrl::getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
                                                  long& timeZone) {
     std::vector<DbRow> rows;

@@ -6,6 +6,8 @@
 // it is enabled on the entity and on every level above it up to the Halvorn.
 // Each call answers 0 and sets `enabled`, or an error code and leaves it.
 
+class DBtran;
+
 class JMActivityCtrl {
 public:
     static int isServerEnabled(unsigned long activityType, bool& enabled);
@@ -17,6 +19,9 @@ public:
     static int isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled);
     // The re-enable time of the subclient's own switched-off activity and its
     // time zone; both 0 when the subclient has no such row.
+    // Switches the activity of the subclient's own level on or off at once
+    // (no re-enable time), on `tran`. 1 when written, 0 otherwise.
+    static int enableDisableSubclient(unsigned long appId, bool enabled, unsigned long activityType, DBtran* tran);
     static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
                                             long& timeZone);
 };

@@ -96,6 +96,12 @@ std::vector<PeerMessage> ClientPeer::received() const {
     return m_received;
 }
 
+std::vector<PeerMessage> ClientPeer::receivedAtLeast(size_t count) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_arrived.wait_for(lock, std::chrono::seconds(10), [&] { return m_received.size() >= count; });
+    return m_received;
+}
+
 void ClientPeer::publish(const std::string& hostName, const std::string& settingsFile) const {
     std::ofstream(settingsFile) << "[ClientMachines]\n" << hostName << " = 127.0.0.1:" << m_port << "\n";
     KZPlatformInfo::setSettingsFile(settingsFile);
@@ -131,6 +137,7 @@ void ClientPeer::serve() {
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_received.push_back(message);
+                m_arrived.notify_all();
             }
             answer(fd, message);
         }

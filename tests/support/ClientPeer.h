@@ -4,6 +4,7 @@
 // message type. Frames and the XDR form are written here with their own
 // code, apart from the library's.
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -43,6 +44,9 @@ public:
     void on(uint32_t requestType, std::vector<PeerReply> replies);
     // Every message received so far.
     std::vector<PeerMessage> received() const;
+    // The messages once `count` have arrived, for messages that get no reply
+    // (whatever arrived when none comes within the peer's wait of 10 s).
+    std::vector<PeerMessage> receivedAtLeast(size_t count) const;
     // Writes "[ClientMachines] hostName = 127.0.0.1:port" to `settingsFile`
     // and makes it the local settings file.
     void publish(const std::string& hostName, const std::string& settingsFile) const;
@@ -66,6 +70,7 @@ private:
     uint16_t m_port = 0;
     std::thread m_thread;
     mutable std::mutex m_mutex;
+    mutable std::condition_variable m_arrived;
     std::map<uint32_t, std::vector<PeerReply>> m_script;
     std::vector<PeerMessage> m_received;
     int m_stop[2] = {-1, -1};

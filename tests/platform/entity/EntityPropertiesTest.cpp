@@ -203,11 +203,26 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     EXPECT_EQ(instance.getErrorCode(), kEntityNotAvailable);
     instance.clear();
 
-    EntityProperties base(1, 0, false, nullptr);
-    EXPECT_EQ(base.AddClientToWorkQueue(4, 12, 0, ""), kEntityNotAvailable);
     LibConfig_MHJ metadata(nullptr);
     std::string configuration;
     EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), kEntityNotAvailable);
+}
+
+TEST_F(EntityPropertiesTest, AClientUpdateIsAWorkItemOfItsOwnTransactionOrOfTheCallers) {
+    {
+        EntityProperties service(1, 0, false, nullptr);
+        EXPECT_EQ(service.AddClientToWorkQueue(4, 12, 0, ""), 0);
+    }
+    {
+        DBtran tran;
+        ASSERT_EQ(tran.startTran(), 0);
+        EntityProperties service(1, 0, false, &tran);
+        EXPECT_EQ(service.AddClientToWorkQueue(4, 13, 0, ""), 0);
+        tran.rollbackTran();
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 4 AND clientId = 12"), 1)
+        << "its own transaction is committed";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE clientId = 13"), 0) << "the caller's rolls back";
 }
 
 TEST_F(EntityPropertiesTest, CommandLineFlagChangesAlone) {
@@ -226,7 +241,7 @@ TEST_F(EntityPropertiesTest, DumpResponseWritesTheMessageOrTheError) {
     ASSERT_EQ(service.dumpResponseXML(xml, &given, nullptr), 0);
     EXPECT_NE(xml.find("given"), std::string::npos);
 
-    service.AddClientToWorkQueue(4, 1, 0, "");
+    service.GenerateAuditAlert("", "", static_cast<KzEntities::EntityType>(0), 0, "");
     ASSERT_EQ(service.dumpResponse(xml, nullptr, false, nullptr), 0);
     App::GenericResp read;
     ASSERT_EQ(read.unserialize(xml), 0) << xml;

@@ -1,0 +1,178 @@
+// The content and commit items: a content entry collects one path, filter
+// or delta entry of the subclient; the commit item writes the subclient.
+
+#include "catalogue/AppType.h"
+#include "entity/subclient/EditorItems.h"
+#include "framework/LegacyFrame.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/net/MessageInfo.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr const char* kTag = SubclientEdit::kTag;
+constexpr const char* kNoContent = "*No content*";
+constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2, kOperationUpdate = 3;
+constexpr uint32_t kCreateFailed = 0x2300008A, kUpdateFailed = 0x23000199, kDeleteFailed = 0x23000090;
+constexpr uint32_t kRuleKind11Mask = 2, kRuleKind12Mask = 4;
+
+// Entry kinds of a content entry.
+enum EntryKind : uint32_t {
+    kContentMark = 0,
+    kContentPath = 1,
+    kPolicyContentPath = 18,
+    kFilterKind21 = 21,
+    kDeltaAdd = 100,
+    kDeltaRemove = 101,
+    kContentToAdd = 102,
+    kContentToRemove = 103,
+};
+// Filter and rule kinds, and the kinds that share another's holder.
+bool isFilterKind(uint32_t kind) {
+    switch (kind) {
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 15:
+    case 22:
+    case 23: return true;
+    default: return false;
+    }
+}
+uint32_t holderOf(uint32_t kind) { return kind == 22 ? 2 : kind == 23 ? 3 : kind; }
+
+void addContent(EvSubClient& sc, const std::string& text) {
+    sc.m_contentToAdd->addToContent(text);
+    sc.m_contentReceived = true;
+}
+
+// "*No content*" of an agent that takes it: the stored content is emptied.
+ItemEnd emptyContent(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    sc.m_contentReceived = false;
+    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!conf) conf = sc.m_appId.getSubclient();
+    if (!conf) return ItemEnd::Next;
+    if (int rc = conf->updateFiles(BackupContent(), sc.tran())) {
+        edit.event.Error(kTag, "Failed to add files to sub-client configuration error [%d]", rc);
+        return ItemEnd::Fail;
+    }
+    return ItemEnd::Next;
+}
+
+ItemEnd contentPath(SubclientEdit& edit, uint32_t kind, const std::string& text) {
+    EvSubClient& sc = edit.sc;
+    if (edit.subclientPolicyId != 0) {
+        sc.m_contentChanged = sc.m_contentReceived = true;
+        if (kind == kContentPath) return ItemEnd::Next;
+    }
+    if (AppTypeSet::contentPathAgents(sc.m_appType))
+        sc.m_contentPaths.push_back(text);
+    else
+        sc.m_contentChanged = !AppTypeSet::emptiableContentAgents(sc.m_appType);
+    if (AppTypeSet::oracleDataFileAgents(sc.m_appType) || AppTypeSet::tableSpaceAgents(sc.m_appType)) {
+        // Their entries mark data files and table spaces for backup; they are
+        // refused rather than kept as file content.
+        edit.event.Error(kTag,
+                         "Content [%s] of application type [%d] names Oracle data files or table spaces, which "
+                         "this server does not mark yet",
+                         text.c_str(), static_cast<int>(sc.m_appType));
+        return ItemEnd::Fail;
+    }
+    if (AppTypeSet::contentMarkOnlyAgents(sc.m_appType)) {
+        sc.m_contentReceived = false;
+        return ItemEnd::Next;
+    }
+    if (AppTypeSet::emptiableContentAgents(sc.m_appType)) {
+        if (text == kNoContent) return emptyContent(edit);
+        addContent(sc, text);
+        return ItemEnd::Next;
+    }
+    addContent(sc, text);
+    return ItemEnd::Next;
+}
+
+ItemEnd contentEntry(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    const uint32_t kind = edit.number();
+    const std::string text = edit.text(4);
+    if (kind == kContentMark) {
+        sc.m_contentChanged = true;
+    } else if (kind == kContentPath || kind == kPolicyContentPath) {
+        return contentPath(edit, kind, text);
+    } else if (isFilterKind(kind)) {
+        sc.m_contentChanged = true;
+        sc.m_filterContents[holderOf(kind)].addToContent(text);
+        if (kind == 11) sc.m_filterTypeMask |= kRuleKind11Mask;
+        if (kind == 12) sc.m_filterTypeMask |= kRuleKind12Mask;
+    } else if (kind == kFilterKind21) {
+        sc.m_filterContents[kFilterKind21].addToContent(text);
+        sc.m_contentReceived = sc.m_contentChanged = true;
+    } else if (kind == kDeltaAdd || kind == kDeltaRemove) {
+        if (!sc.m_deltaReceived) {
+            edit.event.Error(kTag, "recvd delta from GUI");
+            sc.m_deltaReceived = true;
+        }
+        sc.contentForSubclientProp(kind == kDeltaAdd, sc.m_appType, text);
+    } else if (kind == kContentToAdd) {
+        addContent(sc, text);
+    } else if (kind == kContentToRemove) {
+        sc.m_contentToRemove->addToContent(text);
+        sc.m_contentReceived = true;
+    } else {
+        edit.event.Error(kTag, "Unknown Sub-client filter type [%d] specified.", static_cast<int>(kind));
+    }
+    return ItemEnd::Next;
+}
+
+uint32_t failureOfOperation(uint32_t operation) {
+    switch (operation) {
+    case kOperationCreate: return kCreateFailed;
+    case kOperationUpdate: return kUpdateFailed;
+    case kOperationDelete: return kDeleteFailed;
+    default: return 0;
+    }
+}
+
+ItemEnd commitItem(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (edit.xmlReceived) {
+        edit.event.DebugLvl(kTag, 10, "XML Item received: [%zu] bytes", edit.xmlText.size());
+        const int result = sc.processXmlItem(edit.xmlText, edit.xmlKind, edit.userId);
+        edit.xmlReceived = false;
+        edit.xmlText.clear();
+        if (result == EvSubClient::kXmlFailed) return ItemEnd::Fail;
+        if (result == EvSubClient::kXmlStopped && AppTypeSet::xmlStopAgents(edit.xmlKind)) return ItemEnd::Fail;
+    }
+    if (sc.EvSubClientCommit(edit.request)) return ItemEnd::Next;
+    // The failure ending rolls the request back, once.
+    if (sc.m_editResult) {
+        if (sc.m_lastErrorCode == 0) sc.m_lastErrorCode = failureOfOperation(sc.m_operation);
+        sendLegacyFailure(edit.request, edit.event, sc.m_lastErrorCode);
+        edit.event.Error(kTag, "Failed to commit");
+    }
+    return ItemEnd::Fail;
+}
+
+const ItemBody kContentEntry{contentEntry}, kCommit{commitItem};
+
+constexpr const char* kFamily = "Content and commit items";
+
+}  // namespace
+
+std::vector<EditorItem> contentItemRows() {
+    return {
+        {Item::SubclientContent, "SUB_CLIENT_CONTENT_ITEM", kFamily, &kContentEntry},
+        {Item::Filter, "SUB_CLIENT_FILTER_ITEM", kFamily, &kContentEntry},
+        {Item::SubclientCommit, "SUB_CLIENT_COMMIT_ITEM", kFamily, &kCommit},
+    };
+}

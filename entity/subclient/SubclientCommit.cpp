@@ -1,0 +1,722 @@
+// The commit of one edited subclient: rights, identity, agent lists,
+// content, filters and properties, the reply to the console and the change
+// records, then the reset for the next subclient of the request.
+
+#include "catalogue/AppType.h"
+#include "catalogue/Numbers.h"
+#include "entity/subclient/EvSubClient.h"
+#include "entity/subclient/SubclientContentChecks.h"
+#include "framework/LegacyFrame.h"
+#include "framework/LegacyStream.h"
+#include "platform/base/Utf8Wide.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/Adapters.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/KZClient.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvBrowserSession.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvSecurityNew.h"
+
+#include <algorithm>
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTag = "EvSubClient::EvSubClientCommit";
+constexpr int kConsoleCallerKind = 13;
+constexpr uint32_t kOperationDelete = 2;
+constexpr int kEditPolicyPermission = 175, kClientEntity = 3, kAgentEntity = 4, kInstanceEntity = 5,
+              kBackupSetEntity = 6, kSubclientEntity = 7;
+constexpr unsigned long kPolicyClient = 2;
+constexpr long kRefusalCondition = 12;
+constexpr unsigned long kPolicyRefused = 0x23000969, kEntityRefused = 0x5300011C, kSubclientLimit = 0x230003A1;
+constexpr int kSubclientLimitReached = 50241;
+constexpr uint32_t kContentChanged = 0x53000308, kPropertiesAdded = 0x53000307, kPropertiesRemoved = 0x53000306;
+constexpr uint32_t kAuditUpdate = 0x54000115;
+constexpr uint32_t kChangeBit = 1;
+constexpr int kMailboxEntryProperty = 111, kExchangeDatabaseProperty = 112, kExchangeEntryLast = 113;
+const char* const kNoValue = "no_value_prop";
+constexpr int kWindowsPolicyKind = 2;
+constexpr char kFieldSeparator = 0x12;
+const char* const kSystemState = "[System State]";
+const char* const kSystemStateBcd = "[System State BCD]";
+const char* const kOcs = "[OCS]";
+const char* const kNoContent = "*No content*";
+
+// The filter kinds written in order, with the alert messages of their added
+// and removed entries (0: none recorded).
+struct FilterKind {
+    unsigned kind;
+    uint32_t mask;  // bit of m_filterTypeMask that asks for the kind (0: always)
+    bool readStored, personalToken;
+    uint32_t added, removed;
+};
+constexpr FilterKind kFilterKinds[] = {
+    {2, 0, true, true, 0x55000484, 0x55000485},
+    {3, 0, true, true, 0x55000482, 0x55000483},
+    {4, 0, false, true, 0, 0},
+    {5, 0, true, true, 0x55000551, 0x55000552},
+    {6, 0, false, false, 0, 0},
+    {7, 0, false, false, 0, 0},
+    {8, 0, false, false, 0, 0},
+    {11, 2, true, false, 0, 0},
+    {12, 4, true, false, 0, 0},
+    {15, 0, false, false, 0, 0},
+};
+constexpr uint32_t kTurboNasProxySet = 0x55000347, kTurboNasProxyChanged = 0x55000348;
+constexpr uint32_t kGlobalFilerOn = 0x55000338, kGlobalFilerOff = 0x55000339;
+constexpr unsigned kWindowsFileSystemSlot = 9;  // winfsconf, 0-based
+constexpr uint32_t kMailboxExcludeAdded = 0x55000553, kMailboxExcludeRemoved = 0x55000554;
+constexpr uint32_t kFilter11Changed = 0x530003A1, kFilter12Changed = 0x530003A2;
+
+std::string joinedContent(const BackupContent& content, const char* separator) {
+    std::string text;
+    for (const std::string* entry : content) {
+        if (!text.empty()) text += separator;
+        text += *entry;
+    }
+    return text;
+}
+
+std::vector<std::string> sortedContent(const BackupContent& content) {
+    std::vector<std::string> entries;
+    for (const std::string* entry : content) entries.push_back(*entry);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+class Commit {
+public:
+    Commit(EvSubClient& sc, MessageInfo* request) : m_sc(sc), m_request(request) {}
+    bool run();
+
+private:
+    bool fail(const char* format, int value) {
+        m_event.Error(kTag, format, value);
+        return false;
+    }
+    DBtran* tran() const { return m_sc.tran(); }
+    // A message with texts on the alert and the audit.
+    template <class... Texts>
+    void record(uint32_t messageId, const Texts&... texts) {
+        m_sc.m_alert.SetComments(messageId);
+        EvMessageContainer container;
+        container.SetMessageID(static_cast<int>(messageId), true);
+        ((m_sc.m_alert << texts, container << texts), ...);
+        m_sc.m_audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
+    }
+
+    bool rights();
+    bool subclientFacts();
+    bool identity();
+    bool agentLists();
+    bool exchangeDatabases();
+    void archivingDefaults();
+    bool nasContent();
+    bool specialEntries();
+    bool content();
+    bool properties();
+    bool filters();
+    void turboNasProxy();
+    void globalFiler();
+    bool classificationQuery();
+    bool agentConfiguration();
+    bool reply();
+    void contentChangeRecords();
+    void finishRecords();
+
+    // The configuration of the subclient's agent; null (logged with `what`) when it has none.
+    SubclientConf* configuration(const char* what) {
+        m_sc.m_subclientConf = m_sc.returnSubclientConfByApptype(m_sc.m_appType, m_sc.m_backupSetId);
+        if (!m_sc.m_subclientConf)
+            m_event.Error(kTag, "Unable to get conf object and complete subclient update for %s, apptype [%d]", what,
+                          static_cast<int>(m_sc.m_appType));
+        return m_sc.m_subclientConf;
+    }
+
+    EvSubClient& m_sc;
+    MessageInfo* m_request;
+    EvEvent m_event;
+    EvExternal m_names{0};
+    std::string m_newContent, m_storedContent;
+    bool m_consoleCaller = false;
+    bool m_systemState = false;
+    unsigned long m_policyId = 0;
+    // Filter kinds 11 and 12 that changed, with their stored and new entries.
+    std::vector<std::pair<uint32_t, std::pair<std::string, std::string>>> m_ruleChanges;
+};
+
+bool Commit::rights() {
+    EvSubClient& sc = m_sc;
+    const std::string user = m_request->userName;
+    if (sc.m_appType == AppType::SubclientPolicy) {
+        if (!sc.m_gotBackupSetId) return true;
+        EvSecurityNew security(tran(), static_cast<int>(m_event.getLocaleId()));
+        bool allowed = false;
+        security.hasPermissionForUserOnEntity(
+            allowed, kEditPolicyPermission, static_cast<int>(m_request->userId), kClientEntity,
+            static_cast<int>(kPolicyClient), kAgentEntity, static_cast<int>(AppType::SubclientPolicy), kInstanceEntity,
+            static_cast<int>(KZ_DEFAULT_INSTANCE_ID), kBackupSetEntity, static_cast<int>(sc.m_backupSetId), 0, 0);
+        if (allowed) return true;
+        char name[1025];
+        int rc = 0;
+        m_names.getBackupSetName(static_cast<int>(sc.m_backupSetId), name, &rc, tran());
+        if (rc) return fail("Error [%d] returned from getSubclientPolicyName.", rc);
+        m_event.Error(kTag, "User [%s] doesn't have [Edit Subclient Policy] permission on [%s] [Subclient Policy].",
+                      user.c_str(), name);
+        m_event << user.c_str() << m_event.evPrintf(0x23000BCD).c_str() << name << m_event.evPrintf(0x23000A00).c_str();
+        const std::string text = m_event.evPrintf(kPolicyRefused);
+        sendLegacyFailure(m_request, text);
+        sc.m_alert.setCondition(kRefusalCondition);
+        sc.m_alert.setComment(text);
+        sc.m_alert.sendAlert(0, 0, 0);
+        return false;
+    }
+    EvSecurityCheck security(static_cast<long long>(m_request->requestValue()));
+    if (security.canManageApplication(m_request->userId, sc.m_cellId, sc.m_clientId, sc.m_appType, sc.m_instanceId,
+                                      sc.m_backupSetId, sc.m_subclientId) == 1)
+        return true;
+    const std::string& text = security.getResponseString();
+    sendLegacyFailure(m_request, text);
+    m_event.Error(kTag, "%s", text.c_str());
+    sc.m_alert.setCondition(kRefusalCondition);
+    sc.m_alert.SetComments(kEntityRefused);
+    sc.m_alert << text;
+    sc.m_alert.getMsgString() = sc.m_alert.getComment();
+    sc.m_alert.sendAlert(0, 0, 0);
+    return false;
+}
+
+bool Commit::subclientFacts() {
+    SubclientConf* subclient = m_sc.m_appId.getSubclient();
+    if (!subclient) return true;  // resolved by the identity step
+    if (int rc = subclient->getSubclientPolicyId(m_policyId, tran()))
+        return fail("Unable to getSubclientPolicyId, error [%d]", rc);
+    if (KZClient* client = m_sc.m_appId.getClient()) {
+        bool personal = false;
+        const int rc = client->isPersonalWorkstationEnabled(personal, tran());
+        if (rc != 0 && rc != kEntityNotFound)
+            return fail("Unable to check isPersonalWorkstationEnabled, error [%d]", rc);
+    }
+    return true;
+}
+
+bool Commit::identity() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_appIdResolved) return true;
+    const std::pair<bool, const char*> required[] = {
+        {sc.m_gotCell, "No halvorn specified (SUB_CLIENT_COMMIT_ITEM)."},
+        {sc.m_gotClient, "No client specified (SUB_CLIENT_COMMIT_ITEM)."},
+        {sc.m_gotAppType, "No application type specified (SUB_CLIENT_COMMIT_ITEM)."},
+        {sc.m_gotInstance, "No instance specified (SUB_CLIENT_COMMIT_ITEM)."},
+        {sc.m_gotBackupSetId || sc.m_gotBackupSetName, "No backup set id or name specified (SUB_CLIENT_COMMIT_ITEM)."},
+        {sc.m_gotSubclientId || sc.m_gotSubclientName, "No sub-client id or name specified (SUB_CLIENT_COMMIT_ITEM)."},
+    };
+    for (const auto& [got, line] : required)
+        if (!got) {
+            m_event.Error(kTag, "%s", line);
+            return false;
+        }
+    AppIdInfo info;
+    info.halvornId = sc.m_cellId;
+    info.clientId = sc.m_clientId;
+    info.appTypeId = sc.m_appType;
+    info.instanceId = sc.m_instanceId;
+    if (sc.m_gotSubclientId) {
+        info.backupSetId = sc.m_backupSetId;
+        info.subclientId = sc.m_subclientId;
+        sc.m_appId.setAppIdInfo(info);
+        if (sc.m_appId.getApplicationId(nullptr) != 0) {
+            m_event.Error(kTag,
+                          "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
+                          "subClient=%d.",
+                          static_cast<int>(sc.m_cellId), static_cast<int>(sc.m_clientId),
+                          static_cast<int>(sc.m_appType), static_cast<int>(sc.m_instanceId),
+                          static_cast<int>(sc.m_backupSetId), static_cast<int>(sc.m_subclientId));
+            return false;
+        }
+    } else {
+        if (sc.m_gotBackupSetId)
+            info.backupSetId = sc.m_backupSetId;
+        else
+            info.backupSetName = sc.m_backupSetName.data();
+        info.subclientName = sc.m_subclientName.data();
+        sc.m_appId.setAppIdInfo(info);
+        const int rc = sc.m_appId.createApplicationId(tran());
+        if (rc == kSubclientLimitReached) {
+            m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
+            sendLegacyFailure(m_request, m_event, kSubclientLimit);
+            return false;
+        }
+        if (rc != 0 && rc != ApplicationId::kApplicationExists)
+            return fail("Failed to create ApplicationId; error [%d]", rc);
+    }
+    sc.m_appIdResolved = 1;
+    unsigned long id = 0;
+    if (SubclientConf* subclient = sc.m_appId.getSubclient(); subclient && subclient->getSubclientId(id) == 0)
+        sc.m_subclientId = static_cast<uint32_t>(id);
+    return sc.initSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+}
+
+// The lists of the database agents come with their items; the Exchange
+// databases are content entries of a server, a backslash and a database.
+bool Commit::agentLists() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_contentPaths.empty() || !AppTypeSet::exchangeDatabaseListAgents(sc.m_appType)) return true;
+    return exchangeDatabases();
+}
+
+bool Commit::exchangeDatabases() {
+    EvSubClient& sc = m_sc;
+    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!conf) conf = sc.m_appId.getSubclient();
+    if (!conf) return false;
+    PropertiesList stored;
+    if (int rc = conf->getProperties(stored, tran())) {
+        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf->getErrorString(rc).c_str());
+        return false;
+    }
+    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
+        for (const ApplProperty* property : stored)
+            if (property->getType() == kExchangeDatabaseProperty && property->getName() == key) return property;
+        return nullptr;
+    };
+    PropertiesList wanted;
+    std::list<std::string> keys;
+    bool changed = false;
+    for (const std::string& text : sc.m_contentPaths) {
+        if (text == kNoContent) {
+            sc.m_contentReceived = false;
+            break;
+        }
+        const size_t at = text.find('\\');
+        if (at == std::string::npos) continue;
+        const std::string server = text.substr(0, at), database = text.substr(at + 1);
+        if (!m_newContent.empty()) m_newContent += "; ";
+        m_newContent += database;
+        keys.push_back(database);
+        if (const ApplProperty* known = storedEntry(database)) {
+            wanted.add(*known);
+        } else {
+            // The database, its server and its flags as the agent keeps them.
+            wanted.add(ApplProperty(
+                database, kExchangeDatabaseProperty,
+                server + kFieldSeparator + "1" + kFieldSeparator + kNoValue + kFieldSeparator + kNoValue, 0));
+            changed = true;
+        }
+    }
+    for (const ApplProperty* property : stored) {
+        if (property->getType() != kExchangeDatabaseProperty) continue;
+        if (!m_storedContent.empty()) m_storedContent += "; ";
+        m_storedContent += property->getName();
+        if (std::find(keys.begin(), keys.end(), property->getName()) != keys.end()) continue;
+        if (conf->removeProperty(property->getName(), tran()) == 0) changed = true;
+    }
+    conf->setProperties(wanted, tran());  // its result does not stop the commit
+    if (changed) sc.m_changeMask |= kChangeBit;
+    return true;
+}
+
+void Commit::archivingDefaults() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_gotBackupSetId) return;
+    ApplicationTypeFS agent(sc.m_clientId, sc.m_appType);
+    bool enabled = false;
+    const int rc = agent.isEnableArchiveProperties(enabled, nullptr);
+    if (rc != 0 && rc != kEntityNotFound) {
+        m_event.Error(kTag, "Could not fetch [Enable For Archiving] property from DB for clientId[%d], appTypeId[%d]",
+                      static_cast<int>(sc.m_clientId), static_cast<int>(sc.m_appType));
+        return;
+    }
+    SubclientConf* conf = sc.m_appId.getSubclient();
+    if (!enabled || !conf) return;
+    constexpr long kMinimumFileSize = 1024;
+    constexpr int kDaysOld = 90, kLowFreeSpace = 50, kFreeSpace = 80, kFullLowMark = 100, kRuleFlag = 0x2012;
+    conf->setMinFileSize(kMinimumFileSize, tran());
+    conf->setNumDaysOld(kDaysOld, tran());
+    conf->setNumDaysOldModified(kDaysOld, tran());
+    int lowMark = 0;
+    conf->getLowPercentFreeDiskSpace(lowMark, tran());
+    if (lowMark != kFullLowMark) {
+        conf->setLowPercentFreeDiskSpace(kLowFreeSpace, tran());
+        conf->setPercentFreeDiskSpace(kFreeSpace, tran());
+    }
+    conf->setDMRuleFlag(kRuleFlag, tran());
+}
+
+bool Commit::nasContent() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_appType != AppType::Nas) return true;
+    std::string text;
+    if (ValidateNasSubclientContent(sc.m_appType, sc.m_operation, sc.m_clientId, sc.m_backupSetId, sc.m_subclientId,
+                                    *sc.m_contentToAdd, tran(), text))
+        return true;
+    sendLegacyFailure(m_request, text);
+    if (sc.m_tran) sc.m_tran->rollbackTran();
+    sc.m_editResult = false;
+    return false;
+}
+
+bool Commit::specialEntries() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_gotSubclientName) return true;
+    if (m_newContent.empty()) {
+        m_newContent = joinedContent(*sc.m_contentToAdd, "; ");
+        m_event.DebugLvl(kTag, 7, "new content=[%s]", m_newContent.c_str());
+    }
+    bool fileSystem = AppTypeSet::systemStateContentAgents(sc.m_appType);
+    if (sc.m_appType == AppType::SubclientPolicy) {
+        int kind = 0;
+        SubclientPolicy(sc.m_backupSetId).getSubclientPolicyjOVType(kind, tran());
+        fileSystem = kind == kWindowsPolicyKind;
+    }
+    SubclientConf* subclient = sc.m_appId.getSubclient();
+    if (fileSystem && subclient) {
+        subclient->isSystemState(m_systemState, tran());
+        if (m_systemState) {
+            sc.m_contentToAdd->addToContent(kSystemState);
+            sc.m_contentToAdd->addToContent(kSystemStateBcd);
+        }
+        bool ocs = false;
+        subclient->isBackupOCS(ocs, tran());
+        if (ocs && !sc.m_contentToAdd->contains(kOcs, true)) sc.m_contentToAdd->addToContent(kOcs);
+    }
+    if (sc.m_appType == AppType::Endpoint) sc.m_contentToAdd->addToContent(kSystemState);
+    if (sc.m_gotAppType && AppTypeSet::exchangeDatabaseAgents(sc.m_appType) && subclient) {
+        PropertiesList stored;
+        if (subclient->getProperties(stored, tran()) != 0) {
+            m_event.Error(kTag, "Subclient configuration lookup failed.");
+            return false;
+        }
+        for (const ApplProperty* property : stored) {
+            if (property->getType() < kMailboxEntryProperty || property->getType() > kExchangeEntryLast) continue;
+            std::string name = property->getName();
+            if (property->getType() == kMailboxEntryProperty) {
+                size_t at = 0;
+                for (int separators = 0; separators < 3 && at != std::string::npos; ++separators)
+                    at = name.find(kFieldSeparator, separators ? at + 1 : 0);
+                if (at != std::string::npos) name.resize(at);
+            }
+            sc.m_contentToAdd->addToContent(name);
+        }
+        if (sc.m_contentReceived) {
+            if (!configuration("writeSubclientContent")) return false;
+            int changed = 0;
+            if (int rc = sc.m_subclientConf->addToFiles(*sc.m_contentToAdd, tran(), &changed))
+                return fail("Failed to add files to sub-client configuration error [%d]", rc);
+            sc.m_contentReceived = false;
+            if (changed) sc.m_changeMask |= kChangeBit;
+        }
+    }
+    return true;
+}
+
+bool Commit::content() {
+    EvSubClient& sc = m_sc;
+    if (!(m_systemState || sc.m_contentReceived) || !(sc.m_contentReceived || !m_consoleCaller)) return true;
+    if (!configuration("sState || writeSubclientContent")) return false;
+    SubclientConf& conf = *sc.m_subclientConf;
+    int changed = 0;
+    if (AppTypeSet::deltaContentAgents(sc.m_appType)) {
+        m_event.Error(kTag, "Saving delta for content - did GUI send delta for this jOV [%d]?",
+                      static_cast<int>(sc.m_appType));
+        // The entries to add, then those to remove, in one write.
+        BackupContent stored;
+        int rc = conf.getFiles(stored, tran());
+        for (const std::string* entry : *sc.m_contentToAdd)
+            if (!stored.contains(*entry, conf.isContentCaseSensitive())) stored.addToContent(*entry);
+        for (const std::string* entry : *sc.m_contentToRemove)
+            stored.removeFromContent(*entry, conf.isContentCaseSensitive());
+        if (rc == 0) rc = conf.updateFiles(stored, tran(), &changed);
+        if (rc) {
+            m_event.Error(kTag, "SubclientConf::simpleUpdateFiles failed. Error [%s]", conf.getErrorString(rc).c_str());
+            return false;
+        }
+    } else if (AppTypeSet::noContentWriteAgents(sc.m_appType)) {
+        return true;
+    } else {
+        BackupContent stored;
+        conf.getFiles(stored, tran());
+        for (const std::string* entry : stored) {
+            if (!m_storedContent.empty()) m_storedContent += "; ";
+            m_storedContent += *entry;
+            m_event.DebugLvl(kTag, 2, "DB content=[%s]", entry->c_str());
+        }
+        sc.m_lastErrorCode = validateFSSubclinetContent(sc.m_appType, sc.m_operation, sc.m_backupSetId,
+                                                        sc.m_subclientId, sc.m_contentToAdd.get(), tran());
+        if (sc.m_lastErrorCode)
+            return fail("Failed to add files to sub-client as content validation is failed with error [%d]",
+                        static_cast<long>(sc.m_lastErrorCode));
+        // Content the console sent is the whole content: it replaces what is
+        // stored; the special entries alone are added to it.
+        if (int rc = sc.m_contentReceived ? conf.updateFiles(*sc.m_contentToAdd, tran(), &changed)
+                                          : conf.addToFiles(*sc.m_contentToAdd, tran(), &changed))
+            return fail("Failed to add files to sub-client configuration error [%d]", rc);
+        if (changed) {
+            for (const std::string* entry : *sc.m_contentToAdd)
+                m_event.DebugLvl(kTag, 2, "new content=[%s]", entry->c_str());
+            if (sortedContent(stored) != sortedContent(*sc.m_contentToAdd)) {
+                sc.m_pwsTokenNeeded = true;
+                sc.m_changeMask |= kChangeBit;
+            }
+        }
+        return true;
+    }
+    if (changed) sc.m_changeMask |= kChangeBit;
+    return true;
+}
+
+bool Commit::properties() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_propertiesToAdd.size() == 0 && sc.m_propertiesToRemove.size() == 0) return true;
+    if (!configuration("properties")) return false;
+    auto names = [](const PropertiesList& list) {
+        std::string text;
+        for (const ApplProperty* property : list)
+            if (property->getType() == kMailboxEntryProperty) text += property->getName() + ";";
+        return text;
+    };
+    auto write = [&](const PropertiesList& list, bool add, uint32_t messageId) {
+        if (list.size() == 0) return true;
+        const int rc =
+            add ? sc.m_subclientConf->setProperties(list, tran()) : sc.m_subclientConf->removeProperties(list, tran());
+        if (rc) {
+            m_event.Error(kTag,
+                          add ? "SubclientConf::setProperties failed. Error [%s]"
+                              : "SubclientConf::removeProperties failed. Error [%s]",
+                          sc.m_subclientConf->getErrorString(rc).c_str());
+            return false;
+        }
+        const std::string text = names(list);
+        if (text.empty())
+            sc.m_changeMask |= kChangeBit;
+        else
+            record(messageId, text);
+        return true;
+    };
+    return write(sc.m_propertiesToAdd, true, kPropertiesAdded) &&
+           write(sc.m_propertiesToRemove, false, kPropertiesRemoved);
+}
+
+bool Commit::filters() {
+    EvSubClient& sc = m_sc;
+    if (!sc.m_contentChanged && !m_systemState) return true;
+    if (sc.m_contentChanged && AppTypeSet::noFilterWriteAgents(sc.m_appType)) return true;
+    if (!configuration("BackupContent")) return false;
+    SubclientConf& conf = *sc.m_subclientConf;
+    const BackupContent none;
+    if (!sc.m_contentChanged) {
+        for (unsigned kind : {2u, 3u})
+            if (int rc = conf.updateFilters(kind, none, tran()))
+                return fail("Failed to add files to sub-client configuration error [%d]", rc);
+        return true;
+    }
+    for (const FilterKind& kind : kFilterKinds) {
+        if (kind.mask && !(sc.m_filterTypeMask & kind.mask)) continue;
+        auto holder = sc.m_filterContents.find(kind.kind);
+        const BackupContent& wanted = holder == sc.m_filterContents.end() ? none : holder->second;
+        BackupContent stored;
+        if (kind.readStored) conf.getFilters(kind.kind, stored, tran());
+        int changed = 0;
+        if (int rc = conf.updateFilters(kind.kind, wanted, tran(), &changed))
+            return fail("Failed to add files to sub-client configuration error [%d]", rc);
+        if (!changed) continue;
+        sc.m_changeMask |= kChangeBit;
+        if (kind.personalToken) sc.m_pwsTokenNeeded = true;
+        if (kind.kind == 11 || kind.kind == 12) {
+            m_ruleChanges.push_back({kind.kind == 11 ? kFilter11Changed : kFilter12Changed,
+                                     {joinedContent(stored, "; "), joinedContent(wanted, "; ")}});
+            continue;
+        }
+        if (!kind.added) continue;
+        const bool mailbox = kind.kind == 3 && sc.m_appType == AppType::ExchangeMailboxClassic;
+        auto recordDifference = [&](const BackupContent& first, const BackupContent& second, uint32_t messageId) {
+            std::list<std::string*> difference;
+            conf.getContentDifference(first, second, difference, conf.isContentCaseSensitive());
+            std::list<const char*> texts;
+            for (const std::string* entry : difference) texts.push_back(entry->c_str());
+            std::string text;
+            EvSubClient::listToString(texts, text);
+            if (!text.empty()) record(messageId, text);
+        };
+        recordDifference(stored, wanted, mailbox ? kMailboxExcludeRemoved : kind.removed);
+        recordDifference(wanted, stored, mailbox ? kMailboxExcludeAdded : kind.added);
+    }
+    return true;
+}
+
+void Commit::turboNasProxy() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_turboNasProxyNew == sc.m_turboNasProxyOld) return;
+    // Fetched when no earlier step needed it, so that the setting is not lost.
+    if (!sc.m_subclientConf) sc.m_subclientConf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!sc.m_subclientConf) {
+        m_event.Error(kTag, "Cannot set new GlobalFilerId, [subclientconf] not set!");
+        return;
+    }
+    char oldName[1025] = "", newName[1025] = "";
+    if (sc.m_turboNasProxyOld) m_names.getClientName(static_cast<int>(sc.m_turboNasProxyOld), oldName, nullptr, tran());
+    m_names.getClientName(static_cast<int>(sc.m_turboNasProxyNew), newName, nullptr, tran());
+    sc.m_subclientConf->setTurboNASProxyClientId(static_cast<unsigned long>(sc.m_turboNasProxyNew), tran());
+    if (sc.m_turboNasProxyOld)
+        record(kTurboNasProxyChanged, oldName, newName);
+    else
+        record(kTurboNasProxySet, newName);
+}
+
+void Commit::globalFiler() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_useGlobalFilerNew == sc.m_useGlobalFilerOld) return;
+    SubclientConf* conf = sc.m_agentConfSlots[kWindowsFileSystemSlot];
+    if (!conf) {
+        m_event.Error(kTag, "Cannot set new GlobalFilerId, [winfsconf] not set!");
+        return;
+    }
+    std::wstring wide;
+    std::string name = "Unknown Filer";
+    if (AdHocInfo().getGlobalFilerNameFromId(1, wide, tran()) == 0) name = wideToUtf8(wide);
+    conf->setUseGlobalFilerForUNC(sc.m_useGlobalFilerNew, tran());
+    record(sc.m_useGlobalFilerNew ? kGlobalFilerOn : kGlobalFilerOff, name);
+}
+
+bool Commit::classificationQuery() {
+    EvSubClient& sc = m_sc;
+    m_event.DebugLvl(kTag, 7, "size of ruleQueryItem = [%zd]", sc.m_classificationQuery.size());
+    if (sc.m_classificationQuery.empty() || !AppTypeSet::classificationQueryAgents(sc.m_appType)) return true;
+    ExtendedProperties settings(sc.m_clientId, sc.m_appType, sc.m_instanceId, sc.m_backupSetId, sc.m_subclientId);
+    if (int rc = settings.setDataClassificationQuery(sc.m_classificationQuery, tran()))
+        return fail("Error [%d] returned from setDataClassificationQuery", rc);
+    return true;
+}
+
+bool Commit::agentConfiguration() {
+    EvSubClient& sc = m_sc;
+    if (!sc.updateSubclientConfByApptype(sc.m_appType, sc.m_backupSetId)) return false;
+    if (sc.m_appType == AppType::SubclientPolicy) {
+        m_event.DebugLvl(kTag, 7, "Going to update backupsets associated with SCP.");
+        BackupSet* policy = sc.m_appId.getBackupSet();
+        if (int rc = policy ? policy->UpdateAssocBackupset(tran()) : kEntityNotFound)
+            return fail("Error [%d] returned from updateAssocBackupsets.", rc);
+    }
+    // The client hears of the change once the request has committed: a
+    // network call inside the transaction would hold it for as long.
+    if (sc.m_classificationChanged) sc.m_classificationNotices.push_back({sc.m_clientId, sc.m_subclientId});
+    return true;
+}
+
+bool Commit::reply() {
+    EvSubClient& sc = m_sc;
+    unsigned long appType = 0;
+    if (int rc = sc.m_appId.getAppType(appType)) return fail("Error [%d] returned from getAppType.", rc);
+    AppIdInfo identity;
+    sc.m_appId.getAppIdInfo(identity);
+    const auto instanceId = static_cast<uint32_t>(identity.instanceId),
+               backupSetId = static_cast<uint32_t>(identity.backupSetId),
+               subclientId = static_cast<uint32_t>(identity.subclientId);
+    char instanceName[1025], backupSetName[1025], subclientName[1025];
+    int rc = 0;
+    m_names.getInstanceName(static_cast<int>(instanceId), instanceName, &rc, tran());
+    if (rc) return fail("Error [%d] returned from getInstanceName.", rc);
+    m_names.getBackupSetName(static_cast<int>(backupSetId), backupSetName, &rc, tran());
+    if (rc) return fail("Error [%d] returned from getBackupSetName.", rc);
+    m_names.getSubclientNameOQ(static_cast<int>(subclientId), subclientName, &rc, tran());
+    if (rc) return fail("Error [%d] returned from getSubclientName.", rc);
+    bool covered = false;
+    if (!IsSubClientCoveredBySchedule(subclientId, covered, tran()))
+        return fail("Error [%d] returned from IsSubClientCoveredBySchedule.", 0);
+    long modified = 0;
+    if ((rc = BackupSet(backupSetId).getmodifiedTime(modified, tran())))
+        return fail("Error [%d] returned from getmodifiedTime.", rc);
+
+    LegacyStream stream(m_request, ReplyCode::SubclientList);
+    LegacyItems& items = stream.items();
+    items.addTerminatedRecord(Item::InstanceEntry, instanceId, instanceName);
+    items.addTerminatedRecord(Item::BackupSetEntry, backupSetId, backupSetName);
+    items.addTerminatedRecord(Item::SubclientEntry, subclientId, subclientName);
+    items.addInt(Item::ScheduleCovered, covered ? 1 : 0);
+    items.addInt(Item::BackupSetModifiedTime, static_cast<uint32_t>(modified));
+    // The end item carries the subclient id, the first bytes of the last record.
+    items.addEndFromScratch();
+    stream.finish();
+    return true;
+}
+
+void Commit::contentChangeRecords() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_gotSubclientId && (sc.m_changeMask & kChangeBit) && !AppTypeSet::noContentAlertAgents(sc.m_appType)) {
+        if (m_newContent.empty()) m_newContent = joinedContent(*sc.m_contentToAdd, "; ");
+        record(kContentChanged, m_storedContent, m_newContent);
+    }
+    for (const auto& [messageId, texts] : m_ruleChanges)
+        if (texts.second.size() > 1) record(messageId, texts.first, texts.second);
+}
+
+void Commit::finishRecords() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_alert.getEventMsgCount() == 0) return;
+    sc.m_alert.sendAlert(0, 0, 0);
+    // The audit goes with the request's transaction.
+    sc.m_audit.setTran(tran());
+    sc.m_audit.SetEntityParam(kSubclientEntity, static_cast<int>(sc.m_subclientId));
+    sc.m_audit.guiAudit(0);
+    sc.m_alert.ClearEventMsgList();
+    sc.m_audit.clear();
+    sc.m_audit.setGUIAuditOperation(static_cast<int>(kAuditUpdate), static_cast<int>(m_request->userId));
+}
+
+bool Commit::run() {
+    EvSubClient& sc = m_sc;
+    sc.m_changeMask = 0;
+    sc.m_pwsTokenNeeded = false;
+    sc.m_lastErrorCode = 0;
+    m_consoleCaller = m_request->requestOrigin == kConsoleCallerKind;
+    if (EvBrowserSession::isBrowserSessionValid(m_request->browserSessionId) != 1) {
+        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
+                      static_cast<unsigned long>(m_request->browserSessionId));
+        return false;
+    }
+    m_event.setLocaleId(static_cast<long long>(m_request->requestValue()));
+    if (!rights() || !identity() || !subclientFacts() || !agentLists()) return false;
+    if (sc.m_operation == kOperationDelete) return false;
+    archivingDefaults();
+    if (!nasContent()) return false;
+    if (!specialEntries() || !content() || !properties() || !filters()) return false;
+    turboNasProxy();
+    globalFiler();
+    if (!classificationQuery() || !agentConfiguration()) return false;
+    if (!reply()) return false;
+    contentChangeRecords();
+    finishRecords();
+    sc.resetForNextSubclient();
+    return true;
+}
+
+}  // namespace
+
+bool EvSubClient::EvSubClientCommit(MessageInfo* request) { return Commit(*this, request).run(); }
+
+void EvSubClient::resetForNextSubclient() {
+    clearEntityMarks();
+    m_appIdResolved = 0;
+    m_filterTypeMask = 0;
+    m_backupTimeFlag = false;
+    m_deltaReceived = false;
+    m_contentPaths.clear();
+    m_propertiesToAdd.clear();
+    m_propertiesToRemove.clear();
+    m_contentToAdd = std::make_unique<BackupContent>();
+    m_contentToRemove = std::make_unique<BackupContent>();
+    m_filterContents.clear();
+    m_classificationChanged = false;
+    m_classificationQuery.clear();
+    m_turboNasProxyOld = m_turboNasProxyNew;
+    m_useGlobalFilerOld = m_useGlobalFilerNew;
+}
