@@ -1,7 +1,9 @@
 #include "framework/XmlFrame.h"
 
 #include "framework/XmlErrors.h"
+#include "msg/App.h"
 #include "msg/KZGui.h"
+#include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -37,6 +39,23 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
+void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    long code = failure.code;
+    std::string text = failure.text;
+    if (code == kXmlInitializeFailed) EvDebug::Error(frame.tag, "%s", "Error while Initializing XMLDecoder Object.");
+    if (code == kXmlUnserializeFailed) {
+        EvDebug::Error(frame.tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
+        code = kRequestNotDecoded;
+        text.clear();
+    }
+    if (text.empty() && code != 0) {
+        char localized[1024] = {};
+        EvEvent().evPrintf(static_cast<unsigned long>(code), localized, sizeof localized, 0);
+        text = localized;
+    }
+    xml = encodeGenericResponse(App::GenericResp(), code, text);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {
@@ -90,6 +109,19 @@ long XmlCall::refused() {
 
 namespace {
 
+// The user and locale of a request that names its caller in its header.
+void callerFromHeader(XmlCall& call, FkMessageBase& request) {
+    namespace Header = KzEntities::ProcessingInstructionInfoFields;
+    FkMessageBase* header = request.getProcessinginstructioninfo(false);
+    if (!header) return;
+    if (const FkMessageBase* user = header->getObjectAccessor(false, Header::user))
+        call.userId = static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id));
+    if (const FkMessageBase* locale = header->getObjectAccessor(false, Header::locale))
+        call.localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
+    if (call.frame.locale == XmlLocale::Request)
+        call.event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(call.localeId) << 48));
+}
+
 // The road up to the worker's result: the message layer, the sets, the
 // decode, the rights check and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
@@ -123,6 +155,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             }
         }
     }
+    if (frame.caller == XmlCaller::RequestHeader && request && result == 0) callerFromHeader(call, *request);
     if (frame.rights && !(console && result != 0) && !frame.rights(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
@@ -142,14 +175,15 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
     EvEvent event;
-    if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));
+    const long long requestValue = info ? static_cast<long long>(info->requestValue()) : 0;
+    if (frame.locale == XmlLocale::Request) event.setLocaleId(requestValue);
     std::string text;
-    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    EvSecurityCheck security(requestValue);
     TranWrapper tran(nullptr, frame.tag);
     long result = 0;
     if (frame.transaction == XmlTransaction::Owned)
         if (long opened = tran.ensureTran(&text)) result = databaseFailure(frame, opened, text);
-    XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};
+    XmlCall call{frame, event, security, info, info ? info->userId : 0, xml, text, tran, request};
     if (result == 0) result = decodeAndWork(frame, call, request, worker, context);
 
     if (result != 0 || call.failureAnswered) {

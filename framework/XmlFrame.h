@@ -63,9 +63,21 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 // leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// The requests that name their caller in their header: an App::GenericResp
+// with the code and the text, the code's localized text when the failure
+// has none; a request that does not decode answers 0x23000452, after the
+// line "Unserialize Failed.Input XML[...]". The frame returns the code.
+void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };
+
+// Where the caller's user and locale come from: the envelope, or, for the
+// requests that take none, the decoded request's header
+// (KzEntities::ProcessingInstructionInfo at 0#0: the user's id at 1#1, the
+// locale at 2#2; 0 when a field is not set).
+enum class XmlCaller { Envelope, RequestHeader };
 
 struct XmlCall;
 
@@ -80,6 +92,7 @@ struct XmlFrame {
     // consoleFailure: the error line of an answer that cannot be encoded,
     // with one %d for the encoder's code.
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
+    XmlCaller caller = XmlCaller::Envelope;
 
     bool console() const { return failure == consoleFailure; }
 };
@@ -123,6 +136,8 @@ struct XmlCall {
     // A refused rights check: the security manager's text, logged.
     long refused();
 
+    // The locale of the request header (XmlCaller::RequestHeader).
+    long long localeId = 0;
     bool genericAnswer = false;
     bool failureAnswered = false;
     long failureCode = 0;
@@ -135,7 +150,8 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
                      long (*worker)(void* context, XmlCall& call), void* context);
 
 // Returns 0 after an answer, also one of answerFailure; else the failure's
-// code (consoleFailure: 1). A request of null is not decoded.
+// code (consoleFailure: 1). A request of null is not decoded. `info` is null
+// for the requests whose descriptor reads the caller from the request header.
 template <class Worker>
 long runXmlFrame(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request, Worker&& worker) {
     using W = std::remove_reference_t<Worker>;

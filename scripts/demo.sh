@@ -224,3 +224,15 @@ step "agent deletion: the Oracle agent is not marked for deletion and is refused
 "$HOST" legacy onControlAppType --db "$DELETE_DB" --session 1 --item-u32 2009=5 --item-u32 2230=22 --item-u32 4001=2 ||
     echo "(exit code $?: refused)"
 # ---- end of agent deletion ----
+
+# ---- table filters ----
+step "table filters: Ann (user 7) saves a filter of the job table (onMsgSetTableFilters, operation 1)"
+echo '<Api_CreateTableFilterRequest><header><user id="7" /></header><tableFilter flag="1" definition="status = running"><filterEntity filterName="running jobs" /></tableFilter></Api_CreateTableFilterRequest>' |
+    "$HOST" xml onMsgSetTableFilters --first-word 1 --db "$DEMO_DB"
+step "table filters: the stored row"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute("SELECT id, name, flag, userId, definition FROM APP_JobCtrlFilter"):
+    print("filter %d %r: flag %d, user %d, definition %r" % row)
+PY
+# ---- end of table filters ----

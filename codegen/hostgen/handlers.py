@@ -7,6 +7,9 @@ request handlers. A declaration whose name starts with a handler prefix
 request envelope is a handler of one of these forms:
 
   XML     long|int|bool|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
+          long|int|bool|void NAME(std::string&)                 (no envelope: the request names its caller)
+          long|int|bool|void NAME(std::string&, int)            (the same with an operation, the envelope's
+                                                                 first word)
   legacy  long|int|bool|void NAME(MessageInfo*)   (a void one answers 0)
           long|int|bool|void NAME(void*, MessageInfo*)           (called with a null context)
           long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
@@ -68,6 +71,10 @@ def classify(returns, name, parameters):
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))
+    if types == ['std::string&']:
+        return check_return(returns, name, ('xml', 'bare', 0))
+    if types == ['std::string&', 'int']:
+        return check_return(returns, name, ('xml', 'operation', 0))
     if 'MessageInfo*' not in types:
         return None
     if types == ['MessageInfo*', 'std::string&']:
@@ -99,6 +106,10 @@ def body(returns, call, answers):
 def call_expression(name, form, count):
     if form == 'xml':
         return f'm.{name}(i, x)'
+    if form == 'bare':
+        return f'm.{name}(x)'
+    if form == 'operation':
+        return f'm.{name}(x, static_cast<int>(i->firstWord()))'
     if form == 'none':
         return f'm.{name}()'
     if form == 'context':
@@ -241,8 +252,9 @@ def main():
         xml, legacy, numbers, role, code = 'nullptr', 'nullptr', 0, 'Xml', '0'
         if 'xml' in forms:
             _, returns, (_, form, count) = forms['xml']
+            unused = ' (void)i;' if form == 'bare' else ''
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) '
-                         f'{{ {body(returns, call_expression(name, form, count), False)} }}')
+                         f'{{{unused} {body(returns, call_expression(name, form, count), False)} }}')
             xml = f'&xml_{name}'
         if 'legacy' in forms:
             _, returns, (_, form, count) = forms['legacy']

@@ -87,10 +87,13 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
     }
 }
 
-// Bool results, the Handle prefix, and an XML and a legacy handler of one name.
+// Bool results, the Handle prefix, an XML and a legacy handler of one name,
+// and XML handlers without the envelope (an operation from its first word).
 TEST(HandlerTable, FurtherFormsReachTheTable) {
     TempDir dir;
     ASSERT_EQ(generate(dir,
+                       "void onMsgSetThings(std::string& xml, int operation);\n"
+                       "void onMsgGetSomeThings(std::string& xml);\n"
                        "bool onMsgGUIDataThing(void* context, MessageInfo* info);\n"
                        "bool onMsgCheckThing(MessageInfo* info, std::string& xml);\n"
                        "long HandleThingRequest(MessageInfo* info, std::string& xml);\n"
@@ -103,7 +106,10 @@ TEST(HandlerTable, FurtherFormsReachTheTable) {
          {"return answeredSuccess(m.onMsgGUIDataThing(nullptr, i), i);",
           "return answeredSuccess(m.onMsgCheckThing(i, x), nullptr);",
           "{\"HandleThingRequest\", &xml_HandleThingRequest, nullptr, 0, HandlerRole::Xml, 0}",
-          "{\"onMsgGetThings\", &xml_onMsgGetThings, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}"})
+          "{\"onMsgGetThings\", &xml_onMsgGetThings, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}",
+          "m.onMsgSetThings(x, static_cast<int>(i->firstWord())); return 0;",
+          "{\"onMsgSetThings\", &xml_onMsgSetThings, nullptr, 0, HandlerRole::Xml, 0}",
+          "(void)i; m.onMsgGetSomeThings(x); return 0;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 

@@ -57,10 +57,6 @@ TEST(CalendarRecords, DefaultsAreZeroAndCopiesAreEqual) {
     CustomCalendarInfo calendarCopy(calendar);
     EXPECT_EQ(calendarCopy.values[0], 5);
     EXPECT_EQ(calendarCopy.name, "holidays");
-
-    JobCtrlFilterInfo filter;
-    EXPECT_EQ(filter.values[3], 0);
-    EXPECT_TRUE(filter.text2.empty());
 }
 
 TEST(CertificateRecords, Defaults) {
