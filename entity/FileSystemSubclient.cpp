@@ -57,78 +57,14 @@ void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
     items.addText(Item::XmlText, text);
 }
 
-// The pre/post commands: scan and backup always, snapshot only when set.
-void sendCommands(LegacyItems& items, SubclientConf& sc) {
-    const struct {
-        Item id;
-        int kind;
-        bool pre;
-    } always[] = {{Item::PreScanCommand, KZ_PRECOMMAND_IFIND, true},
-                  {Item::PostScanCommand, KZ_POSTCOMMAND_IFIND, false},
-                  {Item::PreBackupCommand, KZ_PRECOMMAND_BACKUP, true},
-                  {Item::PostBackupCommand, KZ_POSTCOMMAND_BACKUP, false}};
-    for (const auto& command : always) {
-        std::string text;
-        command.pre ? sc.getPreCommand(command.kind, text) : sc.getPostCommand(command.kind, text);
-        items.addRecord(command.id, 1, text);
-    }
-    std::string snap;
-    if (sc.getPreCommand(KZ_PRECOMMAND_SNAP, snap) == 0 && !snap.empty())
-        items.addRecord(Item::PreSnapCommand, 1, snap);
-    snap.clear();
-    if (sc.getPostCommand(KZ_POSTCOMMAND_SNAP, snap) == 0 && !snap.empty())
-        items.addRecord(Item::PostSnapCommand, 1, snap);
-}
-
-void sendBackupTimes(LegacyItems& items, SubclientConf& sc) {
-    const struct {
-        Item id;
-        int kind;
-        const char* label;
-    } times[] = {{Item::FullBackupTime, 1, "Full Backup Time"},
-                 {Item::IncrementalBackupTime, 2, "Incre Backup Time"},
-                 {Item::DifferentialBackupTime, 4, "Diff Backup Time"},
-                 {Item::SyntheticFullTime, 1, "Synthetic Full Time"}};
-    for (const auto& time : times) {
-        BackupRefTime when(time.kind);
-        sc.getBackupTime(time.kind, when);
-        items.addRecord(time.id, static_cast<uint32_t>(when.toUnixTime()), time.label);
-    }
-}
-
-// The rows of the flag word that the file-system lookups share.
+// The flag word of a file-system subclient: the shared rows and its own.
 uint64_t flagWord(const EvAppMgr& manager, SubclientConf& sc) {
-    uint64_t word = 0;
-    if (manager.m_subclientPolicyId != 0 && valueOf(sc, &Subclient::isUseSCPFilters)) word |= 0x20000;
-    const auto prePost = static_cast<uint64_t>(valueOf(sc, &Subclient::getPrePostOption));
-    if (prePost & 0x1) word |= 0x2000;
-    if (prePost & 0x2) word |= 0x4000;
-    if (prePost & 0x4) word |= 0x20000000000;
-    if (prePost & 0x8) word |= 0x40000000000;
-    bool failOver = false;
-    if (sc.isFailOverToSPdataPaths(1, failOver) == 0 && failOver) word |= 0x1000000;
-    failOver = false;
-    if (sc.isFailOverToSPdataPaths(0, failOver) == 0 && failOver) word |= 0x2000000;
-    // A flag counts when its read succeeds with true; a failed read leaves it false.
-    const struct {
-        uint64_t value;
-        int (Subclient::*get)(bool&, void*);
-    } rows[] = {
-        {0x80000, &Subclient::isUseMultipleStreamsWithinDrive},
-        {0x8000000000, &Subclient::isPreserveFolderSizesInIndex},
-        {0x1000000000000, &Subclient::isUseMultipleStreamsWithinDriveForSnapBkup},
-        {0x400000, &Subclient::isUseTESKAL},
-        {0x10000000000, &Subclient::isAppleDoubleSupportEnabled},
-        {0x8000000000000, &Subclient::isFollowSymbolicLinkEnabled},
-        {0x100000000000000, &Subclient::isMineSnapShotFromDB},
-        {0x80000000000000, &Subclient::isMiningSubclient},
-        {0x200000000000000, &Subclient::isProxyClientForMining},
-        {0x2000000000000, &Subclient::isAllowVssForSnapbackup},
-        {0x8000000000000000, &Subclient::getBackupOnlyArchivingFiles},
-    };
-    for (const auto& row : rows)
-        if (flagOn(sc, row.get)) word |= row.value;
-    return word;
+    return baseFlagRows(manager, sc) | failOverFlagRows(sc) |
+           flagRows(sc, {{0x80000, &Subclient::isUseMultipleStreamsWithinDrive},
+                         {0x1000000000000, &Subclient::isUseMultipleStreamsWithinDriveForSnapBkup},
+                         {0x400000, &Subclient::isUseTESKAL},
+                         {0x10000000000, &Subclient::isAppleDoubleSupportEnabled},
+                         {0x8000000000000, &Subclient::isFollowSymbolicLinkEnabled}});
 }
 
 // The UNC user of a type 1 subclient, sealed for the caller; false when the session closed.
@@ -216,7 +152,7 @@ long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
     if (appType == AppType::FileSystem && !sendUncUser(items, info, conf)) return 0;
-    if (m_subclientPolicyId != 0) {
+    if (lookupSubclientPolicyId != 0) {
         bool decoupled = false;
         if (int rc = conf.getDecoupleSCPcontent(decoupled)) {
             EvDebug::Error(kFsTag, "ErrorCode [%d] returned from getDecoupleSCPcontent", rc);

@@ -337,14 +337,14 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
             return Flow::Stop;
     }
     // What addFilter reads while the agent lookup runs.
-    manager.m_subclientContextId = b.halvornId;
-    manager.m_subclientPolicyId = 0;
-    manager.m_subclientContextKind = 0;
+    manager.lookupHalvornId = b.halvornId;
+    manager.lookupSubclientPolicyId = 0;
+    manager.lookupSubclientPolicyAppType = 0;
     unsigned long policyId = 0;
     if (!readOrStop(kTag, sc, &Subclient::getSubclientPolicyId, policyId,
                     "Unable to getSubclientPolicyId, error [%ld]"))
         return Flow::Stop;
-    manager.m_subclientPolicyId = policyId;
+    manager.lookupSubclientPolicyId = policyId;
     if (policyId != 0) {
         int policySet = 0;
         int policyType = 0;
@@ -354,7 +354,7 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         if (!readOrStop(kTag, policy, &SubclientPolicy::getSubclientPolicyjOVType, policyType,
                         "Unable to getSubclientPolicyjOVType, error [%ld]"))
             return Flow::Stop;
-        manager.m_subclientContextKind = static_cast<int32_t>(policyType);
+        manager.lookupSubclientPolicyAppType = static_cast<int32_t>(policyType);
     }
     EvDebug::DebugLvl(kTag, 7, "TIME [%ld] Done getting common props for apptype [%lu]", now(), type);
 

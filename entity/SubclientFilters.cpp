@@ -30,8 +30,8 @@ long EvAppMgr::addFilter(SubclientConf& conf, int kind) {
     }
     LegacyItems items(*this);
     sendFilters(items, conf, kind, Item::Filter);
-    if (m_subclientPolicyId == 0 || decoupled) return 0;
-    ApplicationId policy(m_subclientContextId, m_subclientPolicyId);
+    if (lookupSubclientPolicyId == 0 || decoupled) return 0;
+    ApplicationId policy(lookupHalvornId, lookupSubclientPolicyId);
     SubclientConf* inherited = policy.getSubclient();
     if (!inherited || inherited->lookup() != 0) {
         EvDebug::Error(kTag, "%s", "Subclient configuration lookup failed.");

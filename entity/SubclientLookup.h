@@ -8,6 +8,7 @@
 #include "platform/log/EvDebug.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class EvAppMgr;
@@ -90,6 +91,39 @@ bool flagOn(Entity& entity, int (Owner::*get)(bool&, void*)) {
     bool on = false;
     return readValue(entity, get, on) == 0 && on;
 }
+
+// The blocks and rows that the agent lookups share.
+
+// A u64 size, then the text, built in the record buffer.
+int addSizedText(LegacyItems& items, Item id, uint64_t size, const std::string& text);
+// Two 32-bit numbers side by side.
+int addPair(LegacyItems& items, Item id, uint32_t first, int32_t second);
+
+// The pre/post commands: scan and backup always, snapshot only when set.
+void sendCommands(LegacyItems& items, Subclient& subclient);
+// The times of the last full, incremental and differential backups and the synthetic full time.
+void sendBackupTimes(LegacyItems& items, Subclient& subclient);
+// The constant record {0, "0"} that follows the backup times.
+void sendVersionRecord(LegacyItems& items);
+
+// A row of a flag word: its value counts when the flag's read succeeds with true.
+struct FlagRow {
+    uint64_t value;
+    int (Subclient::*get)(bool&, void*);
+};
+template <class Entity>
+uint64_t flagRows(Entity& entity, std::initializer_list<FlagRow> rows) {
+    uint64_t word = 0;
+    for (const FlagRow& row : rows)
+        if (flagOn(entity, row.get)) word |= row.value;
+    return word;
+}
+
+// The rows of the subclient flag word that every agent lookup evaluates the same way.
+inline constexpr uint64_t kPreserveFolderSizesFlag = 0x8000000000;
+uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient);
+// The rows of failing over to the storage policy's data paths.
+uint64_t failOverFlagRows(Subclient& subclient);
 
 // The agent lookup of an application type.
 struct AgentLookup {

@@ -21,9 +21,9 @@ public:
     ~EvAppMgr() override;
 
     // Subclient context that the subclient look-ups hand to addFilter.
-    uint64_t m_subclientContextId = 0;
-    uint64_t m_subclientPolicyId = 0;
-    int32_t m_subclientContextKind = 0;
+    uint64_t lookupHalvornId = 0;
+    uint64_t lookupSubclientPolicyId = 0;
+    int32_t lookupSubclientPolicyAppType = 0;
     // Message id of the failure a handler is about to report.
     uint64_t m_errorMessageId = 0;
 

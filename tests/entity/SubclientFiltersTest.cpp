@@ -36,8 +36,8 @@ protected:
         Reply reply = env.run([&](MessageInfo* info) {
             EvAppMgr manager;
             manager.begin(1011, 0, &info->socket, true);
-            manager.m_subclientContextId = 2;
-            manager.m_subclientPolicyId = policySubclient;
+            manager.lookupHalvornId = 2;
+            manager.lookupSubclientPolicyId = policySubclient;
             SubclientConf conf(kSubclient);
             EXPECT_EQ(manager.addFilter(conf, kind), 0);
             manager.end(0);

@@ -165,4 +165,25 @@ TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {
     EXPECT_EQ(change.time(), 100);
 }
 
+TEST(ContentRecordTypes, ReadBackFromTheirStoredValue) {
+    const ExchangeMBoxProperty written("box", "3:ab", "", "Store:1", "/o=a\x12b", "", "", true, false);
+    ApplProperty stored(written.getName(), written.getType(), written.getStringValue(), 0);
+    const ExchangeMBoxProperty read(stored);
+    EXPECT_EQ(read.getMailBoxName(), "box");
+    EXPECT_EQ(read.getContainer(), "3:ab");
+    EXPECT_EQ(read.getDisplayName(), "");
+    EXPECT_EQ(read.getStoreName(), "Store:1");
+    EXPECT_EQ(read.getPathname(), "/o=a\x12b");
+    EXPECT_TRUE(read.isConfigured());
+    EXPECT_FALSE(read.isContentAutoDiscovered());
+
+    DAGDBProperty dag("DB1", "srv1");
+    dag.setAssociatedServer("srv2");
+    EXPECT_EQ(DAGDBProperty(ApplProperty("DB1", 126, dag.getStringValue(), 0)).getAssociatedServer(), "srv2");
+
+    // A value that is no record leaves the fields empty.
+    for (const char* bad : {"", "x", "99:short", "-1:"})
+        EXPECT_EQ(DAGDBProperty(ApplProperty("DB1", 126, bad, 0)).getAssociatedServer(), "") << bad;
+}
+
 }  // namespace records_test
