@@ -99,7 +99,14 @@ std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned lon
                      {{67, 68}, &make<B, MsXchgArchiverSubclient>},
                      {{8, 9, 14, 15, 27, 31, 32, 53, 54, 69, 78, 105, 137, 45, 56, 57, 82, 35, 44, 46, 55},
                       &make<B, MsExchangeSubclient>},
-                     {{106}, &make<B, VirtualServerSubclientConfiguration>}},
+                     {{106}, &make<B, VirtualServerSubclientConfiguration>},
+                     {{22, 61, 80, 135}, &make<B, OracleBackpack>},
+                     {{37, 62, 103}, &make<B, DB2Backpack>},
+                     {{3}, &make<B, InformixBackpack>},
+                     {{5}, &make<B, SybaseSubclient>},
+                     {{126}, &make<B, SybaseIQBackpack>},
+                     {{104}, &make<B, MySqlSubclient>},
+                     {{125}, &make<B, PostgreSQLSubclient>}},
                     common, "subclient", appType, appType, subclientId);
 }
 

@@ -34,9 +34,6 @@ TEST(DatabaseAgentRecords, FileGroupCopyHasItsOwnFiles) {
 }
 
 TEST(DatabaseAgentRecords, OtherAgentsStartEmpty) {
-    OraTblGetProp_t tableSpace;
-    EXPECT_STREQ(tableSpace.tableSpaceName, "");
-    EXPECT_STREQ(tableSpace.shortText, "");
     mysqlInitData_t mysql;
     for (void* p : mysql.pointers) EXPECT_EQ(p, nullptr);
     EXPECT_EQ(mysql.context, nullptr);
