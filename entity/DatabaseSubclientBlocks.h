@@ -20,6 +20,14 @@ enum FlagColumn : unsigned {
     PostgreSqlColumn = 0x20,
 };
 
+inline uint32_t bit(bool on) { return on ? 1 : 0; }
+
+// A number item from a getter; a value not stored is its default.
+template <class T, class Entity, class Owner>
+void addNumber(LegacyItems& items, Item id, Entity& entity, int (Owner::*get)(T&, void*)) {
+    items.addInt(id, static_cast<uint32_t>(subclient_lookup::valueOf(entity, get)));
+}
+
 // Item 2014: the identity's data storage policy and its name, asked of the
 // storage manager for a number of `firstNamed` and above; "Not Assigned"
 // below it or when the name cannot be read.

@@ -22,13 +22,6 @@ const char* const kDb2Tag = "EvAppMgr::lookupDb2SubClients";
 const char* const kInformixTag = "EvAppMgr::lookupInformixSubClients";
 constexpr uint32_t kContentKind = 1;
 
-uint32_t bit(bool on) { return on ? 1 : 0; }
-
-template <class T, class Options, class Owner>
-void addNumber(LegacyItems& items, Item id, Options& options, int (Owner::*get)(T&, void*)) {
-    items.addInt(id, static_cast<uint32_t>(valueOf(options, get)));
-}
-
 void sendDb2Content(LegacyItems& items, unsigned long instanceId, unsigned long backupSetId,
                     unsigned long subclientId) {
     AppGetDB2SubclientFilter content(nullptr);

@@ -27,8 +27,6 @@ constexpr int kUnixClientOs = 2;
 constexpr int kContainerState = 2;
 constexpr uint32_t kContentKind = 1;
 
-uint32_t bit(bool on) { return on ? 1 : 0; }
-
 void sendContentEntry(LegacyItems& items, const char* tag, const std::string& entry) {
     writerLine(tag, "Sending SUB_CLIENT_FILTER_ITEM [%s] size=[%zu]", entry.c_str(), entry.size() + 4);
     items.addRecord(Item::Filter, kContentKind, entry);
@@ -58,11 +56,6 @@ void sendContentRows(LegacyItems& items, unsigned long instanceId, unsigned long
     while ((rc = query.fetchCursor(true)) == 0) sendContentEntry(items, kOracleTag, entry(*query.getDataPtr()));
     if (rc != 100) EvDebug::Error(kOracleTag, "Error fetchCursor %s cursor %s", name, query.getErrorStr(rc).c_str());
     query.closeCursor();
-}
-
-template <class T, class Owner>
-void addNumber(LegacyItems& items, Item id, OracleBackpack& options, int (Owner::*get)(T&, void*)) {
-    items.addInt(id, static_cast<uint32_t>(valueOf(options, get)));
 }
 
 template <class Owner>
