@@ -41,7 +41,7 @@ constexpr XmlFrame kSetTableFilters{"EvAppMgr::onMsgSetTableFilters",
                                     nullptr,
                                     XmlLocale::Request,
                                     nullptr,
-                                    XmlCaller::RequestHeader};
+                                    XmlEnvelope::FromHeader};
 
 // One operation on one filter, on the request's transaction.
 class TableFilterChange {
@@ -72,6 +72,8 @@ private:
     int filterId() const { return static_cast<int>(m_entity.getint64(KzEntities::TableFilterEntityFields::filterId)); }
     std::string filterName() const { return m_entity.getstring(KzEntities::TableFilterEntityFields::filterName); }
     int user() const { return static_cast<int>(m_call.userId); }
+    // The locale the request header names.
+    int localeId() const { return static_cast<int>(m_call.info->requestValue() >> 48); }
 
     JobCtrlFilterInfo record(int64_t id, int64_t owner) const {
         JobCtrlFilterInfo filter;
@@ -113,7 +115,7 @@ private:
 // The administrator of the Halvorn or the filter's creator may change it.
 long TableFilterChange::mayChange() {
     bool administrator = false;
-    EvSecurityNew(m_call.tran, static_cast<int>(m_call.localeId))
+    EvSecurityNew(m_call.tran, localeId())
         .hasPermissionForUserOnEntity(administrator, 1, user(), 1, 2, 0, 0, 0, 0, 0, 0, 0, 0);
     if (administrator) return 0;
     Sec_getCreatorForEntity creator(m_call.tran);
@@ -128,7 +130,7 @@ long TableFilterChange::mayChange() {
 long TableFilterChange::applySecurity(int storedId, Operation operation) {
     auto* associations = m_filter.getObjectAccessor(false, Api::TableFilterFields::securityAssociations);
     if (!associations || storedId == 0) return 0;
-    EntityProperties properties(m_call.userId, static_cast<unsigned long>(m_call.localeId), false, m_call.tran);
+    EntityProperties properties(m_call.userId, static_cast<unsigned long>(localeId()), false, m_call.tran);
     if (properties.setSecurityNew(*associations, false, kTableFilterEntity, static_cast<unsigned long>(storedId), 0, 0,
                                   0, 0, 0, 0, 0, 0, true) == 0)
         return 0;

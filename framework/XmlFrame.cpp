@@ -1,6 +1,8 @@
 #include "framework/XmlFrame.h"
 
+#include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
+#include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
@@ -13,6 +15,9 @@
 #include "platform/msg/XMLDecoder.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -39,6 +44,12 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
+void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    Api::GenericResp generic;
+    setGenericResponse(generic, code, text.empty() ? nullptr : &text);
+    response.setObjectAccessor(field, generic);
 }
 
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
@@ -109,17 +120,22 @@ long XmlCall::refused() {
 
 namespace {
 
-// The user and locale of a request that names its caller in its header.
-void callerFromHeader(XmlCall& call, FkMessageBase& request) {
+// A request without an envelope: the caller's locale, and the user when the
+// host gave none, from the decoded request's header.
+void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
     namespace Header = KzEntities::ProcessingInstructionInfoFields;
-    FkMessageBase* header = request.getProcessinginstructioninfo(false);
-    if (!header) return;
-    if (const FkMessageBase* user = header->getObjectAccessor(false, Header::user))
-        call.userId = static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id));
-    if (const FkMessageBase* locale = header->getObjectAccessor(false, Header::locale))
-        call.localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
+    FkMessageBase* header = request.getObjectAccessor(false, 0, 0);
+    FkMessageBase* user = header ? header->getObjectAccessor(false, Header::user) : nullptr;
+    FkMessageBase* locale = header ? header->getObjectAccessor(false, Header::locale) : nullptr;
+    if (!HostEnvelope::current()) {
+        call.userId = user ? static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id)) : 0;
+        call.info->userId = static_cast<uint32_t>(call.userId);
+    }
+    const auto localeId = static_cast<uint16_t>(locale ? locale->getint64(KzEntities::LocaleEntityFields::locale) : 0);
+    call.info->setRequestValue(MessageInfo::makeRequestValue(localeId, 0));
     if (call.frame.locale == XmlLocale::Request)
-        call.event.setLocaleId(static_cast<long long>(static_cast<unsigned long long>(call.localeId) << 48));
+        call.event.setLocaleId(static_cast<long long>(call.info->requestValue()));
+    call.security.setLocaleID(localeId);
 }
 
 // The road up to the worker's result: the message layer, the sets, the
@@ -153,9 +169,10 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                 call.text = kUnserializeFailedText;
                 result = kXmlUnserializeFailed;
             }
+        } else if (frame.envelope == XmlEnvelope::FromHeader) {
+            takeCallerFromHeader(call, *request);
         }
     }
-    if (frame.caller == XmlCaller::RequestHeader && request && result == 0) callerFromHeader(call, *request);
     if (frame.rights && !(console && result != 0) && !frame.rights(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
@@ -174,16 +191,26 @@ long databaseFailure(const XmlFrame& frame, long code, const std::string& text) 
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
+    // A handler without an envelope gets one of its own, which names the
+    // host's caller when there is one.
+    std::unique_ptr<MessageInfo> ownEnvelope;
+    if (frame.envelope == XmlEnvelope::FromHeader) {
+        ownEnvelope = std::make_unique<MessageInfo>();
+        if (const MessageInfo* host = HostEnvelope::current()) {
+            ownEnvelope->userId = host->userId;
+            std::memcpy(ownEnvelope->userName, host->userName, sizeof ownEnvelope->userName);
+        }
+        info = ownEnvelope.get();
+    }
     EvEvent event;
-    const long long requestValue = info ? static_cast<long long>(info->requestValue()) : 0;
-    if (frame.locale == XmlLocale::Request) event.setLocaleId(requestValue);
+    if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));
     std::string text;
-    EvSecurityCheck security(requestValue);
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
     TranWrapper tran(nullptr, frame.tag);
     long result = 0;
     if (frame.transaction == XmlTransaction::Owned)
         if (long opened = tran.ensureTran(&text)) result = databaseFailure(frame, opened, text);
-    XmlCall call{frame, event, security, info, info ? info->userId : 0, xml, text, tran, request};
+    XmlCall call{frame, event, security, info, info->userId, xml, text, tran, request};
     if (result == 0) result = decodeAndWork(frame, call, request, worker, context);
 
     if (result != 0 || call.failureAnswered) {

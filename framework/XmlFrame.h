@@ -63,21 +63,29 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 // leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
-// The requests that name their caller in their header: an App::GenericResp
-// with the code and the text, the code's localized text when the failure
-// has none; a request that does not decode answers 0x23000452, after the
-// line "Unserialize Failed.Input XML[...]". The frame returns the code.
+// For the failure writers of responses that carry their set's generic
+// response in a field of their own, as the Api set's do: sets `field` of
+// `response` to an Api::GenericResp with `code` and, when not empty, `text`.
+void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+
+// Requests that take no envelope and answer App::GenericResp: the code and
+// the text, the code's localized text when the failure has none; a request
+// that does not decode answers 0x23000452, after the line "Unserialize
+// Failed.Input XML[...]". The frame returns the code.
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };
 
-// Where the caller's user and locale come from: the envelope, or, for the
-// requests that take none, the decoded request's header
-// (KzEntities::ProcessingInstructionInfo at 0#0: the user's id at 1#1, the
-// locale at 2#2; 0 when a field is not set).
-enum class XmlCaller { Envelope, RequestHeader };
+enum class XmlEnvelope {
+    Given,  // the host's envelope names the caller and the locale
+    // The handler takes no envelope: the request header (0,0) names the
+    // locale, and the user when the host gave no envelope of its own
+    // (HostEnvelope, framework/HandlerTable.h); its user id is then 0 when
+    // the header names none.
+    FromHeader,
+};
 
 struct XmlCall;
 
@@ -92,7 +100,7 @@ struct XmlFrame {
     // consoleFailure: the error line of an answer that cannot be encoded,
     // with one %d for the encoder's code.
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
-    XmlCaller caller = XmlCaller::Envelope;
+    XmlEnvelope envelope = XmlEnvelope::Given;
 
     bool console() const { return failure == consoleFailure; }
 };
@@ -136,8 +144,6 @@ struct XmlCall {
     // A refused rights check: the security manager's text, logged.
     long refused();
 
-    // The locale of the request header (XmlCaller::RequestHeader).
-    long long localeId = 0;
     bool genericAnswer = false;
     bool failureAnswered = false;
     long failureCode = 0;
@@ -150,8 +156,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
                      long (*worker)(void* context, XmlCall& call), void* context);
 
 // Returns 0 after an answer, also one of answerFailure; else the failure's
-// code (consoleFailure: 1). A request of null is not decoded. `info` is null
-// for the requests whose descriptor reads the caller from the request header.
+// code (consoleFailure: 1). A request of null is not decoded.
 template <class Worker>
 long runXmlFrame(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request, Worker&& worker) {
     using W = std::remove_reference_t<Worker>;

@@ -41,10 +41,10 @@ const char* kUsage =
     "  --user ID                    calling user id (default 1, the administrator)\n"
     "  --user-name NAME             calling user name (default admin)\n"
     "  --locale N                   locale id of the request (default 0)\n"
+    "  --operation N                the operation of an XML handler that takes one (1 add, 2 delete, 3 update)\n"
     "  --session N                  browser session id (legacy)\n"
     "  --type N                     message type (16: no browser session)\n"
-    "  --first-word N               first word of the item body (legacy); the operation of an XML\n"
-    "                               handler that takes one (xml onMsgSetTableFilters --first-word 1)\n"
+    "  --first-word N               first word of the item body (legacy)\n"
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
     "  --item-words ID=N[,N...]     an item of 4-byte numbers side by side (legacy, repeatable)\n"
@@ -69,6 +69,7 @@ struct Options {
     uint32_t session = 0, type = 0, firstWord = 0;
     std::vector<std::pair<uint32_t, std::string>> items;
     std::vector<uint32_t> record;
+    std::vector<unsigned long> operation;  // xml: the operation of a handler that takes one
     bool children = false, properties = false, storagePolicies = false, pointInTime = false;
     std::vector<std::string> arguments;  // call
 };
@@ -133,6 +134,8 @@ Options parse(int argc, char** argv) {
             o.userName = value(a);
         } else if (a == "--locale") {
             o.locale = number<uint16_t>("--locale", value(a));
+        } else if (a == "--operation") {
+            o.operation = {number<uint32_t>("--operation", value(a))};
         } else if (a == "--session") {
             o.session = number<uint32_t>("--session", value(a));
         } else if (a == "--type") {
@@ -255,7 +258,7 @@ int runXml(const Options& o) {
     std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto info = envelope(o);
     long result = 0;
-    callXmlHandler(o.method, info.get(), xml, result);
+    callXmlHandler(o.method, info.get(), xml, result, o.operation);
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
     if (result != 0) {

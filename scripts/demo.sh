@@ -228,7 +228,7 @@ step "agent deletion: the Oracle agent is not marked for deletion and is refused
 # ---- table filters ----
 step "table filters: Ann (user 7) saves a filter of the job table (onMsgSetTableFilters, operation 1)"
 echo '<Api_CreateTableFilterRequest><header><user id="7" /></header><tableFilter flag="1" definition="status = running"><filterEntity filterName="running jobs" /></tableFilter></Api_CreateTableFilterRequest>' |
-    "$HOST" xml onMsgSetTableFilters --first-word 1 --db "$DEMO_DB"
+    "$HOST" xml onMsgSetTableFilters --operation 1 --db "$DEMO_DB"
 step "table filters: the stored row"
 python3 - "$DEMO_DB" <<'PY'
 import sqlite3, sys

@@ -82,7 +82,8 @@ protected:
         record.setObjectAccessor(Api::TableFilterFields::owner, owner);
         if (security) record.setObjectAccessor(Api::TableFilterFields::securityAssociations, *security);
         request.setObjectAccessor(Api::CreateTableFilterRequestFields::tableFilter, record);
-        return answer(operation, callXml("onMsgSetTableFilters", request, withOperation(operation)));
+        envelope->userId = static_cast<uint32_t>(filter.user);
+        return answer(operation, callXml("onMsgSetTableFilters", request, envelope, {operation}));
     }
 
     Answer answer(int operation, const XmlAnswer& reply) {
@@ -93,11 +94,6 @@ protected:
         auto generic = reply.decode<App::GenericResp>();
         return {generic.getint64(App::GenericRespFields::errorCode),
                 generic.getstring(App::GenericRespFields::errorMessage), 0};
-    }
-
-    Envelope& withOperation(int operation) {
-        envelope->setFirstWord(static_cast<uint32_t>(operation));
-        return envelope;
     }
 
     // Alice's filter "running jobs" of flag 1.
@@ -245,10 +241,10 @@ TEST_F(TableFilters, AFailingStepLeavesNothingWritten) {
 }
 
 TEST_F(TableFilters, UnknownOperationsAndUnreadableRequests) {
-    const Answer nothing = answer(7, callXmlText("onMsgSetTableFilters", "<anything/>", withOperation(7)));
+    const Answer nothing = answer(7, callXmlText("onMsgSetTableFilters", "<anything/>", envelope, {7}));
     EXPECT_EQ(nothing.code, 0);
     EXPECT_EQ(nothing.text, "");
-    const Answer unreadable = answer(Create, callXmlText("onMsgSetTableFilters", "<Api_", withOperation(Create)));
+    const Answer unreadable = answer(Create, callXmlText("onMsgSetTableFilters", "<Api_", envelope, {Create}));
     EXPECT_EQ(unreadable.code, kNotDecoded);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JobCtrlFilter"), 0);
 }

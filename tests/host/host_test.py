@@ -149,7 +149,7 @@ def exit_codes(host, tmp):
 
 
 def table_filters(host, tmp):
-    """An XML handler without the envelope: the caller in the request header, the operation as the first word."""
+    """An XML handler without the envelope, called by the host: the host's user, the operation from --operation."""
     db = os.path.join(tmp, "filters.db")
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as seed:
@@ -159,7 +159,8 @@ def table_filters(host, tmp):
         xml = ('<Api_%sTableFilterRequest><header><user id="%d" /></header><tableFilter flag="1" '
                'definition="status = running"><filterEntity filterId="%d" filterName="running jobs" />'
                '</tableFilter></Api_%sTableFilterRequest>' % (kind, user, filter_id, kind))
-        return host("xml", "onMsgSetTableFilters", "--first-word", str(operation), "--db", db, stdin=xml)
+        return host("xml", "onMsgSetTableFilters", "--operation", str(operation), "--user", str(user), "--db", db,
+                    stdin=xml)
 
     created = request("Create", 7, 1)
     check(created.returncode == 0 and 'filterId="1"' in created.stdout, "Ann creates a filter: " + created.stdout)
