@@ -27,22 +27,70 @@ bool exchange(EvAppMgr& manager, const SubclientBlock& block) {
                                                 *exchangeSubclient) != 0;
 }
 
+bool oracle(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupOracleSubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
+                                          block.identity) != 0;
+}
+
+bool sapHana(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupSAPHANASubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
+                                           block.identity) != 0;
+}
+
+bool db2(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupDb2SubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
+                                       block.backupSetId, block.identity) != 0;
+}
+
+bool informix(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupInformixSubClients(block.halvornId, block.clientId, block.appType, block.instanceId,
+                                            block.identity) != 0;
+}
+
+// The agent configuration the dispatcher read, as the lookup's class.
+template <class Conf>
+Conf* configurationOf(const SubclientBlock& block) {
+    auto* conf = dynamic_cast<Conf*>(&block.subclient);
+    if (!conf) EvDebug::Error(kTag, "Subclient [%lu] is not of its agent's class", block.subclientId);
+    return conf;
+}
+
+bool sybase(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configurationOf<SybaseSubclient>(block);
+    return conf && manager.lookupSybaseSubClients(block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool sybaseIq(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupSybaseIQSubClients(block.info, block.halvornId, block.clientId, block.appType,
+                                            block.instanceId, block.identity) != 0;
+}
+
+bool mySql(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configurationOf<MySqlSubclient>(block);
+    return conf && manager.lookupMySqlSubClients(block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool postgreSql(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configurationOf<PostgreSQLSubclient>(block);
+    return conf && manager.lookupPostgreSQLSubClients(block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
 enum Row { kFileSystemRow, kWindowsRow = 6 };
 
 const AgentLookup kLookups[] = {
     {AppTypeSet::fileSystemLookup, "lookupFileSystemSubClients", true, fileSystem},
-    {AppTypeSet::informixLookup, "lookupInformixSubClients", false, nullptr},
+    {AppTypeSet::informixLookup, "lookupInformixSubClients", false, informix},
     {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, nullptr},
-    {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true, nullptr},
+    {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true, sybase},
     {AppTypeSet::notesLookup, "lookupNotesSubClients", true, nullptr},
     {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, exchange},
     {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, nullptr},
     {AppTypeSet::nasLookup, "lookupNASSubClients", true, nullptr},
-    {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, nullptr},
+    {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, oracle},
     {AppTypeSet::sanVolLookup, "lookupSanVolSubClients", true, nullptr},
     {AppTypeSet::proxyHostLookup, "lookupProxyHostSubClients", true, nullptr},
     {AppTypeSet::publicFolderLookup, "lookupExchangePublicFolderSubClients", true, nullptr},
-    {AppTypeSet::db2Lookup, "lookupDb2SubClients", false, nullptr},
+    {AppTypeSet::db2Lookup, "lookupDb2SubClients", false, db2},
     {AppTypeSet::unixProxyHostLookup, "lookupUnixProxyHostSubClients", true, nullptr},
     {AppTypeSet::granAdLookup, "lookupGranADSubClients", true, nullptr},
     {AppTypeSet::dataMigratorLookup, "lookupDataMigratorSubClients", true, nullptr},
@@ -56,14 +104,14 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::sql61Lookup, "lookupSQL61SubClients", false, nullptr},
     {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true, nullptr},
     {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true, nullptr},
-    {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true, nullptr},
+    {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true, mySql},
     {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, nullptr},
-    {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true, nullptr},
-    {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, nullptr},
+    {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true, postgreSql},
+    {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, sybaseIq},
     {AppTypeSet::edcLookup, "lookupEDCSubClients", true, nullptr},
     {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true, nullptr},
     {AppTypeSet::cloudConnectorLookup, "lookupCloudConnectorSubClients", true, nullptr},
-    {AppTypeSet::sapHanaLookup, "lookupSAPHANASubClients", false, nullptr},
+    {AppTypeSet::sapHanaLookup, "lookupSAPHANASubClients", false, sapHana},
     {AppTypeSet::srmLookup, "lookupSRMSubClients", false, nullptr},
 };
 

@@ -129,6 +129,9 @@ inline uint64_t mappedBits(uint64_t source, std::initializer_list<std::pair<uint
     return word;
 }
 
+// The subclient policy's filter row and the pre/post option rows, which the
+// database lookups share with the base rows.
+uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient);
 // The rows of the subclient flag word that every agent lookup evaluates the same way.
 inline constexpr uint64_t kPreserveFolderSizesFlag = 0x8000000000;
 uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient);

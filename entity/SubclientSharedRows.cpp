@@ -65,17 +65,22 @@ void sendBackupTimes(LegacyItems& items, Subclient& subclient) {
 
 void sendVersionRecord(LegacyItems& items) { items.addRecord(Item::VersionNumber, 0, "0"); }
 
-uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient) {
+uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient) {
     uint64_t word = 0;
     if (manager.lookupSubclientPolicyId != 0 && valueOf(subclient, &Subclient::isUseSCPFilters)) word |= 0x20000;
     word |= mappedBits(static_cast<uint64_t>(valueOf(subclient, &Subclient::getPrePostOption)),
                        {{0x1, 0x2000}, {0x2, 0x4000}, {0x4, 0x20000000000}, {0x8, 0x40000000000}});
-    return word | flagRows(subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
-                                       {0x100000000000000, &Subclient::isMineSnapShotFromDB},
-                                       {0x80000000000000, &Subclient::isMiningSubclient},
-                                       {0x200000000000000, &Subclient::isProxyClientForMining},
-                                       {0x2000000000000, &Subclient::isAllowVssForSnapbackup},
-                                       {0x8000000000000000, &Subclient::getBackupOnlyArchivingFiles}});
+    return word;
+}
+
+uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient) {
+    return policyAndPrePostRows(manager, subclient) |
+           flagRows(subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
+                                {0x100000000000000, &Subclient::isMineSnapShotFromDB},
+                                {0x80000000000000, &Subclient::isMiningSubclient},
+                                {0x200000000000000, &Subclient::isProxyClientForMining},
+                                {0x2000000000000, &Subclient::isAllowVssForSnapbackup},
+                                {0x8000000000000000, &Subclient::getBackupOnlyArchivingFiles}});
 }
 
 uint64_t failOverFlagRows(Subclient& subclient) {

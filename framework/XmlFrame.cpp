@@ -3,6 +3,7 @@
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
+#include "msg/App.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
@@ -49,6 +50,23 @@ void setNestedGenericResponse(FkMessageBase& response, const FkField& field, lon
     Api::GenericResp generic;
     setGenericResponse(generic, code, text.empty() ? nullptr : &text);
     response.setObjectAccessor(field, generic);
+}
+
+void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    long code = failure.code;
+    std::string text = failure.text;
+    if (code == kXmlInitializeFailed) EvDebug::Error(frame.tag, "%s", "Error while Initializing XMLDecoder Object.");
+    if (code == kXmlUnserializeFailed) {
+        EvDebug::Error(frame.tag, "Unserialize Failed.Input XML[%s]", xml.c_str());
+        code = kRequestNotDecoded;
+        text.clear();
+    }
+    if (text.empty() && code != 0) {
+        char localized[1024] = {};
+        EvEvent().evPrintf(static_cast<unsigned long>(code), localized, sizeof localized, 0);
+        text = localized;
+    }
+    xml = encodeGenericResponse(App::GenericResp(), code, text);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {

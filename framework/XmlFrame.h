@@ -68,6 +68,12 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 // `response` to an Api::GenericResp with `code` and, when not empty, `text`.
 void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 
+// Requests that take no envelope and answer App::GenericResp: the code and
+// the text, the code's localized text when the failure has none; a request
+// that does not decode answers 0x23000452, after the line "Unserialize
+// Failed.Input XML[...]". The frame returns the code.
+void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };

@@ -336,3 +336,15 @@ edit 1 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item 4010=mu
 rows "SELECT c.contentKind, c.contentType, c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId
       WHERE c.ownerKind = 4 AND a.subclientName = 'music' ORDER BY c.contentKind, c.path"
 # ---- end of subclient commit ----
+
+# ---- table filters ----
+step "table filters: Ann (user 7) saves a filter of the job table (onMsgSetTableFilters, operation 1)"
+echo '<Api_CreateTableFilterRequest><header><user id="7" /></header><tableFilter flag="1" definition="status = running"><filterEntity filterName="running jobs" /></tableFilter></Api_CreateTableFilterRequest>' |
+    "$HOST" xml onMsgSetTableFilters --operation 1 --db "$DEMO_DB"
+step "table filters: the stored row"
+python3 - "$DEMO_DB" <<'PY'
+import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute("SELECT id, name, flag, userId, definition FROM APP_JobCtrlFilter"):
+    print("filter %d %r: flag %d, user %d, definition %r" % row)
+PY
+# ---- end of table filters ----

@@ -6,6 +6,7 @@ enum AppGroup : int {
     APPGRP_UnixFileSystem_OBJ = 1,
     APPGRP_ReadBuffer_Size_Supported_AppTypes_OBJ = 2,
     APPGRP_WindowsFileSystemJOV_OBJ = 3,
+    APPGRP_NetwareFileSystem_OBJ = 4,
 };
 }  // namespace AppTypes
 

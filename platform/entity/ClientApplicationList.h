@@ -48,4 +48,13 @@ public:
     static constexpr int kNoIndexingSubclient = 100;
     static int getIndexingSubclient(unsigned long clientId, unsigned long appType, unsigned long& subclientId,
                                     int unused = 0, void* tran = nullptr);
+    // The operating system of a client (SimOperatingSystem): its id, name,
+    // release and type, and the family of the type (kWindowsFamily,
+    // kUnixFamily, kNetwareFamily, 0 for another). kEntityNotFound when the
+    // client names none.
+    static constexpr int kUnixFamily = 5;
+    static constexpr int kWindowsFamily = 6;
+    static constexpr int kNetwareFamily = 10;
+    static int getSimOSType(unsigned long clientId, unsigned long& osId, std::string& name, std::string& release,
+                            std::string& type, int& family, void* tran = nullptr);
 };

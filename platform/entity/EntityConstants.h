@@ -21,6 +21,8 @@ enum KZ_PREPOST_COMMAND : int {
     KZ_POSTCOMMAND_BACKUP = 2,
     KZ_PRECOMMAND_SNAP = 4,
     KZ_POSTCOMMAND_SNAP = 4,
+    KZ_PRECOMMAND_LOG = 8,
+    KZ_POSTCOMMAND_LOG = 8,
 };
 
 // The Exchange profile a mailbox page shows when the agent's cannot be read.

@@ -101,7 +101,12 @@ std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned lon
                       &make<B, MsExchangeSubclient>},
                      {{106}, &make<B, VirtualServerSubclientConfiguration>},
                      {{22, 61, 80, 135}, &make<B, OracleBackpack>},
-                     {{37, 62, 103}, &make<B, DB2Backpack>}},
+                     {{37, 62, 103}, &make<B, DB2Backpack>},
+                     {{3}, &make<B, InformixBackpack>},
+                     {{5}, &make<B, SybaseSubclient>},
+                     {{126}, &make<B, SybaseIQBackpack>},
+                     {{104}, &make<B, MySqlSubclient>},
+                     {{125}, &make<B, PostgreSQLSubclient>}},
                     common, "subclient", appType, appType, subclientId);
 }
 

@@ -43,6 +43,14 @@ public:
 
     void setIsReqFromCmdLine(bool fromCommandLine) { m_isReqFromCmdLine = fromCommandLine; }
 
+    // Gives the users and user groups of each association of `associations`
+    // (an App::SecurityAssociationForEntityList) its permissions on the
+    // entity (type, id); a user's or group's earlier association with the
+    // entity is replaced. The further entity pairs and the two flags name
+    // nothing this server keeps. 0, or the code with getErrorMessage().
+    int setSecurityNew(FkMessageBase& associations, bool fromCommandLine, int entityType, unsigned long entityId,
+                       int type2, int id2, int type3, int id3, int type4, int id4, int type5, int id5, bool notify);
+
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
     int MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId, unsigned long backupSetId);

@@ -1,12 +1,84 @@
 #include "platform/entity/ServerInterfaceDB.h"
 
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStore.h"
+
+#include <vector>
+
+namespace {
+
+// The name column holds 1024 characters.
+constexpr size_t kNameCharacters = 1024;
+
+DBtran* transaction(void* tran) { return static_cast<DBtran*>(tran); }
+
+// 0 when a filter of `id` is stored, 1 with a text when not, else the
+// database's error.
+int requireFilter(DBtran* tran, int64_t id, std::string& errorText) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(tran, "SELECT 1 FROM APP_JobCtrlFilter WHERE id = ?1", {id}, &rows, &errorText))
+        return static_cast<int>(status);
+    if (!rows.empty()) return 0;
+    errorText = "Table filter [" + std::to_string(id) + "] does not exist";
+    return 1;
+}
+
+}  // namespace
+
+int ServerInterfaceDB::setJobCtrlFilter(const JobCtrlFilterInfo& filter, std::string& errorText, int& storedId,
+                                        void* tran) {
+    DBtran* t = transaction(tran);
+    const std::string name(utf8Prefix(filter.text1, kNameCharacters));
+    const int64_t id = filter.values[0], owner = filter.values[1], flag = filter.values[3];
+    if (id == 0) {
+        if (long status = dbExecute(t,
+                                    "INSERT INTO APP_JobCtrlFilter (name, flag, userId, definition) "
+                                    "VALUES (?1, ?2, ?3, ?4)",
+                                    {name, flag, owner, filter.text2}, &errorText))
+            return static_cast<int>(status);
+        storedId = static_cast<int>(dbLastInsertId(t));
+        return 0;
+    }
+    if (int status = requireFilter(t, id, errorText)) return status;
+    if (long status = dbExecute(t,
+                                "UPDATE APP_JobCtrlFilter SET name = ?2, flag = ?3, userId = ?4, definition = ?5 "
+                                "WHERE id = ?1",
+                                {id, name, flag, owner, filter.text2}, &errorText))
+        return static_cast<int>(status);
+    storedId = static_cast<int>(id);
+    return 0;
+}
+
+int ServerInterfaceDB::removeTableFilter(int filterId, unsigned long, std::string& errorText, void* tran) {
+    DBtran* t = transaction(tran);
+    if (int status = requireFilter(t, filterId, errorText)) return status;
+    return static_cast<int>(dbExecute(t, "DELETE FROM APP_JobCtrlFilter WHERE id = ?1", {filterId}, &errorText));
+}
+
+int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText,
+                                             void* tran) {
+    std::vector<DbRow> rows;
+    if (long status =
+            dbQuery(transaction(tran), "SELECT id, userId, flag, name, definition FROM APP_JobCtrlFilter ORDER BY id",
+                    {}, &rows, &errorText))
+        return static_cast<int>(status);
+    for (const DbRow& row : rows) {
+        JobCtrlFilterInfo filter;
+        filter.values[0] = row[0].asInt64();
+        filter.values[1] = row[1].asInt64();
+        filter.values[3] = row[2].asInt64();
+        filter.text1 = row[3].asText();
+        filter.text2 = row[4].asText();
+        filters.push_back(std::move(filter));
+    }
+    return 0;
+}
 
 int ServerInterfaceDB::sanitizeSubclientContent(std::string& text, void* tran) {
     text.clear();
     return static_cast<int>(
-        dbExecute(static_cast<DBtran*>(tran),
+        dbExecute(transaction(tran),
                   "DELETE FROM APP_EntityContent WHERE ownerKind = ?1 AND NOT EXISTS (SELECT 1 FROM "
                   "APP_Application A WHERE A.id = APP_EntityContent.ownerId)",
                   {static_cast<int>(EntityKind::Subclient)}, &text));

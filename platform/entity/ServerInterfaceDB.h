@@ -1,11 +1,32 @@
 #pragma once
-// Repairs of the server database that the request library asks for after a
-// failed edit.
+// The server's store of job-controller filters (APP_JobCtrlFilter): each a
+// name, a flag (the console table it belongs to), its owner and its
+// definition; and the repairs the request library asks for after a failed
+// edit.
 
+#include <cstdint>
+#include <list>
 #include <string>
+
+// One filter: values are the filter id, the owner user id, a third number
+// (kept as 0) and the flag; text1 is the name, text2 the definition.
+struct JobCtrlFilterInfo {
+    int64_t values[4] = {};
+    std::string text1;
+    std::string text2;
+};
 
 class ServerInterfaceDB {
 public:
+    // Adds the filter when its id is 0, else updates the filter of that id;
+    // `storedId` gets the id. 0, or an error code with `errorText`.
+    int setJobCtrlFilter(const JobCtrlFilterInfo& filter, std::string& errorText, int& storedId, void* tran);
+    // Removes the filter of `filterId`. 0, or an error code with `errorText`
+    // (also when no filter has that id).
+    int removeTableFilter(int filterId, unsigned long userId, std::string& errorText, void* tran);
+    // Every stored filter, in id order.
+    int getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText, void* tran);
+
     // Removes the stored content whose subclient no longer exists, so that no
     // backup set lists content of a subclient that a rolled-back request
     // created. 0, or the database's code with its text in `text`.

@@ -1,6 +1,5 @@
 #pragma once
-// Records of custom calendars and job-control filters as the entity and
-// server interfaces exchange them.
+// Records of custom calendars as the entity interfaces exchange them.
 
 #include <cstdint>
 #include <string>
@@ -12,10 +11,4 @@ struct CustomCalendarInfo {
 
 struct CustomCalendarMonthInfo {
     int64_t values[7] = {};
-};
-
-struct JobCtrlFilterInfo {
-    int64_t values[4] = {};
-    std::string text1;
-    std::string text2;
 };

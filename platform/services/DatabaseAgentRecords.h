@@ -78,25 +78,6 @@ struct SIM_TimeZoneInfo_t {
     int64_t daylightBias = 0;
 };
 
-// One table-space row.
-struct OraTblGetProp_t {
-    int32_t int1 = 0;
-    char tableSpaceName[2048] = {};
-    int32_t int2 = 0;
-    int64_t value1 = 0;
-    int64_t value2 = 0;
-    char shortText[32] = {};
-    int32_t int3 = 0;
-};
-
-// One pluggable database.
-struct OraclePDBGetProp_t {
-    std::string pdbName;
-    int64_t value = 0;
-    std::string text2;
-    std::string text3;
-};
-
 // One instance of an Oracle RAC.
 // One node of an Oracle RAC instance: value1 the instance id, value2 the
 // node's client id; texts name, Oracle home, Oracle user, connect user,

@@ -159,11 +159,36 @@ def exit_codes(host, tmp):
     check(stat.S_IMODE(os.stat(os.path.join(tmp, "log")).st_mode) == 0o600, "the log has mode 0600")
 
 
+def table_filters(host, tmp):
+    """An XML handler without the envelope, called by the host: the host's user, the operation from --operation."""
+    db = os.path.join(tmp, "filters.db")
+    check(host("init", "--db", db).returncode == 0, "init")
+    with connect(db) as seed:
+        seed.execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (7, 'Ann', 'ann', 1), (8, 'Ben', 'ben', 1)")
+
+    def request(kind, user, operation, filter_id=0):
+        xml = ('<Api_%sTableFilterRequest><header><user id="%d" /></header><tableFilter flag="1" '
+               'definition="status = running"><filterEntity filterId="%d" filterName="running jobs" />'
+               '</tableFilter></Api_%sTableFilterRequest>' % (kind, user, filter_id, kind))
+        return host("xml", "onMsgSetTableFilters", "--operation", str(operation), "--user", str(user), "--db", db,
+                    stdin=xml)
+
+    created = request("Create", 7, 1)
+    check(created.returncode == 0 and 'filterId="1"' in created.stdout, "Ann creates a filter: " + created.stdout)
+    refused = request("Delete", 8, 2, 1)
+    check('errorCode="587204438"' in refused.stdout, "Ben may not delete it: " + refused.stdout)
+    removed = request("Delete", 7, 2, 1)
+    check('errorCode="0"' in removed.stdout, "Ann deletes it: " + removed.stdout)
+    with connect(db) as rows:
+        check(rows.execute("SELECT COUNT(*) FROM APP_JobCtrlFilter").fetchone()[0] == 0, "... and its row is gone")
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         host = Host(sys.argv[1], tmp)
         set_up(host, tmp)
         exit_codes(host, tmp)
+        table_filters(host, tmp)
     print("host: passed")
 
 

@@ -13,16 +13,18 @@ GenericFailure XmlAnswer::failure() const {
             response.getstring(KZGui::GenericRespFields::errorMessage)};
 }
 
-XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelope& envelope) {
+XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelope& envelope,
+                  const std::vector<unsigned long>& numbers) {
     std::string text;
     EXPECT_EQ(request.serialize(text, false), 0);
-    return callXmlText(name, text, envelope);
+    return callXmlText(name, text, envelope, numbers);
 }
 
-XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope) {
+XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope,
+                      const std::vector<unsigned long>& numbers) {
     XmlAnswer answer;
     answer.xml = text;
-    EXPECT_EQ(callXmlHandler(name, &envelope.info(), answer.xml, answer.result), CallStatus::Done) << name;
+    EXPECT_EQ(callXmlHandler(name, &envelope.info(), answer.xml, answer.result, numbers), CallStatus::Done) << name;
     return answer;
 }
 

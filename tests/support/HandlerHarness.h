@@ -38,9 +38,12 @@ struct XmlAnswer {
 };
 
 // Runs XML handler `name` on `request` (encoded as the request text) or on a
-// request text as it stands.
-XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelope& envelope);
-XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope);
+// request text as it stands; a handler without an envelope that takes an
+// operation takes it from `numbers`.
+XmlAnswer callXml(const std::string& name, const FkMessageBase& request, Envelope& envelope,
+                  const std::vector<unsigned long>& numbers = {});
+XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope& envelope,
+                      const std::vector<unsigned long>& numbers = {});
 
 struct LegacyAnswer {
     long result = 0;

@@ -34,9 +34,6 @@ TEST(DatabaseAgentRecords, FileGroupCopyHasItsOwnFiles) {
 }
 
 TEST(DatabaseAgentRecords, OtherAgentsStartEmpty) {
-    OraTblGetProp_t tableSpace;
-    EXPECT_STREQ(tableSpace.tableSpaceName, "");
-    EXPECT_STREQ(tableSpace.shortText, "");
     mysqlInitData_t mysql;
     for (void* p : mysql.pointers) EXPECT_EQ(p, nullptr);
     EXPECT_EQ(mysql.context, nullptr);
@@ -57,10 +54,6 @@ TEST(CalendarRecords, DefaultsAreZeroAndCopiesAreEqual) {
     CustomCalendarInfo calendarCopy(calendar);
     EXPECT_EQ(calendarCopy.values[0], 5);
     EXPECT_EQ(calendarCopy.name, "holidays");
-
-    JobCtrlFilterInfo filter;
-    EXPECT_EQ(filter.values[3], 0);
-    EXPECT_TRUE(filter.text2.empty());
 }
 
 TEST(CertificateRecords, Defaults) {

@@ -1,0 +1,55 @@
+#pragma once
+// The storage spaces of an Oracle or Informix instance as the server keeps
+// them: OracleTableSpaces, the instance's objects in OracleObjects (type 5 a
+// space held by a subclient), and the pluggable databases an Oracle
+// subclient holds whole (APP_OraSubclientContent without a table space).
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+// One table-space row.
+struct OraTblGetProp_t {
+    int32_t int1 = 0;
+    char tableSpaceName[2048] = {};
+    int32_t int2 = 0;
+    int64_t value1 = 0;
+    int64_t value2 = 0;
+    char shortText[32] = {};
+    int32_t int3 = 0;
+};
+
+// One pluggable database.
+struct OraclePDBGetProp_t {
+    std::string pdbName;
+    int64_t value = 0;
+    std::string text2;
+    std::string text3;
+};
+
+class OraTableSpace {
+public:
+    // `containerState` and `unused` are the callers'; the lists do not depend on them.
+    OraTableSpace(unsigned long instanceId, unsigned long unused, int containerState);
+
+    // The pluggable databases subclient `subclientId` holds whole, by name.
+    // `filter` and `kind` are the callers'. 0, or an error with getErrorString().
+    int FindPDBs(const std::string& filter, std::list<OraclePDBGetProp_t>& databases, unsigned long subclientId,
+                 int kind);
+    // Reads the instance's spaces that are not deleted, by name; getNext hands
+    // them out one by one and answers non-zero after the last.
+    int StartList();
+    int getNext(OraTblGetProp_t& space);
+    // 0 when subclient `subclientId` holds the space `name` of the instance,
+    // 1 when it does not, else the database's error.
+    int CheckBackup(const std::string& name, unsigned long subclientId);
+
+    const std::string& getErrorString() const { return m_error; }
+
+private:
+    unsigned long m_instanceId;
+    std::vector<std::string> m_spaces;
+    size_t m_next = 0;
+    std::string m_error;
+};
