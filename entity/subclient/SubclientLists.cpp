@@ -98,7 +98,7 @@ void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, const
     } else if (AppTypeSet::sharePointSlashDatabaseAgents(m_appType)) {
         separator = '/';
         type = kSharePointDatabaseProperty;
-    } else if (AppTypeSet::sharePointDatabaseAgents(m_appType) || (m_appType == AppType::SharePoint && m_isSPDB)) {
+    } else if (AppTypeSet::sharePointV2DatabaseAgents(m_appType) || (m_appType == AppType::SharePoint && m_isSPDB)) {
         separator = '\\';
         type = kSharePointDatabaseProperty;
     } else {
