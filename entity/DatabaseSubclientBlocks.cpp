@@ -68,7 +68,7 @@ uint64_t databaseFlagRows(const EvAppMgr& manager, Subclient& subclient, FlagCol
     constexpr unsigned kAll = OracleColumn | Db2Column | InformixColumn | SybaseColumn | MySqlColumn | PostgreSqlColumn;
     constexpr unsigned kMiningColumns = SybaseColumn | MySqlColumn | PostgreSqlColumn;
     const struct {
-        FlagRow row;
+        FlagRowOf<Subclient> row;
         unsigned columns;
     } rows[] = {
         {{0x1000000000000, &Subclient::isUseMultipleStreamsWithinDriveForSnapBkup}, OracleColumn | PostgreSqlColumn},
