@@ -110,6 +110,7 @@ const struct {
     {AppTypeSet::mySqlAgents, page<&EvAppMgr::lookupMySqlInstanceProperties>},
     {isSybase, page<&EvAppMgr::lookupSybaseInstanceProperties>},
     {isSybaseIq, page<&EvAppMgr::lookupSybaseIQInstanceProperties>},
+    {AppTypeSet::srmInstanceTypes, page<&EvAppMgr::lookupSRMInstanceProperties>},
 };
 
 }  // namespace
