@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char* kDb2Tag = "lookupDb2InstanceProperties";
-constexpr size_t kAccountLimit = 1023;
 constexpr uint64_t kCommandLineFailOver = 2, kDefaultSubclientFailOver = 4;
 
 // {partition number, client id} of "partition,client" entries separated by
@@ -84,10 +83,8 @@ bool EvAppMgr::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halv
         std::string domain, user;
         pageRead(instance.getDomainName(domain), kDb2Tag, ReadFailure::Error, "getDomainName");
         pageRead(instance.getUserId(user), kDb2Tag, ReadFailure::Error, "getUserId");
-        const std::string account = (domain.empty() ? "" : domain + "/") + user;
-        if (account.size() > kAccountLimit)
-            EvDebug::Error(kDb2Tag, "An account text of %zu bytes is cut", account.size());
-        if (!page.sealed(Item::Db2UserCredential, std::string(utf8PrefixWithin(account, kAccountLimit)))) return false;
+        if (!page.sealed(Item::Db2UserCredential, accountText((domain.empty() ? "" : domain + "/") + user, kDb2Tag)))
+            return false;
     }
     unsigned long policy = 0;
     pageRead(instance.getDefaultCommandLineSP(policy), kDb2Tag, ReadFailure::Error, "getDefaultCommandLineSP");

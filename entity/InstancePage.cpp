@@ -4,6 +4,7 @@
 #include "entity/PageReads.h"
 #include "entity/SealedItem.h"
 #include "framework/EvAppMgr.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/CommandLineSubclient.h"
 #include "platform/entity/EntityClasses.h"
@@ -28,13 +29,20 @@ bool InstancePage::load(Instance& instance) {
     return false;
 }
 
+void InstancePage::logFailure(int status, const char* getter) { pageRead(status, tag, ReadFailure::Error, getter); }
+
+std::string accountText(const std::string& text, const char* tag) {
+    if (text.size() > kAccountTextLimit) EvDebug::Error(tag, "An account text of %zu bytes is cut", text.size());
+    return std::string(utf8PrefixWithin(text, kAccountTextLimit));
+}
+
 void InstancePage::text(Item id, int status, const char* getter, const std::string& value) {
-    pageRead(status, tag, ReadFailure::Error, getter);
+    logFailure(status, getter);
     items.addPageText(id, value);
 }
 
 void InstancePage::number(Item id, int status, const char* getter, uint32_t value) {
-    pageRead(status, tag, ReadFailure::Error, getter);
+    logFailure(status, getter);
     items.addInt(id, value);
 }
 

@@ -32,6 +32,9 @@ public:
     void number(Item id, int status, const char* getter, uint32_t value);
     void flag(Item id, int status, const char* getter, bool value);
 
+    // The failure line of a getter, when `status` is a failure.
+    void logFailure(int status, const char* getter);
+
     // The encrypted text item: false, with nothing sent, when the browser
     // session is closed; a text that cannot be sealed is logged and skipped.
     bool sealed(Item id, const std::string& text);
@@ -49,9 +52,53 @@ public:
     // The instance's default subclient; null (logged) when it cannot be found.
     std::unique_ptr<ApplicationId> defaultSubclient();
 
+    // A run of getter items: each row's getter read into its preset and sent
+    // in the row's kind; false when the session closed before a sealed one.
+    template <class I>
+    struct GetterItem {
+        enum Kind { Text, Sealed, Number, Flag } kind;
+        Item id;
+        const char* getter;
+        int (I::*text)(std::string&, void*);
+        int (I::*number)(int&, void*);
+        int preset;
+    };
+    template <class I>
+    bool getterItems(I& instance, std::initializer_list<GetterItem<I>> rows);
+
     EvAppMgr& manager;
     MessageInfo* const request;
     const unsigned long halvornId, clientId, appType, instanceId;
     const char* const tag;
     LegacyItems items;
 };
+
+// Account texts of the sealed items are at most this long.
+constexpr size_t kAccountTextLimit = 1023;
+// `text` cut to kAccountTextLimit bytes at a character, logged under `tag` when cut.
+std::string accountText(const std::string& text, const char* tag);
+
+template <class I>
+bool InstancePage::getterItems(I& instance, std::initializer_list<GetterItem<I>> rows) {
+    using Row = GetterItem<I>;
+    for (const Row& row : rows) {
+        if (row.kind == Row::Number || row.kind == Row::Flag) {
+            int value = row.preset;
+            const int status = (instance.*row.number)(value, nullptr);
+            if (row.kind == Row::Flag)
+                flag(row.id, status, row.getter, value != 0);
+            else
+                number(row.id, status, row.getter, static_cast<uint32_t>(value));
+            continue;
+        }
+        std::string value;
+        const int status = (instance.*row.text)(value, nullptr);
+        if (row.kind == Row::Text) {
+            text(row.id, status, row.getter, value);
+        } else {
+            logFailure(status, row.getter);
+            if (!sealed(row.id, accountText(value, tag))) return false;
+        }
+    }
+    return true;
+}

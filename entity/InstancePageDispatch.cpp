@@ -91,6 +91,8 @@ bool isOracle(unsigned long type) { return type == AppType::Oracle; }
 bool isOracleRac(unsigned long type) { return type == AppType::OracleRac; }
 bool isSap(unsigned long type) { return type == AppType::SapForOracle; }
 bool isSapForMaxDb(unsigned long type) { return type == AppType::SapForMaxDb; }
+bool isSybase(unsigned long type) { return type == AppType::Sybase; }
+bool isSybaseIq(unsigned long type) { return type == AppType::SybaseIq; }
 
 // The application types with a page. Type 81 answers the description
 // alone until its page is on this server.
@@ -105,6 +107,10 @@ const struct {
     {isSapForMaxDb, page<&EvAppMgr::lookupSAPforMAXDBInstanceProperties>},
     {AppTypeSet::db2Agents, page<&EvAppMgr::lookupDb2InstanceProperties>},
     {AppTypeSet::lotusNotesDocAgents, page<&EvAppMgr::lookupLotusInstanceProperties>},
+    {AppTypeSet::mySqlAgents, page<&EvAppMgr::lookupMySqlInstanceProperties>},
+    {isSybase, page<&EvAppMgr::lookupSybaseInstanceProperties>},
+    {isSybaseIq, page<&EvAppMgr::lookupSybaseIQInstanceProperties>},
+    {AppTypeSet::srmInstanceTypes, page<&EvAppMgr::lookupSRMInstanceProperties>},
 };
 
 }  // namespace

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr const char* kTag = "lookupOracleRacInstanceProperties";
-constexpr size_t kAccountLimit = 1023;
 constexpr unsigned long kSingleInstance = 0, kNodeRows = 2;
 
 // Seals `text` into a field of the record; false when the session is
@@ -49,10 +48,7 @@ bool sealInto(InstancePage& page, const std::string& text, unsigned char* field,
     return true;
 }
 
-std::string account(const std::string& text) {
-    if (text.size() > kAccountLimit) EvDebug::Error(kTag, "An account text of %zu bytes is cut", text.size());
-    return std::string(utf8PrefixWithin(text, kAccountLimit));
-}
+std::string account(const std::string& text) { return accountText(text, kTag); }
 
 bool singleInstanceBlock(EvAppMgr& manager, InstancePage& page) {
     OracleInstance instance(page.instanceId);

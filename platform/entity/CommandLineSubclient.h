@@ -14,5 +14,5 @@ public:
     // be read.
     static std::unique_ptr<ApplicationId> getCommandLineAppId(unsigned long halvornId, unsigned long clientId,
                                                               unsigned long appType, unsigned long instanceId,
-                                                              unsigned long backupSetId, void* tran = nullptr);
+                                                              unsigned long backupSetId = 0, void* tran = nullptr);
 };

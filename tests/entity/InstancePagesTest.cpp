@@ -67,6 +67,7 @@ TEST_F(InstancePages, DispatchByApplicationType) {
         {"Lotus Notes", 7, 90, {2407, 2113, 2113, 2112}, 1},
         {"Lotus Notes data migrator", 90, 95, {2407, 15946}, 1},
         {"no page: 603", 603, 50, {2407}, 0},
+        {"storage resource management, no page", 601, 50, {2407}, 0},
         {"no page: 2", 2, 50, {2407}, 0},
         {"SQL Server, result 0 when complete", 4, 40, {2407, 6000, 6001, 6002, 6020, 6036, 6037, 6042, 6500}, 0},
         {"SQL Server instance the agent has not reported", 16, 41, {2407}, 0},

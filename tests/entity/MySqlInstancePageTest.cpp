@@ -1,0 +1,50 @@
+// The MySQL instance page: its table of getter items, the proxy server by
+// name and the policies of the default backup set.
+
+#include "tests/support/InstancePageFixture.h"
+
+namespace my_sql_instance_page_test {
+
+using Ids = std::vector<uint32_t>;
+
+class MySqlInstancePage : public InstancePageFixture {};
+
+TEST_F(MySqlInstancePage, ItemsProxyAndPolicies) {
+    databaseInstance(104, 110,
+                     {{"SA User", "root"},
+                      {"MySQL Unix User", "mysql"},
+                      {"MySQL Version", "8.0"},
+                      {"DB Auto Discovery", "2"},
+                      {"MySQL XtraBackup Enabled", "3"},
+                      {"MySQL Proxy Server Instance", "112"}});
+    databaseInstance(104, 120, {{"MySQL Proxy Server Instance", "113"}, {"MySQL Proxy Server Name", "proxy-host"}});
+    databaseInstance(104, 130);
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (112, 'mysql-proxy')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(6, 104, 112, 23, 'default'), (6, 104, 113, 23, 'default')");
+    sql("DELETE FROM APP_Application WHERE id = ?1", {kCommandLineOffset + 130});
+    sql("UPDATE APP_Application SET logArchGrpID = 8 WHERE instance = 110 AND subclientName = 'default'");
+
+    const Ids items{2407,  14203, 14205, 14206, 14208, 14211, 14212, 14213, 14214, 14215, 14216,
+                    14210, 14242, 14251, 14252, 14248, 14245, 14243, 14250, 4012,  10045};
+    Reply reply = instancePage(104, 110);
+    EXPECT_EQ(ids(reply), items);
+    EXPECT_EQ(lastResult, 1);
+    EXPECT_EQ(opened(reply.item(14203)), "root");
+    EXPECT_EQ(opened(reply.item(14205)), "mysql");
+    EXPECT_EQ(reply.item(14208).data, "8.0");
+    EXPECT_EQ(reply.item(14210).u32(), 1u);
+    EXPECT_EQ(reply.item(14251).u32(), 3u);
+    EXPECT_EQ(reply.item(14243).data, record(112, "beta/mysql-proxy"));
+    EXPECT_EQ(reply.item(14250).data, record(7, "Gold"));
+    EXPECT_EQ(reply.item(4012).data, record(8, "IndexArchiveGroup8")) << "a policy whose name cannot be read";
+
+    EXPECT_EQ(instancePage(104, 120).item(14243).data, record(113, "proxy-host")) << "no instance name";
+    Reply bare = instancePage(104, 130);
+    EXPECT_EQ(bare.item(14243).data, record(0, "")) << "no proxy";
+    EXPECT_EQ(bare.item(14250).data, record(0, "Not Assigned")) << "no command-line subclient";
+    EXPECT_EQ(ids(instancePage(104, 110, kClosedSession)), Ids{2407});
+    EXPECT_EQ(lastResult, 0);
+}
+
+}  // namespace my_sql_instance_page_test
