@@ -1,15 +1,23 @@
+#include "Db/Cursor/getPatchUpdateAgentInfo.h"
+#include "Db/Proc/Qr8UpdateWBAClientOwners.h"
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
+
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,7 +27,12 @@ constexpr LegacyFrame<NoRecord> kSetClientProperties{"EvAppMgr::onMsgSetClientPr
 constexpr long kClientChangeAlert = 3020, kClientChangeCondition = 7;
 constexpr int kClientChangeOperation = 0x54000111, kClientEntity = 3;
 constexpr int kClientParam = 0x550000CA;
-constexpr unsigned long kJobPriorityEvent = 0x23000107, kProxyNotSet = 0x23000002;
+constexpr unsigned long kSettingNotSet = 0x23000002, kTransactionNotStarted = 0x230002C9, kRequestFailed = 0x2300002A,
+                        kOwnersNotSet = 0x230005F1;
+constexpr unsigned long kOnText = 0x53000195, kOffText = 0x53000196;
+constexpr unsigned long kPasswordChanged = 0x53000351, kOwnersChanged = 0x53000389;
+constexpr unsigned long kServerClient = 2;  // the Rarazize server's own client
+constexpr size_t kOnOffTextSize = 100;
 
 // The header's client: its properties and its row.
 struct TargetClient {
@@ -27,22 +40,43 @@ struct TargetClient {
     KZClient client;
 };
 
-// A stored setting as the request compares it; a flag is the number 0 or 1.
+// A setting as the request and the store hold it.
 struct Setting {
     unsigned long number = 0;
     std::string text;
-    bool operator==(const Setting& other) const { return number == other.number && text == other.text; }
 };
 
-enum class Kind { Number, Text, Flag };
-enum class Order { OldNew, NewOld };
-enum class AuditEntry {
-    Values,  // the message with the two values
-    Bare,    // the message with the comment's arguments
+// How an item carries its value.
+enum class Kind {
+    Number,
+    Flag,
+    Text,
+    TextAfterNumber,  // a number (a selector, or not read), then the compared text
+    NumberWithText,   // a compared number, then the name of what it numbers
 };
+// How a value appears in comments and audit texts.
+enum class Shown { Value, ClientName, AgentClientName, OnOffText };
+enum class Comment {
+    Values,     // the two values
+    OnOff,      // a comment for on and one for off, without arguments
+    OnOffZero,  // the same with the number 0
+};
+enum class Audit {
+    Texts,
+    Numbers,  // numbers and flags
+    Bare,     // the comment's message with the comment's arguments
+};
+enum class OnFailure {
+    Skip,
+    EndWithZero,  // the request ends and the dispatcher answers
+    EndAnswered,  // the request ends with its own answer
+};
+enum class Outcome { Go, End, EndWithZero };
 
 using Getter = int (*)(TargetClient&, Setting&);
-using Setter = int (*)(TargetClient&, const Setting&);
+using Setter = int (*)(TargetClient&, const Setting&, void* tran);
+
+bool comparedAsText(Kind kind) { return kind == Kind::Text || kind == Kind::TextAfterNumber; }
 
 // One compared item: read the stored value, and only when the request's
 // value differs check the rights, write it, comment and audit the change.
@@ -52,27 +86,88 @@ struct ClientSetting {
     Getter get;
     Setter set;
     const char* label;
-    const char* getterLogged;  // named in the line of a failing get; null: silent
-    const char* setterLogged;  // named in the line of a failing set; null: silent
-    unsigned long comment;     // the flags' comment when switched on
-    unsigned long commentOff;  // a flag's comment when switched off; 0: one comment with both values
-    bool zeroArgument;         // the flag comments carry the number 0
-    int auditMessage;
-    AuditEntry audit;
-    Order order;
+    unsigned long comment;               // the comment when switched on
+    int auditMessage;                    // unused by bare entries
+    long selector = -1;                  // the number that picks this setting among its item's; -1: any
+    const char* getterLogged = nullptr;  // named in the line of a failing get; null: silent
+    const char* failureLine = nullptr;   // the line of a failing set (status, selector); null: silent
+    OnFailure onFailure = OnFailure::Skip;
+    unsigned long failureAnswer = 0;
+    Comment commentForm = Comment::Values;
+    unsigned long commentOff = 0;
+    Shown shown = Shown::Value;
+    bool newFirst = false;
+    Audit audit = comparedAsText(kind) ? Audit::Texts : Audit::Numbers;
+    bool ownTransaction = false;
+    unsigned long event = 0;              // raised with the client and the new value
+    const char* processedName = nullptr;  // named in the line of a set made
+
+    ClientSetting logged(const char* getter) const {
+        return with([&](ClientSetting& s) { s.getterLogged = getter; });
+    }
+    ClientSetting failing(OnFailure how, const char* line, unsigned long answer = 0) const {
+        return with([&](ClientSetting& s) {
+            s.onFailure = how;
+            s.failureLine = line;
+            s.failureAnswer = answer;
+        });
+    }
+    ClientSetting onOff(unsigned long off, Comment form = Comment::OnOff) const {
+        return with([&](ClientSetting& s) {
+            s.commentForm = form;
+            s.commentOff = off;
+        });
+    }
+    ClientSetting names(Shown how) const {
+        return with([&](ClientSetting& s) {
+            s.shown = how;
+            if (how != Shown::OnOffText && s.audit == Audit::Numbers) s.audit = Audit::Texts;
+        });
+    }
+    ClientSetting newBeforeOld() const {
+        return with([](ClientSetting& s) { s.newFirst = true; });
+    }
+    ClientSetting audited(Audit form) const {
+        return with([&](ClientSetting& s) { s.audit = form; });
+    }
+    ClientSetting picked(long number) const {
+        return with([&](ClientSetting& s) { s.selector = number; });
+    }
+    ClientSetting inOwnTransaction() const {
+        return with([](ClientSetting& s) { s.ownTransaction = true; });
+    }
+    ClientSetting raising(unsigned long id) const {
+        return with([&](ClientSetting& s) { s.event = id; });
+    }
+    ClientSetting processed(const char* name) const {
+        return with([&](ClientSetting& s) { s.processedName = name; });
+    }
+
+private:
+    template <class Change>
+    ClientSetting with(Change change) const {
+        ClientSetting copy = *this;
+        change(copy);
+        return copy;
+    }
 };
+
+ClientSetting row(Item item, Kind kind, Getter get, Setter set, const char* label, unsigned long comment,
+                  int auditMessage) {
+    return ClientSetting{item, kind, get, set, label, comment, auditMessage};
+}
 
 template <int (ClientProperties::*Get)(unsigned long&, void*)>
 constexpr Getter numberGet =
     [](TargetClient& target, Setting& s) { return (target.properties.*Get)(s.number, nullptr); };
 template <int (ClientProperties::*Put)(unsigned long, void*)>
 constexpr Setter numberSet =
-    [](TargetClient& target, const Setting& s) { return (target.properties.*Put)(s.number, nullptr); };
+    [](TargetClient& target, const Setting& s, void* tran) { return (target.properties.*Put)(s.number, tran); };
 template <int (ClientProperties::*Get)(std::string&, void*)>
 constexpr Getter textGet = [](TargetClient& target, Setting& s) { return (target.properties.*Get)(s.text, nullptr); };
 template <int (ClientProperties::*Put)(const std::string&, void*)>
 constexpr Setter textSet =
-    [](TargetClient& target, const Setting& s) { return (target.properties.*Put)(s.text, nullptr); };
+    [](TargetClient& target, const Setting& s, void* tran) { return (target.properties.*Put)(s.text, tran); };
 template <int (ClientProperties::*Is)(bool&, void*)>
 constexpr Getter flagGet = [](TargetClient& target, Setting& s) {
     bool on = false;
@@ -82,121 +177,259 @@ constexpr Getter flagGet = [](TargetClient& target, Setting& s) {
 };
 template <int (ClientProperties::*Put)(bool, void*)>
 constexpr Setter flagSet =
-    [](TargetClient& target, const Setting& s) { return (target.properties.*Put)(s.number != 0, nullptr); };
+    [](TargetClient& target, const Setting& s, void* tran) { return (target.properties.*Put)(s.number != 0, tran); };
 
 int getDescription(TargetClient& target, Setting& s) {
     const int status = target.client.lookup();
     return status ? status : target.client.getClientDescription(s.text);
 }
-int setDescription(TargetClient& target, const Setting& s) {
+int setDescription(TargetClient& target, const Setting& s, void*) {
     const int status = target.client.setClientDescription(s.text);
     return status ? status : target.client.update();
 }
 
 using CP = ClientProperties;
 using K = Kind;
-using O = Order;
-using A = AuditEntry;
+using F = OnFailure;
 
 const ClientSetting kSettings[] = {
-    {Item::ClientDescription, K::Text, getDescription, setDescription, "Client Description", "getClientDescription",
-     nullptr, 0x530000C0, 0, false, 0x5500021F, A::Values, O::OldNew},
-    {Item::JobPriority, K::Number, numberGet<&CP::getPriority>, numberSet<&CP::setPriority>, "Client Job priority",
-     nullptr, nullptr, 0x530000C2, 0, false, 0x55000221, A::Values, O::OldNew},
-    {Item::PruneByPercentage, K::Number, numberGet<&CP::getDiskFullThreshold>, numberSet<&CP::setDiskFullThreshold>,
-     "Prune job results by Percentage", "getDiskFullThreshold", nullptr, 0x530000C6, 0, false, 0x55000227, A::Values,
-     O::NewOld},
-    {Item::PruneByDays, K::Number, numberGet<&CP::getCacheAgingThreshold>, numberSet<&CP::setCacheAgingThreshold>,
-     "Prune job results by days", "getCacheAgingThreshold", nullptr, 0x530000C7, 0, false, 0x55000227, A::Values,
-     O::NewOld},
-    {Item::CenteraResourceFile, K::Text, textGet<&CP::getResourceFilename>, textSet<&CP::setResourceFilename>,
-     "Resource Filename", "getResourceFilename", nullptr, 0x530000C1, 0, false, 0x55000220, A::Values, O::OldNew},
-    {Item::AltCachePartition, K::Text, textGet<&CP::getAltCachePartition>, textSet<&CP::setAltCachePartition>,
-     "Client Alternate cache partition", nullptr, nullptr, 0x530000C9, 0, false, 0x5500022D, A::Values, O::OldNew},
-    {Item::SharePointWebServiceUrl, K::Text, textGet<&CP::getSharePointWebServiceURL>,
-     textSet<&CP::setSharePointWebServiceURL>, "Sharepoint Online Indexing WebServer", nullptr, nullptr, 0x5300034F, 0,
-     false, 0x5300034F, A::Bare, O::OldNew},
-    {Item::SharePointWebServiceUser, K::Text, textGet<&CP::getSharePointWebServiceUserName>,
-     textSet<&CP::setSharePointWebServiceUserName>, "Sharepoint Online Indexing UserName", nullptr, nullptr, 0x53000350,
-     0, false, 0x53000350, A::Bare, O::OldNew},
-    {Item::SnapBackupsEnabled, K::Flag, flagGet<&CP::isSnapBackups>, flagSet<&CP::setSnapBackups>,
-     "Snap Backups Enabled", "isSnapBackups", nullptr, 0x530001F0, 0x530001F1, true, 0x5500021E, A::Values, O::OldNew},
-    {Item::ContentIndexingEnabled, K::Flag, flagGet<&CP::isContentIndexing>, flagSet<&CP::setContentIndexing>,
-     "Content Indexing Enabled", "isContentIndexing", nullptr, 0x530001EE, 0x530001EF, true, 0x5500021D, A::Values,
-     O::OldNew},
-    {Item::CollectDelegateInfo, K::Flag, flagGet<&CP::isCollectDelegateInfoEnabled>,
-     flagSet<&CP::setCollectDelegateInfoEnabled>, "Collect Delegate Information", "isCollectDelegateInfoEnabled",
-     "setCollectDelegateInfoEnabled", 0x530001C2, 0x530001C3, false, 0x55000235, A::Values, O::OldNew},
-    {Item::NoSingleInstance, K::Flag, flagGet<&CP::isDonotSingleInstanceEmailEnabled>,
-     flagSet<&CP::setDonotSingleInstanceEmailEnabled>, "Do not Single Instance Email Messages",
-     "isDonotSingleInstanceEmailEnabled", "setDonotSingleInstanceEmailEnabled", 0x530001C4, 0x530001C5, false,
-     0x55000236, A::Values, O::OldNew},
-    {Item::ClientArchived, K::Flag, flagGet<&CP::isClientArchived>, flagSet<&CP::setClientArchived>,
-     "Set Client Archived", nullptr, nullptr, 0x53000408, 0x53000409, false, 0, A::Bare, O::OldNew},
+    row(Item::ClientDescription, K::Text, getDescription, setDescription, "Client Description", 0x530000C0, 0x5500021F)
+        .logged("getClientDescription"),
+    row(Item::DataPipeInterface, K::TextAfterNumber, textGet<&CP::getDataPipeInterface>,
+        textSet<&CP::setDataPipeInterface>, "Default Network Interface", 0x530000C8, 0x530000C8)
+        .failing(F::Skip, "Can not set default data pipe interface\n"),
+    row(Item::PatchLocation, K::Text, textGet<&CP::getPatchLocalLocation>, textSet<&CP::setPatchLocalLocation>,
+        "Patch Local Location", 0x530000C3, 0x55000224)
+        .logged("getPatchLocalLocation")
+        .failing(F::EndWithZero, "Error [%d] returned from setPatchLocalLocation."),
+    row(Item::PatchLocationFlag, K::Flag, flagGet<&CP::getPatchLocationFlag>, flagSet<&CP::setPatchLocationFlag>,
+        "Patch Location flag", 0x530000C4, 0x55000223)
+        .logged("getPatchLocationFlag")
+        .names(Shown::OnOffText)
+        .failing(F::EndWithZero, "Error [%d] returned from setPatchLocationFlag."),
+    row(Item::ContentProxy, K::Number, numberGet<&CP::getProxyForContentSearching>,
+        numberSet<&CP::setProxyForContentSearching>, "Proxy Client For Content Search", 0x530000C5, 0x55000225)
+        .logged("getProxyForContentSearching")
+        .names(Shown::ClientName)
+        .newBeforeOld(),
+    row(Item::SearchUrl, K::TextAfterNumber, textGet<&CP::getComplianceSearchURL>, textSet<&CP::setComplianceSearchURL>,
+        "URL for Compliance Search", 0x530001C6, 0x5500022E)
+        .picked(0)
+        .failing(F::Skip, "Error [%d] when trying to set WebServer Search URL for [%d] "),
+    row(Item::SearchUrl, K::TextAfterNumber, textGet<&CP::getEndUserSearchURL>, textSet<&CP::setEndUserSearchURL>,
+        "URL for End-User Search", 0x530001C7, 0x5500022F)
+        .picked(1)
+        .failing(F::Skip, "Error [%d] when trying to set WebServer Search URL for [%d] "),
+    row(Item::SearchUrl, K::TextAfterNumber, textGet<&CP::getAdminURL>, textSet<&CP::setAdminURL>,
+        "URL for Administrator", 0x530001C8, 0x55000230)
+        .picked(2)
+        .failing(F::Skip, "Error [%d] when trying to set WebServer Search URL for [%d] "),
+    row(Item::WebServerForSearch, K::Number, numberGet<&CP::getWebServerForSearch>,
+        numberSet<&CP::setWebServerForSearch>, "Web Server For Search", 0x530000C5, 0x55000232)
+        .names(Shown::ClientName)
+        .failing(F::EndAnswered,
+                 "Unable to unable to set Web Server to use for Search, setWebServerForSearch return code [%d].",
+                 kSettingNotSet),
+    row(Item::SharePointWebServiceUrl, K::Text, textGet<&CP::getSharePointWebServiceURL>,
+        textSet<&CP::setSharePointWebServiceURL>, "Sharepoint Online Indexing WebServer", 0x5300034F, 0)
+        .audited(Audit::Bare),
+    row(Item::SharePointWebServiceUser, K::Text, textGet<&CP::getSharePointWebServiceUserName>,
+        textSet<&CP::setSharePointWebServiceUserName>, "Sharepoint Online Indexing UserName", 0x53000350, 0)
+        .audited(Audit::Bare),
+    row(Item::SharePointOnlineContentIndexing, K::Flag, flagGet<&CP::isSharePointOnlineContentIndexingEnabled>,
+        flagSet<&CP::setSharePointOnlineContentIndexingEnabled>, "Content Indexing Enabled", 0x5300034D, 0)
+        .logged("isContentIndexing")
+        .onOff(0x5300034E, Comment::OnOffZero)
+        .audited(Audit::Bare)
+        .inOwnTransaction()
+        .failing(F::EndAnswered, "Failed to set [OnlineContentIndexingEnabled] prop", kRequestFailed),
+    row(Item::UpdateAgent, K::Number, numberGet<&CP::getUpdateCacheAgentId>, numberSet<&CP::setUpdateCacheAgentId>,
+        "Update Agent Id", 0x530001C1, 0x55000222)
+        .names(Shown::AgentClientName)
+        .raising(0x2300055A),
+    row(Item::JobPriority, K::Number, numberGet<&CP::getPriority>, numberSet<&CP::setPriority>, "Client Job priority",
+        0x530000C2, 0x55000221)
+        .raising(0x23000107),
+    row(Item::PruneByPercentage, K::Number, numberGet<&CP::getDiskFullThreshold>, numberSet<&CP::setDiskFullThreshold>,
+        "Prune job results by Percentage", 0x530000C6, 0x55000227)
+        .logged("getDiskFullThreshold")
+        .newBeforeOld(),
+    row(Item::PruneByDays, K::Number, numberGet<&CP::getCacheAgingThreshold>, numberSet<&CP::setCacheAgingThreshold>,
+        "Prune job results by days", 0x530000C7, 0x55000227)
+        .logged("getCacheAgingThreshold")
+        .newBeforeOld(),
+    row(Item::CenteraResourceFile, K::Text, textGet<&CP::getResourceFilename>, textSet<&CP::setResourceFilename>,
+        "Resource Filename", 0x530000C1, 0x55000220)
+        .logged("getResourceFilename"),
+    row(Item::ProxyForExchange, K::Number, numberGet<&CP::getProxyForExchange>, numberSet<&CP::setProxyForExchange>,
+        "Proxy for Exchange", 0x5300030F, 0x55000231)
+        .logged("getProxyForExchange")
+        .names(Shown::ClientName)
+        .failing(F::Skip, "Error [%d] returned from setProxyForExchange."),
+    row(Item::SnapEngine, K::Number, numberGet<&CP::getSnapShotEngine>, numberSet<&CP::setSnapShotEngine>,
+        "Snap Shot Engine", 0x53000152, 0x55000233)
+        .logged("getSnapShotEngine")
+        .audited(Audit::Texts)
+        .failing(F::Skip, "Error [%d] returned from setSnapShotEngine."),
+    row(Item::ProxyFsClient, K::Number, numberGet<&CP::getProxyFSClientId>, numberSet<&CP::setProxyFSClientId>,
+        "Proxy Client For File System Client", 0x530001BE, 0x55000226)
+        .logged("getProxyFSClientId")
+        .names(Shown::ClientName)
+        .newBeforeOld(),
+    row(Item::GlobalZoneHost, K::Number, numberGet<&CP::getGlobalZoneHost>, numberSet<&CP::setGlobalZoneHost>,
+        "Global Zone Host", 0x53000359, 0x5500024A)
+        .logged("getGlobalZoneHost")
+        .names(Shown::ClientName)
+        .failing(F::Skip, "Error [%d] returned from setGlobalZoneHost."),
+    row(Item::ClientArchived, K::Flag, flagGet<&CP::isClientArchived>, flagSet<&CP::setClientArchived>,
+        "Set Client Archived", 0x53000408, 0)
+        .onOff(0x53000409)
+        .audited(Audit::Bare),
+    row(Item::AltCachePartition, K::Text, textGet<&CP::getAltCachePartition>, textSet<&CP::setAltCachePartition>,
+        "Client Alternate cache partition", 0x530000C9, 0x5500022D),
+    row(Item::SqlSpecialSubclientType, K::Number, numberGet<&CP::getSQLSpecialSubclientType>,
+        numberSet<&CP::setSQLSpecialSubclientType>, "SQL Special Subclient Type", 0x530005AF, 0)
+        .audited(Audit::Bare)
+        .failing(F::EndWithZero, "Unable to setSQLSpecialSubclientType , error [%d]")
+        .processed("SQL_SPECIAL_SUBCLIENT_TYPE_ITEM"),
+    row(Item::SnapBackupsEnabled, K::Flag, flagGet<&CP::isSnapBackups>, flagSet<&CP::setSnapBackups>,
+        "Snap Backups Enabled", 0x530001F0, 0x5500021E)
+        .logged("isSnapBackups")
+        .onOff(0x530001F1, Comment::OnOffZero),
+    row(Item::ExchangeMiningToolPath, K::Text, textGet<&CP::getExchangeMiningToolPath>,
+        textSet<&CP::setExchangeMiningToolPath>, "Exchange Mining Tool path", 0x53000152, 0x55000234)
+        .logged("getExchangeMiningToolPath")
+        .failing(F::Skip, "Error [%d] in setExchangeMiningToolPath()"),
+    row(Item::ContentIndexingEnabled, K::Flag, flagGet<&CP::isContentIndexing>, flagSet<&CP::setContentIndexing>,
+        "Content Indexing Enabled", 0x530001EE, 0x5500021D)
+        .logged("isContentIndexing")
+        .onOff(0x530001EF, Comment::OnOffZero),
+    row(Item::CollectDelegateInfo, K::Flag, flagGet<&CP::isCollectDelegateInfoEnabled>,
+        flagSet<&CP::setCollectDelegateInfoEnabled>, "Collect Delegate Information", 0x530001C2, 0x55000235)
+        .logged("isCollectDelegateInfoEnabled")
+        .onOff(0x530001C3)
+        .failing(F::Skip, "Error [%d] returned from setCollectDelegateInfoEnabled."),
+    row(Item::NoSingleInstance, K::Flag, flagGet<&CP::isDonotSingleInstanceEmailEnabled>,
+        flagSet<&CP::setDonotSingleInstanceEmailEnabled>, "Do not Single Instance Email Messages", 0x530001C4,
+        0x55000236)
+        .logged("isDonotSingleInstanceEmailEnabled")
+        .onOff(0x530001C5)
+        .failing(F::Skip, "Error [%d] returned from setDonotSingleInstanceEmailEnabled."),
+    row(Item::WebServerForWebclient, K::Text, textGet<&CP::getWebServerHostNameForWebclient>,
+        textSet<&CP::setWebServerHostNameForWebclient>, "Set Webserver For Webclient", 0x53000376, 0)
+        .audited(Audit::Bare),
+    row(Item::WebServiceUrlForWebclient, K::Text, textGet<&CP::getWebServiceUrlForWebclient>,
+        textSet<&CP::setWebServiceUrlForWebclient>, "Set Webservice URL For Webclient", 0x53000377, 0)
+        .audited(Audit::Bare),
+    row(Item::SharePointRbsClient, K::NumberWithText, numberGet<&CP::getSharepointRBSClientId>,
+        numberSet<&CP::setSharepointRBSClientId>, "Sharepoint RBS Store Client Id", 0x5500042D, 0)
+        .names(Shown::ClientName)
+        .audited(Audit::Bare)
+        .failing(F::EndWithZero, "Unable to setSharepointRBSClientId , error [%d]")
+        .processed("SHAREPOINT_RBS_STORE_CLIENT"),
 };
 
 // Items of the request that this server does not apply yet: a request that
 // holds one is refused whole rather than half applied.
 const Item kNotApplied[] = {
-    Item::DataPipeInterface,
-    Item::PatchLocation,
-    Item::PatchLocationFlag,
-    Item::ContentProxy,
-    Item::SearchUrl,
-    Item::WebServerForSearch,
-    Item::SharePointWebServicePassword,
-    Item::SharePointOnlineContentIndexing,
-    Item::UpdateAgent,
-    Item::NoPushRename,
-    Item::PushedClientName,
-    Item::PushedNetHostName,
-    Item::PushedRarazizeHostName,
-    Item::RecordedClientName,
-    Item::RecordedNetHostName,
-    Item::RecordedRarazizeHostName,
-    Item::XmlText,
-    Item::ProxyForExchange,
-    Item::SnapEngine,
-    Item::ProxyFsClient,
-    Item::GlobalZoneHost,
-    Item::SqlSpecialSubclientType,
+    Item::NoPushRename,       Item::PushedClientName,    Item::PushedNetHostName,        Item::PushedRarazizeHostName,
+    Item::RecordedClientName, Item::RecordedNetHostName, Item::RecordedRarazizeHostName, Item::XmlText,
     Item::CdrLogLocation,
-    Item::ExchangeMiningToolPath,
-    Item::WebServerForWebclient,
-    Item::WebServiceUrlForWebclient,
-    Item::Owners,
-    Item::SharePointRbsClient,
 };
 
-const ClientSetting* findSetting(uint32_t id) {
-    for (const ClientSetting& setting : kSettings)
-        if (itemId(setting.item) == id) return &setting;
-    return nullptr;
+// Items applied by steps of their own rather than by the table.
+const Item kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners};
+
+bool isOneOf(uint32_t id, const Item* begin, const Item* end) {
+    return std::any_of(begin, end, [id](Item item) { return itemId(item) == id; });
 }
 
-bool notApplied(uint32_t id) {
-    return std::any_of(std::begin(kNotApplied), std::end(kNotApplied), [id](Item item) { return itemId(item) == id; });
+uint32_t numberAt(const char* value, unsigned length) {
+    uint32_t number = 0;
+    std::memcpy(&number, value, std::min<size_t>(length, sizeof number));
+    return number;
 }
 
-// The request's value of a setting; texts end within the item.
+// A text ends within its item.
+std::string textOf(const char* value, unsigned length) { return std::string(value, strnlen(value, length)); }
+
+// The text after the number that leads the item.
+std::string textAfterNumber(const char* value, unsigned length) {
+    return length > sizeof(uint32_t) ? textOf(value + sizeof(uint32_t), length - sizeof(uint32_t)) : std::string();
+}
+
+// The request's value of a setting of that kind.
 Setting valueOf(Kind kind, const char* value, unsigned length) {
     Setting setting;
     if (kind == Kind::Text) {
-        setting.text.assign(value, strnlen(value, length));
+        setting.text = textOf(value, length);
         return setting;
     }
-    uint32_t number = 0;
-    std::memcpy(&number, value, std::min<size_t>(length, sizeof number));
-    setting.number = kind == Kind::Flag ? (number != 0) : number;
+    setting.number = numberAt(value, length);
+    if (kind == Kind::Flag) setting.number = setting.number != 0;
+    if (kind == Kind::TextAfterNumber || kind == Kind::NumberWithText) setting.text = textAfterNumber(value, length);
     return setting;
 }
 
+// The setting an item changes: the row of its id, and of its selector where
+// its rows have one; null when none.
+const ClientSetting* findSetting(uint32_t id, const char* value, unsigned length) {
+    for (const ClientSetting& setting : kSettings) {
+        if (itemId(setting.item) != id) continue;
+        if (setting.selector < 0 || static_cast<long>(numberAt(value, length)) == setting.selector) return &setting;
+    }
+    return nullptr;
+}
+
+bool isTableItem(uint32_t id) {
+    return std::any_of(std::begin(kSettings), std::end(kSettings),
+                       [id](const ClientSetting& setting) { return itemId(setting.item) == id; });
+}
+
+std::string clientName(unsigned long clientId) {
+    char name[256] = {};
+    EvExternal(0).getClientName(static_cast<int>(clientId), name);
+    return name;
+}
+
+// The client that hosts an update agent: the server's own below 1, else
+// the client of the agent's row (0 when there is none).
+unsigned long agentClient(unsigned long agentId) {
+    if (static_cast<long>(agentId) < 1) return kServerClient;
+    GetPatchUpdateAgentInfo query(nullptr);
+    query.setValues(static_cast<int>(agentId), 0);
+    return getOneRow(&query, false, -1, 0) == 0 ? static_cast<unsigned long>(query.getDataPtr()->clientId) : 0;
+}
+
+// A value as comments and audit texts show it.
+std::string shownText(const ClientSetting& setting, const Setting& value) {
+    switch (setting.shown) {
+    case Shown::ClientName: return value.text.empty() ? clientName(value.number) : value.text;
+    case Shown::AgentClientName: return clientName(agentClient(value.number));
+    case Shown::OnOffText: {
+        char text[kOnOffTextSize] = {};
+        EvEvent().evPrintf(value.number ? kOnText : kOffText, text, sizeof text);
+        return text;
+    }
+    case Shown::Value: break;
+    }
+    return comparedAsText(setting.kind) ? value.text : std::to_string(value.number);
+}
+
+bool shownAsNumber(const ClientSetting& setting) {
+    return setting.shown == Shown::Value && !comparedAsText(setting.kind);
+}
+
 template <class Sink>
-void addValue(Sink& sink, Kind kind, const Setting& value) {
-    if (kind == Kind::Text)
-        sink << value.text.c_str();
-    else
+void addShown(Sink& sink, const ClientSetting& setting, const Setting& value) {
+    if (shownAsNumber(setting))
         sink << value.number;
+    else
+        sink << shownText(setting, value).c_str();
+}
+
+bool same(const ClientSetting& setting, const Setting& stored, const Setting& wanted) {
+    return comparedAsText(setting.kind) ? stored.text == wanted.text : stored.number == wanted.number;
 }
 
 // The working state of one request.
@@ -215,13 +448,13 @@ public:
         unsigned id = 0, length = 0;
         bool named = false;
         for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length)) {
-            if (notApplied(id)) {
+            if (isOneOf(id, std::begin(kNotApplied), std::end(kNotApplied))) {
                 m_call.answerStatus(0, "Changing the client property of item [" + std::to_string(id) +
                                            "] is not available on this server.");
                 return false;
             }
             if (id == itemId(Item::ClientHeader)) named = true;
-            if (!named && (findSetting(id) || id == itemId(Item::ProxyHostName))) {
+            if (!named && (isTableItem(id) || isOneOf(id, std::begin(kOwnSteps), std::end(kOwnSteps)))) {
                 m_call.answerStatus(0, "The client property request must name its client before it changes it.");
                 return false;
             }
@@ -229,17 +462,23 @@ public:
         return true;
     }
 
-    // Applies the items in arrival order; 100 when one ended the request.
+    // Applies the items in arrival order: 1, or 100 or 0 when one ended the request.
     long apply() {
         unsigned id = 0, length = 0;
         for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length)) {
-            if (id == itemId(Item::ClientHeader)) {
+            Outcome outcome = Outcome::Go;
+            if (id == itemId(Item::ClientHeader))
                 readHeader(item, length);
-            } else if (id == itemId(Item::ProxyHostName)) {
-                if (!setProxyHostName(item, length)) return 100;
-            } else if (const ClientSetting* setting = findSetting(id)) {
-                if (!change(*setting, valueOf(setting->kind, item, length))) return 100;
-            }
+            else if (id == itemId(Item::ProxyHostName))
+                outcome = setProxyHostName(textAfterNumber(item, length));
+            else if (id == itemId(Item::SharePointWebServicePassword))
+                outcome = changePassword(item, length);
+            else if (id == itemId(Item::Owners))
+                outcome = setOwners(textOf(item, length));
+            else if (const ClientSetting* setting = findSetting(id, item, length))
+                outcome = change(*setting, valueOf(setting->kind, item, length));
+            if (outcome == Outcome::End) return 100;
+            if (outcome == Outcome::EndWithZero) return 0;
         }
         return 1;
     }
@@ -262,82 +501,184 @@ private:
         m_alert.setClientId(header[1], nullptr);
         m_clientName.clear();
         if (m_target.client.lookup() == 0) m_target.client.getName(m_clientName);
-        EvMessageContainer entry;
-        entry.SetMessageID(kClientParam, true);
-        entry << m_clientName.c_str();
-        m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+        m_audit.addGUIAuditParam(message(kClientParam) << m_clientName.c_str(), 0, 0, nullptr, nullptr);
     }
 
-    // The proxy host name, written as it comes (after a number); false when
-    // the request ends.
-    bool setProxyHostName(const char* value, unsigned length) {
-        const std::string host = length > sizeof(uint32_t) ? valueOf(Kind::Text, value + 4, length - 4).text : "";
-        if (m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), "Proxy Host Name", nullptr) != 1)
-            return false;
+    static EvMessageContainer message(unsigned long id) {
+        EvMessageContainer entry;
+        entry.SetMessageID(static_cast<int>(id), true);
+        return entry;
+    }
+
+    bool allowed(const char* label) {
+        return m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), label, nullptr) == 1;
+    }
+
+    // Ends the request with the status 0 and the text of `messageId`.
+    Outcome endAnswered(unsigned long messageId) {
+        sendLegacyFailure(m_call.info(), m_call.event(), messageId);
+        return Outcome::End;
+    }
+
+    // The proxy host name, written as it comes.
+    Outcome setProxyHostName(const std::string& host) {
+        if (!allowed("Proxy Host Name")) return Outcome::End;
         if (const int failed = m_target.properties.setProxyHostName(host)) {
             m_call.event().Error(m_call.tag(), "Unable to unable to set proxy hostname. Return code[%x].",
                                  static_cast<unsigned>(failed));
-            sendLegacyFailure(m_call.info(), m_call.event(), kProxyNotSet);
-            return false;
+            return endAnswered(kSettingNotSet);
         }
-        return true;
+        return Outcome::Go;
     }
 
-    // False when the rights check refused the change (and answered).
-    bool change(const ClientSetting& setting, const Setting& wanted) {
+    // The SharePoint indexing password: its stored form is saved when it is
+    // not the stored password; the clear text never leaves this step.
+    Outcome changePassword(const char* value, unsigned length) {
+        m_call.event().DebugLvl(m_call.tag(), 7, "recvd sharepoint WebServer PW");
+        EvExternal external(0);
+        std::string clear;
+        std::vector<char> storedForm(LegacyCall::kCopyBufferSize);
+        unsigned long capacity = storedForm.size();
+        if (external.decryptAndPrepForStorage(m_call.info(), value, length, EvExternal::kPassword, clear, nullptr,
+                                              &capacity, storedForm.data()) != 1) {
+            m_call.event().Error(m_call.tag(), "failed to decrypt password");
+            return Outcome::Go;
+        }
+        std::string stored;
+        bool unchanged = false;
+        const int status = m_target.properties.getSharePointWebServiceUserPassword(stored);
+        const bool compared =
+            (status == 0 || status == kEntityNotFound) && external.compareToOldPassword(stored, clear, unchanged);
+        OPENSSL_cleanse(clear.data(), clear.size());
+        if (status != 0 && status != kEntityNotFound) {
+            m_call.event().Error(m_call.tag(), "Error [%d] returned from getSharePointWebServiceUserPassword.", status);
+            return Outcome::Go;
+        }
+        if (!compared) {
+            m_call.event().Error(m_call.tag(), "Unable to compare passwords.");
+            return Outcome::Go;
+        }
+        if (unchanged) return Outcome::Go;
+        if (!allowed("Sharepoint Online Indexing Password")) return Outcome::End;
+        if (const int failed = m_target.properties.setSharePointWebServiceUserPassword(
+                std::string(storedForm.data(), std::min<size_t>(capacity, storedForm.size())))) {
+            m_call.event().Error(m_call.tag(), "Error [%d] returned from setSharePointWebServiceUserPassword", failed);
+            return Outcome::Go;
+        }
+        m_alert.SetComments(kPasswordChanged);
+        m_alert << 0;
+        m_audit.addGUIAuditParam(message(kPasswordChanged), 0, 0, nullptr, nullptr);
+        return Outcome::Go;
+    }
+
+    // The owners of a web-based archive client, written as they come.
+    Outcome setOwners(const std::string& owners) {
+        if (!allowed("Client Owners")) return Outcome::End;
+        Qr8UpdateWBAClientOwners update(nullptr);
+        update.setValues(static_cast<long long>(m_clientId), owners.c_str(), 1, 0, static_cast<int>(m_call.userId()));
+        int rows = 0;
+        if (const int failed = getNextRow(&update, &rows, -1, 0)) {
+            m_call.event().Error(m_call.tag(), "Error returned from Qr8UpdateWBAClientOwners, [%d]", failed);
+            return endAnswered(kOwnersNotSet);
+        }
+        if (update.getDataPtr()->o_errorCode >= 1) {
+            m_call.event().Error(m_call.tag(), "Error returned from Qr8UpdateWBAClientOwners, [%d], [%s]",
+                                 update.getDataPtr()->o_errorCode, update.getDataPtr()->o_errorStr);
+            return endAnswered(kOwnersNotSet);
+        }
+        std::string shortName;
+        KZClient client(m_clientId);
+        if (client.lookup() == 0) client.getName(shortName);
+        m_alert.SetComments(kOwnersChanged);
+        m_alert << shortName.c_str();
+        return Outcome::Go;
+    }
+
+    Outcome change(const ClientSetting& setting, const Setting& wanted) {
         Setting stored;
         const int status = setting.get(m_target, stored);
         if (status != 0 && status != kEntityNotFound) {
             if (setting.getterLogged)
                 m_call.event().Error(m_call.tag(), "Error [%d] returned from %s.", status, setting.getterLogged);
-            return true;
+            return Outcome::Go;
         }
-        if (stored == wanted) return true;
-        if (m_manager.appTypeSetSecurityCheck(m_call.info(), &m_alert, m_call.tag(), setting.label, nullptr) != 1)
-            return false;
-        if (const int failed = setting.set(m_target, wanted)) {
-            if (setting.setterLogged)
-                m_call.event().Error(m_call.tag(), "Error [%d] returned from %s.", failed, setting.setterLogged);
-            return true;
-        }
+        if (same(setting, stored, wanted)) return Outcome::Go;
+        if (!allowed(setting.label)) return Outcome::End;
+        if (const int failed =
+                setting.ownTransaction ? setInOwnTransaction(setting, wanted) : setting.set(m_target, wanted, nullptr))
+            return failure(setting, failed);
         record(setting, stored, wanted);
-        if (setting.item == Item::JobPriority) {
-            m_call.event() << m_clientName.c_str() << wanted.number;
-            m_call.event().InfoEvent(kJobPriorityEvent, 0, 0);
+        if (setting.processedName)
+            m_call.event().DebugLvl(m_call.tag(), 3, "Processed item [%s] value set [%ld] for Client [%d]",
+                                    setting.processedName, static_cast<long>(wanted.number),
+                                    static_cast<int>(m_clientId));
+        if (setting.event) {
+            m_call.event() << m_clientName.c_str();
+            addShown(m_call.event(), setting, wanted);
+            m_call.event().InfoEvent(setting.event, 0, 0);
         }
-        return true;
+        return Outcome::Go;
+    }
+
+    // -1 when the transaction could not start (the request is answered).
+    int setInOwnTransaction(const ClientSetting& setting, const Setting& wanted) {
+        TranWrapper tran(nullptr, m_call.tag());
+        std::string text;
+        if (const long failed = tran.ensureTran(&text)) {
+            m_call.event().Error(m_call.tag(), "Failed to start transaction [%d]", static_cast<int>(failed));
+            return -1;
+        }
+        int status = setting.set(m_target, wanted, static_cast<DBtran*>(tran));
+        if (status == 0) status = static_cast<int>(tran.commitIfOwnTran(&text));
+        if (status != 0) tran.rollbackIfOwnTran(&text);
+        return status;
+    }
+
+    Outcome failure(const ClientSetting& setting, int status) {
+        if (status == -1 && setting.ownTransaction) return endAnswered(kTransactionNotStarted);
+        if (setting.failureLine)
+            m_call.event().Error(m_call.tag(), setting.failureLine, status, static_cast<int>(setting.selector));
+        switch (setting.onFailure) {
+        case OnFailure::Skip: return Outcome::Go;
+        case OnFailure::EndWithZero: return Outcome::EndWithZero;
+        case OnFailure::EndAnswered: return endAnswered(setting.failureAnswer);
+        }
+        return Outcome::Go;
     }
 
     // The alert comment and the audit entry of a change made.
     void record(const ClientSetting& setting, const Setting& stored, const Setting& wanted) {
-        const Setting& first = setting.order == Order::OldNew ? stored : wanted;
-        const Setting& second = setting.order == Order::OldNew ? wanted : stored;
-        const unsigned long comment =
-            setting.commentOff != 0 && wanted.number == 0 ? setting.commentOff : setting.comment;
-        EvMessageContainer entry;
-        entry.SetMessageID(setting.audit == AuditEntry::Bare && setting.auditMessage == 0 ? static_cast<int>(comment)
-                                                                                          : setting.auditMessage,
-                           true);
+        const Setting& first = setting.newFirst ? wanted : stored;
+        const Setting& second = setting.newFirst ? stored : wanted;
+        const bool off = setting.commentForm != Comment::Values && wanted.number == 0;
+        const unsigned long comment = off ? setting.commentOff : setting.comment;
         m_alert.SetComments(comment);
-        if (setting.commentOff == 0) {
-            addValue(m_alert, setting.kind, first);
-            addValue(m_alert, setting.kind, second);
-        } else if (setting.zeroArgument) {
+        if (setting.commentForm == Comment::Values) {
+            addShown(m_alert, setting, first);
+            addShown(m_alert, setting, second);
+        } else if (setting.commentForm == Comment::OnOffZero) {
             m_alert << 0;
         }
-        if (setting.audit == AuditEntry::Values) {
-            if (setting.kind == Kind::Text)
-                m_audit.addGUIAuditParam(entry, 0, 0, first.text.c_str(), second.text.c_str());
-            else
-                m_audit.addGUIAuditParam(entry, static_cast<long>(first.number), static_cast<long>(second.number),
-                                         nullptr, nullptr);
+        switch (setting.audit) {
+        case Audit::Texts:
+            m_audit.addGUIAuditParam(message(static_cast<unsigned long>(setting.auditMessage)), 0, 0,
+                                     shownText(setting, first).c_str(), shownText(setting, second).c_str());
+            return;
+        case Audit::Numbers:
+            m_audit.addGUIAuditParam(message(static_cast<unsigned long>(setting.auditMessage)),
+                                     static_cast<long>(first.number), static_cast<long>(second.number), nullptr,
+                                     nullptr);
+            return;
+        case Audit::Bare: {
+            EvMessageContainer entry = message(comment);
+            if (setting.commentForm == Comment::Values) {
+                addShown(entry, setting, first);
+                addShown(entry, setting, second);
+            }
+            m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
             return;
         }
-        if (setting.commentOff == 0) {
-            addValue(entry, setting.kind, first);
-            addValue(entry, setting.kind, second);
         }
-        m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
     }
 
     EvAppMgr& m_manager;

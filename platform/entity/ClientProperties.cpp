@@ -35,3 +35,9 @@ int ClientProperties::isInstalled(unsigned long package, bool& installed, void* 
     installed = rows[0][0].asInt64() > 0;
     return 0;
 }
+
+// 1 enables deduplication, 2 disables it; the stored flag is 1 or 0.
+int ClientProperties::setDeDuplication(int mode, void* tran) {
+    if (mode != 1 && mode != 2) return kEntityBadValue;
+    return setProperties(EntityAccess::single("DeDup Enabled", mode == 1), tran);
+}

@@ -2,11 +2,14 @@
 #include "catalogue/Numbers.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,17 @@ bool matches(const std::string& expected, const std::string& actual) {
 
 class ClientPropertyRequestTest : public SubclientEditFixture {
 protected:
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'server')");
+        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted) VALUES (3, 6, 1, 0)");
+    }
+    void TearDown() override {
+        SubclientEditFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
+    }
+
     // A client property request for alpha (Halvorn 2, client 5).
     static RequestItems forAlpha() {
         const uint32_t header[2] = {2, kClient};
@@ -48,7 +62,7 @@ protected:
         return column(
             "SELECT printf('%X %d %d %s %s', p.messageId, p.value1, p.value2, p.text1, p.text2) FROM "
             "EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 AND "
-            "a.entityType = 3 AND a.entityId = 5 ORDER BY a.id, p.position");
+            "a.entityType = 3 ORDER BY a.id, p.position");
     }
     // The comments of the alerts raised: comment id and its arguments.
     static std::vector<std::string> alertComments() {
@@ -75,8 +89,9 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         const char* name;
         RequestItems items;
         uint32_t user;
-        bool done;           // the dispatcher answered success
-        std::string status;  // else the failure text
+        const char* refusedProperty;  // a stored property whose writes fail; null: none
+        bool done;                    // the dispatcher answered success
+        std::string status;           // else the failure text
         std::vector<std::string> audit, comments;
         std::vector<std::string> changed;  // tables whose rows the request changed
     };
@@ -84,6 +99,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the description",
          forAlpha().text(itemId(Item::ClientDescription), "second client"),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5500021F 0 0 first client second client"},
@@ -92,6 +108,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the same description writes nothing",
          forAlpha().text(itemId(Item::ClientDescription), "first client"),
          kAdmin,
+         nullptr,
          true,
          "",
          {},
@@ -100,6 +117,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the job priority with its event",
          forAlpha().u32(itemId(Item::JobPriority), 7),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "55000221 0 7  "},
@@ -108,6 +126,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"pruning by percentage and days, new before old",
          forAlpha().u32(itemId(Item::PruneByPercentage), 90).u32(itemId(Item::PruneByDays), 30),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "55000227 90 0  ", "55000227 30 0  "},
@@ -119,6 +138,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
              .u32(itemId(Item::CollectDelegateInfo), 5)
              .u32(itemId(Item::ClientArchived), 0),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5500021E 0 1  ", "55000235 0 1  "},
@@ -127,6 +147,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"texts audited as the bare message",
          forAlpha().text(itemId(Item::SharePointWebServiceUrl), "https://sp.lan"),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5300034F 0 0  "},
@@ -135,14 +156,141 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"a text read within its item",
          forAlpha().add(itemId(Item::AltCachePartition), "D:\\cacheXXXX", 8),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5500022D 0 0  D:\\cache"},
          {"530000C9 D:\\cache"},
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"client ids shown by name, new before old where the item says so",
+         forAlpha().u32(itemId(Item::ContentProxy), 6).u32(itemId(Item::GlobalZoneHost), 6),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000225 0 0 beta ", "5500024A 0 0  beta"},
+         {"530000C5 beta", "53000359 beta"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a search URL picked by its selector; an unknown selector changes nothing",
+         forAlpha()
+             .numbered(itemId(Item::SearchUrl), 1, "https://search.lan")
+             .numbered(itemId(Item::SearchUrl), 3, "https://other.lan"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500022F 0 0  https://search.lan"},
+         {"530001C7 https://search.lan"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the update agents named by the clients that host them, with its event",
+         forAlpha().u32(itemId(Item::UpdateAgent), 3),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000222 0 0 server beta"},
+         {"530001C1 server beta"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the patch location flag shown as its texts",
+         forAlpha().u32(itemId(Item::PatchLocationFlag), 1),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000223 0 1  "},
+         {"530000C4 *"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a snapshot engine audited as texts",
+         forAlpha().u32(itemId(Item::SnapEngine), 4),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000233 0 0 0 4"},
+         {"53000152 0 4"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the RBS store client with the name the request gives",
+         forAlpha().numbered(itemId(Item::SharePointRbsClient), 6, "rbs-store"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500042D 0 0  "},
+         {"5500042D rbs-store"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the owners through their procedure, commented without audit",
+         forAlpha().text(itemId(Item::Owners), "alice,bob"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {},
+         {"53000389 alpha"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts"}},
+        {"online content indexing in a transaction of its own",
+         forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5300034D 0 0  "},
+         {"5300034D 0"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"online content indexing not stored: rolled back and answered",
+         forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1).u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         "SharePoint Online Content Indexing Enabled",
+         false,
+         EvEvent().evPrintf(0x2300002A),
+         {},
+         {},
+         {}},
+        {"a web server for search not stored is answered",
+         forAlpha().u32(itemId(Item::WebServerForSearch), 6),
+         kAdmin,
+         "Web Server for Search",
+         false,
+         EvEvent().evPrintf(0x23000002),
+         {},
+         {},
+         {}},
+        {"a patch location not stored ends with 0 and keeps the alert and audit of what changed",
+         forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::PatchLocation), "D:\\patches"),
+         kAdmin,
+         "Patch Local Location",
+         false,
+         "*",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"an SQL special type not stored ends with 0",
+         forAlpha().u32(itemId(Item::SqlSpecialSubclientType), 2).u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         "SQL Special Subclient Type",
+         false,
+         "*",
+         {},
+         {},
+         {}},
+        {"refused at the third change: the first two kept and audited",
+         forAlpha()
+             .u32(itemId(Item::JobPriority), 7)
+             .text(itemId(Item::ClientDescription), "second client")
+             .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, 6}.data(), 8)
+             .u32(itemId(Item::JobPriority), 3),
+         kAlice,
+         nullptr,
+         false,
+         "User [alice] does not have the right*",
+         {header, "55000221 0 7  ", "5500021F 0 0 first client second client", header},
+         {"530000C2 0 7", "530000C0 first client second client", "53000118 Client Job priority *", "530000C2 0 7",
+          "530000C0 first client second client", "53000118 Client Job priority *"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams",
+          "EvGuiAudits"}},
         {"refused: nothing written, the refusal alert",
          forAlpha().text(itemId(Item::ClientDescription), "second client").u32(itemId(Item::JobPriority), 7),
          kBob,
+         nullptr,
          false,
          "User [bob] does not have the right*",
          {},
@@ -151,6 +299,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the proxy host name, written as it comes",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
          kAdmin,
+         nullptr,
          true,
          "",
          {},
@@ -159,6 +308,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the proxy host name is checked too",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
          kBob,
+         nullptr,
          false,
          "User [bob] does not have the right*",
          {},
@@ -170,6 +320,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
              .u32(itemId(Item::JobPriority), 7)
              .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, kClient}.data(), 8),
          kAdmin,
+         nullptr,
          false,
          "The client property request must name its client before it changes it.",
          {},
@@ -178,6 +329,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"an item this server does not apply",
          forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::XmlText), "<Client/>"),
          kAdmin,
+         nullptr,
          false,
          "Changing the client property of item [9002] is not available on this server.",
          {},
@@ -186,6 +338,9 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.refusedProperty)
+            sql(std::string("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = '") +
+                c.refusedProperty + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items, c.user);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
@@ -201,10 +356,12 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         ASSERT_EQ(comments.size(), c.comments.size()) << testing::PrintToString(comments);
         for (size_t i = 0; i < comments.size(); ++i)
             EXPECT_TRUE(matches(c.comments[i], comments[i])) << "[" << comments[i] << "]";
+        sql("DROP TRIGGER IF EXISTS refused");
         sql("DELETE FROM EvGuiAuditParams");
         sql("DELETE FROM EvGuiAudits");
         sql("DELETE FROM EvAlertComments");
         sql("DELETE FROM EvAlerts");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
         sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
         sql("UPDATE APP_Client SET clientDescription = 'first client' WHERE id = 5");
     }
@@ -217,8 +374,8 @@ TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
                                          .u32(itemId(Item::ContentIndexingEnabled), 1));
     EXPECT_TRUE(edited(answer));
     EXPECT_EQ(clientProperty("Job Priority"), "7");
-    EXPECT_EQ(clientProperty("Resource Filename"), "res.txt");
-    EXPECT_EQ(clientProperty("Content Indexing"), "1");
+    EXPECT_EQ(clientProperty("Centera Resource File"), "res.txt");
+    EXPECT_EQ(clientProperty("Content Indexing Enabled"), "1");
     EXPECT_EQ(column("SELECT messageId FROM EvEvents WHERE messageId = 587202823").size(), 1u) << "job priority event";
 }
 
@@ -226,9 +383,52 @@ TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
 TEST_F(ClientPropertyRequestTest, ReadsATextThatFillsTheCopyBufferWithinItsItem) {
     const std::string partition(LegacyCall::kCopyBufferSize, 'p');
     EXPECT_TRUE(edited(send(forAlpha().add(itemId(Item::AltCachePartition), partition.data(), partition.size()))));
-    const std::string stored = clientProperty("Alternate Cache Partition");
+    const std::string stored = clientProperty("Alt Cache Partition");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored, partition.substr(0, stored.size())) << "the store keeps its own length; nothing beyond the item";
+}
+
+// The password arrives sealed for the connection and is kept in its stored
+// form; the same password again changes nothing.
+TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
+    CBaseSecureSocket console;
+    const auto sealed = [&](const std::string& clear) {
+        unsigned length = 0;
+        console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
+        std::string value(length, '\0');
+        EXPECT_NE(
+            console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr), 0u);
+        return value;
+    };
+    struct Case {
+        const char* name;
+        std::string value;
+        std::vector<std::string> comments, audit;
+    };
+    const Case cases[] = {
+        {"a new password", sealed("s3cret"), {"53000351 0"}, {"550000CA 0 0  ", "53000351 0 0  "}},
+        {"the same password", sealed("s3cret"), {}, {}},
+        {"a value that does not open", "not sealed", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->secureSocket = &console;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        forAlpha()
+            .add(itemId(Item::SharePointWebServicePassword), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .writeTo(env.info());
+        EXPECT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        const std::string stored = clientProperty("SharePoint Web Service User Password");
+        EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+    }
 }
 
 TEST_F(ClientPropertyRequestTest, AClosedSessionIsAnsweredByTheDispatcher) {
