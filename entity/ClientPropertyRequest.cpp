@@ -1,21 +1,29 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/Qr8UpdateWBAClientOwners.h"
 #include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "msg/EVGui.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
+#include "platform/msg/KzXMLContextInfo.h"
+#include "platform/msg/XMLDecoder.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/settings/KzRegistryManagerSvr.h"
 
 #include <openssl/crypto.h>
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -31,7 +39,13 @@ constexpr unsigned long kSettingNotSet = 0x23000002, kTransactionNotStarted = 0x
                         kOwnersNotSet = 0x230005F1;
 constexpr unsigned long kOnText = 0x53000195, kOffText = 0x53000196;
 constexpr unsigned long kPasswordChanged = 0x53000351, kOwnersChanged = 0x53000389;
+constexpr unsigned long kSettingsNotDecoded = 0x2300000C, kLogLocationInUse = 0x23000441,
+                        kLogLocationNotSet = 0x2300002B, kLogLocationChanged = 0x530000CA;
+constexpr int kLogLocationAudit = 0x55000237;
+constexpr uint64_t kClientPropertiesChanged = 0x1000000000000ULL;
 constexpr unsigned long kServerClient = 2;  // the Rarazize server's own client
+constexpr int kOsWithoutRegistry = 3;       // a system that keeps no registry keys
+constexpr int kStoredPasswordForm = 5;
 constexpr size_t kOnOffTextSize = 100;
 
 // The header's client: its properties and its row.
@@ -333,12 +347,12 @@ const ClientSetting kSettings[] = {
 // holds one is refused whole rather than half applied.
 const Item kNotApplied[] = {
     Item::NoPushRename,       Item::PushedClientName,    Item::PushedNetHostName,        Item::PushedRarazizeHostName,
-    Item::RecordedClientName, Item::RecordedNetHostName, Item::RecordedRarazizeHostName, Item::XmlText,
-    Item::CdrLogLocation,
+    Item::RecordedClientName, Item::RecordedNetHostName, Item::RecordedRarazizeHostName,
 };
 
 // Items applied by steps of their own rather than by the table.
-const Item kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners};
+const Item kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners, Item::XmlText,
+                          Item::CdrLogLocation};
 
 bool isOneOf(uint32_t id, const Item* begin, const Item* end) {
     return std::any_of(begin, end, [id](Item item) { return itemId(item) == id; });
@@ -475,11 +489,17 @@ public:
                 outcome = changePassword(item, length);
             else if (id == itemId(Item::Owners))
                 outcome = setOwners(textOf(item, length));
+            else if (id == itemId(Item::XmlText))
+                appendSettings(textOf(item, length));
+            else if (id == itemId(Item::CdrLogLocation))
+                outcome = noteLogLocation(textOf(item, length));
             else if (const ClientSetting* setting = findSetting(id, item, length))
                 outcome = change(*setting, valueOf(setting->kind, item, length));
             if (outcome == Outcome::End) return 100;
             if (outcome == Outcome::EndWithZero) return 0;
         }
+        if (!m_settingsXml.empty() && applySettings() == Outcome::End) return 100;
+        if (m_logLocationPending && applyLogLocation() == Outcome::End) return 100;
         return 1;
     }
 
@@ -501,6 +521,7 @@ private:
         m_alert.setClientId(header[1], nullptr);
         m_clientName.clear();
         if (m_target.client.lookup() == 0) m_target.client.getName(m_clientName);
+        m_clientOs = KZSimSystemOS(1).getClientOS(m_clientId);
         m_audit.addGUIAuditParam(message(kClientParam) << m_clientName.c_str(), 0, 0, nullptr, nullptr);
     }
 
@@ -591,6 +612,128 @@ private:
         if (client.lookup() == 0) client.getName(shortName);
         m_alert.SetComments(kOwnersChanged);
         m_alert << shortName.c_str();
+        return Outcome::Go;
+    }
+
+    // A part of the client-settings document; its size is logged, as its
+    // text may hold a password.
+    void appendSettings(const std::string& part) {
+        m_call.event().DebugLvl(m_call.tag(), 7, "appending to xml_item Client Property [%s]",
+                                (std::to_string(part.size()) + " bytes").c_str());
+        m_settingsXml += part;
+    }
+
+    // The client-settings document: the rights-management record on a
+    // Windows client, the registry keys, the deduplication record and, with
+    // an Oracle agent, the job throttling; a record the document does not
+    // carry is left as stored.
+    Outcome applySettings() {
+        namespace Fields = EVGui::GenericXMLClientPropertyFields;
+        EVGui::GenericXMLClientProperty document;
+        KzXMLContextInfo context;
+        context.addParam("MessageInfo", m_call.info());
+        context.setPasswordEncType(kStoredPasswordForm);
+        if (XMLDecoder().unSerialize(document, m_settingsXml, &context) != 0) {
+            m_call.event().Error(m_call.tag(), "Unserialization of Client properties failed to DB");
+            return endAnswered(kSettingsNotDecoded);
+        }
+        m_call.event().DebugLvl(m_call.tag(), 7, "recvd xml Client Property [%s]", document.logXML().c_str());
+        if (!allowed("Client Properties")) return Outcome::End;
+        EvMessageContainer message;
+        if (m_clientOs == OsId::Windows)
+            if (auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(false, Fields::rmsProperties))
+                m_manager.setRMSClientProperties(*rms, m_target.properties, m_alert, m_audit, message);
+        if (m_clientOs != kOsWithoutRegistry)
+            if (auto* keys = document.getObjectAccessor<EVGui::RegistryTaskResp>(false, Fields::registryKeys))
+                saveRegistryKeys(*keys);
+        if (auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(false, Fields::deDupProperty))
+            if (m_manager.setDeDuplicationProperties(*dedup, m_target.properties, m_alert, m_audit, message) != 0) {
+                m_call.event().Error(m_call.tag(), "Set DeDuplication of Client properties failed.");
+                m_call.answerStatus(0,
+                                    "The deduplication settings of client [" + m_clientName + "] could not be saved.");
+                return Outcome::End;
+            }
+        if (auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(false, Fields::throttleJobOption))
+            if (m_manager.isOracleInstalledOnClient(m_clientId, nullptr) &&
+                m_manager.setThrottleJobOptions(*throttle, m_target.properties, m_alert, m_audit, message,
+                                                m_clientName) != 0) {
+                m_call.event().Error(m_call.tag(), "Set Throttle job options of Client properties failed.");
+                m_call.answerStatus(0,
+                                    "The job throttling settings of client [" + m_clientName + "] could not be saved.");
+                return Outcome::End;
+            }
+        return Outcome::Go;
+    }
+
+    // The client's registry keys; each difference gets an audit record of
+    // its own and a comment on the alert.
+    void saveRegistryKeys(EVGui::RegistryTaskResp& keys) {
+        std::list<KzRegistryManagerSvr::registryKeyDiff> differences;
+        if (KzRegistryManagerSvr(nullptr).saveRegistryKeysInDB(m_clientId, keys, differences) != 0)
+            m_call.event().Error(m_call.tag(), "Failed to Save EVGui::RegistryTaskResp RegistryKeys.");
+        for (const KzRegistryManagerSvr::registryKeyDiff& difference : differences) {
+            EvGuiAudit audit(nullptr);
+            audit.setGUIAuditOperation(kClientChangeOperation, static_cast<int>(m_call.userId()));
+            audit.SetEntityParam(kClientEntity, static_cast<int>(m_clientId));
+            audit.addGUIAuditParam(message(kClientParam) << m_clientName.c_str(), 0, 0, nullptr, nullptr);
+            EvMessageContainer entry = message(difference.messageId);
+            m_alert.SetComments(difference.messageId);
+            for (const std::string& text : difference.texts) {
+                entry << text.c_str();
+                m_alert << text;
+            }
+            audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+            audit.guiAudit(0);
+        }
+    }
+
+    // A replication log location that differs from the stored one waits
+    // for the step after the walk.
+    Outcome noteLogLocation(const std::string& location) {
+        std::string stored;
+        if (const int status = m_target.properties.getFLRlogFileLocation(stored);
+            status != 0 && status != kEntityNotFound) {
+            m_call.event().Error(m_call.tag(), "Error [%d] returned from getFLRlogFileLocation.", status);
+            return Outcome::Go;
+        }
+        if (location.empty() || location == stored) return Outcome::Go;
+        if (!allowed("Replication Log Location")) return Outcome::End;
+        m_storedLocation = stored;
+        m_newLocation = location;
+        m_logLocationPending = true;
+        return Outcome::Go;
+    }
+
+    // The replication log location, kept off the volumes of the client's
+    // replication sources, and the client told of it.
+    Outcome applyLogLocation() {
+        std::string text;
+        std::list<std::string> conflicts;
+        if (const int status = m_target.properties.setFLRlogFileLocation(m_newLocation, text, conflicts)) {
+            if (status != kEntityVolumeInUse) {
+                m_call.event().Error(m_call.tag(), "Error [%d] returned from setFLRlogFileLocation.", status);
+                return endAnswered(kLogLocationNotSet);
+            }
+            for (const std::string& source : conflicts)
+                m_call.event().Error(m_call.tag(),
+                                     "Log Location [%s] Conflict found: same volume [%s] already used by source path",
+                                     m_newLocation.c_str(), source.c_str());
+            return endAnswered(kLogLocationInUse);
+        }
+        char host[256] = {};
+        EvExternal(0).getClientNetHostName(static_cast<int>(m_clientId), host);
+        const auto mask = static_cast<unsigned long long>(kClientPropertiesChanged);
+        m_call.event().DebugLvl(m_call.tag(), 7, "Notifying client [%d] of client props changed [0x%llx]",
+                                static_cast<int>(m_clientId), mask);
+        KZFLRClientApi client(host, m_clientId);
+        if (client.FLRChangeNotification(0, kClientPropertiesChanged) == 0)
+            m_call.event().DebugLvl(m_call.tag(), 7, "Done notifying client [%d] of client props changed [0x%llx]",
+                                    static_cast<int>(m_clientId), mask);
+        else
+            m_call.event().Error(m_call.tag(), "%s", client.lastError().c_str());
+        m_alert.SetComments(kLogLocationChanged);
+        m_alert << m_storedLocation << m_newLocation;
+        m_audit.addGUIAuditParam(message(kLogLocationAudit), 0, 0, m_storedLocation.c_str(), m_newLocation.c_str());
         return Outcome::Go;
     }
 
@@ -685,7 +828,11 @@ private:
     LegacyCall& m_call;
     TargetClient m_target;
     uint32_t m_clientId = 0;
+    int m_clientOs = 0;
     std::string m_clientName;
+    std::string m_settingsXml;
+    std::string m_storedLocation, m_newLocation;
+    bool m_logLocationPending = false;
     EvAlertEx m_alert;
     EvGuiAudit m_audit;
 };

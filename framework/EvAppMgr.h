@@ -11,8 +11,17 @@
 #include <cstdint>
 #include <string>
 
+class ClientProperties;
 class DBtran;
+class EvAlertEx;
+class EvGuiAudit;
+class EvMessageContainer;
 class XmlMessageHandler;
+namespace EVGui {
+class DeDuplicationProperty;
+class RightManagementService;
+class ThrottleJobOption;
+}  // namespace EVGui
 
 class EvAppMgr : public EvReturnData {
 public:

@@ -1,15 +1,22 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/LegacyFrame.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "platform/entity/EntityStore.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -327,11 +334,11 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          {},
          {}},
         {"an item this server does not apply",
-         forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::XmlText), "<Client/>"),
+         forAlpha().u32(itemId(Item::JobPriority), 7).u32(itemId(Item::NoPushRename), 0),
          kAdmin,
          nullptr,
          false,
-         "Changing the client property of item [9002] is not available on this server.",
+         "Changing the client property of item [8172] is not available on this server.",
          {},
          {},
          {}},
@@ -386,6 +393,237 @@ TEST_F(ClientPropertyRequestTest, ReadsATextThatFillsTheCopyBufferWithinItsItem)
     const std::string stored = clientProperty("Alt Cache Partition");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored, partition.substr(0, stored.size())) << "the store keeps its own length; nothing beyond the item";
+}
+
+using SettingsDocument = EVGui::GenericXMLClientProperty;
+namespace Fields = EVGui::GenericXMLClientPropertyFields;
+
+void addRegistryKey(SettingsDocument& document) {
+    namespace Key = EVGui::RegistryKeyInfoFields;
+    EVGui::RegistryKeyInfo key;
+    key.setstring(Key::keyName, "LogLevel");
+    key.setstring(Key::type, "REG_DWORD");
+    key.setstring(Key::value, "5");
+    key.setstring(Key::path, "EvMgrS");
+    document.getObjectAccessor<EVGui::RegistryTaskResp>(true, Fields::registryKeys)
+        ->getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true)
+        ->push_back(key);
+}
+
+void setDeDuplication(SettingsDocument& document, int64_t enabled, int64_t bufferCacheSize) {
+    namespace DeDup = EVGui::DeDuplicationPropertyFields;
+    auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty);
+    dedup->setint64(DeDup::enableDeDuplication, enabled);
+    dedup->setint64(DeDup::bufferCacheSize, bufferCacheSize);
+}
+
+void setRightsManagement(SettingsDocument& document) {
+    namespace Rms = EVGui::RightManagementServiceFields;
+    auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(true, Fields::rmsProperties);
+    rms->setint64(Rms::decryptDocumentsForCI, 1);
+    rms->setstring(Rms::smtpAddress, "rms@lan");
+    auto* user = rms->getObjectAccessor<Common::UserPassword>(true, Rms::decryptUser);
+    user->setstring(Common::UserPasswordFields::userName, "svc");
+    user->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"pw1", 1});
+}
+
+void setThrottling(SettingsDocument& document, int64_t apply) {
+    namespace Throttle = EVGui::ThrottleJobOptionFields;
+    auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(true, Fields::throttleJobOption);
+    throttle->setint64(Throttle::throttleEnabled, apply);
+    throttle->setint64(Throttle::limitRunningJobs, 1);
+    throttle->setint64(Throttle::dataThreshold, 50);
+}
+
+// The client-settings document, split over two items: each record applied
+// by its own rules, with its comments and audit entries.
+TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
+    const std::string header = "550000CA 0 0  ";
+    struct Case {
+        const char* name;
+        std::function<void(SettingsDocument&)> fill;
+        const char* setup;            // SQL run before the request
+        const char* refusedProperty;  // a stored property whose writes fail
+        std::string status;           // the failure text; empty: done
+        std::vector<std::string> comments, audit;
+        std::vector<std::pair<std::string, std::string>> stored;
+    };
+    const Case cases[] = {
+        {"registry keys audited each on its own, then deduplication with a wide cache size",
+         [](SettingsDocument& d) {
+             addRegistryKey(d);
+             setDeDuplication(d, 1, 0x80000000LL);
+         },
+         nullptr,
+         nullptr,
+         "",
+         {"55000F01 EvMgrS LogLevel 5", "5500026D alpha", "55000271 alpha 0 18446744071562067968"},
+         {header, "55000F01 0 0  ", header, "5500026D 0 0  ", "55000271 0 0  "},
+         {{"DeDup Enabled", "1"}, {"Buffer Cache Size", "-2147483648"}}},
+        {"rights management on a Windows client, the password kept in its stored form",
+         setRightsManagement,
+         nullptr,
+         nullptr,
+         "",
+         {"5500025F 1", "55000261 svc", "55000262 0", "550002A1 rms@lan"},
+         {header, "5500025F 0 1  ", "55000261 0 0  ", "55000262 0 0  ", "550002A1 0 0  rms@lan"},
+         {{"RMS Document Decrypt User Name", "svc"}, {"RMS SMTP Address", "rms@lan"}}},
+        {"no rights management nor registry keys on a client of system 3",
+         [](SettingsDocument& d) {
+             setRightsManagement(d);
+             addRegistryKey(d);
+         },
+         "UPDATE APP_Client SET simOperatingSystemId = 3 WHERE id = 5",
+         nullptr,
+         "",
+         {},
+         {},
+         {{"RMS SMTP Address", ""}}},
+        {"job throttling with an Oracle agent: a failing threshold is still commented",
+         [](SettingsDocument& d) { setThrottling(d, 1); },
+         nullptr,
+         "Throttle Data Threshold",
+         "",
+         {"55000317 alpha", "55000319 alpha 0 50"},
+         {header, "55000317 0 0  ", "55000319 0 0  "},
+         {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}}},
+        {"throttling without its apply flag and deduplication as stored change nothing",
+         [](SettingsDocument& d) {
+             setThrottling(d, 0);
+             setDeDuplication(d, 0, 0);
+         },
+         nullptr,
+         nullptr,
+         "",
+         {},
+         {},
+         {{"Limit Running Jobs", ""}}},
+        {"deduplication whose last setting cannot be stored fails the request",
+         [](SettingsDocument& d) {
+             setDeDuplication(d, 0, 64);
+             d.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty)
+                 ->setint64(EVGui::DeDuplicationPropertyFields::intelligentBlockAlignment, 1);
+         },
+         nullptr,
+         "Intelligent Block Alignment",
+         "The deduplication settings of client [alpha] could not be saved.",
+         {"55000271 alpha 0 64", "5500026F alpha"},
+         {header, "55000271 0 0  ", "5500026F 0 0  "},
+         {{"Buffer Cache Size", "64"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setup) sql(c.setup);
+        if (c.refusedProperty)
+            sql(std::string("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = '") +
+                c.refusedProperty + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        SettingsDocument document;
+        c.fill(document);
+        std::string xml;
+        ASSERT_EQ(document.serialize(xml, true), 0);
+        const size_t half = xml.size() / 2;
+        const LegacyAnswer answer = send(
+            forAlpha().text(itemId(Item::XmlText), xml.substr(0, half)).text(itemId(Item::XmlText), xml.substr(half)));
+        if (c.status.empty()) {
+            EXPECT_TRUE(edited(answer));
+        } else {
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        }
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        for (const auto& [name, value] : c.stored) EXPECT_EQ(clientProperty(name), value) << name;
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+    }
+}
+
+TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm) {
+    SettingsDocument document;
+    setRightsManagement(document);
+    std::string xml;
+    ASSERT_EQ(document.serialize(xml, true), 0);
+    ASSERT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
+    const std::string stored = clientProperty("RMS Document Decrypt User Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(stored.find("pw1"), std::string::npos);
+    sql("DELETE FROM EvAlertComments");
+    EXPECT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
+    EXPECT_TRUE(alertComments().empty()) << "the same settings again change nothing";
+}
+
+TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(forAlpha().text(itemId(Item::XmlText), "<GenericXMLClientProperty"));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300000C));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
+// The replication log location stays off the volumes of the client's
+// replication sources; once stored, the client is told of it.
+TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClient) {
+    ClientPeer peer;
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(90, 5, 84, 1, 1, 'pair')");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (?1, 90, 0, 0, "
+        "'D:\\data')",
+        {static_cast<int>(EntityKind::Subclient)});
+    const std::string notification =
+        ClientPeer::be32(kClient) + std::string(8, '\0') + ClientPeer::be32(0x10000) + ClientPeer::be32(0);
+    const PeerReply taken = ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0));
+    const PeerReply refused = ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(7));
+    struct Case {
+        const char* name;
+        const char* location;
+        const char* host;
+        PeerReply answer;
+        std::string status;  // the failure text; empty: done
+        std::vector<std::string> comments;
+        const char* stored;
+        size_t notifications;  // received by the client so far
+    };
+    const Case cases[] = {
+        {"a location on a source's volume", "d:\\logs", "alpha.lan", taken, EvEvent().evPrintf(0x23000441), {}, "", 0},
+        {"a free volume", "E:\\logs", "alpha.lan", taken, "", {"530000CA E:\\logs"}, "E:\\logs", 1},
+        {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1},
+        {"a client that refuses the notification",
+         "F:\\logs",
+         "alpha.lan",
+         refused,
+         "",
+         {"530000CA E:\\logs F:\\logs"},
+         "F:\\logs",
+         2},
+        {"a client that no directory entry names",
+         "G:\\logs",
+         "nowhere.lan",
+         taken,
+         "",
+         {"530000CA F:\\logs G:\\logs"},
+         "G:\\logs",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 5", {std::string(c.host)});
+        peer.on(KZFLRClientApi::kChangeNotification, {c.answer});
+        const LegacyAnswer answer = send(forAlpha().text(itemId(Item::CdrLogLocation), c.location));
+        if (c.status.empty())
+            EXPECT_TRUE(edited(answer));
+        else
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(clientProperty("FLR Log Filepath"), c.stored);
+        const std::vector<PeerMessage> received = peer.received();
+        ASSERT_EQ(received.size(), c.notifications);
+        for (const PeerMessage& message : received) EXPECT_EQ(message.payload, notification);
+        sql("DELETE FROM EvAlertComments");
+    }
+    KZPlatformInfo::setSettingsFile("");
 }
 
 // The password arrives sealed for the connection and is kept in its stored
