@@ -1,6 +1,7 @@
 #include "framework/XmlFrame.h"
 
 #include "framework/XmlErrors.h"
+#include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
@@ -36,6 +37,12 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
     KZGui::GenericResp response;
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
+    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
+void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    EVGui::GenericResp response;
+    setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
