@@ -2,6 +2,7 @@
 #include "Db/Proc/Qr8UpdateWBAClientOwners.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "entity/ClientRename.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
@@ -345,10 +346,7 @@ const ClientSetting kSettings[] = {
 
 // Items of the request that this server does not apply yet: a request that
 // holds one is refused whole rather than half applied.
-const Item kNotApplied[] = {
-    Item::NoPushRename,       Item::PushedClientName,    Item::PushedNetHostName,        Item::PushedRarazizeHostName,
-    Item::RecordedClientName, Item::RecordedNetHostName, Item::RecordedRarazizeHostName,
-};
+const Item kNotApplied[] = {Item::PushedClientName, Item::PushedNetHostName, Item::PushedRarazizeHostName};
 
 // Items applied by steps of their own rather than by the table.
 const Item kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners, Item::XmlText,
@@ -449,27 +447,40 @@ bool same(const ClientSetting& setting, const Setting& stored, const Setting& wa
 // The working state of one request.
 class ClientPropertyRequest {
 public:
-    ClientPropertyRequest(EvAppMgr& manager, LegacyCall& call) : m_manager(manager), m_call(call), m_audit(nullptr) {
+    ClientPropertyRequest(EvAppMgr& manager, LegacyCall& call)
+        : m_manager(manager), m_call(call), m_audit(nullptr), m_rename(call, m_alert, m_audit) {
         m_alert.setAlert(kClientChangeAlert, nullptr);
         m_alert.setCondition(kClientChangeCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
         m_audit.setGUIAuditOperation(kClientChangeOperation, static_cast<int>(call.userId()));
     }
 
-    // Whether the request may run: every item applies here, and the header
-    // comes before the items that change the client.
+    // Whether the request may run: every item applies here, the header
+    // comes before the items that change the client, and a rename names
+    // the header's client.
     bool acceptable() {
         unsigned id = 0, length = 0;
         bool named = false;
+        uint32_t headerClient = 0;
         for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length)) {
             if (isOneOf(id, std::begin(kNotApplied), std::end(kNotApplied))) {
                 m_call.answerStatus(0, "Changing the client property of item [" + std::to_string(id) +
                                            "] is not available on this server.");
                 return false;
             }
-            if (id == itemId(Item::ClientHeader)) named = true;
-            if (!named && (isTableItem(id) || isOneOf(id, std::begin(kOwnSteps), std::end(kOwnSteps)))) {
+            if (id == itemId(Item::ClientHeader)) {
+                named = true;
+                headerClient =
+                    length > sizeof(uint32_t) ? numberAt(item + sizeof(uint32_t), length - sizeof(uint32_t)) : 0;
+            }
+            const bool changing = isTableItem(id) || isOneOf(id, std::begin(kOwnSteps), std::end(kOwnSteps)) ||
+                                  ClientRename::carriesName(id);
+            if (!named && changing) {
                 m_call.answerStatus(0, "The client property request must name its client before it changes it.");
+                return false;
+            }
+            if (ClientRename::carriesName(id) && numberAt(item, length) != headerClient) {
+                m_call.answerStatus(0, "The client property request can rename only the client it names.");
                 return false;
             }
         }
@@ -493,6 +504,8 @@ public:
                 appendSettings(textOf(item, length));
             else if (id == itemId(Item::CdrLogLocation))
                 outcome = noteLogLocation(textOf(item, length));
+            else if (m_rename.note(id, item, length))
+                continue;
             else if (const ClientSetting* setting = findSetting(id, item, length))
                 outcome = change(*setting, valueOf(setting->kind, item, length));
             if (outcome == Outcome::End) return 100;
@@ -500,7 +513,7 @@ public:
         }
         if (!m_settingsXml.empty() && applySettings() == Outcome::End) return 100;
         if (m_logLocationPending && applyLogLocation() == Outcome::End) return 100;
-        return 1;
+        return m_rename.requested() ? m_rename.applyToRecords(m_halvornId, m_clientId) : 1;
     }
 
     // The collected alert and audit record, whatever ended the request.
@@ -514,6 +527,7 @@ private:
     void readHeader(const char* value, unsigned length) {
         uint32_t header[2] = {};
         std::memcpy(header, value, std::min<size_t>(length, sizeof header));
+        m_halvornId = header[0];
         m_clientId = header[1];
         m_target.properties.setClientId(m_clientId);
         m_target.client = KZClient(header[0], header[1]);
@@ -827,7 +841,7 @@ private:
     EvAppMgr& m_manager;
     LegacyCall& m_call;
     TargetClient m_target;
-    uint32_t m_clientId = 0;
+    uint32_t m_halvornId = 0, m_clientId = 0;
     int m_clientOs = 0;
     std::string m_clientName;
     std::string m_settingsXml;
@@ -835,6 +849,7 @@ private:
     bool m_logLocationPending = false;
     EvAlertEx m_alert;
     EvGuiAudit m_audit;
+    ClientRename m_rename;
 };
 
 }  // namespace

@@ -334,11 +334,11 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          {},
          {}},
         {"an item this server does not apply",
-         forAlpha().u32(itemId(Item::JobPriority), 7).u32(itemId(Item::NoPushRename), 0),
+         forAlpha().u32(itemId(Item::JobPriority), 7).add(itemId(Item::PushedClientName), "\5\0\0\0gamma", 10),
          kAdmin,
          nullptr,
          false,
-         "Changing the client property of item [8172] is not available on this server.",
+         "Changing the client property of item [7915] is not available on this server.",
          {},
          {},
          {}},
@@ -371,6 +371,140 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
         sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
         sql("UPDATE APP_Client SET clientDescription = 'first client' WHERE id = 5");
+    }
+}
+
+// A client id, then a new name of that client.
+std::string renamed(uint32_t client, const std::string& name) {
+    std::string value(reinterpret_cast<const char*>(&client), sizeof client);
+    return value + name + '\0';
+}
+
+RequestItems& rename(RequestItems& items, Item item, const std::string& name, uint32_t client = 5) {
+    const std::string value = renamed(client, name);
+    return items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+}
+
+// The rename in the records alone writes the names that differ, with the
+// archive pipelines, the data-pipe interface and, without a push, the
+// library hosts following the host name; a taken name, a refused right or
+// another client's id writes nothing.
+TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
+    sql("UPDATE APP_Client SET oqHostName = 'server.lan' WHERE id = 5");
+    sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan'), (6, 'alpha.lan')");
+    sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
+    const std::string header = "550000CA 0 0  ";
+    const std::string nameInUse = EvEvent().evPrintf(0x23000283);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        std::string status;  // "" when renamed
+        std::string names;   // the client's name, host name and server host name after
+        std::vector<std::string> audit, comments, changed;
+    };
+    RequestItems all = forAlpha();
+    rename(rename(rename(all, Item::RecordedClientName, "gamma"), Item::RecordedNetHostName, "gamma.lan"),
+           Item::RecordedRarazizeHostName, "server2.lan")
+        .u32(itemId(Item::NoPushRename), 0);
+    RequestItems hostOnly = forAlpha();
+    rename(hostOnly, Item::RecordedNetHostName, "gamma.lan");
+    RequestItems same = forAlpha();
+    rename(rename(same, Item::RecordedClientName, "alpha"), Item::RecordedNetHostName, "alpha.lan");
+    RequestItems taken = forAlpha().u32(itemId(Item::JobPriority), 7);
+    rename(taken, Item::RecordedClientName, "beta");
+    RequestItems takenHost = forAlpha();
+    rename(takenHost, Item::RecordedNetHostName, "BETA.lan");
+    RequestItems other = forAlpha();
+    rename(other, Item::RecordedClientName, "gamma", 6);
+    RequestItems beforeHeader;
+    beforeHeader.u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties);
+    rename(beforeHeader, Item::RecordedClientName, "gamma");
+    RequestItems refused = forAlpha();
+    rename(refused, Item::RecordedClientName, "gamma");
+    const Case cases[] = {
+        {"every name, without a push",
+         all,
+         kAdmin,
+         "",
+         "gamma gamma.lan server2.lan",
+         {header, "5500022A 0 0 alpha gamma", "5500022B 0 0 alpha.lan gamma.lan",
+          "5500022C 0 0 server.lan server2.lan"},
+         {"530000CC alpha gamma", "530000CB alpha.lan gamma.lan", "530000CD server.lan server2.lan"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
+          "MMLibraryHostInfo", "archPipeLine"}},
+        {"the host name leaves the library hosts without the no-push flag",
+         hostOnly,
+         kAdmin,
+         "",
+         "alpha gamma.lan server.lan",
+         {header, "5500022B 0 0 alpha.lan gamma.lan"},
+         {"530000CB alpha.lan gamma.lan"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
+          "archPipeLine"}},
+        {"the current names write nothing", same, kAdmin, "", "alpha alpha.lan server.lan", {}, {}, {}},
+        {"a name another client holds",
+         taken,
+         kAdmin,
+         nameInUse,
+         "alpha alpha.lan server.lan",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a host name another client holds", takenHost, kAdmin, nameInUse, "alpha alpha.lan server.lan", {}, {}, {}},
+        {"another client than the header's",
+         other,
+         kAdmin,
+         "The client property request can rename only the client it names.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a rename before the header",
+         beforeHeader,
+         kAdmin,
+         "The client property request must name its client before it changes it.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a user who may not manage the server",
+         refused,
+         kBob,
+         "User [bob]*",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {"EvAlerts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items, c.user);
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        if (c.status.empty()) {
+            EXPECT_TRUE(edited(answer));
+        } else {
+            ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_TRUE(matches(c.status, answer.reply.statusText())) << answer.reply.statusText();
+        }
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(auditEntries(), c.audit);
+        EXPECT_EQ(alertComments(), c.comments);
+        if (c.names == "gamma gamma.lan server2.lan") {
+            EXPECT_EQ(column("SELECT hostName FROM archPipeLine ORDER BY id"),
+                      (std::vector<std::string>{"gamma.lan", "alpha.lan"}));
+            EXPECT_EQ(column("SELECT nethostname FROM MMLibraryHostInfo"), std::vector<std::string>{"gamma.lan"});
+            EXPECT_EQ(clientProperty("DataPipeInterface"), "gamma.lan");
+        }
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan', oqHostName = 'server.lan' WHERE id = 5");
+        sql("UPDATE archPipeLine SET hostName = 'alpha.lan'");
+        sql("UPDATE MMLibraryHostInfo SET nethostname = 'alpha.lan'");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "APP_ClientProp"})
+            sql(std::string("DELETE FROM ") + table);
     }
 }
 
