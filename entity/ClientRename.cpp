@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -127,7 +128,8 @@ bool ClientRename::free(const Names& current, uint32_t clientId) {
     return true;
 }
 
-// Stages each changed name with its comment and audit entry, then writes them.
+// Stages each changed name and writes them; the changes written are
+// commented and audited.
 bool ClientRename::write(KZClient& client, const Names& current) {
     struct Field {
         const std::optional<std::string>& wanted;
@@ -142,22 +144,24 @@ bool ClientRename::write(KZClient& client, const Names& current) {
         {m_hostName, current.hostName, &KZClient::setNetworkHostname, "setNetworkHostname", 0x530000CB, 0x5500022B},
         {m_serverHostName, current.serverHostName, &KZClient::setOQHostname, "getOQHostname", 0x530000CD, 0x5500022C},
     };
-    bool staged = false;
+    std::vector<const Field*> changed;
     for (const Field& field : fields) {
         if (!differs(field.wanted, field.current)) continue;
         if (const int status = (client.*field.set)(*field.wanted, nullptr)) {
             m_call.event().Error(m_call.tag(), "Error [%d] returned from %s.", status, field.setter);
             return false;
         }
-        m_alert.SetComments(field.comment);
-        m_alert << field.current << *field.wanted;
-        m_audit.addGUIAuditParam(message(field.audit), 0, 0, field.current.c_str(), field.wanted->c_str());
-        staged = true;
+        changed.push_back(&field);
     }
-    if (!staged) return true;
+    if (changed.empty()) return true;
     if (const int status = client.update()) {
         m_call.event().Error(m_call.tag(), "Error [%d] returned from update.", status);
         return false;
+    }
+    for (const Field* field : changed) {
+        m_alert.SetComments(field->comment);
+        m_alert << field->current << *field->wanted;
+        m_audit.addGUIAuditParam(message(field->audit), 0, 0, field->current.c_str(), field->wanted->c_str());
     }
     return true;
 }

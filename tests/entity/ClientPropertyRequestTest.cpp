@@ -399,6 +399,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         const char* name;
         RequestItems items;
         uint32_t user;
+        bool recordRefused;  // the client's row refuses its update
         std::string status;  // "" when renamed
         std::string names;   // the client's name, host name and server host name after
         std::vector<std::string> audit, comments, changed;
@@ -426,6 +427,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         {"every name, without a push",
          all,
          kAdmin,
+         false,
          "",
          "gamma gamma.lan server2.lan",
          {header, "5500022A 0 0 alpha gamma", "5500022B 0 0 alpha.lan gamma.lan",
@@ -436,25 +438,36 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         {"the host name leaves the library hosts without the no-push flag",
          hostOnly,
          kAdmin,
+         false,
          "",
          "alpha gamma.lan server.lan",
          {header, "5500022B 0 0 alpha.lan gamma.lan"},
          {"530000CB alpha.lan gamma.lan"},
          {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
           "archPipeLine"}},
-        {"the current names write nothing", same, kAdmin, "", "alpha alpha.lan server.lan", {}, {}, {}},
+        {"the current names write nothing", same, kAdmin, false, "", "alpha alpha.lan server.lan", {}, {}, {}},
         {"a name another client holds",
          taken,
          kAdmin,
+         false,
          nameInUse,
          "alpha alpha.lan server.lan",
          {header, "55000221 0 7  "},
          {"530000C2 0 7"},
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
-        {"a host name another client holds", takenHost, kAdmin, nameInUse, "alpha alpha.lan server.lan", {}, {}, {}},
+        {"a host name another client holds",
+         takenHost,
+         kAdmin,
+         false,
+         nameInUse,
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
         {"another client than the header's",
          other,
          kAdmin,
+         false,
          "The client property request can rename only the client it names.",
          "alpha alpha.lan server.lan",
          {},
@@ -463,7 +476,17 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         {"a rename before the header",
          beforeHeader,
          kAdmin,
+         false,
          "The client property request must name its client before it changes it.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a row that cannot be written: nothing follows, nothing is audited",
+         hostOnly,
+         kAdmin,
+         true,
+         EvEvent().evPrintf(PropertyFailure::ClientProperties),
          "alpha alpha.lan server.lan",
          {},
          {},
@@ -471,6 +494,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         {"a user who may not manage the server",
          refused,
          kBob,
+         false,
          "User [bob]*",
          "alpha alpha.lan server.lan",
          {},
@@ -479,9 +503,12 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.recordRefused)
+            sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Client BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items, c.user);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
+        sql("DROP TRIGGER IF EXISTS refused");
         if (c.status.empty()) {
             EXPECT_TRUE(edited(answer));
         } else {
