@@ -13,8 +13,17 @@
 #include <string>
 #include <vector>
 
+class ClientProperties;
 class DBtran;
+class EvAlertEx;
+class EvGuiAudit;
+class EvMessageContainer;
 class XmlMessageHandler;
+namespace EVGui {
+class DeDuplicationProperty;
+class RightManagementService;
+class ThrottleJobOption;
+}  // namespace EVGui
 
 class EvAppMgr : public EvReturnData {
 public:

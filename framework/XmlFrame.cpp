@@ -4,6 +4,7 @@
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
 #include "msg/App.h"
+#include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
@@ -67,6 +68,10 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
         text = localized;
     }
     xml = encodeGenericResponse(App::GenericResp(), code, text);
+void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    EVGui::GenericResp response;
+    setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
+    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {

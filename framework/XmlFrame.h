@@ -62,6 +62,9 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 // texts of 0x23000451 and 0x23000452, an answer that cannot be encoded
 // leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The same road answered by an EVGui::GenericResp, which carries the code
+// (0 on success) in every answer.
+void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 // For the failure writers of responses that carry their set's generic
 // response in a field of their own, as the Api set's do: sets `field` of
@@ -102,7 +105,7 @@ struct XmlFrame {
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
     XmlEnvelope envelope = XmlEnvelope::Given;
 
-    bool console() const { return failure == consoleFailure; }
+    bool console() const { return failure == consoleFailure || failure == evGuiConsoleFailure; }
 };
 
 // What a worker gets: the envelope, the caller, the request text (which the

@@ -57,6 +57,12 @@ int ArchiveManagerOQ::deleteFlaIndexByApp(int halvornId, unsigned long appId, DB
                : kAgeingNotSubmitted;
 }
 
+int ArchiveManagerOQ::renameArchPipeLine(unsigned long clientId, const std::string& oldHostName,
+                                         const std::string& newHostName, DBtran* tran) {
+    return run(tran, "UPDATE archPipeLine SET hostName = ?3 WHERE clientId = ?1 AND hostName = ?2",
+               {clientId, oldHostName, newHostName});
+}
+
 int ArchiveManagerOQ::getArchConfig(unsigned long appId, GetArchConfigRet_t& config, void* tran) {
     std::vector<DbRow> rows;
     std::string error;

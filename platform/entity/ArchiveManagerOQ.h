@@ -1,9 +1,11 @@
 #pragma once
 // The archive manager over the server database: the reads of storage
 // policies and of a subclient's archive configuration, and the clean-up of an
-// application id that is being removed, on the caller's transaction.
+// application id that is being removed, on the caller's transaction; the
+// host names of a client's archive pipelines.
 
 #include <cstdint>
+#include <string>
 
 class DBtran;
 struct ArchGroup_t;
@@ -51,4 +53,7 @@ public:
     // Asks for the ageing of the subclient's file-level-archive index: 0 when
     // the request was recorded, kAgeingNotSubmitted otherwise.
     int deleteFlaIndexByApp(int halvornId, unsigned long appId, DBtran* tran);
+    // Moves the client's archive pipelines from its old host name to the new one.
+    int renameArchPipeLine(unsigned long clientId, const std::string& oldHostName, const std::string& newHostName,
+                           DBtran* tran = nullptr);
 };

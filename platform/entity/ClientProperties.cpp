@@ -1,6 +1,10 @@
+#include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStore.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 ClientProperties::ClientProperties(unsigned long clientId) {
@@ -19,6 +23,15 @@ int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* t
                                 deleted, false, EntityAccess::Loader(*this, tran));
 }
 
+// Binds the object to another client: what was read of the former one is dropped.
+int ClientProperties::setClientId(unsigned long clientId, void*) {
+    ApplProperties::operator=(ApplProperties());
+    state_ = EntityState();
+    state_.id = clientId;
+    state_.clientId = clientId;
+    return kEntityOk;
+}
+
 int ClientProperties::clearExhcangeTrindleClient(void* tran) {
     const int status = removeProperty(std::string("Exchange Trindle Client"), tran);
     return status == kEntityNotFound ? kEntityOk : status;
@@ -34,4 +47,53 @@ int ClientProperties::isInstalled(unsigned long package, bool& installed, void* 
         return static_cast<int>(rc);
     installed = rows[0][0].asInt64() > 0;
     return 0;
+}
+
+// 1 enables deduplication, 2 disables it; the stored flag is 1 or 0.
+int ClientProperties::setDeDuplication(int mode, void* tran) {
+    if (mode != 1 && mode != 2) return kEntityBadValue;
+    return setProperties(EntityAccess::single("DeDup Enabled", mode == 1), tran);
+}
+
+namespace {
+
+// The volume a path lies on: its drive ("D:"), its share ("\\host\share"),
+// else its first directory ("/data").
+std::string volumeOf(const std::string& path) {
+    std::string volume;
+    if (path.size() >= 2 && path[1] == ':') {
+        volume = path.substr(0, 2);
+    } else if (path.rfind("\\\\", 0) == 0) {
+        const size_t share = path.find('\\', 2);
+        const size_t end = share == std::string::npos ? share : path.find('\\', share + 1);
+        volume = path.substr(0, end);
+    } else {
+        const size_t end = path.find('/', 1);
+        volume = path.substr(0, end);
+    }
+    std::transform(volume.begin(), volume.end(), volume.begin(), [](unsigned char c) { return std::tolower(c); });
+    return volume;
+}
+
+}  // namespace
+
+int ClientProperties::setFLRlogFileLocation(const std::string& location, std::string& text,
+                                            std::list<std::string>& conflicts, void* tran) {
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT DISTINCT c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId "
+                          "WHERE c.ownerKind = ?2 AND c.contentKind = 0 AND a.clientId = ?1 AND a.appTypeId = ?3",
+                          {static_cast<long long>(state_.id), static_cast<long long>(EntityKind::Subclient),
+                           static_cast<long long>(AppType::FileReplication)},
+                          &rows, &text))
+        return static_cast<int>(rc);
+    conflicts.clear();
+    const std::string volume = volumeOf(location);
+    for (const DbRow& row : rows)
+        if (volumeOf(row[0].asText()) == volume) conflicts.push_back(row[0].asText());
+    if (!conflicts.empty()) {
+        text = entityStatusText(kEntityVolumeInUse);
+        return kEntityVolumeInUse;
+    }
+    return setProperties(EntityAccess::single("FLR Log Filepath", location), tran);
 }

@@ -10,6 +10,7 @@ enum EntityStatus : int {
     kEntityNotAvailable = 0x80002,  // operation not available in this library
     kEntityBadValue = 0x80003,      // a stored value does not convert to the asked type
     kEntityNoStore = 0x80004,       // no database behind the object
+    kEntityVolumeInUse = 1010,      // a replication log location on a volume that a source path uses
 };
 
 std::string entityStatusText(int status);

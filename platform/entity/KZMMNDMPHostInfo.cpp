@@ -55,3 +55,25 @@ int KZMMNDMPHostInfo::getNDMPHostInfoByClientIdAndOSType(int clientId, int osTyp
     record.ints[1] = static_cast<int32_t>(rows[0][5].asInt64());
     return 0;
 }
+
+int KZMMNDMPHostInfo::setLoginAndPasswd(const char* clientName, const char* login, const char* password, void* tran) {
+    if (!clientName || !login || !password)
+        return fail(kEntityBadValue, "A client name, login and password are needed");
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT id FROM APP_Client WHERE name = ?1",
+                          {std::string(clientName)}, &rows, &error))
+        return fail(static_cast<int>(rc), error);
+    if (rows.empty()) return fail(kEntityNotFound, std::string("No client is named ") + clientName);
+    const long long clientId = rows[0][0].asInt64();
+    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMNDMPHostInfo WHERE ClientId = ?1",
+                          {clientId}, &rows, &error))
+        return fail(static_cast<int>(rc), error);
+    if (rows[0][0].asInt64() == 0)
+        return fail(kEntityNotFound, std::string("No NDMP host is configured for client ") + clientName);
+    if (long rc = dbExecute(static_cast<DBtran*>(tran),
+                            "UPDATE MMNDMPHostInfo SET Login = ?2, Password = ?3 WHERE ClientId = ?1",
+                            {clientId, std::string(login), std::string(password)}, &error))
+        return fail(static_cast<int>(rc), error);
+    return 0;
+}

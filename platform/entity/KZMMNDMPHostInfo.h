@@ -32,4 +32,7 @@ public:
     // The NDMP host record of the client (of `osType`, any when 0): 0, or an
     // error whose text GetLastError gives.
     int getNDMPHostInfoByClientIdAndOSType(int clientId, int osType, MMNDMPHostInfoMsg& record, void* tran = nullptr);
+    // Sets the login and the password (as given) of every NDMP host of the
+    // client of that name: 0, or an error whose text GetLastError gives.
+    int setLoginAndPasswd(const char* clientName, const char* login, const char* password, void* tran = nullptr);
 };

@@ -5,6 +5,7 @@
 #include "platform/event/EvMessageContainer.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class DBtran;
@@ -36,6 +37,10 @@ public:
         m_userId = userId;
     }
     void addGUIAuditParam(EvMessageContainer container, long value1, long value2, const char* text1, const char* text2);
+    // A flag changed from `before` to `after`, kept as the numbers 0 and 1.
+    void addGUIAuditParamBool(EvMessageContainer container, bool before, bool after) {
+        addGUIAuditParam(std::move(container), before ? 1 : 0, after ? 1 : 0, nullptr, nullptr);
+    }
 
     // Stores the entry: on the audit's transaction when it has one, else on its
     // own once the thread's transactions have ended. 0 when stored.

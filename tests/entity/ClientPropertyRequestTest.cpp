@@ -1,12 +1,22 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/LegacyFrame.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "platform/entity/EntityStore.h"
 #include "platform/event/EvEvent.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +36,17 @@ bool matches(const std::string& expected, const std::string& actual) {
 
 class ClientPropertyRequestTest : public SubclientEditFixture {
 protected:
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'server')");
+        sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isEnabled, isDeleted) VALUES (3, 6, 1, 0)");
+    }
+    void TearDown() override {
+        SubclientEditFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
+    }
+
     // A client property request for alpha (Halvorn 2, client 5).
     static RequestItems forAlpha() {
         const uint32_t header[2] = {2, kClient};
@@ -48,7 +69,7 @@ protected:
         return column(
             "SELECT printf('%X %d %d %s %s', p.messageId, p.value1, p.value2, p.text1, p.text2) FROM "
             "EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 AND "
-            "a.entityType = 3 AND a.entityId = 5 ORDER BY a.id, p.position");
+            "a.entityType = 3 ORDER BY a.id, p.position");
     }
     // The comments of the alerts raised: comment id and its arguments.
     static std::vector<std::string> alertComments() {
@@ -75,8 +96,9 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         const char* name;
         RequestItems items;
         uint32_t user;
-        bool done;           // the dispatcher answered success
-        std::string status;  // else the failure text
+        const char* refusedProperty;  // a stored property whose writes fail; null: none
+        bool done;                    // the dispatcher answered success
+        std::string status;           // else the failure text
         std::vector<std::string> audit, comments;
         std::vector<std::string> changed;  // tables whose rows the request changed
     };
@@ -84,6 +106,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the description",
          forAlpha().text(itemId(Item::ClientDescription), "second client"),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5500021F 0 0 first client second client"},
@@ -92,6 +115,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the same description writes nothing",
          forAlpha().text(itemId(Item::ClientDescription), "first client"),
          kAdmin,
+         nullptr,
          true,
          "",
          {},
@@ -100,6 +124,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the job priority with its event",
          forAlpha().u32(itemId(Item::JobPriority), 7),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "55000221 0 7  "},
@@ -108,6 +133,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"pruning by percentage and days, new before old",
          forAlpha().u32(itemId(Item::PruneByPercentage), 90).u32(itemId(Item::PruneByDays), 30),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "55000227 90 0  ", "55000227 30 0  "},
@@ -119,6 +145,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
              .u32(itemId(Item::CollectDelegateInfo), 5)
              .u32(itemId(Item::ClientArchived), 0),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5500021E 0 1  ", "55000235 0 1  "},
@@ -127,6 +154,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"texts audited as the bare message",
          forAlpha().text(itemId(Item::SharePointWebServiceUrl), "https://sp.lan"),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5300034F 0 0  "},
@@ -135,14 +163,141 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"a text read within its item",
          forAlpha().add(itemId(Item::AltCachePartition), "D:\\cacheXXXX", 8),
          kAdmin,
+         nullptr,
          true,
          "",
          {header, "5500022D 0 0  D:\\cache"},
          {"530000C9 D:\\cache"},
          {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"client ids shown by name, new before old where the item says so",
+         forAlpha().u32(itemId(Item::ContentProxy), 6).u32(itemId(Item::GlobalZoneHost), 6),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000225 0 0 beta ", "5500024A 0 0  beta"},
+         {"530000C5 beta", "53000359 beta"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a search URL picked by its selector; an unknown selector changes nothing",
+         forAlpha()
+             .numbered(itemId(Item::SearchUrl), 1, "https://search.lan")
+             .numbered(itemId(Item::SearchUrl), 3, "https://other.lan"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500022F 0 0  https://search.lan"},
+         {"530001C7 https://search.lan"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the update agents named by the clients that host them, with its event",
+         forAlpha().u32(itemId(Item::UpdateAgent), 3),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000222 0 0 server beta"},
+         {"530001C1 server beta"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the patch location flag shown as its texts",
+         forAlpha().u32(itemId(Item::PatchLocationFlag), 1),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000223 0 1  "},
+         {"530000C4 *"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a snapshot engine audited as texts",
+         forAlpha().u32(itemId(Item::SnapEngine), 4),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "55000233 0 0 0 4"},
+         {"53000152 0 4"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the RBS store client with the name the request gives",
+         forAlpha().numbered(itemId(Item::SharePointRbsClient), 6, "rbs-store"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5500042D 0 0  "},
+         {"5500042D rbs-store"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"the owners through their procedure, commented without audit",
+         forAlpha().text(itemId(Item::Owners), "alice,bob"),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {},
+         {"53000389 alpha"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts"}},
+        {"online content indexing in a transaction of its own",
+         forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1),
+         kAdmin,
+         nullptr,
+         true,
+         "",
+         {header, "5300034D 0 0  "},
+         {"5300034D 0"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"online content indexing not stored: rolled back and answered",
+         forAlpha().u32(itemId(Item::SharePointOnlineContentIndexing), 1).u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         "SharePoint Online Content Indexing Enabled",
+         false,
+         EvEvent().evPrintf(0x2300002A),
+         {},
+         {},
+         {}},
+        {"a web server for search not stored is answered",
+         forAlpha().u32(itemId(Item::WebServerForSearch), 6),
+         kAdmin,
+         "Web Server for Search",
+         false,
+         EvEvent().evPrintf(0x23000002),
+         {},
+         {},
+         {}},
+        {"a patch location not stored ends with 0 and keeps the alert and audit of what changed",
+         forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::PatchLocation), "D:\\patches"),
+         kAdmin,
+         "Patch Local Location",
+         false,
+         "*",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"an SQL special type not stored ends with 0",
+         forAlpha().u32(itemId(Item::SqlSpecialSubclientType), 2).u32(itemId(Item::JobPriority), 7),
+         kAdmin,
+         "SQL Special Subclient Type",
+         false,
+         "*",
+         {},
+         {},
+         {}},
+        {"refused at the third change: the first two kept and audited",
+         forAlpha()
+             .u32(itemId(Item::JobPriority), 7)
+             .text(itemId(Item::ClientDescription), "second client")
+             .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, 6}.data(), 8)
+             .u32(itemId(Item::JobPriority), 3),
+         kAlice,
+         nullptr,
+         false,
+         "User [alice] does not have the right*",
+         {header, "55000221 0 7  ", "5500021F 0 0 first client second client", header},
+         {"530000C2 0 7", "530000C0 first client second client", "53000118 Client Job priority *", "530000C2 0 7",
+          "530000C0 first client second client", "53000118 Client Job priority *"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams",
+          "EvGuiAudits"}},
         {"refused: nothing written, the refusal alert",
          forAlpha().text(itemId(Item::ClientDescription), "second client").u32(itemId(Item::JobPriority), 7),
          kBob,
+         nullptr,
          false,
          "User [bob] does not have the right*",
          {},
@@ -151,6 +306,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the proxy host name, written as it comes",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
          kAdmin,
+         nullptr,
          true,
          "",
          {},
@@ -159,6 +315,7 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         {"the proxy host name is checked too",
          forAlpha().add(itemId(Item::ProxyHostName), kProxyValue, sizeof kProxyValue),
          kBob,
+         nullptr,
          false,
          "User [bob] does not have the right*",
          {},
@@ -170,22 +327,27 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
              .u32(itemId(Item::JobPriority), 7)
              .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, kClient}.data(), 8),
          kAdmin,
+         nullptr,
          false,
          "The client property request must name its client before it changes it.",
          {},
          {},
          {}},
         {"an item this server does not apply",
-         forAlpha().u32(itemId(Item::JobPriority), 7).text(itemId(Item::XmlText), "<Client/>"),
+         forAlpha().u32(itemId(Item::JobPriority), 7).add(itemId(Item::PushedClientName), "\5\0\0\0gamma", 10),
          kAdmin,
+         nullptr,
          false,
-         "Changing the client property of item [9002] is not available on this server.",
+         "Changing the client property of item [7915] is not available on this server.",
          {},
          {},
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.refusedProperty)
+            sql(std::string("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = '") +
+                c.refusedProperty + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = send(c.items, c.user);
         const RowChanges changes = before.changesTo(RowSnapshot::take());
@@ -201,12 +363,175 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
         ASSERT_EQ(comments.size(), c.comments.size()) << testing::PrintToString(comments);
         for (size_t i = 0; i < comments.size(); ++i)
             EXPECT_TRUE(matches(c.comments[i], comments[i])) << "[" << comments[i] << "]";
+        sql("DROP TRIGGER IF EXISTS refused");
         sql("DELETE FROM EvGuiAuditParams");
         sql("DELETE FROM EvGuiAudits");
         sql("DELETE FROM EvAlertComments");
         sql("DELETE FROM EvAlerts");
         sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
         sql("UPDATE APP_Client SET clientDescription = 'first client' WHERE id = 5");
+    }
+}
+
+// A client id, then a new name of that client.
+std::string renamed(uint32_t client, const std::string& name) {
+    std::string value(reinterpret_cast<const char*>(&client), sizeof client);
+    return value + name + '\0';
+}
+
+RequestItems& rename(RequestItems& items, Item item, const std::string& name, uint32_t client = 5) {
+    const std::string value = renamed(client, name);
+    return items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()));
+}
+
+// The rename in the records alone writes the names that differ, with the
+// archive pipelines, the data-pipe interface and, without a push, the
+// library hosts following the host name; a taken name, a refused right or
+// another client's id writes nothing.
+TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
+    sql("UPDATE APP_Client SET oqHostName = 'server.lan' WHERE id = 5");
+    sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan'), (6, 'alpha.lan')");
+    sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
+    const std::string header = "550000CA 0 0  ";
+    const std::string nameInUse = EvEvent().evPrintf(0x23000283);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        bool recordRefused;  // the client's row refuses its update
+        std::string status;  // "" when renamed
+        std::string names;   // the client's name, host name and server host name after
+        std::vector<std::string> audit, comments, changed;
+    };
+    RequestItems all = forAlpha();
+    rename(rename(rename(all, Item::RecordedClientName, "gamma"), Item::RecordedNetHostName, "gamma.lan"),
+           Item::RecordedRarazizeHostName, "server2.lan")
+        .u32(itemId(Item::NoPushRename), 0);
+    RequestItems hostOnly = forAlpha();
+    rename(hostOnly, Item::RecordedNetHostName, "gamma.lan");
+    RequestItems same = forAlpha();
+    rename(rename(same, Item::RecordedClientName, "alpha"), Item::RecordedNetHostName, "alpha.lan");
+    RequestItems taken = forAlpha().u32(itemId(Item::JobPriority), 7);
+    rename(taken, Item::RecordedClientName, "beta");
+    RequestItems takenHost = forAlpha();
+    rename(takenHost, Item::RecordedNetHostName, "BETA.lan");
+    RequestItems other = forAlpha();
+    rename(other, Item::RecordedClientName, "gamma", 6);
+    RequestItems beforeHeader;
+    beforeHeader.u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties);
+    rename(beforeHeader, Item::RecordedClientName, "gamma");
+    RequestItems refused = forAlpha();
+    rename(refused, Item::RecordedClientName, "gamma");
+    const Case cases[] = {
+        {"every name, without a push",
+         all,
+         kAdmin,
+         false,
+         "",
+         "gamma gamma.lan server2.lan",
+         {header, "5500022A 0 0 alpha gamma", "5500022B 0 0 alpha.lan gamma.lan",
+          "5500022C 0 0 server.lan server2.lan"},
+         {"530000CC alpha gamma", "530000CB alpha.lan gamma.lan", "530000CD server.lan server2.lan"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
+          "MMLibraryHostInfo", "archPipeLine"}},
+        {"the host name leaves the library hosts without the no-push flag",
+         hostOnly,
+         kAdmin,
+         false,
+         "",
+         "alpha gamma.lan server.lan",
+         {header, "5500022B 0 0 alpha.lan gamma.lan"},
+         {"530000CB alpha.lan gamma.lan"},
+         {"APP_Client", "APP_ClientProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams", "EvGuiAudits",
+          "archPipeLine"}},
+        {"the current names write nothing", same, kAdmin, false, "", "alpha alpha.lan server.lan", {}, {}, {}},
+        {"a name another client holds",
+         taken,
+         kAdmin,
+         false,
+         nameInUse,
+         "alpha alpha.lan server.lan",
+         {header, "55000221 0 7  "},
+         {"530000C2 0 7"},
+         {"APP_ClientProp", "EvAlertComments", "EvAlerts", "EvEvents", "EvGuiAuditParams", "EvGuiAudits"}},
+        {"a host name another client holds",
+         takenHost,
+         kAdmin,
+         false,
+         nameInUse,
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"another client than the header's",
+         other,
+         kAdmin,
+         false,
+         "The client property request can rename only the client it names.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a rename before the header",
+         beforeHeader,
+         kAdmin,
+         false,
+         "The client property request must name its client before it changes it.",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a row that cannot be written: nothing follows, nothing is audited",
+         hostOnly,
+         kAdmin,
+         true,
+         EvEvent().evPrintf(PropertyFailure::ClientProperties),
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {}},
+        {"a user who may not manage the server",
+         refused,
+         kBob,
+         false,
+         "User [bob]*",
+         "alpha alpha.lan server.lan",
+         {},
+         {},
+         {"EvAlerts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.recordRefused)
+            sql("CREATE TRIGGER refused BEFORE UPDATE ON APP_Client BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = send(c.items, c.user);
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        sql("DROP TRIGGER IF EXISTS refused");
+        if (c.status.empty()) {
+            EXPECT_TRUE(edited(answer));
+        } else {
+            ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_TRUE(matches(c.status, answer.reply.statusText())) << answer.reply.statusText();
+        }
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(auditEntries(), c.audit);
+        EXPECT_EQ(alertComments(), c.comments);
+        if (c.names == "gamma gamma.lan server2.lan") {
+            EXPECT_EQ(column("SELECT hostName FROM archPipeLine ORDER BY id"),
+                      (std::vector<std::string>{"gamma.lan", "alpha.lan"}));
+            EXPECT_EQ(column("SELECT nethostname FROM MMLibraryHostInfo"), std::vector<std::string>{"gamma.lan"});
+            EXPECT_EQ(clientProperty("DataPipeInterface"), "gamma.lan");
+        }
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan', oqHostName = 'server.lan' WHERE id = 5");
+        sql("UPDATE archPipeLine SET hostName = 'alpha.lan'");
+        sql("UPDATE MMLibraryHostInfo SET nethostname = 'alpha.lan'");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "APP_ClientProp"})
+            sql(std::string("DELETE FROM ") + table);
     }
 }
 
@@ -217,8 +542,8 @@ TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
                                          .u32(itemId(Item::ContentIndexingEnabled), 1));
     EXPECT_TRUE(edited(answer));
     EXPECT_EQ(clientProperty("Job Priority"), "7");
-    EXPECT_EQ(clientProperty("Resource Filename"), "res.txt");
-    EXPECT_EQ(clientProperty("Content Indexing"), "1");
+    EXPECT_EQ(clientProperty("Centera Resource File"), "res.txt");
+    EXPECT_EQ(clientProperty("Content Indexing Enabled"), "1");
     EXPECT_EQ(column("SELECT messageId FROM EvEvents WHERE messageId = 587202823").size(), 1u) << "job priority event";
 }
 
@@ -226,9 +551,283 @@ TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
 TEST_F(ClientPropertyRequestTest, ReadsATextThatFillsTheCopyBufferWithinItsItem) {
     const std::string partition(LegacyCall::kCopyBufferSize, 'p');
     EXPECT_TRUE(edited(send(forAlpha().add(itemId(Item::AltCachePartition), partition.data(), partition.size()))));
-    const std::string stored = clientProperty("Alternate Cache Partition");
+    const std::string stored = clientProperty("Alt Cache Partition");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored, partition.substr(0, stored.size())) << "the store keeps its own length; nothing beyond the item";
+}
+
+using SettingsDocument = EVGui::GenericXMLClientProperty;
+namespace Fields = EVGui::GenericXMLClientPropertyFields;
+
+void addRegistryKey(SettingsDocument& document) {
+    namespace Key = EVGui::RegistryKeyInfoFields;
+    EVGui::RegistryKeyInfo key;
+    key.setstring(Key::keyName, "LogLevel");
+    key.setstring(Key::type, "REG_DWORD");
+    key.setstring(Key::value, "5");
+    key.setstring(Key::path, "EvMgrS");
+    document.getObjectAccessor<EVGui::RegistryTaskResp>(true, Fields::registryKeys)
+        ->getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true)
+        ->push_back(key);
+}
+
+void setDeDuplication(SettingsDocument& document, int64_t enabled, int64_t bufferCacheSize) {
+    namespace DeDup = EVGui::DeDuplicationPropertyFields;
+    auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty);
+    dedup->setint64(DeDup::enableDeDuplication, enabled);
+    dedup->setint64(DeDup::bufferCacheSize, bufferCacheSize);
+}
+
+void setRightsManagement(SettingsDocument& document) {
+    namespace Rms = EVGui::RightManagementServiceFields;
+    auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(true, Fields::rmsProperties);
+    rms->setint64(Rms::decryptDocumentsForCI, 1);
+    rms->setstring(Rms::smtpAddress, "rms@lan");
+    auto* user = rms->getObjectAccessor<Common::UserPassword>(true, Rms::decryptUser);
+    user->setstring(Common::UserPasswordFields::userName, "svc");
+    user->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{"pw1", 1});
+}
+
+void setThrottling(SettingsDocument& document, int64_t apply) {
+    namespace Throttle = EVGui::ThrottleJobOptionFields;
+    auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(true, Fields::throttleJobOption);
+    throttle->setint64(Throttle::throttleEnabled, apply);
+    throttle->setint64(Throttle::limitRunningJobs, 1);
+    throttle->setint64(Throttle::dataThreshold, 50);
+}
+
+// The client-settings document, split over two items: each record applied
+// by its own rules, with its comments and audit entries.
+TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
+    const std::string header = "550000CA 0 0  ";
+    struct Case {
+        const char* name;
+        std::function<void(SettingsDocument&)> fill;
+        const char* setup;            // SQL run before the request
+        const char* refusedProperty;  // a stored property whose writes fail
+        std::string status;           // the failure text; empty: done
+        std::vector<std::string> comments, audit;
+        std::vector<std::pair<std::string, std::string>> stored;
+    };
+    const Case cases[] = {
+        {"registry keys audited each on its own, then deduplication with a wide cache size",
+         [](SettingsDocument& d) {
+             addRegistryKey(d);
+             setDeDuplication(d, 1, 0x80000000LL);
+         },
+         nullptr,
+         nullptr,
+         "",
+         {"55000F01 EvMgrS LogLevel 5", "5500026D alpha", "55000271 alpha 0 18446744071562067968"},
+         {header, "55000F01 0 0  ", header, "5500026D 0 0  ", "55000271 0 0  "},
+         {{"DeDup Enabled", "1"}, {"Buffer Cache Size", "-2147483648"}}},
+        {"rights management on a Windows client, the password kept in its stored form",
+         setRightsManagement,
+         nullptr,
+         nullptr,
+         "",
+         {"5500025F 1", "55000261 svc", "55000262 0", "550002A1 rms@lan"},
+         {header, "5500025F 0 1  ", "55000261 0 0  ", "55000262 0 0  ", "550002A1 0 0  rms@lan"},
+         {{"RMS Document Decrypt User Name", "svc"}, {"RMS SMTP Address", "rms@lan"}}},
+        {"no rights management nor registry keys on a client of system 3",
+         [](SettingsDocument& d) {
+             setRightsManagement(d);
+             addRegistryKey(d);
+         },
+         "UPDATE APP_Client SET simOperatingSystemId = 3 WHERE id = 5",
+         nullptr,
+         "",
+         {},
+         {},
+         {{"RMS SMTP Address", ""}}},
+        {"job throttling with an Oracle agent: a failing threshold is still commented",
+         [](SettingsDocument& d) { setThrottling(d, 1); },
+         nullptr,
+         "Throttle Data Threshold",
+         "",
+         {"55000317 alpha", "55000319 alpha 0 50"},
+         {header, "55000317 0 0  ", "55000319 0 0  "},
+         {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}}},
+        {"throttling without its apply flag and deduplication as stored change nothing",
+         [](SettingsDocument& d) {
+             setThrottling(d, 0);
+             setDeDuplication(d, 0, 0);
+         },
+         nullptr,
+         nullptr,
+         "",
+         {},
+         {},
+         {{"Limit Running Jobs", ""}}},
+        {"deduplication whose last setting cannot be stored fails the request",
+         [](SettingsDocument& d) {
+             setDeDuplication(d, 0, 64);
+             d.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty)
+                 ->setint64(EVGui::DeDuplicationPropertyFields::intelligentBlockAlignment, 1);
+         },
+         nullptr,
+         "Intelligent Block Alignment",
+         "The deduplication settings of client [alpha] could not be saved.",
+         {"55000271 alpha 0 64", "5500026F alpha"},
+         {header, "55000271 0 0  ", "5500026F 0 0  "},
+         {{"Buffer Cache Size", "64"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setup) sql(c.setup);
+        if (c.refusedProperty)
+            sql(std::string("CREATE TRIGGER refused BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = '") +
+                c.refusedProperty + "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        SettingsDocument document;
+        c.fill(document);
+        std::string xml;
+        ASSERT_EQ(document.serialize(xml, true), 0);
+        const size_t half = xml.size() / 2;
+        const LegacyAnswer answer = send(
+            forAlpha().text(itemId(Item::XmlText), xml.substr(0, half)).text(itemId(Item::XmlText), xml.substr(half)));
+        if (c.status.empty()) {
+            EXPECT_TRUE(edited(answer));
+        } else {
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        }
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        for (const auto& [name, value] : c.stored) EXPECT_EQ(clientProperty(name), value) << name;
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+    }
+}
+
+TEST_F(ClientPropertyRequestTest, KeepsTheDecryptingUsersPasswordInItsStoredForm) {
+    SettingsDocument document;
+    setRightsManagement(document);
+    std::string xml;
+    ASSERT_EQ(document.serialize(xml, true), 0);
+    ASSERT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
+    const std::string stored = clientProperty("RMS Document Decrypt User Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(stored.find("pw1"), std::string::npos);
+    sql("DELETE FROM EvAlertComments");
+    EXPECT_TRUE(edited(send(forAlpha().text(itemId(Item::XmlText), xml))));
+    EXPECT_TRUE(alertComments().empty()) << "the same settings again change nothing";
+}
+
+TEST_F(ClientPropertyRequestTest, RefusesASettingsDocumentThatDoesNotDecode) {
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer answer = send(forAlpha().text(itemId(Item::XmlText), "<GenericXMLClientProperty"));
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300000C));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
+// The replication log location stays off the volumes of the client's
+// replication sources; once stored, the client is told of it.
+TEST_F(ClientPropertyRequestTest, MovesTheReplicationLogLocationAndTellsTheClient) {
+    ClientPeer peer;
+    peer.publish("alpha.lan", tempDir().file("platform.ini"));
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(90, 5, 84, 1, 1, 'pair')");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (?1, 90, 0, 0, "
+        "'D:\\data')",
+        {static_cast<int>(EntityKind::Subclient)});
+    const std::string notification =
+        ClientPeer::be32(kClient) + std::string(8, '\0') + ClientPeer::be32(0x10000) + ClientPeer::be32(0);
+    const PeerReply taken = ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0));
+    const PeerReply refused = ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(7));
+    struct Case {
+        const char* name;
+        const char* location;
+        const char* host;
+        PeerReply answer;
+        std::string status;  // the failure text; empty: done
+        std::vector<std::string> comments;
+        const char* stored;
+        size_t notifications;  // received by the client so far
+    };
+    const Case cases[] = {
+        {"a location on a source's volume", "d:\\logs", "alpha.lan", taken, EvEvent().evPrintf(0x23000441), {}, "", 0},
+        {"a free volume", "E:\\logs", "alpha.lan", taken, "", {"530000CA E:\\logs"}, "E:\\logs", 1},
+        {"the same location again", "E:\\logs", "alpha.lan", taken, "", {}, "E:\\logs", 1},
+        {"a client that refuses the notification",
+         "F:\\logs",
+         "alpha.lan",
+         refused,
+         "",
+         {"530000CA E:\\logs F:\\logs"},
+         "F:\\logs",
+         2},
+        {"a client that no directory entry names",
+         "G:\\logs",
+         "nowhere.lan",
+         taken,
+         "",
+         {"530000CA F:\\logs G:\\logs"},
+         "G:\\logs",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET net_hostname = ?1 WHERE id = 5", {std::string(c.host)});
+        peer.on(KZFLRClientApi::kChangeNotification, {c.answer});
+        const LegacyAnswer answer = send(forAlpha().text(itemId(Item::CdrLogLocation), c.location));
+        if (c.status.empty())
+            EXPECT_TRUE(edited(answer));
+        else
+            EXPECT_EQ(answer.reply.statusText(), c.status);
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(clientProperty("FLR Log Filepath"), c.stored);
+        const std::vector<PeerMessage> received = peer.received();
+        ASSERT_EQ(received.size(), c.notifications);
+        for (const PeerMessage& message : received) EXPECT_EQ(message.payload, notification);
+        sql("DELETE FROM EvAlertComments");
+    }
+    KZPlatformInfo::setSettingsFile("");
+}
+
+// The password arrives sealed for the connection and is kept in its stored
+// form; the same password again changes nothing.
+TEST_F(ClientPropertyRequestTest, KeepsANewPasswordInItsStoredFormOnly) {
+    CBaseSecureSocket console;
+    const auto sealed = [&](const std::string& clear) {
+        unsigned length = 0;
+        console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
+        std::string value(length, '\0');
+        EXPECT_NE(
+            console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr), 0u);
+        return value;
+    };
+    struct Case {
+        const char* name;
+        std::string value;
+        std::vector<std::string> comments, audit;
+    };
+    const Case cases[] = {
+        {"a new password", sealed("s3cret"), {"53000351 0"}, {"550000CA 0 0  ", "53000351 0 0  "}},
+        {"the same password", sealed("s3cret"), {}, {}},
+        {"a value that does not open", "not sealed", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->secureSocket = &console;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        forAlpha()
+            .add(itemId(Item::SharePointWebServicePassword), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .writeTo(env.info());
+        EXPECT_TRUE(edited(callLegacy("onMsgGUIDataClient", env)));
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        const std::string stored = clientProperty("SharePoint Web Service User Password");
+        EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+    }
 }
 
 TEST_F(ClientPropertyRequestTest, AClosedSessionIsAnsweredByTheDispatcher) {

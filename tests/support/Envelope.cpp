@@ -129,6 +129,11 @@ RequestItems& RequestItems::text(uint32_t id, const std::string& value) {
 }
 
 RequestItems& RequestItems::u32(uint32_t id, uint32_t value) { return add(id, &value, 4); }
+RequestItems& RequestItems::numbered(uint32_t id, uint32_t number, const std::string& text) {
+    std::string value(reinterpret_cast<const char*>(&number), sizeof number);
+    value.append(text.c_str(), text.size() + 1);
+    return add(id, value.data(), static_cast<uint32_t>(value.size()));
+}
 RequestItems& RequestItems::u64(uint32_t id, uint64_t value) { return add(id, &value, 8); }
 
 void RequestItems::writeTo(MessageInfo& info) const {

@@ -50,6 +50,8 @@ public:
     RequestItems& add(uint32_t id, const void* data, uint32_t length);
     RequestItems& text(uint32_t id, const std::string& value);  // with its NUL
     RequestItems& u32(uint32_t id, uint32_t value);
+    // A 32-bit number, then the text with its NUL.
+    RequestItems& numbered(uint32_t id, uint32_t number, const std::string& text);
     RequestItems& u64(uint32_t id, uint64_t value);
     // Writes the items, their count and the body length into `info`.
     void writeTo(MessageInfo& info) const;

@@ -1,0 +1,37 @@
+#pragma once
+// The file-replication side of a client machine: tells it what changed in
+// its settings. One request message on a session to the client, answered by
+// one status message:
+//   request   client id (32 bits), flags (64 bits), change mask (64 bits), big-endian
+//   answer    response type kChangeNotification + 1, XDR message whose body
+//             starts with the client's status (32 bits, big-endian; 0 done)
+
+#include <cstdint>
+#include <string>
+
+class CKzNetwork;
+
+class KZFLRClientApi {
+public:
+    static constexpr unsigned long kChangeNotification = 0x0900A001;
+    // Seconds to connect and to wait for the answer.
+    static constexpr int kTimeoutSeconds = 30;
+    // Failures of the notification itself: no session, no answer, a broken answer.
+    static constexpr int kNotReached = 0x2300002B;
+
+    // A session of its own to the client of `hostName` unless one is given.
+    KZFLRClientApi(std::string hostName, unsigned long clientId, CKzNetwork* session = nullptr);
+
+    // 0 when the client took the change, else its status or kNotReached
+    // (the reason in lastError()).
+    int FLRChangeNotification(uint64_t flags, uint64_t changeMask);
+    const std::string& lastError() const { return m_error; }
+
+private:
+    int fail(const std::string& text);
+
+    std::string m_hostName;
+    unsigned long m_clientId;
+    CKzNetwork* m_session;
+    std::string m_error;
+};
