@@ -118,10 +118,8 @@ bool AgentDeletion::refuse(unsigned long messageId, const char* format, ...) {
     if (format) {
         va_list args;
         va_start(args, format);
-        char line[1024];
-        std::vsnprintf(line, sizeof line, format, args);
+        EvDebug::ErrorV(kTag, format, args);
         va_end(args);
-        EvDebug::Error(kTag, "%s", line);
     }
     m_call.fail(messageId);
     return false;

@@ -1,6 +1,6 @@
-// The control requests of subclients, backup sets, instances and clients on
-// the control frame. Their operations are not offered yet: each operation
-// item answers a failure saying so, after the ids it names were read.
+// The control requests of backup sets, instances and clients on the control
+// frame. Their operations are not offered yet: each operation item answers a
+// failure saying so, after the ids it names were read.
 
 #include "entity/ControlFrame.h"
 #include "framework/EvAppMgr.h"
@@ -16,12 +16,6 @@ ControlOutcome notAvailable(ControlCall& call) {
     return ControlOutcome::NextItem;
 }
 
-constexpr ControlFrame kControlSubClient{"::onControlSubClient",
-                                         0x23000090,
-                                         "Invalid item [%lu-%s]",
-                                         "Invalid operation [%lu]",
-                                         {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
-                                          ControlItem::Kept, ControlItem::Invalid}};
 constexpr ControlFrame kControlBackupSet{"::onControlBackupSet",
                                          0x23000094,
                                          "Invalid item [%lu-%s]",
@@ -42,12 +36,6 @@ constexpr ControlFrame kControlClient{"::onControlClient",
                                        ControlItem::Invalid, ControlItem::Invalid, ControlItem::Invalid}};
 
 }  // namespace
-
-void EvAppMgr::onControlSubClient(MessageInfo* info) {
-    runControlFrame(kControlSubClient, info, [](ControlCall& call) {
-        return call.ids().operation == OPERATION_DELETE ? notAvailable(call) : call.invalidOperation();
-    });
-}
 
 void EvAppMgr::onControlBackupSet(MessageInfo* info) {
     runControlFrame(kControlBackupSet, info, [](ControlCall& call) {

@@ -44,3 +44,33 @@ int BackupSet::getmodifiedTime(long& time, void* tran) {
 int BackupSet::setSubclientDirty(bool dirty, void* tran) {
     return setProperties(EntityAccess::single("Subclients Dirty", dirty), tran);
 }
+
+// Each backup set that follows this subclient policy loses the subclients
+// whose namesake in the policy was deleted and has no live namesake there.
+int BackupSet::UpdateAssocBackupset(void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    long status = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT F.id FROM APP_Application F JOIN APP_BackupSetProp B ON B.componentNameId = "
+                          "F.backupSet AND B.attrName = 'Subclient Policy Id' AND B.modified = 0 AND B.attrVal = "
+                          "CAST(?1 AS TEXT) WHERE F.subclientStatus & 12 = 0 AND F.subclientName IN (SELECT "
+                          "subclientName FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 4 = 4) AND "
+                          "F.subclientName NOT IN (SELECT subclientName FROM APP_Application WHERE backupSet = ?1 AND "
+                          "subclientStatus & 4 = 0) ORDER BY F.id",
+                          {state_.id}, &rows, &error);
+    if (status) {
+        state_.lastError = error;
+        return static_cast<int>(status);
+    }
+    for (const DbRow& row : rows) {
+        Subclient follower(static_cast<unsigned long>(row[0].asInt64()));
+        int rc = follower.lookup(tran);
+        if (rc == 0) rc = follower.setDeleted(tran);
+        if (rc == 0) rc = follower.update(tran);
+        if (rc) {
+            state_.lastError = follower.getErrorString(rc);
+            return rc;
+        }
+    }
+    return 0;
+}

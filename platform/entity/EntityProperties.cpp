@@ -4,6 +4,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/WorkQueue.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/GenericResponse.h"
 
@@ -57,8 +58,15 @@ int EntityProperties::SendAlertForSecurityFailure(std::string, int, int, int, in
     return unavailable("EntityProperties::SendAlertForSecurityFailure");
 }
 
-int EntityProperties::AddClientToWorkQueue(int, unsigned long, int, const std::string&) {
-    return unavailable("EntityProperties::AddClientToWorkQueue");
+// The work item is a row of the service's transaction (the caller's when it
+// gave one), so it goes only when that commits.
+int EntityProperties::AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details) {
+    if (CWorkQueueRequest::SubmitWorkQueueRequest(token, clientId, 0, details, nullptr, (flags & 1) != 0,
+                                                  (flags & 2) != 0, (flags & 4) != 0) == 1)
+        return 0;
+    m_errorCode = kEntityNoStore;
+    m_errorMessage = "The client update could not be queued for client " + std::to_string(clientId) + ".";
+    return static_cast<int>(m_errorCode);
 }
 
 int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId,

@@ -29,6 +29,38 @@ unsigned long KZManageDBForJM::getDefaultHalvornID() { return kLocalHalvorn; }
 
 unsigned long JMAppMgr::getDefaultHalvornID() { return kLocalHalvorn; }
 
+bool KZJobQuery::init(int) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT 1 FROM JMJobInfo LIMIT 1", {}, &rows, &error) == 0) return true;
+    EvDebug::Error(kTag, "%s", error.c_str());
+    return false;
+}
+
+bool KZJobQuery::running(const char* where, const std::vector<DbValue>& params) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr,
+                std::string("SELECT 1 FROM JMJobInfo I JOIN JMJobStats S ON S.jobId = I.jobId AND S.halvornId = "
+                            "I.halvornId JOIN APP_Application A ON A.id = S.appId WHERE ") +
+                    where + " LIMIT 1",
+                params, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return true;
+    }
+    return !rows.empty();
+}
+
+bool KZJobQuery::areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId) {
+    return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.backupSet = ?3", {clientId, appType, backupSetId});
+}
+
+bool KZJobQuery::areJobsRunningForSubClnt(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                          unsigned long backupSetId, unsigned long subclientId) {
+    return running("A.id = ?5 AND A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3 AND A.backupSet = ?4",
+                   {clientId, appType, instanceId, backupSetId, subclientId});
+}
+
 bool KZManageDBForJM::areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId,
                                               bool, bool, bool, bool byAppType) {
     std::vector<DbRow> rows;

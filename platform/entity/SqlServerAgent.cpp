@@ -22,3 +22,5 @@ int sqlAppIdDelete(const char*, unsigned long, unsigned long clientId, unsigned 
     lastError.setText(("The SQL Server backup records could not be deleted: " + error).c_str());
     return 0;
 }
+
+int sqlAppIdSubClientMarkDelete(const char*, unsigned long, KZLastError&, DBtran*) { return 1; }

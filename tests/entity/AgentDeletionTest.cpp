@@ -11,15 +11,6 @@
 
 namespace agent_deletion_test {
 
-using Counts = std::map<std::string, std::pair<size_t, size_t>>;  // table: {removed, added}
-
-Counts counts(const RowChanges& changes) {
-    Counts out;
-    for (const std::string& table : changes.tables())
-        out[table] = {changes.removedFrom(table).size(), changes.addedTo(table).size()};
-    return out;
-}
-
 std::string text(unsigned long messageId) { return MessageCatalogue::render(messageId, ArgumentInfo()); }
 
 RequestItems deleteAgent(unsigned long client, unsigned long type) {

@@ -204,7 +204,7 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     instance.clear();
 
     EntityProperties base(1, 0, false, nullptr);
-    EXPECT_EQ(base.AddClientToWorkQueue(4, 12, 0, ""), kEntityNotAvailable);
+    EXPECT_EQ(base.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0), kEntityNotAvailable);
     LibConfig_MHJ metadata(nullptr);
     std::string configuration;
     EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), kEntityNotAvailable);
@@ -226,7 +226,7 @@ TEST_F(EntityPropertiesTest, DumpResponseWritesTheMessageOrTheError) {
     ASSERT_EQ(service.dumpResponseXML(xml, &given, nullptr), 0);
     EXPECT_NE(xml.find("given"), std::string::npos);
 
-    service.AddClientToWorkQueue(4, 1, 0, "");
+    service.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0);
     ASSERT_EQ(service.dumpResponse(xml, nullptr, false, nullptr), 0);
     App::GenericResp read;
     ASSERT_EQ(read.unserialize(xml), 0) << xml;

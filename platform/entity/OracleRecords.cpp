@@ -1,0 +1,25 @@
+#include "platform/entity/OracleRecords.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+
+#include <string>
+
+namespace {
+
+const int kTableSpaceObject = 5;
+
+}  // namespace
+
+OraTableSpace::OraTableSpace(unsigned long instanceId, unsigned long backupSetId, int)
+    : m_instanceId(instanceId), m_backupSetId(backupSetId) {}
+
+int OraTableSpace::DeleteBySubclientId(unsigned long subclientId, DBtran* tran) {
+    std::string error;
+    long status = dbExecute(tran,
+                            "DELETE FROM OracleObjects WHERE type = ?4 AND subClientId = ?1 AND instId = ?2 AND "
+                            "(?3 = 0 OR subClientId IN (SELECT id FROM APP_Application WHERE backupSet = ?3))",
+                            {subclientId, m_instanceId, m_backupSetId, kTableSpaceObject}, &error);
+    if (status) EvDebug::Error("OraTableSpace::DeleteBySubclientId", "Subclient [%lu]: %s", subclientId, error.c_str());
+    return static_cast<int>(status);
+}
