@@ -1,6 +1,5 @@
-// The control requests of backup sets, instances and clients on the control
-// frame. Their operations are not offered yet: each operation item answers a
-// failure saying so, after the ids it names were read.
+// The control requests of backup sets and instances on the control frame. Their operations are not offered yet: each
+// operation item answers a failure saying so, after the ids it names were read.
 
 #include "entity/ControlFrame.h"
 #include "framework/EvAppMgr.h"
@@ -28,13 +27,6 @@ constexpr ControlFrame kControlInstance{"::onControlInstance",
                                         "Invalid operation [%lu]",
                                         {ControlItem::Kept, ControlItem::Named, ControlItem::Invalid,
                                          ControlItem::Invalid, ControlItem::Kept, ControlItem::Invalid}};
-constexpr ControlFrame kControlClient{"::onControlClient",
-                                      0x230000A3,
-                                      "Invalid item [%lu-%s]",
-                                      "Invalid operation [%lu]",
-                                      {ControlItem::Named, ControlItem::Invalid, ControlItem::Invalid,
-                                       ControlItem::Invalid, ControlItem::Invalid, ControlItem::Invalid}};
-
 }  // namespace
 
 void EvAppMgr::onControlBackupSet(MessageInfo* info) {
@@ -49,13 +41,5 @@ void EvAppMgr::onControlInstance(MessageInfo* info) {
         const bool accepted =
             operation == OPERATION_DELETE || operation == OPERATION_CONFIGURE || operation == OPERATION_DECONFIGURE;
         return accepted ? notAvailable(call) : call.invalidOperation();
-    });
-}
-
-void EvAppMgr::onControlClient(MessageInfo* info) {
-    runControlFrame(kControlClient, info, [](ControlCall& call) {
-        const unsigned long operation = call.ids().operation;
-        return operation == OPERATION_DELETE || operation == OPERATION_RECONFIGURE ? notAvailable(call)
-                                                                                   : call.invalidOperation();
     });
 }
