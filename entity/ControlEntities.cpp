@@ -1,4 +1,4 @@
-// The control requests of backup sets and instances on the control frame. Their operations are not offered yet: each
+// The control request of instances on the control frame. Their operations are not offered yet: each
 // operation item answers a failure saying so, after the ids it names were read.
 
 #include "entity/ControlFrame.h"
@@ -15,12 +15,6 @@ ControlOutcome notAvailable(ControlCall& call) {
     return ControlOutcome::NextItem;
 }
 
-constexpr ControlFrame kControlBackupSet{"::onControlBackupSet",
-                                         0x23000094,
-                                         "Invalid item [%lu-%s]",
-                                         "Invalid operation [%lu]",
-                                         {ControlItem::Named, ControlItem::Kept, ControlItem::Named,
-                                          ControlItem::Invalid, ControlItem::Kept, ControlItem::Kept}};
 constexpr ControlFrame kControlInstance{"::onControlInstance",
                                         0x23000098,
                                         "Invalid item [%d-%s]",
@@ -28,12 +22,6 @@ constexpr ControlFrame kControlInstance{"::onControlInstance",
                                         {ControlItem::Kept, ControlItem::Named, ControlItem::Invalid,
                                          ControlItem::Invalid, ControlItem::Kept, ControlItem::Invalid}};
 }  // namespace
-
-void EvAppMgr::onControlBackupSet(MessageInfo* info) {
-    runControlFrame(kControlBackupSet, info, [](ControlCall& call) {
-        return call.ids().operation == OPERATION_DELETE ? notAvailable(call) : call.invalidOperation();
-    });
-}
 
 void EvAppMgr::onControlInstance(MessageInfo* info) {
     runControlFrame(kControlInstance, info, [](ControlCall& call) {

@@ -74,3 +74,16 @@ int BackupSet::UpdateAssocBackupset(void* tran) {
     }
     return 0;
 }
+
+int BackupSet::getGUIDStr(std::string& guid, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT GUID FROM APP_BackupSetName WHERE id = ?1",
+                              {state_.id}, &rows, &state_.lastError))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        state_.lastError = "no backup set " + std::to_string(state_.id);
+        return kEntityNotFound;
+    }
+    guid = rows.front()[0].asText();
+    return 0;
+}

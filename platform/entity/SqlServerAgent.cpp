@@ -24,3 +24,11 @@ int sqlAppIdDelete(const char*, unsigned long, unsigned long clientId, unsigned 
 }
 
 int sqlAppIdSubClientMarkDelete(const char*, unsigned long, KZLastError&, DBtran*) { return 1; }
+
+int sqlCheckForDatabaseDeletionAllowed(const char*, unsigned long, unsigned long, unsigned long, KZLastError&) {
+    return 1;
+}
+
+int sqlAppIdBackupSetDelete(const char*, unsigned long, unsigned long, unsigned long, unsigned long, KZLastError&) {
+    return 1;
+}

@@ -13,3 +13,9 @@ int sqlAppIdDelete(const char* focus, unsigned long halvornId, unsigned long cli
 // The agent's records of the subclient are marked deleted. The library keeps
 // no record by subclient yet, so there is nothing to mark: 1.
 int sqlAppIdSubClientMarkDelete(const char* focus, unsigned long subclientId, KZLastError& lastError, DBtran* tran);
+// Whether the databases of the backup set may be deleted, and their records
+// removed. The library keeps no record by backup set yet: both answer 1.
+int sqlCheckForDatabaseDeletionAllowed(const char* focus, unsigned long halvornId, unsigned long clientId,
+                                       unsigned long backupSetId, KZLastError& lastError);
+int sqlAppIdBackupSetDelete(const char* focus, unsigned long halvornId, unsigned long clientId,
+                            unsigned long instanceId, unsigned long backupSetId, KZLastError& lastError);
