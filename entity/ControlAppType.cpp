@@ -6,6 +6,7 @@
 #include "catalogue/AppType.h"
 #include "entity/ControlFrame.h"
 #include "entity/DeletionAudit.h"
+#include "entity/NasReconfiguration.h"
 #include "entity/RemovalChain.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
@@ -13,7 +14,6 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/KZClient.h"
@@ -49,14 +49,8 @@ const unsigned long kDagAssociated =
 const unsigned long kSnapshotsMounted = 0x23000506;  // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
 const unsigned long kWormData = 0x23000C85;          // GUIMSG_VALID_DATA_EXISTS_ON_WORM_STORAGE
 const unsigned long kDataAgingDisabled = 0x3E000A9F;
-const unsigned long kAgentDeleted = 0x2300001F;       // GUIMSG_DELETE_APPTYPE
-const unsigned long kNoClient = 0x230000A3;           // GUIMSG_APPMGR_DEL_CLIENT
-const unsigned long kReconfigureFailed = 0x230002C7;  // GUIMSG_FAILED_TO_RECONFIGURE_WITH_REASON
-const unsigned long kReasonNotNas = 0x230002C8;
-const unsigned long kReasonTransaction = 0x230002C9;
-const unsigned long kReasonNotDeleted = 0x230002CB;
-const unsigned long kReasonDatabase = 0x230002CC;
-const unsigned long kNasReconfigured = 0x230002CD;  // GUIMSG_NASJOV_SUCCESSFULLY_RECONFIGURED
+const unsigned long kAgentDeleted = 0x2300001F;  // GUIMSG_DELETE_APPTYPE
+const unsigned long kNoClient = 0x230000A3;      // GUIMSG_APPMGR_DEL_CLIENT
 
 // NAS refusals by problem type.
 const unsigned long kNasDrivePools = 0x29000030;
@@ -67,7 +61,6 @@ const unsigned long kNasUnknown = 0x29000009;
 const int kSnapshotsMountedResult = 85;
 const int kWormDataResult = 92;
 const int kDataAgingDisabledResult = -1000;
-const int kClientPlatform = 4;
 const int kNasCheckLine = 2824;
 const int kNoMoreRows = 100;
 // The backup set that holds the workflow agent's snapshot volume units.
@@ -118,10 +111,8 @@ bool AgentDeletion::refuse(unsigned long messageId, const char* format, ...) {
     if (format) {
         va_list args;
         va_start(args, format);
-        char line[1024];
-        std::vsnprintf(line, sizeof line, format, args);
+        EvDebug::ErrorV(kTag, format, args);
         va_end(args);
-        EvDebug::Error(kTag, "%s", line);
     }
     m_call.fail(messageId);
     return false;
@@ -365,26 +356,11 @@ bool AgentDeletion::run() {
     return true;
 }
 
-// The reconfiguration's failure: the reason's text in the reply.
-ControlOutcome reconfigureFailed(ControlCall& call, unsigned long reason, DBtran* tran, ControlOutcome outcome) {
-    if (tran) {
-        EvDebug::Error(kTag,
-                       "Some error occurred - rolling back the transaction created during apptype "
-                       "reconfiguration");
-        tran->rollbackTran();
-    }
-    EvEvent reasonText;
-    reasonText.setLocaleId(call.requestValue());
-    call.event() << reasonText.evPrintf(reason);
-    call.fail(kReconfigureFailed);
-    return outcome;
-}
-
 ControlOutcome reconfigureAgent(ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (!AppTypeSet::reconfigurableNas(ids.appType)) {
         EvDebug::Error(kTag, "Cannot reconfigure AppType [%d]", static_cast<int>(ids.appType));
-        return reconfigureFailed(call, kReasonNotNas, nullptr, ControlOutcome::NextItem);
+        return nasReconfigurationFailed(call, kReconfigureReasonNotNas, nullptr, ControlOutcome::NextItem);
     }
     if (ids.clientId == 0) {
         call.fail(kNoClient);
@@ -393,52 +369,15 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
     DBtran tran;
     if (tran.startTran() != 0) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
-        return reconfigureFailed(call, kReasonTransaction, nullptr, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, kReconfigureReasonTransaction, nullptr, ControlOutcome::EndRequest);
     }
-    doesItStillExistInApplicationTable(&tran, static_cast<int>(ids.clientId), static_cast<int>(ids.appType), 0, 0, 0);
-    KZApplicationType agent(ids.clientId, ids.appType);
-    bool deleted = false;
-    if (int rc = deletionMarkStatus(agent.isDeleted(deleted, &tran))) {
-        EvDebug::Error(kTag, "Errorcode [%d] fetching appType properties [%s].", rc, agent.getErrorString(rc).c_str());
-        return reconfigureFailed(call, kReasonDatabase, &tran, ControlOutcome::EndRequest);
-    }
-    if (!deleted) return reconfigureFailed(call, kReasonNotDeleted, &tran, ControlOutcome::EndRequest);
     KZClient client(ids.clientId);
     std::string clientName;
     if (client.lookup(&tran) != 0 || client.getName(clientName, &tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
-        return reconfigureFailed(call, kReasonDatabase, &tran, ControlOutcome::EndRequest);
+        return nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
     }
-    UndeleteNasClient undelete{nullptr, clientName, ids.clientId};
-    EvMessageContainer messages;
-    UndeleteNasClient::run(nullptr, undelete, 0, messages, &tran);
-    if (messages.GetMessageID() != 0) {
-        if (tran.isStarted()) tran.rollbackTran();
-        EvEvent reasonText;
-        reasonText.setLocaleId(call.requestValue());
-        reasonText.AppendArguments(messages.GetArguments());
-        call.event() << reasonText.evPrintf(static_cast<unsigned long>(messages.GetMessageID()));
-        EvDebug::Error(kTag,
-                       "Some error occurred - rolling back the transaction created during apptype "
-                       "reconfiguration");
-        call.fail(kReconfigureFailed);
-        return ControlOutcome::EndRequest;
-    }
-    ClientProperties properties(ids.clientId);
-    bool platformDeleted = false;
-    if (int rc = properties.isDeletedPlatform(platformDeleted, kClientPlatform, &tran))
-        EvDebug::Error(kTag, "Errorcode [%d] fetching client properties properties [%s].", rc,
-                       properties.getErrorString(rc).c_str());
-    else if (platformDeleted)
-        properties.removeProperty(EntityAccess::keyed("Deleted Platform", std::to_string(kClientPlatform)), &tran);
-    if (tran.commitTran(false) != 0) {
-        EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        return reconfigureFailed(call, kReasonDatabase, nullptr, ControlOutcome::EndRequest);
-    }
-    call.succeed();
-    call.event() << clientName;
-    call.event().InfoEvent(kNasReconfigured, 0, 256);
-    return ControlOutcome::NextItem;
+    return undeleteNasAgent(call, tran, ids.appType, clientName);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The control requests of subclients, backup sets, instances and clients on
-// the control frame. Their operations are not offered yet: each operation
-// item answers a failure saying so, after the ids it names were read.
+// The control request of instances on the control frame. Their operations are not offered yet: each
+// operation item answers a failure saying so, after the ids it names were read.
 
 #include "entity/ControlFrame.h"
 #include "framework/EvAppMgr.h"
@@ -16,44 +15,13 @@ ControlOutcome notAvailable(ControlCall& call) {
     return ControlOutcome::NextItem;
 }
 
-constexpr ControlFrame kControlSubClient{"::onControlSubClient",
-                                         0x23000090,
-                                         "Invalid item [%lu-%s]",
-                                         "Invalid operation [%lu]",
-                                         {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
-                                          ControlItem::Kept, ControlItem::Invalid}};
-constexpr ControlFrame kControlBackupSet{"::onControlBackupSet",
-                                         0x23000094,
-                                         "Invalid item [%lu-%s]",
-                                         "Invalid operation [%lu]",
-                                         {ControlItem::Named, ControlItem::Kept, ControlItem::Named,
-                                          ControlItem::Invalid, ControlItem::Kept, ControlItem::Kept}};
 constexpr ControlFrame kControlInstance{"::onControlInstance",
                                         0x23000098,
                                         "Invalid item [%d-%s]",
                                         "Invalid operation [%lu]",
                                         {ControlItem::Kept, ControlItem::Named, ControlItem::Invalid,
                                          ControlItem::Invalid, ControlItem::Kept, ControlItem::Invalid}};
-constexpr ControlFrame kControlClient{"::onControlClient",
-                                      0x230000A3,
-                                      "Invalid item [%lu-%s]",
-                                      "Invalid operation [%lu]",
-                                      {ControlItem::Named, ControlItem::Invalid, ControlItem::Invalid,
-                                       ControlItem::Invalid, ControlItem::Invalid, ControlItem::Invalid}};
-
 }  // namespace
-
-void EvAppMgr::onControlSubClient(MessageInfo* info) {
-    runControlFrame(kControlSubClient, info, [](ControlCall& call) {
-        return call.ids().operation == OPERATION_DELETE ? notAvailable(call) : call.invalidOperation();
-    });
-}
-
-void EvAppMgr::onControlBackupSet(MessageInfo* info) {
-    runControlFrame(kControlBackupSet, info, [](ControlCall& call) {
-        return call.ids().operation == OPERATION_DELETE ? notAvailable(call) : call.invalidOperation();
-    });
-}
 
 void EvAppMgr::onControlInstance(MessageInfo* info) {
     runControlFrame(kControlInstance, info, [](ControlCall& call) {
@@ -61,13 +29,5 @@ void EvAppMgr::onControlInstance(MessageInfo* info) {
         const bool accepted =
             operation == OPERATION_DELETE || operation == OPERATION_CONFIGURE || operation == OPERATION_DECONFIGURE;
         return accepted ? notAvailable(call) : call.invalidOperation();
-    });
-}
-
-void EvAppMgr::onControlClient(MessageInfo* info) {
-    runControlFrame(kControlClient, info, [](ControlCall& call) {
-        const unsigned long operation = call.ids().operation;
-        return operation == OPERATION_DELETE || operation == OPERATION_RECONFIGURE ? notAvailable(call)
-                                                                                   : call.invalidOperation();
     });
 }

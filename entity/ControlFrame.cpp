@@ -106,6 +106,7 @@ void ControlCall::lookUpNames(ControlItem use, unsigned int id) {
     if (use != ControlItem::Named) return;
     switch (static_cast<Item>(id)) {
     case Item::ClientEntry:
+        m_ids.clientName.clear();
         if (m_ids.clientId) KZClient(m_ids.clientId).getName(m_ids.clientName, nullptr);
         break;
     case Item::InstanceEntry:
@@ -164,10 +165,17 @@ bool ControlCall::takeId(unsigned int id, const char* data, unsigned int length)
                           Item::AgentEntry};
     for (size_t i = 0; i < 5; ++i)
         if (static_cast<unsigned int>(items[i]) == id) lookUpNames(kinds[i], id);
+    if (static_cast<Item>(id) == Item::ClientEntry) {
+        // An id of 0 names no client; the name of the one before it must not stay.
+        if (value == 0)
+            m_ids.clientName.clear();
+        else
+            m_ids.listedClients.push_back({value, m_ids.clientName});
+    }
     return true;
 }
 
-void ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operation) {
+bool ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operation) {
     std::vector<char> copy(kCopyBufferSize, '\0');
     MessageWalker walker;
     walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, copy.data(), copy.size(), m_info->itemCount(),
@@ -177,7 +185,7 @@ void ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operat
         if (id == itemId(Item::Operation)) {
             if (m_ids.halvornId == 0) m_ids.halvornId = kDefaultHalvornForOperations;
             m_ids.operation = idOf(data, length);
-            if (operation(*this) == ControlOutcome::EndRequest) return;
+            if (operation(*this) == ControlOutcome::EndRequest) return false;
             continue;
         }
         if (!takeId(id, data, length)) {
@@ -189,14 +197,16 @@ void ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operat
             fail(m_frame.genericMessage);
         }
     }
+    return true;
 }
 
 void runControlFrame(const ControlFrame& frame, MessageInfo* info,
-                     const std::function<ControlOutcome(ControlCall&)>& operation) {
+                     const std::function<ControlOutcome(ControlCall&)>& operation,
+                     const std::function<void(ControlCall&)>& afterLastItem) {
     EvDebugFlushGuard flushLog;
     ControlCall call(frame, info);
     if (!browserSessionOpen(info, frame.tag)) return;
     call.event().setLocaleId(call.requestValue());
     if (!call.focusSet()) return;
-    call.walk(operation);
+    if (call.walk(operation) && afterLastItem) afterLastItem(call);
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class DBtran;
 
@@ -49,6 +50,12 @@ struct ControlIds {
     // Each id item as it came, cut to the field: the id, then the item's name text.
     char clientField[kFieldSize] = {};
     std::string clientName, instanceName, backupSetName, subclientName, appTypeName;
+    // Every client item with a non-zero id, in order, with its name.
+    struct ListedClient {
+        unsigned long id;
+        std::string name;
+    };
+    std::vector<ListedClient> listedClients;
 
     // The name text the client item carried after its id.
     std::string clientItemName() const;
@@ -82,7 +89,8 @@ public:
 
     // The frame's own steps.
     bool focusSet();
-    void walk(const std::function<ControlOutcome(ControlCall&)>& operation);
+    // True when the items ran out, false when an operation ended the request.
+    bool walk(const std::function<ControlOutcome(ControlCall&)>& operation);
 
 private:
     // false for an item the handler does not accept.
@@ -95,9 +103,11 @@ private:
     ControlIds m_ids;
 };
 
-// Runs the frame and `operation` for each operation item.
+// Runs the frame and `operation` for each operation item; `afterLastItem`,
+// when given, once the items ran out.
 void runControlFrame(const ControlFrame& frame, MessageInfo* info,
-                     const std::function<ControlOutcome(ControlCall&)>& operation);
+                     const std::function<ControlOutcome(ControlCall&)>& operation,
+                     const std::function<void(ControlCall&)>& afterLastItem = {});
 
 // The log names of operation codes and item ids.
 std::string getDBOperationName(unsigned long operation);

@@ -277,6 +277,14 @@ FILTERS_DB=$PWD/var/filters.db
 rm -f "$FILTERS_DB" "$FILTERS_DB"-wal "$FILTERS_DB"-shm
 "$HOST" init --db "$FILTERS_DB" >/dev/null
 python3 - "$FILTERS_DB" <<'PY'
+
+# ---- subclient deletion ----
+# A backup set with a default subclient and two others; one of them is
+# deleted and its sibling stays.
+SUBCLIENT_DB=$PWD/var/subclient-deletion-demo.db
+rm -f "$SUBCLIENT_DB" "$SUBCLIENT_DB"-wal "$SUBCLIENT_DB"-shm
+"$HOST" init --db "$SUBCLIENT_DB" >/dev/null
+python3 - "$SUBCLIENT_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
@@ -348,3 +356,35 @@ for row in sqlite3.connect(sys.argv[1]).execute("SELECT id, name, flag, userId, 
     print("filter %d %r: flag %d, user %d, definition %r" % row)
 PY
 # ---- end of table filters ----
+
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'Windows File System', 'File System');
+INSERT INTO APP_JOVName (id, clientId, appTypeId) VALUES (1, 5, 33);
+INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (22, 'projects', 0);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) VALUES
+    (102, 5, 33, 1, 22, 'default', 8), (103, 5, 33, 1, 22, 'docs', 0), (104, 5, 33, 1, 22, 'mail', 0);
+""")
+db.commit()
+PY
+subclients() {
+    python3 - "$SUBCLIENT_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for sid, name, status in db.execute("SELECT id, subclientName, subclientStatus FROM APP_Application WHERE backupSet = 22 ORDER BY id"):
+    print(f"subclient {sid} {name}: {'deleted' if status & 4 else 'present'}")
+PY
+}
+step "subclient deletion: the subclients of backup set projects before"
+subclients
+step "subclient deletion: delete subclient docs (onControlSubClient, operation 2)"
+"$HOST" legacy onControlSubClient --db "$SUBCLIENT_DB" --session 1 --item-u32 2009=5 --item-u32 2230=33 \
+    --item-u32 2011=1 --item-u32 2012=22 --item-u32 2013=103 --item-u32 4001=2
+step "subclient deletion: after (its sibling mail is still there)"
+subclients
+step "subclient deletion: the default subclient is refused"
+"$HOST" legacy onControlSubClient --db "$SUBCLIENT_DB" --session 1 --item-u32 2009=5 --item-u32 2230=33 \
+    --item-u32 2011=1 --item-u32 2012=22 --item-u32 2013=102 --item-u32 4001=2 || echo "(exit code $?: refused)"
+# ---- end of subclient deletion ----

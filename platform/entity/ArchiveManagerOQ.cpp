@@ -36,6 +36,24 @@ int ArchiveManagerOQ::deleteArchStuffForAppId(unsigned long appId, DBtran* tran)
                        mounted.front()[0].asText().c_str());
         return kSnapshotsMounted;
     }
+    std::vector<DbRow> kept;
+    if (long status = dbQuery(tran,
+                              "SELECT MAX(C.flags & ?2 <> 0), MAX(G.flags & ?3 <> 0) FROM archFile F JOIN archFileCopy "
+                              "FC ON FC.archFileId = F.id AND FC.halvornId = F.halvornId AND FC.isValid > 0 AND "
+                              "FC.flags & 256 = 0 JOIN archGroupCopy C ON C.id = FC.archCopyId LEFT JOIN archGroup G "
+                              "ON G.id = C.archGroupId WHERE F.appId = ?1",
+                              {appId, kWormCopyFlag, kAgingDisabledFlag}, &kept, &error)) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return static_cast<int>(status);
+    }
+    if (!kept.empty() && kept.front()[0].asInt64() != 0) {
+        EvDebug::Error(kTag, "Application [%lu] has valid data on WORM storage", appId);
+        return kValidDataOnWorm;
+    }
+    if (!kept.empty() && kept.front()[1].asInt64() != 0) {
+        EvDebug::Error(kTag, "Application [%lu] has valid data on a storage policy without data aging", appId);
+        return kDataAgingDisabled;
+    }
     if (int status = run(tran,
                          "DELETE FROM archFileCopy WHERE EXISTS (SELECT 1 FROM archFile F WHERE F.appId = ?1 "
                          "AND F.id = archFileCopy.archFileId AND F.halvornId = archFileCopy.halvornId)",

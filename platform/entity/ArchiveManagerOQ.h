@@ -31,6 +31,14 @@ struct CreateArchConfigRet_t {};
 class ArchiveManagerOQ {
 public:
     static constexpr int kSnapshotsMounted = 85;
+    // Valid data of the application id is on a copy that keeps data
+    // unchangeable (WORM), or on a storage policy whose data aging is off.
+    static constexpr int kValidDataOnWorm = 92;
+    static constexpr int kDataAgingDisabled = -1000;
+    // Ours: archGroupCopy.flags bit of a WORM copy, archGroup.flags bit of a
+    // storage policy whose data is never aged.
+    static constexpr int kWormCopyFlag = 0x1000000;
+    static constexpr int kAgingDisabledFlag = 0x1000000;
     static constexpr int kAgeingNotSubmitted = 2;
 
     explicit ArchiveManagerOQ(void* /*connection*/ = nullptr) {}
@@ -47,7 +55,8 @@ public:
     static int getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran = nullptr);
 
     // Removes the archive files of `appId` and their copies; kSnapshotsMounted
-    // while a snapshot of it is mounted.
+    // while a snapshot of it is mounted, kValidDataOnWorm or
+    // kDataAgingDisabled while a valid copy of its data must stay.
     int deleteArchStuffForAppId(unsigned long appId, DBtran* tran);
     int deleteOnlineContentIndexByApp(unsigned long cloudId, int halvornId, unsigned long appId, DBtran* tran);
     // Asks for the ageing of the subclient's file-level-archive index: 0 when

@@ -45,10 +45,35 @@ int BackupSet::setSubclientDirty(bool dirty, void* tran) {
     return setProperties(EntityAccess::single("Subclients Dirty", dirty), tran);
 }
 
+// Each backup set that follows this subclient policy loses the subclients
+// whose namesake in the policy was deleted and has no live namesake there,
+// and the backup sets whose subclients follow the policy show a new modified
+// time, so that consoles read them again.
 int BackupSet::UpdateAssocBackupset(void* tran) {
-    // The backup sets whose subclients follow this subclient policy show a
-    // new modified time, so that consoles read them again.
+    std::vector<DbRow> rows;
     std::string error;
+    long status = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT F.id FROM APP_Application F JOIN APP_BackupSetProp B ON B.componentNameId = "
+                          "F.backupSet AND B.attrName = 'Subclient Policy Id' AND B.modified = 0 AND B.attrVal = "
+                          "CAST(?1 AS TEXT) WHERE F.subclientStatus & 12 = 0 AND F.subclientName IN (SELECT "
+                          "subclientName FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 4 = 4) AND "
+                          "F.subclientName NOT IN (SELECT subclientName FROM APP_Application WHERE backupSet = ?1 AND "
+                          "subclientStatus & 4 = 0) ORDER BY F.id",
+                          {state_.id}, &rows, &error);
+    if (status) {
+        state_.lastError = error;
+        return static_cast<int>(status);
+    }
+    for (const DbRow& row : rows) {
+        Subclient follower(static_cast<unsigned long>(row[0].asInt64()));
+        int rc = follower.lookup(tran);
+        if (rc == 0) rc = follower.setDeleted(tran);
+        if (rc == 0) rc = follower.update(tran);
+        if (rc) {
+            state_.lastError = follower.getErrorString(rc);
+            return rc;
+        }
+    }
     if (long rc =
             dbExecute(static_cast<DBtran*>(tran),
                       "UPDATE APP_BackupSetName SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE id IN "
@@ -59,5 +84,18 @@ int BackupSet::UpdateAssocBackupset(void* tran) {
         state_.lastError = error;
         return static_cast<int>(rc);
     }
-    return kEntityOk;
+    return 0;
+}
+
+int BackupSet::getGUIDStr(std::string& guid, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT GUID FROM APP_BackupSetName WHERE id = ?1",
+                              {state_.id}, &rows, &state_.lastError))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        state_.lastError = "no backup set " + std::to_string(state_.id);
+        return kEntityNotFound;
+    }
+    guid = rows.front()[0].asText();
+    return 0;
 }

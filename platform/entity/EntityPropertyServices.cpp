@@ -1,10 +1,21 @@
 #include "platform/entity/EntityPropertyServices.h"
 
+#include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
+#include "platform/log/EvDebug.h"
 
 namespace {
 const unsigned long kAnyLocale = ~0UL;
+
+LibConfigAppClientProp::ClientDeletion& clientDeletion() {
+    static LibConfigAppClientProp::ClientDeletion deletion = nullptr;
+    return deletion;
 }
+
+}  // namespace
+
+void LibConfigAppClientProp::registerClientDeletion(ClientDeletion deletion) { clientDeletion() = deletion; }
 
 LibConfigAppClientProp::LibConfigAppClientProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
@@ -17,8 +28,60 @@ int LibConfigAppClientProp::createPseudoClient(std::string&, BinaryBuffer*) {
     return unavailable("LibConfigAppClientProp::createPseudoClient");
 }
 
-int LibConfigAppClientProp::deleteClient(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigAppClientProp::deleteClient");
+int LibConfigAppClientProp::deleteClient(std::string& xml, BinaryBuffer*) {
+    const char* tag = "LibConfigAppClientProp::deleteClient";
+    if (m_errorCode) return static_cast<int>(m_errorCode);
+    if (!clientDeletion()) return unavailable("LibConfigAppClientProp::deleteClient");
+    App::DeleteClientRequest request;
+    if (request.unserialize(xml) != 0) {
+        m_errorCode = kEntityBadValue;
+        m_errorMessage = "The delete-client request cannot be read.";
+        return static_cast<int>(m_errorCode);
+    }
+    FkMessageBase* header = request.getProcessinginstructioninfo(false);
+    KzEntities::UserEntity* user = header ? header->getObjectAccessor<KzEntities::UserEntity>(
+                                                false, KzEntities::ProcessingInstructionInfoFields::user)
+                                          : nullptr;
+    const unsigned long userId =
+        user ? static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id)) : 0;
+    const unsigned long localeId = m_localeId == kAnyLocale ? 0 : m_localeId;
+    App::Associations* clients =
+        request.getObjectAccessor<App::Associations>(false, App::DeleteClientRequestFields::clients);
+    std::vector<KzEntities::GenericEntity>* entities =
+        clients ? clients->getlistobject<KzEntities::GenericEntity>(App::AssociationsFields::entities, false) : nullptr;
+    // Each client commits on its own: the service's own transaction ends here.
+    std::string error;
+    if (m_tranWrapper.commitIfOwnTran(&error) != 0) {
+        m_errorCode = kEntityNoStore;
+        m_errorMessage = error;
+        return static_cast<int>(m_errorCode);
+    }
+    App::DeleteClientResponse response;
+    std::vector<App::GenericEntityResponse>* failures =
+        response.getlistobject<App::GenericEntityResponse>(App::DeleteClientResponseFields::responses, true);
+    for (const KzEntities::GenericEntity& entity : entities ? *entities : std::vector<KzEntities::GenericEntity>()) {
+        const unsigned long clientId =
+            static_cast<unsigned long>(entity.getint64(KzEntities::GenericEntityFields::clientId));
+        std::string reason;
+        DBtran own;
+        bool deleted = own.startTran() == 0;
+        if (!deleted) reason = own.errorText();
+        if (deleted) deleted = clientDeletion()(userId, clientId, localeId, &own, reason);
+        if (deleted && own.commitTran(false) != 0) deleted = false, reason = own.errorText();
+        if (deleted) continue;
+        own.rollbackTran();
+        EvDebug::Error(tag, "Client [%lu] was not deleted: %s", clientId, reason.c_str());
+        App::GenericEntityResponse failure;
+        failure.setint64(App::GenericEntityResponseFields::errorCode, 1);
+        failure.setstring(App::GenericEntityResponseFields::errorString, reason);
+        *failure.getObjectAccessor<KzEntities::GenericEntity>(true, App::GenericEntityResponseFields::entity) = entity;
+        failures->push_back(failure);
+    }
+    if (failures->empty()) return 0;
+    m_errorCode = static_cast<long>(failures->size());
+    xml.clear();
+    response.serialize(xml, true);
+    return static_cast<int>(m_errorCode);
 }
 
 int LibConfigAppClientProp::getRestoreClients(std::string&, BinaryBuffer*) {

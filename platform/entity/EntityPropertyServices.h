@@ -31,7 +31,17 @@ public:
     LibConfigAppClientProp(unsigned long userId, unsigned long localeId, bool constructorFlag, DBtran* tran);
 
     int createPseudoClient(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // Deletes each client of an App::DeleteClientRequest, each in a
+    // transaction of its own (nested in the service's), through the deletion
+    // the application manager registers. 0 when every client went; else the
+    // clients before a failing one stay deleted, and `xml` receives the
+    // App::DeleteClientResponse with one entry per client that failed.
     int deleteClient(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // The deletion of one client by the requesting user: true when it went,
+    // else false with the reason in `errorText`.
+    using ClientDeletion = bool (*)(unsigned long userId, unsigned long clientId, unsigned long localeId, DBtran* tran,
+                                    std::string& errorText);
+    static void registerClientDeletion(ClientDeletion deletion);
     int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr);
 
 protected:

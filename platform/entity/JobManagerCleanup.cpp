@@ -29,6 +29,44 @@ unsigned long KZManageDBForJM::getDefaultHalvornID() { return kLocalHalvorn; }
 
 unsigned long JMAppMgr::getDefaultHalvornID() { return kLocalHalvorn; }
 
+bool KZJobQuery::init(int) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT 1 FROM JMJobInfo LIMIT 1", {}, &rows, &error) == 0) return true;
+    EvDebug::Error(kTag, "%s", error.c_str());
+    return false;
+}
+
+bool KZJobQuery::running(const char* where, const std::vector<DbValue>& params) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr,
+                std::string("SELECT 1 FROM JMJobInfo I JOIN JMJobStats S ON S.jobId = I.jobId AND S.halvornId = "
+                            "I.halvornId JOIN APP_Application A ON A.id = S.appId WHERE ") +
+                    where + " LIMIT 1",
+                params, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return true;
+    }
+    return !rows.empty();
+}
+
+bool KZJobQuery::areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId) {
+    return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.backupSet = ?3", {clientId, appType, backupSetId});
+}
+
+bool KZJobQuery::areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                         unsigned long backupSetId) {
+    return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3 AND A.backupSet = ?4",
+                   {clientId, appType, instanceId, backupSetId});
+}
+
+bool KZJobQuery::areJobsRunningForSubClnt(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                          unsigned long backupSetId, unsigned long subclientId) {
+    return running("A.id = ?5 AND A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3 AND A.backupSet = ?4",
+                   {clientId, appType, instanceId, backupSetId, subclientId});
+}
+
 bool KZManageDBForJM::areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId,
                                               bool, bool, bool, bool byAppType) {
     std::vector<DbRow> rows;
@@ -46,13 +84,13 @@ bool KZManageDBForJM::areJobsRunningForClient(unsigned long clientId, unsigned l
     return !rows.empty();
 }
 
-int KZManageDBForJM::deleteRstHistory(unsigned long halvornId, int, unsigned long clientId, unsigned long appType,
-                                      DBtran* tran, int) {
+int KZManageDBForJM::deleteRstHistory(unsigned long halvornId, int backupSetId, unsigned long clientId,
+                                      unsigned long appType, DBtran* tran, int) {
     return runAll(tran,
                   {"DELETE FROM JMJobStats WHERE halvornId = ?1 AND appId IN (SELECT id FROM APP_Application WHERE "
-                   "clientId = ?2 AND appTypeId = ?3) AND NOT EXISTS (SELECT 1 FROM JMJobInfo I WHERE I.jobId = "
-                   "JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)"},
-                  {halvornId, clientId, appType});
+                   "clientId = ?2 AND appTypeId = ?3 AND (?4 = 0 OR backupSet = ?4)) AND NOT EXISTS (SELECT 1 FROM "
+                   "JMJobInfo I WHERE I.jobId = JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)"},
+                  {halvornId, clientId, appType, backupSetId});
 }
 
 int KZManageDBForJM::deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int,

@@ -6,6 +6,10 @@
 // Task types this reads (TM_Task.taskType): kScheduleTask and kRestoreTask.
 // A job runs while it has a JMJobInfo row; its subclient is JMJobStats.appId.
 
+#include "platform/db/DbValue.h"
+
+#include <vector>
+
 class DBtran;
 class EvEvent;
 
@@ -19,12 +23,30 @@ public:
     // Whether a job of the client (of `appType` when `byAppType`) runs.
     bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
                                  bool, bool byAppType);
-    // The history of the agent's ended jobs. 1 on success.
-    int deleteRstHistory(unsigned long halvornId, int, unsigned long clientId, unsigned long appType, DBtran* tran,
-                         int);
+    // The history of the agent's ended jobs, of one backup set's when
+    // `backupSetId` is not 0. 1 on success.
+    int deleteRstHistory(unsigned long halvornId, int backupSetId, unsigned long clientId, unsigned long appType,
+                         DBtran* tran, int);
     // The administration-job history of the client's agent of `appType`. 1 on success.
     int deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int, int, int,
                            DBtran* tran);
+};
+
+// Running jobs below an agent, as a subclient's deletion asks for them. A
+// query that cannot read the job tables answers that jobs run.
+class KZJobQuery {
+public:
+    // True when the job tables can be read.
+    bool init(int);
+    bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId);
+    bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                 unsigned long backupSetId);
+    bool areJobsRunningForSubClnt(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                  unsigned long backupSetId, unsigned long subclientId);
+    void closeConnection() {}
+
+private:
+    bool running(const char* where, const std::vector<DbValue>& params);
 };
 
 class JMAppMgr {

@@ -1,7 +1,10 @@
 #include "platform/entity/KZClient.h"
 
+#include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
+
+#include <vector>
 
 KZClient::KZClient(unsigned long clientId) : m_clientId(static_cast<long long>(clientId)), m_properties(clientId) {}
 
@@ -174,10 +177,47 @@ int KZClient::update(void* tran) {
     if (m_newDescription) changed.clientDescription = *m_newDescription;
     status = EntityStore::updateClientNames(changed, m_error, tran);
     if (status != kEntityOk) return status;
+    for (const auto& [platformType, directory] : m_newInstallDirectories) {
+        status = static_cast<int>(
+            directory.empty()
+                ? dbExecute(static_cast<DBtran*>(tran),
+                            "DELETE FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2",
+                            {m_clientId, platformType}, &m_error)
+                : dbExecute(static_cast<DBtran*>(tran),
+                            "INSERT INTO APP_Platform (clientId, platformType, install_dir) VALUES (?1, ?2, ?3) ON "
+                            "CONFLICT (clientId, platformType) DO UPDATE SET install_dir = excluded.install_dir",
+                            {m_clientId, platformType, directory}, &m_error));
+        if (status != kEntityOk) return status;
+    }
+    m_newInstallDirectories.clear();
     m_info = changed;
     m_newName.reset();
     m_newNetHostname.reset();
     m_newOQHostName.reset();
     m_newDescription.reset();
+    return kEntityOk;
+}
+
+int KZClient::setInstallDirectory(const std::string& directory, int platformType) {
+    m_newInstallDirectories[platformType] = directory;
+    return kEntityOk;
+}
+
+int KZClient::getORdPlatformTypes(unsigned long& mask, bool, void*, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT platformType FROM APP_Platform WHERE clientId = ?1",
+                              {m_clientId}, &rows, &m_error))
+        return static_cast<int>(status);
+    mask = 0;
+    for (const DbRow& row : rows) mask |= static_cast<unsigned long>(row[0].asInt64());
+    return kEntityOk;
+}
+
+int KZClient::remove(void* tran) {
+    for (const char* sql :
+         {"DELETE FROM APP_ClientProp WHERE componentNameId = ?1", "DELETE FROM APP_Client WHERE id = ?1"})
+        if (long status = dbExecute(static_cast<DBtran*>(tran), sql, {m_clientId}, &m_error))
+            return static_cast<int>(status);
+    m_found = false;
     return kEntityOk;
 }

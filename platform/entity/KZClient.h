@@ -5,6 +5,7 @@
 
 #include "platform/entity/EntityClasses.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -93,8 +94,15 @@ public:
     int setNetworkHostname(const std::string& hostname, void* tran = nullptr);
     int setOQHostname(const std::string& hostname, void* tran = nullptr);
     int setClientDescription(const std::string& description, void* tran = nullptr);
+    // The install folder of the client's platform of `platformType`, staged
+    // until update; an empty folder removes the platform.
+    int setInstallDirectory(const std::string& directory, int platformType);
     // Writes what was staged into the client's row; 0 when written.
     int update(void* tran = nullptr);
+    // The platform types the client still has, or-ed together.
+    int getORdPlatformTypes(unsigned long& mask, bool, void*, void* tran = nullptr);
+    // Removes the client's row and its properties; 0 when removed.
+    int remove(void* tran = nullptr);
 
     ClientProperties& getClientProperties() { return m_properties; }
 
@@ -118,4 +126,5 @@ private:
     std::string m_error;
     ClientProperties m_properties;
     std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription;
+    std::map<int, std::string> m_newInstallDirectories;
 };

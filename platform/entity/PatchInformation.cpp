@@ -19,6 +19,26 @@ int KzAPP_VMToPMMap::GetAllVMsMappedToAPM(unsigned long clientId, std::list<unsi
 
 int KZSimDb::DeletePatchInfoTbl(unsigned long clientId, unsigned long appType, DBtran* tran) {
     std::string error;
-    return static_cast<int>(
-        dbExecute(tran, "DELETE FROM patchInfo WHERE ClientId = ?1 AND AppTypeId = ?2", {clientId, appType}, &error));
+    return static_cast<int>(dbExecute(tran, "DELETE FROM patchInfo WHERE ClientId = ?1 AND (?2 = 0 OR AppTypeId = ?2)",
+                                      {clientId, appType}, &error));
+}
+
+int KzAPP_VMToPMMap::RemoveAllMappingsForGivenClientID(unsigned long clientId, bool asVirtual, DBtran* tran) {
+    std::string error;
+    return static_cast<int>(dbExecute(tran,
+                                      asVirtual ? "DELETE FROM APP_VMToPMMap WHERE VMClientId = ?1"
+                                                : "DELETE FROM APP_VMToPMMap WHERE PMClientId = ?1",
+                                      {clientId}, &error));
+}
+
+int cleanupUAInfo(unsigned long clientId, DBtran* tran, std::string& text) {
+    std::vector<DbRow> rows;
+    long status = dbQuery(tran, "SELECT cachePath FROM PatchUpdateAgentInfo WHERE clientId = ?1 ORDER BY id",
+                          {clientId}, &rows, &text);
+    if (status == 0) {
+        text.clear();
+        for (const DbRow& row : rows) text += (text.empty() ? "" : ", ") + row[0].asText();
+        status = dbExecute(tran, "DELETE FROM PatchUpdateAgentInfo WHERE clientId = ?1", {clientId}, &text);
+    }
+    return static_cast<int>(status);
 }

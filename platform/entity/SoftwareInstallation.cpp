@@ -65,3 +65,11 @@ int CKZPatchesUpdateDBServer::GetUpdateInfo(int clientId, std::string& text, uns
     text = row[4].asText();
     return 0;
 }
+
+int KZInstalledPackages::DeletePackageInfoForClient(unsigned long clientId, bool) {
+    std::string error;
+    return static_cast<int>(
+        dbExecute(m_tran, "DELETE FROM simInstalledPackages WHERE ClientId = ?1", {clientId}, &error));
+}
+
+int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class DBtran;
+
 class KZSimDb {
 public:
     // The installed version of an agent: the release's name, its build, the
@@ -18,6 +20,8 @@ public:
     static int GetVersionInfo(std::string& release, std::string& build, std::string& versionName, long& servicePack,
                               long& releaseId, std::string& patches, int clientId, int appType, int typeCode,
                               void* tran = nullptr);
+    // The client's patch rows of `appType` (0: of every agent).
+    static int DeletePatchInfoTbl(unsigned long clientId, unsigned long appType, DBtran* tran = nullptr);
 };
 
 class KZSimSystemOS {
@@ -35,4 +39,23 @@ public:
     int GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status, void* tran = nullptr);
     // The updates installed beyond the service pack, as text (empty when none).
     int GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool all, void* tran = nullptr);
+};
+
+// The installed-package rows of clients (simInstalledPackages).
+class KZInstalledPackages {
+public:
+    explicit KZInstalledPackages(DBtran* tran) : m_tran(tran) {}
+    // Every package row of the client; 0 or the database's code.
+    int DeletePackageInfoForClient(unsigned long clientId, bool);
+
+private:
+    DBtran* m_tran;
+};
+
+// The certificates the server issued to clients. The server keeps none of
+// its own yet: a client's certificates are its own files, so there is
+// nothing to uninstall here (0).
+class KZCertificate {
+public:
+    static int uninstallClientCertificates(unsigned long clientId, DBtran* tran);
 };

@@ -22,3 +22,13 @@ int sqlAppIdDelete(const char*, unsigned long, unsigned long clientId, unsigned 
     lastError.setText(("The SQL Server backup records could not be deleted: " + error).c_str());
     return 0;
 }
+
+int sqlAppIdSubClientMarkDelete(const char*, unsigned long, KZLastError&, DBtran*) { return 1; }
+
+int sqlCheckForDatabaseDeletionAllowed(const char*, unsigned long, unsigned long, unsigned long, KZLastError&) {
+    return 1;
+}
+
+int sqlAppIdBackupSetDelete(const char*, unsigned long, unsigned long, unsigned long, unsigned long, KZLastError&) {
+    return 1;
+}

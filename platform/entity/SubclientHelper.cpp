@@ -1,5 +1,6 @@
 #include "platform/entity/Adapters.h"
 
+#include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
@@ -15,5 +16,16 @@ int SubclientHelper::getDeletedTime(unsigned long subclientId, long& deletedTime
         return fail(kEntityBadValue,
                     "the deletion time of subclient " + std::to_string(subclientId) + " is not a number");
     deletedTime = static_cast<long>(value);
+    return kEntityOk;
+}
+
+// The ended jobs of a replication pair leave the job history; a job that
+// still runs keeps its rows.
+int SubclientHelper::CleanCDRJobByPairId(unsigned long pairId, unsigned long, std::string& error, void* tran) {
+    if (long status = dbExecute(static_cast<DBtran*>(tran),
+                                "DELETE FROM JMJobStats WHERE appId = ?1 AND NOT EXISTS (SELECT 1 FROM JMJobInfo I "
+                                "WHERE I.jobId = JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)",
+                                {pairId}, &error))
+        return fail(static_cast<int>(status), error);
     return kEntityOk;
 }

@@ -28,12 +28,12 @@ int EvEvent::evPrintf(unsigned long messageId, char* buffer, size_t size, long l
     return static_cast<int>(text.size());
 }
 
-void EvEvent::raise(Severity severity, unsigned long messageId, int detail1, int detail2) {
+void EvEvent::raise(Severity severity, unsigned long messageId, int detail1, int detail2, DBtran* tran) {
     static const char* const names[] = {"", "Info", "Minor", "Major"};
     EvEventRecord record{severity, messageId, m_localeId, detail1, detail2, evPrintf(messageId)};
     EvDebug::DebugLvl("EvEvent", severity == kInfo ? 2 : 1, "%s event [0x%08lX] [%s]", names[severity], messageId,
                       record.text.c_str());
-    EvRecordStore::writeEvent(record);
+    EvRecordStore::writeEventOn(tran, record);
 }
 
 int EvGetLocText(unsigned long messageId, char* buffer, size_t size, long long requestValue) {

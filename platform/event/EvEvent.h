@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 
+class DBtran;
+
 class EvEvent : public EvDebug {
 public:
     enum Severity { kInfo = 1, kMinor = 2, kMajor = 3 };
@@ -41,9 +43,14 @@ public:
     void InfoEvent(unsigned long messageId, int detail1, int detail2) { raise(kInfo, messageId, detail1, detail2); }
     void MinorEvent(unsigned long messageId, int detail1, int detail2) { raise(kMinor, messageId, detail1, detail2); }
     void MajorEvent(unsigned long messageId, int detail1, int detail2) { raise(kMajor, messageId, detail1, detail2); }
+    // An information event that is a row of `tran`: it is raised only when
+    // that transaction commits (the announcement of a change made in it).
+    void InfoEventOn(DBtran* tran, unsigned long messageId, int detail1, int detail2) {
+        raise(kInfo, messageId, detail1, detail2, tran);
+    }
 
 private:
-    void raise(Severity severity, unsigned long messageId, int detail1, int detail2);
+    void raise(Severity severity, unsigned long messageId, int detail1, int detail2, DBtran* tran = nullptr);
 
     ArgumentInfo m_arguments;
     long m_localeId = 0;

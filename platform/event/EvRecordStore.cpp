@@ -43,9 +43,11 @@ int write(const char* what, DBtran* tran, std::vector<DbStatement> statements) {
 
 }  // namespace
 
-int EvRecordStore::writeEvent(const EvEventRecord& event) {
+int EvRecordStore::writeEvent(const EvEventRecord& event) { return writeEventOn(nullptr, event); }
+
+int EvRecordStore::writeEventOn(DBtran* tran, const EvEventRecord& event) {
     return write(
-        "event", nullptr,
+        "event", tran,
         {{"INSERT INTO EvEvents (created, severity, messageId, localeId, detail1, detail2, text) "
           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
           {now(), event.severity, event.messageId, event.localeId, event.detail1, event.detail2, event.text}}});

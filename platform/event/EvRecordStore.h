@@ -6,6 +6,7 @@
 
 #include <string>
 
+class DBtran;
 class EvAlertEx;
 class EvGuiAudit;
 
@@ -22,6 +23,8 @@ class EvRecordStore {
 public:
     // 0 when written or queued, else an error (also logged).
     static int writeEvent(const EvEventRecord& event);
+    // As a row of `tran`: it goes only when that transaction commits.
+    static int writeEventOn(DBtran* tran, const EvEventRecord& event);
     static int writeAlert(const EvAlertEx& alert);
     // On the audit's own transaction when it has one.
     static int writeAudit(const EvGuiAudit& audit);

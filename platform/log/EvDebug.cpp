@@ -141,6 +141,7 @@ void write(int level, const char* tag, const char* format, va_list args) {
     va_end(args)
 
 void EvDebug::Error(const char* tag, const char* format, ...) { EV_FORWARD(1); }
+void EvDebug::ErrorV(const char* tag, const char* format, va_list args) { write(1, tag, format, args); }
 void EvDebug::Debug(const char* tag, const char* format, ...) { EV_FORWARD(kUnlevelled); }
 void EvDebug::debug(const char* tag, const char* format, ...) { EV_FORWARD(kUnlevelled); }
 void EvDebug::DebugLvl(const char* tag, int level, const char* format, ...) { EV_FORWARD(level); }

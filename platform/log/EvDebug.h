@@ -3,6 +3,7 @@
 // level, tag and text. Texts reach it only through the format's arguments.
 // Lines are buffered; an error line writes them out with it.
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class EvDebug {
 public:
     // Error lines are level 1; Debug lines carry no level and are always written.
     static void Error(const char* tag, const char* format, ...) EV_PRINTF_LIKE(2, 3);
+    // Error with the arguments of a caller's own variadic function.
+    static void ErrorV(const char* tag, const char* format, va_list args) EV_PRINTF_LIKE(2, 0);
     static void Debug(const char* tag, const char* format, ...) EV_PRINTF_LIKE(2, 3);
     static void DebugLvl(const char* tag, int level, const char* format, ...) EV_PRINTF_LIKE(3, 4);
 

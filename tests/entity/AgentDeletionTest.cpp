@@ -11,15 +11,6 @@
 
 namespace agent_deletion_test {
 
-using Counts = std::map<std::string, std::pair<size_t, size_t>>;  // table: {removed, added}
-
-Counts counts(const RowChanges& changes) {
-    Counts out;
-    for (const std::string& table : changes.tables())
-        out[table] = {changes.removedFrom(table).size(), changes.addedTo(table).size()};
-    return out;
-}
-
 std::string text(unsigned long messageId) { return MessageCatalogue::render(messageId, ArgumentInfo()); }
 
 RequestItems deleteAgent(unsigned long client, unsigned long type) {
@@ -74,11 +65,20 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
          text(0x23000145)},
         {"a snapshot of the default subclient is mounted",
          "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')", text(0x23000506)},
+        {"valid data of a subclient is on WORM storage",
+         "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (2000, 2, 41, 1)", ""},
+        {"valid data of a subclient is on a storage policy without data aging",
+         "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(0x3E000A9F)},
         {"a content row cannot be deleted late in the chain",
          "CREATE TRIGGER keep_content BEFORE DELETE ON APP_EntityContent WHEN OLD.ownerId = 2000 "
          "BEGIN SELECT RAISE(ABORT, 'kept'); END",
          text(0x23000145)},
     };
+    ArgumentInfo alpha;
+    alpha << "";  // the client item carries no name text
+    cases[2].reply = MessageCatalogue::render(0x23000C85, alpha);
+    sql("INSERT INTO archGroup (id, name, flags) VALUES (40, 'worm policy', 16777216)");
+    sql("INSERT INTO archGroupCopy (id, archGroupId, copy, flags) VALUES (41, 40, 1, 16777216)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sql(c.setUp);
@@ -90,6 +90,7 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         sql("DROP TRIGGER IF EXISTS keep_agent");
         sql("DROP TRIGGER IF EXISTS keep_content");
         sql("DELETE FROM archSnapMount");
+        if (c.reply == text(0x3E000A9F)) sql("DELETE FROM archFileCopy");
     }
 }
 

@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DeletionFixture : public ServerDbTest {
@@ -108,6 +110,15 @@ protected:
             "subClientId, activityType, enabled) VALUES (0, ?1, ?2, 0, 0, 0, 1, 0)",
             ids);
         sql("INSERT INTO patchInfo (ClientId, AppTypeId) VALUES (?1, ?2)", ids);
+    }
+
+    // How many rows each changed table lost and gained: table: {removed, added}.
+    using Counts = std::map<std::string, std::pair<size_t, size_t>>;
+    static Counts counts(const RowChanges& changes) {
+        Counts out;
+        for (const std::string& table : changes.tables())
+            out[table] = {changes.removedFrom(table).size(), changes.addedTo(table).size()};
+        return out;
     }
 
     // The status replies of a control request, in order: {status, text}.

@@ -165,7 +165,7 @@ TEST_F(EntityPropertiesTest, TheCallersTransactionIsNeverEnded) {
         std::string error;
         EXPECT_EQ(service.m_tranWrapper.commitIfOwnTran(&error), 0);
         std::string request = "<request/>";
-        EXPECT_EQ(service.deleteClient(request), kEntityNotAvailable);
+        EXPECT_NE(service.deleteClient(request), 0);  // not a delete-client request
     }
     EXPECT_TRUE(tran.isStarted());
     EXPECT_EQ(tran.rollbackTran(), 0);
@@ -203,6 +203,8 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     EXPECT_EQ(instance.getErrorCode(), kEntityNotAvailable);
     instance.clear();
 
+    EntityProperties base(1, 0, false, nullptr);
+    EXPECT_EQ(base.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0), kEntityNotAvailable);
     LibConfig_MHJ metadata(nullptr);
     std::string configuration;
     EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), kEntityNotAvailable);

@@ -1,0 +1,22 @@
+#pragma once
+// Bringing a deconfigured NAS agent back (the reconfiguration of the agent
+// and of the client control requests), in the operation's transaction.
+
+#include "entity/ControlFrame.h"
+
+#include <string>
+
+class DBtran;
+
+// Reasons pushed into the reply of a failed reconfiguration.
+constexpr unsigned long kReconfigureReasonNotNas = 0x230002C8;
+constexpr unsigned long kReconfigureReasonTransaction = 0x230002C9;
+constexpr unsigned long kReconfigureReasonDatabase = 0x230002CC;
+
+// Rolls `tran` back when given and replies the failed reconfiguration with
+// the reason's text; answers `outcome`.
+ControlOutcome nasReconfigurationFailed(ControlCall& call, unsigned long reason, DBtran* tran, ControlOutcome outcome);
+// Brings back the NAS agent `appType` of the operation's client, named
+// `clientName`, in `tran` (started): the agent must be marked deleted.
+// Commits, replies once and raises the event; a failure rolls back.
+ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, unsigned long appType, const std::string& clientName);

@@ -1,0 +1,149 @@
+#include "catalogue/Item.h"
+#include "platform/event/MessageCatalogue.h"
+#include "tests/support/DeletionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backup_set_deletion_test {
+
+using Statuses = std::vector<std::pair<uint32_t, std::string>>;
+
+std::string text(unsigned long messageId) { return MessageCatalogue::render(messageId, ArgumentInfo()); }
+
+RequestItems deleteBackupSet(unsigned long client, unsigned long type, unsigned long instance,
+                             unsigned long backupSet) {
+    RequestItems items;
+    items.u32(itemId(Item::ClientEntry), client)
+        .u32(itemId(Item::AgentEntry), type)
+        .u32(itemId(Item::InstanceEntry), instance)
+        .u32(itemId(Item::BackupSetEntry), backupSet)
+        .u32(itemId(Item::Operation), 2);
+    return items;
+}
+
+// alpha's File System agent, default instance: backup set 201 holds
+// subclients 2010 (its default) and 2011; backup set 200 is its sibling.
+const unsigned long kSet = 201;
+
+class BackupSetDeletionTest : public DeletionFixture {
+protected:
+    Reply deleteSet(unsigned long set = kSet, uint32_t user = kAdmin, unsigned long type = kFileSystem) {
+        return control("onControlBackupSet", deleteBackupSet(kAlpha, type, 0, set), user);
+    }
+
+    // A replication set 600 of alpha with pairs 6001 and 6002 in the given states.
+    void seedReplicationSet(int first, int second) {
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 84)");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (600, 'replication', 0)");
+        int state[] = {first, second};
+        for (int p = 0; p < 2; ++p) {
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?1, 5, 84, 1, 600, ?2, 0)",
+                {6001 + p, "pair-" + std::to_string(p)});
+            sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
+                "(?1, 1, 1, 0, ?2, '')",
+                {6001 + p, state[p]});
+        }
+        sql("INSERT INTO APP_ConsistencyPoint (repSetId) VALUES (600)");
+    }
+};
+
+TEST_F(BackupSetDeletionTest, RemovesOnlyTheBackupSetsRows) {
+    sql("INSERT INTO JMBkpStats (jobId, halvornId, appId) VALUES (70, 2, 2011), (71, 2, 2001)");
+    RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(statuses(deleteSet()), (Statuses{{1, ""}}));
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    for (const char* table : {"APP_Application", "APP_EntityContent", "APP_SubClientProp", "archFile"}) {
+        EXPECT_EQ(changes.removedFrom(table).size(), 2u) << table << "\n" << changes.describe();
+        for (const std::string& row : changes.removedFrom(table))
+            EXPECT_NE(row.find("201"), std::string::npos) << table << ": " << row;
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JMBkpStats"), 1);  // the sibling set's statistics stay
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 200"), 2);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000046);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000020);
+}
+
+TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> setUp;
+        uint32_t user;
+        std::string reply;  // empty: the rights checker's own text
+    } cases[] = {
+        {"a subclient row cannot be removed late in the chain",
+         {"CREATE TRIGGER keep BEFORE DELETE ON APP_Application WHEN OLD.id = 2011 BEGIN SELECT RAISE(ABORT, "
+          "'kept'); END"},
+         kAdmin,
+         text(0x23000145)},
+        {"the indexing data cannot be deleted",
+         {"DROP TRIGGER keep", "DELETE FROM APP_BackupSetName WHERE id = 201"},
+         kAdmin,
+         text(0x23000BB7)},
+        {"no rights", {}, kAlice, ""},
+        {"a job of the backup set runs",
+         {"INSERT INTO APP_BackupSetName (id, name, status) VALUES (201, 'set-201', 0)",
+          "INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
+          "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2011)"},
+         kAdmin,
+         text(0x23000093)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* statement : c.setUp) sql(statement);
+        RowSnapshot before = RowSnapshot::take();
+        Statuses replies = statuses(deleteSet(kSet, c.user));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        if (c.reply.empty())
+            EXPECT_FALSE(replies[0].second.empty());
+        else
+            EXPECT_EQ(replies[0].second, c.reply);
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+}
+
+TEST_F(BackupSetDeletionTest, ReplicationSets) {
+    struct Case {
+        const char* what;
+        int first, second;
+        std::vector<const char*> setUp;
+        Statuses replies;
+    } cases[] = {
+        {"a pair in state 3 refuses the whole set", 0, 3, {}, {{0, text(0x230003B8)}}},
+        {"a running job",
+         0,
+         6,
+         {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
+          "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 6002)"},
+         {{0, text(0x230003E2)}}},
+        {"pairs new and aborted go", 0, 6, {}, {{1, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seedReplicationSet(c.first, c.second);
+        for (const char* statement : c.setUp) sql(statement);
+        RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(statuses(deleteSet(600, kAdmin, 84)), c.replies);
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        if (c.replies[0].first == 0) {
+            EXPECT_TRUE(changes.empty()) << changes.describe();
+        } else {
+            EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 600"), 0);
+            EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ConsistencyPoint"), 0);
+            EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000045);
+            EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000397);
+        }
+        for (const char* table : {"APP_JOVName WHERE appTypeId = 84", "APP_BackupSetName WHERE id = 600",
+                                  "APP_Application WHERE backupSet = 600", "APP_ScReplicationPair",
+                                  "APP_ConsistencyPoint", "JMJobInfo", "JMJobStats WHERE jobId = 50"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+}
+
+}  // namespace backup_set_deletion_test

@@ -1,0 +1,376 @@
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/MessageCatalogue.h"
+#include "tests/support/DeletionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace subclient_deletion_test {
+
+using Statuses = std::vector<std::pair<uint32_t, std::string>>;
+
+std::string text(unsigned long messageId, ArgumentInfo arguments = ArgumentInfo()) {
+    return MessageCatalogue::render(messageId, arguments);
+}
+
+const uint32_t kClientItem = itemId(Item::ClientEntry), kAgentItem = itemId(Item::AgentEntry),
+               kInstanceItem = itemId(Item::InstanceEntry), kBackupSetItem = itemId(Item::BackupSetEntry),
+               kSubclientItem = itemId(Item::SubclientEntry), kHalvornItem = itemId(Item::HalvornEntry),
+               kOperationItem = itemId(Item::Operation);
+
+RequestItems deleteSubclient(unsigned long client, unsigned long type, unsigned long instance, unsigned long backupSet,
+                             unsigned long subclient) {
+    RequestItems items;
+    items.u32(kClientItem, client)
+        .u32(kAgentItem, type)
+        .u32(kInstanceItem, instance)
+        .u32(kBackupSetItem, backupSet)
+        .u32(kSubclientItem, subclient)
+        .u32(kOperationItem, 2);
+    return items;
+}
+
+// alpha's File System agent: default instance, default backup set 200 holds
+// the default subclient 2000 and subclient 2001.
+const unsigned long kSet = 200, kDefaultSubclient = 2000, kSubclient = 2001;
+
+class SubclientDeletionTest : public DeletionFixture {
+protected:
+    Reply deleteOne(unsigned long subclient = kSubclient, uint32_t user = kAdmin) {
+        return control("onControlSubClient", deleteSubclient(kAlpha, kFileSystem, 1, kSet, subclient), user);
+    }
+
+    // The worker as other subsystems call it, in a transaction of theirs.
+    bool worker(unsigned long type, unsigned long client, unsigned long backupSet, unsigned long subclient,
+                std::string& reason, bool commit = true) {
+        DBtran tran;
+        EXPECT_EQ(tran.startTran(), 0);
+        char buffer[1024] = {};
+        EvAppMgr manager;
+        const bool ok = manager.deleteSubclient(2, client, type, 1, backupSet, subclient, kAdmin, buffer, &tran, 0);
+        reason = buffer;
+        if (ok && commit)
+            EXPECT_EQ(tran.commitTran(false), 0);
+        else
+            tran.rollbackTran();
+        return ok;
+    }
+
+    // A subclient of an agent of `type` on alpha, in backup set `set` of the default instance.
+    void seedSubclient(unsigned long type, unsigned long set, unsigned long subclient, int status = 0) {
+        sql("INSERT OR IGNORE INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
+        sql("INSERT OR IGNORE INTO APP_BackupSetName (id, name, status) VALUES (?1, ?2, 0)",
+            {set, "set-" + std::to_string(set)});
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (?1, 5, ?2, 1, ?3, ?4, ?5)",
+            {subclient, type, set, "sc-" + std::to_string(subclient), status});
+    }
+};
+
+TEST_F(SubclientDeletionTest, ChangesOnlyTheSubclientsRowsAndMarks) {
+    RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(statuses(deleteOne()), (Statuses{{1, ""}}));
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_EQ(counts(changes), (Counts{{"APP_Application", {1, 1}},
+                                       {"APP_EntityContent", {1, 0}},  // aged
+                                       {"APP_SubClientProp", {0, 1}},
+                                       {"APP_WorkQueue", {0, 1}},
+                                       {"EvEvents", {0, 1}},
+                                       {"EvGuiAuditParams", {0, 4}},
+                                       {"EvGuiAudits", {0, 1}},
+                                       {"archFlaAgeingRequest", {0, 1}}}))
+        << changes.describe();
+    for (const char* table : {"APP_Application", "APP_EntityContent"})
+        for (const std::string& row : changes.removedFrom(table))
+            EXPECT_NE(row.find("=2001 "), std::string::npos) << table << ": " << row;
+    ASSERT_EQ(changes.addedTo("APP_Application").size(), 1u);
+    EXPECT_EQ(changes.addedTo("APP_Application")[0].rfind("id=2001 ", 0), 0u) << changes.describe();
+    EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 2001"), 4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = 2001 AND attrName = 'Deleted "
+                     "Time'"),
+              1);
+    EXPECT_EQ(number("SELECT token FROM APP_WorkQueue WHERE clientId = 5"), 4);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000044);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000022);
+}
+
+// A late step fails for real: every row stays as it was, no work item is queued.
+TEST_F(SubclientDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> setUp;
+    } cases[] = {
+        {"the deletion mark cannot be written",
+         {"CREATE TRIGGER keep BEFORE UPDATE ON APP_Application WHEN NEW.id = 2001 AND NEW.subclientStatus & 4 = 4 "
+          "BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
+        {"the backup copy jobs cannot be taken off the copy",
+         {"INSERT INTO JMBackupCopyJob (jobId, appId) VALUES (40, 2001)",
+          "CREATE TRIGGER keep BEFORE UPDATE ON JMBackupCopyJob BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
+        {"the deduplication sub-store cannot be released",
+         {"INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, "
+          "'DDBbackupFlag', 7, '1'), (2001, 'DDB Backup Subclient Type', 7, '1')",
+          "INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (1, 1, 2001)",
+          "CREATE TRIGGER keep BEFORE UPDATE ON IdxSIDBSubStore BEGIN SELECT RAISE(ABORT, 'kept'); END"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* statement : c.setUp) sql(statement);
+        RowSnapshot before = RowSnapshot::take();
+        EXPECT_EQ(statuses(deleteOne()), (Statuses{{0, text(0x23000090)}}));
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        sql("DROP TRIGGER keep");
+    }
+}
+
+// Refusals change nothing.
+TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> setUp;
+        unsigned long subclient;
+        uint32_t user;
+        std::string reply;  // empty: the rights checker's own text
+    } cases[] = {
+        {"no rights", {}, kSubclient, kAlice, ""},
+        {"the default subclient", {}, kDefaultSubclient, kAdmin, text(0x2300012A)},
+        {"a job of the subclient runs",
+         {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
+          "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2001)"},
+         kSubclient,
+         kAdmin,
+         text(0x2300008E)},
+        {"a monitoring policy watches it",
+         {"DELETE FROM JMJobInfo", "INSERT INTO LMPolicySubclient (policyId, subclientId) VALUES (1, 2001)"},
+         kSubclient,
+         kAdmin,
+         text(0x23000C6B)},
+        {"the monitoring policies cannot be read",
+         {"DROP TABLE LMPolicySubclient"},
+         kSubclient,
+         kAdmin,
+         text(0x23000C6B)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* statement : c.setUp) sql(statement);
+        RowSnapshot before = RowSnapshot::take();
+        Statuses replies = statuses(deleteOne(c.subclient, c.user));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        if (c.reply.empty())
+            EXPECT_FALSE(replies[0].second.empty());
+        else
+            EXPECT_EQ(replies[0].second, c.reply);
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+}
+
+TEST_F(SubclientDeletionTest, ReplicationPairStates) {
+    seedSubclient(84, 600, 6001);
+    seedSubclient(84, 600, 6002);
+    sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal, stringVal) VALUES "
+        "(6001, 10001, 1, 0, 0, '/src'), (6001, 10002, 1, 0, 0, '/dst')");
+    struct Case {
+        const char* what;
+        std::vector<const char*> setUp;
+        bool deleted;
+        std::string reason;
+    } cases[] = {
+        {"state 3 is refused",
+         {"INSERT INTO APP_ScReplicationPair VALUES (6001, 1, 1, 0, 3, '')"},
+         false,
+         text(0x230003B7)},
+        {"a job in the pair's backup set",
+         {"UPDATE APP_ScReplicationPair SET intVal = 6 WHERE propType = 1",
+          "INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
+          "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 6002)"},
+         false,
+         ""},
+        {"state 6 (aborted) goes", {"DELETE FROM JMJobInfo"}, true, ""},
+    };
+    ArgumentInfo paths;
+    paths << "/src"
+          << "/dst";
+    cases[1].reason = text(0x230003E5, paths);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* statement : c.setUp) sql(statement);
+        RowSnapshot before = RowSnapshot::take();
+        std::string reason;
+        EXPECT_EQ(worker(84, kAlpha, 600, 6001, reason), c.deleted);
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        if (!c.deleted) {
+            EXPECT_EQ(reason, c.reason);
+            EXPECT_TRUE(changes.empty()) << changes.describe();
+            continue;
+        }
+        // The pair's properties become history and its audit and event are its own.
+        EXPECT_EQ(changes.removedFrom("APP_ScReplicationPair").size(), 3u) << changes.describe();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ScReplicationPair WHERE modified = 0"), 0);
+        EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x54000043);
+        EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000398);
+        EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 6002"), 0);
+    }
+    // A new pair (no state written yet) goes too.
+    std::string reason;
+    EXPECT_TRUE(worker(84, kAlpha, 600, 6002, reason)) << reason;
+}
+
+TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, 'DDBbackupFlag', "
+        "7, '1'), (2001, 'DDB Backup Subclient Type', 7, '1')");
+    sql("INSERT INTO IdxSIDBSubStore (SubStoreId, SIDBStoreId, DDBBackupSubclientId) VALUES (1, 1, 2001), "
+        "(2, 1, 2101)");
+    struct Case {
+        const char* what;
+        bool mediaServer;
+    } cases[] = {{"a media server", true}, {"a client that is no media server", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM MMHost");
+        if (c.mediaServer) sql("INSERT INTO MMHost (ClientId, Attribute) VALUES (5, ?1)", {0x8F1 | 0x10000});
+        sql("UPDATE APP_Application SET subclientStatus = 0 WHERE id = 2001");
+        sql("UPDATE IdxSIDBSubStore SET DDBBackupSubclientId = 2001 WHERE SubStoreId = 1");
+        std::string reason;
+        EXPECT_TRUE(worker(kFileSystem, kAlpha, kSet, kSubclient, reason)) << reason;
+        if (c.mediaServer) EXPECT_EQ(number("SELECT Attribute FROM MMHost WHERE ClientId = 5"), 0x0F1 | 0x10000);
+        EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 1"), 0);
+        EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 2"), 2101);
+    }
+}
+
+TEST_F(SubclientDeletionTest, VirtualServerSubclientReleasesItsPairsAndVmClients) {
+    seedSubclient(106, 650, 6501);
+    seedSubclient(106, 650, 6502);
+    sql("INSERT INTO BlrPair (id, subClientId, flags) VALUES (1, 6501, 1), (2, 6502, 0)");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES (6, 'VSA Subclient Id', 7, "
+        "'6501')");
+    std::string reason;
+    ASSERT_TRUE(worker(106, kAlpha, 650, 6501, reason, false)) << reason;  // rolled back: nothing stays
+    EXPECT_EQ(number("SELECT flags FROM BlrPair WHERE id = 1"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientProp WHERE attrName = 'VSA Subclient Id' AND modified = 0"), 1);
+    ASSERT_TRUE(worker(106, kAlpha, 650, 6501, reason)) << reason;
+    EXPECT_EQ(number("SELECT flags FROM BlrPair WHERE id = 1"), 3);
+    EXPECT_EQ(number("SELECT flags FROM BlrPair WHERE id = 2"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientProp WHERE attrName = 'VSA Subclient Id' AND modified = 0"), 0);
+}
+
+TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (800, 'policy', 0), (801, 'follower', 0)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (8001, 2, 1030, 1, 800, 'docs', 0), (8002, 2, 1030, 1, 800, 'mail', 0), "
+        "(8101, 5, 33, 1, 801, 'docs', 0), (8102, 5, 33, 1, 801, 'mail', 0)");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (801, 'Subclient Policy "
+        "Id', 7, '800')");
+    RequestItems items;
+    items.u32(kHalvornItem, 0)
+        .u32(kAgentItem, 1030)
+        .u32(kInstanceItem, 1)
+        .u32(kBackupSetItem, 800)
+        .u32(kSubclientItem, 8001)
+        .u32(kOperationItem, 2);
+
+    // A failing update of the following backup sets leaves everything as it was.
+    sql("CREATE TRIGGER keep BEFORE UPDATE ON APP_Application WHEN NEW.id = 8101 AND NEW.subclientStatus & 4 = 4 BEGIN "
+        "SELECT RAISE(ABORT, 'kept'); "
+        "END");
+    RowSnapshot before = RowSnapshot::take();
+    ArgumentInfo policyName;
+    policyName << "policy";
+    EXPECT_EQ(statuses(control("onControlSubClient", items)), (Statuses{{0, text(0x23000258, policyName)}}));
+    RowChanges unchanged = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
+    sql("DROP TRIGGER keep");
+
+    EXPECT_EQ(statuses(control("onControlSubClient", items)), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 8001"), 4);
+    EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 8101"), 4);  // follows the policy
+    EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id IN (8002, 8102)"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);  // a policy queues no client update
+}
+
+TEST_F(SubclientDeletionTest, RequestCases) {
+    struct Case {
+        const char* what;
+        RequestItems items;
+        Statuses replies;
+        long long deleted;  // subclients of backup set 200 marked deleted afterwards
+    } cases[] = {
+        {"SAP for MaxDB is refused before any database work",
+         deleteSubclient(kAlpha, 79, 1, kSet, kSubclient),
+         {{0, text(0x23000090)}},
+         0},
+        {"the operation before the ids",
+         RequestItems().u32(kOperationItem, 2).u32(kSubclientItem, kSubclient),
+         {{0, text(0x23000090)}},
+         0},
+        {"a second operation runs a second deletion in a new transaction",
+         deleteSubclient(kAlpha, kFileSystem, 1, kSet, kSubclient).u32(kOperationItem, 2),
+         {{1, ""}, {1, ""}},
+         1},
+        {"an invalid operation", RequestItems().u32(kOperationItem, 7), {{0, text(0x23000090)}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(statuses(control("onControlSubClient", c.items)), c.replies);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 200 AND subclientStatus & 4 = 4"),
+                  c.deleted);
+    }
+}
+
+class NonDefaultSubclientsTest : public DeletionFixture {
+protected:
+    static constexpr unsigned long kFiveSet = 700;
+
+    void SetUp() override {
+        DeletionFixture::SetUp();
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (700, 'five', 0)");
+        for (int s = 0; s < 6; ++s)
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?1, 5, 33, 1, 700, ?2, ?3)",
+                {7000 + s, "sc-" + std::to_string(s), s == 0 ? 8 : 0});
+    }
+
+    bool deleteAll(unsigned long backupSet, std::string& reason) {
+        char buffer[1024] = {};
+        EvAppMgr manager;
+        const bool ok = manager.deleteAllNonDefaultSubclients(2, kAlpha, kFileSystem, kAdmin, buffer, 0, 1, backupSet);
+        reason = buffer;
+        return ok;
+    }
+};
+
+TEST_F(NonDefaultSubclientsTest, DeletesAllOrNothing) {
+    // The third of the five fails late: nothing is deleted, the text is the general one.
+    sql("CREATE TRIGGER keep BEFORE UPDATE ON APP_Application WHEN NEW.id = 7003 AND NEW.subclientStatus & 4 = 4 BEGIN "
+        "SELECT RAISE(ABORT, 'kept'); "
+        "END");
+    RowSnapshot before = RowSnapshot::take();
+    std::string reason;
+    EXPECT_FALSE(deleteAll(kFiveSet, reason));
+    EXPECT_EQ(reason, text(0x23000090));
+    RowChanges unchanged = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(unchanged.empty()) << unchanged.describe();
+    sql("DROP TRIGGER keep");
+
+    EXPECT_TRUE(deleteAll(kFiveSet, reason)) << reason;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 700 AND subclientStatus & 4 = 4"), 5);
+    EXPECT_EQ(number("SELECT subclientStatus FROM APP_Application WHERE id = 7000"), 8);  // the default stays
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet <> 700 AND subclientStatus & 4 = 4"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 5);
+
+    // Nothing left to delete: an empty transaction commits.
+    EXPECT_TRUE(deleteAll(kFiveSet, reason));
+}
+
+}  // namespace subclient_deletion_test
