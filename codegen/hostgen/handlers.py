@@ -171,7 +171,8 @@ def descriptors(root, sources):
         with open(os.path.join(root, path), encoding='utf-8') as fh:
             text = re.sub(r'//[^\n]*', '', fh.read())
         for frame, name, code in DESCRIPTOR.findall(text):
-            found[name] = ('Lookup' if frame == 'LegacyLookup' else 'Legacy', code)
+            # A status-reply frame has no reply code of its own.
+            found[name] = ('Lookup' if frame == 'LegacyLookup' else 'Legacy', '0' if code == 'kStatusReply' else code)
     return found
 
 

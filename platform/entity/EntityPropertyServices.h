@@ -32,7 +32,7 @@ public:
 
     int createPseudoClient(std::string& xml, BinaryBuffer* buffer = nullptr);
     int deleteClient(std::string& xml, BinaryBuffer* buffer = nullptr);
-    int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr);
+    int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr, int optionFlags = 0);
 
 protected:
     long long m_clientId = 0;

@@ -10,6 +10,11 @@ void setGenericResponse(FkMessageBase& response, long code, const std::string* t
     if (text) response.setstring(KZGui::GenericRespFields::errorMessage, *text);
 }
 
+long genericResponseCode(const FkMessageBase& response, std::string* text) {
+    if (text) *text = response.getstring(KZGui::GenericRespFields::errorMessage);
+    return static_cast<int32_t>(response.getint64(KZGui::GenericRespFields::errorCode));
+}
+
 std::string encodeGenericResponse(FkMessageBase&& response, long code, const std::string& text, bool omitDeclaration) {
     setGenericResponse(response, code, &text);
     std::string xml;

@@ -10,6 +10,9 @@ class FkMessageBase;
 // Sets the code and, when given, the text.
 void setGenericResponse(FkMessageBase& response, long code, const std::string* text);
 
+// The code of a generic response read back, and its text into `text` when given.
+long genericResponseCode(const FkMessageBase& response, std::string* text);
+
 // `response` with the code and the text, encoded as XML.
 std::string encodeGenericResponse(FkMessageBase&& response, long code, const std::string& text,
                                   bool omitDeclaration = true);
