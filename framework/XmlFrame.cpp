@@ -1,6 +1,7 @@
 #include "framework/XmlFrame.h"
 
 #include "framework/XmlErrors.h"
+#include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
@@ -32,11 +33,22 @@ void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const F
 }  // namespace
 
 // The answer on success carries no field at all.
-void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    KZGui::GenericResp response;
+namespace {
+
+void consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
+}  // namespace
+
+void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    consoleAnswer(KZGui::GenericResp(), frame, failure, xml);
+}
+
+void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    consoleAnswer(EVGui::GenericResp(), frame, failure, xml);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {

@@ -62,6 +62,8 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 // texts of 0x23000451 and 0x23000452, an answer that cannot be encoded
 // leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The same answered as an EVGui::GenericResp.
+void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
 enum class XmlTransaction { Owned, None };
 
@@ -81,7 +83,7 @@ struct XmlFrame {
     // with one %d for the encoder's code.
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
 
-    bool console() const { return failure == consoleFailure; }
+    bool console() const { return failure == consoleFailure || failure == evGuiConsoleFailure; }
 };
 
 // What a worker gets: the envelope, the caller, the request text (which the

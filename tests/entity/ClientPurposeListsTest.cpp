@@ -1,6 +1,9 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "msg/TMMsg.h"
 #include "tests/support/ClientListsFixture.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +188,74 @@ TEST_F(ClientPurposeListsTest, TheTypesInUseFollowTheMode) {
             records.emplace_back(value, text.c_str());
         }
         EXPECT_EQ(records, c.expected) << "mode " << c.mode;
+    }
+}
+
+TEST_F(ClientPurposeListsTest, TheGroupedTypesAnswerAsXmlBesideTheLegacyAgentList) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName, AppGroup1) VALUES (600, 'Analytics', 'Analytics', 7), "
+        "(601, 'Search', 'Search', 7)");
+    Envelope env;
+    const XmlAnswer answer = callXmlText("onMsgGetAppTypes", "", env);
+    EXPECT_EQ(answer.result, 0);
+    TMMsg::GetAppTypesResp response = answer.decode<TMMsg::GetAppTypesResp>();
+    std::vector<std::pair<int64_t, std::string>> types;
+    for (const TMMsg::IdName& type :
+         *response.getlistobject<TMMsg::IdName>(TMMsg::GetAppTypesRespFields::appTypes, true))
+        types.emplace_back(type.getint64(TMMsg::IdNameFields::id), type.getstring(TMMsg::IdNameFields::name));
+    EXPECT_EQ(types, (std::vector<std::pair<int64_t, std::string>>{{600, "Analytics"}, {601, "Search"}}));
+
+    const Reply legacy = request("onMsgGetAppTypes", {0, 2, 5, 0, 0});
+    EXPECT_FALSE(entryNames(legacy, itemId(Item::AgentEntry)).empty());
+}
+
+TEST_F(ClientPurposeListsTest, PropertyDocumentsListCurrentRowsWithoutPasswords) {
+    sql("INSERT INTO APP_JOVProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(310, 'Index Server', 1, 'idx-1', 1, 0), (310, 'Index Server', 1, 'idx-0', 1, 2), "
+        "(310, 'Oracle User Password', 1, 'secret', 1, 0)");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+        "SELECT id, 'Backup Threads', 7, '4', 1, 0 FROM APP_Application WHERE clientId = 6");
+    const std::string betaSubclient = std::to_string(number("SELECT id FROM APP_Application WHERE clientId = 6"));
+    struct Case {
+        const char* handler;
+        uint32_t user;
+        std::string request, expected;
+    } cases[] = {
+        {"OnGetAgentProperties", kAdmin, "<Agent clientName=\"delta\" appTypeId=\"22\"/>",
+         "<?xml version='1.0' encoding='utf-8' ?><AgentProperties clientId=\"31\" appTypeId=\"22\">"
+         "<Property name=\"Index Server\" type=\"1\" value=\"idx-1\"/></AgentProperties>"},
+        {"OnGetAgentProperties", kAdmin, "<Agent clientId=\"31\" appTypeName=\"Oracle\"/>",
+         "<?xml version='1.0' encoding='utf-8' ?><AgentProperties clientId=\"31\" appTypeId=\"22\">"
+         "<Property name=\"Index Server\" type=\"1\" value=\"idx-1\"/></AgentProperties>"},
+        {"OnGetAgentProperties", kAdmin, "<Agent clientName=\"o'brien\" appTypeId=\"22\"/>", ""},
+        {"OnGetSubclientProperties", kAdmin, "<Subclient subclientId=\"" + betaSubclient + "\"/>",
+         "<?xml version='1.0' encoding='utf-8' ?><SubclientProperties subclientId=\"" + betaSubclient +
+             "\" clientId=\"6\" appTypeId=\"33\" instanceId=\"13\" backupsetId=\"23\">"
+             "<Property name=\"Backup Threads\" type=\"7\" value=\"4\"/></SubclientProperties>"},
+        {"OnGetSubclientProperties", kAlice, "<Subclient subclientId=\"" + betaSubclient + "\"/>", ""},
+    };
+    for (const Case& c : cases) {
+        Envelope env;
+        env->userId = c.user;
+        const XmlAnswer answer = callXmlText(c.handler, c.request, env);
+        EXPECT_EQ(answer.result, 0) << c.request;
+        EXPECT_EQ(answer.xml, c.expected) << c.request;
+    }
+}
+
+TEST_F(ClientPurposeListsTest, AFailingPropertyDocumentAnswersTheGenericResponse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"OnGetAgentProperties", "Agent"},
+        {"OnGetSubclientProperties", "Subclient"},
+    };
+    for (const auto& [handler, kind] : cases) {
+        Envelope env;
+        const XmlAnswer answer = callXmlText(handler, "not a document", env);
+        EXPECT_EQ(answer.result, 0) << handler;
+        const EVGui::GenericResp response = answer.decode<EVGui::GenericResp>();
+        EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), 1) << handler;
+        EXPECT_EQ(response.getstring(KZGui::GenericRespFields::errorMessage),
+                  std::string("Error returned while getting the ") + kind +
+                      " Properties. Please check VoVizu Log for more details");
     }
 }
 
