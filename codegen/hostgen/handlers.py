@@ -12,7 +12,8 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
 
 A bool handler answers 0 when it returns true, else 1; a legacy one that
-returns true has written no reply, and the host sends the success status.
+returns true has written no reply, and the host sends the success status,
+unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
@@ -88,7 +89,8 @@ def check_return(returns, name, kind):
 
 
 def body(returns, call, answers):
-    """The body of a table function; a legacy bool handler that answers true gets the success status."""
+    """The body of a table function; a legacy bool handler that answers true gets the success status
+    unless its frame sent a reply of its own."""
     if returns == 'void':
         return f'{call}; return 0;'
     if returns == 'bool':
@@ -249,10 +251,12 @@ def main():
             _, returns, (_, form, count) = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
-            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
-                         f'{{{unused} {body(returns, call_expression(name, form, count), form != "none")} }}')
-            legacy, numbers = f'&legacy_{name}', count
             role, code = described.get(name, ('Legacy', '0'))
+            # A bool handler whose frame has a reply code of its own has answered.
+            answers = form != 'none' and code == '0'
+            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
+                         f'{{{unused} {body(returns, call_expression(name, form, count), answers)} }}')
+            legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
         entries.append(f'{{"{name}", {xml}, {legacy}, {numbers}, HandlerRole::{role}, {code}}}')

@@ -129,6 +129,7 @@ TEST_F(ClientPurposeListsTest, AppClientsListFourItemsPerClient) {
         const Reply reply =
             request("onGetAppClients", {static_cast<uint32_t>(AppType::Oracle), 0, 0, 0}, c.user, c.session);
         EXPECT_EQ(lastResult == 0, c.replied) << c.what;
+        EXPECT_FALSE(reply.hasStatus()) << c.what;
         EXPECT_EQ(ids(reply), c.ids) << c.what;
         if (!c.replied) {
             EXPECT_TRUE(reply.empty()) << c.what;
@@ -256,6 +257,37 @@ TEST_F(ClientPurposeListsTest, AFailingPropertyDocumentAnswersTheGenericResponse
         EXPECT_EQ(response.getstring(KZGui::GenericRespFields::errorMessage),
                   std::string("Error returned while getting the ") + kind +
                       " Properties. Please check VoVizu Log for more details");
+    }
+}
+
+TEST_F(ClientPurposeListsTest, InstalledAgentChecksAnswerAStatusAndTheFlag) {
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (30, 1017, 1), (31, 1007, 0)");
+    struct Case {
+        const char* handler;
+        std::initializer_list<uint32_t> words;
+        uint32_t session;
+        std::vector<uint32_t> ids;
+        uint32_t flag;
+    } cases[] = {
+        {"onMsgGetIsHotSpotEnabled", {0, 30, 0}, kOpenSession, {2051, 9072}, 1},
+        {"onMsgGetIsHotSpotEnabled", {0, 31, 0}, kOpenSession, {2051, 9072}, 0},
+        {"onMsgGetIsHotSpotEnabled", {0, 30, 1007}, kOpenSession, {2051, 9072}, 0},
+        {"onMsgGetIsReplicationJOVInstalled", {2, 22}, kOpenSession, {2051, 9074}, 1},
+        {"onMsgGetIsReplicationJOVInstalled", {2, 999}, kOpenSession, {2051, 9074}, 0},
+        {"onMsgSevrickEnablerInstalled", {0, 30}, kOpenSession, {2051, 11718}, 1},
+        {"onMsgSevrickEnablerInstalled", {0, 30}, kClosedSession, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const Reply reply = request(c.handler, c.words, kAdmin, c.session);
+        EXPECT_EQ(ids(reply), c.ids) << c.handler;
+        EXPECT_FALSE(reply.hasStatus()) << c.handler;
+        if (c.ids.empty()) {
+            EXPECT_NE(lastResult, 0) << c.handler;
+            continue;
+        }
+        EXPECT_EQ(lastResult, 0) << c.handler;
+        EXPECT_EQ(record(reply.item(2051)).first, 1u) << c.handler;
+        EXPECT_EQ(reply.item(c.ids[1]).u32(), c.flag) << c.handler;
     }
 }
 
