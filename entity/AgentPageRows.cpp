@@ -112,7 +112,7 @@ const AgentPageRow kRows[] = {
     {AgentFamily::FileReplication, AppTypeSet::fileReplicationAgents,
      withRequest<&EvAppMgr::lookupFileReplicationProperties>, kVersionsAndOwn},
     {AgentFamily::FileSystem,
-     AppTypeSet::fileSystemAgents,
+     AppTypeSet::fileSystemPageAgents,
      plain<&EvAppMgr::lookupFileSystemProperties>,
      {S::FileSystemCommon, S::Versions, S::PathSyntax}},
     {AgentFamily::ImageWinFs, AppTypeSet::imageWinFsAgents, plain<&EvAppMgr::lookupImageWinFSProperties>, kFileSystem},

@@ -134,7 +134,7 @@ bool EvAppMgr::lookupSybaseIQInstanceProperties(MessageInfo* info, unsigned long
         EvDebug::Error(page.tag, "Error [%d] returned from getIndexArchiveGroup.", rc);
     page.storagePolicy(Item::Db2ArchiveGroup, policy, "IndexArchiveGroup");
     int streams = 0;
-    page.number(Item::SybaseIqLogBackupStreams,
+    page.number(Item::DatabaseLogStreams,
                 SybaseIQBackpack(static_cast<unsigned long>(subclientId)).getLogBkpStream(streams),
                 "getLogBackupStreams", static_cast<uint32_t>(streams));
     return true;

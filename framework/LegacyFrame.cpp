@@ -98,3 +98,9 @@ void LegacyCall::begin(unsigned long replyCode) {
 void LegacyCall::finish() {
     if (m_streamed && !m_failed) m_reply.end(0);
 }
+
+void LegacyCall::beginOwnReply(unsigned long replyCode) {
+    m_reply.begin(replyCode, requestValue(), &m_info->socket, true);
+}
+
+void LegacyCall::endOwnReply() { m_reply.end(0); }

@@ -146,6 +146,16 @@ public:
     // success, or the request's own code) and its text.
     void answerStatus(unsigned long status, const std::string& text);
 
+    // A reply of its own, begun with `replyCode`, written by `write` on the
+    // call's item writer and ended: for a request of kStatusReply whose items
+    // ask for one reply each.
+    template <class Writer>
+    void sendReply(unsigned long replyCode, Writer&& write) {
+        beginOwnReply(replyCode);
+        std::forward<Writer>(write)(items());
+        endOwnReply();
+    }
+
     // The browser session checked anew, for a lookup's later steps: false,
     // after the line under `tag`, when it has been closed since.
     bool sessionStillOpen(const char* tag) { return browserSessionOpen(m_info, tag); }
@@ -191,6 +201,8 @@ private:
         return &type;
     }
     bool lookupSessionOpen(const char* tag);
+    void beginOwnReply(unsigned long replyCode);
+    void endOwnReply();
 
     EvReturnData& m_reply;
     EvEvent m_event;

@@ -37,13 +37,22 @@ void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const F
     xml.clear();
 }
 
-}  // namespace
-
-// The answer on success carries no field at all.
-void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    KZGui::GenericResp response;
+// The KZGui answer on success carries no field at all.
+void consoleAnswer(FkMessageBase&& response, const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
+    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
+}  // namespace
+
+void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    consoleAnswer(KZGui::GenericResp(), frame, failure, xml);
+}
+
+void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    EVGui::GenericResp response;
+    setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
@@ -68,10 +77,6 @@ void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::
         text = localized;
     }
     xml = encodeGenericResponse(App::GenericResp(), code, text);
-void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    EVGui::GenericResp response;
-    setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
-    encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {

@@ -16,7 +16,8 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
 
 A bool handler answers 0 when it returns true, else 1; a legacy one that
-returns true has written no reply, and the host sends the success status.
+returns true has written no reply, and the host sends the success status,
+unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
@@ -94,7 +95,8 @@ def check_return(returns, name, kind):
 
 
 def body(returns, call, answers):
-    """The body of a table function; a legacy bool handler that answers true gets the success status."""
+    """The body of a table function; a legacy bool handler that answers true gets the success status
+    unless its frame sent a reply of its own."""
     if returns == 'void':
         return f'{call}; return 0;'
     if returns == 'bool':
@@ -179,7 +181,8 @@ def descriptors(root, sources):
         with open(os.path.join(root, path), encoding='utf-8') as fh:
             text = re.sub(r'//[^\n]*', '', fh.read())
         for frame, name, code in DESCRIPTOR.findall(text):
-            found[name] = ('Lookup' if frame == 'LegacyLookup' else 'Legacy', code)
+            # A status-reply frame has no reply code of its own.
+            found[name] = ('Lookup' if frame == 'LegacyLookup' else 'Legacy', '0' if code == 'kStatusReply' else code)
     return found
 
 
@@ -258,10 +261,12 @@ def main():
             _, returns, (_, form, count) = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
             unused += ' (void)i;' if form == 'none' else ''
-            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
-                         f'{{{unused} {body(returns, call_expression(name, form, count), form != "none")} }}')
-            legacy, numbers = f'&legacy_{name}', count
             role, code = described.get(name, ('Legacy', '0'))
+            # A bool handler whose frame has a reply code of its own has answered.
+            answers = form != 'none' and code == '0'
+            lines.append(f'long legacy_{name}(EvAppMgr& m, MessageInfo* i, const unsigned long* n) '
+                         f'{{{unused} {body(returns, call_expression(name, form, count), answers)} }}')
+            legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
         entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}}}')

@@ -73,6 +73,24 @@ int ClientApplicationList::getApplicationTypes(unsigned long clientId, std::list
     return 0;
 }
 
+int ClientApplicationList::getClientListByAppType(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                                  unsigned long, unsigned long appType, void* tran) {
+    std::vector<DbRow> rows;
+    if (long rc =
+            dbQuery(static_cast<DBtran*>(tran),
+                    "SELECT c.id, c.name FROM APP_Client c WHERE c.id > 0 AND EXISTS (SELECT 1 FROM APP_JOVName j "
+                    "WHERE j.clientId = c.id AND j.appTypeId = ?1) ORDER BY c.name COLLATE NOCASE, c.id",
+                    {static_cast<long long>(appType)}, &rows, nullptr))
+        return static_cast<int>(rc);
+    ids.clear();
+    names.clear();
+    for (const DbRow& row : rows) {
+        ids.push_back(static_cast<unsigned long>(row[0].asInt64()));
+        names.push_back(row[1].asText());
+    }
+    return 0;
+}
+
 bool ClientApplicationList::isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran) {
     APP_JOVName agents(static_cast<DBtran*>(tran));
     agents.setWhere("clientId = %lu AND appTypeId = %lu", clientId, appType);

@@ -12,6 +12,10 @@ public:
     static int getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran = nullptr);
     // Whether an agent of `appType` is configured on `clientId`; false when the look-up fails.
     static bool isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran = nullptr);
+    // The clients of the Halvorn with an agent of `appType`, in name order (the
+    // clients of this server are those of the local Halvorn).
+    static int getClientListByAppType(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                      unsigned long halvornId, unsigned long appType, void* tran = nullptr);
     static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
                                std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
     static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,

@@ -1,9 +1,14 @@
 #include "platform/entity/EntityPropertyServices.h"
 
+#include "Db/Proc/getCompatAppClient.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/msg/XMLDecoder.h"
+
+#include <vector>
 
 namespace {
 const unsigned long kAnyLocale = ~0UL;
@@ -84,8 +89,53 @@ int LibConfigAppClientProp::deleteClient(std::string& xml, BinaryBuffer*) {
     return static_cast<int>(m_errorCode);
 }
 
-int LibConfigAppClientProp::getRestoreClients(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigAppClientProp::getRestoreClients");
+// The restore destinations of the request's source client and application
+// type, as the restore-destination procedure lists them, each client once.
+// A request that cannot be read, or a failed read of the destinations, is
+// answered in the response's generic part.
+int LibConfigAppClientProp::getRestoreClients(std::string& xml, BinaryBuffer* buffer, int optionFlags) {
+    clear();
+    App::GetRestoreClientsReq request;
+    App::GetRestoreClientsResp response;
+    std::vector<App::RestoreClient>& clients =
+        *response.getlistobject<App::RestoreClient>(App::GetRestoreClientsRespFields::clients, true);
+    if (XMLDecoder().unSerialize(request, xml, nullptr) != 0) {
+        m_errorCode = 1;
+        m_errorMessage = "The restore client request cannot be read";
+    } else {
+        const auto number = [&request](const FkField& entity, const FkField& field) -> int {
+            FkMessageBase* message = request.getObjectAccessor(false, entity);
+            return message ? static_cast<int>(message->getint64(field)) : 0;
+        };
+        FkMessageBase* header = request.getProcessinginstructioninfo(false);
+        FkMessageBase* user =
+            header ? header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user) : nullptr;
+        GetCompatAppClient rows(m_tran);
+        rows.setValues(user ? static_cast<int>(user->getint64(KzEntities::UserEntityFields::id)) : 0,
+                       number(App::GetRestoreClientsReqFields::agentType, KzEntities::AgentTypeEntityFields::appTypeId),
+                       number(App::GetRestoreClientsReqFields::client, KzEntities::ClientEntityFields::clientId), "",
+                       optionFlags, 0);
+        int lastClient = 0, count = 0, rc;
+        while ((rc = getNextRow(&rows, &count, -1, 0)) == 0) {
+            const GetCompatAppClient_t& row = *rows.getDataPtr();
+            if (row.o_clientId == lastClient) continue;
+            lastClient = row.o_clientId;
+            App::RestoreClient& destination = clients.emplace_back();
+            FkMessageBase& client = *destination.getObjectAccessor(true, App::RestoreClientFields::client);
+            client.setint64(KzEntities::ClientEntityFields::clientId, row.o_clientId);
+            client.setstring(KzEntities::ClientEntityFields::clientName, row.o_clientName);
+            destination.getObjectAccessor(true, App::RestoreClientFields::agentType)
+                ->setint64(KzEntities::AgentTypeEntityFields::appTypeId, row.o_destAppType);
+        }
+        if (rc != 100) {
+            m_errorCode = rc;
+            m_errorMessage = rows.getErrorStr(rc);
+        }
+    }
+    setGenericResponse(*response.getObjectAccessor(true, App::GetRestoreClientsRespFields::response), m_errorCode,
+                       &m_errorMessage);
+    xml.clear();
+    return dumpResponse(xml, &response, false, buffer);
 }
 
 LibConfigAppHalvornProp::LibConfigAppHalvornProp(long long mode, DBtran* tran)

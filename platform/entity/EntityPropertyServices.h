@@ -42,7 +42,7 @@ public:
     using ClientDeletion = bool (*)(unsigned long userId, unsigned long clientId, unsigned long localeId, DBtran* tran,
                                     std::string& errorText);
     static void registerClientDeletion(ClientDeletion deletion);
-    int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr);
+    int getRestoreClients(std::string& xml, BinaryBuffer* buffer = nullptr, int optionFlags = 0);
 
 protected:
     long long m_clientId = 0;
