@@ -10,11 +10,6 @@
 #include <algorithm>
 #include <cstring>
 
-const std::string KZ_DO_NOT_BACKUP = "Do Not Backup";
-const std::string KZ_DO_NOT_MIGRATE = "Do Not Migrate";
-const std::string KZ_DO_NOT_CONTENT_INDEX = "Do Not Content Index";
-const std::string KZ_DO_NOT_ARCHIVE = "Do Not Archive";
-
 namespace {
 
 constexpr int kSubclientEntity = 7;

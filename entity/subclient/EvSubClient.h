@@ -8,6 +8,7 @@
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
+#include "platform/entity/EntityConstants.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/net/CYulSocket.h"
@@ -23,12 +24,6 @@
 class DBtran;
 class EvEvent;
 struct MessageInfo;
-
-// Reserved subclient names of the entity library.
-extern const std::string KZ_DO_NOT_BACKUP;
-extern const std::string KZ_DO_NOT_MIGRATE;
-extern const std::string KZ_DO_NOT_CONTENT_INDEX;
-extern const std::string KZ_DO_NOT_ARCHIVE;
 
 // Tells the client machines concerned that the data-classification scan
 // setting of a subclient changed; failures are logged.

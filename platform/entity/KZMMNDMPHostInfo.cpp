@@ -77,3 +77,11 @@ int KZMMNDMPHostInfo::setLoginAndPasswd(const char* clientName, const char* logi
         return fail(static_cast<int>(rc), error);
     return 0;
 }
+
+int KZMMNDMPHostInfo::deleteNDMPHost(unsigned long clientId, void* tran) {
+    std::string error;
+    if (long rc =
+            dbExecute(static_cast<DBtran*>(tran), "DELETE FROM MMNDMPHostInfo WHERE ClientId = ?1", {clientId}, &error))
+        return fail(static_cast<int>(rc), error);
+    return 0;
+}

@@ -35,4 +35,6 @@ public:
     // Sets the login and the password (as given) of every NDMP host of the
     // client of that name: 0, or an error whose text GetLastError gives.
     int setLoginAndPasswd(const char* clientName, const char* login, const char* password, void* tran = nullptr);
+    // Removes the client's NDMP host rows; 0 on success.
+    int deleteNDMPHost(unsigned long clientId, void* tran = nullptr);
 };

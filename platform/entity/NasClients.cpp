@@ -12,11 +12,6 @@ namespace {
 const int kUndeleteFailed = 0x29000034;
 }  // namespace
 
-int KZMMNDMPHostInfo::deleteNDMPHost(unsigned long clientId, DBtran* tran) {
-    std::string error;
-    return static_cast<int>(dbExecute(tran, "DELETE FROM MMNDMPHostInfo WHERE ClientId = ?1", {clientId}, &error));
-}
-
 void UndeleteNasClient::run(CKzNetwork*, const UndeleteNasClient& client, int, EvMessageContainer& messages,
                             DBtran* tran) {
     messages.Clear();

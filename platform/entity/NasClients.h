@@ -2,19 +2,13 @@
 // The NAS library's side of a NAS agent: its NDMP host entry, and bringing a
 // deconfigured (deleted-marked) NAS agent back.
 
+#include "platform/entity/KZMMNDMPHostInfo.h"
 #include "platform/event/EvMessageContainer.h"
 
 #include <string>
 
 class CKzNetwork;
 class DBtran;
-
-class KZMMNDMPHostInfo {
-public:
-    explicit KZMMNDMPHostInfo(int) {}
-    // Removes the client's NDMP host rows; 0 on success.
-    int deleteNDMPHost(unsigned long clientId, DBtran* tran = nullptr);
-};
 
 // What undeleting a NAS client needs: the session to the NAS (none here),
 // the client's name and id.

@@ -9,7 +9,8 @@ namespace {
 constexpr int kSpaceObject = 5;
 }
 
-OraTableSpace::OraTableSpace(unsigned long instanceId, unsigned long, int) : m_instanceId(instanceId) {}
+OraTableSpace::OraTableSpace(unsigned long instanceId, unsigned long backupSetId, int)
+    : m_instanceId(instanceId), m_backupSetId(backupSetId) {}
 
 int OraTableSpace::FindPDBs(const std::string&, std::list<OraclePDBGetProp_t>& databases, unsigned long subclientId,
                             int) {

@@ -28,10 +28,13 @@ struct OraclePDBGetProp_t {
     std::string text3;
 };
 
+class DBtran;
+
 class OraTableSpace {
 public:
-    // `containerState` and `unused` are the callers'; the lists do not depend on them.
-    OraTableSpace(unsigned long instanceId, unsigned long unused, int containerState);
+    // The lists do not depend on `containerState`; the removals take the
+    // backup set's records only when `backupSetId` is not 0.
+    OraTableSpace(unsigned long instanceId, unsigned long backupSetId, int containerState);
 
     // The pluggable databases subclient `subclientId` holds whole, by name.
     // `filter` and `kind` are the callers'. 0, or an error with getErrorString().
@@ -47,8 +50,13 @@ public:
 
     const std::string& getErrorString() const { return m_error; }
 
+    // Removes the subclient's table-space records; 0 on success.
+    int DeleteBySubclientId(unsigned long subclientId, DBtran* tran);
+    // Removes the table-space records of every subclient of the backup set.
+    int DeleteByBackupsetId(DBtran* tran);
+
 private:
-    unsigned long m_instanceId;
+    unsigned long m_instanceId, m_backupSetId;
     std::vector<std::string> m_spaces;
     size_t m_next = 0;
     std::string m_error;

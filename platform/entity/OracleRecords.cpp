@@ -1,9 +1,14 @@
-#include "platform/entity/OracleRecords.h"
+#include "platform/entity/OraDataFile.h"
+#include "platform/entity/OraTableSpace.h"
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 
 #include <string>
+
+// The removals of the Oracle agent's records of what its subclients back
+// up: OracleObjects rows naming the instance and the subclient, of type 5 for
+// a table space and type 1 for a data file.
 
 namespace {
 
@@ -23,9 +28,6 @@ int deleteBackupSetObjects(const char* tag, int type, unsigned long instanceId, 
 
 }  // namespace
 
-OraTableSpace::OraTableSpace(unsigned long instanceId, unsigned long backupSetId, int)
-    : m_instanceId(instanceId), m_backupSetId(backupSetId) {}
-
 int OraTableSpace::DeleteBySubclientId(unsigned long subclientId, DBtran* tran) {
     std::string error;
     long status = dbExecute(tran,
@@ -40,9 +42,6 @@ int OraTableSpace::DeleteByBackupsetId(DBtran* tran) {
     return deleteBackupSetObjects("OraTableSpace::DeleteByBackupsetId", kTableSpaceObject, m_instanceId, m_backupSetId,
                                   tran);
 }
-
-OraDataFile::OraDataFile(unsigned long instanceId, unsigned long backupSetId)
-    : m_instanceId(instanceId), m_backupSetId(backupSetId) {}
 
 int OraDataFile::DeleteByBackupsetId(DBtran* tran) {
     return deleteBackupSetObjects("OraDataFile::DeleteByBackupsetId", kDataFileObject, m_instanceId, m_backupSetId,
