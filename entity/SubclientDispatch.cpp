@@ -27,6 +27,35 @@ bool exchange(EvAppMgr& manager, const SubclientBlock& block) {
                                                 *exchangeSubclient) != 0;
 }
 
+bool virtualServer(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = dynamic_cast<VirtualServerSubclientConfiguration*>(&block.subclient);
+    if (!conf) {
+        EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
+        return false;
+    }
+    return manager.lookupVirtualServerSubClients(block.info, block.halvornId, block.appType, block.identity, *conf,
+                                                 false) != 0;
+}
+
+bool windows(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = dynamic_cast<Win2KFsSubclientConfiguration*>(&block.subclient);
+    if (!conf) {
+        EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
+        return false;
+    }
+    return manager.lookupWindowsSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool nas(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = dynamic_cast<NASFsSubclientConfiguration*>(&block.subclient);
+    if (!conf) {
+        EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
+        return false;
+    }
+    return manager.lookupNASSubClients(block.info, block.halvornId, block.clientId, block.appType, block.identity,
+                                       *conf) != 0;
+}
+
 enum Row { kFileSystemRow, kWindowsRow = 6 };
 
 const AgentLookup kLookups[] = {
@@ -36,8 +65,8 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true, nullptr},
     {AppTypeSet::notesLookup, "lookupNotesSubClients", true, nullptr},
     {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, exchange},
-    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, nullptr},
-    {AppTypeSet::nasLookup, "lookupNASSubClients", true, nullptr},
+    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, windows},
+    {AppTypeSet::nasLookup, "lookupNASSubClients", true, nas},
     {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, nullptr},
     {AppTypeSet::sanVolLookup, "lookupSanVolSubClients", true, nullptr},
     {AppTypeSet::proxyHostLookup, "lookupProxyHostSubClients", true, nullptr},
@@ -57,7 +86,7 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true, nullptr},
     {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true, nullptr},
     {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true, nullptr},
-    {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, nullptr},
+    {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, virtualServer},
     {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true, nullptr},
     {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, nullptr},
     {AppTypeSet::edcLookup, "lookupEDCSubClients", true, nullptr},
