@@ -3,6 +3,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/ExtendedProperties.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -47,8 +48,26 @@ long AgentPage::write(AgentFamily family, const OwnItems& own) {
     return 1;
 }
 
-bool AgentPage::seal(Item id, const std::string& plaintext, size_t limit) {
-    return sendSealedItem(items, request, kTag, id, plaintext, limit);
+bool AgentPage::seal(Item id, const std::string& plaintext, const char* failureLine) {
+    return sendSealedItem(items, request, kTag, id, plaintext, scratchSize, failureLine);
+}
+
+void AgentPage::contentIndexingItems(const char* tag) {
+    constexpr char kShareSeparator = 0x15;
+    ExtendedProperties extended(clientId, appType);
+    std::list<DirSharePair> shares;
+    if (extended.getOnlineContextIndexingLocationShareNameList(shares) != 0) {
+        EvDebug::Error(tag, "%s", "Unable to getOnlineContextIndexingLocationShareNameList");
+        shares.clear();
+    }
+    for (const DirSharePair& share : shares)
+        items.addPageText(Item::ContentIndexingShare, share.directory + kShareSeparator + share.shareName);
+    std::list<std::string> addresses;
+    if (extended.getContextIndexingOWAUrlList(addresses) != 0) {
+        EvDebug::Error(tag, "%s", "Unable to getContextIndexingOWAUrlList");
+        addresses.clear();
+    }
+    for (const std::string& address : addresses) items.addPageText(Item::OwaAddress, address);
 }
 
 bool AgentPage::sealFileSystemUser(const char* tag) {
@@ -102,6 +121,11 @@ void AgentPage::pathSyntax(bool order, bool delimiter, bool caseSensitivity) {
 
 void AgentPage::clientOs(unsigned long client) {
     items.addInt(Item::ClientOsNumber, static_cast<uint32_t>(KZSimSystemOS(1).getClientOS(client)));
+}
+
+long agentPageBlocks(EvAppMgr& manager, AgentFamily family, unsigned long halvornId, unsigned long clientId,
+                     unsigned long appType) {
+    return AgentPage(manager, nullptr, halvornId, clientId, appType).write(family);
 }
 
 const char* getMessageName(Item id) {

@@ -64,6 +64,24 @@ enum class AgentFamily : uint8_t {
     Srm,
     VirtualServer,
     Documentum,
+    ExchangeMailbox,
+    ExchangeArchiver,
+    ExchangeDataMigrator,
+    ExchangePublicFolder,
+    ExchangeDatabase,
+    Brimlow,
+    SharePointDatabase,
+    SharePointDocument,
+    FileReplication,
+    FileSystem,
+    ImageWinFs,
+    ImageUnixFs,
+    LotusNotesDoc,
+    LotusNotesDb,
+    GranAd,
+    Groupwise,
+    Sybase,
+    MySql,
     VersionNumberOnly,
 };
 
@@ -98,8 +116,9 @@ public:
 
     // The sealed credential item: the browser session is checked first and a
     // closed one answers false (the page then ends with 0). A plaintext that
-    // cannot be sealed within `limit` bytes is logged and skipped.
-    bool seal(Item id, const std::string& plaintext, size_t limit = LegacyItems::kScratchSize);
+    // cannot be sealed within the page's scratch size is logged with
+    // `failureLine` (null: not logged) and skipped.
+    bool seal(Item id, const std::string& plaintext, const char* failureLine = kSealFailureLine);
     // The plaintext forms: {tag in host order, text}, {tag big-endian, text}.
     static std::string credentialRecord(uint32_t tag, const std::string& text);
     static std::string bigEndianCredentialRecord(uint32_t tag, const std::string& text);
@@ -107,6 +126,11 @@ public:
     // The NetWare file-system user as a credential record of tag 0; what a
     // failing read left is sealed all the same.
     bool sealFileSystemUser(const char* tag);
+
+    // 16001 per content-indexing location share ("directory", 0x15, "share")
+    // and 9346 per OWA address; a list that cannot be read is logged under
+    // `tag` and sends nothing.
+    void contentIndexingItems(const char* tag);
 
     void pathSyntax(bool order, bool delimiter, bool caseSensitivity);
     // 7441: the client's operating-system number.
@@ -116,11 +140,23 @@ public:
     MessageInfo* const request;
     const unsigned long halvornId, clientId, appType;
     LegacyItems items;
+    // The page's scratch buffer, which bounds what it seals.
+    size_t scratchSize = LegacyItems::kScratchSize;
 };
 
+// A page of the row's blocks alone.
+long agentPageBlocks(EvAppMgr& manager, AgentFamily family, unsigned long halvornId, unsigned long clientId,
+                     unsigned long appType);
+
+// The sealed application credentials of a replication agent (11687, and
+// 11701 for the Exchange database agents); 0 when the session closed.
+long applicationCredentialItems(AgentPage& page, const char* tag);
+
 // The text of 2231 for an archive group: "Not Assigned" for 0 and 1, else
-// its name, or "ArchiveGroup<id>" when the name cannot be read.
-std::string storagePolicyName(unsigned long archiveGroupId);
+// its name, or `fallback` and the id when the name cannot be read.
+std::string storagePolicyName(unsigned long archiveGroupId, const char* fallback = "ArchiveGroup");
+// The name of an archive group, or `fallback` and the id when it cannot be read.
+std::string archiveGroupName(unsigned long archiveGroupId, const char* fallback);
 
 // Appends the agent's update text to `text`, behind a comma when `text` is
 // not empty; returns 1.

@@ -82,13 +82,16 @@ void sentWhenRead(LegacyItems& items, Item id, int rc, Value value, const char* 
 
 }  // namespace
 
-std::string storagePolicyName(unsigned long group) {
-    if (group <= 1) return "Not Assigned";
+std::string storagePolicyName(unsigned long group, const char* fallback) {
+    return group <= 1 ? "Not Assigned" : archiveGroupName(group, fallback);
+}
+
+std::string archiveGroupName(unsigned long group, const char* fallback) {
     GetAgroupInfoArgs_t args;
     args.archGroupId = static_cast<int64_t>(group);
     GetAgroupInfoRet_t result;
     if (ArchiveManagerCS().getArchGroupInfoWithoutMM(&args, &result) == 0) return result.name;
-    return "ArchiveGroup" + std::to_string(group);
+    return fallback + std::to_string(group);
 }
 
 long EvAppMgr::lookupDatabaseLikeCommonItems(unsigned long, unsigned long client, unsigned long type) {

@@ -27,6 +27,8 @@ long withRequest(EvAppMgr& manager, MessageInfo* request, unsigned long halvorn,
 constexpr std::array<PageStep, 4> kFileSystem{S::FileSystemCommon, S::Versions, S::PathSyntax, S::OwnItems};
 constexpr std::array<PageStep, 4> kDatabase{S::DatabaseCommon, S::Versions, S::CaseSensitivity, S::OwnItems};
 constexpr std::array<PageStep, 4> kVersionsAndOwn{S::Versions, S::OwnItems};
+constexpr std::array<PageStep, 4> kFileSystemLikeAndOwn{S::FileSystemCommon, S::Versions, S::OwnItems};
+constexpr std::array<PageStep, 4> kDatabaseLikeAndOwn{S::DatabaseCommon, S::Versions, S::OwnItems};
 
 // In the order of AgentFamily.
 const AgentPageRow kRows[] = {
@@ -90,6 +92,51 @@ const AgentPageRow kRows[] = {
      kVersionsAndOwn},
     {AgentFamily::Documentum, AppTypeSet::documentumAgents, plain<&EvAppMgr::lookupDocumentumProperties>,
      kVersionsAndOwn},
+    {AgentFamily::ExchangeMailbox, AppTypeSet::exchangeMailboxAgents,
+     withRequest<&EvAppMgr::lookupExchangeMBProperties>, kFileSystemLikeAndOwn},
+    {AgentFamily::ExchangeArchiver, AppTypeSet::exchangeArchiverAgents,
+     withRequest<&EvAppMgr::lookupExchangeArchiverProperties>, kFileSystemLikeAndOwn},
+    {AgentFamily::ExchangeDataMigrator, AppTypeSet::exchangeDataMigratorAgents,
+     withRequest<&EvAppMgr::lookupDataMigratorProperties>, kFileSystemLikeAndOwn},
+    {AgentFamily::ExchangePublicFolder, AppTypeSet::exchangePublicFolderAgents,
+     withRequest<&EvAppMgr::lookupExchangePublicFolderProperties>, kFileSystemLikeAndOwn},
+    {AgentFamily::ExchangeDatabase, AppTypeSet::exchangeDbPageAgents,
+     withRequest<&EvAppMgr::lookupExchangeDBProperties>, kDatabaseLikeAndOwn},
+    {AgentFamily::Brimlow, AppTypeSet::brimlowAgents, withRequest<&EvAppMgr::lookupBrimlowForExchangeProperties>,
+     kDatabaseLikeAndOwn},
+    {AgentFamily::SharePointDatabase, AppTypeSet::sharePointDatabaseAgents,
+     withRequest<&EvAppMgr::lookupSharePointDBProperties>, kDatabaseLikeAndOwn},
+    {AgentFamily::SharePointDocument, AppTypeSet::sharePointDocAgents,
+     withRequest<&EvAppMgr::lookupSharepointDocProperties>, kFileSystemLikeAndOwn},
+    // No common items.
+    {AgentFamily::FileReplication, AppTypeSet::fileReplicationAgents,
+     withRequest<&EvAppMgr::lookupFileReplicationProperties>, kVersionsAndOwn},
+    {AgentFamily::FileSystem,
+     AppTypeSet::fileSystemAgents,
+     plain<&EvAppMgr::lookupFileSystemProperties>,
+     {S::FileSystemCommon, S::Versions, S::PathSyntax}},
+    {AgentFamily::ImageWinFs, AppTypeSet::imageWinFsAgents, plain<&EvAppMgr::lookupImageWinFSProperties>, kFileSystem},
+    {AgentFamily::ImageUnixFs, AppTypeSet::imageUnixFsAgents, plain<&EvAppMgr::lookupImageUNIXFSProperties>,
+     kFileSystem},
+    {AgentFamily::LotusNotesDoc,
+     AppTypeSet::lotusNotesDocAgents,
+     plain<&EvAppMgr::lookupLotusNotesDocProperties>,
+     {S::FileSystemCommon, S::Versions, S::CaseSensitivity, S::OwnItems}},
+    {AgentFamily::LotusNotesDb,
+     AppTypeSet::lotusNotesDbAgents,
+     plain<&EvAppMgr::lookupLotusNotesDbProperties>,
+     {S::FileSystemCommon, S::Versions, S::CaseSensitivity}},
+    {AgentFamily::GranAd, AppTypeSet::granAdAgents, withRequest<&EvAppMgr::lookupGranADProperties>, kFileSystem},
+    {AgentFamily::Groupwise, AppTypeSet::groupwiseAgents, withRequest<&EvAppMgr::lookupNetwareGroupwiseProperties>,
+     kDatabaseLikeAndOwn},
+    {AgentFamily::Sybase,
+     AppTypeSet::sybaseAgents,
+     plain<&EvAppMgr::lookupSybaseProperties>,
+     {S::DatabaseCommon, S::Versions}},
+    {AgentFamily::MySql,
+     AppTypeSet::mySqlAgents,
+     plain<&EvAppMgr::lookupMySqlProperties>,
+     {S::DatabaseCommon, S::Versions}},
     {AgentFamily::VersionNumberOnly, AppTypeSet::versionNumberOnly, nullptr, {S::VersionNumber}},
 };
 

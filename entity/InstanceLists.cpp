@@ -73,7 +73,7 @@ constexpr LegacyLookup<> kLookupBackupSets{"lookupBackupSets", ReplyCode::Backup
 }  // namespace
 
 long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigned long client, unsigned long type,
-                               unsigned long, unsigned long first, unsigned long second) {
+                               unsigned long racFlag, unsigned long first, unsigned long second) {
     return runLegacyLookup(*this, kLookupInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
         std::list<unsigned long> ids;
@@ -104,6 +104,7 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
                     readFlag("lookupInstances", "isDeleted", [&](bool& flag) { return instance.isDeleted(flag); });
                 items.addInt(Item::EntityState, deleted ? 1 : 0);
                 if (expandChildren(info)) lookupBackupSets(info, halvorn, client, type, id, 0, 0);
+                if (expandProperties(info)) lookupInstanceProperties(info, halvorn, client, type, id, racFlag);
             }
             items.addEnd(static_cast<uint32_t>(id));
         };

@@ -1,5 +1,5 @@
 #pragma once
-// The records of the agent and backup-set property requests: the property
+// The records of the agent, instance and backup-set property requests: the property
 // request's shared record, read as far as the level needs.
 
 #include <cstdint>
@@ -16,7 +16,13 @@ struct MsgGetBackupSetProperties {
     uint32_t halvornId, clientId, appType, instanceId, backupSetId;
 };
 
-static_assert(sizeof(MsgGetAppTypeProperties) == 20 && sizeof(MsgGetBackupSetProperties) == 28);
+struct MsgGetInstanceProperties {
+    uint32_t requestValue[2];
+    uint32_t halvornId, clientId, appType, instanceId;
+};
+
+static_assert(sizeof(MsgGetAppTypeProperties) == 20 && sizeof(MsgGetBackupSetProperties) == 28 &&
+              sizeof(MsgGetInstanceProperties) == 24);
 
 // The default of both: Halvorn id 0 becomes the local Halvorn.
 template <class Record>

@@ -15,18 +15,19 @@
 namespace {
 
 constexpr char kFieldSeparator = 0x15;
-const char* const kTag = "lookupReplicationProperties";
 
-long credentialItems(AgentPage& page) {
+}  // namespace
+
+long applicationCredentialItems(AgentPage& page, const char* tag) {
     ApplicationTypeReplication agent(page.clientId, page.appType);
     PropertiesList credentials;
-    if (int rc = agent.getAppCredentialsList(credentials)) EvDebug::Error(kTag, "%s", agent.getErrorString(rc).c_str());
+    if (int rc = agent.getAppCredentialsList(credentials)) EvDebug::Error(tag, "%s", agent.getErrorString(rc).c_str());
     for (const ApplProperty* credential : credentials) {
         const unsigned long type = std::strtoul(credential->getName().c_str(), nullptr, 10);
         const std::string& value = credential->getStringValue();
         const size_t first = value.find(kFieldSeparator);
         if (first == std::string::npos) {
-            EvDebug::Error(kTag, "Error processing application credentials for apptype [%d]", static_cast<int>(type));
+            EvDebug::Error(tag, "Error processing application credentials for apptype [%d]", static_cast<int>(type));
             break;
         }
         if (!page.seal(Item::AppCredential,
@@ -35,17 +36,17 @@ long credentialItems(AgentPage& page) {
         if (!AppTypeSet::exchangeDatabaseAgents(type)) continue;
         const size_t second = value.find(kFieldSeparator, first + 1);
         if (second == std::string::npos) {
-            EvDebug::Error(kTag, "%s", "Exchange Server Name missing");
+            EvDebug::Error(tag, "%s", "Exchange Server Name missing");
             continue;
         }
-        page.items.addText(Item::ExchangeServerName, value.substr(second + 1, LegacyItems::kScratchSize - 1));
+        page.items.addText(Item::ExchangeServerName, value.substr(second + 1, page.scratchSize - 1));
     }
     return 1;
 }
 
-}  // namespace
-
 long EvAppMgr::lookupReplicationProperties(MessageInfo* info, unsigned long halvorn, unsigned long client,
                                            unsigned long type) {
-    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Replication, credentialItems);
+    return AgentPage(*this, info, halvorn, client, type).write(AgentFamily::Replication, [](AgentPage& page) {
+        return applicationCredentialItems(page, "lookupReplicationProperties");
+    });
 }

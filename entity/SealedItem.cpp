@@ -4,9 +4,8 @@
 #include "platform/log/EvDebug.h"
 
 bool sendSealedItem(LegacyItems& items, const MessageInfo* request, const char* tag, Item id,
-                    const std::string& plaintext, size_t limit) {
+                    const std::string& plaintext, size_t limit, const char* failureLine) {
     if (!request || !browserSessionOpen(request, tag)) return false;
-    if (!items.addSealed(id, request, plaintext, limit))
-        EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
+    if (!items.addSealed(id, request, plaintext, limit) && failureLine) EvDebug::Error(tag, "%s", failureLine);
     return true;
 }

@@ -9,7 +9,9 @@
 #include "platform/net/MessageInfo.h"
 
 #include <cstdint>
+#include <list>
 #include <string>
+#include <vector>
 
 class DBtran;
 class XmlMessageHandler;

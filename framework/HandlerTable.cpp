@@ -10,6 +10,16 @@ long answeredSuccess(bool succeeded, const MessageInfo* info) {
     return succeeded ? 0 : 1;
 }
 
+namespace {
+
+thread_local const MessageInfo* t_hostEnvelope = nullptr;
+
+}  // namespace
+
+HostEnvelope::HostEnvelope(const MessageInfo* info) : m_outer(t_hostEnvelope) { t_hostEnvelope = info; }
+HostEnvelope::~HostEnvelope() { t_hostEnvelope = m_outer; }
+const MessageInfo* HostEnvelope::current() { return t_hostEnvelope; }
+
 const HandlerEntry* findHandler(const std::string& name) {
     const HandlerEntry* end = kHandlerTable + kHandlerCount;
     const HandlerEntry* it = std::lower_bound(

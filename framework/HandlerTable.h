@@ -16,7 +16,9 @@ using LegacyEntry = long (*)(EvAppMgr&, MessageInfo*, const unsigned long* numbe
 
 struct HandlerEntry {
     const char* name;
-    long (*xml)(EvAppMgr&, MessageInfo*, std::string&);
+    // An XML handler; one without an envelope may take `xmlNumbers` numbers.
+    long (*xml)(EvAppMgr&, MessageInfo*, std::string&, const unsigned long* numbers);
+    size_t xmlNumbers;
     // A legacy handler; a lookup also takes `numbers` further arguments.
     LegacyEntry legacy;
     size_t numbers;
@@ -42,6 +44,22 @@ extern const size_t kClientReplyCount;
 // envelope of a legacy request, true (the handler wrote no reply) sends the
 // success status.
 long answeredSuccess(bool succeeded, const MessageInfo* info);
+
+// The envelope of the host's call to an XML handler that takes none. While
+// it lives, the frame takes the caller from it (the session's user), not
+// from the user the request header names.
+class HostEnvelope {
+public:
+    explicit HostEnvelope(const MessageInfo* info);
+    ~HostEnvelope();
+    HostEnvelope(const HostEnvelope&) = delete;
+    HostEnvelope& operator=(const HostEnvelope&) = delete;
+    // The envelope of the innermost host call of this thread, or null.
+    static const MessageInfo* current();
+
+private:
+    const MessageInfo* m_outer;
+};
 
 // The entry named `name`, or null. The table is sorted by name.
 const HandlerEntry* findHandler(const std::string& name);

@@ -59,12 +59,15 @@ CallStatus checkHandler(const std::string& name, HandlerKind kind) {
                                                                                          : CallStatus::WrongKind;
 }
 
-CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result) {
+CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result,
+                          const std::vector<unsigned long>& numbers) {
     const HandlerEntry* entry = findHandler(name);
     if (!entry) return CallStatus::UnknownHandler;
     if (!entry->xml) return CallStatus::WrongKind;
+    std::vector<unsigned long> arguments(numbers);
+    arguments.resize(std::max(entry->xmlNumbers, arguments.size()));
     EvAppMgr handler;
-    result = entry->xml(handler, info, xml);
+    result = entry->xml(handler, info, xml, arguments.data());
     return CallStatus::Done;
 }
 

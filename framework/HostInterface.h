@@ -34,8 +34,11 @@ CallStatus checkDirectEntry(const std::string& name);
 CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
                            long& result);
 
-// Runs an XML handler on its own EvAppMgr; `result` gets its status.
-CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result);
+// Runs an XML handler on its own EvAppMgr; `result` gets its status. A
+// handler without an envelope that takes numbers (the request's operation)
+// takes them from `numbers`; those not given are 0.
+CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::string& xml, long& result,
+                          const std::vector<unsigned long>& numbers = {});
 // Runs a legacy handler; it answers on info->socket. A lookup takes its
 // further arguments from `numbers`; those not given are 0. `result`, when
 // given, gets the handler's status.

@@ -1,7 +1,10 @@
 #include "framework/XmlFrame.h"
 
+#include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
+#include "msg/Api.h"
 #include "msg/KZGui.h"
+#include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -11,6 +14,9 @@
 #include "platform/msg/XMLDecoder.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -37,6 +43,12 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
     if (failure.code != 0 || !failure.text.empty())
         setGenericResponse(response, failure.code, failure.text.empty() ? nullptr : &failure.text);
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
+}
+
+void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    Api::GenericResp generic;
+    setGenericResponse(generic, code, text.empty() ? nullptr : &text);
+    response.setObjectAccessor(field, generic);
 }
 
 long XmlCall::respond(const FkMessageBase& response) {
@@ -90,6 +102,24 @@ long XmlCall::refused() {
 
 namespace {
 
+// A request without an envelope: the caller's locale, and the user when the
+// host gave none, from the decoded request's header.
+void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
+    namespace Header = KzEntities::ProcessingInstructionInfoFields;
+    FkMessageBase* header = request.getObjectAccessor(false, 0, 0);
+    FkMessageBase* user = header ? header->getObjectAccessor(false, Header::user) : nullptr;
+    FkMessageBase* locale = header ? header->getObjectAccessor(false, Header::locale) : nullptr;
+    if (!HostEnvelope::current()) {
+        call.userId = user ? static_cast<unsigned long>(user->getint64(KzEntities::UserEntityFields::id)) : 0;
+        call.info->userId = static_cast<uint32_t>(call.userId);
+    }
+    const auto localeId = static_cast<uint16_t>(locale ? locale->getint64(KzEntities::LocaleEntityFields::locale) : 0);
+    call.info->setRequestValue(MessageInfo::makeRequestValue(localeId, 0));
+    if (call.frame.locale == XmlLocale::Request)
+        call.event.setLocaleId(static_cast<long long>(call.info->requestValue()));
+    call.security.setLocaleID(localeId);
+}
+
 // The road up to the worker's result: the message layer, the sets, the
 // decode, the rights check and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
@@ -121,6 +151,8 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
                 call.text = kUnserializeFailedText;
                 result = kXmlUnserializeFailed;
             }
+        } else if (frame.envelope == XmlEnvelope::FromHeader) {
+            takeCallerFromHeader(call, *request);
         }
     }
     if (frame.rights && !(console && result != 0) && !frame.rights(call)) result = call.refused();
@@ -141,6 +173,17 @@ long databaseFailure(const XmlFrame& frame, long code, const std::string& text) 
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
+    // A handler without an envelope gets one of its own, which names the
+    // host's caller when there is one.
+    std::unique_ptr<MessageInfo> ownEnvelope;
+    if (frame.envelope == XmlEnvelope::FromHeader) {
+        ownEnvelope = std::make_unique<MessageInfo>();
+        if (const MessageInfo* host = HostEnvelope::current()) {
+            ownEnvelope->userId = host->userId;
+            std::memcpy(ownEnvelope->userName, host->userName, sizeof ownEnvelope->userName);
+        }
+        info = ownEnvelope.get();
+    }
     EvEvent event;
     if (frame.locale == XmlLocale::Request) event.setLocaleId(static_cast<long long>(info->requestValue()));
     std::string text;

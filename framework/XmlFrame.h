@@ -63,9 +63,23 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 // leaves `xml` empty, and the frame returns 1 on failure, else 0.
 void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// For the failure writers of responses that carry their set's generic
+// response in a field of their own, as the Api set's do: sets `field` of
+// `response` to an Api::GenericResp with `code` and, when not empty, `text`.
+void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };
+
+enum class XmlEnvelope {
+    Given,  // the host's envelope names the caller and the locale
+    // The handler takes no envelope: the request header (0,0) names the
+    // locale, and the user when the host gave no envelope of its own
+    // (HostEnvelope, framework/HandlerTable.h); its user id is then 0 when
+    // the header names none.
+    FromHeader,
+};
 
 struct XmlCall;
 
@@ -80,6 +94,7 @@ struct XmlFrame {
     // consoleFailure: the error line of an answer that cannot be encoded,
     // with one %d for the encoder's code.
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
+    XmlEnvelope envelope = XmlEnvelope::Given;
 
     bool console() const { return failure == consoleFailure; }
 };

@@ -1,6 +1,7 @@
 #include "host/ServeRequest.h"
 
 #include "framework/HostInterface.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
 #include "platform/net/Frame.h"
 #include "platform/net/MessageInfo.h"
@@ -116,7 +117,7 @@ void answerServeRequest(const CYulSocket& socket, const FrameHeader& frame, cons
     auto info = std::make_unique<MessageInfo>();
     info->socket = socket;
     info->userId = request.userId;
-    std::snprintf(info->userName, sizeof info->userName, "%s", login.c_str());
+    utf8CopyWithin(info->userName, sizeof info->userName, login);
     info->browserSessionId = request.session;
     info->messageType = frame.messageType;
     info->setRequestValue(frame.requestValue);

@@ -6,6 +6,7 @@
 #include "host/LegacyCall.h"
 #include "host/Serve.h"
 #include "msg/KZGui.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -41,12 +42,15 @@ const char* kUsage =
     "  --user ID                    calling user id (default 1, the administrator)\n"
     "  --user-name NAME             calling user name (default admin)\n"
     "  --locale N                   locale id of the request (default 0)\n"
+    "  --operation N                the operation of an XML handler that takes one (1 add, 2 delete, 3 update)\n"
     "  --session N                  browser session id (legacy)\n"
     "  --type N                     message type (16: no browser session)\n"
     "  --first-word N               first word of the item body (legacy)\n"
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
     "  --item-words ID=N[,N...]     an item of 4-byte numbers side by side (legacy, repeatable)\n"
+    "  --item-u32-text ID=N,TEXT    a 4-byte number followed by a NUL-terminated text (legacy, repeatable)\n"
+    "  --item-hex ID=HEX            an item of raw bytes, two hex digits each (legacy, repeatable)\n"
     "  --record N[,N...]            a fixed request record: 32-bit words from byte 8 on (legacy browse)\n"
     "  --children                   expand each listed entry into the next level (legacy browse)\n"
     "  --properties                 add each listed entry's property page (legacy browse)\n"
@@ -68,6 +72,7 @@ struct Options {
     uint32_t session = 0, type = 0, firstWord = 0;
     std::vector<std::pair<uint32_t, std::string>> items;
     std::vector<uint32_t> record;
+    std::vector<unsigned long> operation;  // xml: the operation of a handler that takes one
     bool children = false, properties = false, storagePolicies = false, pointInTime = false;
     std::vector<std::string> arguments;  // call
 };
@@ -111,6 +116,21 @@ std::vector<uint32_t> words(const char* option, const std::string& text) {
     return numbers;
 }
 
+// Bytes written as pairs of hex digits.
+std::string hexBytes(const char* option, const std::string& text) {
+    auto digit = [&](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        fail(std::string(option) + " needs pairs of hex digits");
+    };
+    if (text.size() % 2) fail(std::string(option) + " needs pairs of hex digits");
+    std::string bytes;
+    for (size_t at = 0; at < text.size(); at += 2)
+        bytes.push_back(static_cast<char>(digit(text[at]) * 16 + digit(text[at + 1])));
+    return bytes;
+}
+
 Options parse(int argc, char** argv) {
     Options o;
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -132,6 +152,8 @@ Options parse(int argc, char** argv) {
             o.userName = value(a);
         } else if (a == "--locale") {
             o.locale = number<uint16_t>("--locale", value(a));
+        } else if (a == "--operation") {
+            o.operation = {number<uint32_t>("--operation", value(a))};
         } else if (a == "--session") {
             o.session = number<uint32_t>("--session", value(a));
         } else if (a == "--type") {
@@ -156,6 +178,18 @@ Options parse(int argc, char** argv) {
             o.storagePolicies = true;
         } else if (a == "--point-in-time") {
             o.pointInTime = true;
+        } else if (a == "--item-u32-text") {
+            auto [id, text] = item("--item-u32-text", value(a));
+            const size_t comma = text.find(',');
+            if (comma == std::string::npos) fail("--item-u32-text needs ID=N,TEXT");
+            const uint32_t n = number<uint32_t>("--item-u32-text", text.substr(0, comma));
+            std::string data(reinterpret_cast<const char*>(&n), 4);
+            data += text.substr(comma + 1);
+            data.push_back('\0');
+            o.items.emplace_back(id, data);
+        } else if (a == "--item-hex") {
+            auto [id, text] = item("--item-hex", value(a));
+            o.items.emplace_back(id, hexBytes("--item-hex", text));
         } else if (a == "--item-u32") {
             auto [id, text] = item("--item-u32", value(a));
             uint32_t n = number<uint32_t>("--item-u32", text);
@@ -182,7 +216,7 @@ Options parse(int argc, char** argv) {
 std::unique_ptr<MessageInfo> envelope(const Options& o) {
     auto info = std::make_unique<MessageInfo>();
     info->userId = o.userId;
-    std::snprintf(info->userName, sizeof info->userName, "%s", o.userName.c_str());
+    utf8CopyWithin(info->userName, sizeof info->userName, o.userName);
     info->messageType = o.type;
     info->browserSessionId = o.session;
     info->setRequestValue(MessageInfo::makeRequestValue(o.locale, 1));
@@ -254,7 +288,7 @@ int runXml(const Options& o) {
     std::string xml((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     auto info = envelope(o);
     long result = 0;
-    callXmlHandler(o.method, info.get(), xml, result);
+    callXmlHandler(o.method, info.get(), xml, result, o.operation);
     std::fwrite(xml.data(), 1, xml.size(), stdout);
     std::fputc('\n', stdout);
     if (result != 0) {

@@ -225,6 +225,85 @@ step "agent deletion: the Oracle agent is not marked for deletion and is refused
     echo "(exit code $?: refused)"
 # ---- end of agent deletion ----
 
+# ---- subclient creation: a Db2 backup set with its command-line subclient ----
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (37, 'DB2')")
+db.execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 37)")
+db.execute("INSERT INTO APP_InstanceName (id, name) VALUES (4701, 'db2inst1')")
+for name, value in (("Default Command Line SP", "1"), ("Default Command Line SC Software Compression", "2"),
+                    ("Default Command Line SC Network Agents", "4"), ("Domain Name", "db2admin")):
+    db.execute("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) "
+               "VALUES (4701, ?, 7, ?, 0)", (name, value))
+db.commit()
+PY
+step "subclient creation: Db2 backup set 'SAMPLE' of instance db2inst1 with its subclient 'default', by name"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 2150=0 --item-u32 4001=1 \
+    --item-u32 4002=2 --item-u32 4003=5 --item-u32 4004=37 --item-u32 4005=4701 --item 4008=SAMPLE \
+    --item 4010=default --item-u32 4009=0
+step "subclient creation: the backup set's subclients, the command-line one marked, and its archive configuration"
+rows "SELECT a.id, a.subclientName, a.dataArchGrpID, a.logArchGrpID,
+             (SELECT group_concat(p.attrName || '=' || p.attrVal, ', ') FROM APP_SubClientProp p
+              WHERE p.componentNameId = a.id AND p.modified = 0)
+      FROM APP_Application a JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE b.name = 'SAMPLE' ORDER BY a.id"
+rows "SELECT c.appId, c.compressionLocation, c.value FROM APP_ArchConfig c
+      JOIN APP_Application a ON a.id = c.appId JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE b.name = 'SAMPLE'"
+# ---- end of subclient creation ----
+
+# ---- instance pages ----
+# The Oracle RAC instance rac-one of the browse Halvorn gets a command-line
+# subclient with its archive configuration; its own page is racFlag 1.
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID)
+    VALUES (901, 5, 80, 11, 21, 'cmdline', 1);
+INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified)
+    VALUES (901, 'CommandLineSubclient', 1, '1', 0);
+INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (901, 1, 0, 20);
+""")
+db.commit()
+PY
+step "instance pages: the page of the Oracle RAC instance rac-one (onMsgGetInstanceProperties, racFlag 1)"
+browse onMsgGetInstanceProperties --record 0,5,80,11
+step "instance pages: the instances of alpha's Oracle RAC agent with their pages (onMsgGetInstances --properties)"
+browse onMsgGetInstances --record 0,0,5,80,0,0,0 --properties
+# ---- end of instance pages ----
+
+# ---- operation windows and global filters ----
+FILTERS_DB=$PWD/var/filters.db
+rm -f "$FILTERS_DB" "$FILTERS_DB"-wal "$FILTERS_DB"-shm
+"$HOST" init --db "$FILTERS_DB" >/dev/null
+python3 - "$FILTERS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+""")
+db.commit()
+PY
+step "operation windows: no backups on alpha on Monday and Tuesday from 01:00 to 02:00 (onMsgSetOperationWindowsRulesEx, add)"
+echo '<Api_AddOperationWindowReq><processinginstructioninfo><user id="1"/></processinginstructioninfo><window name="no backups at night"><operations>1</operations><operations>2</operations><intervals startTime="3600" endTime="7200"><days>1</days><days>2</days></intervals></window><entity clientId="5"/></Api_AddOperationWindowReq>' |
+    "$HOST" xml onMsgSetOperationWindowsRulesEx --db "$FILTERS_DB" --operation 1
+step "operation windows: the stored rule"
+python3 - "$FILTERS_DB" <<'PY'
+import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute(
+        "SELECT id, clientId, opType, daysOfWeek, startTime, endTime, description FROM APP_OpWindowRule"):
+    print("rule %d of client %d: operations 0x%X, days 0x%X, %d-%d s, %s" % row)
+PY
+step "global filters: add two Windows exclusions (onMsgSetSpecificGlobalFilters)"
+echo '<Api_SetGlobalFiltersReq><windowsChange operation="2"><entries>*.tmp</entries><entries>C:\pagefile.sys</entries></windowsChange></Api_SetGlobalFiltersReq>' |
+    "$HOST" xml onMsgSetSpecificGlobalFilters --db "$FILTERS_DB"
+step "global filters: read back over the legacy protocol (onMsgGetGlobalFilters, first sections)"
+"$HOST" legacy onMsgGetGlobalFilters --db "$FILTERS_DB" --record 0,0 >"$FILTERS_DB.reply"
+head -14 "$FILTERS_DB.reply"
+rm -f "$FILTERS_DB.reply"
+# ---- end of operation windows and global filters ----
+
 # ---- subclient lookup: an Exchange mailbox backup set ----
 python3 - "$BROWSE_DB" <<'PY'
 import sqlite3, sys

@@ -7,6 +7,10 @@ request handlers. A declaration whose name starts with a handler prefix
 request envelope is a handler of one of these forms:
 
   XML     long|int|bool|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
+          long|int|bool|void NAME(std::string&), NAME(std::string&, int)
+                  (no envelope: the request header names the locale, and the
+                  user when the host gives no envelope; the host passes the
+                  number, the request's operation)
   legacy  long|int|bool|void NAME(MessageInfo*)   (a void one answers 0)
           long|int|bool|void NAME(void*, MessageInfo*)           (called with a null context)
           long|int|bool|void NAME(MessageInfo*, unsigned long, ...)   (a lookup with further numbers)
@@ -68,6 +72,8 @@ def classify(returns, name, parameters):
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))
+    if types in (['std::string&'], ['std::string&', 'int']):
+        return check_return(returns, name, ('xml', 'text', len(types) - 1))
     if 'MessageInfo*' not in types:
         return None
     if types == ['MessageInfo*', 'std::string&']:
@@ -99,6 +105,8 @@ def body(returns, call, answers):
 def call_expression(name, form, count):
     if form == 'xml':
         return f'm.{name}(i, x)'
+    if form == 'text':
+        return f'm.{name}(x' + ''.join(f', static_cast<int>(n[{k}])' for k in range(count)) + ')'
     if form == 'none':
         return f'm.{name}()'
     if form == 'context':
@@ -238,12 +246,14 @@ def main():
     entries = []
     for name in sorted(handlers):
         forms = handlers[name]
-        xml, legacy, numbers, role, code = 'nullptr', 'nullptr', 0, 'Xml', '0'
+        xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
         if 'xml' in forms:
             _, returns, (_, form, count) = forms['xml']
-            lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x) '
-                         f'{{ {body(returns, call_expression(name, form, count), False)} }}')
-            xml = f'&xml_{name}'
+            unused = ' HostEnvelope caller(i);' if form == 'text' else ''
+            unused += '' if count else ' (void)n;'
+            lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
+                         f'{{{unused} {body(returns, call_expression(name, form, count), False)} }}')
+            xml, xml_numbers = f'&xml_{name}', count
         if 'legacy' in forms:
             _, returns, (_, form, count) = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
@@ -254,12 +264,12 @@ def main():
             role, code = described.get(name, ('Legacy', '0'))
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
-        entries.append(f'{{"{name}", {xml}, {legacy}, {numbers}, HandlerRole::{role}, {code}}}')
+        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}}}')
     lines += [directs[name][0] for name in sorted(directs)]
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
     lines += [f'    {e},' for e in entries]
     if not entries:
-        lines.append('    {nullptr, nullptr, nullptr, 0, HandlerRole::Legacy, 0},')
+        lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
     write(args.replies, reply_table(handlers, replies))
     lines += ['const DirectEntry kDirectEntryTable[] = {']

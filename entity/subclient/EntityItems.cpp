@@ -6,6 +6,7 @@
 #include "entity/subclient/EditorItems.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/OraDataFile.h"
 
 #include <list>
 #include <string>
@@ -120,6 +121,9 @@ ItemEnd backupSetItem(SubclientEdit& edit) {
     sc.m_gotBackupSetId = true;
     BackupSet backupSet(sc.m_backupSetId);
     backupSet.isSPDB(sc.m_isSPDB, sc.tran());
+    backupSet.isOnDemandSPDoc(sc.m_isOnDemandSPDoc, sc.tran());
+    backupSet.isSPSiteCollection(sc.m_isSPSiteCollection, sc.tran());
+    backupSet.isSPOffice365(sc.m_isSPOffice365, sc.tran());
     if (sc.m_backupSetId != 0) return ItemEnd::Next;
     std::list<unsigned long> ids, flags;
     std::list<std::string> names;
@@ -174,6 +178,12 @@ ItemEnd subclientItem(SubclientEdit& edit) {
     if (!sc.m_gotAppType) {
         edit.event.Error(kTag, "Unable to unset all backups for subclient - need AppType");
         return ItemEnd::Next;
+    }
+    if (AppTypeSet::databaseObjectAgents(sc.m_appType) && !edit.oraBackupsCleared) {
+        edit.oraBackupsCleared = true;
+        if (int rc = OraDataFile(sc.m_instanceId).UnSetAllBackupsForSubClient(sc.m_subclientId, sc.tran()))
+            edit.event.Error(kTag, "Unable to unset all backups for subclient [%d], error [%d]",
+                             static_cast<int>(sc.m_subclientId), rc);
     }
     if (sc.m_operation == kOperationDelete) {
         edit.event.Error(kTag, "Invalid DELETE operation attempted.");

@@ -77,6 +77,7 @@ public:
          m_contentChanged = false, m_contentReceived = false;
     bool m_isSPDB = false, m_isUserCentricBackupSet = false, m_ilmClassSet = false, m_archivingEnabled = false,
          m_backupTimeFlag = false;
+    bool m_isOnDemandSPDoc = false, m_isSPSiteCollection = false, m_isSPOffice365 = false;
     uint64_t m_backupSetModifiedTime = 0, m_consoleBackupSetTime = 0;
 
     // Agent configuration: one borrowed object per family of agent types.

@@ -2,84 +2,52 @@
 // with the stored one on the request's subclient and writes and records it
 // when it differs. No agent type is tested; policy subclients are edited too.
 
-#include "entity/subclient/EditorItems.h"
+#include "entity/subclient/ItemWriters.h"
 
 #include <string>
-#include <type_traits>
 
 namespace {
 
-constexpr const char* kTag = SubclientEdit::kTag;
+// A flag records its on or off id without arguments; getter and setter
+// failures take the failure exit.
+template <SettingKind Kind, class Stored>
+using ISeriesSetting = CompareAndSet<Kind, Subclient, Stored>;
 
-// The item's value as the setting's type.
-bool itemValue(const SubclientEdit& edit, bool*) { return edit.flag(); }
-std::size_t itemValue(const SubclientEdit& edit, std::size_t*) { return edit.number(); }
-std::string itemValue(const SubclientEdit& edit, std::string*) { return edit.text(); }
+#define ISERIES_SETTING(NAME) requestSubclient, &Subclient::get##NAME, &Subclient::set##NAME
+#define ISERIES_FAILURES(NAME) \
+    SettingFailures { ITEM_RETURNED_FROM(get##NAME), ITEM_RETURNED_FROM(set##NAME) }
 
-// A setting of the request's subclient: compared, then set when it differs.
-// Flags record their on or off id, numbers and texts their id with the old
-// and the new value.
-template <class T>
-class SubclientSetting : public ItemWriter {
-public:
-    using Getter = int (Subclient::*)(T&, void*);
-    using Setter = int (Subclient::*)(std::conditional_t<std::is_same_v<T, std::string>, const T&, T>, void*);
+const ISeriesSetting<SettingKind::NormalisedFlag, bool> kCustomContent{
+    ISERIES_SETTING(iSeriesSCCustomFlag), {0x53000587, 0x53000588, false}, ISERIES_FAILURES(iSeriesSCCustomFlag)};
+const ISeriesSetting<SettingKind::Number, std::size_t> kContentSelection{
+    ISERIES_SETTING(iSeriesSCContentSelection), {0x53000589}, ISERIES_FAILURES(iSeriesSCContentSelection)};
+const ISeriesSetting<SettingKind::NormalisedFlag, bool> kSyncLibraries{ISERIES_SETTING(iSeriesBackupSyncLibFlag),
+                                                                       {0x5300058A, 0x5300058B, false},
+                                                                       ISERIES_FAILURES(iSeriesBackupSyncLibFlag)};
+const ISeriesSetting<SettingKind::Text, std::string> kTargetRelease{
+    ISERIES_SETTING(iSeriesBackupTargetRelease), {0x5300058C}, ISERIES_FAILURES(iSeriesBackupTargetRelease)};
+const ISeriesSetting<SettingKind::Number, std::size_t> kSaveActiveWait{
+    ISERIES_SETTING(iSeriesSaveActiveWaitTime), {0x5300058D}, ISERIES_FAILURES(iSeriesSaveActiveWaitTime)};
+const ISeriesSetting<SettingKind::NormalisedFlag, bool> kSaveFileData{ISERIES_SETTING(iSeriesBackupLibSAVFDTAFlag),
+                                                                      {0x5300058E, 0x5300058F, false},
+                                                                      ISERIES_FAILURES(iSeriesBackupLibSAVFDTAFlag)};
+const ISeriesSetting<SettingKind::NormalisedFlag, bool> kSpooledFileData{ISERIES_SETTING(iSeriesBackupLibSPLFDTAFlag),
+                                                                         {0x53000590, 0x53000591, false},
+                                                                         ISERIES_FAILURES(iSeriesBackupLibSPLFDTAFlag)};
+const ISeriesSetting<SettingKind::NormalisedFlag, bool> kDataQueueData{ISERIES_SETTING(iSeriesBackupLibQDTAFlag),
+                                                                       {0x53000592, 0x53000593, false},
+                                                                       ISERIES_FAILURES(iSeriesBackupLibQDTAFlag)};
+const ISeriesSetting<SettingKind::NormalisedFlag, bool> kPrivateAuthorities{
+    ISERIES_SETTING(iSeriesBackupLibPVTAUTFlag),
+    {0x53000594, 0x53000595, false},
+    ISERIES_FAILURES(iSeriesBackupLibPVTAUTFlag)};
+const ISeriesSetting<SettingKind::Text, std::string> kSyncQueue{
+    ISERIES_SETTING(iSeriesBackupSyncQueue), {0x53000596}, ISERIES_FAILURES(iSeriesBackupSyncQueue)};
+const ISeriesSetting<SettingKind::Text, std::string> kSyncCheckpoint{
+    ISERIES_SETTING(iSeriesLibSyncCheckpoint), {0x53000597}, ISERIES_FAILURES(iSeriesLibSyncCheckpoint)};
 
-    SubclientSetting(Getter get, const char* getName, Setter set, const char* setName, uint32_t messageId,
-                     uint32_t offMessageId = 0)
-        : m_get(get),
-          m_getName(getName),
-          m_set(set),
-          m_setName(setName),
-          m_messageId(messageId),
-          m_offMessageId(offMessageId) {}
-
-    ItemEnd apply(SubclientEdit& edit) const override {
-        const T value = itemValue(edit, static_cast<T*>(nullptr));
-        SubclientConf* subclient = edit.sc.m_appId.getSubclient();
-        if (!subclient) return ItemEnd::Next;  // no subclient resolved: nothing to edit
-        T stored{};
-        if (int rc = (subclient->*m_get)(stored, edit.sc.tran())) {
-            edit.event.Error(kTag, "Error [%d] returned from %s", rc, m_getName);
-            return ItemEnd::Fail;
-        }
-        if (stored == value) return ItemEnd::Next;
-        if (int rc = (subclient->*m_set)(value, edit.sc.tran())) {
-            edit.event.Error(kTag, "Error [%d] returned from %s", rc, m_setName);
-            return ItemEnd::Fail;
-        }
-        if constexpr (std::is_same_v<T, bool>)
-            edit.recordChange(value ? m_messageId : m_offMessageId);
-        else if constexpr (std::is_same_v<T, std::string>)
-            edit.recordChange(m_messageId, stored, value);
-        else
-            edit.recordChange(m_messageId, static_cast<unsigned long>(stored), static_cast<unsigned long>(value));
-        return ItemEnd::Next;
-    }
-
-private:
-    Getter m_get;
-    const char* m_getName;
-    Setter m_set;
-    const char* m_setName;
-    uint32_t m_messageId, m_offMessageId;
-};
-
-#define SUBCLIENT_SETTING(NAME) &Subclient::get##NAME, "get" #NAME, &Subclient::set##NAME, "set" #NAME
-
-const SubclientSetting<bool> kCustomContent{SUBCLIENT_SETTING(iSeriesSCCustomFlag), 0x53000587, 0x53000588};
-const SubclientSetting<std::size_t> kContentSelection{SUBCLIENT_SETTING(iSeriesSCContentSelection), 0x53000589};
-const SubclientSetting<bool> kSyncLibraries{SUBCLIENT_SETTING(iSeriesBackupSyncLibFlag), 0x5300058A, 0x5300058B};
-const SubclientSetting<std::string> kTargetRelease{SUBCLIENT_SETTING(iSeriesBackupTargetRelease), 0x5300058C};
-const SubclientSetting<std::size_t> kSaveActiveWait{SUBCLIENT_SETTING(iSeriesSaveActiveWaitTime), 0x5300058D};
-const SubclientSetting<bool> kSaveFileData{SUBCLIENT_SETTING(iSeriesBackupLibSAVFDTAFlag), 0x5300058E, 0x5300058F};
-const SubclientSetting<bool> kSpooledFileData{SUBCLIENT_SETTING(iSeriesBackupLibSPLFDTAFlag), 0x53000590, 0x53000591};
-const SubclientSetting<bool> kDataQueueData{SUBCLIENT_SETTING(iSeriesBackupLibQDTAFlag), 0x53000592, 0x53000593};
-const SubclientSetting<bool> kPrivateAuthorities{SUBCLIENT_SETTING(iSeriesBackupLibPVTAUTFlag), 0x53000594, 0x53000595};
-const SubclientSetting<std::string> kSyncQueue{SUBCLIENT_SETTING(iSeriesBackupSyncQueue), 0x53000596};
-const SubclientSetting<std::string> kSyncCheckpoint{SUBCLIENT_SETTING(iSeriesLibSyncCheckpoint), 0x53000597};
-
-#undef SUBCLIENT_SETTING
+#undef ISERIES_FAILURES
+#undef ISERIES_SETTING
 
 constexpr const char* kFamily = "iSeries subclient items";
 

@@ -4,6 +4,7 @@
 // or an existing one is confirmed editable. Every write runs on the
 // request's transaction.
 
+#include "Db/Cursor/GetDefaultSubclient.h"
 #include "Db/Proc/AppAssociateNewBackupsetToSCP.h"
 #include "Db/Proc/SetSubclientPruneProperty.h"
 #include "Db/Proc/sec_setCreatorForEntity.h"
@@ -13,6 +14,8 @@
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/CommandLineSubclient.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/MessageInfo.h"
@@ -35,6 +38,8 @@ constexpr unsigned long kPolicyClient = 2;
 constexpr long kRefusalCondition = 12;
 constexpr uint32_t kOperationAdd = 1, kOperationUpdate = 3;
 constexpr int kMaximumReached = 50241;
+constexpr unsigned long kGenericFailure = 1;
+constexpr int kSharePointDataStreams = 2;
 
 const char* operationName(uint32_t operation) {
     switch (operation) {
@@ -73,12 +78,30 @@ private:
     bool create();
     void recordCreators();
     bool agentDefaults();
+    bool commandLineDefaults();
+    bool backupSetIdByName();
+    bool defaultSubclientIndex();
+    bool db2Defaults();
+    bool db2CommandLineSubclient();
     int creatorOf(int role, bool backupSet);
+    AppIdInfo resolved() const {
+        AppIdInfo info;
+        m_sc.m_appId.getAppIdInfo(info);
+        return info;
+    }
+
+    // What a new DB2 backup set and its command-line subclient take from the instance.
+    struct Db2InstanceDefaults {
+        unsigned long commandLinePolicy = 0;
+        int networkAgents = 0, softwareCompression = 0, encryption = 0;
+        std::string user, password;
+    };
 
     EvSubClient& m_sc;
     MessageInfo* m_info;
     EvEvent m_event;
     EvExternal m_names{0};
+    Db2InstanceDefaults m_db2;
 };
 
 bool Creation::requiredItems() {
@@ -325,8 +348,23 @@ void Creation::recordCreators() {
 bool Creation::agentDefaults() {
     EvSubClient& sc = m_sc;
     if (sc.m_appType == AppType::ObjectServerKind1) return fail("Failed to create datastore subclient");
-    if (sc.m_appType == AppType::SubclientPolicy && sc.m_isUserCentricBackupSet)
-        return fail("Unable to setUserCentricSubclient , error [-1]");
+    if (sc.m_appType == AppType::SharePoint) {
+        auto* subclient = dynamic_cast<MsSqlSubclient*>(sc.m_appId.getSubclient());
+        const int rc = subclient ? subclient->setDataBkpStream(kSharePointDataStreams, sc.tran()) : kEntityNotFound;
+        if (rc) {
+            m_event.Error(kTag, "Unable to setDataBkpStream , error [%d]", rc);
+            return false;
+        }
+    }
+    if (sc.m_appType == AppType::SubclientPolicy && sc.m_isUserCentricBackupSet) {
+        SubclientConf* subclient = sc.m_appId.getSubclient();
+        int rc = subclient ? subclient->setUserCentricSubclient(sc.tran()) : kEntityNotFound;
+        if (rc == 0) rc = subclient->update(sc.tran());
+        if (rc) {
+            m_event.Error(kTag, "Unable to setUserCentricSubclient , error [%d]", rc);
+            return false;
+        }
+    }
     if (sc.m_appType != AppType::Nas) return true;
     unsigned long appId = 0;
     if (int rc = sc.m_appId.getAppId(appId)) {
@@ -353,11 +391,222 @@ bool Creation::agentDefaults() {
     return true;
 }
 
+// The log storage policy of the instance's command-line subclient, and for
+// Oracle its log streams, go to the new subclient.
+bool Creation::commandLineDefaults() {
+    EvSubClient& sc = m_sc;
+    if (!AppTypeSet::commandLineDefaultAgents(sc.m_appType)) return true;
+    const AppIdInfo ids = resolved();
+    std::unique_ptr<ApplicationId> commandLine = CommandLineSubclient::getCommandLineAppId(
+        ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId, 0, sc.tran());
+    if (!commandLine) {
+        m_event.Error(kTag,
+                      "Unable to find the command line subclient for halvorn [%lu] client [%lu] appType [%lu] "
+                      "instance [%lu]",
+                      static_cast<unsigned long>(ids.halvornId), static_cast<unsigned long>(ids.clientId),
+                      static_cast<unsigned long>(ids.appTypeId), static_cast<unsigned long>(ids.instanceId));
+        return false;
+    }
+    unsigned long indexPolicy = 0;
+    if (int rc = commandLine->getIndexArchiveGroup(indexPolicy, sc.tran())) {
+        m_event.Error(kTag, "Error [%d] returned from getIndexArchiveGroup", rc);
+        return false;
+    }
+    sc.m_indexArchiveGroupId = static_cast<uint32_t>(indexPolicy);
+    if (!AppTypeSet::oracleLogStreamAgents(sc.m_appType)) return true;
+    auto* source = dynamic_cast<OracleBackpack*>(commandLine->getSubclient());
+    int streams = 0;
+    if (int rc = source ? source->getLogBackupStreams(streams, sc.tran()) : kEntityNotFound) {
+        m_event.Error(kTag, "Error [%d] returned from getLogBackupStreams", rc);
+        return false;
+    }
+    auto* target = dynamic_cast<OracleBackpack*>(sc.m_appId.getSubclient());
+    int rc = target ? target->lookup(sc.tran()) : kEntityNotFound;
+    if (rc == 0) rc = target->setLogBackupStreams(streams, sc.tran());
+    if (rc == 0) rc = target->update(sc.tran());
+    if (rc) {
+        m_event.Error(kTag, "Error [%d] returned from setLogBackupStreams", rc);
+        return false;
+    }
+    return true;
+}
+
+// The request's backup set found by its name when no id came with it.
+bool Creation::backupSetIdByName() {
+    EvSubClient& sc = m_sc;
+    unsigned long id = 0;
+    m_names.getBackupSetIdFromName(&id, sc.m_backupSetName.data(), sc.m_clientId, sc.m_appType, resolved().instanceId,
+                                   nullptr, sc.tran());
+    if (id == 0) {
+        m_event.Error(kTag, "Failed lookup for backupset id; backupSet=%s", sc.m_backupSetName.data());
+        return false;
+    }
+    sc.m_backupSetId = static_cast<uint32_t>(id);
+    return true;
+}
+
+// A MySQL or PostgreSQL subclient logs to the storage policy of its backup
+// set's default subclient.
+bool Creation::defaultSubclientIndex() {
+    EvSubClient& sc = m_sc;
+    if (!AppTypeSet::defaultSubclientIndexAgents(sc.m_appType)) return true;
+    if (sc.m_backupSetId == 0 && !backupSetIdByName()) return false;
+    if (sc.m_appType == AppType::PostgreSql) {
+        PostgreSQLBackupSet backupSet(sc.m_backupSetId);
+        bool fileSystem = false;
+        backupSet.isDefaultFSBackupSet(fileSystem, sc.tran());
+        if (!fileSystem) return true;
+    }
+    GetDefaultSubclient query(sc.tran());
+    query.setValues(static_cast<int>(sc.m_backupSetId));
+    if (getOneRow(&query, false, -1, 0) != 0) {
+        m_event.Error(kTag, "Unable to get default subclient for RepSet [%d].  Cannot save PrePost Props.",
+                      static_cast<int>(sc.m_backupSetId));
+        return false;
+    }
+    ApplicationId defaultSubclient(sc.m_cellId, static_cast<unsigned long>(query.getDataPtr()->subclientId), sc.tran());
+    unsigned long indexPolicy = 0;
+    if (int rc = defaultSubclient.getIndexArchiveGroup(indexPolicy, sc.tran())) {
+        m_event.Error(kTag, "Error [%d] returned from getDefaultIndexSP", rc);
+        return false;
+    }
+    sc.m_indexArchiveGroupId = static_cast<uint32_t>(indexPolicy);
+    return true;
+}
+
+// A DB2 subclient logs to its backup set's default index policy; the one
+// named "default" also backs up data and logs. The instance's command-line
+// defaults are kept for a new backup set.
+bool Creation::db2Defaults() {
+    EvSubClient& sc = m_sc;
+    if (!AppTypeSet::db2Agents(sc.m_appType)) return true;
+    if ((sc.m_backupSetId == 0 || !sc.m_gotBackupSetId) && !backupSetIdByName()) return false;
+    DB2DatabaseBackupSet backupSet(sc.m_backupSetId);
+    if (backupSet.lookup(sc.tran()) != 0) {
+        m_event.Error(kTag, "Failed lookup; backupSet=%d", static_cast<int>(sc.m_backupSetId));
+        return false;
+    }
+    unsigned long indexPolicy = 0;
+    const int indexRead = backupSet.getDefaultIndexSP(indexPolicy, sc.tran());
+    if (std::string(sc.m_subclientName.data()) != "default") {
+        if (indexRead)
+            m_event.Error(kTag, "Error [%d] returned from getDefaultIndexSP.", indexRead);
+        else
+            sc.m_indexArchiveGroupId = static_cast<uint32_t>(indexPolicy);
+    } else {
+        if (indexRead) return respond(kGenericFailure);
+        sc.m_indexArchiveGroupId = static_cast<uint32_t>(indexPolicy);
+        auto* backpack = dynamic_cast<DB2Backpack*>(sc.m_appId.getSubclient());
+        if (!backpack) return fail("Failed to get default subclient DB2Backpack object");
+        int rc = backpack->setBackupData(1, sc.tran());
+        if (rc == 0) rc = backpack->setBackupLogs(1, sc.tran());
+        if (rc == 0) rc = backpack->update(sc.tran());
+        if (rc) {
+            m_event.Error(kTag, "Error [%d] returned from update of the default DB2 subclient", rc);
+            return false;
+        }
+    }
+    DB2Instance instance(resolved().instanceId);
+    if (instance.lookup(sc.tran()) != 0) {
+        m_event.Error(kTag, "failed to lookup instance %d", static_cast<int>(resolved().instanceId));
+        return false;
+    }
+    auto read = [&](int rc, const char* text) {
+        if (rc) m_event.Error(kTag, text, rc);
+    };
+    read(instance.getDefaultCommandLineSP(m_db2.commandLinePolicy, sc.tran()),
+         "Error [%d] returned from getDefaultCommandLineSP.");
+    read(instance.getDefaultCommandLineSCNetworkAgents(m_db2.networkAgents, sc.tran()),
+         "Error [%d] returned from getDefaultCommandLineSCNetworkAgents.");
+    read(instance.getDefaultCommandLineSCSWComp(m_db2.softwareCompression, sc.tran()),
+         "Error [%d] returned from getDefaultCommandLineSCSWComp.");
+    read(instance.getDefaultCommandLineSCEncryptionFlag(m_db2.encryption, sc.tran()),
+         "Error [%d] returned from getDefaultCommandLineSCEncryptionFlag.");
+    read(instance.getDomainName(m_db2.user, sc.tran()), "Error [%d] returned from getDomainName.");
+    read(instance.getDomainPassword(m_db2.password, sc.tran()), "Error [%d] returned from getDomainPassword.");
+    instance.update(sc.tran());
+    backupSet.update(sc.tran());
+    sc.m_backupSetId = 0;  // read back from the identity at the end
+    return true;
+}
+
+// A new DB2 backup set gets the instance's connect user and its
+// command-line subclient with the instance's defaults.
+bool Creation::db2CommandLineSubclient() {
+    EvSubClient& sc = m_sc;
+    if (!AppTypeSet::db2Agents(sc.m_appType) || !sc.m_gotBackupSetName) return true;
+    AppIdInfo ids = resolved();
+    DB2DatabaseBackupSet backupSet(ids.backupSetId);
+    int rc = backupSet.setSqlConnect(m_db2.user, sc.tran());
+    if (rc == 0) rc = backupSet.setSqlConnectPassword(m_db2.password, sc.tran());
+    if (rc == 0) rc = backupSet.update(sc.tran());
+    if (rc) {
+        m_event.Error(kTag, "Failed to set password for new backupset [%s] [%d]", sc.m_backupSetName.data(), rc);
+        return false;
+    }
+    AppIdInfo commandLineIds = ids;
+    commandLineIds.subclientId = 0;
+    commandLineIds.subclientName = "(command line)";
+    ApplicationId commandLine;
+    commandLine.setAppIdInfo(commandLineIds);
+    rc = commandLine.createApplicationId(sc.tran());
+    if (rc == kMaximumReached) {
+        m_event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
+        return respond(kTooManySubclients);
+    }
+    if (rc == ApplicationId::kApplicationExists) rc = commandLine.getApplicationId(sc.tran());
+    if (rc) {
+        m_event.Error(kTag, "Failed to create ApplicationId for commandLineSubclient, error [%d]", rc);
+        return false;
+    }
+    SubclientConf* subclient = commandLine.getSubclient();
+    rc = subclient ? subclient->lookup(sc.tran()) : kEntityNotFound;
+    if (rc == 0) rc = subclient->setCommandLineSubclient(sc.tran());
+    if (rc == 0) rc = subclient->update(sc.tran());
+    if (rc) {
+        m_event.Error(kTag, "Failed to mark the command line subclient, error [%d]", rc);
+        return false;
+    }
+    if (int set = commandLine.setDataArchiveGroup(m_db2.commandLinePolicy, sc.tran())) {
+        m_event.Error(kTag, "Failed to set data archive group for ApplicationId error [%d]", set);
+        return false;
+    }
+    // The archive configuration of the new subclient; a failure is logged with its identity.
+    auto logIdentity = [&](const char* text) {
+        m_event.Error(kTag, text, static_cast<int>(ids.halvornId), static_cast<int>(ids.clientId),
+                      static_cast<int>(ids.appTypeId), static_cast<int>(ids.instanceId),
+                      static_cast<int>(ids.backupSetId), static_cast<int>(ids.subclientId));
+    };
+    CreateArchConfigArgs_t config;
+    if (sc.m_appId.getAppId(config.appId) != 0) {
+        logIdentity("Failed to get AppId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d subClient=%d.");
+    } else {
+        config.compressionLocation = m_db2.softwareCompression;
+        config.value = m_db2.networkAgents;
+        config.tran = sc.tran();
+        CreateArchConfigRet_t result;
+        if (ArchiveManagerOQ().createArchConfig(&config, &result) != 0)
+            logIdentity(
+                "Failed to set compression where value for halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
+                "subClient=%d.");
+    }
+    rc = subclient->setEncryptionFlag(m_db2.encryption, sc.tran());
+    if (rc == 0) rc = subclient->update(sc.tran());
+    if (rc) {
+        m_event.Error(kTag, "Failed to set the encryption flag of the command line subclient, error [%d]", rc);
+        return false;
+    }
+    if (int set = commandLine.setIndexArchiveGroup(sc.m_indexArchiveGroupId, sc.tran())) {
+        m_event.Error(kTag, "Failed to set index archive group for ApplicationId error [%d]", set);
+        return respond(kCreateFailed);
+    }
+    return true;
+}
+
 bool Creation::create() {
     EvSubClient& sc = m_sc;
     sc.m_operation = kOperationAdd;
-    if (AppTypeSet::defaultedCreationAgents(sc.m_appType) ||
-        (sc.m_appType == AppType::Tru32FileSystem && sc.m_gotBackupSetName)) {
+    if (sc.m_appType == AppType::Tru32FileSystem && sc.m_gotBackupSetName) {
         m_event.Error(kTag, "Subclients of agent type [%d] are created with defaults this server does not make",
                       static_cast<int>(sc.m_appType));
         return respond(kCreateFailed);
@@ -383,6 +632,9 @@ bool Creation::create() {
             m_event.Error(kTag, "Failed to set data archive group for ApplicationId error [%d]", set);
             return respond(kCreateFailed);
         }
+    }
+    if (!commandLineDefaults() || !defaultSubclientIndex() || !db2Defaults()) return false;
+    if (storagePolicies) {
         if (int set = sc.m_appId.setIndexArchiveGroup(sc.m_indexArchiveGroupId, sc.tran())) {
             m_event.Error(kTag, "Failed to set index archive group for ApplicationId error [%d]", set);
             return respond(kCreateFailed);
@@ -403,7 +655,7 @@ bool Creation::create() {
             return respond(kCreateFailed);
         }
     }
-    return agentDefaults();
+    return db2CommandLineSubclient() && agentDefaults();
 }
 
 bool Creation::run() {

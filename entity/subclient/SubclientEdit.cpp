@@ -18,8 +18,11 @@ void SubclientEdit::keepText(EvSubClient::TextBuffer& buffer) const {
     std::memcpy(buffer.data(), sc.m_itemBuffer.data(), std::min<size_t>(itemLength, buffer.size() - 1));
 }
 
-void SubclientEdit::recordChange(uint32_t messageId) {
+void SubclientEdit::recordChange(uint32_t messageId) { recordFlag(messageId, false); }
+
+void SubclientEdit::recordFlag(uint32_t messageId, bool zeroOnAlert) {
     sc.m_alert.SetComments(messageId);
+    if (zeroOnAlert) sc.m_alert << 0;
     auditContainer.SetMessageID(static_cast<int>(messageId), true);
     sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
 }

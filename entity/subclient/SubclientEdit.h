@@ -45,6 +45,7 @@ public:
     bool xmlReceived = false;
     uint32_t xmlKind = 0;
     bool vmCheckDone = false, discoveredVm = false;
+    bool oraBackupsCleared = false;
 
     // The item's first 32 bits, zero-padded when it is shorter.
     uint32_t number() const {
@@ -60,8 +61,8 @@ public:
 
     // A change recorded under one message id on the alert and the audit,
     // with the old and new value as arguments, or none for an on/off id.
-    template <class T>
-    void recordChange(uint32_t messageId, const T& oldValue, const T& newValue) {
+    template <class Old, class New>
+    void recordChange(uint32_t messageId, const Old& oldValue, const New& newValue) {
         sc.m_alert.SetComments(messageId);
         sc.m_alert << oldValue << newValue;
         auditContainer.SetMessageID(static_cast<int>(messageId), true);
@@ -69,6 +70,8 @@ public:
         sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
     }
     void recordChange(uint32_t messageId);
+    // A flag's on or off id, with the integer 0 on the alert or with nothing.
+    void recordFlag(uint32_t messageId, bool zeroOnAlert);
     // One audit parameter with a name.
     void auditName(uint32_t messageId, const char* name);
 };

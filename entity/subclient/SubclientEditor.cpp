@@ -4,6 +4,7 @@
 #include "framework/MessageWalker.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/net/sendResponse.h"
 #include "platform/security/EvBrowserSession.h"
@@ -116,6 +117,11 @@ bool prescan(SubclientEdit& edit, Walk& walk) {
         sc.m_dirtyBackupSet = std::make_unique<BackupSet>(firstWord(sc, length));
         sc.m_dirtyBackupSet->setSubclientDirty(true, nullptr);
         edit.event.DebugLvl(kTag, 3, "setSubclientDirty TRUE");
+    }
+    if (edit.prescanAppType == AppType::Analytics) {
+        int policy = 0;
+        if (ArchiveManagerOQ::getAnalyticsPolicy(policy, nullptr) == 0)
+            sc.m_dataArchiveGroupId = static_cast<uint32_t>(policy);
     }
     if (walk.find(Item::BackupSetModifiedTime, length)) sc.m_consoleBackupSetTime = firstWord(sc, length);
 

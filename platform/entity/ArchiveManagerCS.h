@@ -2,6 +2,8 @@
 // The archive manager's view of a storage policy (archive group), read from
 // the server database without asking the media manager.
 
+#include "platform/entity/ArchiveManagerOQ.h"
+
 #include <cstdint>
 #include <list>
 #include <string>
@@ -37,4 +39,10 @@ public:
     // The archive group of `args.archGroupId`: its id and name. 0, or
     // kEntityNotFound when there is no such group.
     int getArchGroupInfoWithoutMM(const GetAgroupInfoArgs_t* args, GetAgroupInfoRet_t* result, void* tran = nullptr);
+    // The archive configuration of a subclient, from the store the archive
+    // manager's other readers share (ArchiveManagerOQ); the flags are not used.
+    int getArchConfig(unsigned long appId, GetArchConfigRet_t& config, int flags = 0, void* tran = nullptr) {
+        (void)flags;
+        return ArchiveManagerOQ::getArchConfig(appId, config, tran);
+    }
 };

@@ -72,6 +72,31 @@ int ArchiveManagerOQ::getArchConfig(unsigned long appId, GetArchConfigRet_t& con
     return 0;
 }
 
+int ArchiveManagerOQ::createArchConfig(CreateArchConfigArgs_t* args, CreateArchConfigRet_t*) {
+    return run(
+        args->tran,
+        "INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (appId) DO UPDATE SET compressionLocation = excluded.compressionLocation, "
+        "value = excluded.value, networkThrottle = excluded.networkThrottle",
+        {static_cast<long long>(args->appId), args->compressionLocation, args->value, args->networkThrottle});
+}
+
+int ArchiveManagerOQ::getAnalyticsPolicy(int& policy, DBtran* tran) {
+    constexpr int kNotSet = 100;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(tran,
+                          "SELECT CAST(value AS INTEGER) FROM QZGlobalParam WHERE name = 'Analytics Storage Policy' "
+                          "COLLATE NOCASE ORDER BY id LIMIT 1",
+                          {}, &rows, &error)) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return static_cast<int>(rc);
+    }
+    if (rows.empty()) return kNotSet;
+    policy = static_cast<int>(rows[0][0].asInt64());
+    return 0;
+}
+
 int ArchiveManagerOQ::getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran) {
     ArchGroup table(static_cast<DBtran*>(tran));
     table.setWhere("id = %lu", archGroupId);

@@ -165,6 +165,27 @@ int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::
     return 0;
 }
 
+int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                            std::list<bool>& defaults, unsigned long appType, unsigned long backupSetId,
+                                            void* tran, int) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT id, subclientName, subclientStatus FROM APP_Application "
+                          "WHERE appTypeId = ?1 AND backupSet = ?2 AND (subclientStatus & ?3) = 0 ORDER BY id",
+                          {appType, backupSetId, static_cast<long long>(kDeletedSubclient)}, &rows, &error))
+        return static_cast<int>(rc);
+    ids.clear();
+    names.clear();
+    defaults.clear();
+    for (const DbRow& row : rows) {
+        ids.push_back(static_cast<unsigned long>(row[0].asInt64()));
+        names.push_back(row[1].asText());
+        defaults.push_back((row[2].asInt64() & kDefaultBackupSet) != 0);
+    }
+    return 0;
+}
+
 int ClientApplicationList::getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                                unsigned long& backupSetId, std::string& name, void* tran) {
     std::list<unsigned long> ids, flags;

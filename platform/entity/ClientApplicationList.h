@@ -35,6 +35,11 @@ public:
     static constexpr int kListCommandLine = 0x20;
     static int getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long appType,
                                 unsigned long backupSetId, void* tran, int flags);
+    // The live subclients of a backup set with, beside each, whether it is
+    // the backup set's default subclient (status bit 8).
+    static int getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names, std::list<bool>& defaults,
+                                unsigned long appType, unsigned long backupSetId, void* tran = nullptr,
+                                int includeAll = 0);
     // The default backup set of an instance (status bit 8); kEntityNotFound when it has none.
     static int getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                    unsigned long& backupSetId, std::string& name, void* tran = nullptr);

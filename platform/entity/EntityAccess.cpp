@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <cerrno>
 #include <cstdlib>
+#include <sstream>
 
 namespace EntityAccess {
 
@@ -80,5 +81,17 @@ int unavailable(std::string& error, const char* operation) {
 }
 
 int unavailable(EntityState& state, const char* operation) { return unavailable(state.lastError, operation); }
+
+int readLines(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+              std::list<std::string>& lines, const Loader& load) {
+    std::string text;
+    const int status = read(cache, state, attribute, text, load);
+    if (status != kEntityOk && status != kEntityNotFound) return status;
+    lines.clear();
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.empty()) lines.push_back(line);
+    return kEntityOk;
+}
 
 }  // namespace EntityAccess

@@ -7,6 +7,7 @@
 #include "platform/entity/EntityState.h"
 #include "platform/entity/EntityStatus.h"
 
+#include <list>
 #include <string>
 #include <type_traits>
 
@@ -85,6 +86,10 @@ int read(const ApplProperties& cache, EntityState& state, const std::string& att
     if (!found) return status;
     return parse(found->getStringValue(), out) ? kEntityOk : kEntityBadValue;
 }
+
+// The lines of a text property, empty ones left out; none when it is not stored.
+int readLines(const ApplProperties& cache, EntityState& state, const std::string& attribute,
+              std::list<std::string>& lines, const Loader& load);
 
 template <class T>
 int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,

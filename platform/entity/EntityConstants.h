@@ -22,3 +22,10 @@ enum KZ_PREPOST_COMMAND : int {
     KZ_PRECOMMAND_SNAP = 4,
     KZ_POSTCOMMAND_SNAP = 4,
 };
+
+// The Exchange profile a mailbox page shows when the agent's cannot be read.
+constexpr const char* KZ_EXCHANGE_PROFILENAME_DEFAULT = "Outlook";
+// A flag property of an agent that was never set.
+constexpr bool KZ_DEFAULT_BOOL_PROP_VALUE = false;
+// The number of Oracle archive log destinations an instance page sends.
+constexpr int KZ_ORACLE_ARCH_DEST_MAX = 10;

@@ -100,7 +100,9 @@ std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned lon
                      {{8, 9, 14, 15, 27, 31, 32, 53, 54, 69, 78, 105, 137, 45, 56, 57, 82, 35, 44, 46, 55},
                       &make<B, MsExchangeSubclient>},
                      {{106}, &make<B, VirtualServerSubclientConfiguration>},
-                     {{11, 33, 34, 42, 43, 91, 93, 130, 1030}, &make<B, Win2KFsSubclientConfiguration>}},
+                     {{11, 33, 34, 42, 43, 91, 93, 130, 1030}, &make<B, Win2KFsSubclientConfiguration>},
+                     {{22, 61, 80, 135}, &make<B, OracleBackpack>},
+                     {{37, 62, 103}, &make<B, DB2Backpack>}},
                     common, "subclient", appType, appType, subclientId);
 }
 

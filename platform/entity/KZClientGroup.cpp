@@ -16,6 +16,19 @@ int KZClientGroup::lookup(void* tran) {
     return kEntityNotFound;
 }
 
+int KZClientGroup::getName(std::string& name, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT name FROM APP_ClientGroup WHERE id = ?1", {m_id},
+                              &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        m_error = "the client group " + std::to_string(m_id) + " does not exist";
+        return kEntityNotFound;
+    }
+    name = rows[0][0].asText();
+    return kEntityOk;
+}
+
 int KZClientGroup::update(void* tran) {
     if (!m_unsetAssociation) return kEntityOk;
     if (long status = dbExecute(static_cast<DBtran*>(tran),

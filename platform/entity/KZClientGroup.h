@@ -10,6 +10,8 @@ public:
     explicit KZClientGroup(unsigned long groupId) : m_id(groupId) {}
     // 0 when the group exists, kEntityNotFound when not.
     int lookup(void* tran = nullptr);
+    // The group's name; kEntityNotFound (name untouched) when there is no such group.
+    int getName(std::string& name, void* tran = nullptr);
     void unsetEDCInstanceAssociation(int) { m_unsetAssociation = true; }
     int update(void* tran = nullptr);
     const std::string& getErrorString() const { return m_error; }

@@ -1,9 +1,19 @@
 #include "platform/entity/KZHalvorn.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityStatus.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <vector>
+
+namespace {
+
+constexpr char kSarrowenSwitch[] = "UseSarrowenGlobalFilters";
+
+}  // namespace
 
 int KZHalvorn::lookup(void* tran) {
     std::vector<DbRow> rows;
@@ -13,4 +23,54 @@ int KZHalvorn::lookup(void* tran) {
     if (!rows.empty()) return kEntityOk;
     m_error = "the Halvorn " + std::to_string(m_id) + " does not exist";
     return kEntityNotFound;
+}
+
+int KZHalvorn::readList(const char* name, BackupContent& list, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status =
+            dbQuery(static_cast<DBtran*>(tran),
+                    "SELECT value FROM APP_HalvornSetting WHERE halvornId = ?1 AND name = ?2 AND modified = 0 "
+                    "ORDER BY position, id",
+                    {m_id, name}, &rows, &m_error))
+        return static_cast<int>(status);
+    list.cleanUpContent();
+    for (const DbRow& row : rows) list.addToContent(row[0].asText());
+    return kEntityOk;
+}
+
+int KZHalvorn::writeList(const char* name, const BackupContent& list, void* tran) {
+    TranWrapper wrapper(static_cast<DBtran*>(tran), "KZHalvorn");
+    if (long status = wrapper.ensureTran(&m_error)) return static_cast<int>(status);
+    const long long now = static_cast<long long>(time(nullptr));
+    long status = dbExecute(wrapper,
+                            "UPDATE APP_HalvornSetting SET modified = ?3 WHERE halvornId = ?1 AND name = ?2 AND "
+                            "modified = 0",
+                            {m_id, name, now}, &m_error);
+    long long position = 0;
+    for (const std::string* entry : list.getList()) {
+        if (status) break;
+        status = dbExecute(wrapper,
+                           "INSERT INTO APP_HalvornSetting (halvornId, name, position, value, created) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5)",
+                           {m_id, name, position++, *entry, now}, &m_error);
+    }
+    if (status) {
+        std::string ignored;
+        wrapper.rollbackIfOwnTran(&ignored);
+        return static_cast<int>(status);
+    }
+    return static_cast<int>(wrapper.commitIfOwnTran(&m_error));
+}
+
+int KZHalvorn::getUseSarrowenGlobalFilters(unsigned long& value, void* tran) {
+    BackupContent stored;
+    if (int status = readList(kSarrowenSwitch, stored, tran)) return status;
+    value = stored.size() == 0 ? 0 : std::strtoul(stored.getList().front()->c_str(), nullptr, 10);
+    return kEntityOk;
+}
+
+int KZHalvorn::setUseSarrowenGlobalFilters(unsigned long value, void* tran) {
+    BackupContent stored;
+    stored.addToContent(std::to_string(value));
+    return writeList(kSarrowenSwitch, stored, tran);
 }

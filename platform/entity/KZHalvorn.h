@@ -1,7 +1,13 @@
 #pragma once
-// One Halvorn (a row of APP_Halvorn).
+// One Halvorn (a row of APP_Halvorn) with its Halvorn-wide settings: the
+// global filter lists and the Sarrowen switch (rows of APP_HalvornSetting,
+// history kept). A list that was never stored reads empty, the switch 0.
+// Every call takes the caller's transaction (a DBtran*) or none and answers 0
+// or an error code, with the text in getErrorString().
 
 #include <string>
+
+class BackupContent;
 
 class KZHalvorn {
 public:
@@ -10,7 +16,21 @@ public:
     int lookup(void* tran = nullptr);
     const std::string& getErrorString() const { return m_error; }
 
+#define KZH_FILTER_GETTER(getter, name) \
+    int getter(BackupContent& list, void* tran = nullptr) { return readList(name, list, tran); }
+#define KZH_FILTER_SETTER(setter, name) \
+    int setter(const BackupContent& list, void* tran = nullptr) { return writeList(name, list, tran); }
+#define KZH_FILTER_LIST(getter, setter, name) KZH_FILTER_GETTER(getter, name) KZH_FILTER_SETTER(setter, name)
+#include "platform/entity/KZHalvornFilters.def"
+
+    int getUseSarrowenGlobalFilters(unsigned long& value, void* tran = nullptr);
+    int setUseSarrowenGlobalFilters(unsigned long value, void* tran = nullptr);
+
 private:
+    int readList(const char* name, BackupContent& list, void* tran);
+    // Replaces the current rows of `name` by `list`, whole or not at all.
+    int writeList(const char* name, const BackupContent& list, void* tran);
+
     unsigned long m_id;
     std::string m_error;
 };

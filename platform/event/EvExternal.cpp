@@ -146,6 +146,10 @@ char* EvExternal::getBackupSetName(int backupSetId, NameBuffer name, int* error,
     return lookUpName(tran, "SELECT name FROM APP_BackupSetName WHERE id = ?1", {backupSetId}, name, error);
 }
 
+char* EvExternal::getSchedulePolicyName(int schedulePolicyId, NameBuffer name, int* error, DBtran* tran) {
+    return lookUpName(tran, "SELECT taskName FROM TM_Task WHERE taskId = ?1", {schedulePolicyId}, name, error);
+}
+
 char* EvExternal::getSubclientNameOQ(int subclientId, NameBuffer name, int* error, DBtran* tran) {
     return lookUpName(tran, "SELECT subclientName FROM APP_Application WHERE id = ?1", {subclientId}, name, error);
 }

@@ -70,6 +70,8 @@ public:
     // instance and backup set given (the Halvorn is the local one).
     char* getSubClientName(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int subclientId,
                            NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // A schedule policy is a task (TM_Task) of the task manager.
+    char* getSchedulePolicyName(int schedulePolicyId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getArchiveGroupName(int archiveGroupId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
 
     // The id of the backup set of that name under the client's agent and

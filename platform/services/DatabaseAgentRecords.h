@@ -98,10 +98,15 @@ struct OraclePDBGetProp_t {
 };
 
 // One instance of an Oracle RAC.
+// One node of an Oracle RAC instance: value1 the instance id, value2 the
+// node's client id; texts name, Oracle home, Oracle user, connect user,
+// connect service, TNS admin; the node's number and status.
 struct OracleRacInstanceInfo {
     int64_t value1 = 0;
     int64_t value2 = 0;
     std::string texts[10];
+    int64_t number = 0;
+    int64_t status = 0;
 };
 
 struct mysqlInitData_t {

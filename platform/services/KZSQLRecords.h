@@ -12,6 +12,14 @@
 // The context of one SQL agent operation.
 class KZSQLClassProperties {
 public:
+    KZSQLClassProperties() = default;
+    // The context of the process focus; the type and the network object are
+    // not used by this server.
+    KZSQLClassProperties(const std::string& focus, int type, void* network) : m_focus(focus) {
+        (void)type;
+        (void)network;
+    }
+    const std::string& focus() const { return m_focus; }
     KZLastError& getLastError() { return m_lastError; }
     KZSQLUserAndPassword& getSQLUserAndPassword() { return m_credential; }
     KZSQLServerDSN& getSQLDSN() { return m_dsn; }
@@ -23,10 +31,30 @@ private:
     KZSQLUserAndPassword m_credential;
     KZSQLServerDSN m_dsn;
     std::string m_remoteSqlHostName;
+    std::string m_focus;
 };
 
+// The version of a SQL Server instance.
+class KZSQLVersion {
+public:
+    KZSQLVersion() = default;
+    // The version of the context's server, filled by KZSQLServer::getSQLVersion.
+    explicit KZSQLVersion(KZSQLClassProperties& properties) { (void)properties; }
+    uint32_t major = 0, minor = 0, build = 0;
+};
+
+// An instance of the SQL Server agent; `query` reads what the agent
+// reported of it (the table sqlInstance of the server database).
 class KZSQLServer {
 public:
+    KZSQLServer() = default;
+    KZSQLServer(KZSQLClassProperties& properties, bool remote) : m_properties(&properties) { (void)remote; }
+
+    // 0 when the instance is known, else non-zero with the reason in the
+    // context's last error.
+    int query(unsigned long instanceId);
+    void getSQLVersion(KZSQLVersion& version) const { version = m_version; }
+
     unsigned long sqlId() const { return m_sqlId; }
     unsigned long instanceId() const { return m_sqlId; }
     const std::string& sqlServerName() const { return m_serverName; }
@@ -48,6 +76,8 @@ private:
     std::string m_undoFilePath;
     KZSQLUserAndPassword m_credential;
     KZSQLLogicalDeletion m_deletion;
+    KZSQLClassProperties* m_properties = nullptr;
+    KZSQLVersion m_version;
 };
 
 class KZSQLDatabase {

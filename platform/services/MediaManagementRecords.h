@@ -52,13 +52,23 @@ struct MMSRequestHdr {
     int32_t ints[4] = {};
 };
 
+// The pruning-control request of a Brankel, 104 bytes; what the operation
+// windows set is named.
 struct MMStartStopOnGoingPruningReq {
     MMSRequestHdr header;
-    int32_t ints[7] = {};
-    int32_t int8 = 0;
-    int64_t values[3] = {};
-    int32_t int9 = 0;
+    uint32_t requestKind = 0;       // 2: pruning control
+    uint32_t pruningOperation = 0;  // 2 start (a rule added or changed), 1 stop, 0 neither
+    uint32_t int3 = 0;
+    uint32_t brankelId = 0;
+    uint32_t halvornId = 0;
+    uint32_t ruleId = 0;
+    uint32_t clientGroupId = 0;
+    uint32_t clientCount = 0;  // of a client-group update
+    uint32_t int9 = 0;
+    uint64_t values[3] = {};
+    uint32_t ignoreRules = 0;  // 1: the Brankel's ignore-higher-level-rules setting changed
 };
+static_assert(sizeof(MMStartStopOnGoingPruningReq) == 104, "the request's size on the wire");
 
 struct MMPowerManagementRegReq {
     MMSRequestHdr header;

@@ -34,17 +34,20 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
                        "long lookupThings(MessageInfo* info, unsigned long halvornId,\n"
                        "                  unsigned long clientId);\n"
                        "void onMsgReturnedAll();\n"
+                       "void onMsgSetThingEx(std::string& xml, int operation);\n"
                        "void lookupIsMarked(unsigned long clientId, bool& marked);\n"
                        "long handle_Resp(const char* tag, std::string& xml, std::string& text);\n"
                        "bool isThing(unsigned long id);\n"),
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
-    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0}",
-                              "{\"lookupThings\", nullptr, &legacy_lookupThings, 2, HandlerRole::Legacy, 0}",
-                              "{\"onControlThing\", nullptr, &legacy_onControlThing, 0, HandlerRole::Legacy, 0}",
-                              "{\"onMsgGetThing\", &xml_onMsgGetThing, nullptr, 0, HandlerRole::Xml, 0}",
-                              "{\"onMsgReturnedAll\", nullptr, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0}",
+    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, 0, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0}",
+                              "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 2, HandlerRole::Legacy, 0}",
+                              "{\"onControlThing\", nullptr, 0, &legacy_onControlThing, 0, HandlerRole::Legacy, 0}",
+                              "{\"onMsgGetThing\", &xml_onMsgGetThing, 0, nullptr, 0, HandlerRole::Xml, 0}",
+                              "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0}",
+                              "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0}",
+                              "HostEnvelope caller(i); m.onMsgSetThingEx(x, static_cast<int>(n[0]))",
                               "m.onControlThing(nullptr, i)", "m.lookupThings(i, n[0], n[1])"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     for (const char* member : {"lookupIsMarked", "handle_Resp", "isThing"})
@@ -69,9 +72,9 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
     for (const char* entry :
-         {"{\"onMsgGetThings\", nullptr, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007}",
-          "{\"lookupThings\", nullptr, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList}",
-          "{\"onMsgRetThing\", nullptr, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
+         {"{\"onMsgGetThings\", nullptr, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007}",
+          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList}",
+          "{\"onMsgRetThing\", nullptr, 0, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
           "EvAppMgr::kThingReply.type}",
           "{EvAppMgr::kThingReply, &reply_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &reply_onMsgReturnedAllThings},",
           "const size_t kClientReplyCount = 2;"})
@@ -102,8 +105,8 @@ TEST(HandlerTable, FurtherFormsReachTheTable) {
     for (const char* entry :
          {"return answeredSuccess(m.onMsgGUIDataThing(nullptr, i), i);",
           "return answeredSuccess(m.onMsgCheckThing(i, x), nullptr);",
-          "{\"HandleThingRequest\", &xml_HandleThingRequest, nullptr, 0, HandlerRole::Xml, 0}",
-          "{\"onMsgGetThings\", &xml_onMsgGetThings, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}"})
+          "{\"HandleThingRequest\", &xml_HandleThingRequest, 0, nullptr, 0, HandlerRole::Xml, 0}",
+          "{\"onMsgGetThings\", &xml_onMsgGetThings, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 

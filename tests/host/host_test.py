@@ -119,6 +119,17 @@ def exit_codes(host, tmp):
         (["xml", "onMsgNoSuchRequest"], "", 2, "no request handler named"),
         (["frobnicate"], "", 2, "unknown command"),
         (["xml", "onMsgGetSpareGroupList", "--user", "010", "--locale", "0000000000000000000000001"], XML, 0, ""),
+        (["legacy", "onMsgGUIDataClient", "--session", "1", "--item-hex", "9006=0g000000"], "", 2,
+         "--item-hex needs pairs of hex digits"),
+        (["legacy", "onMsgGUIDataClient", "--session", "1", "--item-hex", "9006=000"], "", 2,
+         "--item-hex needs pairs of hex digits"),
+        (["legacy", "onMsgGUIDataClient", "--session", "1", "--item-u32-text", "2012=7"], "", 2,
+         "--item-u32-text needs ID=N,TEXT"),
+        (["legacy", "onMsgGUIDataClient", "--session", "1", "--item-u32-text", "2012=x,daily"], "", 2,
+         "--item-u32-text needs a number"),
+        # both forms reach the editor, which refuses a request without its agent type
+        (["legacy", "onMsgGUIDataClient", "--session", "1", "--item-hex", "9006=00000000", "--item-u32-text",
+          "2012=0,daily"], "", 1, "answered a failure status"),
     ]
     for option, value in (("--user", "4294967297"), ("--user", "-4294967295"), ("--user", "-1"), ("--user", "7x"),
                           ("--user", " 7"), ("--user", "+7"), ("--user", ""), ("--locale", "65536"),

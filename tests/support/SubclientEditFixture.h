@@ -33,18 +33,51 @@ protected:
         unsetenv("KZ_KEY_DIR");
     }
 
-    // The items that name the subclient "docs" for an edit.
-    RequestItems docsItems() const {
+    // Client 2, which holds the subclient policies, with their agent.
+    static void addPolicyClient() {
+        sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    }
+
+    // The items that open a request of `operation` on `appType` of client 5,
+    // the instance item carrying `instance`.
+    static RequestItems agentItems(uint32_t operation, uint32_t appType, uint32_t instance) {
         RequestItems items;
         items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::Operation), 3)
+            .u32(itemId(Item::Operation), operation)
             .u32(itemId(Item::SubclientHalvorn), 2)
             .u32(itemId(Item::SubclientClient), kClient)
-            .u32(itemId(Item::SubclientAppType), kFileSystem)
-            .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
-            .u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::SubclientAppType), appType)
+            .u32(itemId(Item::SubclientInstance), instance);
+        return items;
+    }
+
+    // The items that name the subclient "docs" for an edit.
+    RequestItems docsItems() const {
+        RequestItems items = agentItems(3, kFileSystem, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
             .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
             .u32(itemId(Item::SubclientId), docs);
+        return items;
+    }
+
+    // The items that add subclient `name` to backup set `backupSet` of
+    // `appType` on client 5, the instance item carrying `instance`.
+    static RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) {
+        RequestItems items = agentItems(1, appType, instance);
+        items.u32(itemId(Item::SubclientBackupSet), backupSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .text(itemId(Item::SubclientName), name)
+            .u32(itemId(Item::SubclientId), 0);
+        return items;
+    }
+
+    // The items that add backup set `backupSet` with its subclient `name` to
+    // `appType` on client 5, the instance item carrying `instance`.
+    static RequestItems addBackupSet(uint32_t appType, uint32_t instance, const char* backupSet, const char* name) {
+        RequestItems items = agentItems(1, appType, instance);
+        items.text(itemId(Item::SubclientBackupSetName), backupSet).text(itemId(Item::SubclientName), name);
         return items;
     }
 

@@ -9,22 +9,6 @@ namespace subclient_creation_test {
 
 class SubclientCreationTest : public SubclientEditFixture {
 protected:
-    // A request that adds subclient `name` to backup set `backupSet` of
-    // `appType` on client 5, the instance item carrying `instance`.
-    RequestItems addSubclient(uint32_t appType, uint32_t instance, uint32_t backupSet, const char* name) const {
-        RequestItems items;
-        items.u32(itemId(Item::SubclientRequestOption), 0)
-            .u32(itemId(Item::Operation), 1)
-            .u32(itemId(Item::SubclientHalvorn), 2)
-            .u32(itemId(Item::SubclientClient), kClient)
-            .u32(itemId(Item::SubclientAppType), appType)
-            .u32(itemId(Item::SubclientInstance), instance)
-            .u32(itemId(Item::SubclientBackupSet), backupSet)
-            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
-            .text(itemId(Item::SubclientName), name)
-            .u32(itemId(Item::SubclientId), 0);
-        return items;
-    }
     static long long subclientsNamed(const char* name, long long instance) {
         return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1 AND instance = ?2",
                       {name, instance});
@@ -43,16 +27,8 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
     EXPECT_TRUE(edited(send(addSubclient(kFileSystem, 0, kWeekly, "music"))));
     EXPECT_EQ(subclientsNamed("music", KZ_DEFAULT_INSTANCE_ID), 1) << "instance 0: the default instance";
 
-    RequestItems ordered;  // a new backup set by name
-    ordered.u32(itemId(Item::SubclientRequestOption), 0)
-        .u32(itemId(Item::Operation), 1)
-        .u32(itemId(Item::SubclientHalvorn), 2)
-        .u32(itemId(Item::SubclientClient), kClient)
-        .u32(itemId(Item::SubclientAppType), kDataMigrator)
-        .u32(itemId(Item::SubclientInstance), kInstance)
-        .text(itemId(Item::SubclientBackupSetName), "stubbed")
-        .text(itemId(Item::SubclientName), "stubs")
-        .u32(itemId(Item::SubclientId), 0);
+    RequestItems ordered = addBackupSet(kDataMigrator, kInstance, "stubbed", "stubs");
+    ordered.u32(itemId(Item::SubclientId), 0);
     EXPECT_TRUE(edited(send(ordered)));
     EXPECT_EQ(subclientsNamed("stubs", kInstance), 1) << "a data migrator keeps the instance it was sent";
 }
@@ -81,7 +57,7 @@ TEST_F(SubclientCreationTest, RefusesWhatItCannotCreateWhole) {
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 131), (5, 104)");
     const Case cases[] = {
         {"a data-store subclient", 131, kAdmin},
-        {"defaults this server does not make", 104, kAdmin},
+        {"a MySQL backup set without a default subclient", 104, kAdmin},
         {"no right on the client", kFileSystem, kAlice + 1},
         {"no agent of that type on the client", 11, kAdmin},
     };
@@ -123,9 +99,7 @@ TEST_F(SubclientCreationTest, ADiscoveredVirtualMachineTakesOnlyItsOwnItems) {
 
 TEST_F(SubclientCreationTest, ASubclientPolicyNamedByNameIsCheckedToo) {
     constexpr uint32_t kPolicy = 1030, kBob = 11;
-    sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
-    sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
-    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+    addPolicyClient();
     sql("INSERT INTO APP_BackupSetName (id, name) VALUES (51, 'Gold SCP')");
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
         "VALUES (2, 1030, ?1, 51, 'default')",

@@ -92,6 +92,24 @@ TEST_F(SubclientEditorTest, CreatesABackupSetAndSubclientByName) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'photos'"), 1);
 }
 
+TEST_F(SubclientEditorTest, AnAnalyticsSubclientKeepsItsDataOnTheAnalyticsPolicy) {
+    constexpr uint32_t kAnalytics = 600;
+    auto create = [&](const char* backupSet) {
+        RequestItems items = addBackupSet(kAnalytics, KZ_DEFAULT_INSTANCE_ID, backupSet, "index");
+        items
+            .u32(itemId(Item::SubclientDataPolicy), 1)  // not taken for analytics
+            .u32(itemId(Item::SubclientId), 0);
+        EXPECT_TRUE(edited(send(items)));
+        return number(
+            "SELECT A.dataArchGrpID FROM APP_Application A JOIN APP_BackupSetName B ON B.id = A.backupSet "
+            "WHERE B.name = ?1",
+            {backupSet});
+    };
+    EXPECT_EQ(create("none set"), 1) << "no analytics policy: the default";
+    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Analytics Storage Policy', '3', 1, 1)");
+    EXPECT_EQ(create("gold"), 3);
+}
+
 TEST_F(SubclientEditorTest, ChangesISeriesOptionsOfAnExistingSubclient) {
     RequestItems items = docsItems();
     items.u32(itemId(Item::ISeriesCustomFlag), 1)

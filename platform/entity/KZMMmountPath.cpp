@@ -1,0 +1,83 @@
+#include "platform/entity/KZMMmountPath.h"
+
+#include "platform/db/DbSql.h"
+#include "platform/entity/KzInstallManagerDBReader.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/net/kzsDatabuf.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kSessionTimeout = 30;
+constexpr int kNoBrankel = -1;
+
+uint32_t bigEndian(const unsigned char* bytes) {
+    return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | bytes[3];
+}
+
+int sessionFailure(const CYulError& error, std::string& text) {
+    text = error.AsString();
+    return static_cast<int>(error.GetErrorCode());
+}
+
+}  // namespace
+
+int KZMMmountPath::performStartStopPruningConfig(const MMStartStopOnGoingPruningReq& request) {
+    if (request.brankelId != 0) return sendTo(request.brankelId, request);
+    std::vector<DbRow> members;
+    if (long status =
+            dbQuery(nullptr, "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY clientId",
+                    {request.clientGroupId}, &members, &m_error))
+        return static_cast<int>(status);
+    KzInstallManagerDBReader installed;
+    int sent = 0;
+    for (const DbRow& member : members) {
+        const auto clientId = static_cast<unsigned long>(member[0].asInt64());
+        if (!installed.isBrankel(clientId)) continue;
+        if (int status = sendTo(clientId, request)) return status;
+        ++sent;
+    }
+    if (sent > 0) return 0;
+    m_error = "the client group " + std::to_string(request.clientGroupId) + " has no Brankel";
+    return kNoBrankel;
+}
+
+int KZMMmountPath::sendTo(unsigned long brankelId, const MMStartStopOnGoingPruningReq& request) {
+    std::vector<DbRow> rows;
+    if (long status =
+            dbQuery(nullptr, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {brankelId}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        m_error = "there is no Brankel " + std::to_string(brankelId);
+        return kNoBrankel;
+    }
+    const std::string hostName = rows[0][0].asText();
+    CKzNetwork session;
+    if (CYulError error = session.Connect(hostName, kSessionTimeout); error.IsError())
+        return sessionFailure(error, m_error);
+    kzsDatabuf_v2 data;
+    data.setExternalBuffer(const_cast<MMStartStopOnGoingPruningReq*>(&request), sizeof request);
+    bool timedOut = false, noData = false;
+    if (CYulError error = session.SendXDRMessage(kPruningControlRequest, &data, 0, kSessionTimeout, timedOut);
+        error.IsError())
+        return sessionFailure(error, m_error);
+    kzsReceiveRecord record{};
+    kzsDatabuf_v2 received;
+    received.setExternalBuffer(&record, sizeof record);
+    unsigned long messageType = 0;
+    CYulError error = session.ReceiveXDRMessage(&messageType, &received, nullptr, 0, kSessionTimeout, noData);
+    int status = 0;
+    if (error.IsError()) {
+        status = sessionFailure(error, m_error);
+    } else if (record.responseType != kPruningControlReply || record.length < 12) {
+        m_error = "the Brankel " + hostName + " answered the pruning control with reply " +
+                  std::to_string(record.responseType);
+        status = kNoBrankel;
+    } else if ((status = static_cast<int>(bigEndian(record.message + 8))) != 0) {
+        m_error = "the Brankel " + hostName + " refused the pruning control with status " + std::to_string(status);
+    }
+    session.FreeReceivedMessage(messageType, &received);
+    session.Disconnect(kSessionTimeout, noData);
+    return status;
+}

@@ -1,0 +1,7 @@
+#include "platform/entity/EntityAccess.h"
+#include "platform/entity/EntityClasses.h"
+
+// The AD servers of a mailbox instance, one a line of "AD Server List".
+int MsExchangeMBoxInstance::getADServerList(std::list<std::string>& servers, void* tran) {
+    return EntityAccess::readLines(*this, state_, "AD Server List", servers, EntityAccess::Loader(*this, tran));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The agent-page Halvorn with instances of the database agents on alpha
+// (5): each instance `id` of type `type` has a default backup set (id + 1)
+// with a default subclient and a command-line subclient (archive groups 7
+// "Gold" for data, 9 unnamed for the index, archive configuration 3, 4, 5).
+// The Oracle RAC instance 14 of the agent-page Halvorn gets a command-line
+// subclient too.
+
+#include "tests/support/AgentPageFixture.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+class InstancePageFixture : public AgentPageFixture {
+protected:
+    using Properties = std::initializer_list<std::pair<const char*, const char*>>;
+
+    static constexpr long long kCommandLineOffset = 1000;
+
+    // The instance `id` of `type` on alpha with its default backup set and
+    // subclients and the properties given.
+    static void databaseInstance(long long type, long long id, Properties properties = {}) {
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'db-' || ?1)", {id});
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (?1, 'defaultBackupSet', 8)", {id + 1});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+            "VALUES (5, ?1, ?2, ?3, 'default', 8)",
+            {type, id, id + 1});
+        commandLineSubclient(type, id, id + 1);
+        agent(5, static_cast<unsigned long>(type), {});
+        Instance instance(static_cast<unsigned long>(id));
+        for (const auto& [name, value] : properties)
+            ASSERT_EQ(instance.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    }
+
+    static void commandLineSubclient(long long type, long long instance, long long backupSet) {
+        const long long appId = instance + kCommandLineOffset;
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "dataArchGrpID, logArchGrpID) VALUES (?1, 5, ?2, ?3, ?4, 'cmdline', 7, 9)",
+            {appId, type, instance, backupSet});
+        Subclient subclient(static_cast<unsigned long>(appId));
+        ASSERT_EQ(subclient.setProperty(ApplProperty("CommandLineSubclient", ApplProperty::kText, "1", 0)), 0);
+        sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (?1, 3, 4, 5)",
+            {appId});
+    }
+
+    // The instance page of `instance` through its entry.
+    Reply instancePage(uint32_t type, uint32_t instance, uint32_t session = kOpenSession) {
+        return request("onMsgGetInstanceProperties", {0, 5, type, instance}, kAdmin, session, false, false,
+                       [this](MessageInfo& info) { info.secureSocket = &m_secure; });
+    }
+
+    // The dispatch alone, with the RAC flag given.
+    Reply dispatch(unsigned long type, unsigned long instance, unsigned long racFlag, uint32_t session = kOpenSession) {
+        return request("lookupInstanceProperties", {}, kAdmin, session, false, false,
+                       [this](MessageInfo& info) { info.secureSocket = &m_secure; }, {2, 5, type, instance, racFlag});
+    }
+};
