@@ -118,7 +118,7 @@ bool EvAppMgr::lookupLotusNotesDocSubClients(unsigned long, unsigned long, Appli
             view += kNotesViewSeparator + document.getReplicaId();
             if (!document.getCanonicalName().empty()) view += kNotesViewSeparator + document.getCanonicalName();
         }
-        items.addText(Item::NotesDocumentView, view);
+        items.addText(Item::DefaultViewName, view);
         items.addText(Item::NotesDatabaseTitle, document.getDatabaseTitle());
         closeGroup(items, endItems);
     });

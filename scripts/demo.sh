@@ -327,3 +327,15 @@ PY
 step "subclient lookup: the subclients of the Exchange mailbox backup set, with their mailboxes (onMsgGetSubClients --properties)"
 browse onMsgGetSubClients --record 0,0,5,8,61,71,0,0,0,0 --properties
 # ---- end of subclient lookup: Exchange ----
+
+# ---- data paths of a subclient ----
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO APP_SubclientDataPath (subclientId, dataPathId, kind, copyId, archGroupId, flags) "
+           "VALUES (302, 11, 1, 40, 7, 0), (302, 12, 2, 41, 7, 0)")
+db.commit()
+PY
+step "data paths: the two data paths of the executives subclient (onMsgGetAllDataPathsForSubClient)"
+browse onMsgGetAllDataPathsForSubClient --record 0,0,5,8,61,0,302
+# ---- end of data paths ----
