@@ -337,5 +337,5 @@ db.execute("INSERT INTO APP_SubclientDataPath (subclientId, dataPathId, kind, co
 db.commit()
 PY
 step "data paths: the two data paths of the executives subclient (onMsgGetAllDataPathsForSubClient)"
-browse onMsgGetAllDataPathsForSubClient --record 0,0,5,8,61,0,302
+browse onMsgGetAllDataPathsForSubClient --record 5,8,61,0,302
 # ---- end of data paths ----
