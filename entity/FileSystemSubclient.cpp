@@ -3,11 +3,10 @@
 // commands, backup times, the flag word and the data rules.
 
 #include "catalogue/AppType.h"
+#include "entity/FileSystemBlocks.h"
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
-#include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
-#include "platform/base/Utf8Cut.h"
 #include "platform/entity/AppGroupDef.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/RefTimes.h"
@@ -24,17 +23,10 @@ namespace {
 const char* const kFsTag = "EvAppMgr::lookupFileSystemSubClients";
 const char* const kRulesTag = "lookupFSDataRulesMigratorSubClients";
 
-constexpr unsigned kContentKind = 1;
 constexpr unsigned kSymbolicLinkKind = 15;
-constexpr int kFilterKinds[] = {2, 3, 4, 5, 6, 18};
 constexpr int kFirstVssVersion = 15;
 
 uint32_t bit(bool on) { return on ? 1 : 0; }
-
-// The entries of a content list as flagged texts of one kind.
-void sendContent(LegacyItems& items, const BackupContent& content, unsigned kind) {
-    for (const std::string* entry : content) items.addRecord(Item::Filter, kind, *entry);
-}
 
 // The symbolic links of a Unix subclient and the document of their associations.
 void sendSymbolicLinks(LegacyItems& items, SubclientConf& sc) {
@@ -67,22 +59,6 @@ uint64_t flagWord(const EvAppMgr& manager, SubclientConf& sc) {
                          {0x8000000000000, &Subclient::isFollowSymbolicLinkEnabled}});
 }
 
-// The UNC user of a type 1 subclient, sealed for the caller; false when the session closed.
-bool sendUncUser(LegacyItems& items, MessageInfo* info, SubclientConf& sc) {
-    const std::string user = valueOf(sc, &Subclient::getUNCPathUserName);
-    if (!browserSessionOpen(info, kFsTag)) return false;
-    std::string record(4, '\0');
-    record += utf8PrefixWithin(user, LegacyItems::kScratchSize - 5);
-    if (!items.addSealed(Item::FsUserCredential, info, record, SIZE_MAX))
-        EvDebug::Error(kFsTag, "%s", "Failed to EncryptData for username");
-    return true;
-}
-
-template <class T, class Owner>
-void addNumber(LegacyItems& items, Item id, SubclientConf& sc, int (Owner::*get)(T&, void*), T start = T{}) {
-    items.addInt(id, static_cast<uint32_t>(valueOf(sc, get, start)));
-}
-
 void sendISeries(LegacyItems& items, SubclientConf& sc) {
     addNumber(items, Item::ISeriesCustomFlag, sc, &Subclient::getiSeriesSCCustomFlag, true);
     addNumber(items, Item::ISeriesContentSelection, sc, &Subclient::getiSeriesSCContentSelection);
@@ -97,33 +73,16 @@ void sendISeries(LegacyItems& items, SubclientConf& sc) {
     items.addRecord(Item::ISeriesSyncCheckpoint, 0, valueOf(sc, &Subclient::getiSeriesLibSyncCheckpoint));
 }
 
-// A name for an id-and-name item from EvExternal; empty when there is none.
-template <class Lookup>
-std::string externalName(unsigned long id, Lookup lookup) {
-    char name[LegacyItems::kScratchSize] = {};
-    EvExternal external(0);
-    (external.*lookup)(static_cast<int>(id), EvExternal::NameBuffer(name, sizeof name), nullptr, nullptr);
-    return name;
-}
-
 void sendClosingItems(LegacyItems& items, unsigned long type, SubclientConf& sc) {
     addNumber(items, Item::DdbBackupFlag, sc, &Subclient::getDDBbackupFlag);
     addNumber(items, Item::OnlyFilesChangedSince, sc, &Subclient::isOnlyBackupFileCreatedOrModifiedOnAndAfter);
     addNumber(items, Item::OnlyFilesChangedSinceDate, sc, &Subclient::getOnlyBackupFileCreatedOrModifiedOnAndAfterDate);
-    addNumber(items, Item::UseNasCatalogSet, sc, &SubclientConf::isUseNASCataLogSet);
-    if (unsigned long id = valueOf(sc, &SubclientConf::getNASCatalogSubclientId))
-        items.addRecord(Item::NasCatalogSubclient, static_cast<uint32_t>(id),
-                        externalName(id, &EvExternal::getSubclientNameOQ));
-    if (unsigned long id = valueOf(sc, &SubclientConf::getNASCatalogBackupSetId))
-        items.addRecord(Item::NasCatalogBackupSet, static_cast<uint32_t>(id),
-                        externalName(id, &EvExternal::getBackupSetName));
+    sendNasCatalogItems(items, sc);
     addNumber(items, Item::UseIncremental, sc, &Subclient::getUseIncremental);
     addBufferText(items, Item::BackupFileTimeZone, valueOf(sc, &Subclient::getBackupFileTimezoneName));
     addNumber(items, Item::SpBasedDaysRetention, sc, &Subclient::isUseSPBasedDaysRetention);
     if (type == AppType::Tru32FileSystem) sendISeries(items, sc);
-    addNumber(items, Item::TrashCanRetentionDays, sc, &Subclient::getTrashCanRetentionInDays);
-    addNumber(items, Item::DriveVersions, sc, &Subclient::getNumberOfVersionsInDrive);
-    addNumber(items, Item::DriveVersionGracePeriod, sc, &Subclient::getGracePeriodForVersionsForDrive);
+    sendDriveVersionItems(items, sc);
     items.addInt(Item::FolderMultiThreading,
                  bit(loggedValue(kFsTag, sc, &Subclient::isEnableFolderLevelMultiThreading,
                                  "ErrorCode [%d] returned from isEnableFolderLevelMultiThreading")));
@@ -135,6 +94,54 @@ void sendClosingItems(LegacyItems& items, unsigned long type, SubclientConf& sc)
 
 }  // namespace
 
+namespace subclient_lookup {
+
+std::string externalName(unsigned long id, char* (EvExternal::*lookup)(int, EvExternal::NameBuffer, int*, DBtran*)) {
+    char name[LegacyItems::kScratchSize] = {};
+    EvExternal external(0);
+    (external.*lookup)(static_cast<int>(id), EvExternal::NameBuffer(name, sizeof name), nullptr, nullptr);
+    return name;
+}
+
+void sendContent(LegacyItems& items, const BackupContent& content, unsigned kind) {
+    for (const std::string* entry : content) items.addRecord(Item::Filter, kind, *entry);
+}
+
+void sendFileSystemContent(EvAppMgr& manager, LegacyItems& items, SubclientConf& sc) {
+    BackupContent content;
+    sc.getFiles(content);
+    sendContent(items, content, 1);
+    for (int kind : {2, 3, 4, 5, 6, 18}) manager.addFilter(sc, kind);
+}
+
+void sendDecoupledPolicyContent(const EvAppMgr& manager, LegacyItems& items, SubclientConf& sc, const char* tag) {
+    if (manager.lookupSubclientPolicyId == 0) return;
+    bool decoupled = false;
+    if (int rc = sc.getDecoupleSCPcontent(decoupled)) {
+        EvDebug::Error(tag, "ErrorCode [%d] returned from getDecoupleSCPcontent", rc);
+        decoupled = false;
+    }
+    if (decoupled) items.addInt(Item::DecoupledPolicyContent, 1);
+}
+
+void sendNasCatalogItems(LegacyItems& items, SubclientConf& sc) {
+    addNumber(items, Item::UseNasCatalogSet, sc, &SubclientConf::isUseNASCataLogSet);
+    if (unsigned long id = valueOf(sc, &SubclientConf::getNASCatalogSubclientId))
+        items.addRecord(Item::NasCatalogSubclient, static_cast<uint32_t>(id),
+                        externalName(id, &EvExternal::getSubclientNameOQ));
+    if (unsigned long id = valueOf(sc, &SubclientConf::getNASCatalogBackupSetId))
+        items.addRecord(Item::NasCatalogBackupSet, static_cast<uint32_t>(id),
+                        externalName(id, &EvExternal::getBackupSetName));
+}
+
+void sendDriveVersionItems(LegacyItems& items, SubclientConf& sc) {
+    addNumber(items, Item::TrashCanRetentionDays, sc, &Subclient::getTrashCanRetentionInDays);
+    addNumber(items, Item::DriveVersions, sc, &Subclient::getNumberOfVersionsInDrive);
+    addNumber(items, Item::DriveVersionGracePeriod, sc, &Subclient::getGracePeriodForVersionsForDrive);
+}
+
+}  // namespace subclient_lookup
+
 long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long halvornId, unsigned long appType,
                                           ApplicationId& identity, SubclientConf& conf) {
     SubclientConf* subclient = identity.getSubclient();
@@ -143,23 +150,13 @@ long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long
         return 0;
     }
     LegacyItems items(*this);
-    BackupContent content;
-    conf.getFiles(content);
-    sendContent(items, content, kContentKind);
-    for (int kind : kFilterKinds) addFilter(conf, kind);
+    sendFileSystemContent(*this, items, conf);
     if (AppTypeSet::unixFileSystemTypes(appType)) sendSymbolicLinks(items, conf);
     returnStoragePolicies(halvornId, identity);
     sendCommands(items, conf);
     sendBackupTimes(items, conf);
-    if (appType == AppType::FileSystem && !sendUncUser(items, info, conf)) return 0;
-    if (lookupSubclientPolicyId != 0) {
-        bool decoupled = false;
-        if (int rc = conf.getDecoupleSCPcontent(decoupled)) {
-            EvDebug::Error(kFsTag, "ErrorCode [%d] returned from getDecoupleSCPcontent", rc);
-            decoupled = false;
-        }
-        if (decoupled) items.addInt(Item::DecoupledPolicyContent, 1);
-    }
+    if (appType == AppType::FileSystem && !sendUncPathUser(items, info, conf, kFsTag)) return 0;
+    sendDecoupledPolicyContent(*this, items, conf, kFsTag);
     unsigned long long word = flagWord(*this, conf);
     getMiningApplicationInfo(subclient, halvornId, appType, false);
     getSnapCopyInfo(info, halvornId, appType, subclient, std::to_string(AppTypes::APPGRP_UnixFileSystem_OBJ), nullptr,

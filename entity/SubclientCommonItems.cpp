@@ -177,6 +177,24 @@ Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
 Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) {
     SubclientConf& sc = b.subclient;
     manager.returnStoragePolicies(b.halvornId, b.identity);
+    if (b.appType == AppType::LotusNotesDataMigrator) {
+        LotusNotesDMSubclient notes(b.subclientId);
+        notes.lookup();
+        const uint32_t options[2] = {
+            static_cast<uint32_t>(valueOf(notes, &LotusNotesDMSubclient::getBackupOptions)),
+            static_cast<uint32_t>(valueOf(notes, &LotusNotesDMSubclient::getBackfillCutoffDate))};
+        items.addBytes(Item::NotesDmOptions, options, sizeof options);
+    }
+    if (b.appType == AppType::VirtualServer) {
+        if (sc.lookup() != 0)
+            EvDebug::Error(kTag, "%s", "KZ_APPTYPE_VIRTUAL_SERVER: Subclient configuration lookup failed.");
+        else if (auto* conf = dynamic_cast<VirtualServerSubclientConfiguration*>(&sc))
+            manager.lookupVirtualServerSubClients(b.info, b.halvornId, b.appType, b.identity, *conf, true);
+        bool vmInstance = false;
+        if (Instance* instance = b.identity.getInstance()) instance->isVMInstance(vmInstance);
+        // The virtual-server lookup closed the block of a virtual machine's subclient.
+        if (vmInstance) return Flow::Skip;
+    }
     uint64_t flags = referenceCopyFlags(manager, sc, b.appType);
     if (valueOf(sc, &Subclient::getReferenceCopyFlag) & 0x2) flags |= 0x8000000;
     if (b.appType == AppType::ExchangeMailboxClassic) {

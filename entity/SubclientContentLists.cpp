@@ -7,7 +7,6 @@
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/ContentRecords.h"
-#include "platform/event/EvExternal.h"
 
 #include <string>
 
@@ -111,16 +110,7 @@ bool EvAppMgr::lookupLotusNotesDocSubClients(unsigned long, unsigned long, Appli
     PropertiesList properties;
     if (!readProperties(subclient, tag, kListFailure, properties)) return false;
     LegacyItems items(*this);
-    const unsigned long proxy = valueOf(subclient, &SubclientConf::getProxyClientId);
-    char name[kNameBufferSize] = {};
-    int status = 0;
-    EvExternal(0).getClientName(static_cast<int>(proxy), name, &status);
-    std::string proxyName = name;
-    if (status != 0 && status != EvExternal::kNameNotFound) {
-        EvDebug::Error(tag, "errCode[%d] returned from getClientName(%lu, ..)", status, proxy);
-        proxyName = "Bad Client Name";
-    }
-    items.addRecord(Item::NotesProxyClient, static_cast<uint32_t>(proxy), proxyName);
+    sendProxyClient(items, valueOf(subclient, &SubclientConf::getProxyClientId), tag);
     return eachRecord<LotusNotesDocProperty>(properties, [&](const LotusNotesDocProperty& document, uint32_t) {
         items.addText(Item::NotesDatabasePath, withoutFirstCharacter(document.getRelativePath()));
         std::string view = document.getPreferredView();

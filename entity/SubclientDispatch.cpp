@@ -17,14 +17,54 @@ bool fileSystem(EvAppMgr& manager, const SubclientBlock& block) {
                                               block.subclient) != 0;
 }
 
+// The subclient viewed as the agent's configuration; null, logged, when it is not one.
+template <class Conf>
+Conf* configuration(const SubclientBlock& block) {
+    auto* conf = dynamic_cast<Conf*>(&block.subclient);
+    if (!conf) EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
+    return conf;
+}
+
 bool exchange(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* exchangeSubclient = dynamic_cast<MsExchangeSubclient*>(&block.subclient);
-    if (!exchangeSubclient) {
-        EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
-        return false;
-    }
-    return manager.lookupExchangeMBDBSubClients(block.info, block.halvornId, block.appType, block.identity,
-                                                *exchangeSubclient) != 0;
+    auto* conf = configuration<MsExchangeSubclient>(block);
+    return conf &&
+           manager.lookupExchangeMBDBSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool virtualServer(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configuration<VirtualServerSubclientConfiguration>(block);
+    return conf && manager.lookupVirtualServerSubClients(block.info, block.halvornId, block.appType, block.identity,
+                                                         *conf, false) != 0;
+}
+
+bool windows(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configuration<Win2KFsSubclientConfiguration>(block);
+    return conf &&
+           manager.lookupWindowsSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool nas(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configuration<NASFsSubclientConfiguration>(block);
+    return conf && manager.lookupNASSubClients(block.info, block.halvornId, block.clientId, block.appType,
+                                               block.identity, *conf) != 0;
+}
+
+bool imageFs(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configuration<ImageWinFSSubclient>(block);
+    return conf &&
+           manager.lookupImageFSSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool granAd(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupGranADSubClients(block.info, block.halvornId, block.appType, block.identity,
+                                          block.subclient) != 0;
+}
+
+// The lookups that take no envelope: (Halvorn, type, identity, configuration).
+template <class Conf, long (EvAppMgr::*Lookup)(unsigned long, unsigned long, ApplicationId&, Conf&)>
+bool withoutEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configuration<Conf>(block);
+    return conf && (manager.*Lookup)(block.halvornId, block.appType, block.identity, *conf) != 0;
 }
 
 bool oracle(EvAppMgr& manager, const SubclientBlock& block) {
@@ -47,32 +87,9 @@ bool informix(EvAppMgr& manager, const SubclientBlock& block) {
                                             block.identity) != 0;
 }
 
-// The agent configuration the dispatcher read, as the lookup's class.
-template <class Conf>
-Conf* configurationOf(const SubclientBlock& block) {
-    auto* conf = dynamic_cast<Conf*>(&block.subclient);
-    if (!conf) EvDebug::Error(kTag, "Subclient [%lu] is not of its agent's class", block.subclientId);
-    return conf;
-}
-
-bool sybase(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* conf = configurationOf<SybaseSubclient>(block);
-    return conf && manager.lookupSybaseSubClients(block.halvornId, block.appType, block.identity, *conf) != 0;
-}
-
 bool sybaseIq(EvAppMgr& manager, const SubclientBlock& block) {
     return manager.lookupSybaseIQSubClients(block.info, block.halvornId, block.clientId, block.appType,
                                             block.instanceId, block.identity) != 0;
-}
-
-bool mySql(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* conf = configurationOf<MySqlSubclient>(block);
-    return conf && manager.lookupMySqlSubClients(block.halvornId, block.appType, block.identity, *conf) != 0;
-}
-
-bool postgreSql(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* conf = configurationOf<PostgreSQLSubclient>(block);
-    return conf && manager.lookupPostgreSQLSubClients(block.halvornId, block.appType, block.identity, *conf) != 0;
 }
 
 enum Row { kFileSystemRow, kWindowsRow = 6 };
@@ -81,32 +98,39 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::fileSystemLookup, "lookupFileSystemSubClients", true, fileSystem},
     {AppTypeSet::informixLookup, "lookupInformixSubClients", false, informix},
     {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, nullptr},
-    {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true, sybase},
+    {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true,
+     withoutEnvelope<SybaseSubclient, &EvAppMgr::lookupSybaseSubClients>},
     {AppTypeSet::notesLookup, "lookupNotesSubClients", true, nullptr},
     {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, exchange},
-    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, nullptr},
-    {AppTypeSet::nasLookup, "lookupNASSubClients", true, nullptr},
+    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, windows},
+    {AppTypeSet::nasLookup, "lookupNASSubClients", true, nas},
     {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, oracle},
-    {AppTypeSet::sanVolLookup, "lookupSanVolSubClients", true, nullptr},
-    {AppTypeSet::proxyHostLookup, "lookupProxyHostSubClients", true, nullptr},
+    {AppTypeSet::sanVolLookup, "lookupSanVolSubClients", true,
+     withoutEnvelope<SANVolWin2KSubclientConfiguration, &EvAppMgr::lookupSanVolSubClients>},
+    {AppTypeSet::proxyHostLookup, "lookupProxyHostSubClients", true,
+     withoutEnvelope<ProxyHostSubclientConfiguration, &EvAppMgr::lookupProxyHostSubClients>},
     {AppTypeSet::publicFolderLookup, "lookupExchangePublicFolderSubClients", true, nullptr},
     {AppTypeSet::db2Lookup, "lookupDb2SubClients", false, db2},
-    {AppTypeSet::unixProxyHostLookup, "lookupUnixProxyHostSubClients", true, nullptr},
-    {AppTypeSet::granAdLookup, "lookupGranADSubClients", true, nullptr},
+    {AppTypeSet::unixProxyHostLookup, "lookupUnixProxyHostSubClients", true,
+     withoutEnvelope<UnixProxyHostSubclientConfiguration, &EvAppMgr::lookupUnixProxyHostSubClients>},
+    {AppTypeSet::granAdLookup, "lookupGranADSubClients", true, granAd},
     {AppTypeSet::dataMigratorLookup, "lookupDataMigratorSubClients", true, nullptr},
     {AppTypeSet::replicationLookup, "lookupReplicationSubClients", true, nullptr},
-    {AppTypeSet::sanVolUnixLookup, "lookupSanVolUnixSubClients", true, nullptr},
+    {AppTypeSet::sanVolUnixLookup, "lookupSanVolUnixSubClients", true,
+     withoutEnvelope<SANVolUnixSubclientConfiguration, &EvAppMgr::lookupSanVolUnixSubClients>},
     {AppTypeSet::fsDataMigratorLookup, "lookupFSDataMigratorSubClients", true, nullptr},
-    {AppTypeSet::imageFsLookup, "lookupImageFSSubClients", true, nullptr},
+    {AppTypeSet::imageFsLookup, "lookupImageFSSubClients", true, imageFs},
     {AppTypeSet::exchangeArchiverLookup, "lookupExchangeArchiverSubClients", true, nullptr},
     {AppTypeSet::groupwiseLookup, "lookupNetwareGroupwiseSubClients", true, nullptr},
     {AppTypeSet::ntapDataMigratorLookup, "lookupNTAPDataMigratorSubClients", true, nullptr},
     {AppTypeSet::sql61Lookup, "lookupSQL61SubClients", false, nullptr},
     {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true, nullptr},
     {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true, nullptr},
-    {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true, mySql},
-    {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, nullptr},
-    {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true, postgreSql},
+    {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true,
+     withoutEnvelope<MySqlSubclient, &EvAppMgr::lookupMySqlSubClients>},
+    {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, virtualServer},
+    {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true,
+     withoutEnvelope<PostgreSQLSubclient, &EvAppMgr::lookupPostgreSQLSubClients>},
     {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, sybaseIq},
     {AppTypeSet::edcLookup, "lookupEDCSubClients", true, nullptr},
     {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true, nullptr},

@@ -36,6 +36,16 @@ std::string policyName(unsigned long id, const char* fallback) {
     return text;
 }
 
+// Whether a Notes archiving subclient has the extended rule that the mining flags carry.
+bool notesExtendedRule(unsigned long halvornId, Subclient& subclient) {
+    unsigned long id = 0;
+    subclient.getSubclientId(id);
+    ApplicationId identity(halvornId, id);
+    LotusNotesDMSubclient notes(id);
+    return identity.getApplicationId() == 0 && notes.lookup() == 0 &&
+           (valueOf(notes, &LotusNotesDMSubclient::getDMExtRuleFlag) & 0x40) != 0;
+}
+
 // The mining names record of item 9467: each entity's id and name.
 struct MiningNames {
     static constexpr size_t kNameSize = 256;
@@ -106,6 +116,7 @@ void EvAppMgr::getMiningApplicationInfo(Subclient* subclient, unsigned long halv
     LegacyItems items(*this);
     if (!leaveOutFlags) {
         uint64_t flags = referenceCopyFlags(*this, *subclient, appType);
+        if (appType == AppType::LotusNotesDataMigrator && notesExtendedRule(halvornId, *subclient)) flags |= 0x10000000;
         items.addBytes(Item::ReferenceCopyFlags, &flags, sizeof flags);
     }
     const struct {

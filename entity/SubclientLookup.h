@@ -132,6 +132,18 @@ inline uint64_t mappedBits(uint64_t source, std::initializer_list<std::pair<uint
 // The subclient policy's filter row and the pre/post option rows, which the
 // database lookups share with the base rows.
 uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient);
+
+// A user name record sealed for the caller; false, with nothing sent, when
+// the caller's browser session has closed. A record that cannot be sealed is
+// logged and left out.
+bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag);
+// The UNC-path user name {0, name} sealed for the caller (item 2401).
+bool sendUncPathUser(LegacyItems& items, MessageInfo* info, Subclient& subclient, const char* tag);
+
+// The proxy client's id and name (item 9610); a name the client table cannot
+// give is "Bad Client Name".
+void sendProxyClient(LegacyItems& items, unsigned long proxy, const char* tag);
+
 // The rows of the subclient flag word that every agent lookup evaluates the same way.
 inline constexpr uint64_t kPreserveFolderSizesFlag = 0x8000000000;
 uint64_t baseFlagRows(const EvAppMgr& manager, Subclient& subclient);

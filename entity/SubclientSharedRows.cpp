@@ -4,10 +4,13 @@
 
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/RefTimes.h"
+#include "platform/event/EvExternal.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace subclient_lookup {
@@ -90,6 +93,31 @@ uint64_t failOverFlagRows(Subclient& subclient) {
         if (subclient.isFailOverToSPdataPaths(asked, failOver) == 0 && failOver) word |= value;
     }
     return word;
+}
+
+bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag) {
+    if (!browserSessionOpen(info, tag)) return false;
+    if (!items.addSealed(id, info, record, SIZE_MAX)) EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
+    return true;
+}
+
+bool sendUncPathUser(LegacyItems& items, MessageInfo* info, Subclient& subclient, const char* tag) {
+    const std::string user = valueOf(subclient, &Subclient::getUNCPathUserName);
+    std::string record(4, '\0');
+    record += utf8PrefixWithin(user, LegacyItems::kScratchSize - 5);
+    return sendSealedUser(items, info, Item::FsUserCredential, record, tag);
+}
+
+void sendProxyClient(LegacyItems& items, unsigned long proxy, const char* tag) {
+    char name[LegacyItems::kScratchSize - sizeof(uint32_t)] = {};
+    int status = 0;
+    EvExternal(0).getClientName(static_cast<int>(proxy), name, &status);
+    std::string proxyName = name;
+    if (status != 0 && status != EvExternal::kNameNotFound) {
+        EvDebug::Error(tag, "errCode[%d] returned from getClientName(%lu, ..)", status, proxy);
+        proxyName = "Bad Client Name";
+    }
+    items.addRecord(Item::ProxyClient, static_cast<uint32_t>(proxy), proxyName);
 }
 
 }  // namespace subclient_lookup

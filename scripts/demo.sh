@@ -388,3 +388,15 @@ step "subclient deletion: the default subclient is refused"
 "$HOST" legacy onControlSubClient --db "$SUBCLIENT_DB" --session 1 --item-u32 2009=5 --item-u32 2230=33 \
     --item-u32 2011=1 --item-u32 2012=22 --item-u32 2013=102 --item-u32 4001=2 || echo "(exit code $?: refused)"
 # ---- end of subclient deletion ----
+
+# ---- data paths of a subclient ----
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("INSERT INTO APP_SubclientDataPath (subclientId, dataPathId, kind, copyId, archGroupId, flags) "
+           "VALUES (302, 11, 1, 40, 7, 0), (302, 12, 2, 41, 7, 0)")
+db.commit()
+PY
+step "data paths: the two data paths of the executives subclient (onMsgGetAllDataPathsForSubClient)"
+browse onMsgGetAllDataPathsForSubClient --record 5,8,61,0,302
+# ---- end of data paths ----

@@ -92,21 +92,28 @@ std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long ba
 std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned long subclientId) {
     using B = SubclientConf;
     // Types whose subclients use the common interface only.
-    static const std::initializer_list<unsigned long> common = {
-        1,  10, 12, 17, 19, 21, 29, 36, 38, 63, 64, 74, 86,  124, 131, 25,  76,  40,  87,  6,   7,   51,
-        52, 59, 60, 77, 41, 24, 48, 47, 50, 71, 65, 75, 600, 601, 602, 604, 605, 606, 607, 134, 139, 301};
+    static const std::initializer_list<unsigned long> common = {1,  10, 12, 17,  19,  21, 29,  36,  38, 63,
+                                                                64, 74, 86, 124, 131, 6,  7,   51,  52, 59,
+                                                                60, 77, 41, 47,  50,  71, 134, 139, 301};
     return build<B>({{{13, 88}, &make<B, NASFsSubclientConfiguration>},
                      {{67, 68}, &make<B, MsXchgArchiverSubclient>},
                      {{8, 9, 14, 15, 27, 31, 32, 53, 54, 69, 78, 105, 137, 45, 56, 57, 82, 35, 44, 46, 55},
                       &make<B, MsExchangeSubclient>},
                      {{106}, &make<B, VirtualServerSubclientConfiguration>},
+                     {{11, 33, 34, 42, 43, 91, 93, 130, 1030}, &make<B, Win2KFsSubclientConfiguration>},
                      {{22, 61, 80, 135}, &make<B, OracleBackpack>},
                      {{37, 62, 103}, &make<B, DB2Backpack>},
                      {{3}, &make<B, InformixBackpack>},
                      {{5}, &make<B, SybaseSubclient>},
                      {{126}, &make<B, SybaseIQBackpack>},
                      {{104}, &make<B, MySqlSubclient>},
-                     {{125}, &make<B, PostgreSQLSubclient>}},
+                     {{125}, &make<B, PostgreSQLSubclient>},
+                     {{65, 75}, &make<B, ImageWinFSSubclient>},
+                     {{25, 76}, &make<B, ProxyHostSubclientConfiguration>},
+                     {{40, 87}, &make<B, UnixProxyHostSubclientConfiguration>},
+                     {{24}, &make<B, SANVolWin2KSubclientConfiguration>},
+                     {{48}, &make<B, SANVolUnixSubclientConfiguration>},
+                     {{600, 601, 602, 604, 605, 606, 607}, &make<B, SRMAgentSubClientConfiguration>}},
                     common, "subclient", appType, appType, subclientId);
 }
 

@@ -190,16 +190,19 @@ struct PropertyRows {
     }
 
     // Closes the current row of `name` (its modified becomes now).
-    static int close(DBtran* tran, EntityState& state, const std::string& name, long long now) {
+    static int close(DBtran* tran, EntityState& state, const std::string& name, long long now,
+                     bool* changed = nullptr) {
         Table current(tran);
         current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
         int status = current.rowUpdate("modified = %lld", now);
+        if (status == 0 && changed) *changed = true;
         return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, current, status);
     }
 
     // Keeps the current row when it already holds the value; otherwise closes
     // it and inserts the new current row.
-    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now) {
+    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
+                     bool* changed = nullptr) {
         Table current(tran);
         current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId,
                          property.getName());
@@ -220,7 +223,9 @@ struct PropertyRows {
         row->created = now;
         row->modified = 0;
         status = inserted.rowInsert(true);
-        return status == 0 ? kEntityOk : databaseError(state, inserted, status);
+        if (status != 0) return databaseError(state, inserted, status);
+        if (changed) *changed = true;
+        return kEntityOk;
     }
 };
 
@@ -323,6 +328,15 @@ int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran) {
     return status;
 }
 
+// A backup set that changed keeps the time of its last change in its own row.
+int stampChange(EntityKind kind, EntityState& state, DBtran* tran, long long now) {
+    if (kind != EntityKind::BackupSet) return kEntityOk;
+    APP_BackupSetName row(tran);
+    row.setWhere("id = %lu", state.id);
+    int status = row.rowUpdate("modified = %lld", now);
+    return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, row, status);
+}
+
 int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
 }
@@ -343,6 +357,8 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
     EntityState written = state;
     int status = inTransaction(written, tran, [&](DBtran* db) {
         int result = ensureIdentity(kind, written, db);
+        if (result == kEntityOk && (written.statusSet | written.statusCleared || written.nameStaged))
+            result = stampChange(kind, written, db, static_cast<long long>(time(nullptr)));
         if (result == kEntityOk) result = writeStatusBits(kind, written, db);
         if (result == kEntityOk) result = writeStagedName(kind, written, db);
         return result == kEntityOk ? writeProperties(kind, written, staged, db) : result;
@@ -360,9 +376,10 @@ int EntityStore::writeProperties(EntityKind kind, EntityState& state, const Prop
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
+        bool changed = false;
         for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it)
-            status = withPropertyRows(kind, [&](auto rows) { return rows.write(db, state, **it, now); });
-        return status;
+            status = withPropertyRows(kind, [&](auto rows) { return rows.write(db, state, **it, now, &changed); });
+        return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
     });
 }
 
@@ -371,9 +388,10 @@ int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
+        bool changed = false;
         for (auto it = names.begin(); status == kEntityOk && it != names.end(); ++it)
-            status = withPropertyRows(kind, [&](auto rows) { return rows.close(db, state, *it, now); });
-        return status;
+            status = withPropertyRows(kind, [&](auto rows) { return rows.close(db, state, *it, now, &changed); });
+        return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/event/ArgumentInfo.h"
 
+#include "platform/base/FXString.h"
+
 #include <cstring>
 
 namespace {
@@ -16,25 +18,6 @@ size_t widthOf(int typeCode) {
 }
 
 bool isSigned(int typeCode) { return typeCode == ArgumentInfo::kInt || typeCode == ArgumentInfo::kLong; }
-
-void appendUtf8(std::string& out, uint32_t c) {
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -88,7 +71,7 @@ std::string ArgumentInfo::text(size_t index) const {
         for (size_t i = 0; i + sizeof(wchar_t) <= argument.data.size(); i += sizeof(wchar_t)) {
             wchar_t c;
             std::memcpy(&c, argument.data.data() + i, sizeof c);
-            appendUtf8(out, static_cast<uint32_t>(c));
+            FXString::AppendUtf8(out, static_cast<uint32_t>(c));
         }
         return out;
     }

@@ -113,6 +113,23 @@ char* EvExternal::getClientName(int clientId, NameBuffer name, int* error, DBtra
     return lookUpName(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, name, error);
 }
 
+int EvExternal::getClientNameAndIdFromNetHostname(const std::string& netHostName, int& clientId, NameBuffer name,
+                                                  DBtran* tran) {
+    clientId = 0;
+    copyName(name, std::string());
+    std::vector<DbRow> rows;
+    std::string text;
+    int error = static_cast<int>(dbQuery(tran,
+                                         "SELECT id, name FROM APP_Client WHERE net_hostname = ?1 COLLATE NOCASE "
+                                         "ORDER BY id LIMIT 1",
+                                         {netHostName}, &rows, &text));
+    if (error == 0 && rows.empty()) error = kNameNotFound;
+    if (error != 0) return error;
+    clientId = static_cast<int>(rows[0][0].asInt64());
+    copyName(name, rows[0][1].asText());
+    return 0;
+}
+
 char* EvExternal::getClientNetHostName(int clientId, NameBuffer name, int* error, DBtran* tran) {
     return lookUpName(tran, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {clientId}, name, error);
 }

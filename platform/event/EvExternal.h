@@ -67,6 +67,11 @@ public:
     // name.
     char* getClientNameNetHostName(int clientId, NameBuffer name, std::string& netHostName, std::string& displayName,
                                    int& error, DBtran* tran = nullptr);
+    // The id and name of the client with network host name `netHostName`
+    // (compared without case); 0, kNameNotFound or the database's status, with
+    // id 0 and an empty name on failure.
+    int getClientNameAndIdFromNetHostname(const std::string& netHostName, int& clientId, NameBuffer name,
+                                          DBtran* tran = nullptr);
     char* getApplicationTypeName(int appType, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getInstanceName(int instanceId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getBackupSetName(int backupSetId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);

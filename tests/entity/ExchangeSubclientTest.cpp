@@ -3,9 +3,8 @@
 // mailbox-archiving settings and the server selection of a database
 // availability group; and the block as the subclient list sends it.
 
-#include "tests/support/BrowseFixture.h"
+#include "tests/support/AgentLookupFixture.h"
 
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/ContentRecords.h"
 
 #include <array>
@@ -29,10 +28,10 @@ enum Subclient : unsigned long {
     kSharePointV2 = 307,
 };
 
-class ExchangeSubclient : public BrowseFixture {
+class ExchangeSubclient : public AgentLookupFixture {
 protected:
     void SetUp() override {
-        BrowseFixture::SetUp();
+        AgentLookupFixture::SetUp();
         sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (8, 'Exchange Mailbox', 'Exchange Mailbox'), "
             "(9, 'Exchange Database', 'Exchange Database'), (53, 'Exchange DAG', 'Exchange DAG')");
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8), (5, 9), (5, 32), (5, 53), (5, 54), "
@@ -45,10 +44,6 @@ protected:
             "(306, 5, 137, 61, 71, 'trindle', 0), (307, 5, 69, 61, 71, 'sp2', 0)");
     }
 
-    static void property(unsigned long subclient, const std::string& name, const std::string& value) {
-        store(subclient, ApplProperty(name, ApplProperty::kText, value, 0));
-    }
-
     static void store(unsigned long subclient, const ApplProperty& record) {
         ::Subclient entity(subclient);
         ASSERT_EQ(entity.setProperty(record), 0) << record.getName();
@@ -56,39 +51,14 @@ protected:
 
     // The Exchange part of `subclient`'s block, sent on its own; `before` runs once the subclient is looked up.
     Reply sent(unsigned long subclient, const std::function<void()>& before = {}) {
-        Envelope env;
-        env->userId = kAdmin;
-        env->browserSessionId = kOpenSession;
-        return env.run([&](MessageInfo* info) {
-            EvAppMgr manager;
-            manager.begin(1011, 0, &info->socket, true);
-            ApplicationId identity(2, subclient);
-            ASSERT_EQ(identity.getApplicationId(), 0);
-            unsigned long type = 0;
-            identity.getAppType(type);
-            auto* conf = dynamic_cast<MsExchangeSubclient*>(identity.getSubclient());
-            ASSERT_NE(conf, nullptr);
-            ASSERT_EQ(conf->lookup(), 0);
-            if (before) before();
-            result = manager.lookupExchangeMBDBSubClients(info, 2, type, identity, *conf);
-            manager.end(0);
-        });
+        return lookupOf<MsExchangeSubclient>(
+            subclient,
+            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+               MsExchangeSubclient& conf) {
+                return manager.lookupExchangeMBDBSubClients(info, 2, type, identity, conf);
+            },
+            kOpenSession, before);
     }
-
-    static Ids ids(const Reply& reply) {
-        Ids out;
-        for (const ReplyItem& item : reply.items()) out.push_back(item.id);
-        return out;
-    }
-
-    static std::vector<std::string> all(const Reply& reply, uint32_t id) {
-        std::vector<std::string> out;
-        for (const ReplyItem& item : reply.items())
-            if (item.id == id) out.push_back(item.data);
-        return out;
-    }
-
-    long result = -1;
 };
 
 // What every Exchange block opens with: storage policies, commands, backup times, 8511.

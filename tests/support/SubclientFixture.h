@@ -41,6 +41,8 @@ protected:
             "(201, 5, 1030, 31, 51, 'policy', 0, 0, 0)");
         backupSetProperty(41, "Subclient Policy Id", "51");
         backupSetProperty(51, "SubclientPolicyjOVType", "29");
+        // Writing its properties moved the backup set's time of change.
+        sql("UPDATE APP_BackupSetName SET modified = 1700000500 WHERE id = 41");
 
         SubclientConf main(101);
         BackupContent files, tmp, cache;

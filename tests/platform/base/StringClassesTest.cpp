@@ -140,4 +140,24 @@ TEST(StringClassesTest, ErrorValues) {
     EXPECT_EQ(copy.GetErrorText(), "failed");
 }
 
+TEST(StringClassesTest, WideTextsAndUtf8) {
+    const struct {
+        std::wstring wide;
+        std::string utf8;
+    } cases[] = {
+        {L"", ""},
+        {L"plain", "plain"},
+        {L"caf\u00e9 \u20ac", "caf\xc3\xa9 \xe2\x82\xac"},
+        {std::wstring(1, static_cast<wchar_t>(0x1F600)), "\xf0\x9f\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FXString::ToString(c.wide), c.utf8);
+        EXPECT_EQ(FXString::ToWString(c.utf8), c.wide);
+    }
+    // What is no code point, or no valid sequence, becomes U+FFFD.
+    EXPECT_EQ(FXString::ToString(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xef\xbf\xbd");
+    EXPECT_EQ(FXString::ToWString("a\xc3"), std::wstring(L"a\ufffd"));
+    EXPECT_EQ(FXString::ToWString("\xc0\x80"), std::wstring(L"\ufffd\ufffd"));  // an overlong form
+}
+
 }  // namespace string_classes_test

@@ -20,6 +20,7 @@
 #include "tests/support/ServerDb.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,33 @@ TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow) {
     flag = true;
     EXPECT_EQ(missing.isDefaultBackupSet(flag), kEntityNotFound);
     EXPECT_TRUE(flag);
+}
+
+TEST_F(EntityStoreTest, ABackupSetKeepsTheTimeOfItsLastChange) {
+    const std::string stamp = "SELECT modified FROM APP_BackupSetName WHERE id = " + std::to_string(backupSetId);
+    struct Case {
+        const char* name;
+        std::function<int(BackupSet&)> change;
+        bool moves;
+    } cases[] = {
+        {"a new property", [](BackupSet& set) { return set.setProperty(ApplProperty("Note", 1, "a", 0)); }, true},
+        {"the same value again", [](BackupSet& set) { return set.setProperty(ApplProperty("Note", 1, "a", 0)); },
+         false},
+        {"a removed property", [](BackupSet& set) { return set.removeProperty("Note"); }, true},
+        {"a property that is not there", [](BackupSet& set) { return set.removeProperty("Note"); }, false},
+        {"a status bit", [](BackupSet& set) { return set.setHidden() == 0 ? set.update() : -1; }, true},
+        {"an update with nothing staged", [](BackupSet& set) { return set.update(); }, false},
+    };
+    for (const Case& c : cases) {
+        sql("UPDATE APP_BackupSetName SET modified = 5");
+        BackupSet set(static_cast<unsigned long>(backupSetId));
+        ASSERT_EQ(set.lookup(), 0);
+        ASSERT_EQ(c.change(set), 0) << c.name;
+        EXPECT_EQ(number(stamp) != 5, c.moves) << c.name;
+        long modified = 0;
+        ASSERT_EQ(set.getmodifiedTime(modified), 0);
+        EXPECT_EQ(modified, number(stamp)) << c.name;
+    }
 }
 
 TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten) {

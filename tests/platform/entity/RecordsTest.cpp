@@ -166,14 +166,19 @@ TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {
 }
 
 TEST(ContentRecordTypes, ReadBackFromTheirStoredValue) {
-    const ExchangeMBoxProperty written("box", "3:ab", "", "Store:1", "/o=a\x12b", "", "", true, false);
+    const ExchangeMBoxProperty written("box", "3:ab", "", "Store:1",
+                                       "/o=a\x12"
+                                       "b",
+                                       "", "", true, false);
     ApplProperty stored(written.getName(), written.getType(), written.getStringValue(), 0);
     const ExchangeMBoxProperty read(stored);
     EXPECT_EQ(read.getMailBoxName(), "box");
     EXPECT_EQ(read.getContainer(), "3:ab");
     EXPECT_EQ(read.getDisplayName(), "");
     EXPECT_EQ(read.getStoreName(), "Store:1");
-    EXPECT_EQ(read.getPathname(), "/o=a\x12b");
+    EXPECT_EQ(read.getPathname(),
+              "/o=a\x12"
+              "b");
     EXPECT_TRUE(read.isConfigured());
     EXPECT_FALSE(read.isContentAutoDiscovered());
 
