@@ -162,7 +162,7 @@ private:
                                  static_cast<int>(client), rc);
             return;
         }
-        if (!user.empty()) items.addText(Item::DestinationDirectoryUser, user);
+        if (!user.empty()) items.addText(Item::AccountUserName, user);
     }
 
     bool monitoringProxy(int client) {

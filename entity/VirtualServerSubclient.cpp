@@ -116,7 +116,7 @@ void sendSettings(LegacyItems& items, Conf& conf, unsigned long id) {
     sendText(items, Item::VsaSnapProxyMountPath, "VIRT_SERV_SNAP_PROXY_MOUNT_ITEM", id,
              valueOf(conf, &Conf::getSnapProxyMountPath));
     sendText(items, Item::VsaEsxServerName, "VIRTUAL_SERVER_ESX_SERVER_NAME", id, valueOf(conf, &Conf::getESXServer));
-    addBufferText(items, Item::VsaUserName, valueOf(conf, &Conf::getESXUserName));
+    addBufferText(items, Item::AccountUserName, valueOf(conf, &Conf::getESXUserName));
     sendText(items, Item::VsaHostOrCluster, "SHOST_HOST_OR_CLUSTER", id, valueOf(conf, &Conf::getESXHostName));
     sendText(items, Item::VsaSnapInfo, "VIRTUAL_SERVER_SNAPINFO", id, valueOf(conf, &Conf::getVSSnapInfo), true);
     sendNumber(items, Item::VmIncludeIndependentDisks, "VM_INCLUDE_INDEPENDENT_DISKS", id,

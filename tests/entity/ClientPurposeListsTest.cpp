@@ -42,7 +42,7 @@ protected:
                 if (item.id == itemId(Item::MySqlDestinationInstance) ||
                     item.id == itemId(Item::PostgreSqlDestinationInstance))
                     list.back() += " [" + record(item).second + "]";
-                if (item.id == itemId(Item::DestinationDirectoryUser)) list.back() += " <" + item.data + ">";
+                if (item.id == itemId(Item::AccountUserName)) list.back() += " <" + item.data + ">";
                 if (item.id == itemId(Item::RestoreDestinationType)) list.back() += " " + std::to_string(item.u32());
             }
         }
