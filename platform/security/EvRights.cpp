@@ -23,6 +23,7 @@ const char* kindName(EvEntityPath::Kind kind) {
     case EvEntityPath::BackupSet: return "Backup set";
     case EvEntityPath::Subclient: return "Subclient";
     case EvEntityPath::ClientGroup: return "Client group";
+    case EvEntityPath::SchedulePolicy: return "Schedule policy";
     }
     return "Entity";
 }

@@ -21,7 +21,16 @@ class DBtran;
 // An entity as the path from its Halvorn down: kind and 32-bit id per step.
 class EvEntityPath {
 public:
-    enum Kind { Halvorn = 1, Client = 3, Agent = 4, Instance = 5, BackupSet = 6, Subclient = 7, ClientGroup = 28 };
+    enum Kind {
+        Halvorn = 1,
+        Client = 3,
+        Agent = 4,
+        Instance = 5,
+        BackupSet = 6,
+        Subclient = 7,
+        ClientGroup = 28,
+        SchedulePolicy = 35
+    };
     struct Step {
         Kind kind;
         uint32_t id;

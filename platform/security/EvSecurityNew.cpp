@@ -29,6 +29,7 @@ int EvSecurityNew::hasPermissionForUserOnEntity(bool& allowed, int permission, i
         case EvEntityPath::BackupSet:
         case EvEntityPath::Subclient:
         case EvEntityPath::ClientGroup:
+        case EvEntityPath::SchedulePolicy:
             entity.add(static_cast<EvEntityPath::Kind>(type), static_cast<uint32_t>(id));
             break;
         default: m_errorText = "Entity type [" + std::to_string(type) + "] is not known"; return -1;

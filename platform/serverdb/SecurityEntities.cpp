@@ -78,6 +78,7 @@ std::vector<SecurityPathColumn> securityPathColumns(const EvEntityPath& path) {
         case EvEntityPath::BackupSet: columns.push_back({"backupsetId", step.id}); break;
         case EvEntityPath::Subclient: columns.push_back({"subclientId", step.id}); break;
         case EvEntityPath::ClientGroup: columns.push_back({"clientGroupId", step.id}); break;
+        case EvEntityPath::SchedulePolicy: break;  // the creator and association rows name none
         }
     }
     return columns;

@@ -98,10 +98,10 @@ TEST(OperationWindowTexts, TimesOnATwelveHourClockAndDatesInLocalTime) {
         EXPECT_EQ(GetTime(c.seconds), c.text) << c.seconds;
     setenv("TZ", "UTC", 1);
     tzset();
-    EXPECT_EQ(GetDate(0, 86400 * 31), "01 0x23000356 1970") << "the month's message in the catalogue's text";
+    EXPECT_EQ(GetDate(0, 86400 * 31), "01 February 1970") << "the month's message in the catalogue's text";
     setenv("TZ", "America/New_York", 1);
     tzset();
-    EXPECT_EQ(GetDate(0, 86400 * 31), "31 0x23000355 1970") << "local time";
+    EXPECT_EQ(GetDate(0, 86400 * 31), "31 January 1970") << "local time";
     setenv("TZ", "UTC", 1);
     tzset();
     EXPECT_EQ(GetOperationName(0x40000), 0x23000638u);
@@ -124,7 +124,7 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
     ASSERT_EQ(added.size(), 7u);
     EXPECT_EQ(added[0], "0x550001CD (nightly)");
     EXPECT_EQ(added[2], "0x550000CA (alpha)");
-    EXPECT_EQ(added[4], "0x550004DA (, 0x55000007)");
+    EXPECT_EQ(added[4], "0x550004DA (, Sunday)");
     EXPECT_EQ(added[5], "0x550004DD (01:00 AM, 02:00 AM)");
 
     struct Case {
@@ -161,8 +161,8 @@ TEST_F(OperationWindowWriterTest, AuditsWhatTheChangeChanged) {
     EXPECT_EQ(rows("1"), 0);
     Strings removed = changes();
     removed.erase(removed.begin(), removed.begin() + 3);
-    EXPECT_EQ(removed, (Strings{"0x550004D9 (0x3D00089A, )", "0x550004DA (0x55000007, )",
-                                "0x550004DE (01:00 AM, 02:01 AM)", "0x550004DE (12:00 AM, 12:01 AM)"}));
+    EXPECT_EQ(removed, (Strings{"0x550004D9 (0x3D00089A, )", "0x550004DA (Sunday, )", "0x550004DE (01:00 AM, 02:01 AM)",
+                                "0x550004DE (12:00 AM, 12:01 AM)"}));
 }
 
 TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
@@ -192,6 +192,23 @@ TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
     OperationWindowsRuleItem moved = ruleOf(5, 0, 0x1, media.ruleId);
     EXPECT_EQ(write(moved, "mine now", kUpdate, {{0, 60}}, nullptr, kAlice), 12);
     EXPECT_EQ(rows("clientId = 6"), 1);
+}
+
+// A rule of a schedule policy needs the right on the policy: a right on the
+// whole Halvorn covers it, a right on one client does not.
+TEST_F(OperationWindowWriterTest, ASchedulePolicyRuleNeedsTheRightOnThePolicy) {
+    OperationWindowsRuleItem policy = ruleOf(0, 0, 0x1);
+    policy.schedulePolicyId = 4;
+    std::string text;
+    EXPECT_EQ(write(policy, "nightly", kAdd, {{0, 60}}, &text), 0) << text;
+    EXPECT_EQ(rows("schedulePolicyId = 4"), 1);
+
+    OperationWindowsRuleItem refused = ruleOf(0, 0, 0x1);
+    refused.schedulePolicyId = 4;
+    text.clear();
+    EXPECT_EQ(write(refused, "alice's", kAdd, {{0, 60}}, &text, kAlice), 12);
+    EXPECT_NE(text.find("Schedule policy [4]"), std::string::npos) << text;
+    EXPECT_EQ(rows("schedulePolicyId = 4"), 1);
 }
 
 // A rule with data pruning is pushed to the Brankels it concerns: start
