@@ -92,6 +92,11 @@ bool sybaseIq(EvAppMgr& manager, const SubclientBlock& block) {
                                             block.instanceId, block.identity) != 0;
 }
 
+bool srm(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupSRMSubClients(block.halvornId, block.clientId, block.appType, block.instanceId,
+                                       block.backupSetId, block.identity) != 0;
+}
+
 enum Row { kFileSystemRow, kWindowsRow = 6 };
 
 const AgentLookup kLookups[] = {
@@ -136,7 +141,7 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true, nullptr},
     {AppTypeSet::cloudConnectorLookup, "lookupCloudConnectorSubClients", true, nullptr},
     {AppTypeSet::sapHanaLookup, "lookupSAPHANASubClients", false, sapHana},
-    {AppTypeSet::srmLookup, "lookupSRMSubClients", false, nullptr},
+    {AppTypeSet::srmLookup, "lookupSRMSubClients", false, srm},
 };
 
 // The types without agent items up to 607, as ranges.

@@ -24,6 +24,9 @@ class DeDuplicationProperty;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace VQMGui {
+class SubclientSRMProperties;
+}  // namespace VQMGui
 
 class EvAppMgr : public EvReturnData {
 public:

@@ -1,0 +1,75 @@
+// The storage-resource-monitoring part of a subclient's block: the last
+// collection and modification times around the content of a type-600
+// subclient, then the monitoring document.
+
+#include "catalogue/AppType.h"
+#include "entity/FileSystemBlocks.h"
+#include "entity/SubclientLookup.h"
+#include "framework/EvAppMgr.h"
+#include "msg/VQMGui.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/XMLEncoder.h"
+
+#include <string>
+
+using namespace subclient_lookup;
+
+namespace {
+
+constexpr const char* kSrmTag = "EvAppMgr::lookupSRMSubClients";
+
+}  // namespace
+
+long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long clientId, unsigned long appType,
+                                   unsigned long instanceId, unsigned long backupSetId, ApplicationId& identity) {
+    auto* conf = dynamic_cast<SRMAgentSubClientConfiguration*>(identity.getSubclient());
+    if (!conf) {
+        EvDebug::Error(kSrmTag, "%s", "Error creating Subclient object.");
+        return 0;
+    }
+    unsigned long appId = 0;
+    if (int rc = identity.getAppId(appId)) {
+        EvDebug::Error(kSrmTag, "ErrorCode [%d] returned from getAppId.", rc);
+        return 0;
+    }
+    // A time of the subclient, or 0 with the failure logged under `what`.
+    const auto readTime = [&](int (SRMAgentSubClientConfiguration::*getter)(unsigned long&, void*), const char* what,
+                              unsigned long& time) {
+        const int rc = (conf->*getter)(time, nullptr);
+        if (rc)
+            EvDebug::Error(kSrmTag,
+                           "Cannot obtain last %s time (ret=%d) for subclient numeric (%lu,%lu) symbolic "
+                           "(%lu,%lu,%lu,%lu,%lu)",
+                           what, rc, halvornId, appId, clientId, appType, instanceId, backupSetId, appId);
+        return rc == 0;
+    };
+
+    LegacyItems items(*this);
+    unsigned long collected = 0;
+    if (!readTime(&SRMAgentSubClientConfiguration::getLastCollectionTime, "coll", collected)) return 0;
+    items.addInt(Item::LastCollectionTime, static_cast<uint32_t>(collected));
+    if (appType == AppType::Analytics) {
+        BackupContent content;
+        conf->getFiles(content);
+        sendContent(items, content, 1);
+        returnStoragePolicies(halvornId, identity);
+        for (int kind : {2, 3, 4, 5, 6}) addFilter(*conf, kind);
+    }
+    unsigned long modified = 0;
+    if (!readTime(&SRMAgentSubClientConfiguration::getLastModifiedTime, "mod", modified)) return 0;
+    items.addInt(Item::LastModifiedTime, static_cast<uint32_t>(modified));
+
+    VQMGui::SubclientSRMProperties properties;
+    populateSubclientSRMProperties(identity, properties);
+    std::string text;
+    if (int rc = XMLEncoder().serialize(properties, text, false))
+        EvDebug::Error(kSrmTag, "Serialization failed with Errorcode [%d]", rc);
+    EvDebug::DebugLvl(kSrmTag, 6, "SubclientSRMProperties Property XML TO GUI %s", text.c_str());
+    items.addText(Item::XmlText, text);
+    items.addEnd(itemId(Item::End));
+    return 1;
+}
+
+// The console edits no monitoring property of a subclient: the document goes out empty.
+long EvAppMgr::populateSubclientSRMProperties(const ApplicationId&, VQMGui::SubclientSRMProperties&) { return 1; }

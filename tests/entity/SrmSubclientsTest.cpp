@@ -1,0 +1,84 @@
+// The storage-resource-monitoring part of a subclient's block: the two times
+// around the content of a type-600 subclient, the empty document, and the
+// stop where a time cannot be read.
+
+#include "tests/support/AgentLookupFixture.h"
+
+#include <cstring>
+
+namespace srm_subclients_test {
+
+using Ids = std::vector<uint32_t>;
+
+// Client alpha (5): a monitoring subclient of type 600 (1400) and three of type 601 (1401 to 1403).
+class SrmSubclients : public AgentLookupFixture {
+protected:
+    void SetUp() override {
+        AgentLookupFixture::SetUp();
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (900, 'srm')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (901, 'set', 8)");
+        for (long long type : {600, 601}) sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {type});
+        for (long long id : {1400, 1401, 1402, 1403})
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus) VALUES (?1, 5, ?2, 900, 901, 'default', 8)",
+                {id, id == 1400 ? 600LL : 601LL});
+    }
+
+    Reply srm(unsigned long subclient) {
+        return lookupOf<SRMAgentSubClientConfiguration>(
+            subclient, [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long appType,
+                          SRMAgentSubClientConfiguration&) {
+                return manager.lookupSRMSubClients(2, 5, appType, 900, 901, identity);
+            });
+    }
+
+    static uint32_t timeOf(const Reply& reply, uint32_t id) {
+        uint32_t value = 0;
+        const std::string data = reply.item(id).data;
+        std::memcpy(&value, data.data(), std::min(sizeof value, data.size()));
+        return value;
+    }
+};
+
+TEST_F(SrmSubclients, TimesContentAndDocument) {
+    SubclientConf content(1400);
+    BackupContent paths, filters;
+    paths.addToContent("/srv");
+    filters.addToContent("*.tmp");
+    ASSERT_EQ(content.updateFiles(paths), 0);
+    ASSERT_EQ(content.updateFilters(2, filters), 0);
+    struct Case {
+        const char* what;
+        unsigned long subclient;
+        std::vector<std::pair<const char*, const char*>> properties;
+        Ids expected;
+        long result;
+    } cases[] = {
+        {"type 600: content, storage policies and filters between the times",
+         1400,
+         {{"LastCollectionTime", "1700000000"}, {"LastModifiedTime", "1700000100"}},
+         {8381, 2017, 2014, 2015, 2017, 8382, 9002, 2052},
+         1},
+        {"type 601: the times and the document only",
+         1401,
+         {{"LastCollectionTime", "1700000000"}, {"LastModifiedTime", "1700000100"}},
+         {8381, 8382, 9002, 2052},
+         1},
+        {"no collection time: nothing", 1402, {{"LastModifiedTime", "1700000100"}}, {}, 0},
+        {"no modification time: the collection time only", 1403, {{"LastCollectionTime", "1700000000"}}, {8381}, 0},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, value] : c.properties) property(c.subclient, name, value);
+        Reply reply = srm(c.subclient);
+        EXPECT_EQ(ids(reply), c.expected) << c.what;
+        EXPECT_EQ(result, c.result) << c.what;
+        if (c.result == 1) {
+            EXPECT_EQ(timeOf(reply, 8381), 1700000000u) << c.what;
+            EXPECT_EQ(timeOf(reply, 8382), 1700000100u) << c.what;
+            EXPECT_EQ(reply.item(9002).data, "<?xml version='1.0' encoding='UTF-8'?><VQMGui_SubclientSRMProperties />")
+                << c.what;
+        }
+    }
+}
+
+}  // namespace srm_subclients_test
