@@ -241,7 +241,9 @@ TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
         sql("UPDATE IdxSIDBSubStore SET DDBBackupSubclientId = 2001 WHERE SubStoreId = 1");
         std::string reason;
         EXPECT_TRUE(worker(kFileSystem, kAlpha, kSet, kSubclient, reason)) << reason;
-        if (c.mediaServer) EXPECT_EQ(number("SELECT Attribute FROM MMHost WHERE ClientId = 5"), 0x0F1 | 0x10000);
+        if (c.mediaServer) {
+            EXPECT_EQ(number("SELECT Attribute FROM MMHost WHERE ClientId = 5"), 0x0F1 | 0x10000);
+        }
         EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 1"), 0);
         EXPECT_EQ(number("SELECT DDBBackupSubclientId FROM IdxSIDBSubStore WHERE SubStoreId = 2"), 2101);
     }

@@ -151,7 +151,9 @@ TEST(HandlerTable, DirectArgumentsAreNumbersOfTheirType) {
         unsigned int asUnsigned = 0;
         EXPECT_EQ(directNumber({c.text}, 0, asInt), c.asInt) << c.text;
         EXPECT_EQ(directNumber({c.text}, 0, asUnsigned), c.asUnsigned) << c.text;
-        if (c.asInt) EXPECT_EQ(asInt, c.intValue) << c.text;
+        if (c.asInt) {
+            EXPECT_EQ(asInt, c.intValue) << c.text;
+        }
     }
     unsigned long missing = 9;
     EXPECT_TRUE(directNumber({}, 0, missing));
