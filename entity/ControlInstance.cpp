@@ -3,7 +3,9 @@
 // every application id below it, in one transaction per delete operation.
 // Instances of the agents that are one instance each go as their agent.
 
+#include "Db/Proc/APPResetEDCInstanceReferenceTime.h"
 #include "catalogue/AppType.h"
+#include "db/wrappers/SprocWrapper.h"
 #include "entity/ControlFrame.h"
 #include "entity/DeletionAudit.h"
 #include "entity/RemovalChain.h"
@@ -61,6 +63,7 @@ public:
     bool run();
 
 private:
+    void referenceTimeReset();
     bool noJobsRunning();
     bool historyCleaned();
     bool markReadable();
@@ -74,6 +77,22 @@ private:
     DBtran& m_tran;
     int m_client, m_instance;
 };
+
+// The reference time of the client's instances of the agent starts again;
+// a failure is only logged.
+void InstanceDeletion::referenceTimeReset() {
+    if (!AppTypeSet::referenceTimeInstances(m_ids.appType)) return;
+    const int appType = static_cast<int>(m_ids.appType);
+    SprocWrapper<APPResetEDCInstanceReferenceTime, APPResetEDCInstanceReferenceTime_t> reset(kTag, &m_tran);
+    reset.getCursor()->setValues(m_client, appType);
+    std::string xml;
+    if (int rc = reset.getXMLFromCursor(xml, nullptr, false, true)) {
+        EvDebug::Error(kTag, "Error[%d] executing APPResetEDCInstanceReferenceTime clientId[%d], appType[%d].", rc,
+                       m_client, appType);
+        EvDebug::Error(kTag, "XML Resp:[%s]", xml.c_str());
+        EvDebug::Error(kTag, "Could not delete reference time for clientId[%d], appType[%d].", m_client, appType);
+    }
+}
 
 bool InstanceDeletion::noJobsRunning() {
     KZJobQuery jobs;
@@ -160,6 +179,7 @@ void InstanceDeletion::clientUpdateQueued() {
 }
 
 bool InstanceDeletion::run() {
+    referenceTimeReset();
     doesItStillExistInApplicationTable(&m_tran, m_client, static_cast<int>(m_ids.appType), m_instance, 0, 0);
     if (!noJobsRunning() || !historyCleaned() || !markReadable() || !racNodesRemoved()) return false;
     oracleRecordsRemoved();

@@ -35,6 +35,7 @@ protected:
         sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (80, 2, 2061), (81, 2, 2051)");
         sql("INSERT INTO OracleObjects (objId, instId, subClientId, type) VALUES (1, 102, 2061, 1), "
             "(2, 102, 2071, 5), (3, 1, 2051, 5)");
+        sql("UPDATE APP_InstanceName SET refTime = 1700000000 WHERE id IN (1, 104)");
     }
 
     Reply deleteOwnInstance(uint32_t user = kAdmin) {
@@ -58,6 +59,9 @@ TEST_F(InstanceDeletionTest, RemovesOnlyTheInstancesRows) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 6 AND instance = 104"), 4);
     EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobStats WHERE appId = 2051"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM OracleObjects WHERE instId = 1"), 1);
+    // The reference time starts again for alpha's Oracle instances only.
+    EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 1"), 0);
+    EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 104"), 1700000000);
     EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000E7);
     EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000021);
 }
