@@ -17,7 +17,9 @@
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/OraDataFile.h"
 #include "platform/entity/OraTableSpace.h"
+#include "platform/entity/SqlServerAgent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/settings/KZPI_Focus.h"
 
 #include <cstdarg>
 #include <string>
@@ -122,6 +124,16 @@ bool InstanceDeletion::historyCleaned() {
     if (deleteRestoreTasks(&m_tran, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, 0) != 1)
         return m_call.refuse(kInstanceJobs, "Failed to deleteRestoreTasks for instance [%d] for clientId: [%d].",
                              m_instance, m_client);
+    if (AppTypeSet::sqlServerBackupSets(ids.appType)) {
+        KZLastError lastError;
+        if (sqlAppIdInstanceDelete(KZPI_Focus::getFocus(), ids.halvornId, ids.clientId, ids.instanceId, lastError) !=
+            1) {
+            EvDebug::Error(kTag, "Failed to sqlAppIdInstanceDelete for instance [%d] for clientId: [%d].", m_instance,
+                           m_client);
+            m_call.failText(lastError.formatLastErrorMessage());
+            return false;
+        }
+    }
     return true;
 }
 

@@ -92,6 +92,19 @@ TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
     }
 }
 
+TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'sql-a'), (111, 'sql-b')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (1100, 5, 4, 110, 0, 'default', 8), (1110, 5, 4, 111, 0, 'default', 8)");
+    sql("INSERT INTO sqldbbackupinfo (id, instanceId, type) VALUES (1, 110, 'D'), (2, 111, 'D')");
+    sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId) VALUES (1, 1), (2, 2)");
+    EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, 4, 110))), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT group_concat(id) FROM sqldbbackupinfo"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM sqlfileBackupinfo"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM APP_Application WHERE appTypeId = 4"), 1110);
+}
+
 // An instance of an agent that is one instance goes as that agent, with the
 // agent deletion's own replies.
 TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
