@@ -105,6 +105,39 @@ TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
     EXPECT_EQ(number("SELECT group_concat(id) FROM APP_Application WHERE appTypeId = 4"), 1110);
 }
 
+// Instances of agents with rows of their own: each goes with those rows
+// only, and its sibling instance stays.
+TEST_F(InstanceDeletionTest, AgentKinds) {
+    struct Case {
+        const char* what;
+        unsigned long type, own, sibling;
+        const char* setUp;
+        const char* left;  // what must be left of the agent's own rows
+        long long expected;
+    } cases[] = {
+        {"an Oracle RAC instance takes its nodes", 80, 120, 121,
+         "INSERT INTO APP_OracleRacInstance (id, instaceId, clientId) VALUES (1, 120, 5), (2, 121, 5)",
+         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2},
+        {"an endpoint instance whose client group is gone", 127, 130, 131,
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES (130, 'Associated "
+         "Client Group', 7, '9')",
+         "SELECT COUNT(*) FROM APP_ClientGroup", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {c.type});
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'own'), (?2, 'sibling')", {c.own, c.sibling});
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (?2 * 10, 5, ?1, ?2, 0, 'default', 8), (?3 * 10, 5, ?1, ?3, 0, 'default', 8)",
+            {c.type, c.own, c.sibling});
+        sql(c.setUp);
+        EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, c.type, c.own))), (Statuses{{1, ""}}));
+        EXPECT_EQ(number("SELECT group_concat(instance) FROM APP_Application WHERE appTypeId = ?1", {c.type}),
+                  static_cast<long long>(c.sibling));
+        EXPECT_EQ(number(c.left), c.expected);
+    }
+}
+
 // An instance of an agent that is one instance goes as that agent, with the
 // agent deletion's own replies.
 TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
