@@ -88,7 +88,6 @@ public:
     bool run();
 
 private:
-    bool refuse(unsigned long messageId, const char* format, ...) EV_PRINTF_LIKE(3, 4);
     bool nasMayGo();
     bool tenantsMayGo();
     bool dagFlagCleared();
@@ -107,38 +106,27 @@ private:
     unsigned long m_type;
 };
 
-bool AgentDeletion::refuse(unsigned long messageId, const char* format, ...) {
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        EvDebug::ErrorV(kTag, format, args);
-        va_end(args);
-    }
-    m_call.fail(messageId);
-    return false;
-}
-
 bool AgentDeletion::nasMayGo() {
     MMS2CanDeconfigureNASClient check(&m_tran);
     check.setValues(m_client, 1);
     if (getOneRow(&check, false, -1, 0) != 0)
-        return refuse(kNasCheckFailed, "Problem while executing cursor MMS2CanDeconfigureNASClient. Line %d",
-                      kNasCheckLine);
+        return m_call.refuse(kNasCheckFailed, "Problem while executing cursor MMS2CanDeconfigureNASClient. Line %d",
+                             kNasCheckLine);
     switch (check.getDataPtr()->problemType) {
     case 0:
     case -1: return true;
     case 1:
-        return refuse(kNasDrivePools,
-                      "Cannot deconfigure as there are still drivepools configured for this NAS client");
+        return m_call.refuse(kNasDrivePools,
+                             "Cannot deconfigure as there are still drivepools configured for this NAS client");
     case 2:
-        return refuse(kNasLibraryController,
-                      "Cannot deconfigure as this NAS client is still being used as a library controller");
+        return m_call.refuse(kNasLibraryController,
+                             "Cannot deconfigure as this NAS client is still being used as a library controller");
     case 3:
-    case 4: return refuse(kNasArray, "Cannot deconfigure as this NAS client is still being used as an Array");
+    case 4: return m_call.refuse(kNasArray, "Cannot deconfigure as this NAS client is still being used as an Array");
     default:
-        return refuse(kNasUnknown,
-                      "MMS2CanDeconfigureNASClient returned an unknown error code as to why this client "
-                      "cannot be deconfigured");
+        return m_call.refuse(kNasUnknown,
+                             "MMS2CanDeconfigureNASClient returned an unknown error code as to why this client "
+                             "cannot be deconfigured");
     }
 }
 
@@ -148,31 +136,31 @@ bool AgentDeletion::tenantsMayGo() {
     EvDebug::Error(kTag, "Client [%s] is associated with tenant clients [%s]", m_ids.clientName.c_str(),
                    tenants.c_str());
     m_call.event() << m_ids.clientName << tenants;
-    return refuse(kTenantClients, nullptr);
+    return m_call.refuse(kTenantClients, nullptr);
 }
 
 bool AgentDeletion::dagFlagCleared() {
     KZClient client(m_ids.clientId);
     const std::string name = m_ids.clientItemName();
     if (int rc = client.lookup(&m_tran))
-        return refuse(kClientLookupFailed, "Client lookup failed for client ID [%s]. Error Code [%d]", name.c_str(),
-                      rc);
+        return m_call.refuse(kClientLookupFailed, "Client lookup failed for client ID [%s]. Error Code [%d]",
+                             name.c_str(), rc);
     bool associated = false;
     if (client.isDAGAssociatedClient(associated, &m_tran) == 0 && associated) {
         EvDebug::DebugLvl(kTag, 7, "client [%d], apptype [%d] is associated to DAG", m_client,
                           static_cast<int>(m_type));
-        return refuse(kDagAssociated, nullptr);
+        return m_call.refuse(kDagAssociated, nullptr);
     }
     client.clearDAGClient();
     if (int rc = client.modify(&m_tran))
-        return refuse(kDeleteAgentFailed, "Failed to modify client ID [%s]. Error Code [%d]", name.c_str(), rc);
+        return m_call.refuse(kDeleteAgentFailed, "Failed to modify client ID [%s]. Error Code [%d]", name.c_str(), rc);
     return true;
 }
 
 bool AgentDeletion::trindleFlagCleared() {
     if (int rc = ClientProperties(m_ids.clientId).clearExhcangeTrindleClient(&m_tran))
-        return refuse(kDeleteAgentFailed, "Clear exchange trindle failed for client ID [%s]. Error Code [%d]",
-                      m_ids.clientItemName().c_str(), rc);
+        return m_call.refuse(kDeleteAgentFailed, "Clear exchange trindle failed for client ID [%s]. Error Code [%d]",
+                             m_ids.clientItemName().c_str(), rc);
     return true;
 }
 
@@ -181,29 +169,30 @@ bool AgentDeletion::jobsAndHistoryCleaned() {
     const unsigned long jobHalvorn =
         m_type == 0 ? KZManageDBForJM::getDefaultHalvornID() : JMAppMgr::getDefaultHalvornID();
     if (jobs.areJobsRunningForClient(m_ids.clientId, m_type, jobHalvorn, false, false, false, m_type > 0))
-        return refuse(kJobsRunning, nullptr);
+        return m_call.refuse(kJobsRunning, nullptr);
     EvDebug::DebugLvl(kTag, 7, "JM indicates that no jobs are running for client [%d], apptype [%d]", m_client,
                       static_cast<int>(m_type));
     EvDebug::DebugLvl(kTag, 7, "Cleaning appType [%d] from jobAction for clientId: [%d].", static_cast<int>(m_type),
                       m_client);
     const int type = static_cast<int>(m_type);
     if (PopulateActivity(&m_tran).cleanClientApptype(m_call.event(), m_ids.clientId, m_type) != 1)
-        return refuse(kActivityNotCleaned, "Failed to cleanClientApptype for appType [%d] for clientId: [%d].", type,
-                      m_client);
+        return m_call.refuse(kActivityNotCleaned, "Failed to cleanClientApptype for appType [%d] for clientId: [%d].",
+                             type, m_client);
     if (jobs.deleteRstHistory(m_ids.halvornId, 0, m_ids.clientId, m_type, &m_tran, 0) != 1)
-        return refuse(kDeleteAgentFailed, "Failed to deleteRstHistory for appType [%d] for clientId: [%d].", type,
-                      m_client);
+        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteRstHistory for appType [%d] for clientId: [%d].",
+                             type, m_client);
     if (m_type == AppType::RecoveryDirector &&
         jobs.deleteAdminHistory(m_ids.halvornId, m_ids.clientId, AppType::RecoveryDirector, 0, 0, 0, &m_tran) != 1)
-        return refuse(kDeleteAgentFailed, "Failed to deleteAdminHistory for RD jOV for clientId: [%d].", m_client);
+        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteAdminHistory for RD jOV for clientId: [%d].",
+                             m_client);
     if (deleteScheduledEvent(&m_tran, 1, m_ids.halvornId, m_ids.clientId, m_type, 0, 0, 0) != 1)
-        return refuse(kDeleteAgentFailed, "Failed to deleteScheduledEvent for appType [%d] for clientId: [%d].", type,
-                      m_client);
+        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteScheduledEvent for appType [%d] for clientId: [%d].",
+                             type, m_client);
     if (deleteRestoreTasks(&m_tran, m_ids.halvornId, m_ids.clientId, m_type, 0, 0) != 1)
-        return refuse(kDeleteAgentFailed, "Failed to deleteRestoreTasks for appType [%d] for clientId: [%d].", type,
-                      m_client);
+        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteRestoreTasks for appType [%d] for clientId: [%d].",
+                             type, m_client);
     if (m_type == AppType::Nas && KZMMNDMPHostInfo(1).deleteNDMPHost(m_ids.clientId, &m_tran) != 0)
-        return refuse(kDeleteAgentFailed, "Failed to deleteNDMPHost for clientId: [%d].", m_client);
+        return m_call.refuse(kDeleteAgentFailed, "Failed to deleteNDMPHost for clientId: [%d].", m_client);
     return true;
 }
 
@@ -219,8 +208,8 @@ bool AgentDeletion::workflowsRemoved() {
             return false;
     }
     if (status != kNoMoreRows)
-        return refuse(kDeleteAgentFailed, rows == 0 ? "openCursor error while deleting workflows"
-                                                    : "fetchCursor error while deleting workflows");
+        return m_call.refuse(kDeleteAgentFailed, rows == 0 ? "openCursor error while deleting workflows"
+                                                           : "fetchCursor error while deleting workflows");
     unsigned long unitSet = 0;
     EvExternal(0).getBackupSetIdFromName(&unitSet, kSnapshotVolBackupSetName, m_ids.clientId, m_type,
                                          KZ_DEFAULT_INSTANCE_ID, nullptr, &m_tran);
@@ -229,7 +218,7 @@ bool AgentDeletion::workflowsRemoved() {
     if (unitSet != 0) {
         if (int rc = ClientApplicationList::getSubclientList(m_ids.clientId, m_type, KZ_DEFAULT_INSTANCE_ID, unitSet,
                                                              units, names, &m_tran))
-            return refuse(kDeleteAgentFailed, "Error getSubclientList [%d]", rc);
+            return m_call.refuse(kDeleteAgentFailed, "Error getSubclientList [%d]", rc);
     }
     auto name = names.begin();
     for (unsigned long unit : units)
@@ -254,16 +243,16 @@ bool AgentDeletion::chainRemoved() {
         // In the deletion's transaction, so that a later failure keeps the volumes.
         std::string text;
         if (ApplicationTypeDataClassification(m_ids.clientId, m_type).purgeDCVolume(m_ids.clientId, text, &m_tran) != 0)
-            return refuse(kArchiveDataLeft,
-                          "Failed to Clear dataclassification data for appType [%d] for clientId: [%d].",
-                          static_cast<int>(m_type), m_client);
+            return m_call.refuse(kArchiveDataLeft,
+                                 "Failed to Clear dataclassification data for appType [%d] for clientId: [%d].",
+                                 static_cast<int>(m_type), m_client);
     }
     if (AppTypeSet::fileReplicationAgents(m_type)) {
         std::list<unsigned long> sets, flags;
         std::list<std::string> names;
         if (int rc = ClientApplicationList::getBackupSetList(sets, names, flags, m_ids.clientId, m_type,
                                                              KZ_DEFAULT_INSTANCE_ID, &m_tran, 1))
-            return refuse(kArchiveDataLeft, "Error [%d] getting list of RepSets", rc);
+            return m_call.refuse(kArchiveDataLeft, "Error [%d] getting list of RepSets", rc);
         for (unsigned long set : sets) m_manager.cleanupForFlr(&m_tran, set);
     }
     int removed = 0;
@@ -276,8 +265,8 @@ bool AgentDeletion::chainRemoved() {
     case 0:
     case kNoApplicationIdBelow: break;
     case kSnapshotsMountedResult:
-        return refuse(kSnapshotsMounted, "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type,
-                      m_client);
+        return m_call.refuse(kSnapshotsMounted, "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type,
+                             m_client);
     case kWormDataResult:
         EvDebug::Error(kTag,
                        "Failed to removeAllAppIds for appType [%d] as client: [%s] has valid data in worm storage.",
@@ -294,8 +283,8 @@ bool AgentDeletion::chainRemoved() {
         m_call.failText(text);
         return false;
     default:
-        return refuse(kArchiveDataLeft, "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type,
-                      m_client);
+        return m_call.refuse(kArchiveDataLeft, "Failed to removeAllAppIds for appType [%d] for clientId: [%d].", type,
+                             m_client);
     }
     // The chain skips what it cannot resolve: nothing may stay below the agent.
     std::vector<DbRow> left;
@@ -303,11 +292,11 @@ bool AgentDeletion::chainRemoved() {
     if (dbQuery(&m_tran, "SELECT COUNT(*) FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2",
                 {m_ids.clientId, m_type}, &left, &error) != 0 ||
         left.front()[0].asInt64() != 0)
-        return refuse(kArchiveDataLeft,
-                      "Failed to removeAllAppIds for appType [%d] for clientId: [%d]: [%lld] "
-                      "application ids are left below it. %s",
-                      type, m_client, left.empty() ? -1LL : static_cast<long long>(left.front()[0].asInt64()),
-                      error.c_str());
+        return m_call.refuse(kArchiveDataLeft,
+                             "Failed to removeAllAppIds for appType [%d] for clientId: [%d]: [%lld] "
+                             "application ids are left below it. %s",
+                             type, m_client, left.empty() ? -1LL : static_cast<long long>(left.front()[0].asInt64()),
+                             error.c_str());
     return true;
 }
 
@@ -315,10 +304,11 @@ bool AgentDeletion::agentRowRemoved() {
     KZApplicationType agent(m_ids.clientId, m_type);
     PropertiesList properties;
     if (agent.lookup(&m_tran) != 0 || agent.getProperties(properties, &m_tran) != 0)
-        return refuse(kArchiveDataLeft, "Failed to get appType Properties appType [%d] client [%d] Error [%s]",
-                      static_cast<int>(m_type), m_client, agent.getErrorString(-1).c_str());
+        return m_call.refuse(kArchiveDataLeft, "Failed to get appType Properties appType [%d] client [%d] Error [%s]",
+                             static_cast<int>(m_type), m_client, agent.getErrorString(-1).c_str());
     agent.removeProperties(properties, &m_tran);
-    if (int rc = agent.remove(&m_tran)) return refuse(kArchiveDataLeft, "Error [%d] removing apptype platform ", rc);
+    if (int rc = agent.remove(&m_tran))
+        return m_call.refuse(kArchiveDataLeft, "Error [%d] removing apptype platform ", rc);
     return true;
 }
 
@@ -340,7 +330,8 @@ void AgentDeletion::patchInformationRemoved() {
 
 bool AgentDeletion::run() {
     doesItStillExistInApplicationTable(&m_tran, m_client, static_cast<int>(m_type), 0, 0, 0);
-    if (!canBeDeleted(m_ids.halvornId, m_ids.clientId, m_type, 0, 0, &m_tran)) return refuse(kAgentNotMarked, nullptr);
+    if (!canBeDeleted(m_ids.halvornId, m_ids.clientId, m_type, 0, 0, &m_tran))
+        return m_call.refuse(kAgentNotMarked, nullptr);
     if (m_type == AppType::Nas && !nasMayGo()) return false;
     if (m_type == AppType::VirtualServer && !tenantsMayGo()) return false;
     if (m_type == AppType::DunvaryDatabase && !dagFlagCleared()) return false;
@@ -398,15 +389,8 @@ void EvAppMgr::onControlAppType(MessageInfo* info) {
         }
         DBtran tran;
         if (!call.startTransaction(tran, kActivityNotCleaned)) return ControlOutcome::EndRequest;
-        if (!AgentDeletion(*this, call, tran).run()) {
-            tran.rollbackTran();
+        if (!call.endTransaction(tran, AgentDeletion(*this, call, tran).run(), kDeleteAgentFailed))
             return ControlOutcome::EndRequest;
-        }
-        if (tran.commitTran(false) != 0) {
-            EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
-            call.fail(kDeleteAgentFailed);
-            return ControlOutcome::EndRequest;
-        }
         call.succeed();
         call.event() << ids.appTypeName;
         call.event().InfoEvent(kAgentDeleted, 0, 256);

@@ -38,13 +38,10 @@ const unsigned long kReplicationSetFailed = 0x230003E3;  // GUIMSG_APPMGR_DEL_RE
 const unsigned long kPairState = 0x230003B8;             // GUIMSG_APPMGR_DEL_FLR_SET_ABORT
 const unsigned long kConsistencyPoints = 0x39000072;
 const unsigned long kIndexingData = 0x23000BB7;           // GUIMSG_ARCHMGR_FAILEDDELETEINDEXINGAF
-const unsigned long kSnapshotsMounted = 0x23000506;       // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
-const unsigned long kDataLeft = 0x23000145;               // GUIMSG_DELETE_SOME_ARCH_DATA
 const unsigned long kReplicationSetDeleted = 0x23000397;  // GUIMSG_DELETE_REPLSET
 const unsigned long kPolicyDeleted = 0x23000508;          // GUIMSG_DELETE_REPLPOLICY
 const unsigned long kBackupSetDeleted = 0x23000020;       // GUIMSG_DELETE_BACKUPSET
 
-const int kSnapshotsMountedResult = 85;
 const int kPairNew = 0, kPairAborted = 6;
 
 constexpr ControlFrame kControlBackupSet{kTag,
@@ -68,7 +65,6 @@ public:
     bool isReplicationSet() const { return AppTypeSet::fileReplicationPairs(m_ids.appType); }
 
 private:
-    bool refuse(unsigned long messageId, const char* format, ...) EV_PRINTF_LIKE(3, 4);
     bool noJobsRunning();
     bool pairsDeletable();
     bool historyCleaned();
@@ -83,30 +79,19 @@ private:
     int m_client, m_set;
 };
 
-bool BackupSetDeletion::refuse(unsigned long messageId, const char* format, ...) {
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        EvDebug::ErrorV(kTag, format, args);
-        va_end(args);
-    }
-    m_call.fail(messageId);
-    return false;
-}
-
 bool BackupSetDeletion::noJobsRunning() {
     KZJobQuery jobs;
-    if (!jobs.init(0)) return refuse(kJobQueryFailed, nullptr);
+    if (!jobs.init(0)) return m_call.refuse(kJobQueryFailed, nullptr);
     if (m_ids.instanceId == 0) {
         if (m_ids.appType != AppType::FileReplicationKind1090 &&
             jobs.areJobsRunningForBkpSet(m_ids.clientId, m_ids.appType, m_ids.backupSetId))
-            return refuse(isReplicationSet() ? kReplicationSetJobs : kBackupSetJobs, nullptr);
+            return m_call.refuse(isReplicationSet() ? kReplicationSetJobs : kBackupSetJobs, nullptr);
         EvDebug::DebugLvl(kTag, 7,
                           "JM indicates that no jobs are running for client [%d], apptype [%d], backupset [%d]",
                           m_client, static_cast<int>(m_ids.appType), m_set);
     } else {
         if (jobs.areJobsRunningForBkpSet(m_ids.clientId, m_ids.appType, m_ids.instanceId, m_ids.backupSetId))
-            return refuse(kBackupSetJobs, nullptr);
+            return m_call.refuse(kBackupSetJobs, nullptr);
         EvDebug::DebugLvl(kTag, 7,
                           "JM indicates that no jobs are running for client [%d], apptype [%d], instance [%d], "
                           "backupset [%d]",
@@ -120,7 +105,7 @@ bool BackupSetDeletion::pairsDeletable() {
     std::list<unsigned long> pairs;
     std::list<std::string> names;
     if (ClientApplicationList::getSubclientList(pairs, names, m_ids.appType, m_ids.backupSetId, nullptr, 15) != 0)
-        return refuse(kReplicationSetFailed, "Delete Replication Set Failed");
+        return m_call.refuse(kReplicationSetFailed, "Delete Replication Set Failed");
     for (unsigned long pairId : pairs) {
         FileReplicationSubClient pair(pairId);
         if (pair.lookup(nullptr) != 0) {
@@ -129,12 +114,13 @@ bool BackupSetDeletion::pairsDeletable() {
         }
         int state = 0;
         if (pair.getPairState(state, nullptr) != 0)
-            return refuse(kReplicationSetFailed, "Delete Replication Set Failed: Unable to check pair state.");
+            return m_call.refuse(kReplicationSetFailed, "Delete Replication Set Failed: Unable to check pair state.");
         if (state != kPairNew && state != kPairAborted)
-            return refuse(kPairState,
-                          "Delete Replication Set Failed: Pair [%lu]'s state is not valid for deletion (can delete "
-                          "only aborted, new).",
-                          pairId);
+            return m_call.refuse(
+                kPairState,
+                "Delete Replication Set Failed: Pair [%lu]'s state is not valid for deletion (can delete "
+                "only aborted, new).",
+                pairId);
     }
     return true;
 }
@@ -150,15 +136,15 @@ bool BackupSetDeletion::historyCleaned() {
         }
     }
     if (KZManageDBForJM().deleteRstHistory(ids.halvornId, m_set, ids.clientId, ids.appType, &m_tran, 0) != 1)
-        return refuse(kDeleteFailed, "Failed to deleteRstHistory for backupset [%d] for clientId: [%d].", m_set,
-                      m_client);
+        return m_call.refuse(kDeleteFailed, "Failed to deleteRstHistory for backupset [%d] for clientId: [%d].", m_set,
+                             m_client);
     if (deleteScheduledEvent(&m_tran, 1, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId,
                              0) != 1)
-        return refuse(kDeleteFailed, "Failed to deleteScheduledEvent for backupset [%d] for clientId: [%d].", m_set,
-                      m_client);
+        return m_call.refuse(kDeleteFailed, "Failed to deleteScheduledEvent for backupset [%d] for clientId: [%d].",
+                             m_set, m_client);
     if (deleteRestoreTasks(&m_tran, ids.halvornId, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId) != 1)
-        return refuse(kDeleteFailed, "Failed to deleteRestoreTasks for backupset [%d] for clientId: [%d].", m_set,
-                      m_client);
+        return m_call.refuse(kDeleteFailed, "Failed to deleteRestoreTasks for backupset [%d] for clientId: [%d].",
+                             m_set, m_client);
     if (AppTypeSet::sqlServerBackupSets(ids.appType)) {
         KZLastError lastError;
         if (sqlAppIdBackupSetDelete(KZPI_Focus::getFocus(), ids.halvornId, ids.clientId, ids.instanceId,
@@ -177,10 +163,11 @@ bool BackupSetDeletion::consistencyPointsRemoved() {
         ReplicationMgrResult result;
         if (!ReplicationMgr::DeleteAllCPsByRepSetId({m_ids.backupSetId}, result, &m_tran)) {
             m_call.event() << m_ids.backupSetName;
-            return refuse(kConsistencyPoints,
-                          "Failed to remove the consistency points for rep set [%d] for clientId: [%d]. ErrorMsg = "
-                          "[%s]",
-                          m_set, m_client, result.errorText.c_str());
+            return m_call.refuse(
+                kConsistencyPoints,
+                "Failed to remove the consistency points for rep set [%d] for clientId: [%d]. ErrorMsg = "
+                "[%s]",
+                m_set, m_client, result.errorText.c_str());
         }
         EvAppMgr().cleanupForFlr(&m_tran, m_ids.backupSetId);
     } else if (AppTypeSet::flrFileSystemBackupSets(m_ids.appType)) {
@@ -214,17 +201,17 @@ void BackupSetDeletion::jobStatisticsRemoved() {
 bool BackupSetDeletion::indexingDataRemoved() {
     std::string guid;
     if (BackupSet(m_ids.backupSetId).getGUIDStr(guid, &m_tran) != 0)
-        return refuse(kIndexingData, "Failed to get backupset [%d] GUID.", m_set);
+        return m_call.refuse(kIndexingData, "Failed to get backupset [%d] GUID.", m_set);
     EvDebug::Debug("onControlBackupSet", "Calling ArchDeleteIndexingAFOnDeletingBackupSetProc with backupSetGUID [%s]",
                    guid.c_str());
     ArchDeleteIndexingAFOnDeletingBackupSet procedure(&m_tran);
     procedure.setValues(guid.c_str(), 0);
     if (getOneRow(&procedure, false, -1, 0) != 0)
-        return refuse(kIndexingData, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. ");
+        return m_call.refuse(kIndexingData, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. ");
     const ArchDeleteIndexingAFOnDeletingBackupSet_t* row = procedure.getDataPtr();
     if (row->retVal != 0)
-        return refuse(kIndexingData, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. Error string [%s].",
-                      row->retStr);
+        return m_call.refuse(kIndexingData, "Failed ArchDeleteIndexingAFOnDeletingBackupSet proc. Error string [%s].",
+                             row->retStr);
     EvDebug::Debug(kTag, "ArchDeleteIndexingAFOnDeletingBackupSet proc return string [%s].", row->retStr);
     return true;
 }
@@ -237,16 +224,11 @@ bool BackupSetDeletion::applicationIdsRemoved() {
         OraTableSpace(m_ids.instanceId, m_ids.backupSetId, 0).DeleteByBackupsetId(&m_tran);
     }
     int removed = 0;
-    switch (removeAllAppIds(static_cast<int>(m_ids.halvornId), m_client, static_cast<int>(m_ids.appType),
-                            static_cast<int>(m_ids.instanceId), m_set, &removed, &m_tran)) {
-    case 0:
-    case kNoApplicationIdBelow: break;
-    case kSnapshotsMountedResult:
-        return refuse(kSnapshotsMounted, "Failed to removeAllAppIds for backupset [%d] for clientId: [%d].", m_set,
-                      m_client);
-    default:
-        return refuse(kDataLeft, "Failed to removeAllAppIds for backupset [%d] for clientId: [%d].", m_set, m_client);
-    }
+    const int result = removeAllAppIds(static_cast<int>(m_ids.halvornId), m_client, static_cast<int>(m_ids.appType),
+                                       static_cast<int>(m_ids.instanceId), m_set, &removed, &m_tran);
+    if (unsigned long message = removalFailureMessage(result))
+        return m_call.refuse(message, "Failed to removeAllAppIds for backupset [%d] for clientId: [%d].", m_set,
+                             m_client);
     return true;
 }
 
@@ -282,15 +264,7 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
     DBtran tran;
     if (!call.startTransaction(tran, kDeleteFailed)) return ControlOutcome::EndRequest;
     BackupSetDeletion deletion(call, tran);
-    if (!deletion.run()) {
-        tran.rollbackTran();
-        return ControlOutcome::EndRequest;
-    }
-    if (tran.commitTran(false) != 0) {
-        EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        call.fail(kDeleteFailed);
-        return ControlOutcome::EndRequest;
-    }
+    if (!call.endTransaction(tran, deletion.run(), kDeleteFailed)) return ControlOutcome::EndRequest;
     call.succeed();
     call.event() << ids.backupSetName;
     call.event().InfoEvent(deletion.isReplicationSet()                       ? kReplicationSetDeleted

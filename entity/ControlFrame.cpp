@@ -9,6 +9,8 @@
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/sendResponse.h"
+
+#include <cstdarg>
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"
@@ -86,6 +88,30 @@ bool ControlCall::startTransaction(DBtran& tran, unsigned long messageId) {
         return false;
     }
     return true;
+}
+
+bool ControlCall::endTransaction(DBtran& tran, bool stepsDone, unsigned long messageId) {
+    if (!stepsDone) {
+        tran.rollbackTran();
+        return false;
+    }
+    if (tran.commitTran(false) != 0) {
+        EvDebug::Error(m_frame.tag, "Error committing transaction: [%s].", tran.errorText().c_str());
+        fail(messageId);
+        return false;
+    }
+    return true;
+}
+
+bool ControlCall::refuse(unsigned long messageId, const char* format, ...) {
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        EvDebug::ErrorV(m_frame.tag, format, args);
+        va_end(args);
+    }
+    fail(messageId);
+    return false;
 }
 
 bool ControlCall::focusSet() {

@@ -11,6 +11,7 @@
 //   }
 
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 
 #include <functional>
@@ -86,6 +87,13 @@ public:
     bool mayManage(unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId);
     // Starts `tran`; false after the start failure was logged and answered with `messageId`.
     bool startTransaction(DBtran& tran, unsigned long messageId);
+    // Rolls `tran` back when the operation's steps failed (they answered
+    // already), else commits it; a failed commit is logged and answered with
+    // `messageId`. True when committed.
+    bool endTransaction(DBtran& tran, bool stepsDone, unsigned long messageId);
+    // A step's refusal: logs the line when `format` is given, answers
+    // `messageId` and answers false.
+    bool refuse(unsigned long messageId, const char* format, ...) EV_PRINTF_LIKE(3, 4);
 
     // The frame's own steps.
     bool focusSet();

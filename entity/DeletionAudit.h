@@ -12,6 +12,7 @@ constexpr unsigned long kAuditDeleteReplicationBackupSet = 0x54000045;
 constexpr unsigned long kAuditDeleteBackupSetKind1090 = 0x540000E1;
 constexpr unsigned long kAuditDeleteBackupSet = 0x54000046;
 constexpr unsigned long kAuditDeleteAgent = 0x54000047;
+constexpr unsigned long kAuditDeleteInstance = 0x540000E7;
 
 // True when the record was written, on `tran`.
 bool auditDeleteOperation(DBtran* tran, unsigned long userId, unsigned long operation, unsigned long clientId,

@@ -384,6 +384,13 @@ bool markedForDeletion(Entity entity, const char* what, const char* unmarked, DB
 
 }  // namespace
 
+unsigned long removalFailureMessage(int result) {
+    const int snapshotsMounted = 85;
+    if (result == 0 || result == kNoApplicationIdBelow) return 0;
+    return result == snapshotsMounted ? 0x23000506   // GUIMSG_ARCHMGR_SNAPS_ARE_STILL_MOUNTED
+                                      : 0x23000145;  // GUIMSG_DELETE_SOME_ARCH_DATA
+}
+
 int removeAllAppIds(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int* removedCount,
                     DBtran* tran) {
     int removed = 0;

@@ -13,6 +13,9 @@ class DBtran;
 constexpr int kNoApplicationIdBelow = 0x23000108;  // callers treat it as success
 constexpr int kApplicationIdUnresolved = 0x230006EC;
 
+// The reply to a removeAllAppIds result of a deletion: 0 when it may go on,
+// else the message that answers it (snapshots still mounted, data left).
+unsigned long removalFailureMessage(int result);
 // Removes every application id below the entity the non-zero ids name (appType
 // 0: every agent type of the client). `removedCount` receives how many went.
 int removeAllAppIds(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int* removedCount,

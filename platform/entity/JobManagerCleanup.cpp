@@ -51,6 +51,10 @@ bool KZJobQuery::running(const char* where, const std::vector<DbValue>& params) 
     return !rows.empty();
 }
 
+bool KZJobQuery::areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId) {
+    return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3", {clientId, appType, instanceId});
+}
+
 bool KZJobQuery::areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId) {
     return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.backupSet = ?3", {clientId, appType, backupSetId});
 }
@@ -85,12 +89,13 @@ bool KZManageDBForJM::areJobsRunningForClient(unsigned long clientId, unsigned l
 }
 
 int KZManageDBForJM::deleteRstHistory(unsigned long halvornId, int backupSetId, unsigned long clientId,
-                                      unsigned long appType, DBtran* tran, int) {
+                                      unsigned long appType, DBtran* tran, int instanceId) {
     return runAll(tran,
                   {"DELETE FROM JMJobStats WHERE halvornId = ?1 AND appId IN (SELECT id FROM APP_Application WHERE "
-                   "clientId = ?2 AND appTypeId = ?3 AND (?4 = 0 OR backupSet = ?4)) AND NOT EXISTS (SELECT 1 FROM "
-                   "JMJobInfo I WHERE I.jobId = JMJobStats.jobId AND I.halvornId = JMJobStats.halvornId)"},
-                  {halvornId, clientId, appType, backupSetId});
+                   "clientId = ?2 AND appTypeId = ?3 AND (?4 = 0 OR backupSet = ?4) AND (?5 = 0 OR instance = ?5)) "
+                   "AND NOT EXISTS (SELECT 1 FROM JMJobInfo I WHERE I.jobId = JMJobStats.jobId AND I.halvornId = "
+                   "JMJobStats.halvornId)"},
+                  {halvornId, clientId, appType, backupSetId, instanceId});
 }
 
 int KZManageDBForJM::deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int,

@@ -24,9 +24,9 @@ public:
     bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
                                  bool, bool byAppType);
     // The history of the agent's ended jobs, of one backup set's when
-    // `backupSetId` is not 0. 1 on success.
+    // `backupSetId` is not 0, of one instance's when `instanceId` is not 0. 1 on success.
     int deleteRstHistory(unsigned long halvornId, int backupSetId, unsigned long clientId, unsigned long appType,
-                         DBtran* tran, int);
+                         DBtran* tran, int instanceId);
     // The administration-job history of the client's agent of `appType`. 1 on success.
     int deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int, int, int,
                            DBtran* tran);
@@ -38,6 +38,7 @@ class KZJobQuery {
 public:
     // True when the job tables can be read.
     bool init(int);
+    bool areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId);
     bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId);
     bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                  unsigned long backupSetId);

@@ -17,6 +17,8 @@ public:
     int UnSetAllBackupsForSubClient(unsigned long subclientId, void* tran = nullptr);
     // Removes the data-file records of every subclient of the backup set.
     int DeleteByBackupsetId(DBtran* tran);
+    // Removes the data-file records of the instance's subclients on the client.
+    int DeleteByInstanceId(unsigned long clientId, DBtran* tran);
 
 private:
     unsigned long m_instanceId, m_backupSetId;

@@ -54,6 +54,8 @@ public:
     int DeleteBySubclientId(unsigned long subclientId, DBtran* tran);
     // Removes the table-space records of every subclient of the backup set.
     int DeleteByBackupsetId(DBtran* tran);
+    // Removes the table-space records of the instance's subclients on the client.
+    int DeleteByInstanceId(unsigned long clientId, DBtran* tran);
 
 private:
     unsigned long m_instanceId, m_backupSetId;

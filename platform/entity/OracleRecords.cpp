@@ -15,14 +15,17 @@ namespace {
 const int kTableSpaceObject = 5;
 const int kDataFileObject = 1;
 
-int deleteBackupSetObjects(const char* tag, int type, unsigned long instanceId, unsigned long backupSetId,
-                           DBtran* tran) {
+// The objects of the instance whose subclients have `owner` in `ownerColumn`
+// of APP_Application (a backup set, or a client).
+int deleteObjects(const char* tag, int type, unsigned long instanceId, const char* ownerColumn, unsigned long owner,
+                  DBtran* tran) {
     std::string error;
     long status = dbExecute(tran,
-                            "DELETE FROM OracleObjects WHERE type = ?3 AND instId = ?1 AND subClientId IN (SELECT id "
-                            "FROM APP_Application WHERE backupSet = ?2)",
-                            {instanceId, backupSetId, type}, &error);
-    if (status) EvDebug::Error(tag, "Backup set [%lu]: %s", backupSetId, error.c_str());
+                            std::string("DELETE FROM OracleObjects WHERE type = ?3 AND instId = ?1 AND subClientId IN "
+                                        "(SELECT id FROM APP_Application WHERE instance = ?1 AND ") +
+                                ownerColumn + " = ?2)",
+                            {instanceId, owner, type}, &error);
+    if (status) EvDebug::Error(tag, "Instance [%lu], %s [%lu]: %s", instanceId, ownerColumn, owner, error.c_str());
     return static_cast<int>(status);
 }
 
@@ -39,11 +42,20 @@ int OraTableSpace::DeleteBySubclientId(unsigned long subclientId, DBtran* tran) 
 }
 
 int OraTableSpace::DeleteByBackupsetId(DBtran* tran) {
-    return deleteBackupSetObjects("OraTableSpace::DeleteByBackupsetId", kTableSpaceObject, m_instanceId, m_backupSetId,
-                                  tran);
+    return deleteObjects("OraTableSpace::DeleteByBackupsetId", kTableSpaceObject, m_instanceId, "backupSet",
+                         m_backupSetId, tran);
+}
+
+int OraTableSpace::DeleteByInstanceId(unsigned long clientId, DBtran* tran) {
+    return deleteObjects("OraTableSpace::DeleteByInstanceId", kTableSpaceObject, m_instanceId, "clientId", clientId,
+                         tran);
 }
 
 int OraDataFile::DeleteByBackupsetId(DBtran* tran) {
-    return deleteBackupSetObjects("OraDataFile::DeleteByBackupsetId", kDataFileObject, m_instanceId, m_backupSetId,
-                                  tran);
+    return deleteObjects("OraDataFile::DeleteByBackupsetId", kDataFileObject, m_instanceId, "backupSet", m_backupSetId,
+                         tran);
+}
+
+int OraDataFile::DeleteByInstanceId(unsigned long clientId, DBtran* tran) {
+    return deleteObjects("OraDataFile::DeleteByInstanceId", kDataFileObject, m_instanceId, "clientId", clientId, tran);
 }

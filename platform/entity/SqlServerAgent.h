@@ -10,6 +10,9 @@ class DBtran;
 // 1 when the records are gone, else 0 with the reason in `lastError`.
 int sqlAppIdDelete(const char* focus, unsigned long halvornId, unsigned long clientId, unsigned long appType,
                    KZLastError& lastError);
+// 1 when the records of the instance are gone, else 0 with the reason in `lastError`.
+int sqlAppIdInstanceDelete(const char* focus, unsigned long halvornId, unsigned long clientId, unsigned long instanceId,
+                           KZLastError& lastError);
 // The agent's records of the subclient are marked deleted. The library keeps
 // no record by subclient yet, so there is nothing to mark: 1.
 int sqlAppIdSubClientMarkDelete(const char* focus, unsigned long subclientId, KZLastError& lastError, DBtran* tran);

@@ -129,6 +129,22 @@ protected:
         return out;
     }
 
+    // Runs `request`, a deletion expected to be answered by one failure with
+    // `text` (any text when empty) and to leave every row as it was.
+    template <class Request>
+    static void expectRefusedUnchanged(Request request, const std::string& text) {
+        RowSnapshot before = RowSnapshot::take();
+        const std::vector<std::pair<uint32_t, std::string>> replies = statuses(request());
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        if (text.empty())
+            EXPECT_FALSE(replies[0].second.empty());
+        else
+            EXPECT_EQ(replies[0].second, text);
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+
     // Runs control handler `name` on `items` for `user` in browser session `session`.
     static Reply control(const std::string& name, const RequestItems& items, uint32_t user = kAdmin,
                          uint32_t session = kOpenSession) {

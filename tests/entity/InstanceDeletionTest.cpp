@@ -1,0 +1,155 @@
+#include "catalogue/Item.h"
+#include "platform/event/MessageCatalogue.h"
+#include "tests/support/DeletionFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace instance_deletion_test {
+
+using Statuses = std::vector<std::pair<uint32_t, std::string>>;
+
+std::string text(unsigned long messageId) { return MessageCatalogue::render(messageId, ArgumentInfo()); }
+
+RequestItems deleteInstance(unsigned long client, unsigned long type, unsigned long instance) {
+    RequestItems items;
+    items.u32(itemId(Item::ClientEntry), client)
+        .u32(itemId(Item::AgentEntry), type)
+        .u32(itemId(Item::InstanceEntry), instance)
+        .u32(itemId(Item::Operation), 2);
+    return items;
+}
+
+// alpha's Oracle agent: its own instance 102 holds backup sets 206 and 207
+// (subclients 2060, 2061, 2070, 2071); its default instance holds 204 and 205.
+const unsigned long kInstance = 102;
+
+class InstanceDeletionTest : public DeletionFixture {
+protected:
+    void SetUp() override {
+        DeletionFixture::SetUp();
+        // Ended jobs and Oracle records of the instance and of its default sibling.
+        sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (80, 2, 2061), (81, 2, 2051)");
+        sql("INSERT INTO OracleObjects (objId, instId, subClientId, type) VALUES (1, 102, 2061, 1), "
+            "(2, 102, 2071, 5), (3, 1, 2051, 5)");
+        sql("UPDATE APP_InstanceName SET refTime = 1700000000 WHERE id IN (1, 104)");
+    }
+
+    Reply deleteOwnInstance(uint32_t user = kAdmin) {
+        return control("onControlInstance", deleteInstance(kAlpha, kOracle, kInstance), user);
+    }
+};
+
+TEST_F(InstanceDeletionTest, RemovesOnlyTheInstancesRows) {
+    RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(statuses(deleteOwnInstance()), (Statuses{{1, ""}}));
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    const std::vector<std::pair<const char*, const char*>> removed = {
+        {"APP_Application", "102"}, {"JMJobStats", "2061"}, {"OracleObjects", "102"}};
+    for (const auto& [table, mark] : removed) {
+        EXPECT_FALSE(changes.removedFrom(table).empty()) << table << "\n" << changes.describe();
+        for (const std::string& row : changes.removedFrom(table))
+            EXPECT_NE(row.find(mark), std::string::npos) << table << ": " << row;
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE instance = 102"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 5 AND appTypeId = 22"), 4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE clientId = 6 AND instance = 104"), 4);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM JMJobStats WHERE appId = 2051"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM OracleObjects WHERE instId = 1"), 1);
+    // The reference time starts again for alpha's Oracle instances only.
+    EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 1"), 0);
+    EXPECT_EQ(number("SELECT refTime FROM APP_InstanceName WHERE id = 104"), 1700000000);
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000E7);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x23000021);
+}
+
+TEST_F(InstanceDeletionTest, FailuresAndRefusalsChangeNothing) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> setUp;
+        uint32_t user;
+        std::string reply;  // empty: the rights checker's own text
+    } cases[] = {
+        {"a subclient row cannot be removed late in the chain",
+         {"CREATE TRIGGER keep BEFORE DELETE ON APP_Application WHEN OLD.id = 2071 BEGIN SELECT RAISE(ABORT, "
+          "'kept'); END"},
+         kAdmin,
+         text(0x23000145)},
+        {"no rights", {"DROP TRIGGER keep"}, kAlice, ""},
+        {"a job of the instance runs",
+         {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
+          "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 2070)"},
+         kAdmin,
+         text(0x23000097)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* statement : c.setUp) sql(statement);
+        expectRefusedUnchanged([&] { return deleteOwnInstance(c.user); }, c.reply);
+    }
+}
+
+TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'sql-a'), (111, 'sql-b')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (1100, 5, 4, 110, 0, 'default', 8), (1110, 5, 4, 111, 0, 'default', 8)");
+    sql("INSERT INTO sqldbbackupinfo (id, instanceId, type) VALUES (1, 110, 'D'), (2, 111, 'D')");
+    sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId) VALUES (1, 1), (2, 2)");
+    EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, 4, 110))), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT group_concat(id) FROM sqldbbackupinfo"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM sqlfileBackupinfo"), 2);
+    EXPECT_EQ(number("SELECT group_concat(id) FROM APP_Application WHERE appTypeId = 4"), 1110);
+}
+
+// Instances of agents with rows of their own: each goes with those rows
+// only, and its sibling instance stays.
+TEST_F(InstanceDeletionTest, AgentKinds) {
+    struct Case {
+        const char* what;
+        unsigned long type, own, sibling;
+        const char* setUp;
+        const char* left;  // what must be left of the agent's own rows
+        long long expected;
+    } cases[] = {
+        {"an Oracle RAC instance takes its nodes", 80, 120, 121,
+         "INSERT INTO APP_OracleRacInstance (id, instaceId, clientId) VALUES (1, 120, 5), (2, 121, 5)",
+         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2},
+        {"an endpoint instance whose client group is gone", 127, 130, 131,
+         "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES (130, 'Associated "
+         "Client Group', 7, '9')",
+         "SELECT COUNT(*) FROM APP_ClientGroup", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, ?1)", {c.type});
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, 'own'), (?2, 'sibling')", {c.own, c.sibling});
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (?2 * 10, 5, ?1, ?2, 0, 'default', 8), (?3 * 10, 5, ?1, ?3, 0, 'default', 8)",
+            {c.type, c.own, c.sibling});
+        sql(c.setUp);
+        EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, c.type, c.own))), (Statuses{{1, ""}}));
+        EXPECT_EQ(number("SELECT group_concat(instance) FROM APP_Application WHERE appTypeId = ?1", {c.type}),
+                  static_cast<long long>(c.sibling));
+        EXPECT_EQ(number(c.left), c.expected);
+    }
+}
+
+// An instance of an agent that is one instance goes as that agent, with the
+// agent deletion's own replies.
+TEST_F(InstanceDeletionTest, AgentOfOneInstanceGoesAsTheAgent) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 601)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (6010, 5, 601, 1, 0, 'default', 8)");
+    Reply asInstance = control("onControlInstance", deleteInstance(kAlpha, 601, 1));
+    EXPECT_EQ(statuses(asInstance), (Statuses{{1, ""}}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE appTypeId = 601"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE appTypeId = 601"), 0);
+    EXPECT_EQ(number("SELECT messageId FROM EvEvents"), 0x2300001F);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_JOVName WHERE clientId = 5"), 2);
+}
+
+}  // namespace instance_deletion_test
