@@ -277,14 +277,6 @@ FILTERS_DB=$PWD/var/filters.db
 rm -f "$FILTERS_DB" "$FILTERS_DB"-wal "$FILTERS_DB"-shm
 "$HOST" init --db "$FILTERS_DB" >/dev/null
 python3 - "$FILTERS_DB" <<'PY'
-
-# ---- subclient deletion ----
-# A backup set with a default subclient and two others; one of them is
-# deleted and its sibling stays.
-SUBCLIENT_DB=$PWD/var/subclient-deletion-demo.db
-rm -f "$SUBCLIENT_DB" "$SUBCLIENT_DB"-wal "$SUBCLIENT_DB"-shm
-"$HOST" init --db "$SUBCLIENT_DB" >/dev/null
-python3 - "$SUBCLIENT_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
 db.executescript("""
@@ -357,6 +349,17 @@ for row in sqlite3.connect(sys.argv[1]).execute("SELECT id, name, flag, userId, 
 PY
 # ---- end of table filters ----
 
+# ---- subclient deletion ----
+# A backup set with a default subclient and two others; one of them is
+# deleted and its sibling stays.
+SUBCLIENT_DB=$PWD/var/subclient-deletion-demo.db
+rm -f "$SUBCLIENT_DB" "$SUBCLIENT_DB"-wal "$SUBCLIENT_DB"-shm
+"$HOST" init --db "$SUBCLIENT_DB" >/dev/null
+python3 - "$SUBCLIENT_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
