@@ -4,19 +4,18 @@
 // same rows (every client with its current properties, for both users). Reports the time and
 // the SQL statements per listed client.
 
+#include "bench/LegacyBench.h"
 #include "bench/SeededClients.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
-#include "platform/net/Frame.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <sys/socket.h>
 #include <unistd.h>
 #include <atomic>
 #include <cstdlib>
@@ -25,7 +24,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -91,20 +89,7 @@ void listClients(uint32_t user) {
     info.browserSessionId = kSession;
     info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
     info.bodyLength = 40;
-    int fds[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) std::abort();
-    info.socket.attach(fds[0]);
-    std::thread reader([fd = fds[1]] {
-        CYulSocket peer(fd);
-        FrameHeader header;
-        std::string payload;
-        while (readFrame(peer, header, payload, -1) == FrameReadStatus::Ok) {}
-        peer.close();
-    });
-    callLegacyHandler("onMsgGetClients", &info);
-    shutdown(fds[0], SHUT_WR);
-    reader.join();
-    info.socket.close();
+    legacy_bench::run("onMsgGetClients", info);
 }
 
 void clientList(benchmark::State& state, uint32_t user) {

@@ -160,16 +160,7 @@ TEST_F(SubclientDeletionTest, RefusalsChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* statement : c.setUp) sql(statement);
-        RowSnapshot before = RowSnapshot::take();
-        Statuses replies = statuses(deleteOne(c.subclient, c.user));
-        ASSERT_EQ(replies.size(), 1u);
-        EXPECT_EQ(replies[0].first, 0u);
-        if (c.reply.empty())
-            EXPECT_FALSE(replies[0].second.empty());
-        else
-            EXPECT_EQ(replies[0].second, c.reply);
-        RowChanges changes = before.changesTo(RowSnapshot::take());
-        EXPECT_TRUE(changes.empty()) << changes.describe();
+        expectRefusedUnchanged([&] { return deleteOne(c.subclient, c.user); }, c.reply);
     }
 }
 
