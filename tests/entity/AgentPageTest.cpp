@@ -2,6 +2,7 @@
 // edge cases of the dispatcher and of the shared blocks.
 
 #include "tests/support/AgentPageFixture.h"
+#include "tests/support/ItemIds.h"
 
 #include "entity/AgentPage.h"
 #include "platform/event/EvEvent.h"
@@ -10,13 +11,7 @@
 
 namespace agent_page_test {
 
-using Ids = std::vector<uint32_t>;
-
-Ids cat(std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using Ids = ItemIds;
 
 const Ids kLead{2626, 2234, 16016}, kClose{7460, 2407, 8578}, kVersions{8510, 8511}, kPaths{5511, 5510, 5512};
 // The file-system-like common items of an agent with nothing stored, by the sets its type is in.

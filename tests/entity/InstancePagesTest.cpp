@@ -2,19 +2,14 @@
 // Db2 and Lotus Notes pages and their edge cases.
 
 #include "tests/support/InstancePageFixture.h"
+#include "tests/support/ItemIds.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace instance_pages_test {
 
-using Ids = std::vector<uint32_t>;
-
-Ids cat(std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using Ids = ItemIds;
 
 // The Oracle page up to its connection block.
 const Ids kOracleHead =

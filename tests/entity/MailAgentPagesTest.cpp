@@ -2,19 +2,14 @@
 // the short pages: each row's items in order, then the edge cases of each
 // family.
 
+#include "tests/support/ItemIds.h"
 #include "tests/support/MailAgentPageFixture.h"
 
 #include <cstring>
 
 namespace mail_agent_pages_test {
 
-using Ids = std::vector<uint32_t>;
-
-Ids cat(std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using Ids = ItemIds;
 
 const Ids kLead{2626, 2234, 16016}, kClose{7460, 2407, 8578}, kVersions{8510, 8511}, kPaths{5511, 5510, 5512};
 // The file-system-like common items of an agent with nothing stored.

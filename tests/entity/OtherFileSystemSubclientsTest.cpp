@@ -4,18 +4,13 @@
 // closed session before the sealed user.
 
 #include "tests/support/AgentLookupFixture.h"
+#include "tests/support/ItemIds.h"
 
 #include <cstring>
 
 namespace other_file_system_subclients_test {
 
-using Ids = std::vector<uint32_t>;
-
-Ids cat(std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& part : parts) all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using Ids = ItemIds;
 
 const Ids kOpening{2014, 2015, 2390, 2391, 2392, 2393};
 const Ids kBackupTimes{8524, 8525, 8526, 8046};
