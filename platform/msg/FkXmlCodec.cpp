@@ -428,8 +428,10 @@ const char* parseDecimal(const char* text, const char* end, T& value) {
 
 // The whole of a text as a number.
 bool parseInt64(std::string_view text, int64_t& value) {
+    // An empty text may have no data at all: null must not pass for its end.
     const char* end = text.data() + text.size();
-    return parseDecimal(text.data(), end, value) == end;
+    const char* stop = parseDecimal(text.data(), end, value);
+    return stop && stop == end;
 }
 
 // Whether a text is well-formed UTF-8: no stray or missing continuation
@@ -501,7 +503,12 @@ bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
     const std::string_view suffix(afterNum, end - afterNum);
     for (int k = 0; k < 8; ++k) {
         if (suffix == kKindSuffix[k]) {
-            ref = FieldRef{pos, num, static_cast<FkFieldKind>(k), nullptr};
+            // The generic name of a defined field is that field: its range and class apply,
+            // as the writer gives it the definition's name.
+            const auto kind = static_cast<FkFieldKind>(k);
+            const FkFieldDef* def = fields.byNumber(num);
+            if (def && (def->kind != kind || def->pos != pos)) def = nullptr;
+            ref = FieldRef{pos, num, kind, def};
             return true;
         }
     }
