@@ -416,6 +416,7 @@ INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
 INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
 INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
+INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>');
 """)
 db.commit()
 PY

@@ -81,6 +81,17 @@ TEST_F(AccessNodeSelectionTest, TheRemoteLibraryServesReleasesAbove14) {
     EXPECT_TRUE(log.contains("Unable to determine releaseId of client [77]"));
 }
 
+TEST_F(AccessNodeSelectionTest, CloudDatabaseInstancesAreBrowsedForCloudInfo) {
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'cloud-db'), (34, 'cloud-apps')");
+    Instance cloudDb(33), cloudApps(34);
+    ASSERT_EQ(cloudDb.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "19", 0)), 0);
+    ASSERT_EQ(cloudApps.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "2", 0)), 0);
+    EvAppMgr manager;
+    EXPECT_TRUE(manager.isBrowseForCloudInfo(33));
+    EXPECT_FALSE(manager.isBrowseForCloudInfo(34));
+    EXPECT_FALSE(manager.isBrowseForCloudInfo(static_cast<int>(kVCenter)));
+}
+
 TEST(DecryptAndPrepForStorage, WithoutEnvelopeOrLengthNothingIsDeciphered) {
     std::string first = "kept", second = "kept";
     char data[] = "secret";
