@@ -3,6 +3,7 @@
 #include "catalogue/AppType.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/event/EvEvent.h"
 
 namespace {
@@ -12,6 +13,19 @@ constexpr const char* kBackupSetName = "defaultBackupSet";
 constexpr const char* kSubclientName = "default";
 constexpr unsigned long kNotCreated = 0x230000f1, kAlreadyExists = 0x230000f0;
 constexpr int kSubclientMaximumReached = 50241;
+
+// The new instance's backup set and subclient are its defaults.
+bool markDefaults(ApplicationId& appId, EvEvent& event) {
+    BackupSet* backupSet = appId.getBackupSet();
+    SubclientConf* subclient = appId.getSubclient();
+    int status = backupSet && subclient ? 0 : kEntityNotFound;
+    if (status == 0) status = backupSet->setDefaultBackupSet(nullptr);
+    if (status == 0) status = backupSet->update(nullptr);
+    if (status == 0) status = subclient->setDefaultSubclient(nullptr);
+    if (status == 0) status = subclient->update(nullptr);
+    if (status != 0) event.Error(kTag, "Could not mark the default backup set and subclient. Error[%d]", status);
+    return status == 0;
+}
 
 }  // namespace
 
@@ -41,9 +55,12 @@ bool EvAppMgr::createVirtualServerInstance(unsigned long halvornId, unsigned lon
             event.evPrintf(kNotCreated, message, sizeof message);
         } else if (Instance* instance = appId.getInstance()) {
             instance->getInstanceId(instanceId, nullptr);
-            created = true;
-            event.Debug(kTag, "Created Halvorn[%lu], client[%lu], instance[%s][%lu]", halvornId, clientId, name.c_str(),
-                        instanceId);
+            created = markDefaults(appId, event);
+            if (!created)
+                event.evPrintf(kNotCreated, message, sizeof message);
+            else
+                event.Debug(kTag, "Created Halvorn[%lu], client[%lu], instance[%s][%lu]", halvornId, clientId,
+                            name.c_str(), instanceId);
         } else {
             event.evPrintf(kNotCreated, message, sizeof message);
             event.Error(kTag, "Could not create Instance object for halvorn[%lu], client[%lu], instance[%s][%lu]",

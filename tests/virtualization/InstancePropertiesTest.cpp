@@ -45,7 +45,7 @@ TEST_F(InstancePropertiesTest, ANewInstanceIsCreatedWithItsDefaultBackupSetAndSu
     EXPECT_EQ(reply.getint64(EVGui::AppIdFields::clientId), 5);
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application a JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE "
                      "a.clientId = 5 AND a.appTypeId = 106 AND a.instance = ?1 AND b.name = 'defaultBackupSet' AND "
-                     "a.subclientName = 'default'",
+                     "a.subclientName = 'default' AND (b.status & 8) = 8 AND (a.subclientStatus & 8) = 8",
                      {created}),
               1);
 }
