@@ -26,6 +26,8 @@ struct HandlerEntry {
     // The reply code of its descriptor (a client reply: the reply it
     // answers); 0 when it has none.
     unsigned long replyCode;
+    // The XML handler takes the request's type id as its one number.
+    bool xmlTypeId;
 };
 
 extern const HandlerEntry kHandlerTable[];

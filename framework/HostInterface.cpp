@@ -3,8 +3,11 @@
 #include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
+#include "platform/msg/FkMessageRegistry.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +21,35 @@ const char* roleName(HandlerRole role) {
     return "";
 }
 
+// The name of the request's root element: past the declaration, processing
+// instructions and comments; empty when the text holds no element.
+std::string_view rootElementName(const std::string& xml) {
+    size_t at = 0;
+    while ((at = xml.find('<', at)) != std::string::npos) {
+        if (xml.compare(at, 4, "<!--") == 0) {
+            at = xml.find("-->", at);
+            if (at == std::string::npos) return {};
+            continue;
+        }
+        if (at + 1 < xml.size() && (xml[at + 1] == '?' || xml[at + 1] == '!')) {
+            ++at;
+            continue;
+        }
+        size_t end = ++at;
+        while (end < xml.size() && !std::isspace(static_cast<unsigned char>(xml[end])) && xml[end] != '/' &&
+               xml[end] != '>')
+            ++end;
+        return std::string_view(xml).substr(at, end - at);
+    }
+    return {};
+}
+
 }  // namespace
+
+unsigned long requestTypeId(const std::string& xml) {
+    const FkClassDef* cls = FkMessageRegistry::byTagName(rootElementName(xml));
+    return cls ? cls->key : 0;
+}
 
 std::vector<HandlerName> listHandlers() {
     std::vector<HandlerName> names;
@@ -65,6 +96,7 @@ CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::strin
     if (!entry) return CallStatus::UnknownHandler;
     if (!entry->xml) return CallStatus::WrongKind;
     std::vector<unsigned long> arguments(numbers);
+    if (entry->xmlTypeId && arguments.empty()) arguments.push_back(requestTypeId(xml));
     arguments.resize(std::max(entry->xmlNumbers, arguments.size()));
     EvAppMgr handler;
     result = entry->xml(handler, info, xml, arguments.data());

@@ -43,6 +43,8 @@ const char* kUsage =
     "  --user-name NAME             calling user name (default admin)\n"
     "  --locale N                   locale id of the request (default 0)\n"
     "  --operation N                the operation of an XML handler that takes one (1 add, 2 delete, 3 update)\n"
+    "  --type-id N                  the request's type id for an XML handler that takes one\n"
+    "                               (default: the class key of the request's root element)\n"
     "  --session N                  browser session id (legacy)\n"
     "  --type N                     message type (16: no browser session)\n"
     "  --first-word N               first word of the item body (legacy)\n"
@@ -72,7 +74,7 @@ struct Options {
     uint32_t session = 0, type = 0, firstWord = 0;
     std::vector<std::pair<uint32_t, std::string>> items;
     std::vector<uint32_t> record;
-    std::vector<unsigned long> operation;  // xml: the operation of a handler that takes one
+    std::vector<unsigned long> operation;  // xml: the operation or type id of a handler that takes one
     bool children = false, properties = false, storagePolicies = false, pointInTime = false;
     std::vector<std::string> arguments;  // call
 };
@@ -154,6 +156,8 @@ Options parse(int argc, char** argv) {
             o.locale = number<uint16_t>("--locale", value(a));
         } else if (a == "--operation") {
             o.operation = {number<uint32_t>("--operation", value(a))};
+        } else if (a == "--type-id") {
+            o.operation = {number<uint32_t>("--type-id", value(a))};
         } else if (a == "--session") {
             o.session = number<uint32_t>("--session", value(a));
         } else if (a == "--type") {

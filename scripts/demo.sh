@@ -403,3 +403,26 @@ PY
 step "data paths: the two data paths of the executives subclient (onMsgGetAllDataPathsForSubClient)"
 browse onMsgGetAllDataPathsForSubClient --record 5,8,61,0,302
 # ---- end of data paths ----
+
+# ---- virtual-server instance creation ----
+VSA_DB=$(mktemp -d)/virtualization.db
+"$HOST" init --db "$VSA_DB" >/dev/null
+python3 - "$VSA_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
+INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>');
+""")
+db.commit()
+PY
+step "virtual server: create instance esx-farm on alpha (onMsgVirtualServer routes EVGui::SetApplicationPropertyReq)"
+echo '<EVGui_SetApplicationPropertyReq><appProp><appId clientId="5" appType="106" instanceId="0" instanceName="esx-farm" /><vsInstanceInfo vsVendor="1" isVirtualCenter="1" /></appProp></EVGui_SetApplicationPropertyReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$VSA_DB" --session 1
+step "virtual server: an unknown type id leaves the request text as it was"
+echo '<EVGui_SetApplicationPropertyReq />' | "$HOST" xml onMsgVirtualServer --db "$VSA_DB" --session 1 --type-id 1
+# ---- end of virtual-server instance creation ----

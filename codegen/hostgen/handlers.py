@@ -7,6 +7,9 @@ request handlers. A declaration whose name starts with a handler prefix
 request envelope is a handler of one of these forms:
 
   XML     long|int|bool|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
+          long|int|bool|void NAME(MessageInfo*, std::string&, unsigned long)
+                  (the host passes the request's type id: the class key of
+                  its root element unless it is given)
           long|int|bool|void NAME(std::string&), NAME(std::string&, int)
                   (no envelope: the request header names the locale, and the
                   user when the host gives no envelope; the host passes the
@@ -79,6 +82,8 @@ def classify(returns, name, parameters):
         return None
     if types == ['MessageInfo*', 'std::string&']:
         return check_return(returns, name, ('xml', 'xml', 0))
+    if types == ['MessageInfo*', 'std::string&', 'unsigned long']:
+        return check_return(returns, name, ('xml', 'typed', 1))
     if types == ['MessageInfo*']:
         return check_return(returns, name, ('legacy', 'info', 0))
     if types == ['void*', 'MessageInfo*']:
@@ -107,6 +112,8 @@ def body(returns, call, answers):
 def call_expression(name, form, count):
     if form == 'xml':
         return f'm.{name}(i, x)'
+    if form == 'typed':
+        return f'm.{name}(i, x, n[0])'
     if form == 'text':
         return f'm.{name}(x' + ''.join(f', static_cast<int>(n[{k}])' for k in range(count)) + ')'
     if form == 'none':
@@ -250,6 +257,7 @@ def main():
     for name in sorted(handlers):
         forms = handlers[name]
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
+        type_id = 'false'
         if 'xml' in forms:
             _, returns, (_, form, count) = forms['xml']
             unused = ' HostEnvelope caller(i);' if form == 'text' else ''
@@ -257,6 +265,7 @@ def main():
             lines.append(f'long xml_{name}(EvAppMgr& m, MessageInfo* i, std::string& x, const unsigned long* n) '
                          f'{{{unused} {body(returns, call_expression(name, form, count), False)} }}')
             xml, xml_numbers = f'&xml_{name}', count
+            type_id = 'true' if form == 'typed' else 'false'
         if 'legacy' in forms:
             _, returns, (_, form, count) = forms['legacy']
             unused = '' if form == 'numbers' else ' (void)n;'
@@ -269,12 +278,12 @@ def main():
             legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
-        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}}}')
+        entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}, {type_id}}}')
     lines += [directs[name][0] for name in sorted(directs)]
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
     lines += [f'    {e},' for e in entries]
     if not entries:
-        lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0},')
+        lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0, false},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
     write(args.replies, reply_table(handlers, replies))
     lines += ['const DirectEntry kDirectEntryTable[] = {']

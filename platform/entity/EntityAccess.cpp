@@ -1,5 +1,6 @@
 #include "platform/entity/EntityAccess.h"
 
+#include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 
 #include <strings.h>
@@ -13,6 +14,13 @@ bool parse(const std::string& text, std::string& out) {
     out = text;
     return true;
 }
+
+bool parse(const std::string& text, std::wstring& out) {
+    out = FXString::ToWString(text);
+    return true;
+}
+
+std::string format(const std::wstring& value) { return FXString::ToString(value); }
 
 bool parse(const std::string& text, bool& out) {
     if (text == "1" || strcasecmp(text.c_str(), "true") == 0) {

@@ -15,6 +15,8 @@ namespace EntityAccess {
 
 // Parses a stored text into `out`; false (and `out` untouched) when it does not convert.
 bool parse(const std::string& text, std::string& out);
+// A wide text is stored as UTF-8.
+bool parse(const std::string& text, std::wstring& out);
 bool parse(const std::string& text, bool& out);
 bool parse(const std::string& text, long long& out);
 bool parse(const std::string& text, unsigned long long& out);
@@ -39,6 +41,7 @@ bool parse(const std::string& text, T& out) {
 }
 
 inline std::string format(const std::string& value) { return value; }
+std::string format(const std::wstring& value);
 inline std::string format(bool value) { return value ? "1" : "0"; }
 template <class T>
 std::string format(T value) {
@@ -50,7 +53,8 @@ std::string format(T value) {
 
 template <class T>
 constexpr int typeCode() {
-    return std::is_same_v<T, std::string> ? ApplProperty::kText : ApplProperty::kNumber;
+    return std::is_same_v<T, std::string> || std::is_same_v<T, std::wstring> ? ApplProperty::kText
+                                                                             : ApplProperty::kNumber;
 }
 
 // The attribute name of a value kept per key ("name:key").

@@ -72,4 +72,16 @@ int KZInstalledPackages::DeletePackageInfoForClient(unsigned long clientId, bool
         dbExecute(m_tran, "DELETE FROM simInstalledPackages WHERE ClientId = ?1", {clientId}, &error));
 }
 
+int KZInstalledPackages::IsPackageInstalled(unsigned long clientId, unsigned long packageId, bool& installed) {
+    installed = false;
+    std::vector<DbRow> rows;
+    const long status = dbQuery(m_tran,
+                                "SELECT 1 FROM simInstalledPackages WHERE ClientId = ?1 AND simPackageID = ?2 AND "
+                                "IsActive = 1 LIMIT 1",
+                                {clientId, packageId}, &rows, nullptr);
+    if (status != 0) return static_cast<int>(status);
+    installed = !rows.empty();
+    return 0;
+}
+
 int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }

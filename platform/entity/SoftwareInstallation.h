@@ -47,6 +47,9 @@ public:
     explicit KZInstalledPackages(DBtran* tran) : m_tran(tran) {}
     // Every package row of the client; 0 or the database's code.
     int DeletePackageInfoForClient(unsigned long clientId, bool);
+    // Whether the client has an active row of the package; 0 or the
+    // database's code (`installed` then false).
+    int IsPackageInstalled(unsigned long clientId, unsigned long packageId, bool& installed);
 
 private:
     DBtran* m_tran;

@@ -41,14 +41,15 @@ TEST(HandlerTable, EveryHandlerFamilyIsListed) {
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
-    for (const char* entry : {"{\"OnMsgRetThing\", nullptr, 0, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0}",
-                              "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 2, HandlerRole::Legacy, 0}",
-                              "{\"onControlThing\", nullptr, 0, &legacy_onControlThing, 0, HandlerRole::Legacy, 0}",
-                              "{\"onMsgGetThing\", &xml_onMsgGetThing, 0, nullptr, 0, HandlerRole::Xml, 0}",
-                              "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0}",
-                              "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0}",
-                              "HostEnvelope caller(i); m.onMsgSetThingEx(x, static_cast<int>(n[0]))",
-                              "m.onControlThing(nullptr, i)", "m.lookupThings(i, n[0], n[1])"})
+    for (const char* entry :
+         {"{\"OnMsgRetThing\", nullptr, 0, &legacy_OnMsgRetThing, 0, HandlerRole::Legacy, 0, false}",
+          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 2, HandlerRole::Legacy, 0, false}",
+          "{\"onControlThing\", nullptr, 0, &legacy_onControlThing, 0, HandlerRole::Legacy, 0, false}",
+          "{\"onMsgGetThing\", &xml_onMsgGetThing, 0, nullptr, 0, HandlerRole::Xml, 0, false}",
+          "{\"onMsgReturnedAll\", nullptr, 0, &legacy_onMsgReturnedAll, 0, HandlerRole::Legacy, 0, false}",
+          "{\"onMsgSetThingEx\", &xml_onMsgSetThingEx, 1, nullptr, 0, HandlerRole::Xml, 0, false}",
+          "HostEnvelope caller(i); m.onMsgSetThingEx(x, static_cast<int>(n[0]))", "m.onControlThing(nullptr, i)",
+          "m.lookupThings(i, n[0], n[1])"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
     for (const char* member : {"lookupIsMarked", "handle_Resp", "isThing"})
         EXPECT_EQ(table.find(member), std::string::npos) << member;
@@ -72,10 +73,10 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
     for (const char* entry :
-         {"{\"onMsgGetThings\", nullptr, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007}",
-          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList}",
+         {"{\"onMsgGetThings\", nullptr, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 1007, false}",
+          "{\"lookupThings\", nullptr, 0, &legacy_lookupThings, 1, HandlerRole::Lookup, ReplyCode::ThingList, false}",
           "{\"onMsgRetThing\", nullptr, 0, &legacy_onMsgRetThing, 0, HandlerRole::ClientReply, "
-          "EvAppMgr::kThingReply.type}",
+          "EvAppMgr::kThingReply.type, false}",
           "{EvAppMgr::kThingReply, &reply_onMsgRetThing},", "{EvAppMgr::kThingsEnd, &reply_onMsgReturnedAllThings},",
           "const size_t kClientReplyCount = 2;"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
@@ -98,15 +99,18 @@ TEST(HandlerTable, FurtherFormsReachTheTable) {
                        "bool onMsgCheckThing(MessageInfo* info, std::string& xml);\n"
                        "long HandleThingRequest(MessageInfo* info, std::string& xml);\n"
                        "long onMsgGetThings(MessageInfo* info, std::string& xml);\n"
-                       "long onMsgGetThings(MessageInfo* info);\n"),
+                       "long onMsgGetThings(MessageInfo* info);\n"
+                       "void onMsgRouteThing(MessageInfo* info, std::string& xml, unsigned long type);\n"),
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp"));
     for (const char* entry :
          {"return answeredSuccess(m.onMsgGUIDataThing(nullptr, i), i);",
           "return answeredSuccess(m.onMsgCheckThing(i, x), nullptr);",
-          "{\"HandleThingRequest\", &xml_HandleThingRequest, 0, nullptr, 0, HandlerRole::Xml, 0}",
-          "{\"onMsgGetThings\", &xml_onMsgGetThings, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0}"})
+          "{\"HandleThingRequest\", &xml_HandleThingRequest, 0, nullptr, 0, HandlerRole::Xml, 0, false}",
+          "{\"onMsgGetThings\", &xml_onMsgGetThings, 0, &legacy_onMsgGetThings, 0, HandlerRole::Legacy, 0, false}",
+          "m.onMsgRouteThing(i, x, n[0]); return 0;",
+          "{\"onMsgRouteThing\", &xml_onMsgRouteThing, 1, nullptr, 0, HandlerRole::Xml, 0, true}"})
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 

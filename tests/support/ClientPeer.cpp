@@ -86,9 +86,12 @@ ClientPeer::~ClientPeer() {
     ::close(m_stop[1]);
 }
 
-void ClientPeer::on(uint32_t requestType, std::vector<PeerReply> replies) {
+void ClientPeer::on(uint32_t requestType, std::vector<PeerReply> replies) { onEach(requestType, {std::move(replies)}); }
+
+void ClientPeer::onEach(uint32_t requestType, std::vector<std::vector<PeerReply>> turns) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_script[requestType] = std::move(replies);
+    m_script[requestType] = std::move(turns);
+    m_turn[requestType] = 0;
 }
 
 std::vector<PeerMessage> ClientPeer::received() const {
@@ -150,7 +153,11 @@ void ClientPeer::answer(int fd, const PeerMessage& message) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         auto it = m_script.find(message.messageType);
-        if (it != m_script.end()) replies = it->second;
+        if (it != m_script.end() && !it->second.empty()) {
+            size_t& turn = m_turn[message.messageType];
+            replies = it->second[std::min(turn, it->second.size() - 1)];
+            ++turn;
+        }
     }
     for (const PeerReply& reply : replies) {
         if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));

@@ -42,6 +42,9 @@ public:
     uint16_t port() const { return m_port; }
     // Answers each message of `requestType` with `replies` (none: silence).
     void on(uint32_t requestType, std::vector<PeerReply> replies);
+    // Answers the n-th message of `requestType` with the n-th of `turns`;
+    // the last turn answers every later message.
+    void onEach(uint32_t requestType, std::vector<std::vector<PeerReply>> turns);
     // Every message received so far.
     std::vector<PeerMessage> received() const;
     // The messages once `count` have arrived, for messages that get no reply
@@ -71,7 +74,8 @@ private:
     std::thread m_thread;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
-    std::map<uint32_t, std::vector<PeerReply>> m_script;
+    std::map<uint32_t, std::vector<std::vector<PeerReply>>> m_script;
+    std::map<uint32_t, size_t> m_turn;
     std::vector<PeerMessage> m_received;
     int m_stop[2] = {-1, -1};
 };

@@ -1,0 +1,128 @@
+#pragma once
+// Virtual-server instances on a small Halvorn:
+//   user 1 admin: the administrator; user 10 alice: no rights; session 7 open
+//   alpha (5, core package 1), beta (6, core package 1002), pseudo (7, no
+//   package), gamma (8, package 1), delta (9, package 1)
+//   client group 3 holds beta (6) and delta (9)
+//   agent 106 on alpha with instance 31 "vcenter" (backup set 41
+//   defaultBackupSet, subclient "default") and instance 32 "vm-guest", a VM
+//   instance; instance 31's member servers are set with memberServers()
+// and a media-management service peer that the settings file names.
+
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/base/FXString.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/services/KZMMCloudVMInfo.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VirtualServerFixture : public ServerDbTest {
+protected:
+    static constexpr uint32_t kAdmin = 1, kAlice = 10, kOpenSession = 7;
+    static constexpr unsigned long kVCenter = 31, kVmGuest = 32;
+
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        App::RegisterSubsystem();
+        EVGui::RegisterSubsystem();
+        KzEntities::RegisterSubsystem();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16), "
+            "(6, 'beta', 'beta.lan', 14), (7, 'pseudo', '', 0), (8, 'gamma', 'gamma.lan', 15), "
+            "(9, 'delta', 'delta.lan', 16)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (6, 1002, 1), "
+            "(8, 1, 1), (9, 1, 1), (7, 1, 0)");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (3, 'proxies')");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (3, 6), (3, 9)");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter'), (32, 'vm-guest')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, 106, 31, 41, 'default'), (5, 106, 32, 41, 'default')");
+        Instance vm(kVmGuest);
+        ASSERT_EQ(vm.setProperty(ApplProperty("VM Instance", ApplProperty::kNumber, "1", 0)), 0);
+        settings();
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+
+    // The member servers of instance 31: clients by id (0: a member
+    // without a client id) and client groups by negative id.
+    static void memberServers(const std::vector<long>& members) {
+        std::vector<App::MemberServer> list;
+        for (long member : members) {
+            KzEntities::GenericEntity entity;
+            if (member > 0) entity.setint64(KzEntities::GenericEntityFields::clientId, member);
+            if (member < 0) entity.setint64(KzEntities::GenericEntityFields::clientGroupId, -member);
+            if (member == 0) entity.setstring(KzEntities::GenericEntityFields::clientName, "no id");
+            list.emplace_back().setObjectAccessor(App::MemberServerFields::entity, entity);
+        }
+        App::MemberServers servers;
+        servers.setlistobject(App::MemberServersFields::servers, list);
+        std::string xml;
+        ASSERT_EQ(servers.serialize(xml, true), 0);
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setVsMemberServers(FXString::ToWString(xml)), 0);
+        ASSERT_EQ(instance.update(), 0);
+    }
+
+    // The settings file: the media-management peer (unless `withPeer` is
+    // false) and the power-on settings of "EventManager" given.
+    void settings(const std::vector<std::pair<std::string, long>>& powerOn = {}, bool withPeer = true) {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream out(file);
+        if (withPeer)
+            out << "[ClientMachines]\n" << KZMMCloudVMInfo::kServiceHost << " = 127.0.0.1:" << media->port() << "\n";
+        out << "[EventManager]\nPowerOnClientPollingIntervalInSeconds_GUI = 0\n";
+        for (const auto& [name, value] : powerOn) out << name << " = " << value << "\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+
+    // A power answer of the media-management service: its result and the machine's status.
+    static std::vector<PeerReply> power(uint32_t result, uint32_t status) {
+        return {ClientPeer::single(KZMMCloudVMInfo::kPowerManagement + 1,
+                                   ClientPeer::be32(result) + ClientPeer::be32(status))};
+    }
+    // The client ids the service was asked to power on, in order.
+    std::vector<uint32_t> poweredClients() const {
+        std::vector<uint32_t> ids;
+        for (const PeerMessage& message : media->received()) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(message.payload.data());
+            if (message.payload.size() >= 4)
+                ids.push_back(uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3]);
+        }
+        return ids;
+    }
+
+    static void caller(Envelope& env, uint32_t user = kAdmin) {
+        env->userId = user;
+        env->browserSessionId = kOpenSession;
+    }
+
+    // A new peer that has received nothing yet, named by the settings.
+    void freshPeer(const std::vector<std::pair<std::string, long>>& powerOn = {}) {
+        media = std::make_unique<ClientPeer>();
+        settings(powerOn);
+    }
+
+    std::unique_ptr<ClientPeer> media = std::make_unique<ClientPeer>();
+};

@@ -1,0 +1,109 @@
+#include "platform/log/EvDebug.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/VirtualServerFixture.h"
+#include "virtualization/VendorTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace instance_properties_test {
+
+class InstancePropertiesTest : public VirtualServerFixture {
+protected:
+    // A request on client 5, agent 106, for `instance` (0: a new one named `name`).
+    static EVGui::SetApplicationPropertyReq request(unsigned long instance, const std::string& name,
+                                                    unsigned long headerUser = 0) {
+        EVGui::SetApplicationPropertyReq r;
+        if (headerUser)
+            r.getObjectAccessor(true, 0, 0)
+                ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+                ->setint64(KzEntities::UserEntityFields::id, headerUser);
+        auto* prop = r.getObjectAccessor<EVGui::ApplicationProp>(true, EVGui::SetApplicationPropertyReqFields::appProp);
+        auto* appId = prop->getObjectAccessor<EVGui::AppId>(true, EVGui::ApplicationPropFields::appId);
+        appId->setint64(EVGui::AppIdFields::clientId, 5);
+        appId->setint64(EVGui::AppIdFields::appType, 106);
+        appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(instance));
+        if (!name.empty()) appId->setstring(EVGui::AppIdFields::instanceName, name);
+        prop->getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo)
+            ->setint64(EVGui::VirtaulServerInstanceInfoFields::vsVendor, 1);
+        return r;
+    }
+    static XmlAnswer set(const EVGui::SetApplicationPropertyReq& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", r, env);
+    }
+};
+
+TEST_F(InstancePropertiesTest, ANewInstanceIsCreatedWithItsDefaultBackupSetAndSubclient) {
+    XmlAnswer answer = set(request(0, "esx-farm"));
+    auto reply = answer.decode<EVGui::AppId>();
+    const long long created = number("SELECT id FROM APP_InstanceName WHERE name = 'esx-farm'");
+    ASSERT_GT(created, 0);
+    EXPECT_EQ(reply.getint64(EVGui::AppIdFields::instanceId), created);
+    EXPECT_EQ(reply.getint64(EVGui::AppIdFields::clientId), 5);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application a JOIN APP_BackupSetName b ON b.id = a.backupSet WHERE "
+                     "a.clientId = 5 AND a.appTypeId = 106 AND a.instance = ?1 AND b.name = 'defaultBackupSet' AND "
+                     "a.subclientName = 'default' AND (b.status & 8) = 8 AND (a.subclientStatus & 8) = 8",
+                     {created}),
+              1);
+}
+
+// Refusals write nothing: the rows before and after are the same.
+TEST_F(InstancePropertiesTest, RefusedRequestsAnswerCodeOneAndWriteNothing) {
+    struct Case {
+        const char* name;
+        EVGui::SetApplicationPropertyReq request;
+        uint32_t user;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"instance 0 without a name", request(0, ""), kAdmin,
+         "The request names no instance: give an instance number, or a name for a new instance."},
+        {"a name the client has", request(0, "vcenter"), kAdmin,
+         "An instance of that name already exists on the client."},
+        {"a user without rights", request(0, "new-one"), kAlice, ""},
+        {"the header's user does not stand in for the session's", request(0, "new-one", kAdmin), kAlice, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowSnapshot before = RowSnapshot::take();
+        XmlAnswer answer = set(c.request, c.user);
+        EXPECT_EQ(answer.failure().first, 1);
+        if (!c.text.empty()) {
+            EXPECT_EQ(answer.failure().second, c.text);
+        }
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        for (const char* table : {"APP_InstanceName", "APP_Application", "APP_BackupSetName", "APP_InstanceProp"})
+            EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << changes.describe();
+    }
+}
+
+TEST_F(InstancePropertiesTest, AVmInstanceAnswersItsIdAndChangesNothing) {
+    const RowSnapshot before = RowSnapshot::take();
+    EvLogCapture log;
+    XmlAnswer answer = set(request(kVmGuest, ""));
+    EXPECT_EQ(answer.decode<EVGui::AppId>().getint64(EVGui::AppIdFields::instanceId), static_cast<int64_t>(kVmGuest));
+    EXPECT_TRUE(log.contains("Instance [32] is a VM Instance. Do not update any properties of it."));
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
+}
+
+TEST(VendorTable, VendorValuesGiveTheirInstanceTypes) {
+    struct Case {
+        int64_t vendor;
+        bool vCenter;
+        VsInstanceType type;
+    };
+    const Case cases[] = {
+        {1, false, VsInstanceType::VMwareHost},     {1, true, VsInstanceType::VMwareVCenter},
+        {2, true, VsInstanceType::DefaultVendor},   {0, false, VsInstanceType::DefaultVendor},
+        {22, false, VsInstanceType::DefaultVendor}, {4, true, VsInstanceType::Amazon},
+        {15, false, VsInstanceType::VCloud},        {21, false, VsInstanceType::RedHatOpenShift},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(instanceTypeOfVendor(c.vendor, c.vCenter), c.type) << c.vendor << " " << c.vCenter;
+}
+
+}  // namespace instance_properties_test

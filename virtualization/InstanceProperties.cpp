@@ -1,0 +1,150 @@
+// The console's settings of one virtualization-agent instance, created first
+// when the request names instance 0 and a name. The request's transaction
+// holds the creation and every group's writes: they commit together or roll
+// back together; the alert and the audit record are written when it ends.
+
+#include "catalogue/AppType.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/event/EvGuiAudit.h"
+#include "platform/event/EvMessageContainer.h"
+#include "virtualization/InstanceSettings.h"
+#include "virtualization/VendorTable.h"
+
+namespace {
+
+constexpr XmlFrame kSetInstanceProperties{"setVirtualServerApplicationProps",
+                                          {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
+                                          consoleFailure,
+                                          XmlTransaction::Owned,
+                                          nullptr,
+                                          XmlLocale::Request,
+                                          "Error [%d] returned from respErr::serialize."};
+
+constexpr unsigned long kHalvornId = 2;
+constexpr long kInstanceChangeAlert = 3020, kInstanceChangeCondition = 7;
+constexpr int kInstanceChangeOperation = 0x540000e5;
+constexpr int kClientParam = 0x550000ca, kAppTypeParam = 0x550000ce, kInstanceParam = 0x550000cf;
+constexpr const char* kNoInstanceNamed =
+    "The request names no instance: give an instance number, or a name for a new instance.";
+constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. Consult Server Log for details.";
+
+EvMessageContainer auditName(int messageId, const char* name) {
+    EvMessageContainer entry;
+    entry.SetMessageID(messageId, true);
+    entry << name;
+    return entry;
+}
+
+// The client, agent type and instance names of the audit record.
+void prepareAudit(EvGuiAudit& audit, unsigned long userId, unsigned long clientId, unsigned long appType,
+                  unsigned long instanceId) {
+    EvExternal names(0);
+    char client[256] = {}, agent[256] = {}, instance[256] = {};
+    names.getClientName(static_cast<int>(clientId), client);
+    names.getApplicationTypeName(static_cast<int>(appType), agent);
+    names.getInstanceName(static_cast<int>(instanceId), instance);
+    audit.setGUIAuditOperation(kInstanceChangeOperation, static_cast<int>(userId));
+    audit.addGUIAuditParam(auditName(kClientParam, client), 0, 0, nullptr, nullptr);
+    audit.addGUIAuditParam(auditName(kAppTypeParam, agent), 0, 0, nullptr, nullptr);
+    audit.addGUIAuditParam(auditName(kInstanceParam, instance), 0, 0, nullptr, nullptr);
+}
+
+// The alert when it has a composed text or change comments.
+void sendChangeAlert(EvAlertEx& alert) {
+    if (!alert.getMsgString().empty()) {
+        alert.setComment(alert.getMsgString());
+        alert.sendAlert(0, 0, 0);
+    } else if (alert.getEventMsgCount() > 0) {
+        alert.sendAlert(0, 0, 0);
+    }
+}
+
+}  // namespace
+
+long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& xml) {
+    EVGui::SetApplicationPropertyReq request;
+    const char* tag = kSetInstanceProperties.tag;
+    return runXmlFrame(kSetInstanceProperties, info, xml, &request, [&](XmlCall& call) -> long {
+        // The caller is the session's user; a user the request's header names does not replace it.
+        unsigned long localeId = 0;
+        if (FkMessageBase* header = request.getObjectAccessor(false, 0, 0))
+            if (FkMessageBase* locale =
+                    header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::locale))
+                localeId = static_cast<unsigned long>(locale->getint64(KzEntities::LocaleEntityFields::locale));
+        auto* prop =
+            request.getObjectAccessor<EVGui::ApplicationProp>(true, EVGui::SetApplicationPropertyReqFields::appProp);
+        auto* appId = prop->getObjectAccessor<EVGui::AppId>(true, EVGui::ApplicationPropFields::appId);
+        auto* settings = prop->getObjectAccessor<EVGui::VirtaulServerInstanceInfo>(
+            true, EVGui::ApplicationPropFields::vsInstanceInfo);
+        const unsigned long clientId = static_cast<unsigned long>(appId->getint64(EVGui::AppIdFields::clientId));
+        const unsigned long appType = static_cast<unsigned long>(appId->getint64(EVGui::AppIdFields::appType));
+        unsigned long instanceId = static_cast<unsigned long>(appId->getint64(EVGui::AppIdFields::instanceId));
+        const std::string instanceName = appId->getstring(EVGui::AppIdFields::instanceName);
+        const int64_t vendor = settings->getint64(EVGui::VirtaulServerInstanceInfoFields::vsVendor);
+        const bool isVirtualCenter = settings->getint64(EVGui::VirtaulServerInstanceInfoFields::isVirtualCenter) != 0;
+        call.event.DebugLvl(tag, 10, "vsVendor[%d], isVirtualCenter[%s]", static_cast<int>(vendor),
+                            isVirtualCenter ? "true" : "false");
+        const VsInstanceType instanceType = instanceTypeOfVendor(vendor, isVirtualCenter);
+        if (instanceId == 0 && instanceName.empty()) {
+            call.event.Error(tag, "%s", kNoInstanceNamed);
+            return call.fail(std::string(kNoInstanceNamed));
+        }
+
+        EvAlertEx alert;
+        alert.setAlert(kInstanceChangeAlert, nullptr);
+        alert.setCondition(kInstanceChangeCondition);
+        alert.setWhomId(static_cast<long>(call.userId), nullptr);
+        alert.setClientId(static_cast<long>(clientId), nullptr);
+        alert.setHalvornId(static_cast<long>(kHalvornId), nullptr);
+        alert.setappTypeId(static_cast<long>(appType), nullptr);
+        std::string refusal;
+        if (appTypeSetSecurityCheck(info, &alert, tag, "Application Properties", &refusal) != 1)
+            return call.fail(refusal);
+
+        if (instanceId == 0) {
+            std::string error;
+            if (!createVirtualServerInstance(kHalvornId, clientId, instanceId, instanceName.c_str(), error) ||
+                instanceId == 0)
+                return call.fail(error);
+            appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(instanceId));
+            alert.setInstanceId(static_cast<long>(instanceId), nullptr);
+        }
+
+        EvGuiAudit audit(nullptr);
+        prepareAudit(audit, call.userId, clientId, appType, instanceId);
+
+        ApplicationTypeVirtualServer agent(clientId, appType);
+        if (agent.lookup(nullptr) != 0) {
+            call.event.Error(tag, "Could not instantiate ApplicationTypeVirtualServer(%lu, %lu)", clientId, appType);
+            return call.fail(std::string(kNotInstantiated));
+        }
+        InstanceTypeVirtualServer instance(instanceId);
+        if (instance.lookup(nullptr) != 0) {
+            call.event.Error(tag, "Could not instantiate InstanceTypeVirtualServer(%lu)", instanceId);
+            return call.fail(std::string(kNotInstantiated));
+        }
+        bool isVm = false;
+        instance.isVMInstance(isVm, nullptr);
+        InstanceSettingRequest state{call,         request, localeId, clientId, appType, instanceId,
+                                     instanceType, alert,   audit,    agent,    instance};
+        if (isVm) {
+            call.event.Debug(tag, "Instance [%lu] is a VM Instance. Do not update any properties of it.", instanceId);
+        } else {
+            for (InstancePropertyGroup group : instancePropertyGroups())
+                if (long stop = group(state)) return stop;
+        }
+
+        EVGui::AppId reply = *appId;
+        const long answered = call.respond(reply);
+        sendChangeAlert(alert);
+        if (state.audited) audit.guiAudit(0);
+        return answered;
+    });
+}

@@ -1,0 +1,6 @@
+#include "virtualization/InstanceSettings.h"
+
+const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
+    static const std::vector<InstancePropertyGroup> groups;
+    return groups;
+}

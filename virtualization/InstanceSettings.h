@@ -1,0 +1,43 @@
+#pragma once
+// The working state of one instance-setting request, shared by the groups of
+// settings that the request applies in order.
+
+#include "virtualization/VendorTable.h"
+
+#include <vector>
+
+class ApplicationTypeVirtualServer;
+class EvAlertEx;
+class EvGuiAudit;
+class InstanceTypeVirtualServer;
+struct XmlCall;
+namespace EVGui {
+class SetApplicationPropertyReq;
+}  // namespace EVGui
+
+struct InstanceSettingRequest {
+    XmlCall& call;
+    EVGui::SetApplicationPropertyReq& request;
+    unsigned long localeId;
+    unsigned long clientId;
+    unsigned long appType;
+    unsigned long instanceId;
+    VsInstanceType instanceType;
+    EvAlertEx& alert;
+    EvGuiAudit& audit;
+    ApplicationTypeVirtualServer& agent;
+    InstanceTypeVirtualServer& instance;
+    // Set by a group that changed a connection setting; never cleared within a request.
+    bool changed = false;
+    // Set when an audit parameter was added: the audit record is written at the end.
+    bool audited = false;
+    // The status of the last entity call; only logged.
+    int lastStatus = 0;
+};
+
+// One group of settings: 0 goes on with the next group; any other value
+// stops the request with the answer as the group left it.
+using InstancePropertyGroup = long (*)(InstanceSettingRequest& state);
+
+// The groups in the order they run.
+const std::vector<InstancePropertyGroup>& instancePropertyGroups();
