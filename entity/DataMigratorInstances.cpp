@@ -3,6 +3,7 @@
 // data-migrator instance.
 
 #include "catalogue/AppType.h"
+#include "entity/InstanceCreation.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
@@ -25,9 +26,7 @@ constexpr const char* kCreateTag = "EvAppMgr::createFSDMInstance";
 constexpr const char* kSrmTag = "EvAppMgr::createSRMInstance";
 constexpr const char* kConfigTag = "EvAppMgr::FSDMInstanceConfigDeconfig";
 
-constexpr unsigned long kCreateFailed = 0x230000F1, kInstanceExists = 0x230000F0, kListFailed = 0x23000512,
-                        kLocalInstanceExists = 0x23000513, kIndexingLimit = 0x230003A1, kOtherFailure = 0x2300002B;
-constexpr int kSubclientLimit = 50241;
+constexpr unsigned long kListFailed = 0x23000512, kLocalInstanceExists = 0x23000513, kIndexingLimit = 0x230003A1;
 constexpr unsigned long kLocalInstanceType = 1;
 constexpr unsigned kNoDirsBackupFilters = 3;
 const char* const kArchiveFilters[] = {"*.ico", "*.lnk", "*.exe", "*.dll", "*.cur", "*.bat"};
@@ -37,27 +36,6 @@ BackupContent rootContent() {
     content.addToContent("\\");
     return content;
 }
-
-// One creation: the log lines and the message of its failure.
-class Creation {
-public:
-    explicit Creation(const char* tag) : m_tag(tag) {}
-
-    // Records `messageId` as the failure's message; false.
-    bool fail(unsigned long messageId) {
-        m_message = messageId;
-        return false;
-    }
-    const char* tag() const { return m_tag; }
-    std::string failureText() {
-        EvEvent event;
-        return event.evPrintf(m_message ? m_message : kOtherFailure);
-    }
-
-private:
-    const char* m_tag;
-    unsigned long m_message = 0;
-};
 
 bool hasLocalInstance(Creation& creation, unsigned long halvornId, unsigned long clientId, DBtran& tran) {
     std::list<unsigned long> ids;
@@ -79,35 +57,6 @@ bool hasLocalInstance(Creation& creation, unsigned long halvornId, unsigned long
         }
     }
     return false;
-}
-
-// The instance with its default set and subclient; its id in `instanceId`.
-bool createWithDefaults(Creation& creation, ApplicationId& identity, unsigned long halvornId, unsigned long clientId,
-                        const char* name, const char* backupSet, unsigned long& instanceId, void* tran) {
-    const int rc = identity.createApplicationId(tran);
-    if (rc == kSubclientLimit) {
-        EvDebug::Error(creation.tag(), "Maximum number of subClients for this Rarazize has been reached.");
-        return creation.fail(kCreateFailed);
-    }
-    if (rc == ApplicationId::kApplicationExists) {
-        EvDebug::Error(creation.tag(),
-                       "Failed to create ApplicationId for instance; instance already exists; error [%d]", rc);
-        return creation.fail(kInstanceExists);
-    }
-    if (rc != 0) {
-        EvDebug::Error(creation.tag(), "Could not create instance[%s], backupSet[%s], subclient[%s]. Error[%d]", name,
-                       backupSet, "default", rc);
-        return creation.fail(kCreateFailed);
-    }
-    Instance* instance = identity.getInstance();
-    if (!instance) {
-        EvDebug::Error(creation.tag(),
-                       "Could not create Instance object for halvorn[%ld], client[%ld], instance[%s][%ld]",
-                       static_cast<long>(halvornId), static_cast<long>(clientId), name, 0L);
-        return creation.fail(kCreateFailed);
-    }
-    instance->getInstanceId(instanceId);
-    return true;
 }
 
 bool writeArchiveSubclient(Creation& creation, ApplicationId& identity, DBtran& tran) {

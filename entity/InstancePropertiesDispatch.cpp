@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, OracleRac, Unavailable };
+enum class Setter { None, Lotus, Fsdm, Srm, Edc, OracleRac, Unavailable };
 
 struct Route {
     Setter setter;
@@ -44,7 +44,7 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::Documentum) return {Setter::Unavailable, "Documentum"};
     if (AppTypeSet::lotusNotesDocumentInstances(appType)) return {Setter::Lotus};
     if (appType == AppType::WinFsDataMigrator) return {Setter::Fsdm};
-    if (appType == AppType::Endpoint) return {Setter::Unavailable, "external data connector"};
+    if (appType == AppType::Endpoint) return {Setter::Edc};
     if (AppTypeSet::srmInstances(appType)) return {Setter::Srm};
     return {Setter::None};
 }
@@ -170,6 +170,7 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     case Setter::Lotus: result = onMsgSetLotusInstanceProperties(info, &header, instanceName); break;
     case Setter::Fsdm: result = onMsgSetFSDMInstanceProperties(info, &header, instanceName); break;
     case Setter::Srm: result = onMsgSetSRMInstanceProperties(info, &header, instanceName); break;
+    case Setter::Edc: result = onMsgSetEDCInstanceProperties(info, &header, instanceName); break;
     case Setter::OracleRac:
         if (header.selectorFlag != 1 && header.selectorFlag != 2) {
             EvDebug::Error(kTag, "Received invalid flag for KZ_APPTYPE_ORACLE_RAC [%d]",

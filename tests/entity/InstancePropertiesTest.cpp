@@ -2,6 +2,8 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "msg/Jov.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityClasses.h"
@@ -344,6 +346,63 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "svc");
     KZPlatformInfo::setSettingsFile("");
+}
+
+// A connector instance: created with its client group, renamed, given settings.
+TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
+    auto settings = [](int type, const std::string& server, const std::string& user) {
+        Jov::EDCInstanceProperty document;
+        document.setint64(Jov::EDCInstancePropertyFields::instanceType, type);
+        auto* generic = document.getObjectAccessor<Jov::GenericInstanceProperties>(
+            true, Jov::EDCInstancePropertyFields::instanceProperties);
+        generic->setstring(Jov::GenericInstancePropertiesFields::masterServerName, server);
+        generic->getObjectAccessor<Common::UserPassword>(true, Jov::GenericInstancePropertiesFields::account)
+            ->setstring(Common::UserPasswordFields::userName, user);
+        std::string text;
+        EXPECT_EQ(document.serialize(text, false), 0);
+        return text;
+    };
+    auto create = [&](const std::string& name, int type) {
+        RequestItems items = request(AppType::Endpoint, 0);
+        items.u32(itemId(Item::Operation), 1)
+            .numbered(itemId(Item::InstanceEntry), 0, name)
+            .text(itemId(Item::XmlText), settings(type, "master1", "nbu"));
+        return send(items);
+    };
+    sql("INSERT INTO APP_ClientGroup (name) VALUES ('Prod_NBU')");
+    const LegacyAnswer created = create("Prod", 1);
+    ASSERT_EQ(created.reply.frames.size(), 1u);
+    EXPECT_EQ(created.reply.status(), 1u) << created.reply.statusText();
+    const uint64_t id = instanceNamed("Prod");
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup ORDER BY id"),
+              (std::vector<std::string>{"Prod_NBU", "Prod_NBU[1]"}));
+    EXPECT_EQ(instanceProperty(id, "EDC Instance Type"), "1");
+    EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master1");
+    EXPECT_EQ(instanceProperty(id, "User Name"), "nbu");
+    EXPECT_EQ(instanceProperty(id, "Associated Client Group"),
+              column("SELECT id FROM APP_ClientGroup WHERE name = 'Prod_NBU[1]'").at(0));
+
+    // Only one Oracle connector per client; nothing of the second is written.
+    EXPECT_EQ(create("Ora", 9).reply.status(), 1u);
+    const long groups = number("SELECT count(*) FROM APP_ClientGroup");
+    const LegacyAnswer second = create("Ora2", 9);
+    EXPECT_EQ(second.reply.status(), 0u);
+    EXPECT_EQ(second.reply.statusText(), textOf(0x23000669));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_ClientGroup"), groups);
+    EXPECT_EQ(instanceNamed("Ora2"), 0u);
+
+    // A rename and a changed setting; the type without path settings ignores them.
+    clearRecords();
+    RequestItems update = request(AppType::Endpoint, static_cast<uint32_t>(id));
+    update.u32(itemId(Item::Operation), 3)
+        .text(itemId(Item::SubclientInstanceName), "Production")
+        .text(itemId(Item::XmlText), settings(1, "master2", "nbu"));
+    EXPECT_EQ(send(update).reply.status(), 1u);
+    EXPECT_EQ(column("SELECT name FROM APP_InstanceName WHERE id = " + std::to_string(id)),
+              std::vector<std::string>{"Production"});
+    EXPECT_EQ(instanceProperty(id, "NBU Master Server Name"), "master2");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"5300035C 1392509787 Production master1 master2"});
 }
 
 }  // namespace instance_properties_test
