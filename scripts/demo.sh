@@ -189,8 +189,8 @@ rows "SELECT b.name, a.subclientName FROM APP_Application a JOIN APP_BackupSetNa
       JOIN APP_InstanceName i ON i.id = a.instance WHERE i.name = 'archive' ORDER BY a.id"
 rows "SELECT p.attrName, p.attrVal FROM APP_InstanceProp p JOIN APP_InstanceName i ON i.id = p.componentNameId
       WHERE i.name = 'archive' AND p.modified = 0 ORDER BY p.attrName"
-rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(c.text, ' | ') FROM EvAlertComments c
-      JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE a.alertId = 3020 GROUP BY c.alertKey, c.sequence"
+rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(nullif(c.text, ''), ' | ') FROM EvAlertComments c
+      JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE a.appTypeId = 58 GROUP BY c.alertKey, c.sequence"
 # ---- end of instance properties ----
 
 # ---- agent deletion ----
