@@ -3,6 +3,7 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/ClientRename.h"
+#include "entity/ItemValues.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/EVGui.h"
@@ -356,30 +357,17 @@ bool isOneOf(uint32_t id, const Item* begin, const Item* end) {
     return std::any_of(begin, end, [id](Item item) { return itemId(item) == id; });
 }
 
-uint32_t numberAt(const char* value, unsigned length) {
-    uint32_t number = 0;
-    std::memcpy(&number, value, std::min<size_t>(length, sizeof number));
-    return number;
-}
-
-// A text ends within its item.
-std::string textOf(const char* value, unsigned length) { return std::string(value, strnlen(value, length)); }
-
-// The text after the number that leads the item.
-std::string textAfterNumber(const char* value, unsigned length) {
-    return length > sizeof(uint32_t) ? textOf(value + sizeof(uint32_t), length - sizeof(uint32_t)) : std::string();
-}
-
 // The request's value of a setting of that kind.
 Setting valueOf(Kind kind, const char* value, unsigned length) {
     Setting setting;
     if (kind == Kind::Text) {
-        setting.text = textOf(value, length);
+        setting.text = itemText(value, length);
         return setting;
     }
-    setting.number = numberAt(value, length);
+    setting.number = itemNumber(value, length);
     if (kind == Kind::Flag) setting.number = setting.number != 0;
-    if (kind == Kind::TextAfterNumber || kind == Kind::NumberWithText) setting.text = textAfterNumber(value, length);
+    if (kind == Kind::TextAfterNumber || kind == Kind::NumberWithText)
+        setting.text = itemTextAfterNumber(value, length);
     return setting;
 }
 
@@ -388,7 +376,7 @@ Setting valueOf(Kind kind, const char* value, unsigned length) {
 const ClientSetting* findSetting(uint32_t id, const char* value, unsigned length) {
     for (const ClientSetting& setting : kSettings) {
         if (itemId(setting.item) != id) continue;
-        if (setting.selector < 0 || static_cast<long>(numberAt(value, length)) == setting.selector) return &setting;
+        if (setting.selector < 0 || static_cast<long>(itemNumber(value, length)) == setting.selector) return &setting;
     }
     return nullptr;
 }
@@ -471,7 +459,7 @@ public:
             if (id == itemId(Item::ClientHeader)) {
                 named = true;
                 headerClient =
-                    length > sizeof(uint32_t) ? numberAt(item + sizeof(uint32_t), length - sizeof(uint32_t)) : 0;
+                    length > sizeof(uint32_t) ? itemNumber(item + sizeof(uint32_t), length - sizeof(uint32_t)) : 0;
             }
             const bool changing = isTableItem(id) || isOneOf(id, std::begin(kOwnSteps), std::end(kOwnSteps)) ||
                                   ClientRename::carriesName(id);
@@ -479,7 +467,7 @@ public:
                 m_call.answerStatus(0, "The client property request must name its client before it changes it.");
                 return false;
             }
-            if (ClientRename::carriesName(id) && numberAt(item, length) != headerClient) {
+            if (ClientRename::carriesName(id) && itemNumber(item, length) != headerClient) {
                 m_call.answerStatus(0, "The client property request can rename only the client it names.");
                 return false;
             }
@@ -495,15 +483,15 @@ public:
             if (id == itemId(Item::ClientHeader))
                 readHeader(item, length);
             else if (id == itemId(Item::ProxyHostName))
-                outcome = setProxyHostName(textAfterNumber(item, length));
+                outcome = setProxyHostName(itemTextAfterNumber(item, length));
             else if (id == itemId(Item::SharePointWebServicePassword))
                 outcome = changePassword(item, length);
             else if (id == itemId(Item::Owners))
-                outcome = setOwners(textOf(item, length));
+                outcome = setOwners(itemText(item, length));
             else if (id == itemId(Item::XmlText))
-                appendSettings(textOf(item, length));
+                appendSettings(itemText(item, length));
             else if (id == itemId(Item::CdrLogLocation))
-                outcome = noteLogLocation(textOf(item, length));
+                outcome = noteLogLocation(itemText(item, length));
             else if (m_rename.note(id, item, length))
                 continue;
             else if (const ClientSetting* setting = findSetting(id, item, length))

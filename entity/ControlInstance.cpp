@@ -45,10 +45,52 @@ constexpr ControlFrame kControlInstance{"::onControlInstance",
                                         {ControlItem::Named, ControlItem::Named, ControlItem::Invalid,
                                          ControlItem::Invalid, ControlItem::Named, ControlItem::Invalid}};
 
+const unsigned long kDeconfigureBeforeDelete = 0x2300050B;  // GUIMSG_INSTANCE_DELETE_AND_DECONFIGURE
+const unsigned long kReconfigureFailed = 0x230004F6;        // GUIMSG_INSTANCE_RECONFIGURE
+const unsigned long kDeconfigureFailed = 0x230004F7;        // GUIMSG_INSTANCE_DECONFIGURE
+const unsigned long kAuditDeconfigureInstance = 0x540000E6;
+
 ControlOutcome notAvailable(ControlCall& call) {
     EvDebug::Error(kTag, "Operation [%s] is not available", getDBOperationName(call.ids().operation).c_str());
     call.failText("The operation " + getDBOperationName(call.ids().operation) +
                   " is not available for this entity on this server.");
+    return ControlOutcome::NextItem;
+}
+
+// The audit record of an instance operation, written on its own.
+void auditInstanceOperation(ControlCall& call, unsigned long operation) {
+    const ControlIds& ids = call.ids();
+    std::string clientName = ids.clientName, appTypeName = ids.appTypeName, instanceName = ids.instanceName;
+    if (!auditDeleteOperation(nullptr, call.userId(), operation, ids.clientId, clientName.data(), ids.appType,
+                              appTypeName.empty() ? nullptr : appTypeName.data(), ids.instanceId,
+                              instanceName.empty() ? nullptr : instanceName.data(), 0, nullptr, 0, nullptr))
+        EvDebug::Error(kTag, "Failed to log audit trail for instance [%lu-%s].", ids.instanceId, instanceName.c_str());
+}
+
+// Configure (reactivate) or deconfigure a data-migrator instance.
+ControlOutcome configureInstance(EvAppMgr& manager, ControlCall& call) {
+    const ControlIds& ids = call.ids();
+    if (ids.appType != AppType::WinFsDataMigrator) return notAvailable(call);
+    if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
+    const bool configure = ids.operation == OPERATION_CONFIGURE;
+    std::string error;
+    if (!manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, configure, error)) {
+        if (configure) {
+            EvDebug::Error(kTag, "Error Reconfiguring Instance[%lu]", ids.instanceId);
+            if (error.empty())
+                call.fail(kReconfigureFailed);
+            else
+                call.failText(error);
+        } else {
+            EvDebug::Error(kTag, "Error Deconfiguring Instance[%lu]", ids.instanceId);
+            call.event() << ids.instanceId;
+            call.fail(kDeconfigureFailed);
+        }
+        return ControlOutcome::EndRequest;
+    }
+    EvDebug::DebugLvl(kTag, 7, "send response true");
+    call.succeed();
+    if (!configure) auditInstanceOperation(call, kAuditDeconfigureInstance);
     return ControlOutcome::NextItem;
 }
 
@@ -205,7 +247,7 @@ bool InstanceDeletion::run() {
     return true;
 }
 
-ControlOutcome deleteInstance(ControlCall& call) {
+ControlOutcome deleteInstance(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0 || ids.appType == 0 || ids.instanceId == 0) {
         EvDebug::Error(kTag, "Operation [%s] names no instance", getDBOperationName(ids.operation).c_str());
@@ -213,6 +255,19 @@ ControlOutcome deleteInstance(ControlCall& call) {
         return ControlOutcome::NextItem;
     }
     if (!call.mayManage(ids.instanceId, 0, 0)) return ControlOutcome::EndRequest;
+    if (ids.appType == AppType::WinFsDataMigrator) {
+        // Committed on its own: the instance stays deconfigured whatever the deletion does.
+        std::string error;
+        const bool deconfigured = manager.FSDMInstanceConfigDeconfig(ids.clientId, ids.instanceId, false, error);
+        EvDebug::DebugLvl(
+            kTag, 7, "FSDMInstanceConfigDeconfig(clientid[%lu], instanceId[%lu], action[deconfigure]) returned[%s]",
+            ids.clientId, ids.instanceId, deconfigured ? "true" : "false");
+        if (!deconfigured) {
+            EvDebug::Error(kTag, "Errorcode [%d] returned from FSDM Instance Deconfigure. Aborting Delete.", 0);
+            call.fail(kDeconfigureBeforeDelete);
+            return ControlOutcome::EndRequest;
+        }
+    }
     DBtran tran;
     if (!call.startTransaction(tran, kTransactionFailed)) return ControlOutcome::EndRequest;
     InstanceDeletion deletion(call, tran);
@@ -229,7 +284,8 @@ ControlOutcome deleteInstance(ControlCall& call) {
 void EvAppMgr::onControlInstance(MessageInfo* info) {
     runControlFrame(kControlInstance, info, [this, info](ControlCall& call) {
         const ControlIds& ids = call.ids();
-        if (ids.operation == OPERATION_CONFIGURE || ids.operation == OPERATION_DECONFIGURE) return notAvailable(call);
+        if (ids.operation == OPERATION_CONFIGURE || ids.operation == OPERATION_DECONFIGURE)
+            return configureInstance(*this, call);
         if (ids.operation != OPERATION_DELETE) return call.invalidOperation();
         EvDebug::DebugLvl(kTag, 7, "Operation [%s]: client [%lu], apptype [%lu], instance [%lu]",
                           getDBOperationName(ids.operation).c_str(), ids.clientId, ids.appType, ids.instanceId);
@@ -240,6 +296,6 @@ void EvAppMgr::onControlInstance(MessageInfo* info) {
             onControlAppType(info);
             return ControlOutcome::EndRequest;
         }
-        return deleteInstance(call);
+        return deleteInstance(*this, call);
     });
 }

@@ -13,10 +13,12 @@ constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient",
 
 // Runs the handler of `route` on the request; its result.
 long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, MessageInfo* info, EvEvent& event,
-              EvSubClient& subclient, EvMessageContainer&) {
+              EvSubClient& subclient, EvMessageContainer& container) {
     if (route.handler == PropertyHandler::InstanceProperties) manager.failureMessageId = route.failureMessage;
     if (route.unavailable) return answerUnavailableRoute(route, info);
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
+    if (route.handler == PropertyHandler::InstanceProperties)
+        return manager.onMsgSetInstanceProperties(context, info, subclient, event, &container);
     return subclient.onMsgGUIDataSubClient(context, info, event) ? 1 : 0;
 }
 

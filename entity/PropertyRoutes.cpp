@@ -41,7 +41,7 @@ const PropertyRoute kRoutes[] = {
     {kSubCoded, PropertyChange::SubclientItems, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
     {kSubCoded, PropertyChange::SubclientRequest, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
     {kSubCoded, PropertyChange::InstanceProperties, H::InstanceProperties, F::Instance,
-     PropertyFailure::InstanceProperties, S::OnlyOne, "Setting instance properties is not available on this server."},
+     PropertyFailure::InstanceProperties, S::OnlyOne, nullptr},
     {itemId(Item::XmbBackupSetFlag), 0, H::BackupSetProperties, F::Message, PropertyFailure::XmbBackupSetProperties,
      S::OnlyOne, "Setting backup set properties is not available on this server."},
     {itemId(Item::AgentTypeSelector9), 0, H::AppTypeProperties, F::Message, PropertyFailure::AppTypeProperties,

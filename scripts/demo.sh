@@ -180,6 +180,19 @@ rows "SELECT printf('0x%08X', p.messageId), p.value1, p.value2, p.text1, p.text2
       JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 ORDER BY p.position"
 # ---- end of client properties ----
 
+# ---- instance properties ----
+step "instance properties: a new file-archiving instance 'archive' on alpha, made and set in one request (onMsgGUIDataClient, 8529/9014)"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 8529=9014 --item-words 6999=2,5,58,0,0 \
+    --item-u32 4001=1 --item-u32 9279=2 --item-u32-text 2011=0,archive --item 4118='\\filer\stubs' \
+    --item-u32 15984=30 --item 2407="the first archive"
+rows "SELECT b.name, a.subclientName FROM APP_Application a JOIN APP_BackupSetName b ON b.id = a.backupSet
+      JOIN APP_InstanceName i ON i.id = a.instance WHERE i.name = 'archive' ORDER BY a.id"
+rows "SELECT p.attrName, p.attrVal FROM APP_InstanceProp p JOIN APP_InstanceName i ON i.id = p.componentNameId
+      WHERE i.name = 'archive' AND p.modified = 0 ORDER BY p.attrName"
+rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(nullif(c.text, ''), ' | ') FROM EvAlertComments c
+      JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE a.appTypeId = 58 GROUP BY c.alertKey, c.sequence"
+# ---- end of instance properties ----
+
 # ---- agent deletion ----
 # A client with two agents; the File System agent is marked for deletion and
 # deleted with everything below it, the Oracle agent stays.

@@ -25,7 +25,8 @@ An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
 nothing. A prefixed declaration that takes the envelope in any other form
-fails the build; declarations without the envelope are plain members.
+fails the build; declarations without the envelope, or with the request state
+a dispatcher hands its workers (WORKER_STATE), are plain members.
 
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
@@ -53,6 +54,9 @@ DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+\w+\s*\{\s*"(\w+
 PREFIXES = ('onMsg', 'OnMsg', 'onControl', 'lookup', 'handle', 'Handle', 'on', 'On')
 RETURNS = ('long', 'int', 'bool', 'void')
 NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
+# Request state that a dispatcher hands to the workers it routes to: a member
+# that takes one is a plain member, not a handler of the host's table.
+WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 
 
 class HandlerError(Exception):
@@ -78,7 +82,7 @@ def classify(returns, name, parameters):
         return check_return(returns, name, ('legacy', 'none', 0))
     if types in (['std::string&'], ['std::string&', 'int']):
         return check_return(returns, name, ('xml', 'text', len(types) - 1))
-    if 'MessageInfo*' not in types:
+    if 'MessageInfo*' not in types or any(t in WORKER_STATE for t in types):
         return None
     if types == ['MessageInfo*', 'std::string&']:
         return check_return(returns, name, ('xml', 'xml', 0))

@@ -31,3 +31,7 @@ constexpr const char* KZ_EXCHANGE_PROFILENAME_DEFAULT = "Outlook";
 constexpr bool KZ_DEFAULT_BOOL_PROP_VALUE = false;
 // The number of Oracle archive log destinations an instance page sends.
 constexpr int KZ_ORACLE_ARCH_DEST_MAX = 10;
+
+// The backup set and subclient that index a data-migrator instance.
+constexpr const char* IndexingBackupSetName = "Indexing Backup Set";
+constexpr const char* IndexingSubclientName = "Indexing Subclient";

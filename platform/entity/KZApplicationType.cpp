@@ -82,3 +82,18 @@ int ApplicationTypeReplication::getAppCredentialsList(PropertiesList& credential
                                          property->getStringValue(), 0));
     return 0;
 }
+
+// The per-instance Oracle settings are keyed properties "NAME:<instance>".
+int ApplicationTypeReplication::removeOracleProperties(const std::string& oracleInstance, void* tran) {
+    static const char* const kKeyed[] = {"OracleUser",        "OracleNTPassword",    "OracleHome",
+                                         "OracleSQLConnect",  "OracleSQLConnectPwd", "OracleSQLConnectSvc",
+                                         "OracleTNSAdmin",    "OracleStatus",        "OracleVersion",
+                                         "OracleControlPath", "OracleAgentType"};
+    if (int rc = initProperties(tran)) return rc;
+    std::list<std::string> names;
+    for (const char* name : kKeyed) {
+        const std::string attribute = EntityAccess::keyed(name, oracleInstance);
+        if (findInPropCache(attribute)) names.push_back(attribute);
+    }
+    return names.empty() ? 0 : removeProperties(names, tran);
+}

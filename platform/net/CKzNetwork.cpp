@@ -165,3 +165,53 @@ CYulError CKzNetwork::Disconnect(int /*timeoutSeconds*/, bool& noData) {
     m_received.clear();
     return CYulError::Success();
 }
+
+CYulError CKzNetwork::Exchange(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                               unsigned long replyType, std::string& replyBody, int timeoutSeconds) {
+    constexpr size_t kXdrHeader = 8;  // message type and size
+    CKzNetwork session;
+    if (CYulError connected = session.Connect(hostName, timeoutSeconds); connected.IsError()) return connected;
+    kzsDatabuf_v2 request;
+    request.setExternalBuffer(const_cast<char*>(payload.data()), payload.size());
+    bool timedOut = false;
+    if (CYulError sent = session.SendXDRMessage(messageType, &request, 0, timeoutSeconds, timedOut); sent.IsError())
+        return sent;
+    kzsReceiveRecord record{};
+    kzsDatabuf_v2 reply;
+    reply.setExternalBuffer(&record, sizeof record);
+    unsigned long type = 0;
+    bool noData = false;
+    if (CYulError received = session.ReceiveXDRMessage(&type, &reply, nullptr, 0, timeoutSeconds, noData);
+        received.IsError())
+        return received;
+    const bool expected = record.responseType == replyType && record.length >= kXdrHeader;
+    if (expected)
+        replyBody.assign(reinterpret_cast<const char*>(record.message) + kXdrHeader, record.length - kXdrHeader);
+    session.FreeReceivedMessage(type, &reply);
+    if (!expected)
+        return session.fail(kInvalidData, "Exchange",
+                            "the client machine '" + hostName + "' answered with another kind of message");
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::ExecRemoteCmdAndWait(const std::string& clientHostName, const std::string& requestXml,
+                                           const std::string& localMachine, int& returnCode, int timeoutSeconds,
+                                           int /*flags*/) {
+    std::string payload = localMachine;
+    payload.push_back('\0');
+    payload += requestXml;
+    std::string body;
+    if (CYulError exchanged =
+            Exchange(clientHostName, kRemoteExecuteType, payload, kRemoteExecuteReplyType, body, timeoutSeconds);
+        exchanged.IsError())
+        return exchanged;
+    if (body.size() < 4) {
+        CKzNetwork reporter;
+        return reporter.fail(kInvalidData, "ExecRemoteCmdAndWait",
+                             "the client machine '" + clientHostName + "' sent no exit code");
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
+    returnCode = static_cast<int>(static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+                                  static_cast<uint32_t>(bytes[2]) << 8 | bytes[3]);
+    return CYulError::Success();
+}

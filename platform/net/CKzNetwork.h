@@ -51,6 +51,23 @@ public:
     void FreeReceivedMessage(unsigned long messageType, kzsDatabuf_v2* record);
     CYulError Disconnect(int timeoutSeconds, bool& noData);
 
+    // One request of `messageType` and its one reply, on a session of its
+    // own to `hostName`: `replyBody` receives the reply's body (after its
+    // type and size) when its response type is `replyType`.
+    static CYulError Exchange(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                              unsigned long replyType, std::string& replyBody, int timeoutSeconds);
+
+    // The message type of a program run on a client machine and of its answer.
+    static constexpr unsigned long kRemoteExecuteType = 0x09000025;
+    static constexpr unsigned long kRemoteExecuteReplyType = 0x09000026;
+    // Runs a program on the client machine and waits up to `timeoutSeconds`
+    // for it to end. The payload is the local machine's name and a NUL, then
+    // the serialised request; `returnCode` receives the process's exit code,
+    // the reply body's first word (big-endian).
+    static CYulError ExecRemoteCmdAndWait(const std::string& clientHostName, const std::string& requestXml,
+                                          const std::string& localMachine, int& returnCode, int timeoutSeconds,
+                                          int flags);
+
 private:
     CYulError fail(unsigned int code, const char* function, std::string text);
 

@@ -3,8 +3,10 @@
 #include "platform/settings/KZPI_Focus.h"
 
 #include <strings.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -128,6 +130,25 @@ int KZPlatformInfo::getBoolean(const char* key, const char* name, bool* value) c
 bool KZPlatformInfo::IsCloudLaptopClient() const {
     unsigned long flag = 0;
     return getNumber("Base", "nCloudLaptopClient", &flag) && flag != 0;
+}
+
+int KZPlatformInfo::getKZPlatformType() const {
+    int type = 0;
+    getNumber("Base", "nPlatformType", &type);
+    return type;
+}
+
+int KZPlatformInfo::getRarazizerClientName(char* name, unsigned long size) const {
+    std::string value;
+    if (!name || size == 0 || !getString("Base", "sClientName", value) || value.empty()) return 0;
+    std::snprintf(name, size, "%s", value.c_str());
+    return 1;
+}
+
+std::string KZPlatformInfo::getPhysicalMachine() const {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) return std::string();
+    return host;
 }
 
 std::string KZPlatformInfo::settingsFile() {

@@ -36,6 +36,15 @@ public:
     // "nCloudLaptopClient" of the section "Base" is present and not 0.
     bool IsCloudLaptopClient() const;
 
+    // The installation's kind: the number "nPlatformType" of the section
+    // "Base" (bit 1: the machine runs under its Rarazize client name), else 0.
+    int getKZPlatformType() const;
+    // The Rarazize client name of the machine ("sClientName" of "Base"), cut
+    // to `size` with its NUL; non-zero when one is set.
+    int getRarazizerClientName(char* name, unsigned long size) const;
+    // The machine's host name.
+    std::string getPhysicalMachine() const;
+
     // The settings file; the environment's choice until a path is set here.
     static std::string settingsFile();
     static void setSettingsFile(const std::string& path);

@@ -10,6 +10,7 @@
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -56,14 +57,7 @@ protected:
         return items;
     }
 
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
+    static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
     // The entries of every audit record: message id, values and texts.
     static std::vector<std::string> auditEntries() {
         return column(
@@ -72,12 +66,7 @@ protected:
             "a.entityType = 3 ORDER BY a.id, p.position");
     }
     // The comments of the alerts raised: comment id and its arguments.
-    static std::vector<std::string> alertComments() {
-        return column(
-            "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN NULL ELSE ' ' || "
-            "text "
-            "END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY alertKey, sequence");
-    }
+    static std::vector<std::string> alertComments() { return recordedAlertComments(); }
     static std::string clientProperty(const std::string& name) {
         const std::vector<std::string> values = column(
             "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 "

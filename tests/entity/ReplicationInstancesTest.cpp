@@ -1,0 +1,132 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace replication_instances_test {
+
+constexpr uint32_t kFileReplicationTarget = 107, kUnixReplication = 50;
+
+std::string textOf(unsigned long messageId, std::vector<std::string> arguments = {}) {
+    EvEvent event;
+    for (const std::string& argument : arguments) event << argument.c_str();
+    return event.evPrintf(messageId);
+}
+
+class ReplicationInstancesTest : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 107), (5, 50)");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        BrowseFixture::TearDown();
+    }
+
+    // A client peer for alpha that ends the tool with `code`.
+    std::unique_ptr<ClientPeer> peerExiting(uint32_t code) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(CKzNetwork::kRemoteExecuteType,
+                 {ClientPeer::single(CKzNetwork::kRemoteExecuteReplyType, ClientPeer::be32(code))});
+        peer->publish("alpha.lan", tempDir().file("platform.ini"));
+        return peer;
+    }
+    static RequestItems request(uint32_t appType, const std::string& instance, uint32_t operation = 3) {
+        const uint32_t header[5] = {0, 5, appType, 0, 0};
+        RequestItems items;
+        items.u32(itemId(Item::Operation), operation).add(itemId(Item::InstanceHeader), header, sizeof header);
+        if (!instance.empty()) items.text(itemId(Item::SubclientInstanceName), instance);
+        return items;
+    }
+    static LegacyAnswer send(const RequestItems& items) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        items.writeTo(env.info());
+        return callLegacy("onMsgSetReplicationInstances", env);
+    }
+    static std::string agentProperty(uint32_t appType, const std::string& name) {
+        const std::vector<std::string> values = queryColumn(
+            "SELECT p.attrVal FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = p.componentNameId WHERE j.clientId = 5 "
+            "AND j.appTypeId = " +
+            std::to_string(appType) + " AND p.attrName = '" + name + "' AND p.modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+};
+
+// The settings are stored, then the tool runs and its exit code decides.
+TEST_F(ReplicationInstancesTest, RunsTheSnapshotToolAndAnswersItsExitCode) {
+    struct Case {
+        const char* name;
+        int exitCode;  // -1: no client peer
+        long result;
+        unsigned long status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the tool succeeds", 0, 1, 1, ""},
+        {"a failure of the tool", 5, 0, 4444, textOf(0x230000ED, {"orcl"})},
+        {"a client's own failure code", 101, 0, 4444, textOf(0x2300013B, {"orcl", textOf(0x12000002)})},
+        {"no client peer", -1, 0, 0, textOf(0x230000EA)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ClientPeer> peer;
+        if (c.exitCode >= 0)
+            peer = peerExiting(static_cast<uint32_t>(c.exitCode));
+        else
+            KZPlatformInfo::setSettingsFile(tempDir().file("empty.ini"));
+        RequestItems items = request(kFileReplicationTarget, "orcl");
+        items.text(itemId(Item::OracleHome), "/u01/oracle")
+            .u32(itemId(Item::End), 0)
+            .text(itemId(Item::TnsAdmin), "/u01/tns");
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.result, c.result);
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(agentProperty(kFileReplicationTarget, "OracleHome:orcl"), "/u01/oracle") << "stored before the tool";
+        EXPECT_EQ(agentProperty(kFileReplicationTarget, "OracleTNSAdmin:orcl"), c.exitCode == 0 ? "/u01/tns" : "")
+            << "after the tool only when it succeeded";
+        if (peer) {
+            const std::vector<PeerMessage> runs = peer->received();
+            ASSERT_EQ(runs.size(), 1u);
+            EXPECT_NE(runs[0].payload.find("FLRSnapTool.exe"), std::string::npos);
+            EXPECT_NE(runs[0].payload.find("-k orcl"), std::string::npos);
+        }
+        sql("DELETE FROM APP_JOVProp");
+    }
+}
+
+TEST_F(ReplicationInstancesTest, RefusesUnsafeNamesAndRemovesOracleSettings) {
+    auto peer = peerExiting(0);
+    const LegacyAnswer unsafe = send(request(kUnixReplication, "orcl\" ; &").u32(itemId(Item::End), 0));
+    EXPECT_EQ(unsafe.reply.status(), 0u);
+    EXPECT_TRUE(peer->received().empty()) << "no tool runs";
+
+    RequestItems noHeader;
+    noHeader.text(itemId(Item::SubclientInstanceName), "orcl");
+    EXPECT_EQ(send(noHeader).reply.statusText(), "The replication instance request names no agent.");
+
+    EXPECT_EQ(
+        send(request(kUnixReplication, "orcl").text(itemId(Item::OracleHome), "/o").u32(itemId(Item::End), 0)).result,
+        1);
+    EXPECT_NE(peer->received().at(0).payload.find("KZSnapTool.exe"), std::string::npos);
+    EXPECT_EQ(agentProperty(kUnixReplication, "OracleHome:orcl"), "/o");
+    const LegacyAnswer removed = send(request(kUnixReplication, "orcl", 2).text(itemId(Item::OracleHome), "/x"));
+    EXPECT_EQ(removed.result, 1);
+    EXPECT_EQ(agentProperty(kUnixReplication, "OracleHome:orcl"), "");
+    EXPECT_EQ(peer->received().size(), 1u);
+}
+
+}  // namespace replication_instances_test
