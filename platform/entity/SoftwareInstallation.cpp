@@ -1,6 +1,7 @@
 #include "platform/entity/SoftwareInstallation.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 
 #include <vector>
@@ -73,3 +74,9 @@ int KZInstalledPackages::DeletePackageInfoForClient(unsigned long clientId, bool
 }
 
 int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }
+
+bool KZInstalledPackages::IsPackageInstalled(unsigned long clientId, int packageId) {
+    bool installed = false;
+    return ClientProperties(clientId).isInstalled(static_cast<unsigned long>(packageId), installed, m_tran) == 0 &&
+           installed;
+}

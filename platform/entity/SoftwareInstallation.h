@@ -47,6 +47,9 @@ public:
     explicit KZInstalledPackages(DBtran* tran) : m_tran(tran) {}
     // Every package row of the client; 0 or the database's code.
     int DeletePackageInfoForClient(unsigned long clientId, bool);
+    // Whether the client has an active row of the package; false when the
+    // rows cannot be read.
+    bool IsPackageInstalled(unsigned long clientId, int packageId);
 
 private:
     DBtran* m_tran;

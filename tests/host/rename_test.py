@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""appmgr-host renaming clients: the client property request against a scripted client machine."""
+"""appmgr-host renaming clients: the client property request against a scripted client machine, domain changes."""
 import contextlib
 import os
 import socket
@@ -94,9 +94,30 @@ def client_rename(host, tmp):
           "each rename is audited: %r" % (audit,))
 
 
+def domain_change(host, tmp):
+    """The client name control request moves listed clients, never the central server's own, to a new domain."""
+    db = os.path.join(tmp, "names.db")
+    check(host("init", "--db", db).returncode == 0, "init")
+    with connect(db) as seed:
+        seed.executescript("""
+            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+            INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'),
+                (5, 'alpha', 'alpha.corp.example'), (6, 'beta', 'beta.corp.example');""")
+    request = ('<EVGui_ClientNameControlReq halvornId="2" operationType="137" oldName="corp.example" '
+               'newName="new.example"><clientIds>2</clientIds><clientIds>5</clientIds></EVGui_ClientNameControlReq>')
+    run = host("xml", "onMsgClientNameControl", "--db", db, stdin=request)
+    check(run.returncode == 0 and 'errorCode="1"' in run.stdout and 'operationType="137"' in run.stdout,
+          "the listed change is answered done: %s %s" % (run.stdout, run.stderr))
+    with connect(db) as rows:
+        names = [row[0] for row in rows.execute("SELECT net_hostname FROM APP_Client ORDER BY id")]
+    check(names == ["cs.corp.example", "alpha.new.example", "beta.corp.example"],
+          "only the listed client moved, the central server kept its name: %r" % (names,))
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         client_rename(Host(sys.argv[1], tmp), tmp)
+        domain_change(Host(sys.argv[1], tmp), tmp)
     print("rename: passed")
 
 
