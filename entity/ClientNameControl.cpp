@@ -56,10 +56,11 @@ struct Operation {
 const Operation kOperations[] = {
     {136, &EvAppMgr::changeDomainNameForClientList, nullptr},
     {137, &EvAppMgr::changeDomainNameForClientList, "Failed to Change Domain Name. Error: no specified clients."},
+    {9811, &EvAppMgr::changeOQDisplayName, nullptr},
 };
 
 // Operation types of the request that this server does not carry out.
-const long kNotAvailable[] = {138, 139, 147, 9811};
+const long kNotAvailable[] = {138, 139, 147};
 
 const Operation* findOperation(long type) {
     for (const Operation& operation : kOperations)

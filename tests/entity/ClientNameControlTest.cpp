@@ -36,7 +36,7 @@ protected:
         ServerDbTest::SetUp();
         sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Bob', "
             "'bob', 1)");
-        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2')");
+        sql("INSERT INTO APP_Halvorn (id, clientId, aliasName, oqGUID) VALUES (2, 2, 'Halvorn One', 'guid-2')");
         sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'), (5, 'alpha', "
             "'alpha.corp.example'), (6, 'beta', 'beta.corp.example'), (7, 'filer', 'filer.corp.example')");
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13)");
@@ -203,6 +203,55 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'DataPipeInterface'");
         for (const char* table : {"APP_WorkQueue", "EvGuiAuditParams", "EvGuiAudits", "EvAlerts"})
             sql(std::string("DELETE FROM ") + table);
+    }
+}
+
+// The display name of the central server: its client's and its Halvorn's
+// alias change together, audited once both are written.
+TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
+    const std::string notChanged = EvEvent().evPrintf(0x23000516);
+    EVGui::ClientNameControlReq withoutName;
+    withoutName.setint64(Req::halvornId, 2);
+    withoutName.setint64(Req::operationType, 9811);
+    std::string withoutNameText;
+    ASSERT_EQ(withoutName.serialize(withoutNameText, false), 0);
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* setUp;
+        int64_t code;
+        std::string text;
+        std::string names;  // the client's display name and the Halvorn's alias after
+        long long audits;
+    };
+    const Case cases[] = {
+        {"a new display name", nameControl(9811, "", "Head Office", {}), nullptr, 1, "", "Head Office|Head Office", 1},
+        {"no display name: nothing to do", withoutNameText, nullptr, 1, "", "|Halvorn One", 0},
+        {"an alias that cannot be written: the client keeps its name", nameControl(9811, "", "Head Office", {}),
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Halvorn BEGIN SELECT RAISE(ABORT, 'refused'); END", 0, notChanged,
+         "|Halvorn One", 0},
+        {"a Halvorn without its row", nameControl(9811, "", "Head Office", {}), "DELETE FROM APP_Halvorn", 0,
+         notChanged, "|", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setUp) sql(c.setUp);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+        auto response = answer.decode<EVGui::ClientNameControlResp>();
+        const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
+        ASSERT_NE(error, nullptr) << answer.xml;
+        EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), c.code) << answer.xml;
+        EXPECT_EQ(error->getstring(EVGui::ErrorInfoFields::errorString), c.text);
+        EXPECT_EQ(column("SELECT c.displayName || '|' || ifnull((SELECT aliasName FROM APP_Halvorn), '') FROM "
+                         "APP_Client c WHERE c.id = 2"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 1409286767"), c.audits);
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("DELETE FROM EvGuiAudits");
+        sql("UPDATE APP_Client SET displayName = '' WHERE id = 2");
+        sql("UPDATE APP_Halvorn SET aliasName = 'Halvorn One'");
     }
 }
 
