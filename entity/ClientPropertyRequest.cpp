@@ -2,6 +2,7 @@
 #include "Db/Proc/Qr8UpdateWBAClientOwners.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "entity/ClientRegistryKeys.h"
 #include "entity/ClientRename.h"
 #include "entity/ItemValues.h"
 #include "framework/EvAppMgr.h"
@@ -19,7 +20,6 @@
 #include "platform/msg/KzXMLContextInfo.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/services/KZFLRClientApi.h"
-#include "platform/settings/KzRegistryManagerSvr.h"
 
 #include <openssl/crypto.h>
 
@@ -345,10 +345,6 @@ const ClientSetting kSettings[] = {
         .processed("SHAREPOINT_RBS_STORE_CLIENT"),
 };
 
-// Items of the request that this server does not apply yet: a request that
-// holds one is refused whole rather than half applied.
-const Item kNotApplied[] = {Item::PushedClientName, Item::PushedNetHostName, Item::PushedRarazizeHostName};
-
 // Items applied by steps of their own rather than by the table.
 const Item kOwnSteps[] = {Item::ProxyHostName, Item::SharePointWebServicePassword, Item::Owners, Item::XmlText,
                           Item::CdrLogLocation};
@@ -436,26 +432,20 @@ bool same(const ClientSetting& setting, const Setting& stored, const Setting& wa
 class ClientPropertyRequest {
 public:
     ClientPropertyRequest(EvAppMgr& manager, LegacyCall& call)
-        : m_manager(manager), m_call(call), m_audit(nullptr), m_rename(call, m_alert, m_audit) {
+        : m_manager(manager), m_call(call), m_audit(nullptr), m_rename(manager, call, m_alert, m_audit) {
         m_alert.setAlert(kClientChangeAlert, nullptr);
         m_alert.setCondition(kClientChangeCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
         m_audit.setGUIAuditOperation(kClientChangeOperation, static_cast<int>(call.userId()));
     }
 
-    // Whether the request may run: every item applies here, the header
-    // comes before the items that change the client, and a rename names
-    // the header's client.
+    // Whether the request may run: the header comes before the items that
+    // change the client, and a rename names the header's client.
     bool acceptable() {
         unsigned id = 0, length = 0;
         bool named = false;
         uint32_t headerClient = 0;
         for (char* item = m_call.firstItem(&id, &length); item; item = m_call.nextItem(&id, &length)) {
-            if (isOneOf(id, std::begin(kNotApplied), std::end(kNotApplied))) {
-                m_call.answerStatus(0, "Changing the client property of item [" + std::to_string(id) +
-                                           "] is not available on this server.");
-                return false;
-            }
             if (id == itemId(Item::ClientHeader)) {
                 named = true;
                 headerClient =
@@ -501,7 +491,7 @@ public:
         }
         if (!m_settingsXml.empty() && applySettings() == Outcome::End) return 100;
         if (m_logLocationPending && applyLogLocation() == Outcome::End) return 100;
-        return m_rename.requested() ? m_rename.applyToRecords(m_halvornId, m_clientId) : 1;
+        return m_rename.apply(m_halvornId, m_clientId);
     }
 
     // The collected alert and audit record, whatever ended the request.
@@ -647,7 +637,7 @@ private:
                 m_manager.setRMSClientProperties(*rms, m_target.properties, m_alert, m_audit, message);
         if (m_clientOs != kOsWithoutRegistry)
             if (auto* keys = document.getObjectAccessor<EVGui::RegistryTaskResp>(false, Fields::registryKeys))
-                saveRegistryKeys(*keys);
+                saveClientRegistryKeys(m_call, m_alert, m_clientId, m_clientName, *keys);
         if (auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(false, Fields::deDupProperty))
             if (m_manager.setDeDuplicationProperties(*dedup, m_target.properties, m_alert, m_audit, message) != 0) {
                 m_call.event().Error(m_call.tag(), "Set DeDuplication of Client properties failed.");
@@ -665,28 +655,6 @@ private:
                 return Outcome::End;
             }
         return Outcome::Go;
-    }
-
-    // The client's registry keys; each difference gets an audit record of
-    // its own and a comment on the alert.
-    void saveRegistryKeys(EVGui::RegistryTaskResp& keys) {
-        std::list<KzRegistryManagerSvr::registryKeyDiff> differences;
-        if (KzRegistryManagerSvr(nullptr).saveRegistryKeysInDB(m_clientId, keys, differences) != 0)
-            m_call.event().Error(m_call.tag(), "Failed to Save EVGui::RegistryTaskResp RegistryKeys.");
-        for (const KzRegistryManagerSvr::registryKeyDiff& difference : differences) {
-            EvGuiAudit audit(nullptr);
-            audit.setGUIAuditOperation(kClientChangeOperation, static_cast<int>(m_call.userId()));
-            audit.SetEntityParam(kClientEntity, static_cast<int>(m_clientId));
-            audit.addGUIAuditParam(message(kClientParam) << m_clientName.c_str(), 0, 0, nullptr, nullptr);
-            EvMessageContainer entry = message(difference.messageId);
-            m_alert.SetComments(difference.messageId);
-            for (const std::string& text : difference.texts) {
-                entry << text.c_str();
-                m_alert << text;
-            }
-            audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
-            audit.guiAudit(0);
-        }
     }
 
     // A replication log location that differs from the stored one waits
@@ -749,6 +717,7 @@ private:
         }
         if (same(setting, stored, wanted)) return Outcome::Go;
         if (!allowed(setting.label)) return Outcome::End;
+        if (setting.item == Item::WebServerForWebclient) m_rename.updateWebSearchClients();
         if (const int failed =
                 setting.ownTransaction ? setInOwnTransaction(setting, wanted) : setting.set(m_target, wanted, nullptr))
             return failure(setting, failed);

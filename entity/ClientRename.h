@@ -1,43 +1,71 @@
 #pragma once
 // The rename step of the client property request: the new client name,
 // network host name and server host name that the rename items carry,
-// written to the server's records once the other items are applied.
+// applied once the other items are. The pushed form tells the client
+// machine first and then writes the server's records; the other form
+// writes the records alone.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class EvAlertEx;
+class EvAppMgr;
 class EvGuiAudit;
 class KZClient;
 class LegacyCall;
 
 class ClientRename {
 public:
-    ClientRename(LegacyCall& call, EvAlertEx& alert, EvGuiAudit& audit)
-        : m_call(call), m_alert(alert), m_audit(audit) {}
+    ClientRename(EvAppMgr& manager, LegacyCall& call, EvAlertEx& alert, EvGuiAudit& audit)
+        : m_manager(manager), m_call(call), m_alert(alert), m_audit(audit) {}
 
     // Whether the item carries a new name: a client id, then the name.
     static bool carriesName(uint32_t id);
     // Whether the item is one of the rename's; its value is kept.
     bool note(uint32_t id, const char* value, unsigned length);
-    bool requested() const { return m_name || m_hostName || m_serverHostName; }
+    // The web-search clients that use the renamed client as their web
+    // server follow a pushed rename.
+    void updateWebSearchClients() { m_webSearchClients = true; }
+    bool requested() const { return m_pushed.any() || m_recorded.any(); }
 
-    // Writes the names of the client to its records alone: 1, 100 when
-    // answered here, 0 when the dispatcher answers the failure.
-    long applyToRecords(unsigned long halvornId, uint32_t clientId);
+    // Renames the client: 1, 100 when answered here, 0 when the dispatcher
+    // answers the failure.
+    long apply(unsigned long halvornId, uint32_t clientId);
 
 private:
+    struct Wanted {
+        std::optional<std::string> name, hostName, serverHostName;
+        bool any() const { return name || hostName || serverHostName; }
+    };
     struct Names {
         std::string name, hostName, serverHostName;
     };
-    bool allowed();
-    bool free(const Names& current, uint32_t clientId);
-    bool write(KZClient& client, const Names& current);
+    enum class Field { Name, HostName, ServerHostName };
 
+    long applyPushed(unsigned long halvornId, uint32_t clientId);
+    long applyToRecords(unsigned long halvornId, uint32_t clientId);
+    bool noJobsRunning(uint32_t clientId);
+    bool allowed();
+    bool readCurrent(KZClient& client, Names& current);
+    bool free(const Wanted& wanted, const Names& current, uint32_t clientId, bool selfCounts);
+    bool contactable(const Names& current);
+    bool push(unsigned long halvornId, uint32_t clientId, const Names& current, bool& hostWritten);
+    bool writeHostName(unsigned long halvornId, uint32_t clientId, const std::string& hostName);
+    void renameVirtualMachines(unsigned long halvornId, uint32_t clientId, const Names& current);
+    void renameInWebSearchClients(unsigned long halvornId, uint32_t clientId);
+    bool write(KZClient& client, const Wanted& wanted, const Names& current);
+    void record(Field field, const std::string& current, const std::string& wanted);
+    void followHostName(uint32_t clientId, const std::string& current, const std::string& wanted,
+                        const char* pipelineError);
+    bool moveMediaLibraryHosts(uint32_t clientId, const std::string& current, const std::string& wanted,
+                               const char* failureLine);
+
+    EvAppMgr& m_manager;
     LegacyCall& m_call;
     EvAlertEx& m_alert;
     EvGuiAudit& m_audit;
-    std::optional<std::string> m_name, m_hostName, m_serverHostName;
+    Wanted m_pushed, m_recorded;
     bool m_noPush = false;
+    bool m_webSearchClients = false;
 };

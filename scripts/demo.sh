@@ -439,3 +439,29 @@ echo '<EVGui_SetApplicationPropertyReq><appProp><appId clientId="5" appType="106
 step "virtual server: an unknown type id leaves the request text as it was"
 echo '<EVGui_SetApplicationPropertyReq />' | "$HOST" xml onMsgVirtualServer --db "$VSA_DB" --session 1 --type-id 1
 # ---- end of virtual-server instance creation ----
+
+# ---- client name control: a domain-name change of two listed clients ----
+NAMES_DB=$PWD/var/names-demo.db
+rm -f "$NAMES_DB" "$NAMES_DB"-wal "$NAMES_DB"-shm
+"$HOST" init --db "$NAMES_DB" >/dev/null
+python3 - "$NAMES_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'),
+    (5, 'alpha', 'alpha.corp.example'), (6, 'beta', 'beta.corp.example'), (7, 'gamma', 'gamma.corp.example');
+INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (6, 1, 1);
+""")
+db.commit()
+PY
+step "client name control: alpha and beta move from corp.example to new.example (onMsgClientNameControl, 137)"
+echo '<EVGui_ClientNameControlReq halvornId="2" operationType="137" oldName="corp.example" newName="new.example">
+<clientIds>5</clientIds><clientIds>6</clientIds></EVGui_ClientNameControlReq>' |
+    "$HOST" xml onMsgClientNameControl --db "$NAMES_DB"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT id, name, net_hostname FROM APP_Client ORDER BY id"): print(*row, sep=" | ")
+for row in db.execute("SELECT clientId, token FROM APP_WorkQueue ORDER BY id"): print("work item", *row)' "$NAMES_DB"
+# ---- end of client name control ----

@@ -51,6 +51,10 @@ bool KZJobQuery::running(const char* where, const std::vector<DbValue>& params) 
     return !rows.empty();
 }
 
+bool KZJobQuery::areJobsRunningForClient(unsigned long clientId, bool) {
+    return running("A.clientId = ?1", {clientId});
+}
+
 bool KZJobQuery::areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId) {
     return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3", {clientId, appType, instanceId});
 }

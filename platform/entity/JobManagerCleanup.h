@@ -32,12 +32,13 @@ public:
                            DBtran* tran);
 };
 
-// Running jobs below an agent, as a subclient's deletion asks for them. A
+// Running jobs of a client or below one of its agents. A
 // query that cannot read the job tables answers that jobs run.
 class KZJobQuery {
 public:
     // True when the job tables can be read.
     bool init(int);
+    bool areJobsRunningForClient(unsigned long clientId, bool);
     bool areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId);
     bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId);
     bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,

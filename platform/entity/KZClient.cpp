@@ -35,6 +35,7 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_newNetHostname = other.m_newNetHostname;
     m_newOQHostName = other.m_newOQHostName;
     m_newDescription = other.m_newDescription;
+    m_newDisplayName = other.m_newDisplayName;
     // The properties follow the client they belong to.
     if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
     return *this;
@@ -167,6 +168,8 @@ int KZClient::setClientDescription(const std::string& description, void* tran) {
     return stage(m_newDescription, description, tran);
 }
 
+int KZClient::setDisplayName(const std::string& name, void* tran) { return stage(m_newDisplayName, name, tran); }
+
 int KZClient::update(void* tran) {
     int status = ensureLoaded(tran);
     if (status != kEntityOk) return status;
@@ -175,6 +178,7 @@ int KZClient::update(void* tran) {
     if (m_newNetHostname) changed.netHostname = *m_newNetHostname;
     if (m_newOQHostName) changed.oqHostName = *m_newOQHostName;
     if (m_newDescription) changed.clientDescription = *m_newDescription;
+    if (m_newDisplayName) changed.displayName = *m_newDisplayName;
     status = EntityStore::updateClientNames(changed, m_error, tran);
     if (status != kEntityOk) return status;
     for (const auto& [platformType, directory] : m_newInstallDirectories) {
@@ -195,6 +199,7 @@ int KZClient::update(void* tran) {
     m_newNetHostname.reset();
     m_newOQHostName.reset();
     m_newDescription.reset();
+    m_newDisplayName.reset();
     return kEntityOk;
 }
 

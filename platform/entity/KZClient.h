@@ -94,6 +94,7 @@ public:
     int setNetworkHostname(const std::string& hostname, void* tran = nullptr);
     int setOQHostname(const std::string& hostname, void* tran = nullptr);
     int setClientDescription(const std::string& description, void* tran = nullptr);
+    int setDisplayName(const std::string& name, void* tran = nullptr);
     // The install folder of the client's platform of `platformType`, staged
     // until update; an empty folder removes the platform.
     int setInstallDirectory(const std::string& directory, int platformType);
@@ -125,6 +126,6 @@ private:
     int m_status = 0;
     std::string m_error;
     ClientProperties m_properties;
-    std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription;
+    std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription, m_newDisplayName;
     std::map<int, std::string> m_newInstallDirectories;
 };

@@ -1,6 +1,7 @@
 #include "platform/entity/SoftwareInstallation.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 
 #include <vector>
@@ -85,3 +86,4 @@ int KZInstalledPackages::IsPackageInstalled(unsigned long clientId, unsigned lon
 }
 
 int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }
+

@@ -8,6 +8,7 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KZRemoteClientUpdate.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@
 namespace client_property_request_test {
 
 constexpr uint32_t kBob = 11;  // no rights on any client
+
+// A client that does not answer is given up after 3 s rather than 60.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.05", 1);
 
 // A number, then the proxy's host name.
 constexpr char kProxyValue[] = "\0\0\0\0proxy.lan";
@@ -322,15 +327,6 @@ TEST_F(ClientPropertyRequestTest, AppliesTheChangedItemsWithTheirAlertAndAudit) 
          {},
          {},
          {}},
-        {"an item this server does not apply",
-         forAlpha().u32(itemId(Item::JobPriority), 7).add(itemId(Item::PushedClientName), "\5\0\0\0gamma", 10),
-         kAdmin,
-         nullptr,
-         false,
-         "Changing the client property of item [7915] is not available on this server.",
-         {},
-         {},
-         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -522,6 +518,170 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "APP_ClientProp"})
             sql(std::string("DELETE FROM ") + table);
     }
+}
+
+// The pushed rename tells the client machine first; a client that refuses,
+// drops the session or does not answer leaves every record with its old
+// names and no follow-up rename runs.
+TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) {
+    ClientPeer peer;
+    const std::string settings = tempDir().file("platform.ini");
+    std::ofstream(settings) << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << peer.port()
+                            << "\ngamma.lan = 127.0.0.1:" << peer.port() << "\n";
+    KZPlatformInfo::setSettingsFile(settings);
+    sql("UPDATE APP_Client SET oqHostName = 'server.lan' WHERE id = 5");
+    sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan')");
+    sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
+    sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (5, 6)");
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (6, 'WebSearchClient Web "
+        "Server Client', '5', 0)");
+    const std::string header = "550000CA 0 0  ";
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    const PeerReply taken = ClientPeer::single(type + 1, ClientPeer::be32(0));
+    const PeerReply refusedByClient = ClientPeer::single(type + 1, ClientPeer::be32(0x400015B));
+    const PeerReply refused = ClientPeer::single(type + 1, ClientPeer::be32(7));
+    const std::string pushFailed = EvEvent().evPrintf(0x23000552);
+    const std::string unchanged = "alpha alpha.lan server.lan";
+    RequestItems all = forAlpha().text(itemId(Item::WebServerForWebclient), "web.lan");
+    rename(rename(rename(all, Item::PushedClientName, "gamma"), Item::PushedNetHostName, "gamma.lan"),
+           Item::PushedRarazizeHostName, "server2.lan");
+    rename(all, Item::RecordedClientName, "ignored");
+    RequestItems nameOnly = forAlpha();
+    rename(nameOnly, Item::PushedClientName, "gamma");
+    RequestItems currentName = forAlpha();
+    rename(currentName, Item::PushedClientName, "alpha");
+    RequestItems currentServer = forAlpha();
+    rename(currentServer, Item::PushedRarazizeHostName, "server.lan");
+    RequestItems noPush = forAlpha().u32(itemId(Item::NoPushRename), 0);
+    rename(noPush, Item::PushedNetHostName, "gamma.lan");
+    RequestItems takenHost = forAlpha();
+    rename(takenHost, Item::PushedNetHostName, "BETA.lan");
+    struct Case {
+        const char* name;
+        const RequestItems& items;
+        std::vector<PeerReply> answers;
+        int clientStatus;   // APP_Client.status of alpha
+        bool jobRuns;       // a job of alpha runs
+        uint32_t status;    // the reply's status; 1 renamed
+        std::string text;   // and its text
+        std::string names;  // alpha's names after
+        size_t pushes;      // messages the client received
+        std::vector<std::string> comments;
+    };
+    const Case cases[] = {
+        {"every name, taken by the client",
+         all,
+         {taken},
+         0,
+         false,
+         1,
+         "",
+         "gamma gamma.lan server2.lan",
+         1,
+         {"53000376 web.lan", "55000F01 Qr8WebSearchClient nVDv9EONMJNAKLUFKOCCIQ gamma.lan",
+          "55000F01 Qr8WebSearchClient sZQr8WEBSERVERMACHINENAME gamma", "530000CB alpha.lan gamma.lan",
+          "530000CC alpha gamma", "530000CD server.lan server2.lan"}},
+        {"a client that refuses the names",
+         all,
+         {refusedByClient},
+         0,
+         false,
+         14,
+         EvEvent().evPrintf(0x23000553),
+         unchanged,
+         1,
+         {"53000376 web.lan"}},
+        {"a client that fails", all, {refused}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
+        {"a client that drops the session",
+         all,
+         {ClientPeer::hangUp()},
+         0,
+         false,
+         14,
+         pushFailed,
+         unchanged,
+         1,
+         {"53000376 web.lan"}},
+        {"a client that does not answer", all, {}, 0, false, 14, pushFailed, unchanged, 1, {"53000376 web.lan"}},
+        {"a job of the client runs", nameOnly, {taken}, 0, true, 0, EvEvent().evPrintf(0x230003E0), unchanged, 0, {}},
+        {"the client's own name", currentName, {taken}, 0, false, 0, EvEvent().evPrintf(0x23000283), unchanged, 0, {}},
+        {"a host name another client holds",
+         takenHost,
+         {taken},
+         0,
+         false,
+         0,
+         EvEvent().evPrintf(0x23000283),
+         unchanged,
+         0,
+         {}},
+        {"the current server host name contacts nobody", currentServer, {taken}, 0, false, 1, "", unchanged, 0, {}},
+        {"a client that is not contacted",
+         all,
+         {taken},
+         4,
+         false,
+         1,
+         "",
+         "gamma gamma.lan server2.lan",
+         0,
+         {"53000376 web.lan", "530000CC alpha gamma", "530000CB alpha.lan gamma.lan",
+          "530000CD server.lan server2.lan"}},
+        {"the no-push flag",
+         noPush,
+         {taken},
+         0,
+         false,
+         1,
+         "",
+         "alpha gamma.lan server.lan",
+         0,
+         {"530000CB alpha.lan gamma.lan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.on(type, c.answers);
+        const size_t pushesBefore = peer.received().size();
+        sql("UPDATE APP_Client SET status = ?1 WHERE id = 5", {c.clientStatus});
+        if (c.jobRuns) {
+            sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+            sql("INSERT INTO JMJobStats (jobId, halvornId, appId) SELECT 70, 2, min(id) FROM APP_Application WHERE "
+                "clientId = 5");
+        }
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname || ' ' || oqHostName FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(peer.received().size() - pushesBefore, c.pushes);
+        EXPECT_EQ(alertComments(), c.comments);
+        const bool hostFollowed = c.names.find("gamma.lan") != std::string::npos;
+        EXPECT_EQ(column("SELECT hostName FROM archPipeLine"),
+                  std::vector<std::string>{hostFollowed ? "gamma.lan" : "alpha.lan"});
+        EXPECT_EQ(column("SELECT nethostname FROM MMLibraryHostInfo"),
+                  std::vector<std::string>{hostFollowed && c.pushes == 0 ? "gamma.lan" : "alpha.lan"})
+            << "the library hosts follow a host name written without a push";
+        const bool pushedAll = c.status == 1 && c.pushes == 1;
+        EXPECT_EQ(column("SELECT oqHostName FROM APP_Client WHERE id = 6"),
+                  std::vector<std::string>{pushedAll ? "server2.lan" : ""})
+            << "the server host name of the virtual machines follows a push";
+        EXPECT_EQ(column("SELECT value FROM KzEntityRegistryKeys WHERE entityId = 6 ORDER BY keyName").size(),
+                  pushedAll ? 2u : 0u)
+            << "the web-search clients of the renamed web server";
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan', oqHostName = 'server.lan' WHERE id = 5");
+        sql("UPDATE APP_Client SET oqHostName = '' WHERE id = 6");
+        sql("UPDATE archPipeLine SET hostName = 'alpha.lan'");
+        sql("UPDATE MMLibraryHostInfo SET nethostname = 'alpha.lan'");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts",
+                                  "KzEntityRegistryKeys", "JMJobStats", "JMJobInfo"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+    const std::vector<PeerMessage> pushes = peer.received();
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.front().payload,
+              ClientPeer::be32(5) + std::string("gamma.lan\0alpha\0gamma\0server\0server2.lan\0", 41));
+    KZPlatformInfo::setSettingsFile("");
 }
 
 TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {

@@ -132,23 +132,24 @@ void ClientPeer::serve() {
                 message.payload.resize(static_cast<size_t>(readLe(header + 28, 4)));
                 ok = readExactly(fd, message.payload.data(), message.payload.size());
             }
+            if (ok) {
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_received.push_back(message);
+                    m_arrived.notify_all();
+                }
+                ok = answer(fd, message);
+            }
             if (!ok) {
                 ::close(fd);
                 sessions.erase(std::find(sessions.begin(), sessions.end(), fd));
-                continue;
             }
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_received.push_back(message);
-                m_arrived.notify_all();
-            }
-            answer(fd, message);
         }
     }
     for (int fd : sessions) ::close(fd);
 }
 
-void ClientPeer::answer(int fd, const PeerMessage& message) {
+bool ClientPeer::answer(int fd, const PeerMessage& message) {
     std::vector<PeerReply> replies;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -161,6 +162,7 @@ void ClientPeer::answer(int fd, const PeerMessage& message) {
     }
     for (const PeerReply& reply : replies) {
         if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+        if (reply.hangUp) return false;
         if (reply.announcedPayload) {
             writeAll(fd, frameHeader(reply.sessionType, reply.responseType, reply.announcedPayload));
             continue;
@@ -168,6 +170,13 @@ void ClientPeer::answer(int fd, const PeerMessage& message) {
         writeAll(fd, frameHeader(reply.sessionType, reply.responseType, static_cast<uint32_t>(reply.message.size())) +
                          reply.message);
     }
+    return true;
+}
+
+PeerReply ClientPeer::hangUp() {
+    PeerReply reply;
+    reply.hangUp = true;
+    return reply;
 }
 
 PeerReply ClientPeer::raw(uint32_t responseType, const std::string& bytes) {

@@ -20,6 +20,8 @@ struct PeerReply {
     int delayMs = 0;
     // A frame header that announces this many payload bytes and sends none.
     uint32_t announcedPayload = 0;
+    // Closes the session in place of this reply.
+    bool hangUp = false;
 };
 
 struct PeerItem {
@@ -61,13 +63,16 @@ public:
     static PeerReply volumeGuid(uint32_t error, uint32_t eventId, const std::string& guid);
     // A reply whose message is `bytes` as given.
     static PeerReply raw(uint32_t responseType, const std::string& bytes);
+    // The session closed without an answer.
+    static PeerReply hangUp();
 
     static std::string be32(uint32_t value);
     static std::string le32(uint32_t value);
 
 private:
     void serve();
-    void answer(int fd, const PeerMessage& message);
+    // False when the session is to be closed.
+    bool answer(int fd, const PeerMessage& message);
 
     int m_listener = -1;
     uint16_t m_port = 0;

@@ -1,0 +1,15 @@
+#pragma once
+// Registry keys of a client saved from the client property request: each
+// difference gets an audit record of its own, for that client under the
+// request client's name, and a comment on the request's alert.
+
+#include <string>
+
+class EvAlertEx;
+class LegacyCall;
+namespace EVGui {
+class RegistryTaskResp;
+}
+
+void saveClientRegistryKeys(LegacyCall& call, EvAlertEx& alert, unsigned long clientId, const std::string& shownName,
+                            EVGui::RegistryTaskResp& keys);

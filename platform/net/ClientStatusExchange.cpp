@@ -1,0 +1,62 @@
+#include "platform/net/ClientStatusExchange.h"
+
+#include "platform/net/CKzNetwork.h"
+#include "platform/net/kzsDatabuf.h"
+
+namespace {
+
+uint32_t be32At(const unsigned char* bytes) {
+    return static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+           static_cast<uint32_t>(bytes[2]) << 8 | bytes[3];
+}
+
+constexpr size_t kXdrHeader = 8;  // message type and size
+
+}  // namespace
+
+namespace ClientStatusExchange {
+
+void appendNumber(std::string& message, uint64_t value, int bytes) {
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) message.push_back(static_cast<char>(value >> shift));
+}
+
+void appendText(std::string& message, const std::string& text) {
+    message += text;
+    message.push_back('\0');
+}
+
+bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
+         int timeoutSeconds, uint32_t& status, std::string& error) {
+    error.clear();
+    if (!session.isConnected())
+        if (CYulError connected = session.Connect(hostName, timeoutSeconds); connected.IsError()) {
+            error = connected.GetErrorText();
+            return false;
+        }
+    kzsDatabuf_v2 request;
+    request.setExternalBuffer(message.data(), message.size());
+    bool timedOut = false;
+    if (CYulError sent = session.SendXDRMessage(requestType, &request, 0, timeoutSeconds, timedOut); sent.IsError()) {
+        error = sent.GetErrorText();
+        return false;
+    }
+    kzsReceiveRecord record{};
+    kzsDatabuf_v2 reply;
+    reply.setExternalBuffer(&record, sizeof record);
+    unsigned long type = 0;
+    bool noData = false;
+    if (CYulError received = session.ReceiveXDRMessage(&type, &reply, nullptr, 0, timeoutSeconds, noData);
+        received.IsError()) {
+        error = noData ? "it did not answer" : received.GetErrorText();
+        return false;
+    }
+    const bool answered = record.responseType == requestType + 1 && record.length >= kXdrHeader + 4;
+    if (answered)
+        status = be32At(record.message + kXdrHeader);
+    else
+        error = "its answer is not a status of the request";
+    session.FreeReceivedMessage(type, &reply);
+    return answered;
+}
+
+}  // namespace ClientStatusExchange

@@ -1,0 +1,43 @@
+#pragma once
+// Tells a client machine its new names: one request on a session to the
+// client, answered by the client's status (see ClientStatusExchange):
+//   request   client id (32 bits), then the texts remote host name, old
+//             client name, new client name, new client name of the server,
+//             server host name (each NUL-terminated; empty: unchanged)
+//   answer    0 when the client took the names, else its error code
+
+#include <cstdint>
+#include <string>
+
+class KZRemoteClientUpdate {
+public:
+    static constexpr unsigned long kUpdateNames = 0x0900A011;
+    // Seconds to connect and to wait for the answer.
+    static constexpr int kTimeoutSeconds = 60;
+    // The last error when the client could not be reached or its answer
+    // could not be read.
+    static constexpr uint64_t kNotReached = 0x2300002B;
+
+    // The client reached through the client directory under `hostName`.
+    explicit KZRemoteClientUpdate(std::string hostName);
+
+    void setRemoteHostName(const std::string& name) { m_remoteHostName = name; }
+    void setOldClientName(const std::string& name) { m_oldClientName = name; }
+    void setNewClientName(const std::string& name) { m_newClientName = name; }
+    void setNewRarazizeClientName(const std::string& name) { m_newServerClientName = name; }
+    void setOQHostName(const std::string& name) { m_serverHostName = name; }
+    void setClientID(uint64_t id) { m_clientId = id; }
+
+    // True when the client accepted the new names; else getLastError says
+    // why and lastErrorText how.
+    bool update();
+    uint64_t getLastError() const { return m_lastError; }
+    const std::string& lastErrorText() const { return m_lastErrorText; }
+
+private:
+    std::string m_hostName;
+    std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName;
+    uint64_t m_clientId = 0;
+    uint64_t m_lastError = 0;
+    std::string m_lastErrorText;
+};

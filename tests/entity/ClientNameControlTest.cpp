@@ -1,0 +1,258 @@
+#include "msg/EVGui.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace client_name_control_test {
+
+namespace Req = EVGui::ClientNameControlReqFields;
+namespace Resp = EVGui::ClientNameControlRespFields;
+
+constexpr uint32_t kAdmin = 1, kBob = 11;
+
+std::string nameControl(long operation, const std::string& oldName, const std::string& newName,
+                        const std::vector<int64_t>& clients) {
+    EVGui::ClientNameControlReq request;
+    request.setint64(Req::halvornId, 2);
+    request.setint64(Req::operationType, operation);
+    request.setstring(Req::oldName, oldName);
+    request.setstring(Req::newName, newName);
+    if (!clients.empty()) request.setlistint64(Req::clientIds, clients);
+    std::string text;
+    EXPECT_EQ(request.serialize(text, false), 0);
+    return text;
+}
+
+class ClientNameControl : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (11, 'Bob', "
+            "'bob', 1)");
+        sql("INSERT INTO APP_Halvorn (id, clientId, aliasName, oqGUID) VALUES (2, 2, 'Halvorn One', 'guid-2')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'cs.corp.example'), (5, 'alpha', "
+            "'alpha.corp.example'), (6, 'beta', 'beta.corp.example'), (7, 'filer', 'filer.corp.example')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (6, 1002, 1), "
+            "(7, 1, 1)");
+        sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.corp.example')");
+        sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 7, 'filer.corp.example')");
+    }
+
+    static std::vector<std::string> column(const std::string& query) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        std::vector<std::string> values;
+        for (const DbRow& row : rows) values.push_back(row[0].asText());
+        return values;
+    }
+    static std::vector<std::string> hostNames() { return column("SELECT net_hostname FROM APP_Client ORDER BY id"); }
+};
+
+// Domain changes of listed clients and of the whole domain: the host names,
+// the tables that repeat them, a work item for each client with the base
+// package but the NAS client, one audit; refusals change nothing.
+TEST_F(ClientNameControl, MovesClientsToANewDomain) {
+    const std::vector<std::string> before = hostNames();
+    const std::string requestFailed = EvEvent().evPrintf(0x2300002A);
+    struct Case {
+        const char* name;
+        std::string request;
+        uint32_t user;
+        const char* setUp;  // a statement run first; null: none
+        int64_t code;
+        std::string text;  // "*": any
+        std::vector<std::string> hosts;
+        std::vector<std::string> workItems;  // client ids
+        std::vector<std::string> audit;      // notified clients, old and new domain
+    };
+    const std::vector<std::string> allMoved = {"cs.corp.example", "alpha.new.example", "beta.new.example",
+                                               "filer.new.example"};
+    const Case cases[] = {
+        {"listed clients",
+         nameControl(137, "corp.example", "new.example", {5, 7, 2}),
+         kAdmin,
+         nullptr,
+         1,
+         "",
+         {"cs.corp.example", "alpha.new.example", "beta.corp.example", "filer.new.example"},
+         {"5"},
+         {"0x55000672 (alpha, corp.example, new.example)"}},
+        {"the whole domain",
+         nameControl(136, "corp.example", "new.example", {}),
+         kAdmin,
+         nullptr,
+         1,
+         "",
+         allMoved,
+         {"5", "6"},
+         {"0x55000672 (alpha,beta, corp.example, new.example)"}},
+        {"only the central server listed",
+         nameControl(137, "corp.example", "new.example", {2}),
+         kAdmin,
+         nullptr,
+         0,
+         requestFailed,
+         before,
+         {},
+         {}},
+        {"no client listed",
+         nameControl(137, "corp.example", "new.example", {}),
+         kAdmin,
+         nullptr,
+         0,
+         requestFailed,
+         before,
+         {},
+         {}},
+        {"a new name another client holds",
+         nameControl(136, "corp.example", "new.example", {}),
+         kAdmin,
+         "INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'other', 'beta.new.example')",
+         0,
+         EvEvent().evPrintf(0x23000283),
+         {"cs.corp.example", "alpha.corp.example", "beta.corp.example", "filer.corp.example", "beta.new.example"},
+         {},
+         {}},
+        {"the third listed client fails: the first two are undone",
+         nameControl(137, "corp.example", "new.example", {5, 6, 7}),
+         kAdmin,
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Client WHEN NEW.id = 7 BEGIN SELECT RAISE(ABORT, 'refused'); "
+         "END",
+         0,
+         requestFailed,
+         before,
+         {},
+         {}},
+        {"a user who may not manage the central server",
+         nameControl(136, "corp.example", "new.example", {}),
+         kBob,
+         nullptr,
+         0,
+         "*",
+         before,
+         {},
+         {}},
+        {"a new name longer than 1,024 characters",
+         nameControl(136, "corp.example", std::string(1025, 'n'), {}),
+         kAdmin,
+         nullptr,
+         0,
+         "The new name is longer than 1024 characters.",
+         before,
+         {},
+         {}},
+        {"an operation type outside the table",
+         nameControl(140, "corp.example", "new.example", {}),
+         kAdmin,
+         nullptr,
+         0,
+         requestFailed,
+         before,
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setUp) sql(c.setUp);
+        Envelope env;
+        env->userId = c.user;
+        const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+        EXPECT_EQ(answer.result, 0);
+        const auto response = answer.decode<EVGui::ClientNameControlResp>();
+        EVGui::ClientNameControlResp copy = response;
+        const auto* error = copy.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
+        ASSERT_NE(error, nullptr) << answer.xml;
+        EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), c.code) << answer.xml;
+        if (c.text != "*") {
+            EXPECT_EQ(error->getstring(EVGui::ErrorInfoFields::errorString), c.text);
+        }
+        EVGui::ClientNameControlReq request;
+        ASSERT_EQ(request.unserialize(c.request), 0);
+        EXPECT_EQ(copy.getint64(Resp::operationType), request.getint64(Req::operationType))
+            << "the operation type is answered back";
+        EXPECT_EQ(hostNames(), c.hosts);
+        EXPECT_EQ(column("SELECT clientId FROM APP_WorkQueue WHERE token = 34 ORDER BY id"), c.workItems);
+        EXPECT_EQ(column("SELECT p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                         "WHERE a.operation = 1409286756 AND p.messageId = 1426065010"),
+                  c.audit);
+        const bool refused = c.user == kBob;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), refused ? 1 : 0);
+        const bool listedMoved = c.hosts[1] == "alpha.new.example" && c.hosts[2] == "beta.corp.example";
+        EXPECT_EQ(column("SELECT hostName FROM archPipeLine"),
+                  std::vector<std::string>{listedMoved ? "alpha.new.example" : "alpha.corp.example"});
+        EXPECT_EQ(column("SELECT nethostname FROM MMLibraryHostInfo"),
+                  std::vector<std::string>{listedMoved ? "filer.new.example" : "filer.corp.example"})
+            << "a listed NAS client's library hosts follow it";
+        EXPECT_EQ(column("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
+                         "'DataPipeInterface' AND modified = 0"),
+                  listedMoved ? std::vector<std::string>{"alpha.new.example"} : std::vector<std::string>{});
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("DELETE FROM APP_Client WHERE id = 9");
+        sql("UPDATE APP_Client SET net_hostname = replace(net_hostname, 'new.example', 'corp.example')");
+        sql("UPDATE archPipeLine SET hostName = 'alpha.corp.example'");
+        sql("UPDATE MMLibraryHostInfo SET nethostname = 'filer.corp.example'");
+        sql("DELETE FROM APP_ClientProp WHERE attrName = 'DataPipeInterface'");
+        for (const char* table : {"APP_WorkQueue", "EvGuiAuditParams", "EvGuiAudits", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+}
+
+// The display name of the central server: its client's and its Halvorn's
+// alias change together, audited once both are written.
+TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
+    const std::string notChanged = EvEvent().evPrintf(0x23000516);
+    EVGui::ClientNameControlReq withoutName;
+    withoutName.setint64(Req::halvornId, 2);
+    withoutName.setint64(Req::operationType, 9811);
+    std::string withoutNameText;
+    ASSERT_EQ(withoutName.serialize(withoutNameText, false), 0);
+    struct Case {
+        const char* name;
+        std::string request;
+        const char* setUp;
+        int64_t code;
+        std::string text;
+        std::string names;  // the client's display name and the Halvorn's alias after
+        long long audits;
+    };
+    const Case cases[] = {
+        {"a new display name", nameControl(9811, "", "Head Office", {}), nullptr, 1, "", "Head Office|Head Office", 1},
+        {"no display name: nothing to do", withoutNameText, nullptr, 1, "", "|Halvorn One", 0},
+        {"an alias that cannot be written: the client keeps its name", nameControl(9811, "", "Head Office", {}),
+         "CREATE TRIGGER refused BEFORE UPDATE ON APP_Halvorn BEGIN SELECT RAISE(ABORT, 'refused'); END", 0, notChanged,
+         "|Halvorn One", 0},
+        {"a Halvorn without its row", nameControl(9811, "", "Head Office", {}), "DELETE FROM APP_Halvorn", 0,
+         notChanged, "|", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.setUp) sql(c.setUp);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXmlText("onMsgClientNameControl", c.request, env);
+        auto response = answer.decode<EVGui::ClientNameControlResp>();
+        const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
+        ASSERT_NE(error, nullptr) << answer.xml;
+        EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), c.code) << answer.xml;
+        EXPECT_EQ(error->getstring(EVGui::ErrorInfoFields::errorString), c.text);
+        EXPECT_EQ(column("SELECT c.displayName || '|' || ifnull((SELECT aliasName FROM APP_Halvorn), '') FROM "
+                         "APP_Client c WHERE c.id = 2"),
+                  std::vector<std::string>{c.names});
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 1409286767"), c.audits);
+        sql("DROP TRIGGER IF EXISTS refused");
+        sql("DELETE FROM EvGuiAudits");
+        sql("UPDATE APP_Client SET displayName = '' WHERE id = 2");
+        sql("UPDATE APP_Halvorn SET aliasName = 'Halvorn One'");
+    }
+}
+
+}  // namespace client_name_control_test
