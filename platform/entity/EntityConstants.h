@@ -31,3 +31,6 @@ constexpr const char* KZ_EXCHANGE_PROFILENAME_DEFAULT = "Outlook";
 constexpr bool KZ_DEFAULT_BOOL_PROP_VALUE = false;
 // The number of Oracle archive log destinations an instance page sends.
 constexpr int KZ_ORACLE_ARCH_DEST_MAX = 10;
+
+// The backup set of the dummy instance that a Db2 multi-partition pseudo client gets.
+constexpr const char* DefaultDummyBackupSetName = "defaultDummyBackupSet";
