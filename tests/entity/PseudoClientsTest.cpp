@@ -92,6 +92,17 @@ TEST_F(PseudoClientsTest, AClientNameInUseFailsAndLeavesNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Client"), 1) << "the failed creation left no rows";
 }
 
+TEST_F(PseudoClientsTest, ALateFailureTakesBackEveryRowOfItsOwnTransaction) {
+    sql("CREATE TRIGGER refuse_build BEFORE INSERT ON APP_ClientProp WHEN NEW.attrName = 'Ombrel Build' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EvAppMgr manager;
+    unsigned long long client = 0, backupSet = 0, subclient = 0;
+    EXPECT_FALSE(
+        manager.createPseudoClient(2, "rac2", "inst", client, backupSet, subclient, 80, nullptr, false, nullptr));
+    for (const char* table : {"APP_Client", "APP_ClientProp", "APP_Application", "simClientApps", "APP_JOVName"})
+        EXPECT_EQ(number(std::string("SELECT COUNT(*) FROM ") + table), 0) << table;
+}
+
 TEST_F(PseudoClientsTest, APureScaleDb2ClientIsMarked) {
     EvAppMgr manager;
     unsigned long long client = 0, backupSet = 0, subclient = 0;
