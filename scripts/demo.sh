@@ -100,7 +100,7 @@ INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclient
     VALUES (5, 80, 11, 21, 'default'), (5, 80, 11, 22, 'logs');
 INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified)
     VALUES (5, 'Job Results User Name', 1, 'DOMAIN\\jobs', 0);
-INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy');
+INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy'), (3, 'Gold Policy');
 INSERT INTO APP_jOVType (type, name, displayName) VALUES (29, 'Linux File System', 'Linux');
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29);
 INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs');
@@ -168,6 +168,12 @@ rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $S
 step "subclient edit: a console that read the backup set before a change is refused"
 edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978=1 --item-u32 4009="$SUBCLIENT" \
     --item-u32 16251=0 || echo "(exit code $?: refused, nothing changed)"
+step "subclient edit: subclient $SUBCLIENT moves to storage policy Gold Policy (4011 data, 4012 log policy)"
+MODIFIED=$(rows "SELECT modified FROM APP_BackupSetName WHERE name = 'daily'")
+edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 4009="$SUBCLIENT" \
+    --item-u32 4011=3 --item-u32 4012=3
+rows "SELECT a.subclientName, d.name, l.name FROM APP_Application a JOIN archGroup d ON d.id = a.dataArchGrpID
+      JOIN archGroup l ON l.id = a.logArchGrpID WHERE a.id = $SUBCLIENT"
 # ---- end of subclient edit ----
 
 # ---- client properties ----

@@ -55,6 +55,7 @@ const EditorItem* findEditorItem(uint32_t id);
 std::vector<EditorItem> entityItemRows();
 std::vector<EditorItem> iSeriesItemRows();
 std::vector<EditorItem> contentItemRows();
+std::vector<EditorItem> storagePolicyItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

@@ -74,6 +74,17 @@ public:
     // The same with a delayed re-enable; always true (a failure is logged).
     bool updateSubclientActivityControlAfterDelay(unsigned long operationType, unsigned long subclientId, bool enabled,
                                                   long reEnableTimeZone, uint64_t reEnableTime);
+    // Moves subclient `app` to data policy `dataPolicy` and log policy
+    // `logPolicy` (0: unchanged; a data move may derive the log policy):
+    // changed, refused or failed (the reason answered or in m_responseText),
+    // or nothing to change.
+    static constexpr int kPoliciesChanged = 1, kPoliciesRefused = 0, kPoliciesUnchanged = -1;
+    int addStoragePoliciesForSubclient(MessageInfo* info, unsigned long halvornId, ApplicationId* app, int dataPolicy,
+                                       int logPolicy, bool resetBackupTimes, int* oldDataPolicyOut, DBtran* tran,
+                                       bool checkRunningBackups);
+    // Switches a subclient to the second indexing version through its
+    // server procedure: 0, or the failing step's code.
+    static int EnableIndexingV2UsingSP(int appType, int subclientId, int clientId, int extra);
     // Hands an agent's XML document of subclient settings to its writer.
     static constexpr long kXmlDone = 0, kXmlStopped = 1, kXmlFailed = 2;
     long processXmlItem(std::string& xml, unsigned appType, int userId);

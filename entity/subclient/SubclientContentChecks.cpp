@@ -50,13 +50,7 @@ bool properPrefix(const std::string& shorter, const std::string& longer) {
 // Whether the Halvorn's advanced setting asks for the check; false also
 // when it is not set.
 bool advancedSettingOn(EvEvent& event, const char* tag, DBtran* tran) {
-    APP_AdvanceSettings setting(tran);
-    setting.setWhere(
-        "keyName = 'bEnableNasMinProps' AND relativePath = 'OstrandDB.Console' AND type = 'BOOLEAN' AND enabled = 1 "
-        "AND deleted = 0 AND entityType = 3 AND entityId = 2");
-    if (getOneRow(&setting, false, -1, 0) != kRowFound) return false;
-    const char* value = setting.getDataPtr()->value;
-    const bool on = value && strcasecmp(value, "true") == 0;
+    const bool on = consoleAdvancedSetting("bEnableNasMinProps", tran);
     event.Debug(tag, "bEnableNasMinProps set to %s in Halvorn advanced settings.", on ? "true" : "false");
     return on;
 }
@@ -242,4 +236,15 @@ void findFilter(const BackupContent& content, const std::string& prefix, std::st
             line = *entry;
             return;
         }
+}
+
+bool consoleAdvancedSetting(const char* keyName, DBtran* tran) {
+    APP_AdvanceSettings setting(tran);
+    setting.setWhere(
+        "keyName = '%s' AND relativePath = 'OstrandDB.Console' AND type = 'BOOLEAN' AND enabled = 1 AND deleted = 0 "
+        "AND entityType = 3 AND entityId = 2",
+        keyName);
+    if (getOneRow(&setting, false, -1, 0) != kRowFound) return false;
+    const char* value = setting.getDataPtr()->value;
+    return value && strcasecmp(value, "true") == 0;
 }

@@ -30,3 +30,6 @@ const SubclientContentInfo* FindInAvailableContent(unsigned long subclientId, co
 bool IsSubClientCoveredBySchedule(unsigned long subclientId, bool& covered, DBtran* tran);
 // The first line of `content` that begins with `prefix`; empty when none.
 void findFilter(const BackupContent& content, const std::string& prefix, std::string& line);
+// Whether the Halvorn's console setting `keyName` (a BOOLEAN advanced
+// setting) is "true"; false when it is not set.
+bool consoleAdvancedSetting(const char* keyName, DBtran* tran);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <string>
 
 struct MessageInfo;
@@ -48,6 +49,17 @@ public:
     bool oraBackupsCleared = false;
     // The data-classification scan setting changed, and its new value.
     bool dcScanChanged = false, dcScanEnabled = false;
+
+    // Backup-set settings that earlier items announce and the storage-policy
+    // item applies: the property flags and the NAS turbo value (each with its
+    // arrival), the archiving and archiving-mode flags.
+    uint32_t backupSetFlags = 0;
+    bool backupSetFlagsReceived = false;
+    bool nasTurboReceived = false, nasTurbo = false, nasTurboRead = false;
+    bool archivingFlag = false, archivingMode = false;
+    // The request's storage-policy moves, for the synthetic full.
+    bool storagePolicyChanged = false;
+    std::list<uint32_t> syntheticFullSubclients;
 
     // The item's first 32 bits, zero-padded when it is shorter.
     uint32_t number() const {

@@ -369,6 +369,12 @@ int ApplicationId::setIndexArchiveGroup(unsigned long groupId, void* tran, int, 
     return status;
 }
 
+int ApplicationId::removeBackupTime(int kind, int reason, bool, void* tran) {
+    SubclientConf* subclient = getSubclient();
+    if (!subclient) return kEntityNotFound;
+    return subclient->removeBackupTime(kind, reason, tran);
+}
+
 int ApplicationId::removeApplicationId(void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
     DBtran* t = static_cast<DBtran*>(tran);

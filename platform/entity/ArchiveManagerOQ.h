@@ -54,6 +54,16 @@ public:
     // The storage policy `archGroupId`: 0, 100 when there is none, or the database code.
     static int getProperties(unsigned long archGroupId, ArchGroup_t& policy, void* tran = nullptr);
 
+    // The snapshot jobs of a subclient still waiting on a storage policy
+    // (AMPendingSnapJob). Takes the jobs pending catalog off `policy`, marked
+    // with `userId` (the flags are not used): 0 with their number in
+    // `disabled`, or the database code.
+    static int disablePendingSnapsForCatalog(unsigned long subclientId, unsigned long policy, int& disabled, int flags,
+                                             unsigned long userId, DBtran* tran);
+    // The number of jobs waiting for their backup copy on `policy`: 0 or the database code.
+    static int hasJobsPendingMaterialize(unsigned long subclientId, unsigned long policy, int& count,
+                                         DBtran* tran = nullptr);
+
     // Removes the archive files of `appId` and their copies; kSnapshotsMounted
     // while a snapshot of it is mounted, kValidDataOnWorm or
     // kDataAgingDisabled while a valid copy of its data must stay.

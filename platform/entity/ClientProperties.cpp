@@ -55,6 +55,10 @@ int ClientProperties::setDeDuplication(int mode, void* tran) {
     return setProperties(EntityAccess::single("DeDup Enabled", mode == 1), tran);
 }
 
+int ClientProperties::setTeskalDriverInstalled(int state, unsigned long instanceId, void* tran) {
+    return setProperties(EntityAccess::single(EntityAccess::keyed("TeskalDriverInstalled", instanceId), state), tran);
+}
+
 namespace {
 
 // The volume a path lies on: its drive ("D:"), its share ("\\host\share"),

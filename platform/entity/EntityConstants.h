@@ -35,3 +35,6 @@ constexpr int KZ_ORACLE_ARCH_DEST_MAX = 10;
 // The backup set and subclient that index a data-migrator instance.
 constexpr const char* IndexingBackupSetName = "Indexing Backup Set";
 constexpr const char* IndexingSubclientName = "Indexing Subclient";
+
+// The backup set of the dummy instance that a Db2 multi-partition pseudo client gets.
+constexpr const char* DefaultDummyBackupSetName = "defaultDummyBackupSet";

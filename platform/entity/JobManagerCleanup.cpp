@@ -115,6 +115,18 @@ int PopulateActivity::cleanClientApptype(EvEvent&, unsigned long clientId, unsig
                   {clientId, appType});
 }
 
+int PopulateActivity::populateClient(EvEvent& event, unsigned long clientId) {
+    return populateClientApptype(event, clientId, 0);
+}
+
+int PopulateActivity::populateClientApptype(EvEvent&, unsigned long clientId, unsigned long appType) {
+    return runAll(m_tran,
+                  {"INSERT OR IGNORE INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled) SELECT ?1, "
+                   "?2, activityType, 1 FROM APP_ActivityControl WHERE clientGroupId = 0 AND clientId = 0 AND "
+                   "appTypeId = 0 AND instanceId = 0 AND backupSetId = 0 AND subClientId = 0"},
+                  {clientId, appType});
+}
+
 int deleteScheduledEvent(DBtran* tran, int, unsigned long, unsigned long clientId, unsigned long appType,
                          unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId) {
     const std::vector<DbValue> params = {clientId, appType, instanceId, backupSetId, subclientId, kScheduleTask};

@@ -62,6 +62,10 @@ public:
     explicit PopulateActivity(DBtran* tran) : m_tran(tran) {}
     // 1 on success.
     int cleanClientApptype(EvEvent& event, unsigned long clientId, unsigned long appType);
+    // A new client and its agent take the Halvorn's activity types, enabled:
+    // 1 on success.
+    int populateClient(EvEvent& event, unsigned long clientId);
+    int populateClientApptype(EvEvent& event, unsigned long clientId, unsigned long appType);
 
 private:
     DBtran* m_tran;

@@ -15,6 +15,11 @@ KZClient::KZClient(unsigned long halvornId, unsigned long clientId) : KZClient(c
 KZClient::KZClient(const std::string& name, bool byHostName, int)
     : KZClient(EntityStore::clientIdByName(name, byHostName)) {}
 
+KZClient::KZClient(unsigned long halvornId, const std::string& name, int, int)
+    : KZClient(halvornId, EntityStore::clientIdByName(name, false)) {
+    if (m_clientId == 0) m_nameToCreate = name;
+}
+
 KZClient::KZClient(const KZClient& other) : m_properties(static_cast<unsigned long>(other.m_clientId)) {
     *this = other;
 }
@@ -36,6 +41,10 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_newOQHostName = other.m_newOQHostName;
     m_newDescription = other.m_newDescription;
     m_newDisplayName = other.m_newDisplayName;
+
+    m_nameToCreate = other.m_nameToCreate;
+    m_newOsId = other.m_newOsId;
+    m_kind = other.m_kind;
     // The properties follow the client they belong to.
     if (this != &other) m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
     return *this;
@@ -43,6 +52,10 @@ KZClient& KZClient::operator=(const KZClient& other) {
 
 int KZClient::lookup(void* tran) {
     m_lookedUp = true;
+    if (m_nameToCreate && m_clientId == 0) {
+        m_status = kNoSuchClient;
+        return m_status;
+    }
     m_status = EntityStore::lookupClient(static_cast<unsigned long>(m_clientId), m_info, m_halvornId, m_error, tran);
     m_found = m_status == kEntityOk;
     return m_status;
@@ -170,9 +183,57 @@ int KZClient::setClientDescription(const std::string& description, void* tran) {
 
 int KZClient::setDisplayName(const std::string& name, void* tran) { return stage(m_newDisplayName, name, tran); }
 
+// The client's row with its name, host name and operating system; the rest
+// of update then writes into it.
+int KZClient::create(void* tran) {
+    DBtran* t = static_cast<DBtran*>(tran);
+    if (long status = dbExecute(t,
+                                "INSERT INTO APP_Client (name, displayName, net_hostname, simOperatingSystemId) VALUES "
+                                "(?1, ?1, ?2, ?3)",
+                                {*m_nameToCreate, m_newNetHostname.value_or(*m_nameToCreate),
+                                 static_cast<long long>(m_newOsId.value_or(0))},
+                                &m_error))
+        return static_cast<int>(status);
+    m_clientId = dbLastInsertId(t);
+    m_properties = ClientProperties(static_cast<unsigned long>(m_clientId));
+    m_nameToCreate.reset();
+    m_newOsId.reset();
+    return lookup(tran);
+}
+
+int KZClient::setOperatingSystemId(unsigned long osId) {
+    m_newOsId = osId;
+    return kEntityOk;
+}
+
+int KZClient::setNetworkHostName(const std::string& hostname) {
+    if (!m_nameToCreate) return setNetworkHostname(hostname);
+    m_newNetHostname = hostname;
+    return kEntityOk;
+}
+
+int KZClient::stageKind(KindSetter kind) {
+    m_kind = kind;
+    return kEntityOk;
+}
+
 int KZClient::update(void* tran) {
+    if (m_nameToCreate && m_clientId == 0)
+        if (int status = create(tran)) return status;
     int status = ensureLoaded(tran);
     if (status != kEntityOk) return status;
+    if (m_newOsId) {
+        if (long rc =
+                dbExecute(static_cast<DBtran*>(tran), "UPDATE APP_Client SET simOperatingSystemId = ?2 WHERE id = ?1",
+                          {m_clientId, static_cast<long long>(*m_newOsId)}, &m_error))
+            return static_cast<int>(rc);
+        m_info.simOperatingSystemId = static_cast<long long>(*m_newOsId);
+        m_newOsId.reset();
+    }
+    if (m_kind) {
+        if (int rc = (m_properties.*m_kind)(true, tran)) return rc;
+        m_kind = nullptr;
+    }
     _AppClientInfo changed = m_info;
     if (m_newName) changed.name = *m_newName;
     if (m_newNetHostname) changed.netHostname = *m_newNetHostname;

@@ -50,6 +50,10 @@ public:
     // The client of that name (network host name when `byHostName`); id 0
     // when there is none, so that lookup fails.
     KZClient(const std::string& name, bool byHostName, int unused);
+    // A client of `name` to create: lookup answers 100 while no client has
+    // the name, and update then adds it with what was staged.
+    static constexpr int kNoSuchClient = 100;
+    KZClient(unsigned long halvornId, const std::string& name, int, int);
     KZClient(const KZClient& other);
     virtual ~KZClient();
     KZClient& operator=(const KZClient& other);
@@ -98,6 +102,14 @@ public:
     // The install folder of the client's platform of `platformType`, staged
     // until update; an empty folder removes the platform.
     int setInstallDirectory(const std::string& directory, int platformType);
+    // Staged for a client to create.
+    int setOperatingSystemId(unsigned long osId);
+    int setNetworkHostName(const std::string& hostname);
+    // The kind of a pseudo client, a client property that update writes.
+    int setDAGClient() { return stageKind(&ClientProperties::setDAGClient); }
+    int setRacClient() { return stageKind(&ClientProperties::setRacClient); }
+    int setDpfClient() { return stageKind(&ClientProperties::setDpfClient); }
+    int setObjectServerClient() { return stageKind(&ClientProperties::setObjectServerClient); }
     // Writes what was staged into the client's row; 0 when written.
     int update(void* tran = nullptr);
     // The platform types the client still has, or-ed together.
@@ -108,6 +120,9 @@ public:
     ClientProperties& getClientProperties() { return m_properties; }
 
 private:
+    using KindSetter = int (ClientProperties::*)(bool, void*);
+    int stageKind(KindSetter kind);
+    int create(void* tran);
     int ensureLoaded(void* tran);
     // Reads a client property once the client is known to exist.
     int readProperty(int (ClientProperties::*read)(bool&, void*), bool& flag, void* tran);
@@ -127,5 +142,9 @@ private:
     std::string m_error;
     ClientProperties m_properties;
     std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription, m_newDisplayName;
+    // A client to create: its name, operating system and kind.
+    std::optional<std::string> m_nameToCreate;
+    std::optional<unsigned long> m_newOsId;
+    KindSetter m_kind = nullptr;
     std::map<int, std::string> m_newInstallDirectories;
 };

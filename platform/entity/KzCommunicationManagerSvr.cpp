@@ -9,7 +9,7 @@ KzCommunicationManagerSvr::KzCommunicationManagerSvr(std::string service, std::s
     : m_service(std::move(service)), m_caller(std::move(caller)) {}
 
 int KzCommunicationManagerSvr::communicateRequest(unsigned long clientId, unsigned long classKey,
-                                                  const std::string& request, void* tran) {
+                                                  const std::string& request, void* tran, std::string* reply) {
     std::string host;
     if (KZClient(clientId).getNetworkHostnameMangled(host, tran) != 0 || host.empty()) {
         m_error = "Client [" + std::to_string(clientId) + "] has no network host name";
@@ -35,6 +35,10 @@ int KzCommunicationManagerSvr::communicateRequest(unsigned long clientId, unsign
         m_error = m_service + " of client [" + host + "] did not confirm the request";
         return 0;
     }
+    // The reply's message is its type and length, then its body.
+    constexpr uint64_t kReplyHeader = 8;
+    if (reply && record.message && record.length > kReplyHeader)
+        reply->assign(reinterpret_cast<const char*>(record.message) + kReplyHeader, record.length - kReplyHeader);
     session.FreeReceivedMessage(messageType, &buffer);
     EvSocket::closeConnection(session);
     return 1;

@@ -11,7 +11,9 @@ public:
     // The service and the caller as the client's service knows them.
     KzCommunicationManagerSvr(std::string service, std::string caller);
     // 1 when the client confirmed the request; 0 with the reason in lastError().
-    int communicateRequest(unsigned long clientId, unsigned long classKey, const std::string& request, void* tran);
+    // The body of the client's reply goes to `reply` when given.
+    int communicateRequest(unsigned long clientId, unsigned long classKey, const std::string& request, void* tran,
+                           std::string* reply = nullptr);
     const std::string& lastError() const { return m_error; }
 
 private:

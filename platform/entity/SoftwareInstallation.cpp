@@ -3,6 +3,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/log/EvDebug.h"
 
 #include <vector>
 
@@ -87,3 +88,28 @@ int KZInstalledPackages::IsPackageInstalled(unsigned long clientId, unsigned lon
 
 int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }
 
+int KZSimDb::updateSimClientApplication(unsigned long clientId, unsigned long osId, const std::string& release,
+                                        int kind, unsigned long appType, int flags, int packageId, DBtran* tran) {
+    std::string error;
+    if (dbExecute(tran,
+                  "INSERT INTO simClientApps (clientId, simOperatingSystemId, release, kind, appTypeId, flags, "
+                  "simPackageID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                  {clientId, osId, release, kind, appType, flags, packageId}, &error) != 0) {
+        EvDebug::Error("KZSimDb::updateSimClientApplication", "%s", error.c_str());
+        return 0;
+    }
+    return 1;
+}
+
+int KZSimDb::createRowInJOVNameTbl(KZApplicationType& agent, int, DBtran* tran) {
+    unsigned long clientId = 0, appType = 0;
+    agent.getClientId(clientId);
+    agent.getAppTypeId(appType);
+    std::string error;
+    const long status = dbExecute(tran,
+                                  "INSERT INTO APP_JOVName (clientId, appTypeId) SELECT ?1, ?2 WHERE NOT EXISTS "
+                                  "(SELECT 1 FROM APP_JOVName WHERE clientId = ?1 AND appTypeId = ?2)",
+                                  {clientId, appType}, &error);
+    if (status) EvDebug::Error("KZSimDb::createRowInJOVNameTbl", "%s", error.c_str());
+    return static_cast<int>(status);
+}

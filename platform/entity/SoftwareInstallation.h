@@ -9,6 +9,7 @@
 #include <string>
 
 class DBtran;
+class KZApplicationType;
 
 class KZSimDb {
 public:
@@ -22,6 +23,13 @@ public:
                               void* tran = nullptr);
     // The client's patch rows of `appType` (0: of every agent).
     static int DeletePatchInfoTbl(unsigned long clientId, unsigned long appType, DBtran* tran = nullptr);
+    // Records software of a client the server creates: a row of `kind` (4 the
+    // base), `appType` and package `packageId` on release `release`. 1 when
+    // written, 0 otherwise.
+    static int updateSimClientApplication(unsigned long clientId, unsigned long osId, const std::string& release,
+                                          int kind, unsigned long appType, int flags, int packageId, DBtran* tran);
+    // The agent's row of the client, made when it has none: 0 or the database code.
+    static int createRowInJOVNameTbl(KZApplicationType& agent, int flag, DBtran* tran);
 };
 
 class KZSimSystemOS {

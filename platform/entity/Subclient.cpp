@@ -82,6 +82,29 @@ int Subclient::getBackupTime(int kind, BackupRefTime& time, void* tran) {
     return status;
 }
 
+int Subclient::addBackupTime(int kind, BackupRefTime& time, void* tran) {
+    return setProperties(EntityAccess::single(EntityAccess::keyed("BackupTime", static_cast<unsigned long>(kind)),
+                                              static_cast<long long>(time.toUnixTime())),
+                         tran);
+}
+
+// The reference time goes; the reason of its reset stays with the subclient.
+int Subclient::removeBackupTime(int kind, int reason, void* tran) {
+    const std::list<std::string> names = {EntityAccess::keyed("BackupTime", static_cast<unsigned long>(kind))};
+    if (int rc = removeProperties(names, tran)) return rc;
+    return setProperties(EntityAccess::single("ReasonForClearBackupTime", reason), tran);
+}
+
+int Subclient::setConvertNextJobToFull(bool on, int reason, void* tran) {
+    PropertiesList list = EntityAccess::single("ConvertNextJobToFull", on);
+    list.add(ApplProperty("ConvertNextJobToFullReason", ApplProperty::kNumber, std::to_string(reason), 0));
+    return setProperties(list, tran);
+}
+
+int Subclient::setObjServerDataStoreSubclient(void* tran) {
+    return setProperties(EntityAccess::single("ObjServerDataStoreSubclient", true), tran);
+}
+
 // The time of the subclient's last change of agent lists, Unix seconds.
 constexpr const char* kChangeTime = "ChangeTime";
 

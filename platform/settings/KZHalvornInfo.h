@@ -3,10 +3,21 @@
 
 #include "platform/settings/KZPlatformInfo.h"
 
+#include <string>
+
 class EvEvent;
 
 // The platform information of the central server's installation.
-class KZPI_Rarazizer : public KZPlatformInfo {};
+class KZPI_Rarazizer : public KZPlatformInfo {
+public:
+    // The release of the server's installation ("[Base] sVersion"); empty
+    // when the settings do not name it.
+    std::string getVersion() const {
+        std::string version;
+        getString("Base", "sVersion", version);
+        return version;
+    }
+};
 
 class KZHalvornInfo {
 public:

@@ -1,0 +1,293 @@
+#include "catalogue/AppType.h"
+#include "framework/EvAppMgr.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/AppIdInfo.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/entity/JobManagerCleanup.h"
+#include "platform/entity/KZClient.h"
+#include "platform/entity/SoftwareInstallation.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/settings/KZHalvornInfo.h"
+
+#include "Db/Proc/AppSetSpecialClientStates.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kTag = "EvAppMgr::createPseudoClient";
+constexpr const char* kDataStoreTag = "EvAppMgr::createObjServerDataStoreSubclient";
+constexpr const char* kDummyTag = "EvAppMgr::createDefaultDummyInstance";
+constexpr unsigned long kClientExists = 0x23000283, kSubclientLimit = 0x230003A1;
+constexpr int kSubclientLimitReached = 50241;
+constexpr int kBaseSoftware = 4;
+constexpr const char* kBuild = "BUILD80";
+constexpr const char* kDummyInstanceName = "defaultDummyInstanceForOracle";
+
+// What a pseudo client of one application type is.
+struct PseudoClientKind {
+    unsigned long appType;
+    unsigned long operatingSystem;
+    int package;  // 0: no agent package
+    bool softwareRows;
+    int (KZClient::*setKind)();
+    const char* kindSetter;
+};
+
+const PseudoClientKind kKinds[] = {
+    {AppType::DunvaryDatabase, 0, 3, true, &KZClient::setDAGClient, "setDAGClient"},
+    {AppType::OracleRac, 56, 170, true, &KZClient::setRacClient, "setRacClient"},
+    {AppType::Db2Partitioned, 84, 0, true, &KZClient::setDpfClient, "setDpfClient"},
+    {AppType::ObjectServer, 3, 0, false, &KZClient::setObjectServerClient, "setObjectServerClient"},
+    {AppType::ObjectServerKind1, 3, 0, false, &KZClient::setObjectServerClient, "setObjectServerClient"},
+};
+
+const PseudoClientKind* kindOf(unsigned long appType) {
+    for (const PseudoClientKind& kind : kKinds)
+        if (kind.appType == appType) return &kind;
+    return nullptr;
+}
+
+// The failure line of a client call: the call's name, its site and its code.
+bool callFailed(EvEvent& event, const char* call, int line, int rc) {
+    if (rc == 0) return false;
+    event.Error(kTag, "KZClient::%s() call failed in line %d, return code %d", call, line, rc);
+    return true;
+}
+
+// The creation of the client's rows, on `tran` (never null).
+bool createRows(EvAppMgr& manager, EvEvent& event, unsigned long halvornId, const std::string& clientName,
+                const std::string& instanceName, unsigned long long& clientIdOut, unsigned long long& backupSetId,
+                unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages, bool db2PureScale,
+                DBtran* tran) {
+    KZClient client(halvornId, clientName, 0, 0);
+    if (int rc = client.lookup(tran); rc != KZClient::kNoSuchClient) {
+        event.Error(kTag, "Error [%d] looking up data", rc);
+        if (messages) messages->SetMessageID(static_cast<int>(kClientExists), true);
+        return false;
+    }
+    const PseudoClientKind* kind = kindOf(appType);
+    if (!kind) {
+        event.Error(kTag, "Unsupported AppType");
+        return false;
+    }
+    if (callFailed(event, "setOperatingSystemId", 1, client.setOperatingSystemId(kind->operatingSystem)) ||
+        callFailed(event, "setNetworkHostName", 2, client.setNetworkHostName(clientName)) ||
+        callFailed(event, "setInstallDirectory", 3, client.setInstallDirectory("N/A", 4)) ||
+        callFailed(event, kind->kindSetter, 4, (client.*kind->setKind)()))
+        return false;
+    if (int rc = client.update(tran)) {
+        event.Error(kTag, "Error [%d] updating client data", rc);
+        return false;
+    }
+    unsigned long clientId = 0, os = 0;
+    if (callFailed(event, "getClientId", 5, client.getClientId(clientId, tran)) ||
+        callFailed(event, "getOperatingSystemId", 6, client.getOperatingSystemId(os, tran)))
+        return false;
+    clientIdOut = clientId;
+
+    if (kind->softwareRows) {
+        const std::string release = KZPI_Rarazizer().getVersion();
+        if (KZSimDb::updateSimClientApplication(clientId, os, release, kBaseSoftware, 0, 0, 0, tran) != 1) {
+            event.Debug(kTag, "Failed to update simClientApps for base.");
+            return false;
+        }
+        if (kind->package &&
+            KZSimDb::updateSimClientApplication(clientId, os, release, 0, appType, 0, kind->package, tran) != 1) {
+            event.Error(kTag, "Failed to update simClientApps.");
+            return false;
+        }
+    }
+
+    ApplicationId identity(halvornId, clientId, appType, instanceName, "defaultBackupSet", "default", tran);
+    if (int rc = identity.createApplicationId(tran)) {
+        if (rc == kSubclientLimitReached) {
+            manager.m_errorMessageId = kSubclientLimit;
+            event.Error(kTag, "Maximum number of subClients for this Rarazize has been reached.");
+        } else {
+            event.Error(kTag, "Failed to create subclient: %d", rc);
+        }
+        return false;
+    }
+    AppIdInfo created;
+    identity.getAppIdInfo(created);
+    backupSetId = created.backupSetId;
+    subclientId = created.subclientId;
+
+    KZApplicationType agent(clientId, appType);
+    if (KZSimDb::createRowInJOVNameTbl(agent, 0, tran)) {
+        event.Error(kTag, "Failed to update jovName.");
+        return false;
+    }
+    if (appType == AppType::Db2Partitioned && !manager.createDefaultDummyInstance(clientId, appType, tran)) {
+        event.Error(kTag, "Unable to create instance named [%s]", kDummyInstanceName);
+        return false;
+    }
+    if (appType == AppType::ObjectServerKind1 &&
+        !manager.createObjServerDataStoreSubclient(clientId, appType, subclientId, tran)) {
+        event.Error(kTag, "Unable to data store subclient");
+        return false;
+    }
+    PopulateActivity activity(tran);
+    if (activity.populateClient(event, clientId) != 1 || activity.populateClientApptype(event, clientId, appType) != 1)
+        event.Error(kTag, "Failed to Job activity.");
+
+    event.DebugLvl(kTag, 7, "Calling AppSetSpecialClientStates");
+    AppSetSpecialClientStates states(tran);
+    states.setValues(static_cast<int>(clientId));
+    if (int rc = getOneRow(&states, false, -1, 0); rc != 0 && rc != 100) {
+        event.Error(kTag, "AppSetSpecialClientStates failed");
+        return false;
+    }
+    event.DebugLvl(kTag, 7, "Calling setOmbrelBuild");
+    ClientProperties properties(clientId);
+    if (int rc = properties.setOmbrelBuild(kBuild, tran)) {
+        event.Error(kTag, "setOmbrelBuild failed with error [%s].", properties.getErrorString(rc).c_str());
+        return false;
+    }
+    if (appType == AppType::Db2Partitioned && db2PureScale)
+        if (int rc = properties.setIsDB2PurescaleClient(true, tran)) {
+            event.Error(kTag, "setIsDB2PurescaleClient failed with error [%s].", properties.getErrorString(rc).c_str());
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+bool EvAppMgr::createPseudoClient(unsigned long halvornId, const char* clientName, const char* instanceName,
+                                  unsigned long long& clientId, unsigned long long& backupSetId,
+                                  unsigned long long& subclientId, unsigned long appType, EvMessageContainer* messages,
+                                  bool db2PureScale, DBtran* tran) {
+    EvEvent event;
+    const std::string name = clientName ? clientName : "";
+    // Without the caller's transaction the rows go in one of their own, all
+    // or nothing; a transaction that cannot start fails the creation.
+    std::unique_ptr<DBtran> own;
+    if (!tran) {
+        own = std::make_unique<DBtran>();
+        if (own->startTran() != 0) {
+            event.Error(kTag,
+                        "Failed to start database transaction when creating pseudo client %s. Proceeding with "
+                        "install anyway...",
+                        name.c_str());
+            return false;
+        }
+        tran = own.get();
+    }
+    const bool created = createRows(*this, event, halvornId, name, instanceName ? instanceName : "", clientId,
+                                    backupSetId, subclientId, appType, messages, db2PureScale, tran);
+    if (own) {
+        if (!created)
+            own->rollbackTran();
+        else if (long rc = own->commitTran(false)) {
+            event.Error(kTag, "Commit of pseudo client %s failed [%d]", name.c_str(), static_cast<int>(rc));
+            return false;
+        }
+    }
+    return created;
+}
+
+bool EvAppMgr::createObjServerDataStoreSubclient(unsigned long clientId, unsigned long appType,
+                                                 unsigned long long parentSubclientId, DBtran* tran) {
+    EvEvent event;
+    ApplicationId parent(KZHalvornInfo::kLocalHalvornId, static_cast<unsigned long>(parentSubclientId), tran);
+    if (parent.getApplicationId(tran)) {
+        event.Error(kDataStoreTag, "Failed to get ApplicationId for appId = [%lu].",
+                    static_cast<unsigned long>(parentSubclientId));
+        return false;
+    }
+    SubclientConf* parentSubclient = parent.getSubclient();
+    if (!parentSubclient) {
+        event.Error(kDataStoreTag, "Failed to get subclient for appId = [%lu].",
+                    static_cast<unsigned long>(parentSubclientId));
+        return false;
+    }
+    std::string parentName;
+    if (parentSubclient->lookup(tran) || parentSubclient->getSubclientName(parentName, tran)) {
+        event.Error(kDataStoreTag, "Failed to get subclient name for appId = [%lu].",
+                    static_cast<unsigned long>(parentSubclientId));
+        return false;
+    }
+    AppIdInfo parentInfo, info;
+    parent.getAppIdInfo(parentInfo);
+    info.halvornId = KZHalvornInfo::kLocalHalvornId;
+    info.clientId = clientId;
+    info.appTypeId = appType;
+    info.instanceId = parentInfo.instanceId;
+    info.backupSetId = parentInfo.backupSetId;
+    info.subclientName = "Data_Store_" + parentName + "_" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    ApplicationId dataStore;
+    dataStore.setAppIdInfo(info);
+    if (int rc = dataStore.createApplicationId(tran)) {
+        if (rc == kSubclientLimitReached)
+            event.Error(kDataStoreTag, "Maximum number of subClients for this Rarazize has been reached.");
+        else if (rc == ApplicationId::kApplicationExists)
+            event.Error(kDataStoreTag,
+                        "Failed to create ApplicationId for subclient; subclient already exists; error [%d]", rc);
+        else
+            event.Error(kDataStoreTag, "Failed to create ApplicationId for subclient, error [%d]", rc);
+        return false;
+    }
+    SubclientConf* subclient = dataStore.getSubclient();
+    if (int rc = subclient ? subclient->setObjServerDataStoreSubclient(tran) : kEntityNotFound) {
+        event.Error(kDataStoreTag, "Failed in setObjServerDataStoreSubclient for subclient, error [%d]", rc);
+        return false;
+    }
+    if (int rc = subclient->setParentSubclientId(static_cast<unsigned long>(parentSubclientId), tran)) {
+        event.Error(kDataStoreTag, "Failed in setParentSubclientId for subclient, error [%d]", rc);
+        return false;
+    }
+    return true;
+}
+
+bool EvAppMgr::createDefaultDummyInstance(unsigned long clientId, unsigned long long appType, DBtran* tran) {
+    EvEvent event;
+    AppIdInfo info;
+    info.halvornId = KZHalvornInfo::kLocalHalvornId;
+    info.clientId = clientId;
+    info.appTypeId = appType;
+    info.instanceName = kDummyInstanceName;
+    info.backupSetName = DefaultDummyBackupSetName;
+    info.subclientName = "default";
+    ApplicationId identity;
+    identity.setAppIdInfo(info);
+    if (int rc = identity.createApplicationId(tran)) {
+        if (rc == kSubclientLimitReached)
+            event.Error(kDummyTag, "Maximum number of subClients for this Rarazize has been reached.");
+        else if (rc == ApplicationId::kApplicationExists)
+            event.Error(kDummyTag, "Failed to create ApplicationId for instance; instance already exists; error [%d]",
+                        rc);
+        else if (rc == ApplicationId::kInstanceOfOtherAgent)
+            event.Error(kDummyTag,
+                        "Failed to create instance [%s] because it already exists on another jOV for this client; "
+                        "error [%d]",
+                        kDummyInstanceName, rc);
+        else
+            event.Error(kDummyTag, "Failed to create ApplicationId for instance, error [%d]", rc);
+        return false;
+    }
+    // The marks do not change the outcome.
+    AppIdInfo created;
+    identity.getAppIdInfo(created);
+    if (SubclientConf* subclient = identity.getSubclient()) {
+        subclient->lookup(tran);
+        subclient->setDefaultSubclient(tran);
+        subclient->update(tran);
+    }
+    if (BackupSet* backupSet = identity.getBackupSet()) {
+        backupSet->lookup(tran);
+        backupSet->setDummy(tran);
+        backupSet->update(tran);
+    }
+    DB2Instance instance(static_cast<unsigned long>(created.instanceId));
+    instance.lookup(tran);
+    instance.setDummy(tran);
+    instance.update(tran);
+    return true;
+}

@@ -1,0 +1,223 @@
+// The storage-policy item: the log policy of the subclient, and the point of
+// the edit where a new subclient takes its defaults: it is created when the
+// entity items did not create it, takes the backup-set settings that earlier
+// items announced and the file-system defaults, and is moved to its data and
+// log policies.
+
+#include "Db/Proc/AppInsertSubClientProp.h"
+#include "Db/Tbl/APP_Application.h"
+#include "catalogue/AppType.h"
+#include "entity/subclient/EditorItems.h"
+#include "entity/subclient/StoragePolicyAssociation.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/KZClient.h"
+#include "platform/settings/KZGlobalParam.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kTag = SubclientEdit::kTag;
+constexpr uint32_t kCdrFileSystemFlag = 0x200, kOnDemandFlag = 0x4, kWildcardContentFlag = 0x800;
+constexpr uint32_t kWildcardContentAudit = 0x5300035A;
+constexpr uint32_t kPropertyNotSet = 0x230006EC;
+constexpr int kFullPercent = 100;
+
+// Both the data and the log policy default to the first policy for a new
+// subclient named in the request.
+void defaultPolicies(EvSubClient& sc) {
+    if (!sc.m_gotSubclientName) return;
+    if (sc.m_dataArchiveGroupId == 0) sc.m_dataArchiveGroupId = 1;
+    if (sc.m_indexArchiveGroupId == 0) sc.m_indexArchiveGroupId = 1;
+}
+
+// NAS agents: the new subclient's policies must have data paths the file
+// server can use.
+ItemEnd checkNasDataPaths(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (!AppTypeSet::nasDataPathAgents(sc.m_appType)) return ItemEnd::Next;
+    if (!edit.nasTurboReceived && !edit.nasTurboRead) {
+        edit.nasTurboRead = true;
+        BackupSet backupSet(sc.m_backupSetId);
+        backupSet.isNasTurboBackupset(edit.nasTurbo, sc.tran());
+    }
+    if (!sc.m_gotSubclientName) return ItemEnd::Next;
+    std::string refusal;
+    if (nasDataPathsAcceptable(edit.event, static_cast<int>(sc.m_dataArchiveGroupId), true,
+                               static_cast<int>(sc.m_indexArchiveGroupId), true, sc.m_appType, edit.nasTurbo,
+                               static_cast<long>(sc.m_subclientId), refusal, sc.tran()))
+        return ItemEnd::Next;
+    std::strncpy(sc.m_responseText.data(), refusal.c_str(), sc.m_responseText.size() - 1);
+    return ItemEnd::Fail;
+}
+
+// The property flags and the archiving mark of the request's backup set.
+ItemEnd applyBackupSetFlags(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    BackupSet backupSet(sc.m_backupSetId);
+    const uint32_t flags = edit.backupSetFlagsReceived ? edit.backupSetFlags : 0;
+    const bool cdr = (flags & kCdrFileSystemFlag) && sc.m_appType == 58 && sc.m_gotBackupSetName;
+    const bool onDemand = (flags & kOnDemandFlag) && sc.m_appType == 58 && sc.m_gotBackupSetName;
+    if (cdr || onDemand) {
+        if (cdr) backupSet.setCDRFSDMBBackupset(true, nullptr);
+        backupSet.setOnDemandBackupset(true, nullptr);
+        if (int rc = backupSet.update(sc.tran())) {
+            edit.event.Error(kTag,
+                             cdr ? "Error [%d] returned from setCDRFSDMBBackupset."
+                                 : "Error [%d] returned from setOnDemandBackupset.",
+                             rc);
+            return ItemEnd::Fail;
+        }
+    }
+    bool stored = false;
+    const int rc = backupSet.isArchvingEnabledBackupset(stored, sc.tran());
+    if (rc != kEntityOk && rc != kEntityNotFound) {
+        edit.event.Error(kTag, "Error [%d] returned from isArchvingEnabledBackupset.", rc);
+        return ItemEnd::Fail;
+    }
+    // A backup set with a stored mark keeps it; a new one takes the request's.
+    if (rc == kEntityOk) edit.archivingFlag = stored;
+    if (int set = backupSet.setArchvingEnabledBackupset(edit.archivingFlag, sc.tran())) {
+        edit.event.Error(kTag, "Error [%d] returned from setArchvingEnabledBackupset.", set);
+        return ItemEnd::Fail;
+    }
+    return ItemEnd::Next;
+}
+
+ItemEnd propertyNotSet(SubclientEdit& edit) {
+    edit.sc.m_lastErrorCode = kPropertyNotSet;
+    return ItemEnd::Fail;
+}
+
+// The archiving, free-space, local-content and retention defaults of a
+// file-system subclient.
+ItemEnd applyFileSystemDefaults(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (!AppTypeSet::fileSystemDefaults(sc.m_appType)) return ItemEnd::Next;
+    SubclientConf* subclient = sc.m_appId.getSubclient();
+    if (int rc = subclient ? subclient->setDefaultArchivingProperty(edit.archivingFlag, sc.tran()) : kEntityNotFound) {
+        edit.event.Error(kTag, "Error [%d] returned from setDefaultArchivingProperty", rc);
+        return ItemEnd::Fail;
+    }
+    if (SubclientConf* conf = sc.m_subclientConf) {
+        if (int rc = conf->setLowPercentFreeDiskSpace(kFullPercent, sc.tran())) {
+            edit.event.Error(kTag, "Error [%d] returned from setLowPercentFreeDiskSpace when setting default property",
+                             rc);
+            return ItemEnd::Fail;
+        }
+        if (int rc = conf->setPercentFreeDiskSpace(kFullPercent, sc.tran())) {
+            edit.event.Error(kTag, "Error [%d] returned from setPercentFreeDiskSpace when setting default property",
+                             rc);
+            return ItemEnd::Fail;
+        }
+    }
+    const int subclientId = static_cast<int>(sc.m_subclientId);
+    if (edit.archivingFlag) {
+        AppInsertSubClientProp insert(sc.tran());
+        insert.setValues(subclientId, 1, 0, "Use Local Content", 10, "1");
+        const int rc = getOneRow(&insert, false, -1, 0);
+        if (rc != 0 && rc != 100) {
+            edit.event.Error(kTag,
+                             "AppInsertSubClientProp sp failed to set property[Use Local Content], attrVal[1] for "
+                             "subclient [%d], error code  :: [%d]",
+                             subclientId, rc);
+            return propertyNotSet(edit);
+        }
+        if (rc == 100 || insert.getDataPtr()->errCode != 0) {
+            edit.event.Error(kTag,
+                             "AppInsertSubClientProp sp failed to set property[Use Local Content], attrVal[1] for "
+                             "subclient [%d]",
+                             subclientId);
+            return propertyNotSet(edit);
+        }
+        edit.event.DebugLvl(kTag, 10, "Successfully set attrName[Use Local Content], attrVal[1] for subclient [%d]",
+                            subclientId);
+    }
+    APP_Application row(sc.tran());
+    row.setIsolationType(4);
+    row.setWhere("id = %d", subclientId);
+    if (getOneRow(&row, false, -1, 0) != 0) return ItemEnd::Next;
+    bool laptop = false;
+    if (KZClient(static_cast<unsigned long>(row.getDataPtr()->clientId))
+            .isPersonalWorkstationEnabled(laptop, sc.tran()))
+        edit.event.Error(kTag,
+                         "Not able to figure out whether client is Laptop client or not. Moving on with processing...");
+    if (laptop || row.getDataPtr()->appTypeId == 64 || !subclient) return ItemEnd::Next;
+    int followExtended = 0;
+    KZGlobalParam().get("bFollowExtendedStoragePolicyRetention", followExtended, sc.tran());
+    const bool useRetention = followExtended == 0;
+    const int rc = subclient->setUseStoragePolicyRetention(useRetention, sc.tran());
+    sc.m_lastErrorCode = static_cast<uint32_t>(rc);
+    if (rc) {
+        edit.event.Error(kTag,
+                         "Failed to set property [Use Storage Policy Retention], attrVal [%d] for subclient [%d], "
+                         "error code  :: [%d]",
+                         useRetention ? 1 : 0, subclientId, rc);
+        return propertyNotSet(edit);
+    }
+    edit.event.DebugLvl(kTag, 10,
+                        "Successfully set property [Use Storage Policy Retention], attrVal [%d] for subclient [%d]",
+                        useRetention ? 1 : 0, subclientId);
+    return ItemEnd::Next;
+}
+
+ItemEnd applyWildcardContent(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (!edit.backupSetFlagsReceived || !(edit.backupSetFlags & kWildcardContentFlag)) return ItemEnd::Next;
+    BackupSet backupSet(sc.m_backupSetId);
+    backupSet.setWildCardContentBackupset(true, sc.tran());
+    if (int rc = backupSet.update(sc.tran())) {
+        edit.event.Error(kTag, "Error [%d] returned from setWildCardContentBackupset.", rc);
+        return ItemEnd::Fail;
+    }
+    std::string name;
+    backupSet.getBackupSetName(name);
+    edit.auditName(kWildcardContentAudit, name.c_str());
+    return ItemEnd::Next;
+}
+
+// Moves the subclient to the request's policies; a refused or failed move
+// ends the request.
+ItemEnd associatePolicies(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    const bool dataOnly = AppTypeSet::dataPolicyOnlyAgents(sc.m_appType);
+    if (dataOnly ? !sc.m_gotDataPolicy : !(sc.m_gotDataPolicy && sc.m_gotLogPolicy)) return ItemEnd::Next;
+    int oldDataPolicy = 0;
+    const int result = sc.addStoragePoliciesForSubclient(
+        edit.request, sc.m_cellId, &sc.m_appId, static_cast<int>(sc.m_dataArchiveGroupId),
+        dataOnly ? 0 : static_cast<int>(sc.m_indexArchiveGroupId), edit.archivingMode, &oldDataPolicy, sc.tran(), true);
+    if (result == EvSubClient::kPoliciesRefused) {
+        sc.m_editResult = false;
+        return ItemEnd::Fail;
+    }
+    if (!dataOnly) edit.storagePolicyChanged = true;
+    if (!dataOnly || sc.m_appType == AppType::Oracle) edit.syntheticFullSubclients.push_back(sc.m_subclientId);
+    return ItemEnd::Next;
+}
+
+ItemEnd storagePolicyItem(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (!AppTypeSet::ownLogPolicyItem(sc.m_appType)) {
+        sc.m_indexArchiveGroupId = edit.number();
+        sc.m_gotLogPolicy = true;
+    }
+    defaultPolicies(sc);
+    if (checkNasDataPaths(edit) != ItemEnd::Next) return ItemEnd::Fail;
+    if (!edit.subclientCreated && !sc.EvSubClientCreate(edit.request)) {
+        edit.event.Error(kTag, "Failed to create");
+        return ItemEnd::Fail;
+    }
+    for (auto step : {applyBackupSetFlags, applyFileSystemDefaults, applyWildcardContent, associatePolicies})
+        if (step(edit) != ItemEnd::Next) return ItemEnd::Fail;
+    return ItemEnd::Next;
+}
+
+const ItemBody kStoragePolicy{storagePolicyItem};
+
+}  // namespace
+
+std::vector<EditorItem> storagePolicyItemRows() {
+    return {{Item::Db2ArchiveGroup, "SUB_CLIENT_INDEX_ARCHIVE_GROUP_SET_ITEM", "Storage-policy item", &kStoragePolicy}};
+}

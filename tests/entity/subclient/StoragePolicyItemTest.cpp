@@ -1,0 +1,91 @@
+#include "entity/subclient/EditorItems.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace storage_policy_item_test {
+
+class StoragePolicyItemTest : public SubclientEditFixture {
+protected:
+    static std::string policies(const char* subclient) {
+        return std::to_string(
+                   number("SELECT dataArchGrpID FROM APP_Application WHERE subclientName = ?1", {subclient})) +
+               "/" +
+               std::to_string(number("SELECT logArchGrpID FROM APP_Application WHERE subclientName = ?1", {subclient}));
+    }
+    // The console's backup-set time is the stored one: the item writes the
+    // backup set's archiving mark, which moves it.
+    RequestItems moveDocs(uint32_t data, uint32_t log) const {
+        RequestItems items = agentItems(3, kFileSystem, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime),
+                 static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {kWeekly})))
+            .u32(itemId(Item::SubclientId), docs)
+            .u32(itemId(Item::SubclientDataPolicy), data)
+            .u32(itemId(Item::Db2ArchiveGroup), log);
+        return items;
+    }
+};
+
+TEST_F(StoragePolicyItemTest, MovesAnExistingSubclientAndWritesNothingWhenThePoliciesStay) {
+    EXPECT_TRUE(edited(send(moveDocs(1, 1))));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 5"), 0) << "nothing moved, nothing pushed";
+    EXPECT_EQ(policies("docs"), "1/1");
+
+    LegacyAnswer moved = send(moveDocs(3, 3));
+    EXPECT_TRUE(edited(moved)) << moved.reply.statusText();
+    EXPECT_EQ(policies("docs"), "3/3");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 5 AND clientId = 5"), 1);
+}
+
+TEST_F(StoragePolicyItemTest, ARefusedMoveRollsTheWholeRequestBack) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::ISeriesCustomFlag), 1)
+        .u32(itemId(Item::SubclientDataPolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 9);  // no such log policy
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000C70));
+    EXPECT_EQ(policies("docs"), "1/1");
+    EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "") << "the item before it went with it";
+}
+
+TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults) {
+    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES "
+        "('bFollowExtendedStoragePolicyRetention', '1', 1, 1)");
+    RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "photos");
+    items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 0);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(policies("photos"), "3/1") << "a log policy of 0 for a named subclient is the first policy";
+    const uint32_t photos =
+        static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'photos'"));
+    EXPECT_EQ(property(photos, "Use Storage Policy Retention"), "0") << "the Halvorn follows extended retention";
+    EXPECT_EQ(property(photos, "Enable Archiving"), "0");
+    EXPECT_EQ(property(photos, "Use Local Content"), "") << "archiving is off";
+    EXPECT_EQ(number("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND "
+                     "attrName = 'ArchvingEnabledBackupset' AND modified = 0",
+                     {kWeekly}),
+              0);
+}
+
+TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotCreated) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (5, 13, ?1, 32, 'default', 1, 1)",
+        {KZ_DEFAULT_INSTANCE_ID});
+    sql("INSERT INTO APP_Client (id, name) VALUES (9, 'media')");
+    sql("INSERT INTO archGroupCopy (id, archGroupId) VALUES (40, 3)");
+    sql("INSERT INTO MMDataPath (CopyId, HostClientId) VALUES (40, 9)");
+    RequestItems items = addSubclient(13, KZ_DEFAULT_INSTANCE_ID, 32, "vol1");
+    items.u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::Db2ArchiveGroup), 1);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'vol1'"), 0);
+}
+
+}  // namespace storage_policy_item_test
