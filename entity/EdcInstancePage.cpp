@@ -113,8 +113,7 @@ bool EvAppMgr::lookupEDCInstanceProperties(MessageInfo*, unsigned long, unsigned
         EvDebug::Error(kTag, "Error [%d] returned from getAssociatdClientGroupId for Instance[%lu]", rc, instanceId);
         groupId = 0;
     } else if (int rc = KZClientGroup(groupId).getName(groupName)) {
-        EvDebug::Error(kTag, "Error [%d] returned from getAssociatdClientGroupName for Instance[%lu]", rc,
-                       instanceId);
+        EvDebug::Error(kTag, "Error [%d] returned from getAssociatdClientGroupName for Instance[%lu]", rc, instanceId);
         groupName.clear();
     }
     KzEntities::ClientGroupEntity group;

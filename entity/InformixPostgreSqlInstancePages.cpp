@@ -83,12 +83,12 @@ bool EvAppMgr::lookupInformixInstanceProperties(MessageInfo* info, unsigned long
     InstancePage page(*this, info, halvorn, client, type, instanceId, "lookupInformixInstanceProperties");
     I instance(instanceId);
     if (!page.load(instance)) return false;
-    page.getterItems<I>(instance,
-                        {
-                            {Row::Text, Item::InformixVersion, "getInformixVersion", &I::getInformixVersion, nullptr, 0},
-                            {Row::Text, Item::InformixDir, "getInformixDir", &I::getInformixDir, nullptr, 0},
-                            {Row::Text, Item::InformixSqlHostFile, "getSqlHostFile", &I::getSqlHostFile, nullptr, 0},
-                        });
+    page.getterItems<I>(
+        instance, {
+                      {Row::Text, Item::InformixVersion, "getInformixVersion", &I::getInformixVersion, nullptr, 0},
+                      {Row::Text, Item::InformixDir, "getInformixDir", &I::getInformixDir, nullptr, 0},
+                      {Row::Text, Item::InformixSqlHostFile, "getSqlHostFile", &I::getSqlHostFile, nullptr, 0},
+                  });
     if (!page.sealed(Item::InformixUserCredential, informixAccount(page, instance))) return false;
     page.getterItems<I>(
         instance, {
@@ -165,8 +165,8 @@ bool EvAppMgr::lookupPostgreSQLInstanceProperties(MessageInfo* info, unsigned lo
     page.flag(Item::PostgreSqlStandbyInstance, instance.isStandbyInstance(flag), "isStandbyInstance", flag);
     addXMLStringAsNameItem(itemId(Item::PostgreSqlStandbyOptions), standbyOptions(page, instance));
     std::string logNumber;
-    page.text(Item::PostgreSqlLastBackupLogNumber, instance.getLastBackupLogNumber(logNumber),
-              "getLastBackupLogNumber", logNumber);
+    page.text(Item::PostgreSqlLastBackupLogNumber, instance.getLastBackupLogNumber(logNumber), "getLastBackupLogNumber",
+              logNumber);
 
     unsigned long backupSetId = 0;
     if (ClientApplicationList::getPostgresFSBackupsetId(client, type, instanceId, &backupSetId, nullptr) != 0) {

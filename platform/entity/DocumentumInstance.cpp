@@ -8,8 +8,7 @@ namespace {
 
 // The lines of `property`, each a client id and two texts separated by tabs.
 int clientRows(DocumentumInstance& instance, EntityState& state, const char* property, void* tran,
-               std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
-               std::list<std::string>& seconds) {
+               std::list<unsigned long>& clientIds, std::list<std::string>& firsts, std::list<std::string>& seconds) {
     std::list<std::string> lines;
     if (int rc = EntityAccess::readLines(instance, state, property, lines, EntityAccess::Loader(instance, tran)))
         return rc;

@@ -21,14 +21,10 @@ protected:
 };
 
 TEST_F(DocumentumInstancePage, RepositoryXmlAndDatabaseItems) {
-    const Properties common{{"Docbase Name", "docs"},
-                            {"User Name", "dmadmin"},
-                            {"User Password", "stored-form"},
-                            {"Db Client Id", "6"},
-                            {"Distributed", "1"},
-                            {"FTI List", "6\tindex-a\ta+1b;c+0d;`e"},
-                            {"SA List", "5\tagent\t/sa"},
-                            {"Oracle SID", "ORCL"}};
+    const Properties common{
+        {"Docbase Name", "docs"},     {"User Name", "dmadmin"}, {"User Password", "stored-form"},
+        {"Db Client Id", "6"},        {"Distributed", "1"},     {"FTI List", "6\tindex-a\ta+1b;c+0d;`e"},
+        {"SA List", "5\tagent\t/sa"}, {"Oracle SID", "ORCL"}};
     databaseInstance(128, 280, common);
     databaseInstance(128, 290, common);
     databaseInstance(128, 300, common);

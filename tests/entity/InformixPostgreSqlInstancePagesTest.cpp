@@ -14,11 +14,10 @@ using Ids = std::vector<uint32_t>;
 class InformixPostgreSqlInstancePages : public InstancePageFixture {};
 
 TEST_F(InformixPostgreSqlInstancePages, InformixItemsPoliciesAndOptionWord) {
-    databaseInstance(3, 180,
-                     {{"Informix Version", "14.10"}, {"Informix User Id", "informix"}, {"Cmd Policy", "3"}});
+    databaseInstance(3, 180, {{"Informix Version", "14.10"}, {"Informix User Id", "informix"}, {"Cmd Policy", "3"}});
     databaseInstance(3, 190, {{"Informix User Id", "ifx"}, {"Domain Name", "CORP"}});
-    const Ids items{2407,  12007, 12005, 12008, 12000, 12002, 12003, 12004, 12006,
-                    2231,  9061,  15947, 4102,  4165,  15971, 2015,  12106};
+    const Ids items{2407, 12007, 12005, 12008, 12000, 12002, 12003, 12004, 12006,
+                    2231, 9061,  15947, 4102,  4165,  15971, 2015,  12106};
     Reply reply = instancePage(3, 180);
     EXPECT_EQ(ids(reply), items);
     EXPECT_EQ(lastResult, 1);
@@ -59,8 +58,8 @@ TEST_F(InformixPostgreSqlInstancePages, PostgreSqlItemsStandbyAndDefaultSubclien
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
         "SELECT id, 'FSSubclient', 1, '1', 1, 0 FROM APP_Application WHERE instance IN (200, 220) "
         "AND subclientName = 'default'");
-    const Ids items{2407,  14302, 14304, 6020,  14307, 14311, 14312, 14313, 14314, 14315,
-                    14008, 14316, 14317, 14319, 14324, 14325, 4012,  14321};
+    const Ids items{2407,  14302, 14304, 6020,  14307, 14311, 14312, 14313, 14314,
+                    14315, 14008, 14316, 14317, 14319, 14324, 14325, 4012,  14321};
     Reply reply = instancePage(125, 200);
     EXPECT_EQ(ids(reply), items);
     EXPECT_EQ(lastResult, 1);
