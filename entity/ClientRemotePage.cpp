@@ -49,7 +49,8 @@ constexpr LegacyFrame<MsgGetClientProperties> kGetClientRemoteProperties{
     "onMsgGetClientRemoteProperties", ReplyCode::ClientList, LegacySession::NotChecked,
     localHalvorn<MsgGetClientProperties>};
 // The remote items follow whatever the client page did with the session.
-constexpr LegacyLookup<> kLookupClientRemoteProperties{kTag, ReplyCode::ClientList, LegacySession::NotChecked};
+constexpr LegacyLookup<> kLookupClientRemoteProperties{"lookupClientRemoteProperties", ReplyCode::ClientList,
+                                                       LegacySession::NotChecked};
 constexpr LegacyFrame<MsgGetClientProperties> kGetClientInterfaces{
     "onMsgGetClientInterfaces", ReplyCode::ClientInterfaces, LegacySession::NotChecked};
 
