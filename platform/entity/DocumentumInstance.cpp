@@ -7,7 +7,8 @@
 namespace {
 
 // The lines of `property`, each a client id and two texts separated by tabs.
-int clientRows(DocumentumInstance& instance, EntityState& state, const char* property, void* tran,
+template <class Entity>
+int clientRows(Entity& instance, EntityState& state, const char* property, void* tran,
                std::list<unsigned long>& clientIds, std::list<std::string>& firsts, std::list<std::string>& seconds) {
     std::list<std::string> lines;
     if (int rc = EntityAccess::readLines(instance, state, property, lines, EntityAccess::Loader(instance, tran)))
@@ -37,5 +38,15 @@ int DocumentumInstance::getFTIList(std::list<unsigned long>& clientIds, std::lis
 // The storage agents: client and two texts.
 int DocumentumInstance::getSAList(std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
                                   std::list<std::string>& seconds, void* tran) {
+    return clientRows(*this, state_, "SA List", tran, clientIds, firsts, seconds);
+}
+
+int DocumentumSubclient::getFTIList(std::list<unsigned long>& clientIds, std::list<std::string>& texts,
+                                    std::list<std::string>& lists, void* tran) {
+    return clientRows(*this, state_, "FTI List", tran, clientIds, texts, lists);
+}
+
+int DocumentumSubclient::getSAList(std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
+                                   std::list<std::string>& seconds, void* tran) {
     return clientRows(*this, state_, "SA List", tran, clientIds, firsts, seconds);
 }
