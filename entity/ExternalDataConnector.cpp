@@ -240,12 +240,12 @@ public:
             return m_request.answerFailure(kNotDecoded);
         }
         m_request.event().DebugLvl(kTag, 7, "Instance Properties XML from GUI:[%s]", settings.logXML().c_str());
-        if (!settings.isSet(Jov::EDCInstancePropertyFields::instanceType)) {
+        if (!settings.isSet(Jov::EDCInstancePropertyFields::edcType)) {
             m_request.event().Error(kTag, "Instance type is not set in XML.");
             return m_request.answerFailure(kNotDecoded);
         }
         const unsigned long type =
-            static_cast<unsigned long>(settings.getint64(Jov::EDCInstancePropertyFields::instanceType));
+            static_cast<unsigned long>(settings.getint64(Jov::EDCInstancePropertyFields::edcType));
 
         if (operation == kOperationAdd && instanceId == 0) {
             m_request.event().DebugLvl(kTag, 7, "INSTANCE_ITEM id[%ld], name[%s]", 0L, m_name.c_str());
@@ -324,7 +324,7 @@ private:
         EDCInstance connector(instanceId);
         connector.lookup();
         auto* settings = document.getObjectAccessor<Jov::GenericInstanceProperties>(
-            false, Jov::EDCInstancePropertyFields::instanceProperties);
+            false, Jov::EDCInstancePropertyFields::genericProperties);
         if (settings) {
             if (hasPathSettings(type)) {
                 path(connector, *settings, G::masterServerName, &EDCInstance::getNBUMasterServerName,

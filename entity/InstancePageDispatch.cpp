@@ -93,6 +93,8 @@ bool isSap(unsigned long type) { return type == AppType::SapForOracle; }
 bool isSapForMaxDb(unsigned long type) { return type == AppType::SapForMaxDb; }
 bool isSybase(unsigned long type) { return type == AppType::Sybase; }
 bool isSybaseIq(unsigned long type) { return type == AppType::SybaseIq; }
+bool isPostgreSql(unsigned long type) { return type == AppType::PostgreSql; }
+bool isEndpoint(unsigned long type) { return type == AppType::Endpoint; }
 
 // The application types with a page. Type 81 answers the description
 // alone until its page is on this server.
@@ -111,6 +113,11 @@ const struct {
     {isSybase, page<&EvAppMgr::lookupSybaseInstanceProperties>},
     {isSybaseIq, page<&EvAppMgr::lookupSybaseIQInstanceProperties>},
     {AppTypeSet::srmInstanceTypes, page<&EvAppMgr::lookupSRMInstanceProperties>},
+    {AppTypeSet::documentumAgents, page<&EvAppMgr::lookupDocumentumInstanceProperties>},
+    {AppTypeSet::informixAgents, page<&EvAppMgr::lookupInformixInstanceProperties>},
+    {isPostgreSql, page<&EvAppMgr::lookupPostgreSQLInstanceProperties>},
+    {AppTypeSet::fsDataMigratorAgents, page<&EvAppMgr::lookupFSDMInstanceProperties>},
+    {isEndpoint, page<&EvAppMgr::lookupEDCInstanceProperties>},
 };
 
 }  // namespace

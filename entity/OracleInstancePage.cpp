@@ -4,6 +4,7 @@
 #include "catalogue/AppType.h"
 #include "entity/BrowseList.h"
 #include "entity/InstancePage.h"
+#include "entity/OracleInstanceItems.h"
 #include "entity/PageReads.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
@@ -14,9 +15,8 @@ namespace {
 
 constexpr const char* kTag = "lookupOracleInstanceProperties";
 
-// Bits of the option word 10046.
-constexpr uint32_t kUseCatalogConnect = 1, kCommandLineFailOver = 2, kDefaultSubclientFailOver = 4,
-                   kDisableRmanCrossCheck = 8, kMultipleSnapStreams = 16, kWalletAuthentication = 32;
+// Bits of the option word 10046 beside those of OracleInstanceItems.h.
+constexpr uint32_t kCommandLineFailOver = 2, kDefaultSubclientFailOver = 4, kWalletAuthentication = 32;
 
 // Items 10604 to 10605; false when the session closed before the catalog.
 bool instanceItems(InstancePage& page, OracleInstance& instance) {
@@ -39,6 +39,14 @@ bool instanceItems(InstancePage& page, OracleInstance& instance) {
                       itemId(Item::OracleUserImpersonation), static_cast<unsigned long>(impersonation));
     if (!page.sealed(Item::CatalogConnectCredential, catalog)) return false;
 
+    oracleArchiveItems(page, instance);
+    return true;
+}
+
+}  // namespace
+
+void oracleArchiveItems(InstancePage& page, OracleInstance& instance) {
+    std::string text;
     const struct {
         Item id;
         const char* getter;
@@ -63,7 +71,7 @@ bool instanceItems(InstancePage& page, OracleInstance& instance) {
         page.text(Item::ArchiveDest, instance.getArchiveDest(destination, text), "getArchiveDest", text);
     }
     page.number(Item::ProxyCopy, proxyStatus, "getProxyCopy", static_cast<uint32_t>(proxyCopy));
-    flag = false;
+    bool flag = false;
     page.flag(Item::DeleteExpired, instance.getDeleteExpired(flag), "getDeleteExpired", flag);
     unsigned long number = 0;
     page.number(Item::BlockSize, instance.getBlockSize(number), "getBlockSize", static_cast<uint32_t>(number));
@@ -72,8 +80,9 @@ bool instanceItems(InstancePage& page, OracleInstance& instance) {
                 static_cast<uint32_t>(number));
     text.clear();
     page.text(Item::OracleDatabaseId, instance.getDatabaseId(text), "getDatabaseId", text);
-    return true;
 }
+
+namespace {
 
 // The fail-over to the data paths (or, for type 79, the log paths) of the default subclient.
 bool defaultSubclientFailsOver(InstancePage& page) {

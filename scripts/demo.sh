@@ -90,7 +90,7 @@ INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10,
 INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0), (2, 10, 0);
 INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Demo Halvorn', '6f1c2a90-demo');
 INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId)
-    VALUES (5, 'alpha', 'alpha.lan', 1, 16), (6, 'beta', 'beta.lan', 2, 16);
+    VALUES (5, 'alpha', 'alpha.lan', 1, 16), (6, 'beta', 'beta.lan', 2, 16), (7, 'loopback', 'localhost', 1, 16);
 INSERT INTO APP_jOVType (type, name, displayName)
     VALUES (33, 'Windows File System', 'File System'), (80, 'Oracle RAC', 'Oracle RAC Database');
 INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 80), (6, 33);
@@ -137,6 +137,10 @@ step "browse: the property page of alpha's file-system agent (onMsgGetAppTypePro
 browse onMsgGetAppTypeProperties --record 0,5,33
 step "browse: its version with its updates (onMsgGetAppTypeRemoteProperties)"
 browse onMsgGetAppTypeRemoteProperties --record 0,5,33
+step "browse: alpha's page with its installed software (onMsgGetClientRemoteProperties)"
+browse onMsgGetClientRemoteProperties --record 0,5
+step "browse: the network interfaces of client loopback, host name localhost (onMsgGetClientInterfaces)"
+browse onMsgGetClientInterfaces --record 2,7
 step "browse: the agents of alpha with their pages (onMsgGetAppTypes --properties)"
 browse onMsgGetAppTypes --record 0,0,5,0,0 --properties
 step "browse: the property page of backup set archive (onMsgGetBackupSetProperties)"

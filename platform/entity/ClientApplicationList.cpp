@@ -220,6 +220,24 @@ int ClientApplicationList::getDefaultBackupSet(unsigned long clientId, unsigned 
     return kEntityNotFound;
 }
 
+int ClientApplicationList::getPostgresFSBackupsetId(unsigned long clientId, unsigned long appType,
+                                                    unsigned long instanceId, unsigned long* backupSetId, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT MIN(a.backupSet) FROM APP_Application a JOIN APP_SubClientProp p "
+                          "ON p.componentNameId = a.id AND p.attrName = 'FSSubclient' AND p.modified = 0 "
+                          "AND p.attrVal = '1' WHERE a.clientId = ?1 AND a.appTypeId = ?2 AND a.instance = ?3 "
+                          "AND (a.subclientStatus & ?4) = 0",
+                          {static_cast<long long>(clientId), static_cast<long long>(appType),
+                           static_cast<long long>(instanceId), kDeletedSubclient},
+                          &rows, &error))
+        return static_cast<int>(rc);
+    if (rows.empty() || rows[0][0].isNull()) return kEntityNotFound;
+    *backupSetId = static_cast<unsigned long>(rows[0][0].asInt64());
+    return 0;
+}
+
 int ClientApplicationList::getIndexingSubclient(unsigned long clientId, unsigned long appType,
                                                 unsigned long& subclientId, int, void* tran) {
     constexpr int kDefault = 8;

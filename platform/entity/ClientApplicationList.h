@@ -47,6 +47,10 @@ public:
     // The default backup set of an instance (status bit 8); kEntityNotFound when it has none.
     static int getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                    unsigned long& backupSetId, std::string& name, void* tran = nullptr);
+    // The file-system backup set of a PostgreSQL instance: the lowest backup
+    // set holding a live subclient marked "FSSubclient". kEntityNotFound when none.
+    static int getPostgresFSBackupsetId(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                        unsigned long* backupSetId, void* tran = nullptr);
     // The subclient that indexes the agent: the default subclient of its
     // default backup set (lowest id first). 100 when it has none.
     static constexpr int kNoIndexingSubclient = 100;

@@ -108,6 +108,7 @@ std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned lon
                      {{126}, &make<B, SybaseIQBackpack>},
                      {{104}, &make<B, MySqlSubclient>},
                      {{125}, &make<B, PostgreSQLSubclient>},
+                     {{128}, &make<B, DocumentumSubclient>},
                      {{65, 75}, &make<B, ImageWinFSSubclient>},
                      {{25, 76}, &make<B, ProxyHostSubclientConfiguration>},
                      {{40, 87}, &make<B, UnixProxyHostSubclientConfiguration>},

@@ -1,3 +1,4 @@
+#include "platform/base/KZDate.h"
 #include "platform/entity/EntityClasses.h"
 
 Instance::Instance(unsigned long instanceId) { state_.id = instanceId; }
@@ -29,4 +30,14 @@ Instance& Instance::operator=(const Instance& other) {
     ApplProperties::operator=(other);
     state_ = other.state_;
     return *this;
+}
+
+// The getters answer as of `time` from the property history (0: the
+// current properties); the cache is read again.
+int Instance::setRefTime(KZDate& time, void*) {
+    if (time.toUnixTime() == state_.refTime) return kEntityOk;
+    state_.refTime = time.toUnixTime();
+    ApplProperties::operator=(ApplProperties());
+    state_.found = state_.lookedUp = false;
+    return kEntityOk;
 }

@@ -17,9 +17,20 @@ const char* const kInstalledPackage =
     "JOIN simInstalledPackages P ON P.ClientId = C.id AND P.simPackageID = A.simPackageID AND P.IsActive = 1 "
     "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1 ORDER BY P.id DESC LIMIT 1";
 
+// The client's newest active installed package, whatever it serves.
+const char* const kNewestPackage =
+    "SELECT ifnull(R.release, ''), ifnull(R.buildNum, 0), P.HighestSP, C.releaseId, ifnull(P.AdditionalPatches, ''), "
+    "P.Baseline, C.name FROM APP_Client C "
+    "JOIN simInstalledPackages P ON P.ClientId = C.id AND P.IsActive = 1 "
+    "LEFT JOIN simAllOmbrelRel R ON R.id = C.releaseId WHERE C.id = ?1 ORDER BY P.id DESC LIMIT 1";
+
+// Application type 0 asks for the client's newest package.
 bool installedPackage(void* tran, long long client, long long appType, DbRow& row) {
     std::vector<DbRow> rows;
-    if (dbQuery(static_cast<DBtran*>(tran), kInstalledPackage, {client, appType}, &rows, nullptr) != 0 || rows.empty())
+    if (dbQuery(static_cast<DBtran*>(tran), appType == 0 ? kNewestPackage : kInstalledPackage,
+                appType == 0 ? std::vector<DbValue>{client} : std::vector<DbValue>{client, appType}, &rows,
+                nullptr) != 0 ||
+        rows.empty())
         return false;
     row = rows[0];
     return true;

@@ -45,7 +45,8 @@ public:
     // else the stored baseline status; kEntityNotFound with status 0 when
     // the package is not installed.
     int GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status, void* tran = nullptr);
-    // The updates installed beyond the service pack, as text (empty when none).
+    // The updates installed beyond the service pack, as text (empty when none);
+    // application type 0 reads the client's newest package.
     int GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool all, void* tran = nullptr);
 };
 

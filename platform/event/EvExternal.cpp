@@ -134,6 +134,15 @@ char* EvExternal::getClientNetHostName(int clientId, NameBuffer name, int* error
     return lookUpName(tran, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {clientId}, name, error);
 }
 
+char* EvExternal::getClientNetHostname(int clientId, int, int appType, NameBuffer name, DBtran* tran) {
+    int error = 0;
+    lookUpName(tran,
+               "SELECT C.net_hostname FROM APP_Client C JOIN APP_JOVName J ON J.clientId = C.id "
+               "AND J.appTypeId = ?2 WHERE C.id = ?1 AND C.net_hostname <> ''",
+               {clientId, appType}, name, &error);
+    return error == 0 ? name.text : nullptr;
+}
+
 char* EvExternal::getClientNameNetHostName(int clientId, NameBuffer name, std::string& netHostName,
                                            std::string& displayName, int& error, DBtran* tran) {
     std::vector<DbRow> rows;

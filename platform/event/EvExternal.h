@@ -63,6 +63,9 @@ public:
         return getClientNetHostName(clientId, name, error, tran);
     }
     char* getClientNetHostName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The network host name of the client's agent of `appType` (a filer's
+    // NAS agent): null, with an empty name, when the client has no such agent.
+    char* getClientNetHostname(int clientId, int halvornId, int appType, NameBuffer name, DBtran* tran = nullptr);
     // The client's name into `name`, with its network host name and display
     // name.
     char* getClientNameNetHostName(int clientId, NameBuffer name, std::string& netHostName, std::string& displayName,

@@ -352,11 +352,11 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
 TEST_F(InstancePropertiesTest, CreatesRenamesAndSetsAConnectorInstance) {
     auto settings = [](int type, const std::string& server, const std::string& user) {
         Jov::EDCInstanceProperty document;
-        document.setint64(Jov::EDCInstancePropertyFields::instanceType, type);
+        document.setint64(Jov::EDCInstancePropertyFields::edcType, type);
         auto* generic = document.getObjectAccessor<Jov::GenericInstanceProperties>(
-            true, Jov::EDCInstancePropertyFields::instanceProperties);
+            true, Jov::EDCInstancePropertyFields::genericProperties);
         generic->setstring(Jov::GenericInstancePropertiesFields::masterServerName, server);
-        generic->getObjectAccessor<Common::UserPassword>(true, Jov::GenericInstancePropertiesFields::account)
+        generic->getObjectAccessor<Common::UserPassword>(true, Jov::GenericInstancePropertiesFields::userAccount)
             ->setstring(Common::UserPasswordFields::userName, user);
         std::string text;
         EXPECT_EQ(document.serialize(text, false), 0);

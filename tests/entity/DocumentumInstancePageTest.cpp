@@ -1,0 +1,99 @@
+// The Documentum instance page: the repository as XML, then the items of
+// its Oracle or Db2 database.
+
+#include "msg/Jov.h"
+#include "platform/log/EvDebug.h"
+#include "tests/support/InstancePageFixture.h"
+
+#include <algorithm>
+
+namespace documentum_instance_page_test {
+
+using Ids = std::vector<uint32_t>;
+
+class DocumentumInstancePage : public InstancePageFixture {
+protected:
+    static Jov::DocumentumInstanceProperties decoded(const Reply& reply) {
+        Jov::DocumentumInstanceProperties root;
+        EXPECT_EQ(root.unserialize(reply.item(9002).data), 0) << reply.item(9002).data;
+        return root;
+    }
+};
+
+TEST_F(DocumentumInstancePage, RepositoryXmlAndDatabaseItems) {
+    const Properties common{
+        {"Docbase Name", "docs"},     {"User Name", "dmadmin"}, {"User Password", "stored-form"},
+        {"Db Client Id", "6"},        {"Distributed", "1"},     {"FTI List", "6\tindex-a\ta+1b;c+0d;`e"},
+        {"SA List", "5\tagent\t/sa"}, {"Oracle SID", "ORCL"}};
+    databaseInstance(128, 280, common);
+    databaseInstance(128, 290, common);
+    databaseInstance(128, 300, common);
+    Instance(290).setProperty(ApplProperty("Db Type", ApplProperty::kText, "1", 0));
+    Instance(300).setProperty(ApplProperty("Db Type", ApplProperty::kText, "2", 0));
+    Instance(290).setProperty(ApplProperty("User Id", ApplProperty::kText, "db2inst", 0));
+    Instance(290).setProperty(ApplProperty("Domain Name", ApplProperty::kText, "CORP", 0));
+
+    const Ids head{2407, 4105, 9002, 9456, 9061};
+    Ids oracle = head;
+    oracle.insert(oracle.end(), {10604, 10011, 10012, 10040, 10042, 10056, 10010, 10612, 10120, 10122, 10016, 10017,
+                                 10018, 10019, 10020, 10021});
+    oracle.insert(oracle.end(), 10, 10603);
+    oracle.insert(oracle.end(), {10022, 10048, 10049, 10187, 10605, 10046});
+    Ids db2 = head;
+    db2.insert(db2.end(), {9469, 13014, 13012, 13119, 13013});
+    Ids db2Other = head;
+    db2Other.insert(db2Other.end(), {9469, 13014});
+    const struct {
+        uint32_t instance;
+        const Ids& items;
+    } cases[] = {{280, oracle}, {290, db2}, {300, db2Other}};
+    for (const auto& c : cases) {
+        Reply reply = instancePage(128, c.instance);
+        EXPECT_EQ(ids(reply), c.items) << c.instance;
+        EXPECT_EQ(lastResult, 1);
+        EXPECT_EQ(reply.item(4105).u32(), 6u);
+        EXPECT_EQ(reply.item(9456).data, "ORCL");
+    }
+    EXPECT_EQ(opened(instancePage(128, 290).item(13014)), "CORP/db2inst");
+
+    EvLogCapture capture;
+    Reply reply = instancePage(128, 280);
+    EXPECT_TRUE(capture.contains("Documentum instance properties"));
+    EXPECT_FALSE(capture.contains("stored-form")) << "the logged XML is masked";
+    Jov::DocumentumInstanceProperties root = decoded(reply);
+    namespace F = Jov::DocumentumInstancePropertiesFields;
+    namespace B = Jov::DocbasePropertiesFields;
+    auto* repository = root.getObjectAccessor<Jov::DocumentumRepository>(false, F::documentumRepository);
+    ASSERT_NE(repository, nullptr);
+    EXPECT_EQ(repository->getstring(Jov::DocumentumRepositoryFields::docBaseName), "docs");
+    auto* account =
+        repository->getObjectAccessor<Common::UserPassword>(false, Jov::DocumentumRepositoryFields::userAccount);
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account->getstring(Common::UserPasswordFields::userName), "dmadmin");
+    const FkProtectedText& password = account->getpstringobjectByRef(Common::UserPasswordFields::password);
+    EXPECT_EQ(password.value, "stored-form");
+    EXPECT_EQ(password.encryptionType, 1);
+    auto* database = root.getObjectAccessor<Jov::DocbaseProperties>(false, F::docbaseProperties);
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->getint64(B::dbClientId), 6);
+    EXPECT_EQ(database->getint64(B::distributed), 1);
+    EXPECT_EQ(database->getint64(B::ftiEnabled), 0);
+    auto* ftis = database->getlistobject<Jov::DocumentumFTI>(B::ftiList, false);
+    ASSERT_TRUE(ftis && ftis->size() == 1u);
+    auto* paths = (*ftis)[0].getliststring(Jov::DocumentumFTIFields::ftiPath, false);
+    ASSERT_NE(paths, nullptr);
+    EXPECT_EQ(*paths, (std::vector<std::string>{"a b", "c+d", "e"}));
+    auto* client = (*ftis)[0].getObjectAccessor<Jov::IdName>(false, Jov::DocumentumFTIFields::client);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->getstring(Jov::IdNameFields::name), "beta");
+    auto* agents = database->getlistobject<Jov::DocumentumSA>(B::saList, false);
+    ASSERT_TRUE(agents && agents->size() == 1u);
+    EXPECT_EQ((*agents)[0].getstring(Jov::DocumentumSAFields::saPath), "/sa");
+
+    // A closed session stops before the first sealed item.
+    EXPECT_EQ(ids(instancePage(128, 280, kClosedSession)), (Ids{2407, 4105, 9002, 9456, 9061, 10604, 10011}));
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_EQ(ids(instancePage(128, 290, kClosedSession)), (Ids{2407, 4105, 9002, 9456, 9061, 9469}));
+}
+
+}  // namespace documentum_instance_page_test

@@ -1,0 +1,120 @@
+// The Informix and PostgreSQL instance pages and the long text items.
+
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/InstancePageFixture.h"
+
+#include <cstring>
+
+namespace informix_postgre_sql_instance_pages_test {
+
+using Ids = std::vector<uint32_t>;
+
+class InformixPostgreSqlInstancePages : public InstancePageFixture {};
+
+TEST_F(InformixPostgreSqlInstancePages, InformixItemsPoliciesAndOptionWord) {
+    databaseInstance(3, 180, {{"Informix Version", "14.10"}, {"Informix User Id", "informix"}, {"Cmd Policy", "3"}});
+    databaseInstance(3, 190, {{"Informix User Id", "ifx"}, {"Domain Name", "CORP"}});
+    const Ids items{2407, 12007, 12005, 12008, 12000, 12002, 12003, 12004, 12006,
+                    2231, 9061,  15947, 4102,  4165,  15971, 2015,  12106};
+    Reply reply = instancePage(3, 180);
+    EXPECT_EQ(ids(reply), items);
+    EXPECT_EQ(lastResult, 1);
+    EXPECT_EQ(reply.item(12007).data, "14.10");
+    EXPECT_EQ(opened(reply.item(12000)), "informix") << "no domain: the user alone";
+    EXPECT_EQ(reply.item(12002).u32(), 3u);
+    EXPECT_EQ(reply.item(2231).data, record(7, "Gold"));
+    EXPECT_EQ(reply.item(2015).data, record(9, "IndexArchiveGroup9"));
+    EXPECT_EQ(reply.item(12106).data, std::string(8, '\0'));
+    EXPECT_EQ(opened(instancePage(3, 190).item(12000)), "CORP/ifx");
+
+    sql("UPDATE APP_Application SET dataArchGrpID = 1 WHERE id = ?1", {kCommandLineOffset + 180});
+    Subclient(kCommandLineOffset + 180)
+        .setProperty(ApplProperty("FailOverToSPdataPaths:1", ApplProperty::kText, "1", 0));
+    reply = instancePage(3, 180);
+    EXPECT_EQ(reply.item(2231).data, record(1, "Not Assigned"));
+    EXPECT_EQ(reply.item(2231).data.size(), 16u);
+    const uint64_t failOver = 2;
+    EXPECT_EQ(reply.item(12106).data, std::string(reinterpret_cast<const char*>(&failOver), 8));
+
+    sql("DELETE FROM APP_Application WHERE id = ?1", {kCommandLineOffset + 180});
+    EXPECT_EQ(ids(instancePage(3, 180)), Ids(items.begin(), items.begin() + 9)) << "no command-line subclient";
+    EXPECT_EQ(lastResult, 0);
+    EXPECT_EQ(ids(instancePage(3, 190, kClosedSession)), Ids(items.begin(), items.begin() + 4));
+    EXPECT_EQ(lastResult, 0);
+}
+
+TEST_F(InformixPostgreSqlInstancePages, PostgreSqlItemsStandbyAndDefaultSubclient) {
+    databaseInstance(125, 200,
+                     {{"SA User", "postgres"},
+                      {"UNC User", "CORP\\unc"},
+                      {"Port", "5432"},
+                      {"Standby Backup Enabled", "1"},
+                      {"Standby Instance Id", "210"},
+                      {"Last Backup Log Number", "0000000100000002"}});
+    databaseInstance(125, 220);
+    sql("UPDATE APP_Application SET logArchGrpID = 7 WHERE instance = 200 AND subclientName = 'default'");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+        "SELECT id, 'FSSubclient', 1, '1', 1, 0 FROM APP_Application WHERE instance IN (200, 220) "
+        "AND subclientName = 'default'");
+    const Ids items{2407,  14302, 14304, 6020,  14307, 14311, 14312, 14313, 14314,
+                    14315, 14008, 14316, 14317, 14319, 14324, 14325, 4012,  14321};
+    Reply reply = instancePage(125, 200);
+    EXPECT_EQ(ids(reply), items);
+    EXPECT_EQ(lastResult, 1);
+    EXPECT_EQ(opened(reply.item(14302)), "postgres");
+    EXPECT_EQ(opened(reply.item(14317)), "CORP\\unc");
+    EXPECT_EQ(reply.item(14307).data, "5432");
+    EXPECT_EQ(reply.item(14325).data, "0000000100000002");
+    EXPECT_EQ(reply.item(4012).data, record(7, "Gold"));
+    const std::string standby = reply.item(14324).data;
+    EXPECT_NE(standby.find("isStandbyBackupEnabled=\"1\""), std::string::npos) << standby;
+    EXPECT_NE(standby.find("instanceId=\"210\""), std::string::npos) << standby;
+
+    Ids withoutUnc = items;
+    withoutUnc.erase(withoutUnc.begin() + 12);
+    EXPECT_EQ(ids(instancePage(125, 220)), withoutUnc) << "no UNC account: no item";
+    // Closed after the accounts: the UNC account is not read without a session check.
+    EXPECT_EQ(ids(instancePage(125, 220, kClosedSession)), Ids{2407});
+
+    sql("DELETE FROM APP_SubClientProp WHERE attrName = 'FSSubclient'");
+    // Without a file-system backup set the default subclient is none: its
+    // policy item goes out unassigned, its streams do not.
+    reply = instancePage(125, 220);
+    EXPECT_EQ(ids(reply), Ids(withoutUnc.begin(), withoutUnc.end() - 1));
+    EXPECT_EQ(reply.item(4012).data, record(0, "Not Assigned"));
+    EXPECT_EQ(lastResult, 1);
+}
+
+constexpr LegacyFrame<NoRecord> kTextItems{"textItems", ReplyCode::InstanceList, LegacySession::NotChecked};
+
+TEST_F(InformixPostgreSqlInstancePages, LongTextsGoOutInPiecesOf8208Bytes) {
+    const struct {
+        size_t length;
+        std::vector<size_t> pieces;
+    } cases[] = {{0, {}}, {8208, {8208}}, {8209, {8208, 1}}, {20000, {8208, 8208, 3584}}};
+    for (const auto& c : cases) {
+        std::string text(c.length, 'x');
+        for (size_t i = 0; i < text.size(); i += 97) text[i] = static_cast<char>('a' + i % 26);
+        Envelope env;
+        Reply reply = env.run([&](MessageInfo* info) {
+            EvAppMgr manager;
+            runLegacyFrame(manager, kTextItems, info, [&](LegacyCall&, const NoRecord&) {
+                manager.addXMLStringAsNameItem(14324, text);
+                return 0L;
+            });
+        });
+        std::vector<size_t> pieces;
+        std::string joined;
+        for (const ReplyItem& item : reply.items()) {
+            EXPECT_EQ(item.id, 14324u);
+            pieces.push_back(item.data.size());
+            joined += item.data;
+        }
+        EXPECT_EQ(pieces, c.pieces) << c.length;
+        EXPECT_EQ(joined, text) << c.length;
+    }
+}
+
+}  // namespace informix_postgre_sql_instance_pages_test

@@ -1,0 +1,88 @@
+// The name-control client list and the Documentum client list.
+
+#include "msg/EVGui.h"
+#include "msg/Jov.h"
+#include "platform/base/KZDate.h"
+#include "tests/support/BrowseFixture.h"
+
+namespace name_control_client_lists_test {
+
+class NameControlClientLists : public BrowseFixture {
+protected:
+    XmlAnswer nameControl(uint32_t user) {
+        Envelope env;
+        env->userId = user;
+        return callXmlText("onMsgGetClientListForNameControl", "<EVGui_GetClientForNameControlReq />", env);
+    }
+    XmlAnswer documentum(long long instance, long long pointInTime) {
+        Jov::GetDocumentumClientReq request;
+        namespace R = Jov::GetDocumentumClientReqFields;
+        request.setint64(R::clientId, 5);
+        request.setint64(R::appTypeId, 128);
+        request.setint64(R::instanceId, instance);
+        request.setint64(R::pointInTime, pointInTime);
+        Envelope env;
+        return callXml("onMsgGetDocumentumClientList", request, env);
+    }
+    static std::vector<std::pair<int64_t, std::string>> clientsOf(const XmlAnswer& answer) {
+        auto response = answer.decode<Jov::GetDocumentumClientResp>();
+        std::vector<std::pair<int64_t, std::string>> out;
+        if (auto* list = response.getlistobject<Jov::IdName>(Jov::GetDocumentumClientRespFields::clients, false))
+            for (const auto& c : *list)
+                out.emplace_back(c.getint64(Jov::IdNameFields::id), c.getstring(Jov::IdNameFields::name));
+        return out;
+    }
+};
+
+TEST_F(NameControlClientLists, ClientsWithTheirDomains) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), "
+        "(30, 'numeric', '10.0.0.5'), (31, 'bare', '12345'), (32, 'dotted', '.x')");
+    XmlAnswer answer = nameControl(kAdmin);
+    EXPECT_EQ(answer.result, 0);
+    auto response = answer.decode<EVGui::GetClientForNameControlResp>();
+    auto* error =
+        response.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::GetClientForNameControlRespFields::errorInfo);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), 1);
+    auto* clients = response.getlistobject<EVGui::Client>(EVGui::GetClientForNameControlRespFields::clients, false);
+    ASSERT_NE(clients, nullptr);
+    std::map<int64_t, std::string> domains;
+    for (const auto& c : *clients)
+        domains[c.getint64(EVGui::ClientFields::clientId)] = c.getstring(EVGui::ClientFields::domain);
+    EXPECT_EQ(domains.count(2), 0u) << "the server's own client is left out";
+    EXPECT_EQ(domains[5], "lan");
+    EXPECT_EQ(domains[30], "") << "an IPv4 network name";
+    EXPECT_EQ(domains[31], "") << "digits to the end";
+    EXPECT_EQ(domains[32], "") << "the first character a dot";
+
+    auto refused = nameControl(kAlice).decode<EVGui::GetClientForNameControlResp>();
+    auto* refusal =
+        refused.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::GetClientForNameControlRespFields::errorInfo);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->getint64(EVGui::ErrorInfoFields::errorCode), 0);
+    EXPECT_FALSE(refusal->getstring(EVGui::ErrorInfoFields::errorString).empty());
+    EXPECT_EQ(refused.getlistobject<EVGui::Client>(EVGui::GetClientForNameControlRespFields::clients, false), nullptr);
+}
+
+TEST_F(NameControlClientLists, DocumentumClientsNowAndAtAPointInTime) {
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'docs')");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(42, 5, 128, 40, 41, 'default')");
+    Instance(40).setProperty(ApplProperty("SA List", ApplProperty::kText, "6\tsa\t/p\n5\tsa2\t/q", 0));
+    Instance(40).setProperty(ApplProperty("FTI List", ApplProperty::kText, "6\tfti\ta", 0));
+    EXPECT_EQ(clientsOf(documentum(40, 0)), (std::vector<std::pair<int64_t, std::string>>{{6, "beta"}, {5, "alpha"}}))
+        << "each client once";
+
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(42, 'SA List', 1, '5\tsa\t/p', 100, 200), (42, 'SA List', 1, '6\tsa\t/p', 200, 0)");
+    EXPECT_EQ(clientsOf(documentum(40, 150)), (std::vector<std::pair<int64_t, std::string>>{{5, "alpha"}}))
+        << "as the subclient recorded it then";
+
+    Envelope env;
+    XmlAnswer unreadable = callXmlText("onMsgGetDocumentumClientList", "<Jov_GetDocumentumClientReq", env);
+    EXPECT_EQ(unreadable.result, 0);
+    EXPECT_EQ(unreadable.failure().first, 1);
+}
+
+}  // namespace name_control_client_lists_test
