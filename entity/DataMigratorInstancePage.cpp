@@ -31,7 +31,7 @@ struct Row {
     const char* label;
     Kind kind;
     const char* getter;
-    int (I::*number)(long long&, void*);
+    int (I::*number)(unsigned long&, void*);
     int (I::*text)(std::string&, void*);
     int (I::*flag)(bool&, void*);
     int (A::*agentNumber)(int&, void*);
@@ -46,7 +46,7 @@ struct Row {
 constexpr const char* kCommonFailure = "Error [%d] returned from %s for Instance[%lu]";
 
 const Row kRows[] = {
-    {Item::DataMigratorInstanceType, "FSDM_INSTANCE_TYPE_ITEM", Kind::Number, "getInstanceType", &I::getInstanceType,
+    {Item::FsdmInstanceType, "FSDM_INSTANCE_TYPE_ITEM", Kind::Number, "getInstanceType", &I::getInstanceType,
      nullptr, nullptr, nullptr, OnFailure::Logged, nullptr, false},
     {Item::AdServerName, "DC_AD_SERVER_NAME_ITEM", Kind::Text, "getADServerName", nullptr, &I::getADServerName, nullptr,
      nullptr, OnFailure::Logged, nullptr, false},
@@ -64,7 +64,7 @@ const Row kRows[] = {
      &I::getMaxSimultStubRecoveries, nullptr, nullptr, nullptr, OnFailure::Ignored, nullptr, false},
     {Item::NfsShareForEmc, "DM_PROXY_ENABLE_NFS_SHARE_FOR_EMC_ITEM", Kind::Flag, "isEnableNFSShareForEMC", nullptr,
      nullptr, &I::isEnableNFSShareForEMC, nullptr, OnFailure::Ignored, nullptr, false},
-    {Item::UseFPolicy, "FSDM_USE_FPOLICY", Kind::Flag, "isUseFPolicy", nullptr, nullptr, &I::isUseFPolicy, nullptr,
+    {Item::FsdmUseFPolicy, "FSDM_USE_FPOLICY", Kind::Flag, "isUseFPolicy", nullptr, nullptr, &I::isUseFPolicy, nullptr,
      OnFailure::Ignored, nullptr, false},
     {Item::SecondaryFPolicyServer, "SECONDARY_FPOLICY_SERVER", Kind::Flag, "isSecondaryFpolicyServer", nullptr, nullptr,
      &I::isSecondaryFpolicyServer, nullptr, OnFailure::Ignored, nullptr, false},
@@ -105,7 +105,7 @@ public:
     // False when the page ends at this row.
     bool write(const Row& row) {
         int status = 0;
-        long long number = 0;
+        unsigned long number = 0;
         std::string text;
         bool flag = false;
         switch (row.kind) {

@@ -83,7 +83,7 @@ bool EvAppMgr::lookupEDCInstanceProperties(MessageInfo*, unsigned long, unsigned
     generic.setint64(G::instanceId, static_cast<int64_t>(instanceId));
     generic.setstring(G::instanceName, name);
 
-    unsigned int type = 0;
+    unsigned long type = 0;
     if (int rc = instance.getInstanceType(type))
         EvDebug::Error(kTag, "Error [%d] returned from getInstanceType for Instance[%lu]", rc, instanceId);
     root.setint64(Jov::EDCInstancePropertyFields::edcType, keepsOwnCode(type) ? type : kOtherEdcType);

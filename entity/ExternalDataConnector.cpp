@@ -336,7 +336,7 @@ private:
                 path(connector, *settings, G::exeLocationPath, &EDCInstance::getEXELocationPath,
                      &EDCInstance::setEXELocationPath, 0x530003B9, kPathLabel);
             }
-            if (auto* account = settings->getObjectAccessor<Common::UserPassword>(false, G::account)) {
+            if (auto* account = settings->getObjectAccessor<Common::UserPassword>(false, G::userAccount)) {
                 const std::string user = account->isSet(Common::UserPasswordFields::userName)
                                              ? account->getstring(Common::UserPasswordFields::userName)
                                              : std::string();

@@ -28,7 +28,7 @@ TEST_F(DataMigratorEdcInstancePages, DataMigratorItemsReleasesAndStops) {
                       {"Filer Name", "filer-1"},
                       {"Filer User Name", "root"},
                       {"Stubs Location", "/stubs"},
-                      {"UID", "501"}});
+                      {"Filer UID", "501"}});
     agent(5, 58, {{"Proxy File Prune Interval", "12"}, {"Proxy File Expiration", "7"}});
     EvLogCapture capture;
     Reply reply = instancePage(58, 230);
