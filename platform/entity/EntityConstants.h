@@ -31,3 +31,6 @@ constexpr const char* KZ_EXCHANGE_PROFILENAME_DEFAULT = "Outlook";
 constexpr bool KZ_DEFAULT_BOOL_PROP_VALUE = false;
 // The number of Oracle archive log destinations an instance page sends.
 constexpr int KZ_ORACLE_ARCH_DEST_MAX = 10;
+
+// The user mode of a Documentum pre/post process that runs as a named user.
+constexpr int KZ_USE_IMPERSONATION = 1;
