@@ -92,8 +92,8 @@ std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long ba
 std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned long subclientId) {
     using B = SubclientConf;
     // Types whose subclients use the common interface only.
-    static const std::initializer_list<unsigned long> common = {1,  10, 12, 17,  19,  21, 29, 36,  38, 63,
-                                                                64, 74, 86, 124, 131, 41, 71, 139, 301};
+    static const std::initializer_list<unsigned long> common = {1,  10, 12, 17, 19,  21,  29, 36,  38,
+                                                                63, 64, 74, 86, 124, 131, 41, 139, 301};
     return build<B>({{{13, 88}, &make<B, NASFsSubclientConfiguration>},
                      {{67, 68}, &make<B, MsXchgArchiverSubclient>},
                      {{89}, &make<B, MsSharePointDMSubclient>},
@@ -106,6 +106,7 @@ std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned lon
                      {{127}, &make<B, EDCSubclient>},
                      {{128}, &make<B, DocumentumSubclient>},
                      {{134}, &make<B, CloudAppsSubclient>},
+                     {{71}, &make<B, GroupwiseSubclient>},
                      {{11, 33, 34, 42, 43, 91, 93, 130, 1030}, &make<B, Win2KFsSubclientConfiguration>},
                      {{22, 61, 80, 135}, &make<B, OracleBackpack>},
                      {{37, 62, 103}, &make<B, DB2Backpack>},
