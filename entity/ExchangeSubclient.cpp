@@ -112,17 +112,6 @@ bool sendDagSelection(LegacyItems& items, MsExchangeSubclient& sc) {
     return true;
 }
 
-// A text whose failed read is logged and left out.
-template <class Owner>
-void sendTextIfRead(LegacyItems& items, Item id, MsXchg2KMBoxDataMigratorSubclient& archiving,
-                    int (Owner::*get)(std::string&, void*), const char* failure) {
-    std::string text;
-    if (int rc = readValue(archiving, get, text))
-        EvDebug::Error(kExchangeTag, failure, rc);
-    else
-        addBufferText(items, id, text);
-}
-
 // The settings of a mailbox-archiving subclient.
 void sendArchivingItems(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclient& sc,
                         MsXchg2KMBoxDataMigratorSubclient& archiving, MsXchgArchiverSubclient& archiver) {
@@ -166,13 +155,13 @@ void sendArchivingItems(EvAppMgr& manager, LegacyItems& items, MsExchangeSubclie
         EvDebug::Error(kExchangeTag, "ErrorCode [%d] returned from getMBQuotaSizeBasedOnDiskUsage", rc);
     else
         items.addInt(Item::MailboxQuotaSize, static_cast<uint32_t>(quota));
-    sendTextIfRead(items, Item::QuotaNearWarningSubject, archiving, &Archiving::getQuotaNearWarningSubject,
-                   "ErrorCode [%d] returned from getQuotaNearWarningSubject");
-    sendTextIfRead(items, Item::QuotaNearWarningBody, archiving, &Archiving::getQuotaNearWarningBody,
+    sendTextIfRead(items, kExchangeTag, Item::QuotaNearWarningSubject, archiving,
+                   &Archiving::getQuotaNearWarningSubject, "ErrorCode [%d] returned from getQuotaNearWarningSubject");
+    sendTextIfRead(items, kExchangeTag, Item::QuotaNearWarningBody, archiving, &Archiving::getQuotaNearWarningBody,
                    "ErrorCode [%d] returned from getQuotaNearWarningBody");
-    sendTextIfRead(items, Item::QuotaOverWarningSubject, archiving, &Archiving::getQuotaOverWarningSubject,
-                   "ErrorCode [%d] returned from getQuotaOverWarningSubject");
-    sendTextIfRead(items, Item::QuotaOverWarningBody, archiving, &Archiving::getQuotaOverWarningBody,
+    sendTextIfRead(items, kExchangeTag, Item::QuotaOverWarningSubject, archiving,
+                   &Archiving::getQuotaOverWarningSubject, "ErrorCode [%d] returned from getQuotaOverWarningSubject");
+    sendTextIfRead(items, kExchangeTag, Item::QuotaOverWarningBody, archiving, &Archiving::getQuotaOverWarningBody,
                    "ErrorCode [%d] returned from getQuotaOverWarningBody");
 }
 

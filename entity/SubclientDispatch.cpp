@@ -25,34 +25,16 @@ Conf* configuration(const SubclientBlock& block) {
     return conf;
 }
 
-bool exchange(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* conf = configuration<MsExchangeSubclient>(block);
-    return conf &&
-           manager.lookupExchangeMBDBSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
-}
-
 bool virtualServer(EvAppMgr& manager, const SubclientBlock& block) {
     auto* conf = configuration<VirtualServerSubclientConfiguration>(block);
     return conf && manager.lookupVirtualServerSubClients(block.info, block.halvornId, block.appType, block.identity,
                                                          *conf, false) != 0;
 }
 
-bool windows(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* conf = configuration<Win2KFsSubclientConfiguration>(block);
-    return conf &&
-           manager.lookupWindowsSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
-}
-
 bool nas(EvAppMgr& manager, const SubclientBlock& block) {
     auto* conf = configuration<NASFsSubclientConfiguration>(block);
     return conf && manager.lookupNASSubClients(block.info, block.halvornId, block.clientId, block.appType,
                                                block.identity, *conf) != 0;
-}
-
-bool imageFs(EvAppMgr& manager, const SubclientBlock& block) {
-    auto* conf = configuration<ImageWinFSSubclient>(block);
-    return conf &&
-           manager.lookupImageFSSubClients(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
 }
 
 bool granAd(EvAppMgr& manager, const SubclientBlock& block) {
@@ -65,6 +47,18 @@ template <class Conf, long (EvAppMgr::*Lookup)(unsigned long, unsigned long, App
 bool withoutEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
     auto* conf = configuration<Conf>(block);
     return conf && (manager.*Lookup)(block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+// The lookups that take (envelope, Halvorn, type, identity, configuration).
+template <class Conf, long (EvAppMgr::*Lookup)(MessageInfo* const, unsigned long, unsigned long, ApplicationId&, Conf&)>
+bool withEnvelope(EvAppMgr& manager, const SubclientBlock& block) {
+    auto* conf = configuration<Conf>(block);
+    return conf && (manager.*Lookup)(block.info, block.halvornId, block.appType, block.identity, *conf) != 0;
+}
+
+bool cloudConnector(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupCloudConnectorSubClients(block.info, block.halvornId, block.appType, block.identity,
+                                                  dynamic_cast<CloudAppsSubclient*>(&block.subclient)) != 0;
 }
 
 bool oracle(EvAppMgr& manager, const SubclientBlock& block) {
@@ -105,41 +99,51 @@ const AgentLookup kLookups[] = {
     {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, nullptr},
     {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true,
      withoutEnvelope<SybaseSubclient, &EvAppMgr::lookupSybaseSubClients>},
-    {AppTypeSet::notesLookup, "lookupNotesSubClients", true, nullptr},
-    {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true, exchange},
-    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true, windows},
+    {AppTypeSet::notesLookup, "lookupNotesSubClients", true,
+     withEnvelope<LotusNotesSubclient, &EvAppMgr::lookupNotesSubClients>},
+    {AppTypeSet::exchangeMbdbLookup, "lookupExchangeMBDBSubClients", true,
+     withEnvelope<MsExchangeSubclient, &EvAppMgr::lookupExchangeMBDBSubClients>},
+    {AppTypeSet::windowsLookup, "lookupWindowsSubClients", true,
+     withEnvelope<Win2KFsSubclientConfiguration, &EvAppMgr::lookupWindowsSubClients>},
     {AppTypeSet::nasLookup, "lookupNASSubClients", true, nas},
     {AppTypeSet::oracleLookup, "lookupOracleSubClients", false, oracle},
     {AppTypeSet::sanVolLookup, "lookupSanVolSubClients", true,
      withoutEnvelope<SANVolWin2KSubclientConfiguration, &EvAppMgr::lookupSanVolSubClients>},
     {AppTypeSet::proxyHostLookup, "lookupProxyHostSubClients", true,
      withoutEnvelope<ProxyHostSubclientConfiguration, &EvAppMgr::lookupProxyHostSubClients>},
-    {AppTypeSet::publicFolderLookup, "lookupExchangePublicFolderSubClients", true, nullptr},
+    {AppTypeSet::publicFolderLookup, "lookupExchangePublicFolderSubClients", true,
+     withoutEnvelope<MsExchangeSubclient, &EvAppMgr::lookupExchangePublicFolderSubClients>},
     {AppTypeSet::db2Lookup, "lookupDb2SubClients", false, db2},
     {AppTypeSet::unixProxyHostLookup, "lookupUnixProxyHostSubClients", true,
      withoutEnvelope<UnixProxyHostSubclientConfiguration, &EvAppMgr::lookupUnixProxyHostSubClients>},
     {AppTypeSet::granAdLookup, "lookupGranADSubClients", true, granAd},
     {AppTypeSet::dataMigratorLookup, "lookupDataMigratorSubClients", true, nullptr},
-    {AppTypeSet::replicationLookup, "lookupReplicationSubClients", true, nullptr},
+    {AppTypeSet::replicationLookup, "lookupReplicationSubClients", true,
+     withEnvelope<ReplicationSubclientConfiguration, &EvAppMgr::lookupReplicationSubClients>},
     {AppTypeSet::sanVolUnixLookup, "lookupSanVolUnixSubClients", true,
      withoutEnvelope<SANVolUnixSubclientConfiguration, &EvAppMgr::lookupSanVolUnixSubClients>},
     {AppTypeSet::fsDataMigratorLookup, "lookupFSDataMigratorSubClients", true, nullptr},
-    {AppTypeSet::imageFsLookup, "lookupImageFSSubClients", true, imageFs},
+    {AppTypeSet::imageFsLookup, "lookupImageFSSubClients", true,
+     withEnvelope<ImageWinFSSubclient, &EvAppMgr::lookupImageFSSubClients>},
     {AppTypeSet::exchangeArchiverLookup, "lookupExchangeArchiverSubClients", true, nullptr},
-    {AppTypeSet::groupwiseLookup, "lookupNetwareGroupwiseSubClients", true, nullptr},
+    {AppTypeSet::groupwiseLookup, "lookupNetwareGroupwiseSubClients", true,
+     withoutEnvelope<GroupwiseSubclient, &EvAppMgr::lookupNetwareGroupwiseSubClients>},
     {AppTypeSet::ntapDataMigratorLookup, "lookupNTAPDataMigratorSubClients", true, nullptr},
     {AppTypeSet::sql61Lookup, "lookupSQL61SubClients", false, nullptr},
-    {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true, nullptr},
-    {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true, nullptr},
+    {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true,
+     withoutEnvelope<MsSharePointDMSubclient, &EvAppMgr::lookupSPDMSubClients>},
+    {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true,
+     withEnvelope<LotusNotesDMSubclient, &EvAppMgr::lookupLNDMSubClients>},
     {AppTypeSet::mySqlLookup, "lookupMySqlSubClients", true,
      withoutEnvelope<MySqlSubclient, &EvAppMgr::lookupMySqlSubClients>},
     {AppTypeSet::virtualServerLookup, "lookupVirtualServerSubClients", true, virtualServer},
     {AppTypeSet::postgreSqlLookup, "lookupPostgreSQLSubClients", true,
      withoutEnvelope<PostgreSQLSubclient, &EvAppMgr::lookupPostgreSQLSubClients>},
     {AppTypeSet::sybaseIqLookup, "lookupSybaseIQSubClients", false, sybaseIq},
-    {AppTypeSet::edcLookup, "lookupEDCSubClients", true, nullptr},
-    {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true, nullptr},
-    {AppTypeSet::cloudConnectorLookup, "lookupCloudConnectorSubClients", true, nullptr},
+    {AppTypeSet::edcLookup, "lookupEDCSubClients", true, withEnvelope<EDCSubclient, &EvAppMgr::lookupEDCSubClients>},
+    {AppTypeSet::documentumLookup, "lookupDocumentumSubClients", true,
+     withoutEnvelope<DocumentumSubclient, &EvAppMgr::lookupDocumentumSubClients>},
+    {AppTypeSet::cloudConnectorLookup, "lookupCloudConnectorSubClients", true, cloudConnector},
     {AppTypeSet::sapHanaLookup, "lookupSAPHANASubClients", false, sapHana},
     {AppTypeSet::srmLookup, "lookupSRMSubClients", false, srm},
 };

@@ -82,6 +82,18 @@ bool readOrStop(const char* tag, Entity& entity, int (Owner::*get)(T&, void*), T
     return true;
 }
 
+// A text whose failed read is logged as `format` and left out; a text read
+// is cut to the record buffer.
+template <class Entity, class Owner>
+void sendTextIfRead(LegacyItems& items, const char* tag, Item id, Entity& entity,
+                    int (Owner::*get)(std::string&, void*), const char* format) {
+    std::string text;
+    if (int rc = readValue(entity, get, text))
+        logStatus(tag, format, rc);
+    else
+        addBufferText(items, id, text);
+}
+
 // The reference-copy and stubbing bits of item 9523 that the storage-policy
 // mode and the mining helper share.
 uint64_t referenceCopyFlags(EvAppMgr& manager, Subclient& subclient, unsigned long appType);
@@ -135,8 +147,9 @@ uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient);
 
 // A user name record sealed for the caller; false, with nothing sent, when
 // the caller's browser session has closed. A record that cannot be sealed is
-// logged and left out.
-bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag);
+// logged as `sealFailure` and left out.
+bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag,
+                    const char* sealFailure = "Failed to EncryptData for username");
 // The UNC-path user name {0, name} sealed for the caller (item 2401).
 bool sendUncPathUser(LegacyItems& items, MessageInfo* info, Subclient& subclient, const char* tag);
 

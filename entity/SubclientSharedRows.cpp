@@ -95,9 +95,10 @@ uint64_t failOverFlagRows(Subclient& subclient) {
     return word;
 }
 
-bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag) {
+bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::string& record, const char* tag,
+                    const char* sealFailure) {
     if (!browserSessionOpen(info, tag)) return false;
-    if (!items.addSealed(id, info, record, SIZE_MAX)) EvDebug::Error(tag, "%s", "Failed to EncryptData for username");
+    if (!items.addSealed(id, info, record, SIZE_MAX)) EvDebug::Error(tag, "%s", sealFailure);
     return true;
 }
 

@@ -92,14 +92,21 @@ std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long ba
 std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned long subclientId) {
     using B = SubclientConf;
     // Types whose subclients use the common interface only.
-    static const std::initializer_list<unsigned long> common = {1,  10, 12, 17,  19,  21, 29,  36,  38, 63,
-                                                                64, 74, 86, 124, 131, 6,  7,   51,  52, 59,
-                                                                60, 77, 41, 47,  50,  71, 134, 139, 301};
+    static const std::initializer_list<unsigned long> common = {1,  10, 12, 17, 19,  21,  29, 36,  38,
+                                                                63, 64, 74, 86, 124, 131, 41, 139, 301};
     return build<B>({{{13, 88}, &make<B, NASFsSubclientConfiguration>},
                      {{67, 68}, &make<B, MsXchgArchiverSubclient>},
+                     {{89}, &make<B, MsSharePointDMSubclient>},
                      {{8, 9, 14, 15, 27, 31, 32, 53, 54, 69, 78, 105, 137, 45, 56, 57, 82, 35, 44, 46, 55},
                       &make<B, MsExchangeSubclient>},
                      {{106}, &make<B, VirtualServerSubclientConfiguration>},
+                     {{6, 7, 51, 52, 59, 60, 77}, &make<B, LotusNotesSubclient>},
+                     {{90}, &make<B, LotusNotesDMSubclient>},
+                     {{47, 50}, &make<B, ReplicationSubclientConfiguration>},
+                     {{127}, &make<B, EDCSubclient>},
+                     {{128}, &make<B, DocumentumSubclient>},
+                     {{134}, &make<B, CloudAppsSubclient>},
+                     {{71}, &make<B, GroupwiseSubclient>},
                      {{11, 33, 34, 42, 43, 91, 93, 130, 1030}, &make<B, Win2KFsSubclientConfiguration>},
                      {{22, 61, 80, 135}, &make<B, OracleBackpack>},
                      {{37, 62, 103}, &make<B, DB2Backpack>},

@@ -1,5 +1,6 @@
-// The lists an Exchange subclient keeps as one property each, an entry a
-// line: the folders to migrate and the archiver rules.
+// The lists an Exchange or Notes archiving subclient keeps as one property
+// each, an entry a line: the folders to migrate or exclude and the archiver
+// rules.
 
 #include "platform/entity/EntityClasses.h"
 
@@ -27,4 +28,12 @@ int MsExchangeSubclient::getFoldersToMigrateList(std::list<std::string>& folders
 
 int MsXchgArchiverSubclient::getArchiverRules(std::list<std::string>& rules, void* tran) {
     return readLines(*this, state_, "ArchiverRules", rules, tran);
+}
+
+int LotusNotesDMSubclient::getFoldersToMigrateList(std::list<std::string>& folders, void* tran) {
+    return readLines(*this, state_, "FoldersToMigrate", folders, tran);
+}
+
+int LotusNotesDMSubclient::getFoldersToExcludeList(std::list<std::string>& folders, void* tran) {
+    return readLines(*this, state_, "FoldersToExclude", folders, tran);
 }

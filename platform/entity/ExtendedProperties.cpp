@@ -4,6 +4,7 @@
 #include "platform/entity/EntityStatus.h"
 
 #include <sstream>
+#include <utility>
 
 int ExtendedProperties::lines(const char* property, std::list<std::string>& out, void* tran) {
     out.clear();
@@ -40,4 +41,32 @@ int ExtendedProperties::getDataClassificationTagList(std::list<std::string>& tag
 
 int ExtendedProperties::setDataClassificationQuery(const std::string& query, void* tran) {
     return SubclientConf(m_subclientId).setDataClassificationQuery(query, tran);
+}
+
+int ExtendedProperties::subclientText(const char* property, std::string& out, void* tran) {
+    out.clear();
+    Subclient subclient(m_subclientId);
+    if (int rc = subclient.initProperties(tran)) return rc;
+    int error = 0;
+    std::string text = subclient.getProperty(property, error, tran);
+    if (error == kEntityNotFound) return 0;
+    if (error != 0) return error;
+    out = std::move(text);
+    return 0;
+}
+
+int ExtendedProperties::getSharePointDMMigrateOwner(std::string& owner, void* tran) {
+    return subclientText("SharePointDMMigrateOwner", owner, tran);
+}
+
+int ExtendedProperties::getSharePointDMMigrateSite(std::string& site, void* tran) {
+    return subclientText("SharePointDMMigrateSite", site, tran);
+}
+
+int ExtendedProperties::getSharePointDMMigrateDocType(std::string& type, void* tran) {
+    return subclientText("SharePointDMMigrateDocType", type, tran);
+}
+
+int ExtendedProperties::getSharePointDocPattern(std::string& pattern, void* tran) {
+    return subclientText("SharePointDocPattern", pattern, tran);
 }

@@ -23,6 +23,12 @@ public:
     int getDataClassificationTagList(std::list<std::string>& tags, void* tran = nullptr);
     // Stores the subclient's classification rule query.
     int setDataClassificationQuery(const std::string& query, void* tran = nullptr);
+    // The SharePoint archiving settings of the subclient: 0 with the text
+    // (empty when nothing is stored), or the entity library's error.
+    int getSharePointDMMigrateOwner(std::string& owner, void* tran = nullptr);
+    int getSharePointDMMigrateSite(std::string& site, void* tran = nullptr);
+    int getSharePointDMMigrateDocType(std::string& type, void* tran = nullptr);
+    int getSharePointDocPattern(std::string& pattern, void* tran = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";
@@ -30,6 +36,7 @@ public:
 
 private:
     int lines(const char* property, std::list<std::string>& out, void* tran);
+    int subclientText(const char* property, std::string& out, void* tran);
 
     unsigned long m_clientId, m_appType, m_subclientId = 0;
 };

@@ -164,6 +164,10 @@ struct QueryReplicationVolumeByIdV4Ret_t {
     ReplicationVolumeV4Record_t replicationVolume;
 };
 
+struct QueryReplicationPolicyByIdArgs_t {
+    int32_t policyId = -1;
+};
+
 struct QueryReplicationPolicyByIdRet_t {
     std::string errorText;
     ReplicationPolicyRecord_t policy;

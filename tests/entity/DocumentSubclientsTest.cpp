@@ -1,0 +1,108 @@
+// The Documentum, EDC and cloud-connector parts of a subclient's block: the
+// Documentum document's user records and list pieces, the EDC criteria, agent
+// lists and client group, and the cloud connector's storage policies.
+
+#include "tests/support/AgentLookupFixture.h"
+
+#include "msg/Jov.h"
+#include "platform/entity/EntityConstants.h"
+
+namespace document_subclients_test {
+
+using Ids = std::vector<uint32_t>;
+
+// Client alpha (5): a Documentum subclient (961), an EDC subclient (962) and a cloud-connector one (963).
+class DocumentSubclients : public AgentLookupFixture {
+protected:
+    void SetUp() override {
+        AgentLookupFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 128), (5, 127), (5, 134)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (141, 'docs')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (151, 'set', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (961, 5, 128, 141, 151, 'docbase', 8), (962, 5, 127, 141, 151, 'edc', 0), "
+            "(963, 5, 134, 141, 151, 'cloud', 0)");
+    }
+
+    template <class Document>
+    Document document(const Reply& reply) {
+        Document out;
+        EXPECT_EQ(out.unserialize(reply.item(9002).data), 0) << reply.item(9002).data;
+        return out;
+    }
+
+    Reply documentum() {
+        return lookupOf<DocumentumSubclient>(
+            961, [](EvAppMgr& manager, MessageInfo*, ApplicationId& identity, unsigned long type,
+                    DocumentumSubclient& conf) { return manager.lookupDocumentumSubClients(2, type, identity, conf); });
+    }
+
+    Reply edc() {
+        return lookupOf<EDCSubclient>(
+            962, [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type,
+                    EDCSubclient& conf) { return manager.lookupEDCSubClients(info, 2, type, identity, conf); });
+    }
+};
+
+TEST_F(DocumentSubclients, DocumentumUserOnlyWhereImpersonatedAndListPieces) {
+    property(961, "UsePrePostDBUser", std::to_string(KZ_USE_IMPERSONATION));
+    property(961, "PrePostDBBkpUserName", "dmadmin");
+    property(961, "PrePostFTIBkpUserName", "unused");
+    property(961, "FTI List", "6\tindex\tC:\\a;b+1c;\n5\tempty\t\n");
+    const Reply reply = documentum();
+    EXPECT_EQ(result, 1);
+    const Ids sent = ids(reply);
+    EXPECT_EQ(Ids(sent.end() - 2, sent.end()), (Ids{9002, 2052}));
+    auto doc = document<Jov::DocumentumSubclientProperties>(reply);
+    auto* fti = doc.getObjectAccessor(false, 1, 1);
+    auto* database = doc.getObjectAccessor(false, 2, 2);
+    auto* storageArea = doc.getObjectAccessor(false, 3, 3);
+    ASSERT_TRUE(fti && database && storageArea);
+    ASSERT_NE(database->getObjectAccessor(false, 9, 15), nullptr);
+    EXPECT_EQ(database->getObjectAccessor(false, 9, 15)->getstring(1, 1), "dmadmin");
+    EXPECT_EQ(fti->getObjectAccessor(false, 5, 11), nullptr);
+    EXPECT_EQ(storageArea->getObjectAccessor(false, 5, 11), nullptr);
+    auto* entries = fti->getlistobject(4, 10, 0, 0, false);
+    ASSERT_TRUE(entries && entries->size() == 2);
+    EXPECT_EQ(*(*entries)[0].getliststring(3, 6, 0, 0, false), (std::vector<std::string>{"C:\\a", "b c", ""}));
+    EXPECT_EQ((*entries)[0].getObjectAccessor(false, 1, 1)->getstring(2, 2), "beta");
+    auto* empty = (*entries)[1].getliststring(3, 6, 0, 0, false);
+    EXPECT_TRUE(!empty || empty->empty());
+}
+
+TEST_F(DocumentSubclients, EdcCriteriaListsAndClientGroup) {
+    property(962, "AppTypesForDiscover", "5\n6\n");
+    property(962, "AppgroupsForDiscover", "100\n");
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'laptops')");
+    const struct {
+        const char* criteria;
+        int64_t sent;
+    } cases[] = {{"0", 3}, {"7", 3}, {"2", 2}};
+    for (const auto& c : cases) {
+        property(962, "DiscoverCriteria", c.criteria);
+        auto doc = document<Jov::EDCSubClient>(edc());
+        EXPECT_EQ(result, 1);
+        auto* discovery = doc.getObjectAccessor(false, 2, 2);
+        ASSERT_NE(discovery, nullptr);
+        EXPECT_EQ(discovery->getint64(4, 7), c.sent) << c.criteria;
+        EXPECT_EQ(*discovery->getlistint64(2, 5, 0, 0, false), (std::vector<int64_t>{5, 6}));
+        EXPECT_EQ(*discovery->getlistint64(3, 6, 0, 0, false), (std::vector<int64_t>{100}));
+        EXPECT_EQ(doc.getObjectAccessor(false, 3, 3), nullptr);  // group 0 does not exist
+    }
+    property(962, "Associated Client Group Id", "40");
+    auto doc = document<Jov::EDCSubClient>(edc());
+    ASSERT_NE(doc.getObjectAccessor(false, 3, 3), nullptr);
+    EXPECT_EQ(doc.getObjectAccessor(false, 3, 3)->getstring(2, 2), "laptops");
+}
+
+TEST_F(DocumentSubclients, CloudConnectorSendsStoragePoliciesOnly) {
+    const Reply reply =
+        lookupOf<CloudAppsSubclient>(963, [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity,
+                                             unsigned long type, CloudAppsSubclient& conf) {
+            return manager.lookupCloudConnectorSubClients(info, 2, type, identity, &conf);
+        });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ids(reply), (Ids{2014, 2015, 2052}));
+}
+
+}  // namespace document_subclients_test
