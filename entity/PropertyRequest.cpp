@@ -17,6 +17,8 @@ long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, Mess
     if (route.handler == PropertyHandler::InstanceProperties) manager.failureMessageId = route.failureMessage;
     if (route.unavailable) return answerUnavailableRoute(route, info);
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
+    if (route.handler == PropertyHandler::AppTypeProperties)
+        return manager.onMsgSetAppTypeProperties(context, info, subclient);
     return subclient.onMsgGUIDataSubClient(context, info, event) ? 1 : 0;
 }
 

@@ -56,27 +56,12 @@ protected:
         return items;
     }
 
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
     // The entries of every audit record: message id, values and texts.
     static std::vector<std::string> auditEntries() {
         return column(
             "SELECT printf('%X %d %d %s %s', p.messageId, p.value1, p.value2, p.text1, p.text2) FROM "
             "EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 AND "
             "a.entityType = 3 ORDER BY a.id, p.position");
-    }
-    // The comments of the alerts raised: comment id and its arguments.
-    static std::vector<std::string> alertComments() {
-        return column(
-            "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN NULL ELSE ' ' || "
-            "text "
-            "END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY alertKey, sequence");
     }
     static std::string clientProperty(const std::string& name) {
         const std::vector<std::string> values = column(
