@@ -199,7 +199,7 @@ step "agent properties: tags and client priority of alpha's data-classification 
 rows "SELECT p.attrName, replace(p.attrVal, char(10), ';') FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = p.componentNameId
       WHERE j.clientId = 5 AND j.appTypeId = 85 AND p.modified = 0 ORDER BY p.attrName"
 rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(c.text, ' ') FROM EvAlertComments c
-      JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE a.alertId = 3021 GROUP BY c.alertKey, c.sequence"
+      JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE a.alertId = 3021 AND a.appTypeId = 85 GROUP BY c.alertKey, c.sequence"
 rows "SELECT printf('0x%08X', p.messageId) FROM EvGuiAuditParams p
       JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286418 ORDER BY p.position"
 # ---- end of agent-type properties ----

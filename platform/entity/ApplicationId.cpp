@@ -416,6 +416,12 @@ BackupSet* ApplicationId::getBackupSet() {
     return m_backupSet.get();
 }
 
+int ApplicationId::removeBackupTime(int kind, int reason, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
+    SubclientConf* subclient = getSubclient();
+    return subclient ? subclient->removeBackupTime(kind, reason, tran) : kEntityNotFound;
+}
+
 SubclientConf* ApplicationId::getSubclient() {
     if (m_resolved && !m_subclient)
         m_subclient = EntityFactory::makeSubclient(static_cast<unsigned long>(m_info.appTypeId),

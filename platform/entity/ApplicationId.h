@@ -55,6 +55,9 @@ public:
     // Removes the subclient: its APP_Application row, its properties and its
     // content, on `tran`. kEntityNotFound when it does not resolve.
     int removeApplicationId(void* tran = nullptr);
+    // Removes the subclient's backup reference time of `kind` (1 full, 2
+    // incremental), recording `reason`; kEntityNotFound when it does not resolve.
+    int removeBackupTime(int kind, int reason, void* tran = nullptr);
     std::string getErrorString(int status) const;
     // "halvorn:client:type:instance:backupSet:subclient"
     std::string toString() const;

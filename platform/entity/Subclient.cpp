@@ -82,6 +82,13 @@ int Subclient::getBackupTime(int kind, BackupRefTime& time, void* tran) {
     return status;
 }
 
+// The next backup of that kind starts afresh; the reason is kept with it.
+int Subclient::removeBackupTime(int kind, int reason, void* tran) {
+    const std::string name = EntityAccess::keyed("BackupTime", static_cast<unsigned long>(kind));
+    if (int rc = removeProperties(std::list<std::string>{name}, tran)) return rc;
+    return setProperties(EntityAccess::single("ReasonForClearBackupTime", reason), tran);
+}
+
 // The time of the subclient's last change of agent lists, Unix seconds.
 constexpr const char* kChangeTime = "ChangeTime";
 
