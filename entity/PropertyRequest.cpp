@@ -19,6 +19,9 @@ long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, Mess
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
     if (route.handler == PropertyHandler::InstanceProperties)
         return manager.onMsgSetInstanceProperties(context, info, subclient, event, &container);
+
+    if (route.handler == PropertyHandler::AppTypeProperties)
+        return manager.onMsgSetAppTypeProperties(context, info, subclient);
     return subclient.onMsgGUIDataSubClient(context, info, event) ? 1 : 0;
 }
 

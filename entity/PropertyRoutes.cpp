@@ -33,8 +33,7 @@ const PropertyRoute kRoutes[] = {
     {kSubCoded, PropertyChange::ClientProperties, H::ClientProperties, F::Message, PropertyFailure::ClientProperties,
      S::UnlessZeroOr100, nullptr},
     {kSubCoded, PropertyChange::AppTypeProperties, H::AppTypeProperties, F::PendingThenMessage,
-     PropertyFailure::AppTypeProperties, S::UnlessZeroOr100,
-     "Setting agent properties is not available on this server."},
+     PropertyFailure::AppTypeProperties, S::UnlessZeroOr100, nullptr},
     {kSubCoded, PropertyChange::BackupSetProperties, H::BackupSetProperties, F::PendingThenMessage,
      PropertyFailure::BackupSetProperties, S::OnlyOne,
      "Setting backup set properties is not available on this server."},
@@ -45,9 +44,9 @@ const PropertyRoute kRoutes[] = {
     {itemId(Item::XmbBackupSetFlag), 0, H::BackupSetProperties, F::Message, PropertyFailure::XmbBackupSetProperties,
      S::OnlyOne, "Setting backup set properties is not available on this server."},
     {itemId(Item::AgentTypeSelector9), 0, H::AppTypeProperties, F::Message, PropertyFailure::AppTypeProperties,
-     S::UnlessZeroOr100, "Setting agent properties is not available on this server."},
+     S::UnlessZeroOr100, nullptr},
     {itemId(Item::AgentTypeSelector8), 0, H::AppTypeProperties, F::Message, PropertyFailure::AppTypeProperties,
-     S::UnlessZeroOr100, "Setting agent properties is not available on this server."},
+     S::UnlessZeroOr100, nullptr},
 };
 
 // The message a failed route answers with, 0 when it answers nothing more.

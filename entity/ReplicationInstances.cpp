@@ -63,7 +63,7 @@ const InstanceSetting kInstanceSettings[] = {
     {Item::SqlConnectMachine, Form::Text, &Agent::setOracleSQLConnectSvc, nullptr},
     {Item::OracleStatus, Form::Number, nullptr, &Agent::setOracleStatus},
     {Item::OracleAgentType, Form::Number, nullptr, &Agent::setOracleAgentType},
-    {Item::OracleNtPassword, Form::Password, &Agent::setOracleNTPassword, nullptr},
+    {Item::AgentUserPassword, Form::Password, &Agent::setOracleNTPassword, nullptr},
 };
 
 const AgentSetting kAgentSettings[] = {

@@ -475,3 +475,27 @@ db = sqlite3.connect(sys.argv[1])
 for row in db.execute("SELECT id, name, net_hostname FROM APP_Client ORDER BY id"): print(*row, sep=" | ")
 for row in db.execute("SELECT clientId, token FROM APP_WorkQueue ORDER BY id"): print("work item", *row)' "$NAMES_DB"
 # ---- end of client name control ----
+
+# ---- agent-type properties ----
+# alpha gets a data-classification agent; its tags are stored at the end item
+# and the changed priority is sent to the client's event manager, which no
+# peer answers here: the notice fails with its log line and nothing else.
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (85, 'Data Classification', 'Data Classification');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 85);
+""")
+db.commit()
+PY
+step "agent properties: tags and client priority of alpha's data-classification agent (onMsgGUIDataClient, 8529/8002)"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 8529=8002 --item-words 8515=2,5,85 \
+    --item 15975=pii --item 15975=hr --item-u32 15511=3 --item-u32 2052=0
+rows "SELECT p.attrName, replace(p.attrVal, char(10), ';') FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = p.componentNameId
+      WHERE j.clientId = 5 AND j.appTypeId = 85 AND p.modified = 0 ORDER BY p.attrName"
+rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(c.text, ' ') FROM EvAlertComments c
+      JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE a.alertId = 3021 AND a.appTypeId = 85 GROUP BY c.alertKey, c.sequence"
+rows "SELECT printf('0x%08X', p.messageId) FROM EvGuiAuditParams p
+      JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286418 ORDER BY p.position"
+# ---- end of agent-type properties ----

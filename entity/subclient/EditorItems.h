@@ -10,23 +10,27 @@
 #include <cstdint>
 #include <vector>
 
-// A writer applies one item to the request.
-class ItemWriter {
+// A writer applies one item to the request it walks (`Edit`).
+template <class Edit>
+class BasicItemWriter {
 public:
-    virtual ~ItemWriter() = default;
-    virtual ItemEnd apply(SubclientEdit& edit) const = 0;
+    virtual ~BasicItemWriter() = default;
+    virtual ItemEnd apply(Edit& edit) const = 0;
 };
+using ItemWriter = BasicItemWriter<SubclientEdit>;
 
 // A writer that is a function of its own.
-class ItemBody : public ItemWriter {
+template <class Edit>
+class BasicItemBody : public BasicItemWriter<Edit> {
 public:
-    using Function = ItemEnd (*)(SubclientEdit&);
-    explicit ItemBody(Function function) : m_function(function) {}
-    ItemEnd apply(SubclientEdit& edit) const override { return m_function(edit); }
+    using Function = ItemEnd (*)(Edit&);
+    explicit BasicItemBody(Function function) : m_function(function) {}
+    ItemEnd apply(Edit& edit) const override { return m_function(edit); }
 
 private:
     Function m_function;
 };
+using ItemBody = BasicItemBody<SubclientEdit>;
 
 // The families of the editor's items, each with the ids it holds.
 struct ItemFamily {

@@ -31,6 +31,8 @@ enum class SettingKind {
     WideNumberFlag,
     // T: texts compared byte-wise; the old and the new text are recorded.
     Text,
+    // The stored flag against the item number read as true only for 1.
+    FlagIfOne,
 };
 
 constexpr bool isFlagKind(SettingKind kind) { return kind != SettingKind::Number && kind != SettingKind::Text; }
@@ -53,8 +55,8 @@ struct SettingFailures {
 };
 
 // Where a row's entity is found; null skips the item.
-template <class Entity>
-using SettingTarget = Entity* (*)(SubclientEdit&);
+template <class Entity, class Edit = SubclientEdit>
+using SettingTarget = Entity* (*)(Edit&);
 
 // The subclient of the request's application id.
 inline Subclient* requestSubclient(SubclientEdit& edit) { return edit.sc.m_appId.getSubclient(); }
@@ -68,7 +70,9 @@ Conf* agentSlot(SubclientEdit& edit) {
 
 // Whether an item applies to the request (agent types, policy association);
 // null: always.
-using SettingCondition = bool (*)(const SubclientEdit&);
+template <class Edit = SubclientEdit>
+using BasicSettingCondition = bool (*)(const Edit&);
+using SettingCondition = BasicSettingCondition<>;
 
 namespace item_writers {
 
@@ -76,8 +80,8 @@ template <class T>
 using Argument = std::conditional_t<std::is_same_v<T, std::string>, const std::string&, T>;
 
 // The item's value as a set-only setter takes it.
-template <class T>
-T valueOf(const SubclientEdit& edit) {
+template <class T, class Edit>
+T valueOf(const Edit& edit) {
     if constexpr (std::is_same_v<T, std::string>)
         return edit.text();
     else if constexpr (std::is_same_v<T, bool>)
@@ -88,8 +92,10 @@ T valueOf(const SubclientEdit& edit) {
 
 }  // namespace item_writers
 
-template <SettingKind Kind, class Entity, class Stored, class Passed = Stored>
-class CompareAndSet : public ItemWriter {
+// `Edit` is the request the writer walks: its current item (number, flag,
+// text), its transaction, its log tag and the way it records a change.
+template <SettingKind Kind, class Entity, class Stored, class Passed = Stored, class Edit = SubclientEdit>
+class CompareAndSet : public BasicItemWriter<Edit> {
     static_assert(std::is_same_v<Stored, std::string> == (Kind == SettingKind::Text), "texts are the text kind");
     static_assert(std::is_same_v<Stored, bool> || std::is_same_v<Stored, int> || std::is_same_v<Stored, unsigned> ||
                       std::is_same_v<Stored, unsigned long> || std::is_same_v<Stored, std::string>,
@@ -99,22 +105,22 @@ public:
     using Getter = int (Entity::*)(Stored&, void*);
     using Setter = int (Entity::*)(item_writers::Argument<Passed>, void*);
 
-    CompareAndSet(SettingTarget<Entity> target, Getter get, Setter set, ChangeRecord record,
-                  SettingFailures failures = {}, SettingCondition condition = nullptr)
+    CompareAndSet(SettingTarget<Entity, Edit> target, Getter get, Setter set, ChangeRecord record,
+                  SettingFailures failures = {}, BasicSettingCondition<Edit> condition = nullptr)
         : m_target(target), m_get(get), m_set(set), m_record(record), m_failures(failures), m_condition(condition) {}
 
-    ItemEnd apply(SubclientEdit& edit) const override {
+    ItemEnd apply(Edit& edit) const override {
         if (m_condition && !m_condition(edit)) return ItemEnd::Next;
         Entity* entity = m_target(edit);
         if (!entity) return ItemEnd::Next;
         Stored stored{};
-        if (int rc = (entity->*m_get)(stored, edit.sc.tran()); rc && m_failures.getter) {
-            edit.event.Error(SubclientEdit::kTag, m_failures.getter, rc);
+        if (int rc = (entity->*m_get)(stored, edit.tran()); rc && !Edit::readsAsDefault(rc) && m_failures.getter) {
+            edit.event.Error(Edit::kTag, m_failures.getter, rc);
             return ItemEnd::Fail;
         }
         if (!changed(stored, edit)) return ItemEnd::Next;
-        if (int rc = (entity->*m_set)(passed(edit), edit.sc.tran()); rc && m_failures.setter) {
-            edit.event.Error(SubclientEdit::kTag, m_failures.setter, rc);
+        if (int rc = (entity->*m_set)(passed(edit), edit.tran()); rc && m_failures.setter) {
+            edit.event.Error(Edit::kTag, m_failures.setter, rc);
             return ItemEnd::Fail;
         }
         record(edit, stored);
@@ -122,44 +128,53 @@ public:
     }
 
 private:
-    static bool changed(const Stored& stored, const SubclientEdit& edit) {
+    // The truth an item of a flag kind stands for.
+    static bool truth(const Edit& edit) {
+        if constexpr (Kind == SettingKind::FlagIfOne)
+            return edit.number() == 1;
+        else
+            return edit.flag();
+    }
+
+    static bool changed(const Stored& stored, const Edit& edit) {
         if constexpr (Kind == SettingKind::Text)
             return stored != edit.text();
         else if constexpr (Kind == SettingKind::Flag)
             return (stored ? 1u : 0u) != edit.number();
-        else if constexpr (Kind == SettingKind::NormalisedFlag)
-            return static_cast<bool>(stored) != edit.flag();
+        else if constexpr (Kind == SettingKind::NormalisedFlag || Kind == SettingKind::FlagIfOne)
+            return static_cast<bool>(stored) != truth(edit);
         else
             return static_cast<int64_t>(stored) != static_cast<int64_t>(edit.number());
     }
 
-    static Passed passed(const SubclientEdit& edit) {
+    static Passed passed(const Edit& edit) {
         if constexpr (Kind == SettingKind::Text)
             return edit.text();
-        else if constexpr (Kind == SettingKind::Flag || Kind == SettingKind::NormalisedFlag)
-            return static_cast<Passed>(edit.flag());
+        else if constexpr (Kind == SettingKind::Flag || Kind == SettingKind::NormalisedFlag ||
+                           Kind == SettingKind::FlagIfOne)
+            return static_cast<Passed>(truth(edit));
         else if constexpr (Kind == SettingKind::WideFlag)
             return static_cast<Passed>(edit.flag() ? 1 : 0);
         else
             return static_cast<Passed>(edit.number());
     }
 
-    void record(SubclientEdit& edit, const Stored& stored) const {
+    void record(Edit& edit, const Stored& stored) const {
         if constexpr (Kind == SettingKind::Text) {
             edit.recordChange(m_record.id, stored, edit.text());
         } else if constexpr (isFlagKind(Kind)) {
-            edit.recordFlag(edit.flag() ? m_record.id : m_record.offId, m_record.zeroOnAlert);
+            edit.recordFlag(truth(edit) ? m_record.id : m_record.offId, m_record.zeroOnAlert);
         } else {
             edit.recordChange(m_record.id, stored, edit.number());
         }
     }
 
-    SettingTarget<Entity> m_target;
+    SettingTarget<Entity, Edit> m_target;
     Getter m_get;
     Setter m_set;
     ChangeRecord m_record;
     SettingFailures m_failures;
-    SettingCondition m_condition;
+    BasicSettingCondition<Edit> m_condition;
 };
 
 // A setting written without reading it: a failing setter logs its text (with
@@ -175,7 +190,7 @@ public:
     ItemEnd apply(SubclientEdit& edit) const override {
         Entity* entity = m_target(edit);
         if (!entity) return ItemEnd::Next;
-        if (int rc = (entity->*m_set)(item_writers::valueOf<Passed>(edit), edit.sc.tran())) {
+        if (int rc = (entity->*m_set)(item_writers::valueOf<Passed>(edit), edit.tran())) {
             edit.event.Error(SubclientEdit::kTag, m_failure, rc, static_cast<int>(edit.number()));
             return ItemEnd::Fail;
         }

@@ -68,6 +68,9 @@ public:
         return value;
     }
     bool flag() const { return number() != 0; }
+    void* tran() const { return sc.tran(); }
+    // Whether a read that answered `status` counts as the default value.
+    static bool readsAsDefault(int) { return false; }
     // The item's text, up to its NUL (the walker ends it with one).
     std::string text(size_t from = 0) const;
     // Copies the item's value with its NUL into a text buffer of the request object.

@@ -370,9 +370,9 @@ int ApplicationId::setIndexArchiveGroup(unsigned long groupId, void* tran, int, 
 }
 
 int ApplicationId::removeBackupTime(int kind, int reason, bool, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
     SubclientConf* subclient = getSubclient();
-    if (!subclient) return kEntityNotFound;
-    return subclient->removeBackupTime(kind, reason, tran);
+    return subclient ? subclient->removeBackupTime(kind, reason, tran) : kEntityNotFound;
 }
 
 int ApplicationId::removeApplicationId(void* tran) {

@@ -54,6 +54,7 @@ public:
     int setIndexArchiveGroup(unsigned long groupId, void* tran = nullptr, int = 0, int = 0);
     // Removes the subclient's backup reference time of `kind` (1 full, 2
     // incremental) with the reason of the reset; whether backups run is not used.
+    // kEntityNotFound when it does not resolve.
     int removeBackupTime(int kind, int reason, bool backupsRunning, void* tran = nullptr);
     // Removes the subclient: its APP_Application row, its properties and its
     // content, on `tran`. kEntityNotFound when it does not resolve.

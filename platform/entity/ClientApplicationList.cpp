@@ -155,6 +155,15 @@ int ClientApplicationList::getSubclientList(unsigned long clientId, unsigned lon
 }
 
 int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names,
+                                            unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                            void*, void* tran, int) {
+    if (instanceId == 0)
+        return subclientsWhere(ids, names, false, tran, "clientId = %lu AND appTypeId = %lu", clientId, appType);
+    return subclientsWhere(ids, names, false, tran, "clientId = %lu AND appTypeId = %lu AND instance = %lu", clientId,
+                           appType, instanceId);
+}
+
+int ClientApplicationList::getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                             unsigned long appType, unsigned long backupSetId, void* tran, int flags) {
     int status = subclientsWhere(ids, names, (flags & kListDeleted) != 0, tran, "appTypeId = %lu AND backupSet = %lu",
                                  appType, backupSetId);

@@ -33,6 +33,11 @@ public:
     static int getSubclientList(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                 unsigned long backupSetId, std::list<unsigned long>& ids, std::list<std::string>& names,
                                 void* tran = nullptr);
+    // The live subclients of an agent (of one instance when `instanceId` is
+    // not 0); `reserved` and `includeAll` are kept for the callers.
+    static int getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long clientId,
+                                unsigned long appType, unsigned long instanceId, void* reserved, void* tran,
+                                int includeAll);
     // The subclients of a backup set. `flags`: kListDeleted lists deleted
     // subclients too, kListCommandLine command-line subclients too.
     static constexpr int kListDeleted = 0x1;

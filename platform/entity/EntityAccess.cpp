@@ -102,4 +102,11 @@ int readLines(const ApplProperties& cache, EntityState& state, const std::string
     return kEntityOk;
 }
 
+std::string joinedLines(const std::list<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        if (!line.empty()) text += line + "\n";
+    return text;
+}
+
 }  // namespace EntityAccess

@@ -94,6 +94,8 @@ int read(const ApplProperties& cache, EntityState& state, const std::string& att
 // The lines of a text property, empty ones left out; none when it is not stored.
 int readLines(const ApplProperties& cache, EntityState& state, const std::string& attribute,
               std::list<std::string>& lines, const Loader& load);
+// The text that readLines reads back as `lines`.
+std::string joinedLines(const std::list<std::string>& lines);
 
 template <class T>
 int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,

@@ -1,5 +1,6 @@
 #include "platform/entity/ExtendedProperties.h"
 
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 
@@ -37,6 +38,26 @@ int ExtendedProperties::getContextIndexingOWAUrlList(std::list<std::string>& add
 
 int ExtendedProperties::getDataClassificationTagList(std::list<std::string>& tags, void* tran) {
     return lines(kTagsProperty, tags, tran);
+}
+
+int ExtendedProperties::store(const char* property, const std::list<std::string>& entries, void* tran) {
+    KZApplicationType agent(m_clientId, m_appType);
+    return agent.setProperties(EntityAccess::single(property, EntityAccess::joinedLines(entries)), tran);
+}
+
+int ExtendedProperties::setOnlineContextIndexingLocationShareNameList(const std::list<DirSharePair>& shares,
+                                                                      void* tran) {
+    std::list<std::string> entries;
+    for (const DirSharePair& share : shares) entries.push_back(share.directory + "\t" + share.shareName);
+    return store(kSharesProperty, entries, tran);
+}
+
+int ExtendedProperties::setContextIndexingOWAUrlList(const std::list<std::string>& addresses, void* tran) {
+    return store(kOwaProperty, addresses, tran);
+}
+
+int ExtendedProperties::setDataClassificationTagList(const std::list<std::string>& tags, void* tran) {
+    return store(kTagsProperty, tags, tran);
 }
 
 int ExtendedProperties::setDataClassificationQuery(const std::string& query, void* tran) {

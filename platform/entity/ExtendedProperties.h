@@ -21,6 +21,10 @@ public:
     int getOnlineContextIndexingLocationShareNameList(std::list<DirSharePair>& shares, void* tran = nullptr);
     int getContextIndexingOWAUrlList(std::list<std::string>& addresses, void* tran = nullptr);
     int getDataClassificationTagList(std::list<std::string>& tags, void* tran = nullptr);
+    // Each replaces the stored entries with the given ones.
+    int setOnlineContextIndexingLocationShareNameList(const std::list<DirSharePair>& shares, void* tran = nullptr);
+    int setContextIndexingOWAUrlList(const std::list<std::string>& addresses, void* tran = nullptr);
+    int setDataClassificationTagList(const std::list<std::string>& tags, void* tran = nullptr);
     // Stores the subclient's classification rule query.
     int setDataClassificationQuery(const std::string& query, void* tran = nullptr);
     // The SharePoint archiving settings of the subclient: 0 with the text
@@ -37,6 +41,8 @@ public:
 private:
     int lines(const char* property, std::list<std::string>& out, void* tran);
     int subclientText(const char* property, std::string& out, void* tran);
+
+    int store(const char* property, const std::list<std::string>& entries, void* tran);
 
     unsigned long m_clientId, m_appType, m_subclientId = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EvScheduleMgr.h"
+#include "platform/entity/ReplicationLogLocation.h"
 
 #include <sstream>
 
@@ -66,6 +67,18 @@ int ApplicationTypeWinFSDataMigrator::getEndUserEraseFolderList(std::list<std::s
     for (std::string folder; std::getline(lines, folder);)
         if (!folder.empty()) folders.push_back(folder);
     return 0;
+}
+
+int ApplicationTypeWinFSDataMigrator::setEndUserEraseFolderList(const std::list<std::string>& folders, void* tran) {
+    return setProperties(EntityAccess::single("End User Erase Folders", EntityAccess::joinedLines(folders)), tran);
+}
+
+// The log location of the replication agent, kept off the volumes of the
+// client's replication sources.
+int ApplicationTypeFileReplication::setLogFileLocation(const std::string& location, std::string& text,
+                                                       std::list<std::string>& conflicts, void* tran) {
+    if (int rc = findReplicationLogConflicts(state_.clientId, location, text, conflicts, tran)) return rc;
+    return setProperties(EntityAccess::single("Log File Location", location), tran);
 }
 
 // Each credential is an agent property "App Credentials <application type>";

@@ -3,6 +3,8 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 
+#include <openssl/crypto.h>
+
 namespace {
 
 uint32_t be32At(const unsigned char* bytes) {
@@ -36,7 +38,9 @@ bool ask(CKzNetwork& session, const std::string& hostName, unsigned long request
     kzsDatabuf_v2 request;
     request.setExternalBuffer(message.data(), message.size());
     bool timedOut = false;
-    if (CYulError sent = session.SendXDRMessage(requestType, &request, 0, timeoutSeconds, timedOut); sent.IsError()) {
+    CYulError sent = session.SendXDRMessage(requestType, &request, 0, timeoutSeconds, timedOut);
+    OPENSSL_cleanse(message.data(), message.size());  // it may carry a secret
+    if (sent.IsError()) {
         error = sent.GetErrorText();
         return false;
     }

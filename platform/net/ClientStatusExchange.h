@@ -15,7 +15,8 @@ void appendNumber(std::string& message, uint64_t value, int bytes);
 void appendText(std::string& message, const std::string& text);
 
 // Sends `message` on `session`, connected to `hostName` first when it is not,
-// and waits for the status. False when no status arrived: `error` says why.
+// and waits for the status; the message's bytes are wiped once sent. False
+// when no status arrived: `error` says why.
 bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
          int timeoutSeconds, uint32_t& status, std::string& error);
 

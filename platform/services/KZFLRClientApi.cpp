@@ -14,17 +14,28 @@ int KZFLRClientApi::fail(const std::string& text) {
 }
 
 int KZFLRClientApi::FLRChangeNotification(uint64_t flags, uint64_t changeMask) {
-    m_error.clear();
-    CKzNetwork own;
     std::string message;
     ClientStatusExchange::appendNumber(message, m_clientId, 4);
     ClientStatusExchange::appendNumber(message, flags, 8);
     ClientStatusExchange::appendNumber(message, changeMask, 8);
+    return exchange(kChangeNotification, std::move(message));
+}
+
+int KZFLRClientApi::FLRSetSnapEngineType(int type) {
+    std::string message;
+    ClientStatusExchange::appendNumber(message, m_clientId, 4);
+    ClientStatusExchange::appendNumber(message, static_cast<uint32_t>(type), 4);
+    return exchange(kSetSnapEngine, std::move(message));
+}
+
+int KZFLRClientApi::exchange(unsigned long type, std::string message) {
+    m_error.clear();
+    CKzNetwork own;
     uint32_t status = 0;
     std::string error;
-    if (!ClientStatusExchange::ask(m_session ? *m_session : own, m_hostName, kChangeNotification, std::move(message),
-                                   kTimeoutSeconds, status, error))
+    if (!ClientStatusExchange::ask(m_session ? *m_session : own, m_hostName, type, std::move(message), kTimeoutSeconds,
+                                   status, error))
         return fail(error);
-    if (status != 0) m_error = "Client [" + m_hostName + "] refused the change notification";
+    if (status != 0) m_error = "Client [" + m_hostName + "] refused the request";
     return static_cast<int>(status);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The file-replication side of a client machine: tells it what changed in
-// its settings. One request message on a session to the client, answered by
-// one status message:
-//   request   client id (32 bits), flags (64 bits), change mask (64 bits), big-endian
-//   answer    response type kChangeNotification + 1, XDR message whose body
+// its settings, or which snapshot engine to use. One request message on a
+// session to the client, answered by one status message:
+//   change    client id (32 bits), flags (64 bits), change mask (64 bits), big-endian
+//   engine    client id (32 bits), engine type (32 bits), big-endian
+//   answer    response type of the request + 1, XDR message whose body
 //             starts with the client's status (32 bits, big-endian; 0 done)
 
 #include <cstdint>
@@ -14,6 +15,7 @@ class CKzNetwork;
 class KZFLRClientApi {
 public:
     static constexpr unsigned long kChangeNotification = 0x0900A001;
+    static constexpr unsigned long kSetSnapEngine = 0x0900A003;
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 30;
     // Failures of the notification itself: no session, no answer, a broken answer.
@@ -25,10 +27,14 @@ public:
     // 0 when the client took the change, else its status or kNotReached
     // (the reason in lastError()).
     int FLRChangeNotification(uint64_t flags, uint64_t changeMask);
+    // 0 when the client switched to the engine of `type` (1 or 0), else as above.
+    int FLRSetSnapEngineType(int type);
     const std::string& lastError() const { return m_error; }
 
 private:
     int fail(const std::string& text);
+    // Sends `message` of `type` and reads the client's status.
+    int exchange(unsigned long type, std::string message);
 
     std::string m_hostName;
     unsigned long m_clientId;

@@ -1,6 +1,12 @@
 #pragma once
 // The directory (LDAP or Active Directory) look-up of the identity library:
 // who connects, to which server and port, and the provider's search filters.
+// The bind goes to the directory server's machine, found by its server name
+// in the client directory: one request message on a session, answered by one
+// status message:
+//   request   login name, NUL, password, NUL (UTF-8)
+//   answer    response type kBind + 1, XDR message whose body starts with the
+//             server's status (32 bits, big-endian; 0 bound)
 
 #include <cstdint>
 #include <map>
@@ -20,6 +26,8 @@ public:
     static constexpr unsigned int kLdapPort = 389;
     static constexpr unsigned int kSecureLdapPort = 636;
     static constexpr size_t kErrorTextSize = 2048;
+    static constexpr unsigned long kBind = 0x0900B001;
+    static constexpr int kTimeoutSeconds = 30;
 
     KzADuserInfo() = default;
 
@@ -49,7 +57,13 @@ public:
     const wchar_t* getErrorStringW() const { return m_errorText; }
     KzProviderType& provider() { return m_provider; }
 
+    // Connects to the server and binds with the login name and password: 1
+    // when bound, else 0 with the reason in getErrorStringW().
+    int initializeAdFetch(void* reserved);
+
 private:
+    int fail(const std::string& text);
+
     std::wstring m_loginName;
     std::wstring m_password;
     std::wstring m_domainName;

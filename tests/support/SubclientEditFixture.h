@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 class SubclientEditFixture : public BrowseFixture {
 protected:
@@ -107,6 +108,23 @@ protected:
                   0)
             << error;
         return rows.empty() ? std::string() : rows[0][0].asText();
+    }
+
+    // The first column of a query's rows, as texts.
+    static std::vector<std::string> column(const std::string& query) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        std::vector<std::string> values;
+        for (const DbRow& row : rows) values.push_back(row[0].asText());
+        return values;
+    }
+    // The comments of the alerts raised: comment id and its arguments.
+    static std::vector<std::string> alertComments() {
+        return column(
+            "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN NULL ELSE ' ' || "
+            "text "
+            "END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY alertKey, sequence");
     }
 
     uint32_t docs = 0;

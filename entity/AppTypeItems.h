@@ -1,0 +1,36 @@
+#pragma once
+// The items of the agent-type property request: one row per item id with the
+// writer that applies it. Rows without a writer are items this server does
+// not apply yet: the request is refused when one comes.
+
+#include "catalogue/Item.h"
+#include "entity/AppTypeRequest.h"
+#include "entity/subclient/ItemWriters.h"
+
+#include <vector>
+
+using AppTypeItemWriter = BasicItemWriter<AppTypeRequest>;
+using AppTypeItemBody = BasicItemBody<AppTypeRequest>;
+
+struct AppTypeItem {
+    Item id;
+    const AppTypeItemWriter* writer;
+};
+
+// The row of an item id; null for an id the request passes over.
+const AppTypeItem* findAppTypeItem(uint32_t id);
+// Whether an item is accepted without effect.
+bool isIgnoredAppTypeItem(uint32_t id);
+// Every row, for the check that each id has one row.
+const std::vector<AppTypeItem>& appTypeItems();
+
+// The rows of the common, file-system, archiving, data-classification and
+// database items.
+std::vector<AppTypeItem> commonAppTypeItemRows();
+// The rows of the file-replication items that the end item applies.
+std::vector<AppTypeItem> replicationAppTypeItemRows();
+
+// The end item's work for the request's agent type.
+ItemEnd applyEndItem(AppTypeRequest& request);
+// The steps after the last item.
+void applyAfterLastItem(AppTypeRequest& request);

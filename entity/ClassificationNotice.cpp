@@ -1,0 +1,43 @@
+#include "framework/EvAppMgr.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/net/EvSocket.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kTag = "EvAppMgr::sendDCRequestToEvMgrC";
+constexpr unsigned long kClassificationSetting = 15518;
+constexpr size_t kTextSize = 1024;
+
+// The message's record: the client, the property name and its value.
+struct ClassificationSetting {
+    int32_t clientId;
+    char propertyName[kTextSize];
+    char value[kTextSize];
+};
+static_assert(sizeof(ClassificationSetting) == 2052, "the record is 2,052 bytes");
+
+}  // namespace
+
+bool EvAppMgr::sendDCRequestToEvMgrC(int clientId, const char* propertyName, const char* value,
+                                     unsigned long localeId) {
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(localeId) << 48);
+    ClassificationSetting record{};
+    record.clientId = clientId;
+    std::strncpy(record.propertyName, propertyName ? propertyName : "", kTextSize - 1);
+    std::strncpy(record.value, value ? value : "", kTextSize - 1);
+    char service[256] = {};
+    EvExternal(0).getEvMgrcMangledName(clientId, service);
+    CKzNetwork socket;
+    if (EvSocket::setupConnection(socket, service, "EvMgrC", "VoVizU", 1) != 1) {
+        event.Error(kTag, "Failed");
+        return false;
+    }
+    const bool sent = EvSocket::sendMessage(socket, kClassificationSetting, &record, sizeof record) == 1;
+    if (!sent) event.Error(kTag, "Failed");
+    EvSocket::closeConnection(socket);
+    return sent;
+}

@@ -1,0 +1,344 @@
+#include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/password/KZPassword.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KzADuserInfo.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace app_type_property_request_test {
+
+constexpr uint32_t kBob = 11;  // no rights on any client
+constexpr uint32_t kDataMigrator = 58, kReplication = 84, kClassification = 85, kDocsAgent = 33;
+
+class AppTypePropertyRequestTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name) VALUES (58, 'Data Migrator'), (84, 'File Replication'), "
+            "(85, 'Data Classification')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 58), (5, 84), (5, 85)");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        SubclientEditFixture::TearDown();
+    }
+
+    // A request for agent `appType` of alpha (Halvorn 2, client 5).
+    static RequestItems forAgent(uint32_t appType) {
+        const uint32_t header[3] = {2, kClient, appType};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+            .add(itemId(Item::AppTypeHeader), header, sizeof header);
+        return items;
+    }
+
+    LegacyAnswer sendSealed(const RequestItems& items, uint32_t user = kAdmin) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = kOpenSession;
+        env->secureSocket = &m_console;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        items.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+
+    std::string sealed(const std::string& clear) {
+        unsigned length = 0;
+        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
+        std::string value(length, '\0');
+        EXPECT_NE(
+            m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr),
+            0u);
+        return value;
+    }
+
+    // The messages of the agent-type audit records.
+    static std::vector<std::string> auditEntries() {
+        return column(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN "
+            "EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286418 ORDER BY a.id, p.position");
+    }
+    static std::string agentProperty(uint32_t appType, const std::string& name) {
+        const std::vector<std::string> values = column(
+            "SELECT p.attrVal FROM APP_JOVProp p JOIN APP_JOVName j ON j.id = p.componentNameId WHERE j.clientId = 5 "
+            "AND j.appTypeId = " +
+            std::to_string(appType) + " AND p.modified = 0 AND p.attrName = '" + name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static void clearRecords() {
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+
+    CBaseSecureSocket m_console;
+};
+
+// Each changed item is compared, written and recorded on the alert and the
+// audit; an unchanged one writes nothing; a request that cannot be applied
+// whole is refused before it changes anything.
+TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        bool done;
+        std::string status;  // the failure text, "" when none
+        std::vector<std::string> comments, audit;
+        const char* property;  // a property of the file-system agent and its value; null: none
+        const char* value;
+    };
+    const Case cases[] = {
+        {"time between recalls audited under its own id",
+         forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30).u32(itemId(Item::End), 0),
+         kAdmin,
+         true,
+         "",
+         {"530000E4 0 30"},
+         {header, agentName, "530000E3"},
+         "TimeBtwRecalls",
+         "30"},
+        {"the same value writes nothing",
+         forAgent(kDocsAgent).u32(itemId(Item::TimeBetweenRecalls), 30),
+         kAdmin,
+         true,
+         "",
+         {},
+         {},
+         "TimeBtwRecalls",
+         "30"},
+        {"no limit of stub recoveries named by its text",
+         forAgent(kDocsAgent).u32(itemId(Item::MaxSimultaneousStubRecoveries), 0xFFFFFFFF),
+         kAdmin,
+         true,
+         "",
+         {"530000D3 0 " + EvEvent().evPrintf(0x53000194)},
+         {header, agentName, "530000D3"},
+         "MaxSimultStubRecoveries",
+         "-1"},
+        {"the end-user erase flag 2 means off, 1 on",
+         forAgent(kDocsAgent).u32(itemId(Item::EndUserEraseEnabled), 2).u32(itemId(Item::EndUserEraseEnabled), 1),
+         kAdmin,
+         true,
+         "",
+         {"5300019F 0"},
+         {header, agentName, "5300019F"},
+         "End User Erase Enabled",
+         "1"},
+        {"OCS with any non-zero value",
+         forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 2),
+         kAdmin,
+         true,
+         "",
+         {"53000295 0"},
+         {header, agentName, "53000295"},
+         "EnableOCS",
+         "1"},
+        {"a change before the header is refused",
+         RequestItems()
+             .u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+             .u32(itemId(Item::OcsEnabled), 0),
+         kAdmin,
+         false,
+         "The agent property request must name its agent before it changes it.",
+         {},
+         {},
+         "EnableOCS",
+         "1"},
+        {"an item not applied here refuses the rest",
+         forAgent(kDocsAgent).u32(itemId(Item::HostedExchange), 1).u32(itemId(Item::OcsEnabled), 0),
+         kAdmin,
+         false,
+         "Changing the agent property of item [" + std::to_string(itemId(Item::HostedExchange)) + "-*",
+         {},
+         {},
+         "EnableOCS",
+         "1"},
+        {"refused rights: nothing written, the refusal alert",
+         forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 0),
+         kBob,
+         false,
+         "User [bob] does not have the right*",
+         {"53000118 Application Properties *"},
+         {},
+         "EnableOCS",
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items, c.user);
+        if (c.done) {
+            EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        } else {
+            ASSERT_TRUE(answer.reply.hasStatus());
+            EXPECT_EQ(answer.reply.status(), 0u);
+            const std::string text = answer.reply.statusText();
+            const std::string expected = c.status.back() == '*' ? c.status.substr(0, c.status.size() - 1) : c.status;
+            EXPECT_EQ(text.substr(0, c.status.back() == '*' ? expected.size() : std::string::npos), expected);
+        }
+        const std::vector<std::string> comments = alertComments();
+        ASSERT_EQ(comments.size(), c.comments.size());
+        for (size_t i = 0; i < comments.size(); ++i) {
+            const std::string& want = c.comments[i];
+            if (want.back() == '*')
+                EXPECT_EQ(comments[i].substr(0, want.size() - 1), want.substr(0, want.size() - 1));
+            else
+                EXPECT_EQ(comments[i], want);
+        }
+        EXPECT_EQ(auditEntries(), c.audit);
+        if (c.property) {
+            EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
+        }
+        clearRecords();
+    }
+}
+
+// Archiving for an agent gives every subclient of it the archiving defaults
+// in one transaction; switching it off touches no subclient.
+TEST_F(AppTypePropertyRequestTest, ArchivingGivesTheSubclientsTheirDefaults) {
+    ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 2))));
+    EXPECT_EQ(agentProperty(kDocsAgent, "Enable Archive"), "1");
+    EXPECT_EQ(property(docs, "MinFileSize"), "1024");
+    EXPECT_EQ(property(docs, "NumDaysOld"), "90");
+    EXPECT_EQ(property(docs, "NumDaysOldModified"), "90");
+    EXPECT_EQ(property(docs, "PercentFreeDiskSpace"), "80");
+    EXPECT_EQ(property(docs, "LowPercentFreeDiskSpace"), "50");
+    EXPECT_EQ(property(docs, "DMRuleFlag"), "2");
+    EXPECT_EQ(property(docs, "UseArchiveBit"), "") << "only the NAS agent's subclients use the archive bit";
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530003A9 0"});
+
+    sql("UPDATE APP_SubClientProp SET attrVal = '7' WHERE attrName = 'MinFileSize'");
+    ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::ArchivePropertiesEnabled), 0))));
+    EXPECT_EQ(agentProperty(kDocsAgent, "Enable Archive"), "0");
+    EXPECT_EQ(property(docs, "MinFileSize"), "7");
+}
+
+// The directory credentials of the data migrator are bound against the
+// directory server before they are stored; a refused bind is answered once
+// and stores nothing.
+TEST_F(AppTypePropertyRequestTest, DirectoryCredentialsAreBoundBeforeTheyAreStored) {
+    ClientPeer directory;
+    directory.publish("dc.lan", tempDir().file("platform.ini"));
+    const PeerReply accepted = ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(0));
+    const PeerReply refused = ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(49));
+    const auto request = [&] {
+        return forAgent(kDataMigrator)
+            .text(itemId(Item::AdServerName), "dc.lan")
+            .add(itemId(Item::AdUserName), sealed("svc-migrate").data(),
+                 static_cast<uint32_t>(sealed("svc-migrate").size()))
+            .add(itemId(Item::AdUserPassword), sealed("s3cret").data(), static_cast<uint32_t>(sealed("s3cret").size()))
+            .u32(itemId(Item::End), 0);
+    };
+
+    directory.on(KzADuserInfo::kBind, {refused});
+    LegacyAnswer answer = sendSealed(request());
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    ASSERT_EQ(directory.received().size(), 1u);
+    EXPECT_EQ(directory.received()[0].payload, std::string("svc-migrate\0s3cret\0", 19));
+
+    directory.on(KzADuserInfo::kBind, {accepted});
+    answer = sendSealed(request());
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "dc.lan");
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD User Name"), "svc-migrate");
+    const std::string stored = agentProperty(kDataMigrator, "AD User Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000102 dc.lan", "53000103 svc-migrate", "53000104"}));
+
+    // A server name without a user name is refused without a bind.
+    clearRecords();
+    answer = sendSealed(forAgent(kDataMigrator).text(itemId(Item::AdServerName), "dc2.lan").u32(itemId(Item::End), 0));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(directory.received().size(), 2u);
+    EXPECT_EQ(agentProperty(kDataMigrator, "AD Server Name"), "dc.lan");
+}
+
+// The classification agent stores its tags at the end item and tells the
+// client's event manager of each changed setting.
+TEST_F(AppTypePropertyRequestTest, ClassificationSettingsReachTheClient) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    ASSERT_TRUE(edited(send(forAgent(kClassification)
+                                .text(itemId(Item::ClassificationTag), "pii")
+                                .text(itemId(Item::ClassificationTag), "hr")
+                                .u32(itemId(Item::ClassificationEnabled), 2)
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
+    EXPECT_EQ(agentProperty(kClassification, "DC Enabled"), "1");
+    const std::vector<PeerMessage> received = client.receivedAtLeast(1);
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].messageType, 15518u);
+    ASSERT_EQ(received[0].payload.size(), 2052u);
+    uint32_t clientId = 0;
+    std::memcpy(&clientId, received[0].payload.data(), 4);
+    EXPECT_EQ(clientId, kClient);
+    EXPECT_STREQ(received[0].payload.data() + 4, "Data Class Enabled");
+    EXPECT_STREQ(received[0].payload.data() + 4 + 1024, "1");
+    const std::vector<std::string> comments = alertComments();
+    ASSERT_EQ(comments.size(), 2u);
+    EXPECT_EQ(comments[0].substr(0, 8), "530000DE");
+    EXPECT_EQ(comments[1], "53000105");
+
+    // The same again: the tags are written again, nothing is sent.
+    ASSERT_TRUE(edited(send(forAgent(kClassification).u32(itemId(Item::ClassificationEnabled), 1))));
+    EXPECT_EQ(client.received().size(), 1u);
+}
+
+// The end item of the replication agent writes the kept log location and
+// always notifies the client of what changed, a mask of 0 included.
+TEST_F(AppTypePropertyRequestTest, ReplicationChangesAreWrittenAtTheEndItemAndNotified) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 84, 1, 31, 'pairs')");
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, path) SELECT 4, id, 0, 'D:\\data' FROM "
+        "APP_Application WHERE subclientName = 'pairs'");
+    const auto mask = [](uint64_t bits) {
+        std::string bytes = ClientPeer::be32(kClient);
+        for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back('\0');
+        for (int shift = 56; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(bits >> shift));
+        return bytes;
+    };
+
+    // No end item: nothing written, nothing sent.
+    ASSERT_TRUE(edited(send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "E:\\logs"))));
+    EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "");
+    EXPECT_TRUE(client.received().empty());
+
+    ASSERT_TRUE(edited(send(forAgent(kReplication).u32(itemId(Item::End), 0))));
+    ASSERT_EQ(client.received().size(), 1u);
+    EXPECT_EQ(client.received()[0].payload, mask(0));
+
+    ASSERT_TRUE(
+        edited(send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "E:\\logs").u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "E:\\logs");
+    ASSERT_EQ(client.received().size(), 2u);
+    EXPECT_EQ(client.received()[1].payload, mask(0x1000000000000ULL));
+
+    // A location on a source volume is refused with one answer.
+    const LegacyAnswer answer =
+        send(forAgent(kReplication).text(itemId(Item::CdrLogLocation), "d:\\logs").u32(itemId(Item::End), 0));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000441));
+    EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "E:\\logs");
+    EXPECT_EQ(client.received().size(), 3u);
+}
+
+}  // namespace app_type_property_request_test
