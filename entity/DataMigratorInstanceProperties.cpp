@@ -13,7 +13,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
-#include "platform/services/DirectoryBind.h"
+#include "entity/DirectoryBind.h"
 
 #include <openssl/crypto.h>
 

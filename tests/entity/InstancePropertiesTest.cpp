@@ -12,7 +12,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
-#include "platform/services/DirectoryBind.h"
+#include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
@@ -322,12 +322,12 @@ TEST_F(InstancePropertiesTest, BindsDirectoryCredentialsAgainstTheirServer) {
             .add(itemId(Item::AdUserPassword), secret.data(), static_cast<uint32_t>(secret.size()));
         return items;
     };
-    directory.on(DirectoryBind::kBindType, {ClientPeer::single(DirectoryBind::kBindReplyType, ClientPeer::be32(1))});
+    directory.on(KzADuserInfo::kBind, {ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(1))});
     LegacyAnswer refused = sendSealed(credentials("svc", "wrong"));
     EXPECT_EQ(refused.reply.status(), 0u);
     EXPECT_EQ(instanceProperty(id, "AD User Name"), "");
 
-    directory.on(DirectoryBind::kBindType, {ClientPeer::single(DirectoryBind::kBindReplyType, ClientPeer::be32(0))});
+    directory.on(KzADuserInfo::kBind, {ClientPeer::single(KzADuserInfo::kBind + 1, ClientPeer::be32(0))});
     clearRecords();
     EXPECT_EQ(sendSealed(credentials("svc", "right")).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(id, "AD Server Name"), "dc.example");
