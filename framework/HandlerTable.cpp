@@ -1,6 +1,7 @@
 #include "framework/HandlerTable.h"
 
 #include "framework/LegacyFrame.h"
+#include "platform/msg/XMLSerializer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,4 +27,11 @@ const HandlerEntry* findHandler(const std::string& name) {
         kHandlerTable, end, name,
         [](const HandlerEntry& e, const std::string& n) { return std::strcmp(e.name, n.c_str()) < 0; });
     return it != end && name == it->name ? it : nullptr;
+}
+
+unsigned long requestClassKey(const std::string& xml) {
+    std::string tag;
+    uint32_t key = 0;
+    if (XMLSerializer().GetTagAndTagIDFromXML(xml, tag, key) != 0) return 0;
+    return key;
 }

@@ -7,6 +7,8 @@ request handlers. A declaration whose name starts with a handler prefix
 request envelope is a handler of one of these forms:
 
   XML     long|int|bool|void NAME(MessageInfo*, std::string&)   (a void one answers 0)
+          long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
+                  prefix: the host passes the class key of the request's root element
           long|int|bool|void NAME(std::string&), NAME(std::string&, int)
                   (no envelope: the request header names the locale, and the
                   user when the host gives no envelope; the host passes the
@@ -68,9 +70,11 @@ def parameter_type(parameter):
 
 def classify(returns, name, parameters):
     """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
+    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if types == ['MessageInfo*', 'unsigned long', 'std::string&']:
+        return check_return(returns, name, ('xml', 'keyed', 0))
     if not name.startswith(PREFIXES):
         return None
-    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))
     if types in (['std::string&'], ['std::string&', 'int']):
@@ -107,6 +111,8 @@ def body(returns, call, answers):
 def call_expression(name, form, count):
     if form == 'xml':
         return f'm.{name}(i, x)'
+    if form == 'keyed':
+        return f'm.{name}(i, requestClassKey(x), x)'
     if form == 'text':
         return f'm.{name}(x' + ''.join(f', static_cast<int>(n[{k}])' for k in range(count)) + ')'
     if form == 'none':
