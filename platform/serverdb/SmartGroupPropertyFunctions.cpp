@@ -47,11 +47,8 @@ struct Registration {
     sqlite3_stmt* statement = nullptr;
 };
 
-void destroyRegistration(void* data) {
-    auto* registration = static_cast<Registration*>(data);
-    sqlite3_finalize(registration->statement);
-    delete registration;
-}
+// The connection finalizes the statement before it drops its functions.
+void destroyRegistration(void* data) { delete static_cast<Registration*>(data); }
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -100,12 +97,20 @@ bool readValues(sqlite3_context* context, Registration& registration, sqlite3_in
     sqlite3_stmt* statement = registration.statement;
     sqlite3_bind_int64(statement, 1, clientId);
     int rc;
+    bool valueSet = false;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!registration.function->multiValue) {
+            // A single value keeps its type, so that numbers compare as numbers.
+            sqlite3_result_value(context, sqlite3_column_value(statement, 0));
+            valueSet = true;
+            break;
+        }
         const unsigned char* text = sqlite3_column_text(statement, 0);
         values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-        if (!registration.function->multiValue) break;
     }
     sqlite3_reset(statement);
+    if (!registration.function->multiValue && !valueSet && (rc == SQLITE_ROW || rc == SQLITE_DONE))
+        sqlite3_result_null(context);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         sqlite3_result_error(context, sqlite3_errmsg(db), -1);
         return false;
@@ -127,13 +132,7 @@ void evaluate(sqlite3_context* context, int argc, sqlite3_value** argv) {
     auto& registration = *static_cast<Registration*>(sqlite3_user_data(context));
     std::vector<std::string> values;
     if (!readValues(context, registration, sqlite3_value_int64(argv[0]), values)) return;
-    if (!registration.function->multiValue) {
-        if (values.empty())
-            sqlite3_result_null(context);
-        else
-            sqlite3_result_text(context, values[0].c_str(), static_cast<int>(values[0].size()), SQLITE_TRANSIENT);
-        return;
-    }
+    if (!registration.function->multiValue) return;
     auto text = [&](int i) {
         const unsigned char* t = sqlite3_value_text(argv[i]);
         return std::string(t ? reinterpret_cast<const char*>(t) : "");
