@@ -73,6 +73,8 @@ long EvAppMgr::refreshSmartClientGroupLists() {
         if (!commented) continue;
         const std::string name = group.getstring(Api::SmartClientGroupFields::name);
         alert.setClientGroupId(static_cast<long>(group.getint64(Api::SmartClientGroupFields::id)), nullptr);
+        alert.setAlertType(kClientGroupAlertType);
+        alert.setAlertCriteria(kClientGroupAlertCriteria);
         alert.sendAlert(kClientGroupAlertType, kClientGroupAlertCriteria, 0);
         EvDebug::DebugLvl(kTag, 6, "SmartClient group [%s] is found modified ,hence sending alert", name.c_str());
     }

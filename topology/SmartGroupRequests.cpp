@@ -145,7 +145,7 @@ void getAssociatedGroupsList(int userId, int localeId, App::SCGRuleGroup* node, 
 int EvAppMgr::isScgRuleChanged(unsigned long groupId, std::string& ruleQuery, DBtran* tran) {
     static const char* const kRuleTag = "isScgRuleChanged";
     App_SCGRule rules(tran);
-    rules.setWhere("scgId=%d", static_cast<long long>(groupId));
+    rules.setWhere("scgId=%d", static_cast<int>(groupId));
     const int status = getOneRow(&rules, false, -1, 0);
     if (status == 100) {
         EvDebug::DebugLvl(kRuleTag, 7, "Manual client group[%lu] is converted to smart client group.", groupId);
