@@ -84,17 +84,17 @@ bool createGroup(const std::string& instanceName, unsigned long type, int userId
         group.setName(name);
         const int rc = group.create(tran);
         if (rc == 0) break;
-        if (rc != KZClientGroup::kNameTaken || counter > kGroupNameTries) {
+        if (rc != KZClientGroup::kDuplicateName || counter > kGroupNameTries) {
             EvDebug::Error(kCreateTag, "Failed to create a new server group. Error [%s]",
                            group.getErrorString().c_str());
-            errorText = rc == KZClientGroup::kNameTaken
+            errorText = rc == KZClientGroup::kDuplicateName
                             ? "No free client group name was found for \"" + base + "\"."
                             : "The client group \"" + name + "\" could not be created: " + group.getErrorString();
             return false;
         }
         name = base + "[" + std::to_string(counter) + "]";
     }
-    groupId = group.getClientGroupId();
+    group.getClientGroupId(groupId, tran);
     return true;
 }
 

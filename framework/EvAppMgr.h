@@ -19,6 +19,12 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class XmlMessageHandler;
+namespace App {
+class GenericResp;
+class PerformClientGroupReq;
+class PerformClientGroupResp;
+class SCGRuleGroup;
+}  // namespace App
 namespace EVGui {
 class DeDuplicationProperty;
 class RightManagementService;

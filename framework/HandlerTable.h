@@ -63,5 +63,9 @@ private:
     const MessageInfo* m_outer;
 };
 
+// The class key of the message the root element of `xml` names; 0 when it
+// names none.
+unsigned long requestClassKey(const std::string& xml);
+
 // The entry named `name`, or null. The table is sorted by name.
 const HandlerEntry* findHandler(const std::string& name);

@@ -46,7 +46,7 @@ std::string_view rootElementName(const std::string& xml) {
 
 }  // namespace
 
-unsigned long requestTypeId(const std::string& xml) {
+unsigned long requestClassKey(const std::string& xml) {
     const FkClassDef* cls = FkMessageRegistry::byTagName(rootElementName(xml));
     return cls ? cls->key : 0;
 }
@@ -96,7 +96,7 @@ CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::strin
     if (!entry) return CallStatus::UnknownHandler;
     if (!entry->xml) return CallStatus::WrongKind;
     std::vector<unsigned long> arguments(numbers);
-    if (entry->xmlTypeId && arguments.empty()) arguments.push_back(requestTypeId(xml));
+    if (entry->xmlTypeId && arguments.empty()) arguments.push_back(requestClassKey(xml));
     arguments.resize(std::max(entry->xmlNumbers, arguments.size()));
     EvAppMgr handler;
     result = entry->xml(handler, info, xml, arguments.data());

@@ -34,10 +34,6 @@ CallStatus checkDirectEntry(const std::string& name);
 CallStatus callDirectEntry(const std::string& name, const std::vector<std::string>& args, std::vector<std::string>& out,
                            long& result);
 
-// The class key of the message class that the request's root element names
-// in the message registry; 0 when it names none.
-unsigned long requestTypeId(const std::string& xml);
-
 // Runs an XML handler on its own EvAppMgr; `result` gets its status. A
 // handler without an envelope that takes numbers (the request's operation)
 // takes them from `numbers`; those not given are 0. A handler that takes the

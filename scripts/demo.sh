@@ -499,3 +499,39 @@ rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(c.text, ' ') FRO
 rows "SELECT printf('0x%08X', p.messageId) FROM EvGuiAuditParams p
       JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286418 ORDER BY p.position"
 # ---- end of agent-type properties ----
+
+# ---- client groups ----
+GROUPS_DB=$PWD/var/client-groups-demo.db
+rm -f "$GROUPS_DB" "$GROUPS_DB"-wal "$GROUPS_DB"-shm
+"$HOST" init --db "$GROUPS_DB" >/dev/null
+python3 - "$GROUPS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO SimOperatingSystem (id, name) VALUES (1, 'Linux'), (2, 'Windows');
+INSERT INTO APP_Client (id, name, simOperatingSystemId) VALUES (3, 'web01', 1), (4, 'web02', 1), (5, 'db01', 2);
+INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0), (21, 'Windows', 1);
+INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3);
+INSERT INTO UMEntityCreators (type1, id1, userId) VALUES (28, 20, 1), (28, 21, 1);
+INSERT INTO App_SCGRule (scgId, ruleXml, ruleQuery, ownerId) VALUES (21,
+    '<App_SCGRuleGroup op="0"><rules><rule propId="3"><rule filter="12" value="Windows" /></rule></rules></App_SCGRuleGroup>',
+    '', 1);
+""")
+db.commit()
+PY
+members() { python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for group, name in db.execute("SELECT id, name FROM APP_ClientGroup ORDER BY id"):
+    ids = [str(r[0]) for r in db.execute("SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ? ORDER BY clientId", (group,))]
+    print("group %d %s: members %s" % (group, name, ", ".join(ids) or "none"))' "$GROUPS_DB"; }
+step "client groups: the groups and their members"
+members
+step "client groups: add web02 to Web servers (manageClientGroup, operation 6)"
+echo '<App_PerformClientGroupReq operationType="6"><clientGroupInfo><clientGroup clientGroupId="20" /><associatedClients clientId="4" /></clientGroupInfo></App_PerformClientGroupReq>' |
+    "$HOST" xml manageClientGroup --db "$GROUPS_DB" --session 1
+step "client groups: the smart group's members refreshed from its rule (refreshSmartClientGroups)"
+"$HOST" call refreshSmartClientGroups --db "$GROUPS_DB"
+members
+# ---- end of client groups ----

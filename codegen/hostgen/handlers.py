@@ -10,6 +10,8 @@ request envelope is a handler of one of these forms:
           long|int|bool|void NAME(MessageInfo*, std::string&, unsigned long)
                   (the host passes the request's type id: the class key of
                   its root element unless it is given)
+          long|int|bool|void NAME(MessageInfo*, unsigned long, std::string&), with or without a
+                  prefix: the host passes the class key of the request's root element
           long|int|bool|void NAME(std::string&), NAME(std::string&, int)
                   (no envelope: the request header names the locale, and the
                   user when the host gives no envelope; the host passes the
@@ -75,9 +77,11 @@ def parameter_type(parameter):
 
 def classify(returns, name, parameters):
     """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
+    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if types == ['MessageInfo*', 'unsigned long', 'std::string&']:
+        return check_return(returns, name, ('xml', 'keyed', 0))
     if not name.startswith(PREFIXES):
         return None
-    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))
     if types in (['std::string&'], ['std::string&', 'int']):
@@ -118,6 +122,8 @@ def call_expression(name, form, count):
         return f'm.{name}(i, x)'
     if form == 'typed':
         return f'm.{name}(i, x, n[0])'
+    if form == 'keyed':
+        return f'm.{name}(i, requestClassKey(x), x)'
     if form == 'text':
         return f'm.{name}(x' + ''.join(f', static_cast<int>(n[{k}])' for k in range(count)) + ')'
     if form == 'none':

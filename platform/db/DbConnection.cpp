@@ -137,6 +137,8 @@ DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) 
 
 DbConnection::~DbConnection() {
     for (auto& entry : m_statements) sqlite3_finalize(entry.second.stmt);
+    // Statements that registered functions keep go with the connection too.
+    while (sqlite3_stmt* left = sqlite3_next_stmt(m_db, nullptr)) sqlite3_finalize(left);
     sqlite3_close_v2(m_db);
 }
 

@@ -16,6 +16,13 @@ public:
     // clients of this server are those of the local Halvorn).
     static int getClientListByAppType(std::list<unsigned long>& ids, std::list<std::string>& names,
                                       unsigned long halvornId, unsigned long appType, void* tran = nullptr);
+    // The member clients of a client group, or the groups of a client, by
+    // id; 100 (lists empty) when there are none. `halvornId` and `kind` are
+    // the callers' (this server's clients are those of the local Halvorn).
+    static int getClientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
+                             unsigned long groupId, void* tran = nullptr, int kind = 4);
+    static int getClientGroupList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
+                                  unsigned long clientId, void* tran = nullptr, int kind = 4);
     static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,
                                std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
     static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,

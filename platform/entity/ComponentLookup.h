@@ -3,13 +3,11 @@
 // of a point in time.
 
 #include "platform/entity/AdaptersBase.h"
+#include "platform/entity/EntityEnums.h"
 
 #include <string>
 
 class KZDate;
-
-enum ComponentTypeEnum : int {};
-enum PROPERTY_ENUM : int {};
 
 class ComponentLookup : public AdaptersBase {
 public:
@@ -21,12 +19,13 @@ public:
     virtual long long getRefTime() const { return m_refTime; }
     virtual int setRefTime(KZDate& time);
     virtual void clearRefTime() { m_refTime = 0; }
-    virtual int getComponentProp(unsigned long componentId, ComponentTypeEnum type, unsigned long propertyId,
-                                 PROPERTY_ENUM property, unsigned long& intValue, long long& longValue,
+    // The live value of a component's property (ComponentPropertyStore.h).
+    virtual int getComponentProp(unsigned long propertyId, ComponentTypeEnum componentType, unsigned long componentId,
+                                 PROPERTY_ENUM dataType, unsigned long& intValue, long long& longValue,
                                  std::string& textValue, unsigned long& flags, unsigned long option, std::string& error,
                                  void* tran);
-    virtual int setComponentProp(unsigned long& rowId, unsigned long componentId, ComponentTypeEnum type,
-                                 unsigned long propertyId, PROPERTY_ENUM property, unsigned long intValue,
+    virtual int setComponentProp(unsigned long& rowId, unsigned long propertyId, ComponentTypeEnum componentType,
+                                 unsigned long componentId, PROPERTY_ENUM dataType, unsigned long intValue,
                                  long long longValue, const std::string& textValue, std::string& error, bool create,
                                  void* tran);
 

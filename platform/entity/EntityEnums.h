@@ -20,3 +20,6 @@ enum ListPropertyLevels : int {};
 }  // namespace Jov
 
 enum KZ_FILTERS_TYPES : int {};
+// A component property: the kind of component that owns it, the kind of its value.
+enum ComponentTypeEnum : int {};
+enum PROPERTY_ENUM : int {};

@@ -1,21 +1,78 @@
 #pragma once
-// A client group as far as its association with an endpoint (EDC) instance:
-// the group's current property "EDC Instance Association" names the
-// instance. unsetEDCInstanceAssociation stages the removal, update writes it.
+// A client group: its APP_ClientGroup row (name, description, creator,
+// originating Halvorn and the flag bits below), its company and plan
+// associations (App_CompanyEntities, App_PlanEntityAssoc: entity type 28)
+// and its endpoint (EDC) instance association, the current property
+// "EDC Instance Association". Setters and marks stage their change; create
+// and update write it. Every operation takes the caller's transaction or
+// null and answers 0 or a status with its text in getErrorString().
 
 #include <string>
 
 class KZClientGroup {
 public:
-    explicit KZClientGroup(unsigned long groupId) : m_id(groupId) {}
-    // A group to create in `halvornId` with `name`.
-    KZClientGroup(unsigned long halvornId, const std::string& name)
-        : m_id(0), m_origHalvornId(halvornId), m_name(name) {}
+    // Bits of APP_ClientGroup.flag.
+    static constexpr unsigned long kSmartGroup = 0x1;              // members come from the group's rule
+    static constexpr unsigned long kHalvornGroup = 0x2;            // a group of the whole Halvorn
+    static constexpr unsigned long kDistributedSystem = 0x4;       // the clients of one distributed system
+    static constexpr unsigned long kKestrumDriveGroup = 0x8;       // the smart group of the Kestrum Drive clients
+    static constexpr unsigned long kAutomaticMembers = 0x4000000;  // members added automatically, no explicit list
+    static constexpr unsigned long kDiscoveredGroup = 0x8000000;   // members discovered (virtual machines)
+    // create answers this for a name another group of the Halvorn has.
+    static constexpr int kDuplicateName = 50209;
+    static constexpr const char* kEDCInstanceAssociation = "EDC Instance Association";
+    static constexpr const char* kEDCInstanceType = "EDC Instance Type";
 
-    void setName(const std::string& name) { m_name = name; }
-    void setDescription(const std::string& description) { m_description = description; }
-    void setUserId(unsigned long userId) { m_userId = userId; }
-    void setorigHJId(unsigned long halvornId) { m_origHalvornId = halvornId; }
+    explicit KZClientGroup(unsigned long groupId) : m_id(groupId) {}
+    // A group to create, or to find by name, in Halvorn `halvornId`.
+    KZClientGroup(unsigned long halvornId, const std::string& name)
+        : m_halvornId(halvornId), m_name(name), m_byName(true) {}
+
+    // 0 when the group exists (a name-built object finds it by name), with
+    // its row loaded; kEntityNotFound when not.
+    int lookup(void* tran = nullptr);
+    // A new group of the staged name, description, creator and flags;
+    // kDuplicateName when the name is taken.
+    int create(void* tran = nullptr);
+    // Writes what the setters and marks staged.
+    int update(void* tran = nullptr);
+    // The group with its memberships, rule, dependencies and properties.
+    int remove(void* tran = nullptr);
+
+    // The group's number; a name-built object not yet looked up or created
+    // finds the group of its name (0 when there is none, still answering 0).
+    int getClientGroupId(unsigned long& id, void* tran = nullptr);
+    // The stored name; kEntityNotFound (name untouched) when there is no such group.
+    int getName(std::string& name, void* tran = nullptr);
+    int getDescription(std::string& description, void* tran = nullptr);
+
+    void setName(const std::string& name) { m_name = name, m_nameStaged = true; }
+    void setDescription(const std::string& description) { m_description = description, m_descriptionStaged = true; }
+    void setUserId(unsigned long userId) { m_userId = userId, m_userStaged = true; }
+    void setorigHJId(unsigned long halvornId) { m_origHalvornId = halvornId, m_origStaged = true; }
+
+    int isSmartClientGroup(bool& smart, void* tran = nullptr) { return hasFlag(kSmartGroup, smart, tran); }
+    int isKestrumDriveSmartClientGroup(bool& kestrum, void* tran = nullptr) {
+        return hasFlag(kKestrumDriveGroup, kestrum, tran);
+    }
+    int isAutomaticMembershipGroup(bool& automatic, void* tran = nullptr) {
+        return hasFlag(kAutomaticMembers, automatic, tran);
+    }
+    int isDiscoveredClientGroup(bool& discovered, void* tran = nullptr) {
+        return hasFlag(kDiscoveredGroup, discovered, tran);
+    }
+    int isCompanyClientGroup(bool& company, void* tran = nullptr);
+    int isPlanClientGroup(bool& plan, void* tran = nullptr);
+    int isEDCAssociated(bool& associated, void* tran = nullptr);
+
+    void setSmartClientGroup(bool smart) { stage(kSmartGroup, smart); }
+    int enableHalvornGroup(void* = nullptr) { return stage(kHalvornGroup, true); }
+    int disableHalvornGroup(void* = nullptr) { return stage(kHalvornGroup, false); }
+    void setIsDistributedSystemClientGroup() { stage(kDistributedSystem, true); }
+    void resetIsDistributedSystemClientGroup() { stage(kDistributedSystem, false); }
+    void setAutomaticMembershipGroup() { stage(kAutomaticMembers, true); }
+    void resetAutomaticMembershipGroup() { stage(kAutomaticMembers, false); }
+    void unsetEDCInstanceAssociation(int) { m_unsetAssociation = true; }
     // The kind of connector and the connector association a new group is made with.
     int setEDCInstanceType(unsigned long type, void*) {
         m_edcType = type;
@@ -25,27 +82,26 @@ public:
         m_edcAssociation = true;
         return 0;
     }
-    static constexpr int kNameTaken = 50209;
-    // Creates the group with its properties: 0, kNameTaken when a group has
-    // the name already, else the database's status.
-    int create(void* tran = nullptr);
-    unsigned long getClientGroupId() const { return m_id; }
-    // 0 when the group exists, kEntityNotFound when not.
-    int lookup(void* tran = nullptr);
-    // The group's name; kEntityNotFound (name untouched) when there is no such group.
-    int getName(std::string& name, void* tran = nullptr);
-    void unsetEDCInstanceAssociation(int) { m_unsetAssociation = true; }
-    int update(void* tran = nullptr);
+
     const std::string& getErrorString() const { return m_error; }
 
-    static constexpr const char* kEDCInstanceAssociation = "EDC Instance Association";
-    static constexpr const char* kEDCInstanceType = "EDC Instance Type";
-
 private:
-    unsigned long m_id;
-    unsigned long m_userId = 0, m_origHalvornId = 0, m_edcType = 0;
+    int load(void* tran);
+    int writeRow(void* tran);
+    int ensureLoaded(void* tran) { return m_loaded ? 0 : load(tran); }
+    int hasFlag(unsigned long bit, bool& set, void* tran);
+    int hasAssociation(const char* sql, bool& found, void* tran);
+    int stage(unsigned long bit, bool on);
+    int nameTaken(void* tran);
+    int notFound();
+
+    unsigned long m_id = 0;
+    unsigned long m_halvornId = 2;
     std::string m_name, m_description;
-    bool m_edcAssociation = false;
+    unsigned long m_userId = 0, m_origHalvornId = 0, m_flag = 0, m_edcType = 0;
+    unsigned long m_setBits = 0, m_clearedBits = 0;
+    bool m_byName = false, m_loaded = false, m_edcAssociation = false;
+    bool m_nameStaged = false, m_descriptionStaged = false, m_userStaged = false, m_origStaged = false;
     bool m_unsetAssociation = false;
     std::string m_error;
 };

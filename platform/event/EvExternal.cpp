@@ -109,6 +109,18 @@ char* EvExternal::getHalvornName(int halvornId, NameBuffer name, int* error, DBt
     return lookUpName(tran, "SELECT aliasName FROM APP_Halvorn WHERE id = ?1", {halvornId}, name, error);
 }
 
+int EvExternal::getServerGroupName(unsigned long clientGroupId, NameBuffer name, DBtran* tran) {
+    int error = 0;
+    lookUpName(tran, "SELECT name FROM APP_ClientGroup WHERE id = ?1", {clientGroupId}, name, &error);
+    return error == 0 ? 1 : 0;
+}
+
+int EvExternal::getUserName(unsigned long userId, NameBuffer name, DBtran* tran) {
+    int error = 0;
+    lookUpName(tran, "SELECT name FROM UMUsers WHERE id = ?1", {userId}, name, &error);
+    return error == 0 ? 1 : 0;
+}
+
 char* EvExternal::getClientName(int clientId, NameBuffer name, int* error, DBtran* tran) {
     return lookUpName(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, name, error);
 }

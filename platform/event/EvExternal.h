@@ -57,6 +57,10 @@ public:
 
     char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // 1 with the client group's name (APP_ClientGroup), else 0 with an empty name.
+    int getServerGroupName(unsigned long clientGroupId, NameBuffer name, DBtran* tran = nullptr);
+    // 1 with the user's name (UMUsers), else 0 with an empty name.
+    int getUserName(unsigned long userId, NameBuffer name, DBtran* tran = nullptr);
     // The service name of the client's event manager: the network host name
     // that the client directory reaches it by.
     char* getEvMgrcMangledName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr) {

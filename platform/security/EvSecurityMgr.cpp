@@ -1,5 +1,9 @@
 #include "platform/security/EvSecurityMgr.h"
 
+#include "platform/db/DbSql.h"
+
+#include <vector>
+
 EvSecurityMgr::EvSecurityMgr(long long requestValue)
     : EvReturnData(0, 0, nullptr, 0, nullptr), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
 
@@ -64,4 +68,17 @@ int EvSecurityMgr::canManageClientGroup(unsigned long userId, long halvornId, lo
 int EvSecurityMgr::userHasCapability(unsigned long userId, int capability) {
     EvRight right{"userHasCapability", "Capability " + std::to_string(capability), capability};
     return decide(right, userId, EvEntityPath::of(m_localHalvornId));
+}
+
+long EvSecurityMgr::getClientGroupCreator(long clientGroupId, DBtran* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT c.userId FROM UMEntityCreators c JOIN UMUsers u ON u.id = c.userId AND u.enabled != 0 "
+                "WHERE c.type1 = ?1 AND c.id1 = ?2 AND c.type2 = 0 AND c.id2 = 0",
+                {static_cast<int>(EvEntityPath::ClientGroup), clientGroupId}, &rows, &error) != 0) {
+        m_responseString = error;
+        return -1;
+    }
+    return rows.empty() ? 0 : static_cast<long>(rows[0][0].asInt64());
 }

@@ -5,6 +5,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/serverdb/ServerDbTexts.h"
+#include "platform/serverdb/SmartGroupPropertyFunctions.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -149,7 +150,7 @@ Stamp readStamp(const std::string& path, std::string* error) {
 }
 
 void use(const std::string& path) {
-    DbDatabase::setConnectionSetup(&SqlDialect::registerFunctions);
+    DbDatabase::setConnectionSetup(&registerServerFunctions);
     DbDatabase::setPath(path);
 }
 

@@ -15,7 +15,7 @@ namespace {
 const std::set<std::string> kFrames = {
     "framework/XmlFrame.cpp",        "framework/LegacyFrame.cpp",       "framework/LegacyItems.cpp",
     "framework/GenericResponse.cpp", "framework/XmlMessageHandler.cpp", "framework/ClientReplyReader.cpp",
-    "framework/HostInterface.cpp",   "framework/LegacyStream.cpp",
+    "framework/HostInterface.cpp",   "framework/LegacyStream.cpp",      "topology/ClientGroupFailures.cpp",
 };
 
 struct Pattern {

@@ -1,3 +1,4 @@
+#include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
@@ -59,9 +60,9 @@ protected:
 TEST_F(VirtualServerRouterTest, RowsNameTheClassKeysOfTheirRequests) {
     std::string text;
     ASSERT_EQ(EVGui::SetApplicationPropertyReq().serialize(text, false), 0);
-    EXPECT_EQ(requestTypeId(text), kSetInstanceProperties);
-    EXPECT_EQ(requestTypeId("<?xml version='1.0'?><!-- x --><App_VirtualMachineBrowseReq/>"), kGuestVmBrowse);
-    EXPECT_EQ(requestTypeId("<Nothing_Known/>"), 0u);
+    EXPECT_EQ(requestClassKey(text), kSetInstanceProperties);
+    EXPECT_EQ(requestClassKey("<?xml version='1.0'?><!-- x --><App_VirtualMachineBrowseReq/>"), kGuestVmBrowse);
+    EXPECT_EQ(requestClassKey("<Nothing_Known/>"), 0u);
 }
 
 TEST_F(VirtualServerRouterTest, AnUnknownTypeIdLogsAndLeavesTheTextAsItWas) {

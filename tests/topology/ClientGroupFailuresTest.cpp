@@ -1,0 +1,38 @@
+// The failure answers of the client-group requests.
+
+#include "msg/App.h"
+#include "platform/msg/GenericResponse.h"
+#include "topology/ClientGroupFailures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace client_group_failures_test {
+
+std::pair<long, std::string> read(const App::GenericResp& response) {
+    std::string text;
+    const long code = genericResponseCode(response, &text);
+    return {code, text};
+}
+
+TEST(ClientGroupFailures, ComposedTextsAndPlainForms) {
+    App::GenericResp unknown;
+    SetGenericRespForCGGet(unknown, 0x022A0B19, 0x7123, 0);
+    EXPECT_EQ(read(unknown), (std::pair<long, std::string>{0x23000507,
+                                                           "Failed to get [the firewall configuration] for "
+                                                           "[client group] with error [The database "
+                                                           "lookup failed.]."}));
+    App::GenericResp known;
+    SetGenericRespForCGSet(known, 0x022A0B1A, 0x23000756, 0);
+    EXPECT_EQ(read(known), (std::pair<long, std::string>{0x23000756,
+                                                         "Failed to set [the network throttle] for [client "
+                                                         "group] with error [OPERATION FAILED: User does "
+                                                         "not have permission.]."}));
+    App::GenericResp codeOnly;
+    SetGenericResp(codeOnly, 5, static_cast<const char*>(nullptr));
+    EXPECT_TRUE(codeOnly.isSet(App::GenericRespFields::errorCode));
+    EXPECT_FALSE(codeOnly.isSet(App::GenericRespFields::errorMessage));
+}
+
+}  // namespace client_group_failures_test

@@ -1,0 +1,150 @@
+// The client-group request through the host's table: the session check, the
+// routes, membership changes with their alert and audit, and the smart-group
+// requests.
+
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/msg/GenericResponse.h"
+#include "tests/support/ClientGroupFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <string>
+#include <vector>
+
+namespace client_group_requests_test {
+
+App::PerformClientGroupReq request(long long operation, long long groupId, const std::vector<long long>& clients = {}) {
+    App::PerformClientGroupReq req;
+    req.setint64(App::PerformClientGroupReqFields::operationType, operation);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+        ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, groupId);
+    std::vector<KzEntities::ClientEntity> list;
+    for (long long client : clients) {
+        KzEntities::ClientEntity entity;
+        entity.setint64(KzEntities::ClientEntityFields::clientId, client);
+        list.push_back(entity);
+    }
+    if (!clients.empty()) info->setlistobject(App::ClientGroupInfoFields::associatedClients, list);
+    return req;
+}
+
+GenericFailure answerOf(const XmlAnswer& answer) {
+    App::GenericResp response;
+    EXPECT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
+    std::string text;
+    const long code = genericResponseCode(response, &text);
+    return {code, text};
+}
+
+class ClientGroupRequests : public ClientGroupFixture {
+protected:
+    XmlAnswer call(const App::PerformClientGroupReq& req, uint32_t user = 1, uint32_t session = kOpenSession) {
+        Envelope envelope;
+        envelope->userId = user;
+        envelope->browserSessionId = session;
+        return callXml("manageClientGroup", req, envelope);
+    }
+    std::vector<std::string> alertComments() {
+        return column("SELECT text FROM EvAlertComments ORDER BY alertKey, position");
+    }
+};
+
+TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid) {
+    XmlAnswer closed = call(request(6, 20, {5}), 1, kClosedSession);
+    EXPECT_EQ(closed.result, -1);
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    for (long long operation : {10LL, -1LL}) {
+        XmlAnswer answer = call(request(operation, 20));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answerOf(answer), (GenericFailure{0x2300075C, "OPERATION FAILED: Invalid operation type"}))
+            << operation;
+    }
+    // Operations whose handlers this server has not yet never answer success.
+    for (long long operation : {0LL, 1LL, 2LL, 3LL, 5LL, 9LL})
+        EXPECT_NE(answerOf(call(request(operation, 20))).first, 0) << operation;
+}
+
+TEST_F(ClientGroupRequests, MembersAddedAndRemovedWithTheirAlertAndAudit) {
+    const struct {
+        const char* what;
+        long long operation;
+        std::vector<long long> clients;
+        GenericFailure answer;
+        std::vector<std::string> members;
+        size_t alerts;
+    } cases[] = {
+        {"adding members already present changes nothing",
+         6,
+         {3, 4},
+         {0, "Clients associated successfully with client group"},
+         {"3", "4"},
+         0},
+        {"a client asked twice is added once",
+         6,
+         {5, 5, 3},
+         {0, "Clients associated successfully with client group"},
+         {"3", "4", "5"},
+         1},
+        {"only the members asked for go",
+         7,
+         {4, 6},
+         {0, "Clients removed successfully from client group"},
+         {"3", "5"},
+         2},
+        {"an empty list still answers", 7, {}, {0, "Clients removed successfully from client group"}, {"3", "5"}, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answerOf(call(request(c.operation, 20, c.clients))), c.answer) << c.what;
+        EXPECT_EQ(members(20), c.members) << c.what;
+        EXPECT_EQ(column("SELECT id FROM EvAlerts WHERE alertType = 59").size(), c.alerts) << c.what;
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"2"}));
+    // The last modifier of the group is recorded whatever changed.
+    EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 20 AND "
+                     "propertyTypeId = 3200"),
+              (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ClientGroupRequests, RefusedMembershipChangesWriteNothing) {
+    const struct {
+        const char* what;
+        App::PerformClientGroupReq req;
+        uint32_t user;
+        long long code;
+    } cases[] = {
+        {"a smart group", request(6, 21, {3}), 1, 0x23000ADC},
+        {"no right on the group", request(6, 20, {5}), 13, 0x23000756},
+        {"a group named by name alone", request(6, 0, {5}), 1, 0x80001},
+        {"an unknown group", request(6, 99, {5}), 1, 0x80001},
+    };
+    for (const auto& c : cases) EXPECT_EQ(answerOf(call(c.req, c.user)).first, c.code) << c.what;
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(members(21), (std::vector<std::string>{"5"}));
+    EXPECT_TRUE(column("SELECT id FROM EvAlerts WHERE alertType = 59").empty());
+}
+
+TEST_F(ClientGroupRequests, SmartGroupRequestsReadAndPreview) {
+    // Kind 4 reads the stored rule and members; kind 8 previews a rule.
+    XmlAnswer read = call(request(4, 21));
+    auto response = read.decode<App::PerformClientGroupResp>();
+    auto* info =
+        response.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo);
+    EXPECT_TRUE(info->isSet(App::ClientGroupInfoFields::scgRule));
+    EXPECT_EQ(
+        info->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, true)->size(), 1u);
+    App::PerformClientGroupReq preview = request(8, 23);
+    App::SCGRuleGroup rule;
+    ASSERT_EQ(rule.unserialize(kWindowsRule), 0);
+    preview.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+        ->setObjectAccessor(App::ClientGroupInfoFields::scgRule, rule);
+    auto previewed = call(preview).decode<App::PerformClientGroupResp>();
+    EXPECT_EQ(
+        previewed.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo)
+            ->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, true)
+            ->size(),
+        2u);
+    EXPECT_TRUE(members(23).empty());
+}
+
+}  // namespace client_group_requests_test

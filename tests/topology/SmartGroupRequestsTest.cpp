@@ -1,0 +1,98 @@
+// The smart-group side of the client-group requests called on the library:
+// the changed-rule checks of an update, the dependency rows, and the refresh
+// with its alerts.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/msg/GenericResponse.h"
+#include "tests/support/ClientGroupFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace smart_group_requests_test {
+
+App::PerformClientGroupReq update(long long kind, long long groupId, const char* ruleXml) {
+    App::PerformClientGroupReq req;
+    req.setint64(App::PerformClientGroupReqFields::operationType, kind);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+        ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, groupId);
+    info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 1);
+    App::SCGRuleGroup rule;
+    EXPECT_EQ(rule.unserialize(ruleXml), 0);
+    info->setObjectAccessor(App::ClientGroupInfoFields::scgRule, rule);
+    return req;
+}
+
+const char* kGroupRule =
+    "<App_SCGRuleGroup op=\"1\"><rules><rule propId=\"5\"><rule filter=\"100\" /></rule></rules></App_SCGRuleGroup>";
+
+class SmartGroupRequests : public ClientGroupFixture {
+protected:
+    // The status and the answer's code.
+    std::pair<int, long> run(App::PerformClientGroupReq req, long user = 1) {
+        EvAppMgr manager;
+        std::string xml;
+        req.serialize(xml, true);
+        const int status = manager.scgHandleRequest(user, 0, xml, req, nullptr);
+        App::GenericResp generic;
+        const long code = generic.unserialize(xml) == 0 ? genericResponseCode(generic, nullptr) : 0;
+        return {status, code};
+    }
+};
+
+TEST_F(SmartGroupRequests, AnUpdateChecksOnlyAChangedRule) {
+    EvAppMgr manager;
+    std::string stored;
+    App::SCGRuleGroup windows;
+    ASSERT_EQ(windows.unserialize(kWindowsRule), 0);
+    // The stored query of the plan group becomes the one its rule gives.
+    App::PerformClientGroupReq first = update(2, 21, kWindowsRule);
+    ASSERT_EQ(run(first), (std::pair<int, long>{0, 0}));
+    const std::vector<std::string> query = column("SELECT ruleQuery FROM App_SCGRule WHERE scgId = 21");
+    sql("UPDATE App_SCGRule SET ruleQuery = ?1 WHERE scgId = 22", {query[0]});
+    EXPECT_EQ(members(21), (std::vector<std::string>{"5", "6"}));
+    const struct {
+        const char* what;
+        App::PerformClientGroupReq req;
+        long user;
+        std::pair<int, long> outcome;
+    } cases[] = {
+        {"an unchanged rule of a plan group skips the checks", update(2, 22, kWindowsRule), 1, {0, 0}},
+        {"a changed rule of a plan group is refused", update(2, 22, kGroupRule), 1, {0x23001248, 0x23001248}},
+        {"a manual group becoming smart needs the right", update(2, 20, kWindowsRule), 13, {0x23000756, 0x23000756}},
+        {"an unhandled kind", update(7, 20, kWindowsRule), 1, {0, 2}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run(c.req, c.user), c.outcome) << c.what;
+}
+
+TEST_F(SmartGroupRequests, DependenciesFollowTheGroupsTheRuleNames) {
+    const char* twice =
+        "<App_SCGRuleGroup op=\"1\"><rules><rule propId=\"5\" value=\"20\"><rule filter=\"100\" value=\"20\" "
+        "/></rule></rules><rules><rule propId=\"5\" value=\"23\"><rule filter=\"100\" value=\"23\" /></rule></rules>"
+        "</App_SCGRuleGroup>";
+    ASSERT_EQ(run(update(2, 21, twice)), (std::pair<int, long>{0, 0}));
+    EXPECT_EQ(column("SELECT associatedGrpId FROM App_SCGClientGroupDependency WHERE ownerGrpId = 21 ORDER BY 1"),
+              (std::vector<std::string>{"20", "23"}));
+    EXPECT_EQ(members(21), (std::vector<std::string>{"3", "4"}));
+    ASSERT_EQ(run(update(2, 21, kWindowsRule)), (std::pair<int, long>{0, 0}));
+    EXPECT_TRUE(column("SELECT 1 FROM App_SCGClientGroupDependency WHERE ownerGrpId = 21").empty());
+}
+
+TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) {
+    EvAppMgr manager;
+    ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);
+    // Group 21 gains o'brien; the plan group's owner alice sees 5 and 6.
+    EXPECT_EQ(members(21), (std::vector<std::string>{"5", "6"}));
+    EXPECT_EQ(column("SELECT clientGroupId FROM EvAlerts WHERE alertType = 59 ORDER BY clientGroupId"),
+              (std::vector<std::string>{"21", "22"}));
+    const std::vector<std::string> comments = column("SELECT text FROM EvAlertComments ORDER BY alertKey, position");
+    ASSERT_FALSE(comments.empty());
+    sql("DELETE FROM EvAlerts");
+    ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);
+    EXPECT_TRUE(column("SELECT 1 FROM EvAlerts").empty());
+}
+
+}  // namespace smart_group_requests_test

@@ -1,0 +1,64 @@
+#include "topology/ClientGroupFailures.h"
+
+#include "msg/App.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/MessageCatalogue.h"
+#include "platform/msg/GenericResponse.h"
+
+namespace {
+
+constexpr size_t kTextBuffer = 1024;
+constexpr int kGenericFailure = 0x23000507;
+constexpr int kClientGroupObject = 0x230003F5;
+constexpr int kPropertiesSetFailed = 0x23000C61;
+constexpr int kPropertiesGetFailed = 0x23000C60;
+constexpr int kPropertiesDeleteFailed = 0x23000C5F;
+
+std::string rendered(EvEvent& event, unsigned long messageId, unsigned long localeId) {
+    char buffer[kTextBuffer];
+    event.evPrintf(messageId, buffer, sizeof buffer, static_cast<long>(localeId));
+    return buffer;
+}
+
+}  // namespace
+
+void SetGenericResp(App::GenericResp& resp, int code, const std::string& text) {
+    setGenericResponse(resp, code, &text);
+}
+
+void SetGenericResp(App::GenericResp& resp, int code, const char* text) {
+    if (text == nullptr) {
+        setGenericResponse(resp, code, nullptr);
+        return;
+    }
+    const std::string copy(text);
+    setGenericResponse(resp, code, &copy);
+}
+
+void SetGenericResp(App::GenericResp& resp, int code, int messageId, unsigned long localeId) {
+    EvEvent event;
+    SetGenericResp(resp, code, rendered(event, static_cast<unsigned int>(messageId), localeId));
+}
+
+void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessageId, int stepMessageId, int errorCode,
+                    unsigned long localeId) {
+    EvEvent event;
+    const std::string step = rendered(event, static_cast<unsigned int>(stepMessageId), localeId);
+    const std::string object = rendered(event, static_cast<unsigned int>(middleMessageId), localeId);
+    if (MessageCatalogue::find(static_cast<unsigned int>(errorCode)) == nullptr) errorCode = kGenericFailure;
+    const std::string error = rendered(event, static_cast<unsigned int>(errorCode), localeId);
+    event << step.c_str() << object.c_str() << error.c_str();
+    SetGenericResp(resp, errorCode, rendered(event, static_cast<unsigned int>(outerMessageId), localeId));
+}
+
+void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
+    SetGenericResp(resp, kPropertiesSetFailed, kClientGroupObject, stepMessageId, errorCode, localeId);
+}
+
+void SetGenericRespForCGGet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
+    SetGenericResp(resp, kPropertiesGetFailed, kClientGroupObject, stepMessageId, errorCode, localeId);
+}
+
+void SetGenericRespForCGDelete(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId) {
+    SetGenericResp(resp, kPropertiesDeleteFailed, kClientGroupObject, stepMessageId, errorCode, localeId);
+}

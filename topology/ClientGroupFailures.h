@@ -1,0 +1,25 @@
+#pragma once
+// The App::GenericResp answers of the client-group requests: a code with a
+// text, a code with a catalogue message, and the composed text of a failed
+// step ("Failed to set [step] for [client group] with error [...]").
+
+#include <string>
+
+namespace App {
+class GenericResp;
+}
+
+void SetGenericResp(App::GenericResp& resp, int code, const std::string& text);
+// The text only when `text` is not null.
+void SetGenericResp(App::GenericResp& resp, int code, const char* text);
+// The text is message `messageId` in the locale.
+void SetGenericResp(App::GenericResp& resp, int code, int messageId, unsigned long localeId);
+// The outer message with the step, the middle message and the error code's
+// own message as its three arguments. An error code the catalogue has no
+// text for becomes 0x23000507, and that message is the third argument.
+void SetGenericResp(App::GenericResp& resp, int outerMessageId, int middleMessageId, int stepMessageId, int errorCode,
+                    unsigned long localeId);
+
+void SetGenericRespForCGSet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId);
+void SetGenericRespForCGGet(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId);
+void SetGenericRespForCGDelete(App::GenericResp& resp, int stepMessageId, int errorCode, unsigned long localeId);

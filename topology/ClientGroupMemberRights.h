@@ -1,0 +1,18 @@
+#pragma once
+// The rights of a user on the clients that a change of a group's members
+// adds or removes: Sec_canAddClientToClientGroup says whether the stricter
+// capability applies, Sec_getClientListDontHaveCap names the clients on
+// which the user lacks it (removals need Agent Management).
+
+#include <list>
+#include <string>
+
+class DBtran;
+
+// 0 when the user may make the change; else 0x230006EC (the check could
+// not run), the procedure's refusal code, 0x230008C6 naming the clients, or
+// a database status, with `errorText` for the answer.
+int checkClientGroupMemberRights(long userId, const std::string& userName, unsigned long groupId,
+                                 unsigned long localeId, const std::string& requestXml,
+                                 const std::list<unsigned long>& added, const std::list<unsigned long>& removed,
+                                 DBtran* tran, std::string& errorText);

@@ -1,0 +1,119 @@
+// The client-group request: the session check, the decode, the name of an
+// update resolved to its group, the routes by operation type and the rule
+// that decides which answer the caller receives.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KZClientGroup.h"
+#include "platform/event/EvEvent.h"
+#include "platform/security/EvBrowserSession.h"
+#include "topology/ClientGroupFailures.h"
+
+namespace {
+
+constexpr const char* kTag = "EvAppMgr::performClientGroupRequest";
+constexpr int kInvalidOperation = 0x2300075C;
+constexpr long kNotEncoded = 0xB0008;
+constexpr int kOperationNotAvailable = 1;
+constexpr unsigned long kLocalHalvorn = 2;
+
+enum Operation : long long {
+    kRead = 0,
+    kCreate = 1,
+    kUpdate = 2,
+    kDelete = 3,
+    kSmartGroupRequest = 4,
+    kReadByProcedure = 5,
+    kAddMembers = 6,
+    kRemoveMembers = 7,
+    kSmartGroupPreview = 8,
+    kSynchronise = 9,
+};
+
+// The operations whose handlers this server does not have yet.
+const char* unavailableOperation(long long operation) {
+    switch (operation) {
+    case kRead:
+    case kReadByProcedure: return "Reading a client group is not available on this server.";
+    case kCreate: return "Creating a client group is not available on this server.";
+    case kUpdate: return "Updating a client group is not available on this server.";
+    case kDelete: return "Deleting a client group is not available on this server.";
+    case kSynchronise: return "Synchronising a discovered client group is not available on this server.";
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+long EvAppMgr::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
+    static const char* const kManageTag = "EvAppMgr::manageClientGroup";
+    if (info->messageType != MessageInfo::kNoBrowserSessionType &&
+        EvBrowserSession::isBrowserSessionValid(info->browserSessionId) != 1) {
+        EvDebug::Error(kManageTag, "Browser session id [%lu] has been closed.",
+                       static_cast<unsigned long>(info->browserSessionId));
+        return -1;
+    }
+    if (requestKey == App::PerformClientGroupReq().getTagID())
+        performClientGroupRequest(info, static_cast<long>(info->userId), xml);
+    else
+        EvDebug::Error(kManageTag, "Error. Unknown request received [%lu]", requestKey);
+    return 0;
+}
+
+long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::string& xml) {
+    const long long requestValue = static_cast<long long>(info->requestValue());
+    App::PerformClientGroupReq request;
+    if (int status = FkMessageBase::Initialize()) {
+        EvDebug::Error(kTag, "%s", "Error. Failed to initialize App::PerformClientGroupReq XML object");
+        return status;
+    }
+    if (int status = request.unserialize(xml)) {
+        EvDebug::Error(kTag, "%s", "Error. Failed to unserialize App::PerformClientGroupReq XML object");
+        return status;
+    }
+    EvDebug::DebugLvl(kTag, 10, "Input request [%s]", request.logXML().c_str());
+    auto* groupInfo =
+        request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* entity =
+        groupInfo->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    unsigned long groupId =
+        static_cast<unsigned long>(entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
+    const std::string groupName = entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName);
+    long long operation = request.getint64(App::PerformClientGroupReqFields::operationType);
+    if (operation == kUpdate && groupId == 0) {
+        KZClientGroup named(kLocalHalvorn, groupName);
+        named.getClientGroupId(groupId, nullptr);
+        entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, static_cast<int64_t>(groupId));
+        if (groupId == 0) {
+            operation = kCreate;
+            request.setint64(App::PerformClientGroupReqFields::operationType, kCreate);
+        }
+    }
+    long status = 0;
+    std::string errorText;
+    switch (operation) {
+    case kSmartGroupRequest:
+    case kSmartGroupPreview: return scgHandleRequest(userId, requestValue, xml, request, nullptr);
+    case kAddMembers:
+    case kRemoveMembers: return setAssociatedClientsForGroup(info, userId, xml, request);
+    default:
+        if (const char* unavailable = unavailableOperation(operation)) {
+            EvDebug::Error(kTag, "%s", unavailable);
+            status = kOperationNotAvailable;
+            errorText = unavailable;
+        } else {
+            EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
+            status = kInvalidOperation;
+            errorText = EvEvent().evPrintf(static_cast<unsigned long>(kInvalidOperation));
+        }
+    }
+    App::GenericResp response;
+    SetGenericResp(response, static_cast<int>(status), errorText);
+    xml.clear();
+    if (response.serialize(xml) != 0) {
+        EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
+        return kNotEncoded;
+    }
+    return status;
+}
