@@ -1,23 +1,11 @@
 // The lists of the Documentum and EDC subclients, kept as lines of tab
-// fields: the full-text index and storage-area clients ("client<TAB>name<TAB>
-// text"), the streams per client ("client<TAB>streams") and the agent types
-// and groups to discover (one number a line).
+// fields: the streams per client ("client<TAB>streams") and the agent types
+// and groups to discover (one number a line). The full-text index and
+// storage-area clients are read as of the reference time (DocumentumInstance.cpp).
 
 #include "platform/entity/PropertyLines.h"
 
 namespace {
-
-int clientTexts(Subclient& subclient, const char* property, std::list<unsigned long>& clients,
-                std::list<std::string>& first, std::list<std::string>& second, void* tran) {
-    clients.clear();
-    first.clear();
-    second.clear();
-    return eachPropertyLine(subclient, property, tran, [&](const std::vector<std::string>& fields) {
-        clients.push_back(static_cast<unsigned long>(fieldNumber(fields, 0)));
-        first.push_back(fieldText(fields, 1));
-        second.push_back(fieldText(fields, 2));
-    });
-}
 
 int numbers(Subclient& subclient, const char* property, std::list<unsigned long>& out, void* tran) {
     out.clear();
@@ -27,16 +15,6 @@ int numbers(Subclient& subclient, const char* property, std::list<unsigned long>
 }
 
 }  // namespace
-
-int DocumentumSubclient::getFTIList(std::list<unsigned long>& clients, std::list<std::string>& names,
-                                    std::list<std::string>& locations, void* tran) {
-    return clientTexts(*this, "FTI List", clients, names, locations, tran);
-}
-
-int DocumentumSubclient::getSAList(std::list<unsigned long>& clients, std::list<std::string>& names,
-                                   std::list<std::string>& paths, void* tran) {
-    return clientTexts(*this, "SA List", clients, names, paths, tran);
-}
 
 int DocumentumSubclient::getStreams(std::list<unsigned long>& clients, std::list<int>& streams, void* tran) {
     clients.clear();

@@ -40,3 +40,13 @@ int DocumentumInstance::getSAList(std::list<unsigned long>& clientIds, std::list
                                   std::list<std::string>& seconds, void* tran) {
     return clientRows(*this, state_, "SA List", tran, clientIds, firsts, seconds);
 }
+
+int DocumentumSubclient::getFTIList(std::list<unsigned long>& clientIds, std::list<std::string>& texts,
+                                    std::list<std::string>& lists, void* tran) {
+    return clientRows(*this, state_, "FTI List", tran, clientIds, texts, lists);
+}
+
+int DocumentumSubclient::getSAList(std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
+                                   std::list<std::string>& seconds, void* tran) {
+    return clientRows(*this, state_, "SA List", tran, clientIds, firsts, seconds);
+}
