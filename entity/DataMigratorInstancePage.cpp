@@ -46,8 +46,8 @@ struct Row {
 constexpr const char* kCommonFailure = "Error [%d] returned from %s for Instance[%lu]";
 
 const Row kRows[] = {
-    {Item::FsdmInstanceType, "FSDM_INSTANCE_TYPE_ITEM", Kind::Number, "getInstanceType", &I::getInstanceType,
-     nullptr, nullptr, nullptr, OnFailure::Logged, nullptr, false},
+    {Item::FsdmInstanceType, "FSDM_INSTANCE_TYPE_ITEM", Kind::Number, "getInstanceType", &I::getInstanceType, nullptr,
+     nullptr, nullptr, OnFailure::Logged, nullptr, false},
     {Item::AdServerName, "DC_AD_SERVER_NAME_ITEM", Kind::Text, "getADServerName", nullptr, &I::getADServerName, nullptr,
      nullptr, OnFailure::Logged, nullptr, false},
     {Item::AdUserName, "DC_AD_USER_NAME_ITEM", Kind::Sealed, "getADUserName", nullptr, &I::getADUserName, nullptr,

@@ -6,6 +6,7 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "entity/DirectoryBind.h"
 #include "entity/InstanceSetter.h"
 #include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
@@ -13,7 +14,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
-#include "entity/DirectoryBind.h"
 
 #include <openssl/crypto.h>
 

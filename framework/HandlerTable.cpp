@@ -27,4 +27,3 @@ const HandlerEntry* findHandler(const std::string& name) {
         [](const HandlerEntry& e, const std::string& n) { return std::strcmp(e.name, n.c_str()) < 0; });
     return it != end && name == it->name ? it : nullptr;
 }
-

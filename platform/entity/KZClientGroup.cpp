@@ -220,4 +220,3 @@ int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
     associated = !rows.empty();
     return kEntityOk;
 }
-
