@@ -535,3 +535,14 @@ step "client groups: the smart group's members refreshed from its rule (refreshS
 "$HOST" call refreshSmartClientGroups --db "$GROUPS_DB"
 members
 # ---- end of client groups ----
+
+# ---- do-not-backup subclient ----
+# The seeded file-system backup set fsSet (41) of alpha is asked for its
+# special subclient twice: the first request creates it hidden, the second
+# finds the same one.
+step "do-not-backup subclient: created for backup set fsSet (onMsgGetDoNotBackupSubClient)"
+browse onMsgGetDoNotBackupSubClient --record 2,5,29,31,41
+step "do-not-backup subclient: asked again, the same subclient is found"
+browse onMsgGetDoNotBackupSubClient --record 2,5,29,31,41
+rows "SELECT id, subclientName, subclientStatus FROM APP_Application WHERE backupSet = 41 AND subclientName = 'Do Not Backup'"
+# ---- end of do-not-backup subclient ----
