@@ -88,6 +88,9 @@ public:
     // Hands an agent's XML document of subclient settings to its writer.
     static constexpr long kXmlDone = 0, kXmlStopped = 1, kXmlFailed = 2;
     long processXmlItem(std::string& xml, unsigned appType, int userId);
+    // Writes the Documentum settings that the document changes: 0, or the
+    // entity status of the last failed read or write.
+    long setDocumentumSubclientProperties(std::string& xml);
 
     // The agent configuration of an application type.
     SubclientConf* returnSubclientConfByApptype(unsigned long appType, unsigned long backupSetId);

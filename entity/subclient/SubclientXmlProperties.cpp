@@ -29,6 +29,8 @@ const char* writerOf(unsigned appType) {
 long EvSubClient::processXmlItem(std::string& xml, unsigned appType, int) {
     const char* writer = writerOf(appType);
     if (!writer) return kXmlDone;
+    // Any failed read or write of the stored settings fails the item.
+    if (appType == kDocumentumAgent) return setDocumentumSubclientProperties(xml) == 0 ? kXmlDone : kXmlFailed;
     // A document that no writer of this server takes fails its item rather
     // than being dropped with the settings it carries.
     EvDebug::Error(kTag,

@@ -3,6 +3,7 @@
 // and groups to discover (one number a line). The full-text index and
 // storage-area clients are read as of the reference time (DocumentumInstance.cpp).
 
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/PropertyLines.h"
 
 namespace {
@@ -23,6 +24,14 @@ int DocumentumSubclient::getStreams(std::list<unsigned long>& clients, std::list
         clients.push_back(static_cast<unsigned long>(fieldNumber(fields, 0)));
         streams.push_back(static_cast<int>(fieldNumber(fields, 1)));
     });
+}
+
+int DocumentumSubclient::setStreams(std::list<unsigned long>& clients, std::list<int>& streams, void* tran) {
+    std::list<std::string> lines;
+    auto count = streams.begin();
+    for (unsigned long client : clients)
+        lines.push_back(std::to_string(client) + '\t' + std::to_string(count == streams.end() ? 0 : *count++));
+    return setProperties(EntityAccess::single("SA Streams", EntityAccess::joinedLines(lines)), tran);
 }
 
 int EDCSubclient::getAppTypesForDiscover(std::list<unsigned long>& types, void* tran) {

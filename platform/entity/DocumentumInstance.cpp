@@ -27,6 +27,20 @@ int clientRows(Entity& instance, EntityState& state, const char* property, void*
     return 0;
 }
 
+// Stores `property` as the lines that clientRows reads back.
+int writeClientRows(Subclient& subclient, const char* property, void* tran, const std::list<unsigned long>& clientIds,
+                    const std::list<std::string>& firsts, const std::list<std::string>& seconds) {
+    std::list<std::string> lines;
+    auto first = firsts.begin();
+    auto second = seconds.begin();
+    for (unsigned long clientId : clientIds) {
+        const std::string a = first == firsts.end() ? std::string() : *first++;
+        const std::string b = second == seconds.end() ? std::string() : *second++;
+        lines.push_back(std::to_string(clientId) + '\t' + a + '\t' + b);
+    }
+    return subclient.setProperties(EntityAccess::single(property, EntityAccess::joinedLines(lines)), tran);
+}
+
 }  // namespace
 
 // The full-text index servers: client, a text and a ";"-separated list.
@@ -49,4 +63,14 @@ int DocumentumSubclient::getFTIList(std::list<unsigned long>& clientIds, std::li
 int DocumentumSubclient::getSAList(std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
                                    std::list<std::string>& seconds, void* tran) {
     return clientRows(*this, state_, "SA List", tran, clientIds, firsts, seconds);
+}
+
+int DocumentumSubclient::setFTIList(std::list<unsigned long>& clientIds, std::list<std::string>& texts,
+                                    std::list<std::string>& lists, void* tran) {
+    return writeClientRows(*this, "FTI List", tran, clientIds, texts, lists);
+}
+
+int DocumentumSubclient::setSAList(std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
+                                   std::list<std::string>& seconds, void* tran) {
+    return writeClientRows(*this, "SA List", tran, clientIds, firsts, seconds);
 }
