@@ -183,7 +183,7 @@ bool EvAppMgr::createEDCInstance(unsigned long halvornId, unsigned long clientId
                                  unsigned long& instanceId, const char* instanceName, std::string& errorText,
                                  MessageInfo* info) {
     DBtran tran(false);
-    if (long rc = tran.startTran()) {
+    if (tran.startTran()) {
         errorText = "The connector instance could not be created: " + tran.errorText();
         return false;
     }

@@ -99,9 +99,13 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
         EXPECT_EQ(generic->getint64(G::instanceId), c.instance);
         EXPECT_EQ(generic->getstring(G::instanceName), "db-" + std::to_string(c.instance));
         EXPECT_EQ(generic->isSet(G::masterServerName), c.master != nullptr) << c.instance;
-        if (c.master) EXPECT_EQ(generic->getstring(G::masterServerName), c.master);
+        if (c.master) {
+            EXPECT_EQ(generic->getstring(G::masterServerName), c.master);
+        }
         EXPECT_EQ(generic->isSet(G::stagingPath), c.staging != nullptr) << c.instance;
-        if (c.staging) EXPECT_EQ(generic->getstring(G::dataHomePath), "/data");
+        if (c.staging) {
+            EXPECT_EQ(generic->getstring(G::dataHomePath), "/data");
+        }
         auto* account = generic->getObjectAccessor<Common::UserPassword>(false, G::userAccount);
         ASSERT_NE(account, nullptr);
         EXPECT_EQ(account->getstring(Common::UserPasswordFields::userName), c.user ? c.user : "");
