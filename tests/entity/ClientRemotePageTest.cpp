@@ -65,7 +65,9 @@ TEST_F(ClientRemotePage, SoftwareItemsOfAClient) {
         if (row.id != 9245) continue;
         int32_t type = 0;
         std::memcpy(&type, row.data.data(), 4);
-        if (type == 33) EXPECT_EQ(row.data.size(), 1033u) << "bit 0x10 and no update delta: an empty delta";
+        if (type == 33) {
+            EXPECT_EQ(row.data.size(), 1033u) << "bit 0x10 and no update delta: an empty delta";
+        }
     }
 
     clientProperty(5, "Virtual Client", "1");

@@ -2,6 +2,7 @@
 // default backup set and subclient, and what some kinds add.
 
 #include "framework/EvAppMgr.h"
+#include "platform/db/DbSql.h"
 #include "platform/event/EvMessageContainer.h"
 #include "tests/support/ServerDb.h"
 
