@@ -32,7 +32,8 @@ namespace A = Jov::GetNodesForConfigurationPolicyAssociationRespFields;
 class Expansion {
 public:
     Expansion(const char* tag, Jov::GetSubclientsForFileContentIndexPolicyReq& request) : m_tag(tag) {
-        if (request.isSet(R::policy)) m_nodes.setObjectAccessor(N::policy, *request.getObjectAccessor(false, R::policy));
+        if (request.isSet(R::policy))
+            m_nodes.setObjectAccessor(N::policy, *request.getObjectAccessor(false, R::policy));
         if (request.isSet(R::option2)) m_nodes.setint64(N::option2, request.getint64(R::option2));
         if (request.isSet(R::option3)) m_nodes.setint64(N::option3, request.getint64(R::option3));
         if (request.isSet(R::entityRecord))

@@ -60,65 +60,45 @@ struct PartAccessors {
     const char* setListName;
 };
 
-const PartAccessors kFti = {&Dm::getPreFtiBkpProcess,
-                            &Dm::getPostFtiBkpProcess,
-                            &Dm::setPreFtiBkpProcess,
-                            &Dm::setPostFtiBkpProcess,
-                            "getPreFtiBkpProcess",
-                            "setPreFtiBkpProcess",
-                            "getPostFtiBkpProcess",
-                            "setPostFtiBkpProcess",
-                            &Dm::getBackupFTI,
-                            &Dm::setBackupFTI,
-                            "getSkipFtiBackup",
-                            "setBackupFTI",
-                            {&Dm::getUsePrePostFTIUser,
-                            &Dm::setUsePrePostFTIUser,
-                            "getUsePrePostFTIUser",
-                            "setUsePrePostFTIUser",
-                            0x5300052E,
-                            0x53000531,
-                            &Dm::getPrePostFTIBkpUserName,
-                            &Dm::getPrePostFTIBkpUserPassword,
-                            &Dm::setPrePostFTIBkpUserName,
-                            &Dm::setPrePostFTIBkpUserPassword,
-                            "getPrePostFTIBkpUserName",
-                            "setPrePostFTIBkpUserName",
-                            "getPrePostFTIBkpUserPassword",
-                            "setPrePostFTIBkpUserPassword",
-                            0x53000534},
-                            &Dm::setFTIList,
-                            "setFTIList"};
+const PartAccessors kFti = {
+    &Dm::getPreFtiBkpProcess,
+    &Dm::getPostFtiBkpProcess,
+    &Dm::setPreFtiBkpProcess,
+    &Dm::setPostFtiBkpProcess,
+    "getPreFtiBkpProcess",
+    "setPreFtiBkpProcess",
+    "getPostFtiBkpProcess",
+    "setPostFtiBkpProcess",
+    &Dm::getBackupFTI,
+    &Dm::setBackupFTI,
+    "getSkipFtiBackup",
+    "setBackupFTI",
+    {&Dm::getUsePrePostFTIUser, &Dm::setUsePrePostFTIUser, "getUsePrePostFTIUser", "setUsePrePostFTIUser", 0x5300052E,
+     0x53000531, &Dm::getPrePostFTIBkpUserName, &Dm::getPrePostFTIBkpUserPassword, &Dm::setPrePostFTIBkpUserName,
+     &Dm::setPrePostFTIBkpUserPassword, "getPrePostFTIBkpUserName", "setPrePostFTIBkpUserName",
+     "getPrePostFTIBkpUserPassword", "setPrePostFTIBkpUserPassword", 0x53000534},
+    &Dm::setFTIList,
+    "setFTIList"};
 
-const PartAccessors kSa = {&Dm::getPreSABkpProcess,
-                           &Dm::getPostSABkpProcess,
-                           &Dm::setPreSABkpProcess,
-                           &Dm::setPostSABkpProcess,
-                           "getPreSABkpProcess",
-                           "setPreSABkpProcess",
-                           "getPostSABkpProcess",
-                           "setPostSABkpProcess",
-                           &Dm::getBackupSA,
-                           &Dm::setBackupSA,
-                           "getSkipSABackup",
-                           "setBackupSA",
-                           {&Dm::getUsePrePostSAUser,
-                           &Dm::setUsePrePostSAUser,
-                           "getUsePrePostSAUser",
-                           "setUsePrePostSAUser",
-                           0x5300052F,
-                           0x53000532,
-                           &Dm::getPrePostSABkpUserName,
-                           &Dm::getPrePostSABkpUserPassword,
-                           &Dm::setPrePostSABkpUserName,
-                           &Dm::setPrePostSABkpUserPassword,
-                           "getPrePostSABkpUserName",
-                           "setPrePostSABkpUserName",
-                           "getPrePostSABkpUserPassword",
-                           "setPrePostSABkpUserPassword",
-                           0x53000536},
-                           &Dm::setSAList,
-                           "setSAList"};
+const PartAccessors kSa = {
+    &Dm::getPreSABkpProcess,
+    &Dm::getPostSABkpProcess,
+    &Dm::setPreSABkpProcess,
+    &Dm::setPostSABkpProcess,
+    "getPreSABkpProcess",
+    "setPreSABkpProcess",
+    "getPostSABkpProcess",
+    "setPostSABkpProcess",
+    &Dm::getBackupSA,
+    &Dm::setBackupSA,
+    "getSkipSABackup",
+    "setBackupSA",
+    {&Dm::getUsePrePostSAUser, &Dm::setUsePrePostSAUser, "getUsePrePostSAUser", "setUsePrePostSAUser", 0x5300052F,
+     0x53000532, &Dm::getPrePostSABkpUserName, &Dm::getPrePostSABkpUserPassword, &Dm::setPrePostSABkpUserName,
+     &Dm::setPrePostSABkpUserPassword, "getPrePostSABkpUserName", "setPrePostSABkpUserName",
+     "getPrePostSABkpUserPassword", "setPrePostSABkpUserPassword", 0x53000536},
+    &Dm::setSAList,
+    "setSAList"};
 
 // How a change is recorded.
 enum class Record { OldAndNew, IdOnly, Nothing };
@@ -172,8 +152,8 @@ private:
 
     // Writes `value` when it differs from the stored one; true when written.
     template <class T, class Set>
-    bool change(Getter<T> getter, const char* getName, Set setter, const char* setName, const T& value,
-                Record how, uint32_t messageId) {
+    bool change(Getter<T> getter, const char* getName, Set setter, const char* setName, const T& value, Record how,
+                uint32_t messageId) {
         T stored{};
         read(getter, getName, stored);
         if (stored == value) return false;
@@ -288,20 +268,20 @@ private:
         text(section, 2, 5, &Dm::getPostDbBkpProcess, "getPostDbBkpProcess", &Dm::setPostDbBkpProcess,
              "setPostDbBkpProcess");
         const UserAccessors dbUser = {&Dm::getUsePrePostDBUser,
-                               &Dm::setUsePrePostDBUser,
-                               "getUsePrePostDBUser",
-                               "setUsePrePostDBUser",
-                               0x53000530,
-                               0x53000533,
-                               &Dm::getPrePostDBBkpUserName,
-                               &Dm::getPrePostDBBkpUserPassword,
-                               &Dm::setPrePostDBBkpUserName,
-                               &Dm::setPrePostDBBkpUserPassword,
-                               "getPrePostDBBkpUserName",
-                               "setPrePostDBBkpUserName",
-                               "getPrePostDBBkpUserPassword",
-                               "setPrePostDBBkpUserPassword",
-                               0x53000535};
+                                      &Dm::setUsePrePostDBUser,
+                                      "getUsePrePostDBUser",
+                                      "setUsePrePostDBUser",
+                                      0x53000530,
+                                      0x53000533,
+                                      &Dm::getPrePostDBBkpUserName,
+                                      &Dm::getPrePostDBBkpUserPassword,
+                                      &Dm::setPrePostDBBkpUserName,
+                                      &Dm::setPrePostDBBkpUserPassword,
+                                      "getPrePostDBBkpUserName",
+                                      "setPrePostDBBkpUserName",
+                                      "getPrePostDBBkpUserPassword",
+                                      "setPrePostDBBkpUserPassword",
+                                      0x53000535};
         user(section, 10, 16, 9, 15, dbUser);
         const struct {
             int pos, num;

@@ -52,9 +52,11 @@ TEST_F(ContentIndexPolicySubclients, ExpandsLevelByLevel) {
         std::initializer_list<Named> entities;
         Found expected;
     } cases[] = {
-        {"backup sets only, in request order", {{6, 6, 33, 23}, {6, 5, 80, 21}},
+        {"backup sets only, in request order",
+         {{6, 6, 33, 23}, {6, 5, 80, 21}},
          {{4, "default"}, {1, "default"}, {3, "other"}}},
-        {"a client and one of its agents: the agent twice", {{3, 5, 0, 0}, {4, 5, 80, 0}},
+        {"a client and one of its agents: the agent twice",
+         {{3, 5, 0, 0}, {4, 5, 80, 0}},
          {{1, "default"}, {3, "other"}, {2, "logs"}, {1, "default"}, {3, "other"}, {2, "logs"}}},
         {"instances and subclients ignored", {{5, 5, 80, 0}, {7, 5, 80, 21}, {6, 6, 33, 23}}, {{4, "default"}}},
         {"no entities", {}, {}},
