@@ -48,26 +48,35 @@ int ClientGroupAssoc::change(const std::list<Pair>& pairs, bool add, void*) {
     return 0;
 }
 
-int ClientGroupAssoc::setClientList(unsigned long groupId, std::list<unsigned long> clients, int, void* tran) {
-    std::list<Pair> pairs;
+namespace {
+
+// The pairs of one group with each client, or of one client with each group.
+std::list<ClientGroupAssoc::Pair> groupPairs(unsigned long groupId, const std::list<unsigned long>& clients) {
+    std::list<ClientGroupAssoc::Pair> pairs;
     for (unsigned long client : clients) pairs.push_back({groupId, client});
-    return change(pairs, true, tran);
+    return pairs;
+}
+
+std::list<ClientGroupAssoc::Pair> clientPairs(unsigned long clientId, const std::list<unsigned long>& groups) {
+    std::list<ClientGroupAssoc::Pair> pairs;
+    for (unsigned long group : groups) pairs.push_back({group, clientId});
+    return pairs;
+}
+
+}  // namespace
+
+int ClientGroupAssoc::setClientList(unsigned long groupId, std::list<unsigned long> clients, int, void* tran) {
+    return change(groupPairs(groupId, clients), true, tran);
 }
 
 int ClientGroupAssoc::removeClient(unsigned long groupId, std::list<unsigned long> clients, int, void* tran) {
-    std::list<Pair> pairs;
-    for (unsigned long client : clients) pairs.push_back({groupId, client});
-    return change(pairs, false, tran);
+    return change(groupPairs(groupId, clients), false, tran);
 }
 
 int ClientGroupAssoc::setClientGroupList(unsigned long clientId, std::list<unsigned long> groups, int, void* tran) {
-    std::list<Pair> pairs;
-    for (unsigned long group : groups) pairs.push_back({group, clientId});
-    return change(pairs, true, tran);
+    return change(clientPairs(clientId, groups), true, tran);
 }
 
 int ClientGroupAssoc::removeClientGroup(unsigned long clientId, std::list<unsigned long> groups, int, void* tran) {
-    std::list<Pair> pairs;
-    for (unsigned long group : groups) pairs.push_back({group, clientId});
-    return change(pairs, false, tran);
+    return change(clientPairs(clientId, groups), false, tran);
 }

@@ -19,9 +19,11 @@ public:
     int setClientGroupList(unsigned long clientId, std::list<unsigned long> groups, int mode, void* tran);
     int removeClientGroup(unsigned long clientId, std::list<unsigned long> groups, int mode, void* tran);
 
-private:
+    // One membership: a client of a group.
     struct Pair {
         unsigned long groupId, clientId;
     };
+
+private:
     int change(const std::list<Pair>& pairs, bool add, void* tran);
 };
