@@ -88,7 +88,7 @@ public:
         if (m_answer.ok) fail("Failed to commit the on-demand subclient", kNoSubclientText);
     }
 
-    void reply() {
+    void answer() {
         LegacyItems& items = m_call.items();
         if (m_answer.ok) m_answer.text.clear();
         items.addRecord(Item::Status, m_answer.ok ? 1 : 0, m_answer.text);
@@ -222,7 +222,7 @@ void EvAppMgr::onMsgOnDemandBackupsetForClient(MessageInfo* info) {
         EvDebug::Debug(kTag, "%s", "sending begin MSG_RET_ON_DEMAND_BACKUPSET_FOR_CLIENT to GUI");
         OnDemandRequest request(call, r);
         if (request.allowed()) request.run();
-        request.reply();
+        request.answer();
         EvDebug::Debug(kTag, "%s", "sending end MSG_RET_ON_DEMAND_BACKUPSET_FOR_CLIENT to GUI");
         return 0L;
     });
