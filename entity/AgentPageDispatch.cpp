@@ -100,7 +100,7 @@ long EvAppMgr::lookupAppTypeRemoteProperties(MessageInfo* info, unsigned long, u
         unsigned long number = 0;
         getVersionAndPatchInfoForAppType(client, type, text, &number, true);
         call.items().addRecord(Item::ClientVersion, 1, text);
-        call.items().addRecord(Item::AppTypeInstalled, 1, "");
+        call.items().addRecord(Item::Status, 1, "");
         return 1L;
     });
 }

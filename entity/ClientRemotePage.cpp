@@ -148,7 +148,7 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
         if (int rc = entity.isRacClient(rac)) EvDebug::Error(kTag, "Error [%d] returned from isRacClient.", rc);
         if (int rc = entity.isDpfClient(dpf)) EvDebug::Error(kTag, "Error [%d] returned from isDpfClient.", rc);
         if (rac || dpf) {
-            items.addRecord(Item::AppTypeInstalled, kDone, "");
+            items.addRecord(Item::Status, kDone, "");
             return 1L;
         }
         const unsigned long represented = updateClient(halvorn, client, isVirtual, node);
@@ -190,7 +190,7 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
             const std::string record = baselineRecord(*baseline.getDataPtr(), call.event().getLocaleId());
             items.addBytes(Item::UpdateBaseline, record.data(), record.size());
         }
-        items.addRecord(Item::AppTypeInstalled, kDone, "");
+        items.addRecord(Item::Status, kDone, "");
         return 1L;
     });
 }

@@ -53,8 +53,7 @@ std::string localized(EvEvent& event, unsigned long messageId) {
 // The status item, then the flag item when the check worked (`failure` empty); 1.
 long answerCheck(LegacyCall& call, Item flagItem, bool installed, const std::string& failure) {
     const bool worked = failure.empty();
-    call.items().addRecord(Item::AppTypeInstalled, worked ? 1 : 0,
-                           worked ? localized(call.event(), kCheckDone) : failure);
+    call.items().addRecord(Item::Status, worked ? 1 : 0, worked ? localized(call.event(), kCheckDone) : failure);
     if (worked) call.items().addInt(flagItem, installed ? 1 : 0);
     return 1;
 }

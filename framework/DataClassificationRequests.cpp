@@ -54,7 +54,7 @@ void EvAppMgr::onMsgDoIlmClassesExist(MessageInfo* info) {
     runLegacyFrame(*this, kDoIlmClassesExist, info, [&](LegacyCall& call, const NoRecord&) {
         const bool installed =
             ClientApplicationList::isAppTypeInstalled(info->firstWord(), AppType::DataClassification);
-        call.items().addInt(Item::AppTypeInstalled, installed ? 1 : 0);
+        call.items().addInt(Item::Status, installed ? 1 : 0);
         call.items().flush();
         return 0L;
     });

@@ -101,6 +101,9 @@ public:
     void setResponse(EvEvent& event, unsigned long messageId);
 
     // Response and reporting.
+    // False for callers that answer themselves (XML requests): a refusal's
+    // text is then kept in m_responseText instead of going to the socket.
+    bool m_answersOnSocket = true;
     std::array<char, kResponseSize> m_responseText{};
     uint64_t m_responseStatus = 0;
     EvAlertEx m_alert;

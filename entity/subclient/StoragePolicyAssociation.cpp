@@ -67,7 +67,10 @@ struct PolicyMove {
         return name;
     }
     void respond(unsigned long status, const std::string& text) {
-        sendResponse(static_cast<long long>(info->requestValue()), &info->socket, status, text.c_str(), nullptr);
+        if (sc.m_answersOnSocket)
+            sendResponse(static_cast<long long>(info->requestValue()), &info->socket, status, text.c_str(), nullptr);
+        else
+            keepResponse(text);
     }
     // The localized text of `messageId` with the pending arguments.
     std::string text(unsigned long messageId) {

@@ -41,3 +41,11 @@ constexpr const char* DefaultDummyBackupSetName = "defaultDummyBackupSet";
 
 // The user mode of a Documentum pre/post process that runs as a named user.
 constexpr int KZ_USE_IMPERSONATION = 1;
+
+// A client's backup set for ad hoc backups and restores, and its subclient.
+constexpr const char* EZBackupSetName = "EZBackupSet";
+constexpr const char* EZBackupSubclientName = "default";
+// The index cycle a new ad hoc subclient starts with.
+constexpr int KZ_DEF_NEW_IDX_CYCLE = 1;
+// The status of a subclient that no ad hoc backup may use.
+constexpr int KZ_SUBCLIENT_STATUS_UNUSABLE = 10;

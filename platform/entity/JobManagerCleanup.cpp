@@ -27,8 +27,6 @@ int runAll(DBtran* tran, std::initializer_list<const char*> statements, const st
 
 unsigned long KZManageDBForJM::getDefaultHalvornID() { return kLocalHalvorn; }
 
-unsigned long JMAppMgr::getDefaultHalvornID() { return kLocalHalvorn; }
-
 bool KZJobQuery::init(int) {
     std::vector<DbRow> rows;
     std::string error;

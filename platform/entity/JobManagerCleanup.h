@@ -7,6 +7,7 @@
 // A job runs while it has a JMJobInfo row; its subclient is JMJobStats.appId.
 
 #include "platform/db/DbValue.h"
+#include "platform/entity/JMAppMgr.h"
 
 #include <vector>
 
@@ -49,11 +50,6 @@ public:
 
 private:
     bool running(const char* where, const std::vector<DbValue>& params);
-};
-
-class JMAppMgr {
-public:
-    static unsigned long getDefaultHalvornID();
 };
 
 // Activity control of the client's agent.

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -190,6 +192,30 @@ char* EvExternal::getSchedulePolicyName(int schedulePolicyId, NameBuffer name, i
 
 char* EvExternal::getSubclientNameOQ(int subclientId, NameBuffer name, int* error, DBtran* tran) {
     return lookUpName(tran, "SELECT subclientName FROM APP_Application WHERE id = ?1", {subclientId}, name, error);
+}
+
+int EvExternal::getNames(NameBuffer names, int, int clientId, int appType, int instanceId, int backupSetId,
+                         int subclientId, DBtran* tran) {
+    using Getter = char* (EvExternal::*)(int, NameBuffer, int*, DBtran*);
+    const std::pair<int, Getter> levels[] = {{clientId, &EvExternal::getClientName},
+                                             {appType, &EvExternal::getApplicationTypeName},
+                                             {instanceId, &EvExternal::getInstanceName},
+                                             {backupSetId, &EvExternal::getBackupSetName},
+                                             {subclientId, &EvExternal::getSubclientNameOQ}};
+    std::string joined;
+    for (const auto& [id, getter] : levels) {
+        if (id == 0) continue;
+        char name[1024] = {};
+        int error = 0;
+        (this->*getter)(id, NameBuffer(name, sizeof name), &error, tran);
+        if (error != 0) return error;
+        joined += (joined.empty() ? "" : "/") + std::string(name);
+    }
+    if (names.capacity == 0) return 0;
+    const size_t length = std::min(joined.size(), names.capacity - 1);
+    std::memcpy(names.text, joined.data(), length);
+    names.text[length] = '\0';
+    return 0;
 }
 
 char* EvExternal::getSubClientName(int, int clientId, int appType, int instanceId, int backupSetId, int subclientId,

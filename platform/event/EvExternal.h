@@ -83,6 +83,11 @@ public:
     char* getInstanceName(int instanceId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getBackupSetName(int backupSetId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getSubclientNameOQ(int subclientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // The names of the entities the non-zero ids name, from the client down,
+    // joined by "/" ("alpha/File System/default/set one/sub"); 0, or the
+    // status of the first name that cannot be read.
+    int getNames(NameBuffer names, int halvornId, int clientId, int appType, int instanceId, int backupSetId,
+                 int subclientId, DBtran* tran = nullptr);
     // The subclient's name when it lies under the client, agent type,
     // instance and backup set given (the Halvorn is the local one).
     char* getSubClientName(int halvornId, int clientId, int appType, int instanceId, int backupSetId, int subclientId,

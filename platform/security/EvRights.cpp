@@ -69,6 +69,8 @@ const EvRight kRights[] = {
     {"canManageApplication", "Agent Management", 2},
     {"canManageClientGroup", "Client Group Management", 3},
     {"canManageFullRecoveryOutOfPlace", "Out-of-Place Full Recovery", 5},
+    {"canBackup", "Backup", 11},
+    {"canRestore", "Restore", 12},
 };
 
 }  // namespace

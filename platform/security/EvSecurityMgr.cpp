@@ -61,6 +61,18 @@ int EvSecurityMgr::canManageFullRecoveryOutOfPlace(unsigned long userId, long ha
                  {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
 }
 
+int EvSecurityMgr::canBackup(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                             long backupsetId, long subclientId) {
+    return check(evRightOf(EvCheck::Backup), userId, EvEntityPath::Client,
+                 {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}
+
+int EvSecurityMgr::canRestore(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                              long backupsetId, long subclientId) {
+    return check(evRightOf(EvCheck::Restore), userId, EvEntityPath::Client,
+                 {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}
+
 int EvSecurityMgr::canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId) {
     return check(evRightOf(EvCheck::ManageClientGroup), userId, EvEntityPath::ClientGroup, {halvornId, clientGroupId});
 }

@@ -28,6 +28,10 @@ public:
     int canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId);
     int canManageFullRecoveryOutOfPlace(unsigned long userId, long halvornId, long clientId, long appTypeId,
                                         long instanceId, long backupsetId, long subclientId);
+    int canBackup(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                  long backupsetId, long subclientId);
+    int canRestore(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                   long backupsetId, long subclientId);
     // The user recorded as the creator of client group `clientGroupId`
     // (UMEntityCreators), while that user exists and is enabled; 0 when
     // none, -1 when the read fails.

@@ -6,8 +6,8 @@
 -- Members of a group with allCapabilities set hold every right. A role grants
 -- permission n when permissionsString lists n (numbers separated by commas)
 -- or, for n < 64, when bit n of capabilitiesBitMask is set: 1 Administrative
--- Management, 2 Agent Management, 3 Client Group Management, 175 Edit
--- Subclient Policy. An entity association row holds the capabilities (bit n
+-- Management, 2 Agent Management, 3 Client Group Management, 5 Out-of-Place
+-- Full Recovery, 11 Backup, 12 Restore, 175 Edit Subclient Policy. An entity association row holds the capabilities (bit n
 -- grants permission n) of a user, group or directory provider, or of the
 -- owner (ownerUserId), on a client (entityType 2009) or a client group (2572).
 CREATE INDEX IF NOT EXISTS UMUserandGroupEntityAssociation_entity

@@ -1,0 +1,140 @@
+// The subclients a user may see with their data and log storage policies:
+// one EVGui_GetSubclientAndStoragePolicyListResp document whose entries are
+// EVGui::SubclientArchiveGroupAssociation, the form the set request takes,
+// two a subclient (copy kinds "data" and "log"), in subclient order. Deleted
+// subclients are left out.
+//   GetSubclientArchiveGroupAssocList            ?1 the user
+//   GetSubclientArchiveGroupAssocListForClients  ?1 the user, ?2 the request
+//       (EVGui::GetSubclientAndStoragePolicyListReq): the subclients of its
+//       clients, each named by id or, with id 0, by name
+
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/security/EvRights.h"
+#include "platform/serverdb/ServerProcedures.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The server's text for a document it cannot read.
+constexpr int kNotADocument = 9400;
+
+const char* const kSubclients =
+    "SELECT a.id, a.clientId, a.appTypeId, a.instance, a.backupSet, c.name, ifnull(t.name, ''), ifnull(i.name, ''), "
+    "ifnull(b.name, ''), a.subclientName, a.dataArchGrpID, ifnull(d.name, ''), a.logArchGrpID, ifnull(l.name, '') "
+    "FROM APP_Application a JOIN APP_Client c ON c.id = a.clientId "
+    "LEFT JOIN APP_jOVType t ON t.type = a.appTypeId LEFT JOIN APP_InstanceName i ON i.id = a.instance "
+    "LEFT JOIN APP_BackupSetName b ON b.id = a.backupSet LEFT JOIN archGroup d ON d.id = a.dataArchGrpID "
+    "LEFT JOIN archGroup l ON l.id = a.logArchGrpID WHERE (a.subclientStatus & 4) = 0";
+
+namespace Field = EVGui::SubclientArchiveGroupAssociationFields;
+
+void addEntry(std::vector<EVGui::SubclientArchiveGroupAssociation>& entries, const DbRow& row, const char* copyType,
+              size_t policyColumn) {
+    EVGui::SubclientArchiveGroupAssociation entry;
+    const FkField* ids[] = {&Field::subclientId, &Field::clientId, &Field::appTypeId, &Field::instanceId,
+                            &Field::backupsetId};
+    for (size_t i = 0; i < 5; ++i) entry.setint64(*ids[i], row[i].asInt64());
+    const FkField* names[] = {&Field::clientName, &Field::appName, &Field::instanceName, &Field::backupsetName,
+                              &Field::subclientName};
+    for (size_t i = 0; i < 5; ++i) entry.setstring(*names[i], row[5 + i].asText());
+    entry.setstring(Field::copyType, copyType);
+    entry.setint64(Field::storagePolicyId, row[policyColumn].asInt64());
+    entry.setstring(Field::storagePolicyName, row[policyColumn + 1].asText());
+    entries.push_back(std::move(entry));
+}
+
+// Adds the rows the user sees, two entries each.
+int addVisible(EvCallerFacts& facts, const std::vector<DbRow>& rows,
+               std::vector<EVGui::SubclientArchiveGroupAssociation>& entries, std::string* error) {
+    for (const DbRow& row : rows) {
+        EvCapabilitySet held;
+        if (long failed = evCapabilitiesOfNode(
+                facts, {0, row[1].asInt64(), row[2].asInt64(), row[3].asInt64(), row[4].asInt64(), row[0].asInt64()},
+                &held, error))
+            return static_cast<int>(failed);
+        if (!held.visible) continue;
+        addEntry(entries, row, "data", 10);
+        addEntry(entries, row, "log", 12);
+    }
+    return 0;
+}
+
+int answer(ProcedureCall& call, const std::vector<EVGui::SubclientArchiveGroupAssociation>& entries,
+           std::string* error) {
+    EVGui::GetSubclientAndStoragePolicyListResp response;
+    response.setlistobject(EVGui::GetSubclientAndStoragePolicyListRespFields::associations, entries);
+    std::string document;
+    if (int rc = response.serialize(document, true)) {
+        *error = "the subclient list could not be written";
+        return rc;
+    }
+    call.result.push_back({DbValue(document)});
+    return 0;
+}
+
+// The ids of the request's clients, a name looked up when the id is 0; a
+// name that names no client adds nothing.
+int requestedClients(ProcedureCall& call, const std::string& text, std::set<long long>* clients, std::string* error) {
+    EVGui::GetSubclientAndStoragePolicyListReq request;
+    if (request.unserialize(text) != 0) {
+        *error = "XML parsing: the request is not a subclient storage-policy list request";
+        return kNotADocument;
+    }
+    auto* listed = request.getlistobject<KzEntities::ClientEntity>(
+        EVGui::GetSubclientAndStoragePolicyListReqFields::clients, false);
+    if (!listed) return 0;
+    for (const KzEntities::ClientEntity& client : *listed) {
+        if (long long id = client.getint64(KzEntities::ClientEntityFields::clientId)) {
+            clients->insert(id);
+            continue;
+        }
+        std::vector<DbRow> rows;
+        if (call.query("SELECT id FROM APP_Client WHERE name = ?1",
+                       {DbValue(client.getstring(KzEntities::ClientEntityFields::clientName))}, &rows)) {
+            *error = call.error();
+            return -1;
+        }
+        for (const DbRow& row : rows) clients->insert(row[0].asInt64());
+    }
+    return 0;
+}
+
+int readFailed(ProcedureCall& call, std::string* error) {
+    *error = call.error();
+    return -1;
+}
+
+// ?1 the user.
+ServerProcedureRegistration allSubclients("GetSubclientArchiveGroupAssocList",
+                                          [](ProcedureCall& call, std::string* error) {
+                                              EvCallerFacts facts(nullptr, call.args().at(0).asInt64());
+                                              std::vector<DbRow> rows;
+                                              if (call.query(std::string(kSubclients) + " ORDER BY a.id", {}, &rows))
+                                                  return readFailed(call, error);
+                                              std::vector<EVGui::SubclientArchiveGroupAssociation> entries;
+                                              if (int rc = addVisible(facts, rows, entries, error)) return rc;
+                                              return answer(call, entries, error);
+                                          });
+
+// ?1 the user, ?2 the request.
+ServerProcedureRegistration clientSubclients("GetSubclientArchiveGroupAssocListForClients", [](ProcedureCall& call,
+                                                                                               std::string* error) {
+    EvCallerFacts facts(nullptr, call.args().at(0).asInt64());
+    std::set<long long> clients;
+    if (int rc = requestedClients(call, call.args().at(1).asText(), &clients, error)) return rc;
+    std::vector<EVGui::SubclientArchiveGroupAssociation> entries;
+    for (long long client : clients) {
+        std::vector<DbRow> rows;
+        if (call.query(std::string(kSubclients) + " AND a.clientId = ?1 ORDER BY a.id", {DbValue(client)}, &rows))
+            return readFailed(call, error);
+        if (int rc = addVisible(facts, rows, entries, error)) return rc;
+    }
+    return answer(call, entries, error);
+});
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The subclient of an ad hoc backup or restore: a storage policy given to a
+// named subclient, the client's on-demand subclient found, or made from its
+// default file-system subclient when asked; all or nothing, and only for a
+// user who may back up (or restore) the client.
+
+#include "platform/entity/EntityConstants.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <cstring>
+
+namespace on_demand_backup_set_test {
+
+using Ids = std::vector<uint32_t>;
+
+constexpr uint32_t kStatus = 2051, kAppIdentity = 6996, kStoragePolicy = 2231;
+constexpr uint32_t kGamma = 7, kUnixFileSystem = 29;
+
+// Client gamma (7): a Unix file-system agent (29) whose default backup set 71
+// holds its default subclient; client delta (8) has a NAS agent (13) only.
+class OnDemandBackupSet : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name) VALUES (7, 'gamma'), (8, 'delta')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 29), (8, 13)");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'defaultBackupSet', 8), "
+            "(81, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID) VALUES (701, 7, 29, 1, 71, 'default', 8, 3), "
+            "(801, 8, 13, 1, 81, 'default', 8, 3)");
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (2, 'Operator', '11')");
+        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (11, 2, 2, 7)");
+    }
+
+    Reply ask(uint32_t client, uint32_t type, uint32_t backupSet, uint32_t subclient, uint32_t policy, uint32_t restore,
+              uint32_t create, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
+        return request("onMsgOnDemandBackupsetForClient", {client, type, backupSet, subclient, policy, restore, create},
+                       user, session);
+    }
+
+    static Ids identity(const Reply& reply) {
+        const std::string& data = reply.item(kAppIdentity).data;
+        Ids words(data.size() / 4);
+        std::memcpy(words.data(), data.data(), words.size() * 4);
+        return words;
+    }
+
+    static long long rows(const std::string& table) { return number("SELECT COUNT(*) FROM " + table); }
+};
+
+TEST_F(OnDemandBackupSet, StoragePolicyGoesToTheNamedSubclient) {
+    const Reply nothingNamed = ask(kClient, kFileSystem, kWeekly, 0, 3, 0, 0);
+    ASSERT_TRUE(nothingNamed.ended());
+    EXPECT_EQ(ids(nothingNamed), (Ids{kStatus, kAppIdentity, kStoragePolicy}));
+    EXPECT_EQ(record(nothingNamed.item(kStatus)), std::make_pair(1u, std::string()));
+    EXPECT_EQ(identity(nothingNamed), (Ids{2, kClient, 0, 1, 0, 0}));
+    EXPECT_EQ(record(nothingNamed.item(kStoragePolicy)), std::make_pair(0u, std::string("Not Assigned")));
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = " + std::to_string(docs)), 1);
+
+    const Reply assigned = ask(kClient, kFileSystem, kWeekly, docs, 3, 0, 0);
+    EXPECT_EQ(record(assigned.item(kStatus)).first, 1u);
+    EXPECT_EQ(identity(assigned), (Ids{2, kClient, kFileSystem, 1, kWeekly, docs}));
+    EXPECT_EQ(record(assigned.item(kStoragePolicy)), std::make_pair(0u, std::string("Not Assigned")));
+    EXPECT_EQ(
+        number("SELECT dataArchGrpID * 10 + logArchGrpID FROM APP_Application WHERE id = " + std::to_string(docs)), 33);
+}
+
+TEST_F(OnDemandBackupSet, AFailureHalfWayWritesNothing) {
+    // The log policy cannot be written: the data policy stays as it was.
+    sql("CREATE TRIGGER refuseLogPolicy BEFORE UPDATE OF logArchGrpID ON APP_Application "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const Reply assigned = ask(kClient, kFileSystem, kWeekly, docs, 3, 0, 0);
+    EXPECT_EQ(record(assigned.item(kStatus)).first, 0u);
+    EXPECT_EQ(ids(assigned), (Ids{kStatus}));
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = " + std::to_string(docs)), 1);
+
+    // The new backup set cannot be marked: neither it nor its subclient stays.
+    const long long backupSets = rows("APP_BackupSetName"), subclients = rows("APP_Application");
+    sql("CREATE TRIGGER refuseMark BEFORE UPDATE ON APP_BackupSetName BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const Reply created = ask(kGamma, 0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(record(created.item(kStatus)).first, 0u);
+    EXPECT_EQ(rows("APP_BackupSetName"), backupSets);
+    EXPECT_EQ(rows("APP_Application"), subclients);
+}
+
+TEST_F(OnDemandBackupSet, DefaultSubclientMakesTheOnDemandSetWhenAsked) {
+    const Reply notAsked = ask(kGamma, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(record(notAsked.item(kStatus)).first, 1u);
+    EXPECT_EQ(identity(notAsked), (Ids{2, kGamma, 0, 1, 0, 0}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = 'EZBackupSet'"), 0);
+
+    const Reply created = ask(kGamma, 0, 0, 0, 0, 0, 1);
+    ASSERT_EQ(record(created.item(kStatus)).first, 1u);
+    const Ids made = identity(created);
+    ASSERT_EQ(made.size(), 6u);
+    EXPECT_EQ(made[2], kUnixFileSystem);
+    EXPECT_EQ(number("SELECT backupSet FROM APP_Application WHERE id = " + std::to_string(made[5])), made[4]);
+    EXPECT_EQ(
+        column("SELECT name || ' ' || (status & 64) FROM APP_BackupSetName WHERE id = " + std::to_string(made[4])),
+        (std::vector<std::string>{"EZBackupSet 64"}));
+    BackupSet backupSet(made[4]);
+    ASSERT_EQ(backupSet.lookup(), 0);
+    bool ezBackupSet = false;
+    backupSet.isEZBackupset(ezBackupSet);
+    EXPECT_TRUE(ezBackupSet);
+    Subclient subclient(made[5]);
+    ASSERT_EQ(subclient.lookup(), 0);
+    bool hidden = false;
+    subclient.isHidden(hidden);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(record(created.item(kStoragePolicy)), std::make_pair(0u, std::string("Not Assigned")));
+
+    // Found from then on, with its storage policy: 1 answers as none.
+    for (const auto& [policy, name] : {std::make_pair(1u, "Not Assigned"), std::make_pair(3u, "Gold Policy")}) {
+        sql("UPDATE APP_Application SET dataArchGrpID = ?1 WHERE id = ?2", {policy, made[5]});
+        const Reply found = ask(kGamma, 0, 0, 0, 0, 0, 1);
+        EXPECT_EQ(identity(found), made);
+        EXPECT_EQ(record(found.item(kStoragePolicy)), std::make_pair(policy == 1 ? 0u : policy, std::string(name)));
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = 'EZBackupSet'"), 1);
+}
+
+TEST_F(OnDemandBackupSet, RefusalsAndClientsWithoutFileSystemAgent) {
+    EvEvent event;
+    const Reply nas = ask(8, 0, 0, 0, 0, 0, 1);
+    EXPECT_EQ(record(nas.item(kStatus)), std::make_pair(0u, event.evPrintf(0x230002E3)));
+    EXPECT_EQ(ids(nas), (Ids{kStatus}));
+
+    // Bob may back up gamma, not restore it, nor anything of alpha.
+    EXPECT_EQ(record(ask(kGamma, 0, 0, 0, 0, 0, 0, 11).item(kStatus)).first, 1u);
+    for (const auto& [client, restore] : {std::make_pair(kGamma, 1u), std::make_pair(kClient, 0u)}) {
+        const Reply refused = ask(client, 0, 0, 0, 0, restore, 1, 11);
+        const auto [status, text] = record(refused.item(kStatus));
+        EXPECT_EQ(status, 0u);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = " + std::to_string(restore ? 3002 : 3001) +
+                         " AND clientId = " + std::to_string(client)),
+                  1);
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = 'EZBackupSet'"), 0);
+    EXPECT_TRUE(ask(kGamma, 0, 0, 0, 0, 0, 1, kAdmin, kClosedSession).empty());
+}
+
+}  // namespace on_demand_backup_set_test
