@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, OracleRac, Unavailable };
+enum class Setter { None, Lotus, Fsdm, Srm, Edc, OracleRac, Informix, PostgreSql, Unavailable };
 
 struct Route {
     Setter setter;
@@ -30,7 +30,7 @@ struct Route {
 };
 
 Route routeOf(uint32_t appType) {
-    if (appType == AppType::Informix) return {Setter::Unavailable, "Informix"};
+    if (appType == AppType::Informix) return {Setter::Informix};
     if (appType == AppType::Sybase) return {Setter::Unavailable, "Sybase"};
     if (appType == AppType::Oracle) return {Setter::Unavailable, "Oracle"};
     if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Unavailable, "DB2"};
@@ -39,7 +39,7 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::OracleRac) return {Setter::OracleRac};
     if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::Unavailable, "SQL Server"};
     if (appType == AppType::MySql) return {Setter::Unavailable, "MySQL"};
-    if (appType == AppType::PostgreSql) return {Setter::Unavailable, "PostgreSQL"};
+    if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
     if (appType == AppType::SybaseIq) return {Setter::Unavailable, "Sybase IQ"};
     if (appType == AppType::Documentum) return {Setter::Unavailable, "Documentum"};
     if (AppTypeSet::lotusNotesDocumentInstances(appType)) return {Setter::Lotus};
@@ -113,7 +113,8 @@ bool clearNotesLists(uint32_t instanceId) {
 
 }  // namespace
 
-long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&, EvEvent& event, EvMessageContainer*) {
+long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
+                                          EvMessageContainer*) {
     if (!browserSessionOpen(info, kTag)) return 0;
     EvAlertEx alert;
     alert.setAlert(3020, nullptr);
@@ -171,6 +172,14 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     case Setter::Fsdm: result = onMsgSetFSDMInstanceProperties(info, &header, instanceName); break;
     case Setter::Srm: result = onMsgSetSRMInstanceProperties(info, &header, instanceName); break;
     case Setter::Edc: result = onMsgSetEDCInstanceProperties(info, &header, instanceName); break;
+    // The database setters run outside any transaction of the dispatcher,
+    // so their segments commit for real.
+    case Setter::Informix:
+        result = onMsgSetInformixInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::PostgreSql:
+        result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
     case Setter::OracleRac:
         if (header.selectorFlag != 1 && header.selectorFlag != 2) {
             EvDebug::Error(kTag, "Received invalid flag for KZ_APPTYPE_ORACLE_RAC [%d]",

@@ -1,13 +1,11 @@
 #include "entity/InstanceSetter.h"
 
-#include "platform/event/EvExternal.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/net/sendResponse.h"
 
 namespace {
 
 constexpr long kInstanceChangeAlert = 3020, kChangeCondition = 7, kRefusalCondition = 12;
-constexpr int kClientParam = 0x550000CA, kAgentParam = 0x550000CE, kInstanceParam = 0x550000CF;
 
 EvMessageContainer message(unsigned long id) {
     EvMessageContainer entry;
@@ -42,14 +40,7 @@ InstanceSetterRequest::InstanceSetterRequest(MessageInfo* info, const SetInstanc
 unsigned long InstanceSetterRequest::userId() const { return m_info->userId; }
 
 void InstanceSetterRequest::auditEntity(const char* instanceName) {
-    EvExternal names(0);
-    char client[1024] = {}, agent[1024] = {};
-    m_audit.addGUIAuditParam(message(kClientParam) << names.getClientName(static_cast<int>(m_header.clientId), client),
-                             0, 0, nullptr, nullptr);
-    m_audit.addGUIAuditParam(
-        message(kAgentParam) << names.getApplicationTypeName(static_cast<int>(m_header.appTypeId), agent), 0, 0,
-        nullptr, nullptr);
-    m_audit.addGUIAuditParam(message(kInstanceParam) << instanceName, 0, 0, nullptr, nullptr);
+    addInstanceAuditNames(m_audit, m_header, instanceName);
 }
 
 bool InstanceSetterRequest::operationAllowed(uint32_t operation) {

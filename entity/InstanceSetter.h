@@ -5,6 +5,7 @@
 // comment and audit parameter of each change.
 
 #include "entity/ItemValues.h"
+#include "framework/InstanceSetterHeader.h"
 #include "framework/MessageWalker.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
@@ -17,18 +18,6 @@
 #include <vector>
 
 struct MessageInfo;
-
-// The entity of one request: Halvorn (0 becomes 2), client, agent type,
-// instance (0: still to be created) and the Oracle selector flag, then the
-// text of item 8528.
-struct SetInstancePropertiesHeaderItem {
-    uint32_t halvornId = 0;
-    uint32_t clientId = 0;
-    uint32_t appTypeId = 0;
-    uint32_t instanceId = 0;
-    uint32_t selectorFlag = 0;
-    char extraText[2048] = {};
-};
 
 // The longest instance name a request may carry.
 constexpr size_t kInstanceNameMax = 1023;

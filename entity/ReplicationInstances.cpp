@@ -225,11 +225,10 @@ private:
         command->setstring(FkSession::Record1Fields::executable, executable);
         command->setstring(FkSession::Record1Fields::arguments, arguments);
         command->setint64(FkSession::Record1Fields::option, 0);
-        std::string text;
-        request.serialize(text, true);
-        int code = 0;
+        kzsRemoteExecuteResponseType response;
         const CYulError run =
-            CKzNetwork::ExecRemoteCmdAndWait(m_host, text, localMachine(), code, kToolTimeoutSeconds, 0);
+            CKzNetwork::ExecRemoteCmdAndWait(m_host, request, localMachine(), response, kToolTimeoutSeconds, 0);
+        const int code = response.returnCode;
         if (run.IsError()) {
             m_call.event().Error(kTag, "Error [%s] returned from executeRemoteCommand [%s]", run.AsString().c_str(),
                                  executable);

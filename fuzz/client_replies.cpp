@@ -3,10 +3,12 @@
 // replies hands them to the return handlers on the seeded database.
 //
 // Input: messages, each a byte choosing the response type, a 16-bit
-// little-endian length and that many bytes of XDR message.
+// little-endian length and that many bytes of XDR message. The whole input
+// is also decoded as a body of every typed agent record.
 
 #include "framework/ClientReplyReader.h"
 #include "fuzz/FuzzDatabase.h"
+#include "platform/net/AgentRecords.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/net/Frame.h"
@@ -19,6 +21,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +48,13 @@ int listener() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const unsigned long kResponseTypes[] = {7, 8, 9, 15520, 16215, 16217, 16219, 4711};
     if (size > 60000) return 0;  // stays within the socket buffers
+    for (unsigned long type : {AgentRecords::kPostgreSqlInit, AgentRecords::kPostgreSqlFailed}) {
+        const AgentRecordLayout& layout = *AgentRecords::find(type);
+        std::vector<uint64_t> record(AgentRecords::recordSize(layout) / sizeof(uint64_t));
+        std::vector<char> texts;
+        std::string error;
+        AgentRecords::decode(layout, data, size, record.data(), texts, error);
+    }
     openFuzzDatabase();
     const int accepting = listener();
     CKzNetwork session;

@@ -546,3 +546,42 @@ step "do-not-backup subclient: asked again, the same subclient is found"
 browse onMsgGetDoNotBackupSubClient --record 2,5,29,31,41
 rows "SELECT id, subclientName, subclientStatus FROM APP_Application WHERE backupSet = 41 AND subclientName = 'Do Not Backup'"
 # ---- end of do-not-backup subclient ----
+
+# ---- database instances ----
+# A PostgreSQL instance created on client db01 through the property request:
+# a scripted browse agent (scripts/browse_agent.py) on a loopback port checks
+# the values, then the instance comes with its dump and file-system backup sets.
+PG_DB=$PWD/var/database-instances-demo.db
+PG_DIR=$(mktemp -d)
+rm -f "$PG_DB" "$PG_DB"-wal "$PG_DB"-shm
+"$HOST" init --db "$PG_DB" >/dev/null
+python3 - "$PG_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (125, 'PostgreSQL', 'PostgreSQL');
+""")
+db.commit()
+PY
+python3 scripts/browse_agent.py "$PG_DIR/platform.ini" db01.lan &
+AGENT=$!
+while ! grep -q db01.lan "$PG_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "database instances: create PostgreSQL instance pg1 on db01 (onMsgGUIDataClient, route 9014)"
+KZ_PLATFORM_INFO=$PG_DIR/platform.ini KZ_KEY_DIR=$PG_DIR/keys "$HOST" legacy onMsgGUIDataClient --db "$PG_DB" \
+    --session 1 --item-u32 8529=9014 --item-words 6999=2,5,125,0,0 --item-u32 4001=1 --item 4006=pg1 \
+    --item 14307=5432 --item 14312=/var/lib/postgresql/15/main
+wait "$AGENT"
+step "database instances: the backup sets and subclients of pg1, and its stored settings"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT i.name, b.name, a.subclientName FROM APP_Application a JOIN APP_InstanceName i "
+                      "ON i.id = a.instance JOIN APP_BackupSetName b ON b.id = a.backupSet ORDER BY a.id"):
+    print("instance %s, backup set %s, subclient %s" % row)
+for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modified = 0 AND attrName IN "
+                      "(\"Port\", \"Data Directory Path\", \"PostgreSQL Version\") ORDER BY attrName"):
+    print("%s = %s" % row)' "$PG_DB"
+rm -rf "$PG_DIR"
+# ---- end of database instances ----

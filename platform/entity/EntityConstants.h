@@ -38,6 +38,9 @@ constexpr const char* IndexingSubclientName = "Indexing Subclient";
 
 // The backup set of the dummy instance that a Db2 multi-partition pseudo client gets.
 constexpr const char* DefaultDummyBackupSetName = "defaultDummyBackupSet";
+// The dump and the file-system backup sets of a new PostgreSQL instance.
+constexpr const char* DefaultDumpBackupSetName = "DumpBasedBackupSet";
+constexpr const char* DefaultFSBackupSetName = "FSBasedBackupSet";
 
 // The user mode of a Documentum pre/post process that runs as a named user.
 constexpr int KZ_USE_IMPERSONATION = 1;

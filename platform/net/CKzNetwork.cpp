@@ -1,5 +1,7 @@
 #include "platform/net/CKzNetwork.h"
 
+#include "platform/msg/FkMessageBase.h"
+#include "platform/net/AgentRecords.h"
 #include "platform/net/ClientDirectory.h"
 #include "platform/net/FXErrorUtil.h"
 #include "platform/net/Frame.h"
@@ -35,6 +37,11 @@ int timeoutMilliseconds(int seconds) {
     if (seconds < 0) return -1;
     constexpr int kLongest = INT_MAX / 1000;
     return (seconds > kLongest ? kLongest : seconds) * 1000;
+}
+
+uint32_t be32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 |
+           p[3];
 }
 
 int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& error) {
@@ -75,6 +82,16 @@ int connectWithin(const ClientEndpoint& endpoint, int timeoutMs, std::string& er
     return fd;
 }
 
+// The payload of a program start: the requester's name and a NUL, then the
+// serialised message.
+std::string requesterPayload(const std::string& requester, const FkMessageBase& message) {
+    std::string payload = requester;
+    payload.push_back('\0');
+    std::string text;
+    message.serialize(text, true);
+    return payload + text;
+}
+
 }  // namespace
 
 CKzNetwork::~CKzNetwork() { m_socket.close(); }
@@ -103,10 +120,26 @@ CYulError CKzNetwork::SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* d
     if (!m_socket.isValid()) return fail(kNotConnected, "SendXDRMessage", "the session is not connected");
     if (!data || (data->size() && !data->data()) || data->size() > kMaxMessageSize)
         return fail(kInvalidParameter, "SendXDRMessage", "no data, or more than a session message holds");
+    std::string encoded;
+    const void* payload = data->data();
+    size_t length = data->size();
+    if (m_agentSession) {
+        const AgentRecordLayout* layout = AgentRecords::find(messageType);
+        if (!layout || data->size() < AgentRecords::recordSize(*layout))
+            return fail(kInvalidParameter, "SendXDRMessage",
+                        "no record of message type " + std::to_string(messageType) + " is bound");
+        std::string error;
+        if (!AgentRecords::encode(*layout, data->data(), encoded, error))
+            return fail(kInvalidParameter, "SendXDRMessage", error);
+        if (encoded.size() > kMaxMessageSize)
+            return fail(kInvalidParameter, "SendXDRMessage", "the record is larger than a session message holds");
+        payload = encoded.data();
+        length = encoded.size();
+    }
     FrameHeader header;
     header.kind = FrameKind::Request;
     header.messageType = static_cast<uint32_t>(messageType);
-    if (!writeFrame(m_socket, header, data->data(), static_cast<uint32_t>(data->size()))) {
+    if (!writeFrame(m_socket, header, payload, static_cast<uint32_t>(length))) {
         m_socket.close();
         return fail(kConnectionReset, "SendXDRMessage", "the client machine closed the session or stopped reading");
     }
@@ -119,6 +152,7 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
     if (!messageType || !record || record->size() < sizeof(kzsReceiveRecord) || !record->data())
         return fail(kInvalidParameter, "ReceiveXDRMessage", "no receive record");
     if (!m_socket.isValid()) return fail(kNotConnected, "ReceiveXDRMessage", "the session is not connected");
+    if (timeoutSeconds < 0) timeoutSeconds = kReceiveLimitSeconds;
     FrameHeader header;
     std::string payload;
     const FrameReadStatus status =
@@ -145,10 +179,31 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
         m_socket.close();
         return fail(kInvalidData, "ReceiveXDRMessage", "not a session message");
     }
+    if (m_agentSession) return receiveRecord(payload, messageType, record);
     m_received.assign(payload.begin(), payload.end());
     kzsReceiveRecord filled{header.flushCode, m_received.size(), m_received.data()};
     std::memcpy(record->data(), &filled, sizeof filled);
     *messageType = header.messageType;
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::receiveRecord(const std::string& payload, unsigned long* messageType, kzsDatabuf_v2* record) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(payload.data());
+    std::memset(record->data(), 0, record->size());
+    if (payload.size() < 8 || be32(bytes + 4) != payload.size() - 8) {
+        m_socket.close();
+        return fail(kInvalidData, "ReceiveXDRMessage", "the agent's message is not an XDR message");
+    }
+    *messageType = be32(bytes);
+    const AgentRecordLayout* layout = AgentRecords::find(*messageType);
+    if (!layout) return CYulError::Success();
+    if (record->size() < AgentRecords::recordSize(*layout))
+        return fail(kInvalidParameter, "ReceiveXDRMessage", "the bound record is smaller than the reply's");
+    std::string error;
+    if (!AgentRecords::decode(*layout, bytes + 8, payload.size() - 8, record->data(), m_recordTexts, error)) {
+        m_socket.close();
+        return fail(kInvalidData, "ReceiveXDRMessage", error);
+    }
     return CYulError::Success();
 }
 
@@ -163,55 +218,92 @@ CYulError CKzNetwork::Disconnect(int /*timeoutSeconds*/, bool& noData) {
     noData = false;
     m_socket.close();
     m_received.clear();
+    m_recordTexts.clear();
+    m_agentSession = false;
     return CYulError::Success();
 }
 
-CYulError CKzNetwork::Exchange(const std::string& hostName, unsigned long messageType, const std::string& payload,
-                               unsigned long replyType, std::string& replyBody, int timeoutSeconds) {
+CYulError CKzNetwork::roundTrip(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                                unsigned long replyType, std::string& replyBody, int timeoutSeconds) {
     constexpr size_t kXdrHeader = 8;  // message type and size
-    CKzNetwork session;
-    if (CYulError connected = session.Connect(hostName, timeoutSeconds); connected.IsError()) return connected;
     kzsDatabuf_v2 request;
     request.setExternalBuffer(const_cast<char*>(payload.data()), payload.size());
     bool timedOut = false;
-    if (CYulError sent = session.SendXDRMessage(messageType, &request, 0, timeoutSeconds, timedOut); sent.IsError())
+    if (CYulError sent = SendXDRMessage(messageType, &request, 0, timeoutSeconds, timedOut); sent.IsError())
         return sent;
     kzsReceiveRecord record{};
     kzsDatabuf_v2 reply;
     reply.setExternalBuffer(&record, sizeof record);
     unsigned long type = 0;
     bool noData = false;
-    if (CYulError received = session.ReceiveXDRMessage(&type, &reply, nullptr, 0, timeoutSeconds, noData);
-        received.IsError())
+    if (CYulError received = ReceiveXDRMessage(&type, &reply, nullptr, 0, timeoutSeconds, noData); received.IsError())
         return received;
     const bool expected = record.responseType == replyType && record.length >= kXdrHeader;
     if (expected)
         replyBody.assign(reinterpret_cast<const char*>(record.message) + kXdrHeader, record.length - kXdrHeader);
-    session.FreeReceivedMessage(type, &reply);
+    FreeReceivedMessage(type, &reply);
     if (!expected)
-        return session.fail(kInvalidData, "Exchange",
-                            "the client machine '" + hostName + "' answered with another kind of message");
+        return fail(kInvalidData, "Exchange",
+                    "the client machine '" + hostName + "' answered with another kind of message");
     return CYulError::Success();
 }
 
-CYulError CKzNetwork::ExecRemoteCmdAndWait(const std::string& clientHostName, const std::string& requestXml,
-                                           const std::string& localMachine, int& returnCode, int timeoutSeconds,
-                                           int /*flags*/) {
-    std::string payload = localMachine;
-    payload.push_back('\0');
-    payload += requestXml;
+CYulError CKzNetwork::Exchange(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                               unsigned long replyType, std::string& replyBody, int timeoutSeconds) {
+    CKzNetwork session;
+    if (CYulError connected = session.Connect(hostName, timeoutSeconds); connected.IsError()) return connected;
+    return session.roundTrip(hostName, messageType, payload, replyType, replyBody, timeoutSeconds);
+}
+
+CYulError CKzNetwork::ExecRemoteCmdAndWait(const std::string& hostName, const FkMessageBase& request,
+                                           const std::string& requester, kzsRemoteExecuteResponseType& response,
+                                           int timeoutSeconds, int /*flags*/) {
+    response = kzsRemoteExecuteResponseType();
     std::string body;
-    if (CYulError exchanged =
-            Exchange(clientHostName, kRemoteExecuteType, payload, kRemoteExecuteReplyType, body, timeoutSeconds);
+    if (CYulError exchanged = Exchange(hostName, kRemoteExecuteType, requesterPayload(requester, request),
+                                       kRemoteExecuteReplyType, body, timeoutSeconds);
         exchanged.IsError())
         return exchanged;
     if (body.size() < 4) {
         CKzNetwork reporter;
         return reporter.fail(kInvalidData, "ExecRemoteCmdAndWait",
-                             "the client machine '" + clientHostName + "' sent no exit code");
+                             "the machine '" + hostName + "' sent no return code");
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(body.data());
-    returnCode = static_cast<int>(static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
-                                  static_cast<uint32_t>(bytes[2]) << 8 | bytes[3]);
+    response.returnCode = static_cast<int32_t>(be32(bytes));
+    if (body.size() >= 8) {
+        response.word = be32(bytes + 4);
+        response.errorText.assign(body, 8, std::string::npos);
+        response.errorText.resize(strnlen(response.errorText.c_str(), response.errorText.size()));
+    }
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::Attach_RemoteCommand(const std::string& hostName, const FkMessageBase& command,
+                                           const char* /*reserved*/, const std::string& requester, int timeoutSeconds,
+                                           int /*flags*/) {
+    bool unused = false;
+    Disconnect(0, unused);
+    if (CYulError connected = Connect(hostName, timeoutSeconds); connected.IsError()) return connected;
+    std::string body;
+    if (CYulError answered = roundTrip(hostName, kAttachType, requesterPayload(requester, command), kAttachReplyType,
+                                       body, timeoutSeconds);
+        answered.IsError()) {
+        m_socket.close();
+        return answered;
+    }
+    if (body.size() < 4) {
+        m_socket.close();
+        return fail(kInvalidData, "Attach_RemoteCommand", "the machine '" + hostName + "' did not answer the start");
+    }
+    const uint32_t status = be32(reinterpret_cast<const unsigned char*>(body.data()));
+    std::string reason = body.substr(4);
+    reason.resize(strnlen(reason.c_str(), reason.size()));
+    if (status != 0) {
+        m_socket.close();
+        return fail(status, "Attach_RemoteCommand",
+                    "the agent program did not start on '" + hostName + "'" + (reason.empty() ? "" : ": " + reason));
+    }
+    m_agentSession = true;
     return CYulError::Success();
 }

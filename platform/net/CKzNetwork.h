@@ -13,7 +13,16 @@
 #include <string>
 #include <vector>
 
+class FkMessageBase;
 class kzsDatabuf_v2;
+
+// The answer of a program run on a machine: its return code, a word the
+// program adds, and its error text.
+struct kzsRemoteExecuteResponseType {
+    int32_t returnCode = 0;
+    uint32_t word = 0;
+    std::string errorText;
+};
 
 class CKzNetwork {
 public:
@@ -23,6 +32,8 @@ public:
     static constexpr unsigned long kClientReplyType = 0x0900070B;
     // Largest message a session accepts.
     static constexpr uint32_t kMaxMessageSize = 1u << 20;
+    // How long a receive without a limit of its own waits.
+    static constexpr int kReceiveLimitSeconds = 900;
 
     CKzNetwork() = default;
     ~CKzNetwork();
@@ -41,10 +52,19 @@ public:
     // stops reading fails the send after 120 s (scaled); `timedOut` stays false.
     CYulError SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* data, int flags, int timeoutSeconds,
                              bool& timedOut);
-    // Waits up to `timeoutSeconds` (negative: without limit) for one message
-    // and fills the receive record that `record` is bound to (kzsReceiveRecord). Nothing within the
-    // time-out: an error with `noData` set. A broken, malformed or oversized
-    // message is an error and closes the session.
+    // Waits up to `timeoutSeconds` (negative: the handlers' receive limit,
+    // kReceiveLimitSeconds) for one message and fills the receive record that
+    // `record` is bound to (kzsReceiveRecord). Nothing within the time-out:
+    // an error with `noData` set. A broken, malformed or oversized message is
+    // an error and closes the session.
+    //
+    // On a session that Attach_RemoteCommand opened, records are typed
+    // (AgentRecords.h): a send encodes the record that `data` is bound to by
+    // the layout of `messageType` (none: an error), and a receive sets
+    // `messageType` to the XDR type of the reply and decodes a record of a
+    // known type into the struct that `record` is bound to, whose texts stay
+    // readable until the next receive; a reply of an unknown type leaves the
+    // struct zeroed.
     CYulError ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v2* record, void* reserved, int flags,
                                 int timeoutSeconds, bool& noData);
     // Releases the message of the last receive and clears the record.
@@ -60,19 +80,42 @@ public:
     // The message type of a program run on a client machine and of its answer.
     static constexpr unsigned long kRemoteExecuteType = 0x09000025;
     static constexpr unsigned long kRemoteExecuteReplyType = 0x09000026;
-    // Runs a program on the client machine and waits up to `timeoutSeconds`
-    // for it to end. The payload is the local machine's name and a NUL, then
-    // the serialised request; `returnCode` receives the process's exit code,
-    // the reply body's first word (big-endian).
-    static CYulError ExecRemoteCmdAndWait(const std::string& clientHostName, const std::string& requestXml,
-                                          const std::string& localMachine, int& returnCode, int timeoutSeconds,
-                                          int flags);
+    // Runs the program that `request` names (a kzsRemoteExecuteAsUserRequestType)
+    // on the machine and waits up to `timeoutSeconds` for it to end. The
+    // payload is the requester's name and a NUL, then the serialised request;
+    // the reply's body holds the return code, the program's word (both
+    // big-endian, the word absent for 0) and the error text. An error when the
+    // program did not run.
+    static CYulError ExecRemoteCmdAndWait(const std::string& hostName, const FkMessageBase& request,
+                                          const std::string& requester, kzsRemoteExecuteResponseType& response,
+                                          int timeoutSeconds, int flags);
+
+    // The message type that starts an agent program on a machine for a
+    // session, and of its answer.
+    static constexpr unsigned long kAttachType = 0x0900002D;
+    static constexpr unsigned long kAttachReplyType = 0x0900002E;
+    // Starts the program that `command` names (a kzsExecuteRemoteCommandType)
+    // on the machine and keeps the session to it open for typed records. The
+    // payload is the requester's name and a NUL, then the serialised command;
+    // the answer's body is a big-endian status (0: started) and a text. An
+    // error when the machine cannot be reached or the program did not start.
+    CYulError Attach_RemoteCommand(const std::string& hostName, const FkMessageBase& command, const char* reserved,
+                                   const std::string& requester, int timeoutSeconds, int flags);
 
 private:
     CYulError fail(unsigned int code, const char* function, std::string text);
+    // One request and its one reply on this connected session: `replyBody`
+    // receives the reply's body when its response type is `replyType`.
+    CYulError roundTrip(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                        unsigned long replyType, std::string& replyBody, int timeoutSeconds);
+    // The typed record of an agent session's reply.
+    CYulError receiveRecord(const std::string& payload, unsigned long* messageType, kzsDatabuf_v2* record);
 
     bool m_bypassFirewall = false;
     AuthType_e m_authType = AUTH_NONE;
     CYulSocket m_socket;
     std::vector<unsigned char> m_received;
+    // Texts of the last record received on an agent session.
+    std::vector<char> m_recordTexts;
+    bool m_agentSession = false;
 };

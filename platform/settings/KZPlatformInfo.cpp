@@ -145,6 +145,13 @@ int KZPlatformInfo::getRarazizerClientName(char* name, unsigned long size) const
     return 1;
 }
 
+int KZPlatformInfo::getRarazizerHostName(char* name, unsigned long size) const {
+    std::string value;
+    if (!name || size == 0 || !getString("Base", "sHostName", value) || value.empty()) return 0;
+    std::snprintf(name, size, "%s", value.c_str());
+    return 1;
+}
+
 std::string KZPlatformInfo::getPhysicalMachine() const {
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) != 0) return std::string();

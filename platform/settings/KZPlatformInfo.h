@@ -44,6 +44,9 @@ public:
     int getRarazizerClientName(char* name, unsigned long size) const;
     // The machine's host name.
     std::string getPhysicalMachine() const;
+    // The host name of the server's own client ("sHostName" of "Base"), cut
+    // to `size` with its NUL; non-zero when one is set.
+    int getRarazizerHostName(char* name, unsigned long size) const;
 
     // The settings file; the environment's choice until a path is set here.
     static std::string settingsFile();

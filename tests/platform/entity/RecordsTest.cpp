@@ -62,17 +62,17 @@ TEST(ContentRecordTypes, CarryTheirFields) {
 }
 
 TEST(AdapterShapes, AssignmentCopiesStateAndKeepsClass) {
-    InstanceByName failing;
-    unsigned long id = 5;
-    EXPECT_EQ(failing.getInstanceId(1, 2, "o'x", &id, nullptr), kEntityNotAvailable);
-    EXPECT_EQ(id, 5u);
-    EXPECT_EQ(failing.getErrorString(), "InstanceByName::getInstanceId is not available in this entity library");
+    ClientFromInstanceId failing;
+    unsigned long appType = 5;
+    EXPECT_EQ(failing.getAppType(1, appType, nullptr), kEntityNotAvailable);
+    EXPECT_EQ(appType, 5u);
+    EXPECT_EQ(failing.getErrorString(), "ClientFromInstanceId::getAppType is not available in this entity library");
 
     SubclientHelper target;
     static_cast<AdaptersBase&>(target) = failing;
     EXPECT_EQ(target.getErrorString(), failing.getErrorString());
     EXPECT_EQ(typeid(static_cast<AdaptersBase&>(target)), typeid(SubclientHelper));
-    static_assert(sizeof(InstanceByName) == sizeof(AdaptersBase), "adapters carry no data of their own");
+    static_assert(sizeof(ClientFromInstanceId) == sizeof(AdaptersBase), "adapters carry no data of their own");
 }
 
 TEST(AdapterShapes, ComponentLookupPointInTime) {

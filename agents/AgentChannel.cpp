@@ -1,0 +1,98 @@
+#include "agents/AgentChannel.h"
+
+#include "msg/FkSession.h"
+#include "platform/entity/KZClient.h"
+#include "platform/entity/SoftwareInstallation.h"
+#include "platform/net/kzsDatabuf.h"
+#include "platform/settings/KZPlatformInfo.h"
+
+namespace dbinstance {
+
+namespace {
+
+constexpr int kAttachTimeoutSeconds = 120;
+constexpr int kStatusTimeoutSeconds = 120;
+constexpr int kWindowsClient = 1;
+
+}  // namespace
+
+std::string requesterName() {
+    KZPlatformInfo platform;
+    if (platform.getKZPlatformType() & 1) {
+        char name[256] = {};
+        if (platform.getRarazizerClientName(name, sizeof name)) return name;
+    }
+    return platform.getPhysicalMachine().substr(0, 255);
+}
+
+bool clientHost(unsigned long clientId, std::string& host, std::string& error) {
+    KZClient client(clientId);
+    if (int rc = client.lookup(); rc != 0) {
+        error = client.getErrorString(rc);
+        return false;
+    }
+    if (int rc = client.getNetworkHostnameMangled(host); rc != 0 || host.empty()) {
+        error = "the client " + std::to_string(clientId) + " has no network host name";
+        return false;
+    }
+    return true;
+}
+
+bool serverHost(std::string& host, std::string& error) {
+    char name[1024] = {};
+    if (!KZPlatformInfo().getRarazizerHostName(name, sizeof name)) {
+        error = "the local settings name no host of the server's own client";
+        return false;
+    }
+    KZClient client(name, false, 0);
+    if (int rc = client.lookup(); rc != 0) {
+        error = "the server's own client " + std::string(name) + " is not known: " + client.getErrorString(rc);
+        return false;
+    }
+    if (int rc = client.getNetworkHostnameMangled(host); rc != 0 || host.empty()) {
+        error = "the server's own client has no network host name";
+        return false;
+    }
+    return true;
+}
+
+std::string programOnClient(const std::string& program, unsigned long clientId) {
+    return KZSimSystemOS(1).getClientOS(clientId) == kWindowsClient ? program + ".exe" : program;
+}
+
+CYulError runStatusCommand(const std::string& host, const std::string& program, const std::string& arguments,
+                           bool onServer, kzsRemoteExecuteResponseType& response) {
+    FkSession::kzsRemoteExecuteAsUserRequestType request;
+    FkSession::Record1* command = request.getObjectAccessor<FkSession::Record1>(
+        true, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command);
+    command->setstring(FkSession::Record1Fields::executable, program);
+    command->setstring(FkSession::Record1Fields::arguments, arguments);
+    command->setint64(FkSession::Record1Fields::option, onServer ? 1 : 0);
+    return CKzNetwork::ExecRemoteCmdAndWait(host, request, requesterName(), response, kStatusTimeoutSeconds, 0);
+}
+
+CYulError BrowseAgentSession::attach(const std::string& host, const std::string& program,
+                                     const std::string& arguments) {
+    FkSession::kzsExecuteRemoteCommandType command;
+    command.setint64(FkSession::kzsExecuteRemoteCommandTypeFields::session, 1);
+    command.setint64(FkSession::kzsExecuteRemoteCommandTypeFields::option, 0);
+    command.setstring(FkSession::kzsExecuteRemoteCommandTypeFields::arguments, arguments);
+    command.setstring(FkSession::kzsExecuteRemoteCommandTypeFields::executable, program);
+    return m_session.Attach_RemoteCommand(host, command, nullptr, requesterName(), kAttachTimeoutSeconds, 0);
+}
+
+CYulError BrowseAgentSession::send(unsigned long messageType, void* record, size_t size) {
+    kzsDatabuf_v2 data;
+    data.setExternalBuffer(record, size);
+    bool timedOut = false;
+    return m_session.SendXDRMessage(messageType, &data, 0, -1, timedOut);
+}
+
+CYulError BrowseAgentSession::receive(unsigned long& messageType, void* record, size_t size) {
+    kzsDatabuf_v2 data;
+    data.setExternalBuffer(record, size);
+    bool noData = false;
+    return m_session.ReceiveXDRMessage(&messageType, &data, nullptr, 0, -1, noData);
+}
+
+}  // namespace dbinstance

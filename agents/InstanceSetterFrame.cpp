@@ -1,0 +1,334 @@
+#include "agents/InstanceSetterFrame.h"
+
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/Adapters.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/net/sendResponse.h"
+#include "platform/password/KZPassword.h"
+
+#include <openssl/crypto.h>
+
+#include <cstring>
+#include <list>
+
+namespace dbinstance {
+
+namespace {
+
+constexpr long kInstanceAlert = 3021, kChangeCondition = 7;
+constexpr int kCreateAudit = 0x5400011A, kChangeAudit = 0x54000113;
+constexpr unsigned long kSubclientLimitMessage = 0x230003A1, kInstanceExistsMessage = 0x230000F0,
+                        kOtherAgentMessage = 0x23000478, kCreateFailedMessage = 0x230000F1;
+constexpr int kSubclientLimit = 50241;
+
+EvMessageContainer message(unsigned long id) {
+    EvMessageContainer entry;
+    entry.SetMessageID(static_cast<int>(id), true);
+    return entry;
+}
+
+}  // namespace
+
+bool samePassword(const std::string& stored, const std::string& next) {
+    if (stored == next) return true;
+    KZPassword passwords;
+    std::string a(InstanceSetterCall::kCopySize, '\0'), b(InstanceSetterCall::kCopySize, '\0');
+    unsigned long aSize = a.size(), bSize = b.size();
+    const bool same = passwords.decrypt(stored.c_str(), a.data(), &aSize) &&
+                      passwords.decrypt(next.c_str(), b.data(), &bSize) && std::strcmp(a.c_str(), b.c_str()) == 0;
+    OPENSSL_cleanse(a.data(), a.size());
+    OPENSSL_cleanse(b.data(), b.size());
+    return same;
+}
+
+InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, EvAppMgr& manager, MessageInfo* info,
+                                       SetInstancePropertiesHeaderItem& header, char* instanceName,
+                                       EvSubClient& subclient, EvEvent& event)
+    : m_descriptor(descriptor),
+      m_manager(manager),
+      m_info(info),
+      m_header(header),
+      m_instanceName(instanceName),
+      m_subclient(subclient),
+      m_event(event),
+      m_copy(kCopySize, '\0') {}
+
+InstanceSetterCall::~InstanceSetterCall() { rollbackSegment(); }
+
+bool InstanceSetterCall::start() {
+    m_result = 0;
+    if (!browserSessionOpen(m_info, tag())) return false;
+    m_alert.setAlert(kInstanceAlert, nullptr);
+    m_alert.setCondition(kChangeCondition);
+    m_alert.setWhomId(static_cast<long>(m_info->userId), nullptr);
+    if (m_descriptor.alertNamesEntity) {
+        m_alert.setHalvornId(m_header.halvornId, nullptr);
+        m_alert.setClientId(m_header.clientId, nullptr);
+        m_alert.setappTypeId(m_header.appTypeId, nullptr);
+        m_alert.setInstanceId(m_header.instanceId, nullptr);
+    }
+    if (m_descriptor.findsByName) m_header.instanceId = 0;
+    if (!has(itemId(Item::Operation))) {
+        m_event.Error(tag(), "Unable to continue: OPERATION_ITEM not received from GUI.");
+        return false;
+    }
+    m_operation = findNumber(itemId(Item::Operation), 0);
+    const bool known = m_operation == kCreate || m_operation == kModify ||
+                       (m_operation == kDelete && m_descriptor.style == Style::Older);
+    if (!known) {
+        m_event.Error(tag(), "Operation [%u] is not known.", m_operation);
+        m_result =
+            answer(0, "The " + std::string(m_descriptor.agent) + " instance setter does not carry out operation [" +
+                          std::to_string(m_operation) + "].");
+        return false;
+    }
+    m_audit.setGUIAuditOperation(m_operation == kCreate ? kCreateAudit : kChangeAudit,
+                                 static_cast<int>(m_info->userId));
+    addInstanceAuditNames(m_audit, m_header, m_instanceName);
+    return true;
+}
+
+const char* InstanceSetterCall::find(uint32_t id, unsigned* length) {
+    m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copy.data(), m_copy.size(),
+                       m_info->itemCount(), false);
+    unsigned found = 0;
+    if (!m_walker.findItemInBuffer(id, m_copy.data(), found)) return nullptr;
+    if (length) *length = found;
+    return m_copy.data();
+}
+
+uint32_t InstanceSetterCall::findNumber(uint32_t id, uint32_t fallback) {
+    unsigned length = 0;
+    const char* value = find(id, &length);
+    if (!value) return fallback;
+    uint32_t number = 0;
+    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
+    return number;
+}
+
+char* InstanceSetterCall::firstItem(unsigned* id, unsigned* length) {
+    m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copy.data(), m_copy.size(),
+                       m_info->itemCount(), false);
+    return m_walker.getFirst(id, length);
+}
+
+char* InstanceSetterCall::nextItem(unsigned* id, unsigned* length) { return m_walker.getNext(id, length); }
+
+bool InstanceSetterCall::text(const char* value, unsigned length, char* buffer, size_t capacity, uint32_t id) {
+    const size_t size = strnlen(value, length);
+    if (size >= capacity) {
+        m_event.Error(tag(), "Item [%u] of %zu bytes is longer than its buffer of %zu.", id, size, capacity);
+        return false;
+    }
+    std::memcpy(buffer, value, size);
+    buffer[size] = '\0';
+    return true;
+}
+
+bool InstanceSetterCall::decryptUserName(const char* value, unsigned length, std::string& name) {
+    EvExternal external(0);
+    return external.decryptAndPrepForStorage(m_info, value, length, EvExternal::kText, name) == 1;
+}
+
+bool InstanceSetterCall::decryptPassword(const char* value, unsigned length, std::string& stored) {
+    EvExternal external(0);
+    std::string clear;
+    std::vector<char> form(kCopySize, '\0');
+    unsigned long capacity = form.size();
+    const bool opened = external.decryptAndPrepForStorage(m_info, value, length, EvExternal::kPassword, clear, nullptr,
+                                                          &capacity, form.data()) == 1;
+    OPENSSL_cleanse(clear.data(), clear.size());
+    if (opened) stored.assign(form.data(), strnlen(form.data(), form.size()));
+    OPENSSL_cleanse(form.data(), form.size());
+    return opened;
+}
+
+void InstanceSetterCall::record(unsigned long messageId, std::initializer_list<RecordArgument> arguments) {
+    m_alert.SetComments(messageId);
+    EvMessageContainer entry = message(messageId);
+    for (const RecordArgument& argument : arguments) {
+        if (argument.isNumber) {
+            m_alert << argument.number;
+            entry << argument.number;
+        } else {
+            m_alert << argument.text;
+            entry << argument.text.c_str();
+        }
+    }
+    m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+}
+
+bool InstanceSetterCall::changed() const { return const_cast<EvAlertEx&>(m_alert).getEventMsgCount() > 0; }
+
+void InstanceSetterCall::sendRecords() {
+    if (!changed()) return;
+    m_alert.sendAlert(0, 0, 0);
+    m_audit.guiAudit(0);
+}
+
+long InstanceSetterCall::answer(unsigned long status, const std::string& text) {
+    sendResponse(static_cast<long long>(m_info->requestValue()), &m_info->socket, status, text.c_str(), nullptr);
+    m_answered = true;
+    return kAnswered;
+}
+
+long InstanceSetterCall::answerMessage(unsigned long status, unsigned long messageId) {
+    return answer(status, m_event.evPrintf(messageId));
+}
+
+void InstanceSetterCall::setPending(unsigned long messageId) { m_manager.failureMessageId = messageId; }
+
+bool InstanceSetterCall::instanceOfHeader() {
+    std::vector<DbRow> rows;
+    std::string error;
+    const long status = dbQuery(tran(),
+                                "SELECT 1 FROM APP_Application WHERE instance = ?1 AND clientId = ?2 AND "
+                                "appTypeId = ?3 LIMIT 1",
+                                {m_header.instanceId, m_header.clientId, m_header.appTypeId}, &rows, &error);
+    if (status == 0 && !rows.empty()) return true;
+    if (status) m_event.Error(tag(), "Error [%ld] reading the instance: %s", status, error.c_str());
+    m_event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(m_header.instanceId));
+    return false;
+}
+
+int InstanceSetterCall::createEntity(const char* backupSet, const char* subclient, ApplicationId& app) {
+    AppIdInfo identity;
+    identity.halvornId = m_header.halvornId;
+    identity.clientId = m_header.clientId;
+    identity.appTypeId = m_header.appTypeId;
+    identity.instanceId = m_header.instanceId;
+    identity.instanceName = m_instanceName;
+    identity.backupSetName = backupSet;
+    identity.subclientName = subclient;
+    app.setAppIdInfo(identity);
+    const bool newInstance = m_header.instanceId == 0;
+    const int rc = app.createApplicationId(tran());
+    switch (rc) {
+    case 0: {
+        // The first backup set of a new instance is its default one.
+        BackupSet* backupSet = newInstance ? app.getBackupSet() : nullptr;
+        if (backupSet && (backupSet->lookup(tran()) != 0 || backupSet->setDefaultBackupSet() != 0 ||
+                          backupSet->update(tran()) != 0)) {
+            m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
+            setPending(kCreateFailedMessage);
+            return -1;
+        }
+        return 0;
+    }
+    case kSubclientLimit:
+        m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
+        setPending(kSubclientLimitMessage);
+        break;
+    case ApplicationId::kApplicationExists:
+        m_event.Error(tag(), "Failed to create ApplicationId for instance; instance already exists; error [%d]", rc);
+        setPending(kInstanceExistsMessage);
+        break;
+    case ApplicationId::kInstanceOfOtherAgent:
+        m_event.Error(tag(),
+                      "Failed to create instance [%s] because it already exists on another jOV for this client; "
+                      "error [%d]",
+                      m_instanceName, rc);
+        setPending(kOtherAgentMessage);
+        break;
+    default:
+        m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", rc);
+        setPending(kCreateFailedMessage);
+    }
+    return rc;
+}
+
+bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name) {
+    AppIdInfo identity;
+    app.getAppIdInfo(identity);
+    identity.subclientId = 0;
+    identity.appId = 0;
+    identity.subclientName = name;
+    ApplicationId commandLine;
+    commandLine.setAppIdInfo(identity);
+    int rc = commandLine.createApplicationId(tran());
+    if (rc == kSubclientLimit) {
+        m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
+        setPending(kSubclientLimitMessage);
+        return false;
+    }
+    if (rc == ApplicationId::kApplicationExists) rc = commandLine.getApplicationId(tran());
+    SubclientConf* sc = rc == 0 ? commandLine.getSubclient() : nullptr;
+    if (!sc || sc->lookup(tran()) != 0 || sc->setCommandLineSubclient() != 0 || sc->update(tran()) != 0) {
+        m_event.Error(tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", rc);
+        setPending(kCreateFailedMessage);
+        return false;
+    }
+    return true;
+}
+
+long InstanceSetterCall::deleteInstance() {
+    m_event.Error(tag(), "Removing instance because unable to connect with these properties.");
+    InstanceByName byName;
+    unsigned long instanceId = 0;
+    if (byName.getInstanceId(m_header.clientId, m_header.appTypeId, m_instanceName, &instanceId, tran()) != 1) {
+        m_event.Error(tag(),
+                      "Wrong input parameters to delete instance [%s]. Received halvornId=%d clientId=%d "
+                      "appTypeId=%d instanceId=%d ",
+                      m_instanceName, static_cast<int>(m_header.halvornId), static_cast<int>(m_header.clientId),
+                      static_cast<int>(m_header.appTypeId), static_cast<int>(m_header.instanceId));
+        return 0;
+    }
+    m_header.instanceId = static_cast<uint32_t>(instanceId);
+    Instance instance(instanceId);
+    if (instance.lookup(tran()) != 0) {
+        m_event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
+        return 0;
+    }
+    std::list<std::string> applications;
+    if (int rc = ClientApplicationList::getApplications(applications, m_header.halvornId, m_header.clientId,
+                                                        m_header.appTypeId, instanceId, 0, tran(), false)) {
+        m_event.Error(tag(), "Error getting applications: [%d].", rc);
+        return 0;
+    }
+    for (auto it = applications.rbegin(); it != applications.rend(); ++it) {
+        ApplicationId app(*it, tran());
+        if (app.getApplicationId(tran()) != 0) {
+            m_event.Error(tag(), "Failed to get ApplicationId.");
+            return 0;
+        }
+        if (int rc = app.removeApplicationId(tran())) {
+            m_event.Error(tag(), "Error(1) removing applicationId [%d].", rc);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+bool InstanceSetterCall::beginSegment() {
+    m_tran = std::make_unique<DBtran>();
+    if (long rc = m_tran->startTran()) {
+        m_event.Error(tag(), "Error [%ld] starting the transaction: %s", rc, m_tran->errorText().c_str());
+        m_tran.reset();
+        return false;
+    }
+    return true;
+}
+
+bool InstanceSetterCall::commitSegment() {
+    if (!m_tran) return true;
+    const long rc = m_tran->commitTran();
+    if (rc) m_event.Error(tag(), "Error [%ld] committing the transaction: %s", rc, m_tran->errorText().c_str());
+    m_tran.reset();
+    return rc == 0;
+}
+
+void InstanceSetterCall::rollbackSegment() {
+    if (!m_tran) return;
+    if (m_tran->isStarted()) m_tran->rollbackTran();
+    m_tran.reset();
+}
+
+}  // namespace dbinstance

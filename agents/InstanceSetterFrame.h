@@ -1,0 +1,180 @@
+#pragma once
+// The frame the database agents' instance setters share: the common start
+// (session, alert, operation, audit), the item reads, the change records,
+// the create and delete steps, the answers and the end. A setter is a
+// constant descriptor and a worker on one InstanceSetterCall.
+//
+// A setter's result: 1 carried out and not answered, 0 failed and not
+// answered (the dispatcher answers with failureMessageId), kAnswered when
+// the setter has answered the console itself (any status), so that the
+// request gets one answer.
+
+#include "framework/InstanceSetterHeader.h"
+#include "framework/MessageWalker.h"
+#include "platform/db/DBtran.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvGuiAudit.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ApplicationId;
+class EvAppMgr;
+class EvEvent;
+class EvSubClient;
+struct MessageInfo;
+
+namespace dbinstance {
+
+enum Operation : uint32_t { kCreate = 1, kDelete = 2, kModify = 3 };
+
+// The names of the default entities the create steps make.
+constexpr const char* defaultBackupsetName = "default";
+constexpr const char* commandLineSubclient = "(command line)";
+
+// The result of a setter that answered the console itself.
+constexpr long kAnswered = 100;
+
+// How a setter works: the older style applies the items while it walks them
+// and knows delete; the newer style gathers, checks, then stores.
+enum class Style { Older, Newer };
+
+struct SetterDescriptor {
+    const char* tag;
+    Style style;
+    // The agent's name in the refusal of an operation it does not know.
+    const char* agent;
+    // The alert names the header's Halvorn, client, agent type and instance.
+    bool alertNamesEntity;
+    // The header's instance id is zeroed first: the instance is found by name.
+    bool findsByName;
+};
+
+// The create step's results and their pending messages.
+struct CreateOutcome {
+    int result;
+    unsigned long pendingMessage;
+};
+
+// Whether two stored password forms hold the same password (each
+// encryption gives another form).
+bool samePassword(const std::string& stored, const std::string& next);
+
+// One argument of a change record: a text or a number.
+struct RecordArgument {
+    RecordArgument(std::string value) : text(std::move(value)) {}
+    RecordArgument(const char* value) : text(value) {}
+    RecordArgument(unsigned long value) : isNumber(true), number(value) {}
+    bool isNumber = false;
+    unsigned long number = 0;
+    std::string text;
+};
+
+class InstanceSetterCall {
+public:
+    static constexpr size_t kCopySize = 4104;
+
+    InstanceSetterCall(const SetterDescriptor& descriptor, EvAppMgr& manager, MessageInfo* info,
+                       SetInstancePropertiesHeaderItem& header, char* instanceName, EvSubClient& subclient,
+                       EvEvent& event);
+    ~InstanceSetterCall();
+    InstanceSetterCall(const InstanceSetterCall&) = delete;
+    InstanceSetterCall& operator=(const InstanceSetterCall&) = delete;
+
+    // The common start: false with `result()` when the setter ends here (a
+    // closed session, no operation item, an operation the style does not know).
+    bool start();
+    long result() const { return m_result; }
+    uint32_t operation() const { return m_operation; }
+    const char* tag() const { return m_descriptor.tag; }
+
+    MessageInfo* info() const { return m_info; }
+    SetInstancePropertiesHeaderItem& header() { return m_header; }
+    char* instanceName() { return m_instanceName; }
+    EvAppMgr& manager() { return m_manager; }
+    EvSubClient& subclient() { return m_subclient; }
+    EvEvent& event() { return m_event; }
+    EvAlertEx& alert() { return m_alert; }
+
+    // Items. `find` reads the first item of `id` into the copy buffer (NUL
+    // after it); the walk goes over every item from the first.
+    const char* find(uint32_t id, unsigned* length = nullptr);
+    bool has(uint32_t id) { return find(id) != nullptr; }
+    // The item's first four bytes as a number, zero-extended; `fallback` without the item.
+    uint32_t findNumber(uint32_t id, uint32_t fallback);
+    char* firstItem(unsigned* id, unsigned* length);
+    char* nextItem(unsigned* id, unsigned* length);
+    // A text item into a buffer of `capacity` bytes: false (logged) when it
+    // does not fit with its NUL, so a long text is refused, never cut.
+    bool text(const char* value, unsigned length, char* buffer, size_t capacity, uint32_t id);
+
+    // Deciphers a user name (true with `name`), or a password into its stored
+    // form (true with `stored`); never logs the value.
+    bool decryptUserName(const char* value, unsigned length, std::string& name);
+    bool decryptPassword(const char* value, unsigned length, std::string& stored);
+
+    // One change: an alert comment and an audit parameter with the same
+    // arguments; a password's change carries the integer 0 alone.
+    void record(unsigned long messageId, std::initializer_list<RecordArgument> arguments);
+    void recordPassword(unsigned long messageId) { record(messageId, {0UL}); }
+    bool changed() const;
+    // The alert and the audit record when a change was recorded.
+    void sendRecords();
+
+    // Answers the console once: status and text; kAnswered.
+    long answer(unsigned long status, const std::string& text);
+    long answerMessage(unsigned long status, unsigned long messageId);
+    bool answered() const { return m_answered; }
+    // The console was answered by a part the setter called; kAnswered.
+    long answeredElsewhere() {
+        m_answered = true;
+        return kAnswered;
+    }
+    // The pending message the dispatcher answers a 0 result with.
+    void setPending(unsigned long messageId);
+
+    // The instance of the header's id when it belongs to the header's client
+    // and agent type; false (logged "Failed lookup") otherwise.
+    bool instanceOfHeader();
+
+    // The create step: the instance with `backupSet` and its subclient
+    // `subclient`, or with the instance id of the header when it has one
+    // (a further backup set). 0 with `app` resolved, else the result with
+    // its log line and pending message set.
+    int createEntity(const char* backupSet, const char* subclient, ApplicationId& app);
+    // A further subclient in the backup set of `app`, marked command-line;
+    // 0 or 50209 go on, false with the pending message otherwise.
+    bool createCommandLineSubclient(ApplicationId& app, const char* name);
+    // The delete step: the application ids of the named instance removed,
+    // the last listed first. 1 or 0.
+    long deleteInstance();
+
+    // The transaction of a segment: started before the first write, committed
+    // before any wait on an agent or the answer, rolled back on failure.
+    bool beginSegment();
+    bool commitSegment();
+    void rollbackSegment();
+    DBtran* tran() { return m_tran.get(); }
+
+private:
+    const SetterDescriptor& m_descriptor;
+    EvAppMgr& m_manager;
+    MessageInfo* m_info;
+    SetInstancePropertiesHeaderItem& m_header;
+    char* m_instanceName;
+    EvSubClient& m_subclient;
+    EvEvent& m_event;
+    EvAlertEx m_alert;
+    EvGuiAudit m_audit{nullptr};
+    MessageWalker m_walker;
+    std::vector<char> m_copy;
+    uint32_t m_operation = 0;
+    long m_result = 0;
+    bool m_answered = false;
+    std::unique_ptr<DBtran> m_tran;
+};
+
+}  // namespace dbinstance

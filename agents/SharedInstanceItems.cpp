@@ -1,0 +1,383 @@
+#include "agents/SharedInstanceItems.h"
+
+#include "agents/InstanceSetterFrame.h"
+#include "catalogue/Item.h"
+#include "entity/subclient/EvSubClient.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/CommandLineSubclient.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/StoragePolicyMoves.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/net/MessageInfo.h"
+
+#include <cstring>
+#include <list>
+#include <memory>
+#include <string>
+
+namespace dbinstance {
+
+namespace {
+
+constexpr unsigned long kLogPolicyRecord = 0x530001FB, kLogStreamsRecord = 0x5300020B;
+constexpr int kAllowedWithWarning = 0x500000CB;
+constexpr unsigned long kPendingCopyEvent = 0x500000CA;
+constexpr unsigned long kCommandLinePolicyRecord = 0x5300024E, kModeRecord = 0x530002F8,
+                        kSecondValueRecord = 0x530002FC, kThirdValueRecord = 0x530002FB, kEncryptionRecord = 0x530002FD,
+                        kSingleInstancingRecord = 0x53000302;
+constexpr uint64_t kInstanceDataPath = 4, kCommandLineDataPath = 2, kStoredCommandLineDataPath = 1;
+
+const char* modeName(int64_t mode) {
+    switch (mode) {
+    case 0: return "Client";
+    case 1: return "Brankel";
+    case 2: return "Storage Policy";
+    case 4: return "OFF";
+    default: return "Unknown";
+    }
+}
+
+unsigned long encryptionName(int64_t flag) {
+    static const unsigned long names[] = {0x530002FE, 0x53000300, 0x53000301, 0x530002FF};
+    return flag >= 0 && flag < 4 ? names[flag] : 0;
+}
+
+unsigned long singleInstancingName(int64_t option) {
+    if (option == 0) return 0x53000305;
+    return option == 2 ? 0x53000304 : 0x53000303;
+}
+
+std::string policyName(uint32_t policy) {
+    char name[1024] = {};
+    EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
+    return name;
+}
+
+// A refused association answers the console once: the text the subclient
+// object holds, when it holds one (else it has answered itself).
+void answerHeldRefusal(InstanceSetterCall& call) {
+    MessageInfo* info = call.info();
+    call.subclient().checkToSendResponse(false, static_cast<long long>(info->requestValue()), info->socket);
+    call.answeredElsewhere();
+}
+
+// The instance's subclients, listed; false after the log line.
+bool listApplications(InstanceSetterCall& call, std::list<std::string>& applications, DBtran* tran) {
+    const SetInstancePropertiesHeaderItem& h = call.header();
+    if (int rc = ClientApplicationList::getApplications(applications, h.halvornId, h.clientId, h.appTypeId,
+                                                        h.instanceId, 0, tran, false)) {
+        call.event().Error(call.tag(), "Error getting applications: [%d].", rc);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool withLog) {
+    const uint32_t policy = call.findNumber(itemId(Item::SubclientDataPolicy), 0);
+    const uint32_t reset = call.findNumber(itemId(Item::ResetSubclientDataArchiveGroup), 1);
+    if (call.has(itemId(Item::ResetSubclientDataArchiveGroup)))
+        call.event().DebugLvl(call.tag(), 5, "Recvd RESET_SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM [%d] for SP [%d]",
+                              static_cast<int>(reset), static_cast<int>(policy));
+    int oldPolicy = 0;
+    const int rc = call.subclient().addStoragePoliciesForSubclient(
+        call.info(), call.header().halvornId, &app, static_cast<int>(policy), withLog ? static_cast<int>(policy) : 0,
+        reset != 0, &oldPolicy, call.tran(), true);
+    if (rc != EvSubClient::kPoliciesRefused) return true;
+    answerHeldRefusal(call);
+    return false;
+}
+
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope) {
+    EvEvent& event = call.event();
+    DBtran tran;
+    if (long rc = tran.startTran()) {
+        event.Error(call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
+                    static_cast<int>(rc), tran.errorText().c_str());
+        return false;
+    }
+    std::list<std::string> applications;
+    if (!listApplications(call, applications, &tran)) return false;
+    const bool create = call.operation() == kCreate;
+    if (create) {
+        int code = 0;
+        if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, &tran)) {
+            char text[1024] = {};
+            EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
+                         static_cast<long long>(call.info()->requestValue()));
+            call.answer(0, text);
+            return false;
+        }
+        if (code == kAllowedWithWarning) {
+            event << policyName(policy).c_str();
+            event.MajorEvent(kPendingCopyEvent, 0, 0);
+        }
+    }
+    unsigned long oldPolicy = 0;
+    bool oldRead = create;
+    for (const std::string& text : applications) {
+        ApplicationId app(text, &tran);
+        if (app.getApplicationId(&tran) != 0) {
+            event.Error(call.tag(), "Failed to set archive group. Failed to get ApplicationId.");
+            return false;
+        }
+        AppIdInfo identity;
+        app.getAppIdInfo(identity);
+        if (scope == LogPolicyScope::FileSystemBackupSet) {
+            PostgreSQLBackupSet backupSet(static_cast<unsigned long>(identity.backupSetId));
+            bool fileSystemSet = false;
+            if (backupSet.lookup(&tran) != 0 || backupSet.isDefaultFSBackupSet(fileSystemSet, &tran) != 0 ||
+                !fileSystemSet)
+                continue;
+        }
+        if (create) {
+            if (int rc = app.setIndexArchiveGroup(policy, &tran)) {
+                event.Error(call.tag(), "failed to set index archive group for ApplicationId error [%d]", rc);
+                return false;
+            }
+            continue;
+        }
+        SubclientConf* sc = app.getSubclient();
+        bool deleted = false, uninstalled = false;
+        if (int rc = sc ? sc->isDeleted(deleted, &tran) : -1) {
+            event.Error(call.tag(), "Errorcode [%d] returned from isDeleted.", rc);
+            continue;
+        }
+        sc->isUninstalled(uninstalled, &tran);
+        if (deleted || uninstalled) continue;
+        if (!oldRead) {
+            if (int rc = app.getIndexArchiveGroup(oldPolicy, &tran))
+                event.Error(call.tag(), "Errorcode [%d] returned from getIndexArchiveGroup.", rc);
+            else
+                oldRead = true;
+        }
+        BackupSet* backupSet = app.getBackupSet();
+        bool instanceDefault = false;
+        if (backupSet && backupSet->lookup(&tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, &tran);
+        if (call.subclient().addStoragePoliciesForSubclient(call.info(), call.header().halvornId, &app, 0,
+                                                            static_cast<int>(policy), true, nullptr, &tran,
+                                                            !instanceDefault) == EvSubClient::kPoliciesRefused) {
+            answerHeldRefusal(call);
+            return false;
+        }
+    }
+    if (long rc = tran.commitTran()) {
+        event.Error(call.tag(), "Failed to set archive group. Error [%ld]: %s", rc, tran.errorText().c_str());
+        return false;
+    }
+    if (policy != oldPolicy) call.record(kLogPolicyRecord, {policyName(policy)});
+    return true;
+}
+
+bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
+    std::list<std::string> applications;
+    if (!listApplications(call, applications, call.tran())) return false;
+    int oldStreams = 0;
+    for (const std::string& text : applications) {
+        ApplicationId app(text, call.tran());
+        if (app.getApplicationId(call.tran()) != 0) {
+            call.event().Error(call.tag(), "Failed to get ApplicationId.");
+            return false;
+        }
+        auto* sc = dynamic_cast<PostgreSQLSubclient*>(app.getSubclient());
+        if (!sc || sc->lookup(call.tran()) != 0) {
+            call.event().Error(call.tag(), "Failed to get ApplicationId.");
+            return false;
+        }
+        if (oldStreams == 0) sc->getLogBackupStreams(oldStreams, call.tran());
+        if (int rc = sc->setLogBackupStreams(static_cast<int>(streams), call.tran())) {
+            call.event().Error(call.tag(), "Errorcode [%d] returned from setLogBackupStreams.", rc);
+            return false;
+        }
+    }
+    if (static_cast<uint32_t>(oldStreams) != streams)
+        call.record(kLogStreamsRecord, {static_cast<unsigned long>(oldStreams), static_cast<unsigned long>(streams)});
+    return true;
+}
+
+namespace {
+
+// The instance's command-line subclient, looked up; null when it has none.
+std::unique_ptr<ApplicationId> commandLineOf(InstanceSetterCall& call) {
+    const SetInstancePropertiesHeaderItem& h = call.header();
+    std::unique_ptr<ApplicationId> app =
+        CommandLineSubclient::getCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, call.tran());
+    if (app && (!app->getSubclient() || app->getSubclient()->lookup(call.tran()) != 0)) app.reset();
+    return app;
+}
+
+uint32_t numberOf(const char* value, unsigned length) {
+    uint32_t number = 0;
+    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
+    return number;
+}
+
+}  // namespace
+
+bool SharedWalkItems::handles(unsigned id) {
+    for (Item item :
+         {Item::StoragePolicy, Item::Db2ArchiveGroup, Item::CompressionLocation, Item::ArchConfigValue,
+          Item::NetworkThrottle, Item::SubclientDataPath, Item::SubclientEncryption, Item::SingleInstancing})
+        if (itemId(item) == id) return true;
+    return false;
+}
+
+bool SharedWalkItems::apply(unsigned id, const char* value, unsigned length) {
+    const uint32_t number = numberOf(value, length);
+    if (id == itemId(Item::StoragePolicy)) return commandLinePolicy(value, length);
+    if (id == itemId(Item::Db2ArchiveGroup))
+        return applyLogStoragePolicy(m_call, number, LogPolicyScope::AllSubclients);
+    if (id == itemId(Item::ArchConfigValue)) m_secondValue = number;
+    if (id == itemId(Item::NetworkThrottle)) m_thirdValue = number;
+    if (id == itemId(Item::CompressionLocation)) archiveConfiguration(number);
+    static const CommandLineSetting encryption{&SubclientConf::getEncryptionFlag, &SubclientConf::setEncryptionFlag,
+                                               "setEncryptionFlag", kEncryptionRecord, encryptionName};
+    static const CommandLineSetting singleInstancing{
+        &SubclientConf::getSingleInstancingOption, &SubclientConf::setSingleInstancingOption,
+        "setSingleInstancingOption", kSingleInstancingRecord, singleInstancingName};
+    if (id == itemId(Item::SubclientEncryption)) commandLineSetting(encryption, number);
+    if (id == itemId(Item::SingleInstancing)) commandLineSetting(singleInstancing, number);
+    if (id == itemId(Item::SubclientDataPath)) return dataPath(value, length);
+    return true;
+}
+
+// Item 2231; an instance without a command-line subclient passes it over.
+bool SharedWalkItems::commandLinePolicy(const char* value, unsigned length) {
+    const uint32_t policy = numberOf(value, length);
+    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
+    const SetInstancePropertiesHeaderItem& h = m_call.header();
+    if (!app) {
+        m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
+                             static_cast<int>(h.instanceId));
+        return true;
+    }
+    unsigned long subclientId = 0;
+    app->getSubclient()->getSubclientId(subclientId);
+    m_call.alert().setHalvornId(h.halvornId, nullptr);
+    m_call.alert().setClientId(h.clientId, nullptr);
+    m_call.alert().setappTypeId(h.appTypeId, nullptr);
+    m_call.alert().setSubClientId(static_cast<long>(subclientId), nullptr);
+    const bool reset = m_call.findNumber(itemId(Item::ResetArchiveGroup), 1) != 0;
+    int oldPolicy = 0;
+    const int rc = m_call.subclient().addStoragePoliciesForSubclient(
+        m_call.info(), h.halvornId, app.get(), static_cast<int>(policy), 0, reset, &oldPolicy, m_call.tran(), true);
+    if (rc == EvSubClient::kPoliciesRefused) {
+        answerHeldRefusal(m_call);
+        return false;
+    }
+    if (rc > 0 && m_call.operation() == kModify && static_cast<uint32_t>(oldPolicy) != policy)
+        m_call.record(kCommandLinePolicyRecord, {policyName(static_cast<uint32_t>(oldPolicy)), policyName(policy)});
+    return true;
+}
+
+// Item 4102 with the second and third values met before it.
+void SharedWalkItems::archiveConfiguration(uint32_t mode) {
+    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
+    if (!app) {
+        m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
+        return;
+    }
+    unsigned long appId = 0;
+    if (int rc = app->getAppId(appId)) m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from getAppId.", rc);
+    GetArchConfigRet_t stored;
+    ArchiveManagerOQ::getArchConfig(appId, stored, m_call.tran());
+    const int64_t second = static_cast<int32_t>(m_secondValue), third = static_cast<int32_t>(m_thirdValue);
+    bool changed = false;
+    if (stored.compressionLocation != mode) {
+        m_call.record(kModeRecord, {modeName(stored.compressionLocation), modeName(mode)});
+        changed = true;
+    }
+    if (stored.value != second) {
+        m_call.record(kSecondValueRecord, {std::to_string(stored.value), std::to_string(second)});
+        changed = true;
+    }
+    if (stored.networkThrottle != third) {
+        m_call.record(kThirdValueRecord, {std::to_string(stored.networkThrottle), std::to_string(third)});
+        changed = true;
+    }
+    if (!changed) return;
+    CreateArchConfigArgs_t args;
+    args.appId = appId;
+    args.compressionLocation = static_cast<int>(mode);
+    args.value = static_cast<int>(second);
+    args.networkThrottle = static_cast<int>(third);
+    args.tran = m_call.tran();
+    CreateArchConfigRet_t result;
+    if (int rc = ArchiveManagerOQ().createArchConfig(&args, &result))
+        m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from createArchConfig.", rc);
+}
+
+// A number setting of the command-line subclient (9061, 15947): stored and
+// recorded with the localized names of the old and the new value.
+void SharedWalkItems::commandLineSetting(const CommandLineSetting& setting, uint32_t value) {
+    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
+    if (!app) {
+        m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
+        return;
+    }
+    SubclientConf* sc = app->getSubclient();
+    int old = 0;
+    (sc->*setting.read)(old, m_call.tran());
+    if (static_cast<uint32_t>(old) == value) return;
+    (sc->*setting.write)(static_cast<int>(value), nullptr);
+    if (int rc = sc->update(m_call.tran())) {
+        m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from %s.", rc, setting.setterName);
+        return;
+    }
+    EvEvent& event = m_call.event();
+    m_call.record(setting.record, {event.evPrintf(setting.name(old)), event.evPrintf(setting.name(value))});
+}
+
+// Item 8379: a whole record, never a part of one.
+bool SharedWalkItems::dataPath(const char* value, unsigned length) {
+    AppToDataPathItem path;
+    if (length < sizeof path) {
+        m_call.event().Error(m_call.tag(), "A data path of %u bytes is refused: its record needs %zu.", length,
+                             sizeof path);
+        return false;
+    }
+    std::memcpy(&path, value, sizeof path);
+    if (path.kind == kInstanceDataPath) {
+        m_instancePaths.push_back(path);
+    } else if (path.kind == kCommandLineDataPath) {
+        path.kind = kStoredCommandLineDataPath;
+        m_commandLinePaths.push_back(path);
+    }
+    return true;
+}
+
+void SharedWalkItems::applyDataPaths() {
+    if (!m_instancePaths.empty()) {
+        std::list<std::string> applications;
+        if (listApplications(m_call, applications, m_call.tran()))
+            for (const std::string& text : applications) {
+                ApplicationId app(text, m_call.tran());
+                if (app.getApplicationId(m_call.tran()) != 0 || !app.getSubclient()) {
+                    m_call.event().Error(m_call.tag(), "Failed to get ApplicationId.");
+                    continue;
+                }
+                unsigned long subclientId = 0;
+                app.getSubclient()->getSubclientId(subclientId);
+                if (app.getSubclient()->updateSCdataPaths(m_instancePaths, m_call.tran()) != 0)
+                    m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
+            }
+    }
+    if (m_commandLinePaths.empty()) return;
+    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
+    if (!app) {
+        m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
+                             static_cast<int>(m_call.header().instanceId));
+        return;
+    }
+    unsigned long subclientId = 0;
+    app->getSubclient()->getSubclientId(subclientId);
+    if (app->getSubclient()->updateSCdataPaths(m_commandLinePaths, m_call.tran()) != 0)
+        m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+}
+
+}  // namespace dbinstance

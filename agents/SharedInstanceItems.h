@@ -1,0 +1,69 @@
+#pragma once
+// The items of the instance setters that do not depend on the agent: the
+// storage policies of the default subclients (4011 with 15967), the log
+// storage policy of every subclient (4012), the log backup streams (10045).
+
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/SubclientDataPaths.h"
+
+#include <cstdint>
+#include <list>
+
+class ApplicationId;
+
+namespace dbinstance {
+
+class InstanceSetterCall;
+
+// Item 4011 on the new default subclient `app`: the data policy, and the
+// log policy too when `withLog`. False when the association was refused:
+// its answer has gone to the console.
+bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool withLog);
+
+// Which subclients item 4012 sets.
+enum class LogPolicyScope { AllSubclients, FileSystemBackupSet };
+
+// Item 4012 over the instance's subclients in a transaction of its own
+// (nested in the segment's): on create set directly after the association
+// check, on modify moved through the subclient object. False when it failed
+// (answered when `call.answered()`).
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope);
+
+// Item 10045 on every subclient of the instance; false when one is not found.
+bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
+
+// The shared items an older-style setter applies while it walks: the
+// command-line subclient's policy (2231), archive configuration (4102 with
+// the 4165 and 15971 met before it), encryption (9061) and single
+// instancing (15947), the log policy (4012) and the data paths (8379),
+// applied at the end item.
+class SharedWalkItems {
+public:
+    explicit SharedWalkItems(InstanceSetterCall& call) : m_call(call) {}
+    // Whether `id` is one of these items.
+    static bool handles(unsigned id);
+    // Applies one; false when it ended the request (answered when the call says so).
+    bool apply(unsigned id, const char* value, unsigned length);
+    // The collected data paths, before the status command.
+    void applyDataPaths();
+
+private:
+    bool commandLinePolicy(const char* value, unsigned length);
+    void archiveConfiguration(uint32_t mode);
+    struct CommandLineSetting {
+        int (Subclient::*read)(int&, void*);
+        int (Subclient::*write)(int, void*);
+        const char* setterName;
+        unsigned long record;
+        unsigned long (*name)(int64_t value);
+    };
+    void commandLineSetting(const CommandLineSetting& setting, uint32_t value);
+    bool dataPath(const char* value, unsigned length);
+
+    InstanceSetterCall& m_call;
+    uint32_t m_secondValue = 0;
+    uint32_t m_thirdValue = 0xFFFFFFFF;
+    std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
+};
+
+}  // namespace dbinstance

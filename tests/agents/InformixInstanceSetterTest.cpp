@@ -1,0 +1,197 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace informix_instance_setter_test {
+
+std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
+    EvEvent event;
+    for (const std::string& argument : arguments) event << argument.c_str();
+    return event.evPrintf(messageId);
+}
+
+class InformixInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    // The server's own Informix agent, ending every status command with `code`.
+    std::unique_ptr<ClientPeer> serverAgent(uint32_t code) {
+        auto agent = std::make_unique<ClientPeer>();
+        agent->on(
+            static_cast<uint32_t>(CKzNetwork::kRemoteExecuteType),
+            {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteReplyType), ClientPeer::be32(code))});
+        publish({{"server.lan", agent.get()}});
+        return agent;
+    }
+    static RequestItems ifx(uint32_t operation, const std::string& name = "ifx1") {
+        return request(kInformix, operation, 0, name);
+    }
+    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
+    uint64_t createdIfx1() {
+        auto agent = serverAgent(0);
+        RequestItems items = ifx(1);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        clearRecords();
+        return instanceNamed("ifx1");
+    }
+    static uint64_t defaultSubclient(uint64_t instance) {
+        return static_cast<uint64_t>(number("SELECT id FROM APP_Application WHERE instance = " +
+                                            std::to_string(instance) + " AND subclientName = 'default'"));
+    }
+    // The arguments of every status command the agent ran.
+    static std::vector<std::string> statusCommands(const ClientPeer& agent) {
+        std::vector<std::string> commands;
+        for (const PeerMessage& message : agent.received()) {
+            const size_t at = message.payload.find("DBSTATUS");
+            commands.push_back(
+                at == std::string::npos ? "" : message.payload.substr(at, message.payload.find('"', at) - at));
+        }
+        return commands;
+    }
+};
+
+// A create makes backup set "default" with "default" and "(command line)",
+// applies the items and asks the server's agent for the version too.
+TEST_F(InformixInstanceSetterTest, CreatesTheInstanceAndChecksItWithTheVersion) {
+    auto agent = serverAgent(0);
+    RequestItems items = ifx(1);
+    items.text(itemId(Item::InformixDir), "/opt/ifx").u32(itemId(Item::InformixCommandLinePolicy), 7);
+    sealedItem(items, Item::InformixUserCredential, "corp\\informix");
+    sealedItem(items, Item::InformixPassword, "ifx-secret");
+    end(items);
+    const LegacyAnswer answer = send(items);
+
+    EXPECT_EQ(answer.reply.status(), 1u) << "the dispatcher's success";
+    const uint64_t instance = instanceNamed("ifx1");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+                          "ON b.id = a.backupSet WHERE a.instance = " +
+                          std::to_string(instance) + " ORDER BY a.id"),
+              (std::vector<std::string>{"default:default", "default:(command line)"}));
+    EXPECT_EQ(statusCommands(*agent),
+              (std::vector<std::string>{"DBSTATUS -a 2:" + std::to_string(defaultSubclient(instance)) + " -version"}));
+    EXPECT_NE(agent->received().at(0).payload.find("SrvIfxAgent.exe"), std::string::npos);
+    EXPECT_EQ(instanceProperty(instance, "Informix Dir"), "/opt/ifx");
+    EXPECT_EQ(instanceProperty(instance, "Domain Name"), "corp");
+    EXPECT_EQ(instanceProperty(instance, "Informix User Id"), "informix");
+    EXPECT_EQ(instanceProperty(instance, "Cmd Policy"), "7");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%ifx-secret%'"), 0);
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000207 /opt/ifx", "53000203 corp\\informix", "53000202 0"}));
+}
+
+// The agent's return code decides: up to 100 passes, above it answers 8.
+TEST_F(InformixInstanceSetterTest, StatusCommandCodesAndTransport) {
+    const uint64_t instance = createdIfx1();
+    struct Case {
+        const char* name;
+        int code;  // -1: no agent reachable
+        uint32_t status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"100 passes", 100, 1, ""},
+        {"101 answers 8", 101, 8, textOf(0x2300013B, {"ifx1", textOf(101)})},
+        {"no agent", -1, 0, textOf(0x2300098C)},
+    };
+    const auto storeVersion = [&] {
+        sql("DELETE FROM APP_InstanceProp WHERE attrName = 'Informix Version'");
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Informix "
+            "Version', '9', 1)",
+            {static_cast<long long>(instance)});
+    };
+    storeVersion();  // a known version: no version wanted from the agent
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ClientPeer> agent;
+        if (c.code >= 0)
+            agent = serverAgent(static_cast<uint32_t>(c.code));
+        else
+            publish({});
+        RequestItems items = ifx(3);
+        items.text(itemId(Item::InformixVersion), "14.10");
+        end(items);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(instanceProperty(instance, "Informix Version"), "14.10") << "applied before the check, kept";
+        if (agent) {
+            EXPECT_EQ(statusCommands(*agent),
+                      (std::vector<std::string>{"DBSTATUS -a 2:" + std::to_string(defaultSubclient(instance))}));
+        }
+        storeVersion();
+    }
+}
+
+// The user item splits at the first backslash, else at the first slash.
+TEST_F(InformixInstanceSetterTest, ModifySplitsTheUserAndFindsTheInstanceByName) {
+    const uint64_t instance = createdIfx1();
+    struct Case {
+        const char* user;
+        const char* domain;
+        const char* name;
+    };
+    const Case cases[] = {{"dom\\ifx", "dom", "ifx"}, {"ifx", "", "ifx"}, {"a/b\\c", "a/b", "c"}, {"x/y", "x", "y"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        auto agent = serverAgent(0);
+        const uint32_t header[5] = {2, kClient, kInformix, 12345, 0};  // an id the setter ignores
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), 3)
+            .text(itemId(Item::SubclientInstanceName), "ifx1");
+        sealedItem(items, Item::InformixUserCredential, c.user);
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(instanceProperty(instance, "Domain Name"), c.domain);
+        EXPECT_EQ(instanceProperty(instance, "Informix User Id"), c.name);
+    }
+
+    clearRecords();
+    auto agent = serverAgent(0);
+    RequestItems policy = ifx(3);
+    policy.u32(itemId(Item::InformixLogPolicy), 3);
+    end(policy);
+    EXPECT_EQ(send(policy).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Log Policy"), "3");
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0) << "a policy item records nothing";
+
+    RequestItems directory = ifx(3);
+    directory.text(itemId(Item::InformixDir), "/opt/ifx2");
+    end(directory);
+    EXPECT_EQ(send(directory).reply.status(), 1u);
+    EXPECT_EQ(statusCommands(*agent).back(),
+              "DBSTATUS -a 2:" + std::to_string(defaultSubclient(instance)) + " -version");
+}
+
+// A delete removes every subclient, so the name is free again; an unknown
+// name is answered by the dispatcher.
+TEST_F(InformixInstanceSetterTest, DeleteRemovesTheInstanceAndACreateReusesTheName) {
+    const uint64_t instance = createdIfx1();
+    const LegacyAnswer removed = send(ifx(2));
+    EXPECT_EQ(removed.reply.status(), 1u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE instance = " + std::to_string(instance)), 0);
+
+    const LegacyAnswer unknown = send(ifx(2, "nothing"));
+    EXPECT_EQ(unknown.reply.status(), 0u);
+    EXPECT_EQ(unknown.reply.statusText(), textOf(0x230000EC));
+
+    auto agent = serverAgent(0);
+    RequestItems again = ifx(1);
+    end(again);
+    EXPECT_EQ(send(again).reply.status(), 1u);
+    EXPECT_NE(instanceNamed("ifx1"), 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application a JOIN APP_InstanceName i ON i.id = a.instance WHERE "
+                     "i.name = 'ifx1'"),
+              2);
+}
+
+}  // namespace informix_instance_setter_test

@@ -1,0 +1,245 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace postgre_sql_instance_setter_test {
+
+constexpr uint32_t kInit = 0x5e000001, kCompleted = 0x5e000003, kCompletedWithVersion = 0x5e00000b,
+                   kFailed = 0x5e000004;
+
+std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
+    EvEvent event;
+    for (const std::string& argument : arguments) event << argument.c_str();
+    return event.evPrintf(messageId);
+}
+
+class PostgreSqlInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    // A browse agent on alpha that answers every init record with `reply`.
+    std::unique_ptr<ClientPeer> agentReplying(const PeerReply& reply) {
+        auto agent = browseAgent(kInit, reply);
+        publish({{"alpha.lan", agent.get()}});
+        return agent;
+    }
+    // A create of "pg1" with the values the console sends for a new instance.
+    RequestItems createPg1() {
+        RequestItems items = request(kPostgreSql, 1, 0, "pg1");
+        items.text(itemId(Item::PostgreSqlPort), "5432").text(itemId(Item::PostgreSqlDataDirectory), "/var/pg");
+        sealedItem(items, Item::SybaseIqUnixUserCredential, "postgres");
+        sealedItem(items, Item::SaPassword, "s3cret-sa");
+        return items;
+    }
+    uint64_t createdPg1() {
+        auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+        const LegacyAnswer answer = send(createPg1());
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const uint64_t instance = instanceNamed("pg1");
+        EXPECT_NE(instance, 0u);
+        clearRecords();
+        return instance;
+    }
+    static std::string clearPassword(const std::string& stored) {
+        char plain[1024] = {};
+        unsigned long capacity = sizeof plain;
+        return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
+    }
+};
+
+// A create: the agent checks the record, then the instance comes with its
+// dump and file-system backup sets, their default subclients, the policies
+// and settings, answered once with status 1.
+TEST_F(PostgreSqlInstanceSetterTest, CreatesTheInstanceWithBothBackupSetsAfterTheCheck) {
+    auto agent = agentReplying(agentRecord(kCompletedWithVersion, {"", "ready", "15.4"}));
+    RequestItems items = createPg1();
+    items.u32(itemId(Item::SubclientDataPolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 1)
+        .u32(itemId(Item::LogBackupStreams), 4)
+        .text(itemId(Item::PostgreSqlStandbyOptions), "<App_DBStandbyOptions isStandbyBackupEnabled=\"1\" ")
+        .text(itemId(Item::PostgreSqlStandbyOptions), "useMasterForDataBackup=\"1\" />");
+    EvLogCapture log;
+    const LegacyAnswer answer = send(items);
+
+    ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    const uint64_t instance = instanceNamed("pg1");
+    ASSERT_NE(instance, 0u);
+
+    const std::vector<PeerMessage> received = agent->received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(received[0].payload.find("-new"), std::string::npos);
+    EXPECT_NE(received[0].payload.find("PostgreSQLBrowseAgent.exe"), std::string::npos) << "a Windows client";
+    const std::vector<std::string> init = recordTexts(received[1].payload);
+    ASSERT_EQ(init.size(), 13u);
+    EXPECT_EQ(init[0], "") << "no item 2011: the agent gets no name, the instance is named by item 4006";
+    EXPECT_EQ(init[1], "postgres");
+    EXPECT_EQ(clearPassword(init[3]), "s3cret-sa") << "the stored form goes to the agent";
+    EXPECT_EQ(init[7], "/var/pg");
+    EXPECT_EQ(init[9], "5432");
+    EXPECT_EQ(clearPassword(init[10]), "") << "no NT password: the stored form of an empty one";
+
+    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName || ':' || (a.subclientStatus & 8) || ':' || "
+                          "a.dataArchGrpID || ':' || a.logArchGrpID FROM APP_Application a JOIN APP_BackupSetName b "
+                          "ON b.id = a.backupSet WHERE a.instance = " +
+                          std::to_string(instance) + " ORDER BY a.id"),
+              (std::vector<std::string>{std::string(DefaultDumpBackupSetName) + ":default:8:3:0",
+                                        std::string(DefaultFSBackupSetName) + ":default:8:3:1"}));
+    EXPECT_EQ(queryColumn("SELECT c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId WHERE "
+                          "a.instance = " +
+                          std::to_string(instance)),
+              (std::vector<std::string>{"\\", "\\"}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId "
+                     "WHERE a.instance = " +
+                     std::to_string(instance) + " AND p.attrName = 'LogBackupStreams' AND p.attrVal = '4'"),
+              2);
+    EXPECT_EQ(instanceProperty(instance, "Port"), "5432");
+    EXPECT_EQ(instanceProperty(instance, "PostgreSQL Version"), "15.4") << "the agent's version";
+    EXPECT_EQ(clearPassword(instanceProperty(instance, "SA Password")), "s3cret-sa");
+    EXPECT_EQ(instanceProperty(instance, "Standby Backup Enabled"), "1");
+    EXPECT_EQ(instanceProperty(instance, "Use Master For Data Backup"), "1");
+    EXPECT_EQ(instanceProperty(instance, "DB Role"), "1");
+
+    EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%s3cret%'"), 0);
+    EXPECT_FALSE(log.contains("s3cret")) << "no clear password in the log";
+    const std::vector<std::string> audit = auditMessages();
+    ASSERT_GE(audit.size(), 3u);
+    EXPECT_EQ((std::vector<std::string>(audit.begin(), audit.begin() + 3)),
+              (std::vector<std::string>{"550000CA", "550000CE", "550000CF"}));
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 0x5400011A"), 1);
+}
+
+// A modify starts from the stored values: only what differs is recorded,
+// and the name of item 2011 goes to the agent and the audit, not the store.
+TEST_F(PostgreSqlInstanceSetterTest, ModifyRecordsRealChangesAndRenamesOnlyForTheAgent) {
+    const uint64_t instance = createdPg1();
+    auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+
+    RequestItems unchanged = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+    unchanged.text(itemId(Item::PostgreSqlPort), "5432");
+    EXPECT_EQ(send(unchanged).reply.status(), 1u);
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0) << "no change: no alert";
+    EXPECT_TRUE(auditMessages().empty()) << "no change: no audit";
+
+    RequestItems changes = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+    changes.text(itemId(Item::PostgreSqlPort), "5433").text(itemId(Item::InstanceEntry), "pg-renamed");
+    const LegacyAnswer answer = send(changes);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(instanceProperty(instance, "Port"), "5433");
+    EXPECT_EQ(instanceNamed("pg-renamed"), 0u) << "the stored instance keeps its name";
+    EXPECT_EQ(recordTexts(agent->received().back().payload).at(0), "pg-renamed");
+    EXPECT_NE(agent->received().at(agent->received().size() - 2).payload.find("-modify"), std::string::npos);
+    EXPECT_EQ(
+        recordedAlertComments(),
+        (std::vector<std::string>{"53000331 " + std::to_string(0x53000330) + " 5432 5433", "530001B9 pg1 pg-renamed"}));
+
+    // Standby options alone need no check.
+    const size_t sessions = agent->received().size();
+    RequestItems standby = request(kPostgreSql, 3, static_cast<uint32_t>(instance), "");
+    standby.text(itemId(Item::PostgreSqlStandbyOptions), "<App_DBStandbyOptions useMasterForLogBackup=\"1\" />");
+    EXPECT_EQ(send(standby).reply.status(), 1u);
+    EXPECT_EQ(agent->received().size(), sessions);
+    EXPECT_EQ(instanceProperty(instance, "Use Master For Log Backup"), "1");
+}
+
+// What the agent or the request says decides the one answer, and nothing
+// is stored unless the agent completed.
+TEST_F(PostgreSqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure) {
+    const uint64_t existing = createdPg1();
+    struct Case {
+        const char* name;
+        bool agent;  // a browse agent on alpha
+        PeerReply reply;
+        RequestItems items;
+        uint32_t status;
+        std::string text;
+        bool records;  // an alert and an audit of the refused values
+    };
+    RequestItems retry = createPg1();
+    RequestItems modify = request(kPostgreSql, 3, static_cast<uint32_t>(existing), "");
+    modify.text(itemId(Item::PostgreSqlPort), "6000");
+    RequestItems noOperation;
+    const uint32_t header[5] = {2, kClient, kPostgreSql, 0, 0};
+    noOperation.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+        .add(itemId(Item::InstanceHeader), header, sizeof header)
+        .text(itemId(Item::SubclientInstanceName), "pg2");
+    RequestItems foreign = request(kPostgreSql, 3, 13, "");
+    foreign.text(itemId(Item::PostgreSqlPort), "6000");
+    const Case cases[] = {
+        {"the agent refuses", true, agentRecord(kFailed, {"", "cannot connect to 5433", ""}), modify, 4444,
+         "cannot connect to 5433", true},
+        {"a reply of another type", true, agentRecord(0x5e000009, {"", "", ""}), modify, 0,
+         textOf(0x2300024A, {"PostgreSQLBrowseAgent"}), false},
+        {"no agent on the client", false, PeerReply(), modify, 0,
+         textOf(0x23000255, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
+        {"the agent program does not start", true, PeerReply(), modify, 0,
+         textOf(0x23000255, {"alpha.lan", "PostgreSQLBrowseAgent.exe"}), false},
+        {"the instance exists already", true, agentRecord(kCompleted, {"", "", ""}), retry, 0, textOf(0x230000F0),
+         false},
+        {"an instance of another client", true, agentRecord(kCompleted, {"", "", ""}), foreign, 0, textOf(0x230000EC),
+         false},
+        {"no operation item", true, agentRecord(kCompleted, {"", "", ""}), noOperation, 0, textOf(0x230000EC), false},
+        {"delete is not the newer style's", true, agentRecord(kCompleted, {"", "", ""}),
+         request(kPostgreSql, 2, static_cast<uint32_t>(existing), ""), 0,
+         "The PostgreSQL instance setter does not carry out operation [2].", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ClientPeer> agent;
+        if (!c.agent) {
+            publish({});
+        } else if (std::string(c.name) == "the agent program does not start") {
+            agent = browseAgent(kInit, c.reply, 2);
+            publish({{"alpha.lan", agent.get()}});
+        } else {
+            agent = agentReplying(c.reply);
+        }
+        const std::vector<std::string> before = queryColumn(
+            "SELECT componentNameId || attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
+        const int64_t applications = number("SELECT count(*) FROM APP_Application");
+        const LegacyAnswer answer = send(c.items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(queryColumn("SELECT componentNameId || attrName || attrVal FROM APP_InstanceProp WHERE modified = "
+                              "0 ORDER BY 1"),
+                  before);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Application"), applications);
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), c.records ? 1 : 0);
+        clearRecords();
+    }
+}
+
+// A create that fails after its instance was made leaves nothing behind,
+// so the console's retry can create it.
+TEST_F(PostgreSqlInstanceSetterTest, ACreateFailingHalfWayLeavesNothing) {
+    auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+    RequestItems items = createPg1();
+    items.u32(itemId(Item::Db2ArchiveGroup), 77);  // a log policy that does not exist
+    const LegacyAnswer refused = send(items);
+    ASSERT_EQ(refused.reply.frames.size(), 1u);
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_EQ(instanceNamed("pg1"), 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE appTypeId = 125"), 0);
+    EXPECT_EQ(queryColumn("SELECT attrName FROM APP_InstanceProp WHERE attrName <> 'Hidden'"),
+              std::vector<std::string>{})
+        << "the seeded world's own property aside";
+
+    EXPECT_EQ(send(createPg1()).reply.status(), 1u) << "the retry creates it";
+}
+
+// A closed session changes nothing and gets no answer of the setter.
+TEST_F(PostgreSqlInstanceSetterTest, ClosedSessionChangesNothing) {
+    auto agent = agentReplying(agentRecord(kCompleted, {"", "", ""}));
+    send(createPg1(), kClosedSession);
+    EXPECT_EQ(instanceNamed("pg1"), 0u);
+    EXPECT_TRUE(agent->received().empty());
+}
+
+}  // namespace postgre_sql_instance_setter_test

@@ -1,0 +1,142 @@
+#pragma once
+// The database agents' instance setters: the subclient editor's world with
+// the PostgreSQL (125) and Informix (3) agents known, requests of the
+// console's instance property request (route 8529/9014, header 6999, name
+// 4006, user names and passwords sealed as the console seals them), and
+// scripted agent programs on loopback peers: a browse agent on client alpha
+// and the server's own Informix agent on client "server" (9).
+
+#include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DatabaseInstanceFixture : public SubclientEditFixture {
+protected:
+    static constexpr uint32_t kPostgreSql = 125, kInformix = 3, kServerClient = 9;
+
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (125, 'PostgreSQL', 'PostgreSQL'), "
+            "(3, 'Informix', 'Informix')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'server', 'server.lan')");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        SubclientEditFixture::TearDown();
+    }
+
+    // The items of a request of `operation` on `appType` of client alpha:
+    // header (instance `instance`), operation, and the name item when given.
+    static RequestItems request(uint32_t appType, uint32_t operation, uint32_t instance, const std::string& name) {
+        const uint32_t header[5] = {2, kClient, appType, instance, 0};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), operation);
+        if (!name.empty()) items.text(itemId(Item::SubclientInstanceName), name);
+        return items;
+    }
+    // A value sealed for the console's connection.
+    std::string sealed(const std::string& clear) {
+        unsigned length = 0;
+        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, nullptr, nullptr);
+        std::string value(length, '\0');
+        m_console.EncryptData(static_cast<unsigned>(clear.size()), clear.data(), &length, value.data(), nullptr);
+        return value;
+    }
+    RequestItems& sealedItem(RequestItems& items, Item id, const std::string& clear) {
+        const std::string value = sealed(clear);
+        return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    LegacyAnswer send(const RequestItems& items, uint32_t session = kOpenSession) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = session;
+        env->secureSocket = &m_console;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        items.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+
+    // The local settings: the client directory of the peers and the
+    // server's own client.
+    void publish(const std::vector<std::pair<std::string, const ClientPeer*>>& machines) {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream out(file);
+        out << "[Base]\nsHostName = server\n[ClientMachines]\n";
+        for (const auto& machine : machines) out << machine.first << " = 127.0.0.1:" << machine.second->port() << "\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+
+    // XDR forms of the agents' records, written apart from the library's codec.
+    static std::string xdrText(const std::string& text) {
+        std::string out = ClientPeer::be32(static_cast<uint32_t>(text.size())) + text;
+        out.append((4 - text.size() % 4) % 4, '\0');
+        return out;
+    }
+    static PeerReply agentRecord(uint32_t type, const std::vector<std::string>& texts) {
+        std::string body;
+        for (const std::string& text : texts) body += xdrText(text);
+        return ClientPeer::single(type, body);
+    }
+    // The texts of a record message the agent received (header, then texts).
+    static std::vector<std::string> recordTexts(const std::string& payload) {
+        std::vector<std::string> texts;
+        auto be = [&](size_t at) {
+            const auto* p = reinterpret_cast<const unsigned char*>(payload.data() + at);
+            return static_cast<size_t>(p[0]) << 24 | static_cast<size_t>(p[1]) << 16 | static_cast<size_t>(p[2]) << 8 |
+                   p[3];
+        };
+        for (size_t at = 8; at + 4 <= payload.size();) {
+            const size_t length = be(at);
+            texts.push_back(payload.substr(at + 4, length));
+            at += 4 + (length + 3) / 4 * 4;
+        }
+        return texts;
+    }
+    // A browse agent: its start answered with `started`, its init message of
+    // `initType` with `reply` (none: it closes the session).
+    static std::unique_ptr<ClientPeer> browseAgent(uint32_t initType, const PeerReply& reply, uint32_t started = 0) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(CKzNetwork::kAttachType),
+                 {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kAttachReplyType),
+                                     ClientPeer::be32(started) + std::string(started ? "no such program" : ""))});
+        peer->on(initType, {reply});
+        return peer;
+    }
+
+    static std::string instanceProperty(uint64_t instance, const std::string& name) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
+                        " AND attrName = '" + name + "' AND modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+    static uint64_t instanceNamed(const std::string& name) {
+        return static_cast<uint64_t>(
+            number("SELECT coalesce(max(id), 0) FROM APP_InstanceName WHERE name = '" + name + "'"));
+    }
+    static std::vector<std::string> auditMessages() {
+        return queryColumn(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey ORDER BY a.id, p.position");
+    }
+    static void clearRecords() {
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM EvAlerts");
+    }
+
+    CBaseSecureSocket m_console;
+};
