@@ -164,12 +164,8 @@ const CredentialItem kArchiveUserPassword{
      true, false, ITEM_RETURNED_FROM(getArchiveUserPassword), nullptr, nullptr, 0x530002CC, true, false}};
 
 ItemEnd filerName(SubclientEdit& edit) {
-    SubclientConf* filer = filerSlot(edit);
-    if (!filer) {
-        edit.event.Error(kTag, "Item [%d] skipped: the filer's configuration is not loaded",
-                         static_cast<int>(edit.itemId));
-        return ItemEnd::Next;
-    }
+    SubclientConf* filer = loadedOrSkipped(edit, filerSlot(edit));
+    if (!filer) return ItemEnd::Next;
     std::string stored;
     if (int rc = filer->getFilerName(stored, edit.tran())) {
         edit.event.Error(kTag, "Error [%d] returned from getFilerName.", rc);
@@ -191,12 +187,7 @@ ItemEnd filerName(SubclientEdit& edit) {
 }
 
 // The NAS catalog options of the configuration an earlier item took.
-SubclientConf* nasCatalogConf(SubclientEdit& edit) {
-    if (!edit.sc.m_subclientConf)
-        edit.event.Error(kTag, "Item [%d] skipped: no configuration was taken before it",
-                         static_cast<int>(edit.itemId));
-    return edit.sc.m_subclientConf;
-}
+SubclientConf* nasCatalogConf(SubclientEdit& edit) { return loadedOrSkipped(edit, edit.sc.m_subclientConf); }
 
 ItemEnd useNasCatalog(SubclientEdit& edit) {
     SubclientConf* conf = nasCatalogConf(edit);

@@ -68,6 +68,16 @@ Conf* agentSlot(SubclientEdit& edit) {
     return dynamic_cast<Conf*>(edit.sc.returnSubclientConfByApptype(edit.sc.m_appType, edit.sc.m_backupSetId));
 }
 
+// A configuration an item needs and no earlier item of the request filled:
+// the item is skipped with a log line.
+template <class Conf>
+Conf* loadedOrSkipped(SubclientEdit& edit, Conf* conf) {
+    if (!conf)
+        edit.event.Error(SubclientEdit::kTag, "Item [%d] skipped: the agent's configuration is not loaded",
+                         static_cast<int>(edit.itemId));
+    return conf;
+}
+
 // Whether an item applies to the request (agent types, policy association);
 // null: always.
 template <class Edit = SubclientEdit>

@@ -24,8 +24,12 @@ bool mailboxClassic(const SubclientEdit& edit) { return edit.sc.m_appType == App
 
 // The slot of the Exchange mailbox agents, whatever agent the request edits.
 MsExchangeSubclient* mailboxSlot(SubclientEdit& edit) {
-    return dynamic_cast<MsExchangeSubclient*>(
-        edit.sc.returnSubclientConfByApptype(AppType::ExchangeMailboxClassic, edit.sc.m_backupSetId));
+    return loadedOrSkipped(edit, dynamic_cast<MsExchangeSubclient*>(edit.sc.returnSubclientConfByApptype(
+                                     AppType::ExchangeMailboxClassic, edit.sc.m_backupSetId)));
+}
+// The configuration of the request's agent type as an Exchange subclient.
+MsExchangeSubclient* exchangeConf(SubclientEdit& edit) {
+    return loadedOrSkipped(edit, agentSlot<MsExchangeSubclient>(edit));
 }
 
 template <SettingKind Kind, class Stored>
@@ -67,16 +71,15 @@ const SubclientSetting<SettingKind::Number, bool> kHonorArchiverRetention{
 
 #undef SUBCLIENT_SETTING
 
-// The PST folders of the agent's configuration: a failing write ends the
-// walk without a log line of its own.
+// The PST folders of the agent's configuration.
 const ExchangeSetting<SettingKind::Text, std::string> kPstSpecificFolder{
-    agentSlot<MsExchangeSubclient>,
+    exchangeConf,
     &MsExchangeSubclient::getPSTSpecificFolder,
     &MsExchangeSubclient::setPSTSpecificFolder,
     {0x53000375},
     {nullptr, "Error [%d] returned from setPSTSpecificFolder"}};
 const ExchangeSetting<SettingKind::Text, std::string> kPstWithNoOwners{
-    agentSlot<MsExchangeSubclient>,
+    exchangeConf,
     &MsExchangeSubclient::getPSTWithNoOwners,
     &MsExchangeSubclient::setPSTWithNoOwners,
     {0x53000461},
@@ -244,12 +247,8 @@ ItemEnd daysPastExpiry(SubclientEdit& edit) {
 ItemEnd archivingClass(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     if (!AppTypeSet::archivingClassAgents(sc.m_appType)) return ItemEnd::Next;
-    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
-    if (!conf) {
-        edit.event.Error(kTag, "Item [%d] skipped: the agent's configuration is not loaded",
-                         static_cast<int>(edit.itemId));
-        return ItemEnd::Next;
-    }
+    SubclientConf* conf = loadedOrSkipped(edit, sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId));
+    if (!conf) return ItemEnd::Next;
     FsBackupSet backupSet(sc.m_backupSetId);
     backupSet.lookup(edit.tran());
     backupSet.setILMClass(true, edit.tran());

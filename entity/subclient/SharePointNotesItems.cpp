@@ -133,12 +133,9 @@ const ArchivingText kDocPattern{ARCHIVING_TEXT(SharePointDocPattern), 0x530002B3
 ItemEnd numberOfVersions(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     if (sc.m_appType != AppType::SharePointArchiver && sc.m_appType != AppType::SharePoint) return ItemEnd::Next;
-    auto* conf = dynamic_cast<MsExchangeSubclient*>(sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId));
-    if (!conf) {
-        edit.event.Error(kTag, "Item [%d] skipped: the agent's configuration is not loaded",
-                         static_cast<int>(edit.itemId));
-        return ItemEnd::Next;
-    }
+    auto* conf = loadedOrSkipped(
+        edit, dynamic_cast<MsExchangeSubclient*>(sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId)));
+    if (!conf) return ItemEnd::Next;
     int stored = 0;
     if (int rc = conf->getNumVersion(stored, edit.tran()); rc && rc != kEntityNotFound) {
         edit.event.Error(kTag, "Unable to setNumVersion, error [%d]", rc);
@@ -175,12 +172,9 @@ public:
         const bool sqlServer = m_sqlServerToo && AppTypeSet::sqlServerType81Agents(sc.m_appType);
         if (sc.m_appType != AppType::SharePoint && !sqlServer) return ItemEnd::Next;
         SubclientConf* conf =
-            sqlServer ? sc.m_appId.getSubclient() : sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
-        if (!conf) {
-            edit.event.Error(kTag, "Item [%d] skipped: the agent's configuration is not loaded",
-                             static_cast<int>(edit.itemId));
-            return ItemEnd::Next;
-        }
+            loadedOrSkipped(edit, sqlServer ? sc.m_appId.getSubclient()
+                                            : sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId));
+        if (!conf) return ItemEnd::Next;
         unsigned long stored = 0;
         (conf->*m_get)(stored, edit.tran());
         const unsigned long wanted = edit.number();
