@@ -18,6 +18,7 @@ constexpr const char* kNoContent = "*No content*";
 constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2, kOperationUpdate = 3;
 constexpr uint32_t kCreateFailed = 0x2300008A, kUpdateFailed = 0x23000199, kDeleteFailed = 0x23000090;
 constexpr uint32_t kRuleKind11Mask = 2, kRuleKind12Mask = 4;
+constexpr uint32_t kSnapParametersNotRemoved = 0x230001BD;
 
 // Entry kinds of a content entry.
 enum EntryKind : uint32_t {
@@ -145,6 +146,14 @@ uint32_t failureOfOperation(uint32_t operation) {
 
 ItemEnd commitItem(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
+    // The volumes the request's volume list dropped from the map.
+    for (int volume : sc.m_pendingSnapVolumes)
+        if (!sc.RemoveVolSnapParam(volume)) {
+            edit.event.Error(kTag, "Unable to remove snap parameters");
+            sendLegacyFailure(edit.request, edit.event, kSnapParametersNotRemoved);
+            return ItemEnd::Fail;
+        }
+    sc.m_pendingSnapVolumes.clear();
     if (edit.xmlReceived) {
         edit.event.DebugLvl(kTag, 10, "XML Item received: [%zu] bytes", edit.xmlText.size());
         const int result = sc.processXmlItem(edit.xmlText, edit.xmlKind, edit.userId);

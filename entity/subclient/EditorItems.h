@@ -60,6 +60,11 @@ std::vector<EditorItem> entityItemRows();
 std::vector<EditorItem> iSeriesItemRows();
 std::vector<EditorItem> contentItemRows();
 std::vector<EditorItem> storagePolicyItemRows();
+std::vector<EditorItem> qrSnapshotItemRows();
+std::vector<EditorItem> snapshotOptionItemRows();
+std::vector<EditorItem> sharePointNotesItemRows();
+std::vector<EditorItem> mailboxIndexingItemRows();
+std::vector<EditorItem> credentialItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

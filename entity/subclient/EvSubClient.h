@@ -18,6 +18,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -100,6 +101,21 @@ public:
     // The localized text of `messageId` as the pending failure text.
     void setResponse(EvEvent& event, unsigned long messageId);
 
+    // Quick-recovery volumes. Whether the snapshot engines of a volume and of
+    // QR policy `policyId` are the same (engine kinds 5 and 7 count as one);
+    // false when either cannot be read.
+    bool CheckSnapEngine(int volumeId, int policyId, bool& sameEngine);
+    // Adds volume `volumeId` with its tab-separated content paths to the
+    // subclient's volume map and sends the map; the first volume of a list
+    // (`*firstVolume`, which the call clears) empties the map first. A volume
+    // refused for its engine leaves the reason in `errorText` (1,024 bytes).
+    bool setVolumesForSubclient(ReplicationSubclientConfiguration* conf, bool* firstVolume, int volumeId,
+                                char* volumeText, int textLength, char* errorText, SnapshotVolSubclient* snapSubclient,
+                                char* snapText);
+    // Drops the volume's snapshot parameters unless another live subclient of
+    // the agent type still maps it; true when done, absent or still in use.
+    bool RemoveVolSnapParam(int volumeId);
+
     // Response and reporting.
     // False for callers that answer themselves (XML requests): a refusal's
     // text is then kept in m_responseText instead of going to the socket.
@@ -150,6 +166,11 @@ public:
     std::string m_classificationQuery;
     uint64_t m_turboNasProxyNew = 0, m_turboNasProxyOld = 0;
     bool m_useGlobalFilerNew = false, m_useGlobalFilerOld = false;
+    // The volumes the subclient's map held when the request's volume list
+    // began and that the list has not named again; the volume map is emptied
+    // by the first volume of a request.
+    std::set<int> m_pendingSnapVolumes;
+    bool m_volumeMapNotCleared = true;
     // Subclients whose client's event manager hears of their classification
     // change once the request has committed: {client, subclient}.
     std::list<std::pair<uint32_t, uint32_t>> m_classificationNotices;

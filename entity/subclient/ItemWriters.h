@@ -68,6 +68,16 @@ Conf* agentSlot(SubclientEdit& edit) {
     return dynamic_cast<Conf*>(edit.sc.returnSubclientConfByApptype(edit.sc.m_appType, edit.sc.m_backupSetId));
 }
 
+// A configuration an item needs and no earlier item of the request filled:
+// the item is skipped with a log line.
+template <class Conf>
+Conf* loadedOrSkipped(SubclientEdit& edit, Conf* conf) {
+    if (!conf)
+        edit.event.Error(SubclientEdit::kTag, "Item [%d] skipped: the agent's configuration is not loaded",
+                         static_cast<int>(edit.itemId));
+    return conf;
+}
+
 // Whether an item applies to the request (agent types, policy association);
 // null: always.
 template <class Edit = SubclientEdit>
@@ -98,7 +108,8 @@ template <SettingKind Kind, class Entity, class Stored, class Passed = Stored, c
 class CompareAndSet : public BasicItemWriter<Edit> {
     static_assert(std::is_same_v<Stored, std::string> == (Kind == SettingKind::Text), "texts are the text kind");
     static_assert(std::is_same_v<Stored, bool> || std::is_same_v<Stored, int> || std::is_same_v<Stored, unsigned> ||
-                      std::is_same_v<Stored, unsigned long> || std::is_same_v<Stored, std::string>,
+                      std::is_same_v<Stored, unsigned long> || std::is_same_v<Stored, long> ||
+                      std::is_same_v<Stored, long long> || std::is_same_v<Stored, std::string>,
                   "a setting is stored as a flag, a number or a text");
 
 public:
@@ -164,6 +175,8 @@ private:
             edit.recordChange(m_record.id, stored, edit.text());
         } else if constexpr (isFlagKind(Kind)) {
             edit.recordFlag(truth(edit) ? m_record.id : m_record.offId, m_record.zeroOnAlert);
+        } else if constexpr (std::is_same_v<Stored, long> || std::is_same_v<Stored, long long>) {
+            edit.recordChange(m_record.id, static_cast<unsigned long>(stored), edit.number());
         } else {
             edit.recordChange(m_record.id, stored, edit.number());
         }

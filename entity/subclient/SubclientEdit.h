@@ -57,6 +57,9 @@ public:
     bool backupSetFlagsReceived = false;
     bool nasTurboReceived = false, nasTurbo = false, nasTurboRead = false;
     bool archivingFlag = false, archivingMode = false;
+    // The archive configuration value an item sends for the archive
+    // configuration item; all ones when none did.
+    uint32_t pendingArchiveConfiguration = 0xFFFFFFFF;
     // The request's storage-policy moves, for the synthetic full.
     bool storagePolicyChanged = false;
     std::list<uint32_t> syntheticFullSubclients;

@@ -56,6 +56,15 @@ public:
     // incremental) with the reason of the reset; whether backups run is not used.
     // kEntityNotFound when it does not resolve.
     int removeBackupTime(int kind, int reason, bool backupsRunning, void* tran = nullptr);
+    // The subclient's command run before or after an operation of `kind`
+    // (KZ_PRECOMMAND_*): read (kEntityNotFound when none), stored, removed.
+    // `changed`, when given, is set to 1 when the store changed.
+    int getPreCommand(int kind, std::string& command, void* tran = nullptr);
+    int addPreCommand(int kind, const std::string& command, void* tran = nullptr, int* changed = nullptr);
+    int delPreCommand(int kind, void* tran = nullptr, int* changed = nullptr);
+    int getPostCommand(int kind, std::string& command, void* tran = nullptr);
+    int addPostCommand(int kind, const std::string& command, void* tran = nullptr, int* changed = nullptr);
+    int delPostCommand(int kind, void* tran = nullptr, int* changed = nullptr);
     // Removes the subclient: its APP_Application row, its properties and its
     // content, on `tran`. kEntityNotFound when it does not resolve.
     int removeApplicationId(void* tran = nullptr);
@@ -82,6 +91,8 @@ private:
     int writeStoragePolicy(const char* column, unsigned long storagePolicy, void* tran);
     int createDefaultInstance(DBtran* tran);
     void keepStoragePolicies(const APP_Application_t& record);
+    int readCommand(const char* attribute, int kind, std::string& command, void* tran);
+    int storeCommand(const char* attribute, int kind, const std::string* command, void* tran, int* changed);
 
     AppIdInfo m_info;
     bool m_resolved = false;

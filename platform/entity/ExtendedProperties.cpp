@@ -64,6 +64,26 @@ int ExtendedProperties::setDataClassificationQuery(const std::string& query, voi
     return SubclientConf(m_subclientId).setDataClassificationQuery(query, tran);
 }
 
+int ExtendedProperties::setSharePointDMMigrateOwner(const std::string& owner, void* tran) {
+    return setSubclientText("SharePointDMMigrateOwner", owner, tran);
+}
+
+int ExtendedProperties::setSharePointDMMigrateSite(const std::string& site, void* tran) {
+    return setSubclientText("SharePointDMMigrateSite", site, tran);
+}
+
+int ExtendedProperties::setSharePointDMMigrateDocType(const std::string& type, void* tran) {
+    return setSubclientText("SharePointDMMigrateDocType", type, tran);
+}
+
+int ExtendedProperties::setSharePointDocPattern(const std::string& pattern, void* tran) {
+    return setSubclientText("SharePointDocPattern", pattern, tran);
+}
+
+int ExtendedProperties::setSubclientText(const char* property, const std::string& text, void* tran) {
+    return Subclient(m_subclientId).setProperties(EntityAccess::single(property, text), tran);
+}
+
 int ExtendedProperties::subclientText(const char* property, std::string& out, void* tran) {
     out.clear();
     Subclient subclient(m_subclientId);

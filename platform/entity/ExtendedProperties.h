@@ -33,6 +33,11 @@ public:
     int getSharePointDMMigrateSite(std::string& site, void* tran = nullptr);
     int getSharePointDMMigrateDocType(std::string& type, void* tran = nullptr);
     int getSharePointDocPattern(std::string& pattern, void* tran = nullptr);
+    // Each stores the setting for the subclient.
+    int setSharePointDMMigrateOwner(const std::string& owner, void* tran = nullptr);
+    int setSharePointDMMigrateSite(const std::string& site, void* tran = nullptr);
+    int setSharePointDMMigrateDocType(const std::string& type, void* tran = nullptr);
+    int setSharePointDocPattern(const std::string& pattern, void* tran = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";
@@ -41,6 +46,7 @@ public:
 private:
     int lines(const char* property, std::list<std::string>& out, void* tran);
     int subclientText(const char* property, std::string& out, void* tran);
+    int setSubclientText(const char* property, const std::string& text, void* tran);
 
     int store(const char* property, const std::list<std::string>& entries, void* tran);
 

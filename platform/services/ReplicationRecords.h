@@ -63,6 +63,7 @@ struct ReplicationPolicyRecord_t {
     int32_t id3 = -1;
     int32_t id4 = -1;
     int32_t id5 = -1;
+    int32_t snapEngineId = -1;
 };
 
 // Filled by the service.
@@ -199,3 +200,59 @@ struct ReplicationStatusRet {
 };
 using DeleteAllCPsByRepSetIdRet_t = ReplicationStatusRet;
 using RemoveVolSnapParam42Ret_t = ReplicationStatusRet;
+
+// The snapshot parameters of a content volume: its engine and three groups
+// of a number and two texts.
+struct VolSnapParamsRecord_t {
+    int32_t volumeId = -1;
+    int32_t snapEngineId = -1;
+    int32_t number1 = -1;
+    std::string text1, text2;
+    int32_t number2 = -1;
+    std::string text3, text4;
+    int32_t number3 = -1;
+    std::string text5, text6;
+};
+
+// A snapshot engine: its name, flags, the six texts a volume of the engine
+// takes, and its kind.
+struct SnapEngineInfo42Record_t {
+    int32_t snapEngineId = -1;
+    std::string name;
+    bool flags[4] = {false, false, false, false};
+    std::string texts[6];
+    int32_t number = 0;
+    int32_t engineKind = 0;
+};
+
+struct SnapEngineInfoV3Record_t : SnapEngineInfo42Record_t {
+    std::string text7;
+};
+
+struct QueryVolSnapParamsArgs_t {
+    int32_t volumeId = -1;
+};
+struct QuerySnapEngineInfo42Args_t {
+    int32_t snapEngineId = -1;
+};
+struct QuerySnapEngineInfoV3Args_t {
+    int32_t snapEngineId = -1;
+};
+
+struct QueryVolSnapParamsRet_t {
+    VolSnapParamsRecord_t params;
+    std::string errorText;
+};
+struct QuerySnapEngineInfo42Ret_t {
+    SnapEngineInfo42Record_t engine;
+    std::string errorText;
+};
+struct QuerySnapEngineInfoV3Ret_t {
+    SnapEngineInfoV3Record_t engine;
+    std::string errorText;
+};
+
+struct UpdateVolSnapParamsArgs_t {
+    VolSnapParamsRecord_t params;
+};
+using UpdateVolSnapParamsRet_t = ReplicationErrorRet;

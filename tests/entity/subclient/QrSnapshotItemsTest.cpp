@@ -1,0 +1,240 @@
+#include "platform/services/ReplicationMgr.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qr_snapshot_items_test {
+
+constexpr uint32_t kQr = 47, kQrSet = 41;
+
+std::string nul(const std::string& text) { return text + '\0'; }
+std::string be32(int32_t value) { return ClientPeer::be32(static_cast<uint32_t>(value)); }
+
+// Answers of a scripted replication manager: result 0, no error text, the record.
+PeerReply answer(unsigned long request, const std::string& record) {
+    return ClientPeer::single(static_cast<uint32_t>(request + 1), be32(0) + nul("") + record);
+}
+PeerReply policy(int32_t id, int32_t engine) {
+    return answer(ReplicationMgr::kQueryReplicationPolicy, be32(id) + nul("policy") + be32(engine));
+}
+std::string engineRecord(int32_t id, int32_t kind) {
+    std::string record = be32(id) + nul("engine") + std::string(4, '\0');
+    for (int i = 1; i <= 6; ++i) record += nul("e" + std::to_string(id) + "t" + std::to_string(i));
+    return record + be32(0) + be32(kind);
+}
+PeerReply engine42(int32_t id, int32_t kind) {
+    return answer(ReplicationMgr::kQuerySnapEngineInfo42, engineRecord(id, kind));
+}
+PeerReply engineV3(int32_t id, int32_t kind) {
+    return answer(ReplicationMgr::kQuerySnapEngineInfoV3, engineRecord(id, kind) + nul("seventh"));
+}
+PeerReply volumeParams(int32_t volume, int32_t engine) {
+    std::string record = be32(volume) + be32(engine);
+    for (int group = 1; group <= 3; ++group)
+        record += be32(group) + nul("v" + std::to_string(2 * group - 1)) + nul("v" + std::to_string(2 * group));
+    return answer(ReplicationMgr::kQueryVolSnapParams, record);
+}
+PeerReply done(unsigned long request) { return answer(request, ""); }
+PeerReply failed(unsigned long request, int32_t result, const std::string& text) {
+    return ClientPeer::single(static_cast<uint32_t>(request + 1), be32(result) + nul(text));
+}
+
+// The big-endian 32-bit word at `offset` of a payload.
+int32_t wordAt(const std::string& payload, size_t offset) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(payload[offset + i]);
+    return static_cast<int32_t>(value);
+}
+
+class QrSnapshotItemsTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47)");
+        sql("INSERT INTO APP_BackupSetName (id, name, modified, status) VALUES (?1, 'qr set', ?2, 8)",
+            {kQrSet, kWeeklyTime});
+        qr = addQrSubclient("volumes");
+        replication.publish(ReplicationMgr::kServiceHost, tempDir().file("platform.ini"));
+    }
+
+    static uint32_t addQrSubclient(const char* name) {
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+            "logArchGrpID) VALUES (5, 47, ?1, ?2, ?3, 1, 1)",
+            {KZ_DEFAULT_INSTANCE_ID, kQrSet, name});
+        return static_cast<uint32_t>(number("SELECT MAX(id) FROM APP_Application"));
+    }
+    static void setProperty(uint32_t subclient, const std::string& name, const std::string& value) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 1, "
+            "?3, 0)",
+            {subclient, name, value});
+    }
+
+    RequestItems qrItems(uint32_t subclient) const {
+        RequestItems items = agentItems(3, kQr, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kQrSet)
+            .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+            .u32(itemId(Item::SubclientId), subclient);
+        return items;
+    }
+    std::vector<PeerMessage> messagesOf(unsigned long type) const {
+        std::vector<PeerMessage> found;
+        for (const PeerMessage& message : replication.received())
+            if (message.messageType == type) found.push_back(message);
+        return found;
+    }
+
+    ClientPeer replication;
+    uint32_t qr = 0;
+};
+
+TEST_F(QrSnapshotItemsTest, APolicyOnASubclientWithoutOneIsSetWithoutChecks) {
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 12);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(qr, "QR Policy Id"), "12");
+    EXPECT_TRUE(replication.received().empty()) << "no policy before: nothing asked of the replication manager";
+}
+
+TEST_F(QrSnapshotItemsTest, AnEngineChangeOverOverlappingContentIsRefused) {
+    const uint32_t other = addQrSubclient("other");
+    setProperty(qr, "QR Policy Id", "12");
+    setProperty(qr, "QR Volumes", "3\t/data\n");
+    setProperty(other, "QR Volumes", "3\t/data\n");
+    replication.onEach(ReplicationMgr::kQueryReplicationPolicy, {{policy(12, 5)}, {policy(14, 6)}});
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 14);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x230001BC));
+    EXPECT_EQ(property(qr, "QR Policy Id"), "12");
+    EXPECT_TRUE(messagesOf(ReplicationMgr::kUpdateVolSnapParam).empty());
+}
+
+TEST_F(QrSnapshotItemsTest, AnEngineChangeRewritesTheParametersOfEveryVolume) {
+    setProperty(qr, "QR Policy Id", "12");
+    setProperty(qr, "QR Volumes", "1\t/a\n2\t/b\n3\t/c\n");
+    replication.onEach(ReplicationMgr::kQueryReplicationPolicy, {{policy(12, 5)}, {policy(14, 9)}});
+    replication.on(ReplicationMgr::kQuerySnapEngineInfo42, {engine42(9, 3)});
+    replication.on(ReplicationMgr::kQueryVolSnapParams, {volumeParams(1, 5)});
+    replication.on(ReplicationMgr::kUpdateVolSnapParam, {done(ReplicationMgr::kUpdateVolSnapParam)});
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 14);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(qr, "QR Policy Id"), "14");
+
+    std::vector<int32_t> queried;
+    for (const PeerMessage& message : messagesOf(ReplicationMgr::kQueryVolSnapParams))
+        queried.push_back(wordAt(message.payload, 0));
+    EXPECT_EQ(queried, (std::vector<int32_t>{1, 2, 3}));
+    const std::vector<PeerMessage> updates = messagesOf(ReplicationMgr::kUpdateVolSnapParam);
+    ASSERT_EQ(updates.size(), 3u);
+    const std::string texts =
+        be32(1) + nul("e9t1") + nul("e9t2") + be32(2) + nul("e9t3") + nul("e9t4") + be32(3) + nul("e9t5") + nul("e9t6");
+    for (const PeerMessage& update : updates) {
+        EXPECT_EQ(wordAt(update.payload, 4), 9) << "the new engine";
+        EXPECT_EQ(update.payload.substr(8), texts) << "the new engine's six texts";
+    }
+}
+
+TEST_F(QrSnapshotItemsTest, AFailedVolumeUpdateTakesThePolicyChangeBack) {
+    setProperty(qr, "QR Policy Id", "12");
+    setProperty(qr, "QR Volumes", "1\t/a\n");
+    replication.onEach(ReplicationMgr::kQueryReplicationPolicy, {{policy(12, 5)}, {policy(14, 9)}});
+    replication.on(ReplicationMgr::kQuerySnapEngineInfo42, {engine42(9, 3)});
+    replication.on(ReplicationMgr::kQueryVolSnapParams, {volumeParams(1, 5)});
+    replication.on(ReplicationMgr::kUpdateVolSnapParam,
+                   {failed(ReplicationMgr::kUpdateVolSnapParam, 5, "volume is busy")});
+    RequestItems items = qrItems(qr);
+    items.u32(itemId(Item::QrPolicy), 14);
+    EXPECT_FALSE(edited(send(items)));
+    EXPECT_EQ(property(qr, "QR Policy Id"), "12");
+}
+
+TEST_F(QrSnapshotItemsTest, TheFirstVolumeOfARequestEmptiesTheMapAndNewVolumesMustShareTheEngine) {
+    setProperty(qr, "QR Policy Id", "12");
+    setProperty(qr, "QR Volumes", "1\t/old\n2\t/gone\n");
+    replication.on(ReplicationMgr::kQueryReplicationPolicy, {policy(12, 5)});
+    // Volume 4 has engine 7 and the policy engine 5; kinds 7 and 7 count as one.
+    replication.onEach(ReplicationMgr::kQueryVolSnapParams, {{volumeParams(4, 7)}, {volumeParams(6, 8)}});
+    replication.onEach(ReplicationMgr::kQuerySnapEngineInfoV3, {{engineV3(7, 7)}, {engineV3(5, 7)}, {engineV3(8, 2)}});
+    replication.on(ReplicationMgr::kRemoveVolSnapParam,
+                   {failed(ReplicationMgr::kRemoveVolSnapParam, ReplicationMgr::kNothingToRemove, "no parameters")});
+    RequestItems items = qrItems(qr);
+    items
+        .numbered(itemId(Item::ReplicatedVolume), 1, "/new\t/other")  // in the map before: no check
+        .numbered(itemId(Item::ReplicatedVolume), 4, "/four")
+        .numbered(itemId(Item::ReplicatedVolume), 6, "/six")  // engine kind 2: refused, the walk goes on
+        .u32(itemId(Item::SubclientCommit), 0);
+    LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(property(qr, "QR Volumes"), "1\t/new\t/other\n4\t/four\n");
+    std::vector<std::pair<uint32_t, std::string>> statuses;
+    for (const ReplyFrame& frame : answer.reply.frames)
+        if (frame.kind == 2) statuses.emplace_back(frame.flushCode, frame.items.empty() ? "" : frame.items[0].data);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[0], std::make_pair(0u, EvEvent().evPrintf(0x230001BC))) << "the refused volume's reason";
+    EXPECT_EQ(statuses[1].first, 1u) << "then the edit's success";
+    const std::vector<PeerMessage> removals = messagesOf(ReplicationMgr::kRemoveVolSnapParam);
+    ASSERT_EQ(removals.size(), 1u) << "the dropped volume's parameters are removed at the commit";
+    EXPECT_EQ(wordAt(removals[0].payload, 0), 2);
+}
+
+TEST_F(QrSnapshotItemsTest, ParametersOfAVolumeAnotherLiveSubclientMapsStay) {
+    const uint32_t other = addQrSubclient("other"), gone = addQrSubclient("gone");
+    setProperty(other, "QR Volumes", "5\t/e\n");
+    setProperty(gone, "QR Volumes", "6\t/f\n");
+    sql("UPDATE APP_Application SET subclientStatus = 4 WHERE id = ?1", {gone});
+    replication.on(ReplicationMgr::kRemoveVolSnapParam, {done(ReplicationMgr::kRemoveVolSnapParam)});
+    EvSubClient sc;
+    sc.m_cellId = 2;
+    sc.m_appType = kQr;
+    EXPECT_TRUE(sc.RemoveVolSnapParam(5));
+    EXPECT_TRUE(messagesOf(ReplicationMgr::kRemoveVolSnapParam).empty()) << "still mapped by a live subclient";
+    EXPECT_TRUE(sc.RemoveVolSnapParam(6)) << "a deleted subclient is not examined";
+    EXPECT_EQ(messagesOf(ReplicationMgr::kRemoveVolSnapParam).size(), 1u);
+}
+
+TEST_F(QrSnapshotItemsTest, WithoutAReplicationManagerTheCheckFailsWithAText) {
+    KZPlatformInfo::setSettingsFile(tempDir().file("none.ini"));
+    EvSubClient sc;
+    bool same = true;
+    EXPECT_FALSE(sc.CheckSnapEngine(1, 12, same));
+    QueryReplicationPolicyByIdArgs_t args;
+    args.policyId = 12;
+    QueryReplicationPolicyByIdRet_t result;
+    EXPECT_FALSE(ReplicationMgr::QueryReplicationPolicy(args, result));
+    EXPECT_NE(result.errorText.find("The replication manager was not reached"), std::string::npos) << result.errorText;
+}
+
+TEST_F(QrSnapshotItemsTest, CommandsAndTheirAccountAreStoredAndRecorded) {
+    RequestItems items = qrItems(qr);
+    items.text(itemId(Item::SnapCommand), "snap.sh")
+        .text(itemId(Item::UnsnapCommand), "unsnap.sh")
+        .text(itemId(Item::RecoveryScript), "recover.sh")
+        .numbered(itemId(Item::DefaultImportHost), 0, "importer")
+        .u32(itemId(Item::SnapCommandHost), 6);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(qr, "SnapCommand"), "snap.sh");
+    EXPECT_EQ(property(qr, "UnSnapCommand"), "unsnap.sh");
+    EXPECT_EQ(property(qr, "RecoveryScript"), "recover.sh");
+    EXPECT_EQ(property(qr, "DefaultImportHost"), "importer");
+    EXPECT_EQ(property(qr, "SnapCommandExecHost"), "6");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000253 snap.sh", "53000256 unsnap.sh",
+                                                         "53000254 recover.sh", "53000255 importer", "53000252 0 6"}));
+
+    // A file-system subclient has no snapshot command: the request is refused whole.
+    RequestItems wrong = docsItems();
+    wrong.text(itemId(Item::SnapCommand), "snap.sh");
+    EXPECT_FALSE(edited(send(wrong)));
+    EXPECT_EQ(property(docs, "SnapCommand"), "");
+}
+
+}  // namespace qr_snapshot_items_test
