@@ -60,6 +60,11 @@ std::vector<EditorItem> entityItemRows();
 std::vector<EditorItem> iSeriesItemRows();
 std::vector<EditorItem> contentItemRows();
 std::vector<EditorItem> storagePolicyItemRows();
+std::vector<EditorItem> oracleItemRows();
+std::vector<EditorItem> sqlServerItemRows();
+std::vector<EditorItem> databaseAgentItemRows();
+std::vector<EditorItem> databaseOptionItemRows();
+std::vector<EditorItem> databaseArchiveItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

@@ -98,7 +98,8 @@ template <SettingKind Kind, class Entity, class Stored, class Passed = Stored, c
 class CompareAndSet : public BasicItemWriter<Edit> {
     static_assert(std::is_same_v<Stored, std::string> == (Kind == SettingKind::Text), "texts are the text kind");
     static_assert(std::is_same_v<Stored, bool> || std::is_same_v<Stored, int> || std::is_same_v<Stored, unsigned> ||
-                      std::is_same_v<Stored, unsigned long> || std::is_same_v<Stored, std::string>,
+                      std::is_same_v<Stored, unsigned long> || std::is_same_v<Stored, long long> ||
+                      std::is_same_v<Stored, std::string>,
                   "a setting is stored as a flag, a number or a text");
 
 public:
@@ -164,6 +165,9 @@ private:
             edit.recordChange(m_record.id, stored, edit.text());
         } else if constexpr (isFlagKind(Kind)) {
             edit.recordFlag(truth(edit) ? m_record.id : m_record.offId, m_record.zeroOnAlert);
+        } else if constexpr (std::is_same_v<Stored, long long>) {
+            // 64-bit sizes and counts, recorded as the unsigned numbers they are
+            edit.recordChange(m_record.id, static_cast<unsigned long>(stored), edit.number());
         } else {
             edit.recordChange(m_record.id, stored, edit.number());
         }
