@@ -362,4 +362,105 @@ TEST_F(DatabaseItemsTest, InformixFilesAreTwoFlags) {
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002BA 0", "530002B9 0", "5300029A 0 1"}));
 }
 
+TEST_F(DatabaseItemsTest, BlockLevelBackupForcesAFullEitherWay) {
+    struct Case {
+        std::string stored;
+        uint32_t value;
+        std::vector<std::string> comments;
+        long long workItems;
+    };
+    const Case cases[] = {
+        {"1", 0, {"53000460 0"}, 1},  // switched off: the client hears of it
+        {"1", 2, {"5300045F 0"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        sql("DELETE FROM APP_Application WHERE backupSet > 100");
+        sql("DELETE FROM APP_BackupSetName WHERE id > 100");
+        sql("DELETE FROM APP_SubClientProp");
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM APP_WorkQueue");
+        const Target oracle = addDatabaseSubclient(kOracle);
+        store(oracle.subclient, "UseBlockLevelBackup", c.stored);
+        store(oracle.subclient, "BackupTime:1", "1700000000");
+        RequestItems items = editOf(oracle);
+        items.u32(itemId(Item::BlockLevelBackup), c.value);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(oracle.subclient, "UseBlockLevelBackup"), std::to_string(c.value));
+        EXPECT_EQ(property(oracle.subclient, "BackupTime:1"), "");
+        EXPECT_EQ(property(oracle.subclient, "ReasonForClearBackupTime"), "29");
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 15 AND clientId = 5 AND details = '" +
+                         std::to_string(oracle.subclient) + "'"),
+                  c.workItems);
+    }
+}
+
+TEST_F(DatabaseItemsTest, ASecondSrmActionSubclientIsRefusedAndTheRequestRolledBack) {
+    const Target mine = addDatabaseSubclient(kDataMigrator);
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 58, ?1, ?2, 'archiver')",
+        {KZ_DEFAULT_INSTANCE_ID, mine.backupSet});
+    const auto other = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'archiver'"));
+    store(other, "IncludeSRMaction", "1");
+    RequestItems items = editOf(mine);
+    items.u32(itemId(Item::ProxyStubSubclient), 1).u32(itemId(Item::IncludeSrmAction), 1);
+    LegacyAnswer answer = send(items);
+    EXPECT_FALSE(edited(answer));
+    EvEvent event;
+    event << "set"
+          << "archiver";
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.statusText(), event.evPrintf(0x230005F3));
+    EXPECT_EQ(property(mine.subclient, "ProxyStubSubClient"), "") << "the whole request is rolled back";
+    EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "");
+
+    sql("DELETE FROM APP_SubClientProp");
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(mine.subclient, "IncludeSRMaction"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530002A1 0", "5300037C 0"}));
+}
+
+TEST_F(DatabaseItemsTest, TheSystemRecoveryMarkMovesToTheRequestsSubclient) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+        "VALUES (5, 22, ?1, ?2, 'two'), (5, 22, ?1, ?2, 'three')",
+        {KZ_DEFAULT_INSTANCE_ID, oracle.backupSet});
+    const auto two = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'two'"));
+    const auto three = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'three'"));
+    store(two, "SystemRecoverySubclient", "1");
+    store(three, "SystemRecoverySubclient", "1");
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::SystemRecoverySubclient), 1).u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "SystemRecoverySubclient"), "1");
+    EXPECT_EQ(property(two, "SystemRecoverySubclient"), "0");
+    EXPECT_EQ(property(three, "SystemRecoverySubclient"), "0");
+}
+
+TEST_F(DatabaseItemsTest, ReplicationOptionsRecordBits14And19Only) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    store(oracle.subclient, "ReplicationOptionFlags", std::to_string(1u << 19));
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::ReplicationOptionFlags), (1u << 14) | (1u << 3));
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "ReplicationOptionFlags"), std::to_string((1u << 14) | (1u << 3)));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300032F selected", "5300019C unselected"}));
+}
+
+TEST_F(DatabaseItemsTest, HashSizesOfANewSubclientRecordNothingForZero) {
+    RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
+    created.u32(itemId(Item::HashMinFileSize), 0).u32(itemId(Item::HashBlockSize), 0);
+    ASSERT_TRUE(edited(send(created)));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    const Target postgres = addDatabaseSubclient(kPostgreSql);
+    store(postgres.subclient, "HashMinFileSize", "1024");
+    RequestItems items = editOf(postgres);
+    items.u32(itemId(Item::HashMinFileSize), 4096);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(postgres.subclient, "HashMinFileSize"), "4096");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530003E6 1024 4096"}));
+}
+
 }  // namespace database_items_test
