@@ -1,5 +1,7 @@
 #include "entity/subclient/EditorItems.h"
 #include "entity/subclient/SubclientEdit.h"
+#include "msg/App.h"
+#include "msg/Common.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -461,6 +463,69 @@ TEST_F(DatabaseItemsTest, HashSizesOfANewSubclientRecordNothingForZero) {
     ASSERT_TRUE(edited(send(items)));
     EXPECT_EQ(property(postgres.subclient, "HashMinFileSize"), "4096");
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"530003E6 1024 4096"}));
+}
+
+// The archive configuration keeps the stored history-connect password when
+// the console sends none.
+TEST_F(DatabaseItemsTest, ArchiveOptionsKeepTheStoredPassword) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    auto optionsText = [](const char* user, const char* password) {
+        App::DatabaseArchiveOptions options;
+        auto* account = options.getObjectAccessor<Common::UserPassword>(
+            true, App::DatabaseArchiveOptionsFields::historyConnectUser);
+        account->setstring(Common::UserPasswordFields::userName, user);
+        if (password) account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+        std::string text;
+        options.serialize(text, true);
+        return text;
+    };
+    auto storedPassword = [&] {
+        App::DatabaseArchiveOptions stored;
+        EXPECT_EQ(stored.unserialize(property(oracle.subclient, "DBArchiveConfigOptionsXML")), 0);
+        const auto* account = stored.getObjectAccessor<Common::UserPassword>(
+            false, App::DatabaseArchiveOptionsFields::historyConnectUser);
+        return account ? account->getpstringobject(Common::UserPasswordFields::password.pos,
+                                                   Common::UserPasswordFields::password.num)
+                       : FkProtectedText{};
+    };
+    RequestItems first = editOf(oracle);
+    first.text(itemId(Item::ArchiveConfigOptions), optionsText("arch", "secret").c_str());
+    ASSERT_TRUE(edited(send(first)));
+    const FkProtectedText sealed = storedPassword();
+    EXPECT_FALSE(sealed.value.empty());
+    EXPECT_EQ(property(oracle.subclient, "DBArchiveConfigOptionsXML").find("secret"), std::string::npos)
+        << "the password is stored sealed";
+
+    RequestItems second = editOf(oracle);
+    second.text(itemId(Item::ArchiveConfigOptions), optionsText("archiver", nullptr).c_str());
+    ASSERT_TRUE(edited(send(second)));
+    EXPECT_NE(property(oracle.subclient, "DBArchiveConfigOptionsXML").find("archiver"), std::string::npos);
+    EXPECT_EQ(storedPassword().value, sealed.value);
+}
+
+TEST_F(DatabaseItemsTest, SqlServerArchiveOptionsFixTheSyntheticFullSettings) {
+    const Target sql81 = addDatabaseSubclient(kSqlServer);
+    store(sql81.subclient, "NumberOfSynthFullVersions", "3");
+    App::DatabaseArchiveOptions options;
+    options.setint64(App::DatabaseArchiveOptionsFields::synthFullVersionDays, 7);
+    std::string text;
+    options.serialize(text, true);
+    RequestItems items = editOf(sql81);
+    items.text(itemId(Item::ArchiveConfigOptions), text.c_str());
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(sql81.subclient, "KeepOlderSynthFullVersions"), "1");
+    EXPECT_EQ(property(sql81.subclient, "NumberOfSynthFullVersions"), "0");
+    EXPECT_EQ(property(sql81.subclient, "NumberOfDaysOfSynthFullVersions"), "7");
+    EXPECT_EQ(property(sql81.subclient, "IndexingV2"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000434 0 1", "53000434 3 0", "53000434 0 7"}));
+}
+
+TEST_F(DatabaseItemsTest, TheOracleSubclientTypeIsStoredAsText) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    RequestItems items = editOf(oracle);
+    items.u32(itemId(Item::DatabaseSubclientType), 2);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "SubclientType"), "2");
 }
 
 }  // namespace database_items_test
