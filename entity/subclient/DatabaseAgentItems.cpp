@@ -9,6 +9,8 @@
 
 namespace {
 
+using database_items::failed;
+
 using database_items::slot;
 using database_items::subclientAs;
 
@@ -98,11 +100,6 @@ const Setting<InformixBackpack, SettingKind::Number, int> kInformixIncrementalLe
 #undef FAILS_UNABLE
 #undef FAILS_AS
 #undef SETTING
-
-ItemEnd failed(SubclientEdit& edit, const char* text, int rc) {
-    edit.event.Error(kTag, text, rc);
-    return ItemEnd::Fail;
-}
 
 // A Sybase flag: set for any non-zero number, recorded on only for 1.
 template <int (SybaseSubclient::*Get)(bool&, void*), int (SybaseSubclient::*Set)(bool, void*), uint32_t OnId,
@@ -243,37 +240,23 @@ ItemEnd db2BackupModeItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
-// Five Db2 flags in one value, each compared and written on its own.
+// Five Db2 flags in one value.
 ItemEnd db2BackupFlagsItem(SubclientEdit& edit) {
-    auto* db2 = slot<DB2Backpack>(edit);
-    if (!db2) return ItemEnd::Next;
-    const struct {
-        unsigned bit;
-        int (DB2Backpack::*get)(bool&, void*);
-        int (DB2Backpack::*set)(bool, void*);
-        const char* failure;
-        uint32_t onId, offId;
-    } kFlags[] = {
-        {3, &DB2Backpack::getLogBackupsOnlyValue, &DB2Backpack::setLogBackupsOnlyValue,
-         ITEM_RETURNED_FROM(setLogBackupsOnlyValue), 0x530002A8, 0x530002A9},
-        {2, &DB2Backpack::getBackupDataValue, &DB2Backpack::setBackupDataValue, ITEM_RETURNED_FROM(setBackupDataValue),
-         0x530002AA, 0x530002AB},
-        {0, &DB2Backpack::getBackupArchiveLog, &DB2Backpack::setBackupArchiveLog,
-         ITEM_RETURNED_FROM(setBackupArchiveLog), 0x5300026A, 0x5300026B},
-        {1, &DB2Backpack::getArchLogDelete, &DB2Backpack::setArchLogDelete, ITEM_RETURNED_FROM(setArchLogDelete),
-         0x5300026D, 0x5300026E},
-        {4, &DB2Backpack::getDB2DisableSwitch, &DB2Backpack::setDB2DisableSwitch,
-         ITEM_RETURNED_FROM(setDB2DisableSwitch), 0x53000437, 0x53000438},
+    using Db2 = DB2Backpack;
+    static const database_items::FlagBit<Db2> kFlags[] = {
+        {3, &Db2::getLogBackupsOnlyValue, &Db2::setLogBackupsOnlyValue, ITEM_RETURNED_FROM(setLogBackupsOnlyValue),
+         0x530002A8, 0x530002A9},
+        {2, &Db2::getBackupDataValue, &Db2::setBackupDataValue, ITEM_RETURNED_FROM(setBackupDataValue), 0x530002AA,
+         0x530002AB},
+        {0, &Db2::getBackupArchiveLog, &Db2::setBackupArchiveLog, ITEM_RETURNED_FROM(setBackupArchiveLog), 0x5300026A,
+         0x5300026B},
+        {1, &Db2::getArchLogDelete, &Db2::setArchLogDelete, ITEM_RETURNED_FROM(setArchLogDelete), 0x5300026D,
+         0x5300026E},
+        {4, &Db2::getDB2DisableSwitch, &Db2::setDB2DisableSwitch, ITEM_RETURNED_FROM(setDB2DisableSwitch), 0x53000437,
+         0x53000438},
     };
-    for (const auto& flag : kFlags) {
-        const bool wanted = (edit.number() >> flag.bit) & 1u;
-        bool stored = false;
-        (db2->*flag.get)(stored, edit.tran());
-        if (stored == wanted) continue;
-        if (int rc = (db2->*flag.set)(wanted, edit.tran())) return failed(edit, flag.failure, rc);
-        edit.recordFlag(wanted ? flag.onId : flag.offId, true);
-    }
-    return ItemEnd::Next;
+    Db2* db2 = slot<Db2>(edit);
+    return db2 ? database_items::flagBitsItem(edit, *db2, kFlags) : ItemEnd::Next;
 }
 
 // Pairs "first,second" joined by blanks, for the commit item.
@@ -316,24 +299,15 @@ ItemEnd acsInterfaceItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
-// The ixbar and onconfig files, bits 0 and 1.
+// The ixbar and onconfig files, bits 0 and 1; setter results are not tested.
 ItemEnd informixBackupFilesItem(SubclientEdit& edit) {
-    auto* informix = slot<InformixBackpack>(edit);
-    if (!informix) return ItemEnd::Next;
-    const struct {
-        int (InformixBackpack::*get)(bool&, void*);
-        int (InformixBackpack::*set)(bool, void*);
-    } kFiles[] = {{&InformixBackpack::getIXBAR, &InformixBackpack::setIXBAR},
-                  {&InformixBackpack::getOnCFG, &InformixBackpack::setOnCFG}};
-    for (unsigned bit = 0; bit < 2; ++bit) {
-        const bool wanted = (edit.number() >> bit) & 1u;
-        bool stored = false;
-        (informix->*kFiles[bit].get)(stored, edit.tran());
-        if (stored == wanted) continue;
-        (informix->*kFiles[bit].set)(wanted, edit.tran());
-        edit.recordFlag(wanted ? 0x530002B9 : 0x530002BA, true);
-    }
-    return ItemEnd::Next;
+    using Informix = InformixBackpack;
+    static const database_items::FlagBit<Informix> kFiles[] = {
+        {0, &Informix::getIXBAR, &Informix::setIXBAR, nullptr, 0x530002B9, 0x530002BA},
+        {1, &Informix::getOnCFG, &Informix::setOnCFG, nullptr, 0x530002B9, 0x530002BA},
+    };
+    Informix* informix = slot<Informix>(edit);
+    return informix ? database_items::flagBitsItem(edit, *informix, kFiles) : ItemEnd::Next;
 }
 
 using database_items::contentRecordItem;

@@ -9,15 +9,12 @@
 
 namespace {
 
+using database_items::failed;
+
 constexpr const char* kTag = SubclientEdit::kTag;
 constexpr const char* kFamily = "Database archive options and Oracle subclient type items";
 constexpr uint32_t kSqlServer = 81;
 constexpr int kNotSet = 0x80001, kNoneStored = 100;
-
-ItemEnd failed(SubclientEdit& edit, const char* text, int rc) {
-    edit.event.Error(kTag, text, rc);
-    return ItemEnd::Fail;
-}
 
 // The history-connect password of the stored configuration goes into a
 // request that carries none.

@@ -11,6 +11,11 @@ void logNoConfiguration(const SubclientEdit& edit, const char* what) {
                      edit.sc.m_appType);
 }
 
+ItemEnd failed(const SubclientEdit& edit, const char* text, int rc) {
+    edit.event.Error(SubclientEdit::kTag, text, rc);
+    return ItemEnd::Fail;
+}
+
 bool forceFullForTableBrowse(SubclientEdit& edit, Subclient& backpack) {
     unsigned long id = 0;
     backpack.getSubclientId(id);

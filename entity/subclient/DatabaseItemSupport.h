@@ -31,6 +31,36 @@ Conf* subclientAs(SubclientEdit& edit) {
     return conf;
 }
 
+// Logs a failing operation's text with its result code; the failure exit.
+ItemEnd failed(const SubclientEdit& edit, const char* text, int rc);
+
+// One flag of an item value that carries several: its bit, its accessors,
+// the failure text of its setter (null: not tested) and its on and off ids.
+template <class Conf>
+struct FlagBit {
+    unsigned bit;
+    int (Conf::*get)(bool&, void*);
+    int (Conf::*set)(bool, void*);
+    const char* setFailure;
+    uint32_t onId, offId;
+};
+
+// The flags in table order, each compared, written and recorded (the integer
+// 0 on the alert) on its own.
+template <class Conf, std::size_t N>
+ItemEnd flagBitsItem(SubclientEdit& edit, Conf& conf, const FlagBit<Conf> (&flags)[N]) {
+    for (const FlagBit<Conf>& flag : flags) {
+        const bool wanted = (edit.number() >> flag.bit) & 1u;
+        bool stored = false;
+        (conf.*flag.get)(stored, edit.tran());
+        if (stored == wanted) continue;
+        if (int rc = (conf.*flag.set)(wanted, edit.tran()); rc && flag.setFailure)
+            return failed(edit, flag.setFailure, rc);
+        edit.recordFlag(wanted ? flag.onId : flag.offId, true);
+    }
+    return ItemEnd::Next;
+}
+
 // Switching table browse on forces the next backup to a full one: the full
 // and then the incremental reference time go. False (logged) on a failure.
 bool forceFullForTableBrowse(SubclientEdit& edit, Subclient& backpack);

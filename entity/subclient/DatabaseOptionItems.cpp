@@ -12,16 +12,13 @@
 
 namespace {
 
+using database_items::failed;
+
 using database_items::slot;
 
 constexpr const char* kTag = SubclientEdit::kTag;
 constexpr const char* kFamily = "Subclient option items of the database item ranges";
 constexpr uint32_t kDataMigrator = 58, kWindowsFileSystem = 33;
-
-ItemEnd failed(SubclientEdit& edit, const char* text, int rc) {
-    edit.event.Error(kTag, text, rc);
-    return ItemEnd::Fail;
-}
 
 // A backup option whose every change forces the next backup to a full one.
 struct FullForcingOption {

@@ -118,33 +118,16 @@ ItemEnd backupDeviceItem(SubclientEdit& edit) {
 
 // Three flags in one value: SQL connect, backup and delete destinations.
 ItemEnd connectOptionsItem(SubclientEdit& edit) {
-    Oracle* oracle = slot<Oracle>(edit);
-    if (!oracle) return ItemEnd::Next;
-    const struct {
-        int (Oracle::*get)(bool&, void*);
-        int (Oracle::*set)(bool, void*);
-        const char* failure;
-        uint32_t onId, offId;
-    } kBits[] = {
-        {&Oracle::getUseSQLConnect, &Oracle::setUseSQLConnect, "Error [%d] returned from setUseSqlConnect", 0x530002D0,
-         0x530002D1},
-        {&Oracle::getUseBackupArchiveLogDests, &Oracle::setUseBackupArchiveLogDests,
+    static const database_items::FlagBit<Oracle> kBits[] = {
+        {0, &Oracle::getUseSQLConnect, &Oracle::setUseSQLConnect, "Error [%d] returned from setUseSqlConnect",
+         0x530002D0, 0x530002D1},
+        {1, &Oracle::getUseBackupArchiveLogDests, &Oracle::setUseBackupArchiveLogDests,
          ITEM_RETURNED_FROM(setUseBackupArchiveLogDests), 0x5300026A, 0x5300026B},
-        {&Oracle::getUseDeleteArchiveLogDests, &Oracle::setUseDeleteArchiveLogDests,
+        {2, &Oracle::getUseDeleteArchiveLogDests, &Oracle::setUseDeleteArchiveLogDests,
          ITEM_RETURNED_FROM(setUseDeleteArchiveLogDests), 0x5300026D, 0x5300026E},
     };
-    for (unsigned bit = 0; bit < 3; ++bit) {
-        const bool wanted = (edit.number() >> bit) & 1u;
-        bool stored = false;
-        (oracle->*kBits[bit].get)(stored, edit.tran());
-        if (stored == wanted) continue;
-        if (int rc = (oracle->*kBits[bit].set)(wanted, edit.tran())) {
-            edit.event.Error(kTag, kBits[bit].failure, rc);
-            return ItemEnd::Fail;
-        }
-        edit.recordFlag(wanted ? kBits[bit].onId : kBits[bit].offId, true);
-    }
-    return ItemEnd::Next;
+    Oracle* oracle = slot<Oracle>(edit);
+    return oracle ? database_items::flagBitsItem(edit, *oracle, kBits) : ItemEnd::Next;
 }
 
 bool isRac(const SubclientEdit& edit) { return edit.sc.m_appType == AppType::OracleRac; }

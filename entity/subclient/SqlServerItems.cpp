@@ -8,6 +8,8 @@
 
 namespace {
 
+using database_items::failed;
+
 using database_items::slot;
 using database_items::subclientAs;
 
@@ -57,12 +59,6 @@ const SqlSetting<SettingKind::Number, unsigned long> kSpecialSubclientType{
     {ITEM_RETURNED_FROM(getSQLSpecialSubclientType), ITEM_RETURNED_FROM(setSQLSpecialSubclientType)}};
 
 #undef SQL_SUBCLIENT
-
-// Failure texts of an operation, with the result code in "%d".
-ItemEnd failed(SubclientEdit& edit, const char* text, int rc) {
-    edit.event.Error(kTag, text, rc);
-    return ItemEnd::Fail;
-}
 
 // Type 78 keeps its streams on its Exchange-kind configuration and sets the
 // log streams with the data streams; the others on the SQL Server backpack.
