@@ -100,7 +100,7 @@ const ItemRow kRows[] = {
     {Item::UncPassword, Kind::Password, &V::uncPassword, 0x5300023D, "failed to decrypt UNC password"},
     {Item::PostgreSqlStandbyOptions, Kind::Standby, nullptr, 0, nullptr},
     {Item::SubclientDataPolicy, Kind::LookedUp, nullptr, 0, nullptr},
-    {Item::ResetSubclientDataArchiveGroup, Kind::LookedUp, nullptr, 0, nullptr},
+    {Item::ArchivingModeFlag, Kind::LookedUp, nullptr, 0, nullptr},
     {Item::Db2ArchiveGroup, Kind::LookedUp, nullptr, 0, nullptr},
     {Item::LogBackupStreams, Kind::LookedUp, nullptr, 0, nullptr},
 };

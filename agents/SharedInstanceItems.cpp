@@ -80,8 +80,8 @@ bool listApplications(InstanceSetterCall& call, std::list<std::string>& applicat
 
 bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool withLog) {
     const uint32_t policy = call.findNumber(itemId(Item::SubclientDataPolicy), 0);
-    const uint32_t reset = call.findNumber(itemId(Item::ResetSubclientDataArchiveGroup), 1);
-    if (call.has(itemId(Item::ResetSubclientDataArchiveGroup)))
+    const uint32_t reset = call.findNumber(itemId(Item::ArchivingModeFlag), 1);
+    if (call.has(itemId(Item::ArchivingModeFlag)))
         call.event().DebugLvl(call.tag(), 5, "Recvd RESET_SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM [%d] for SP [%d]",
                               static_cast<int>(reset), static_cast<int>(policy));
     int oldPolicy = 0;

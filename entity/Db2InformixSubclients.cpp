@@ -50,17 +50,17 @@ void sendPartitionStreams(LegacyItems& items, const std::string& text) {
 }
 
 void sendDb2Options(LegacyItems& items, DB2Backpack& o) {
-    addNumber(items, Item::Db2SettingA, o, &DB2Backpack::getDb2SettingA);
+    addNumber(items, Item::Db2SettingA, o, &DB2Backpack::getDb2BackupType);
     items.addInt(Item::Db2BackupMode, bit(valueOf(o, &DB2Backpack::getDb2BackupMode)));
-    addNumber(items, Item::Db2SettingB, o, &DB2Backpack::getDb2SettingB);
-    addNumber(items, Item::Db2SettingC, o, &DB2Backpack::getDb2SettingC);
+    addNumber(items, Item::Db2SettingB, o, &DB2Backpack::getDb2BufferCount);
+    addNumber(items, Item::Db2SettingC, o, &DB2Backpack::getDb2BufferSize);
     addNumber(items, Item::Db2DataBackupStreams, o, &DB2Backpack::getDataBackupStreams);
-    addNumber(items, Item::Db2SettingD, o, &DB2Backpack::getDb2SettingD);
-    addNumber(items, Item::Db2SettingE, o, &DB2Backpack::getDb2SettingE);
-    addNumber(items, Item::Db2SettingF, o, &DB2Backpack::getDb2SettingF);
+    addNumber(items, Item::Db2SettingD, o, &DB2Backpack::getDb2Parallelism);
+    addNumber(items, Item::Db2SettingE, o, &DB2Backpack::getDb2LogStreams);
+    addNumber(items, Item::Db2SettingF, o, &DB2Backpack::getDb2LogBufferSize);
     items.addInt(Item::Db2TableBrowse, bit(valueOf(o, &DB2Backpack::getEnableTableBrowse)));
-    addNumber(items, Item::Db2SettingG, o, &DB2Backpack::getDb2SettingG);
-    addNumber(items, Item::Db2SettingH, o, &DB2Backpack::getDb2SettingH);
+    addNumber(items, Item::Db2SettingG, o, &DB2Backpack::getDb2CompressionLevel);
+    addNumber(items, Item::Db2SettingH, o, &DB2Backpack::getDb2EncryptionLevel);
     items.addInt(Item::Db2AcsInterface, bit(valueOf(o, &DB2Backpack::getUseACSInterface)));
     addNumber(items, Item::Db2DeleteArchiveLogAfter, o, &DB2Backpack::getDeleteArchLogAfter);
     std::string streams;

@@ -193,7 +193,9 @@ const std::vector<EditorItem>& editorItems() {
         std::vector<EditorItem> all;
         for (auto family :
              {entityItemRows, iSeriesItemRows, contentItemRows, storagePolicyItemRows, qrSnapshotItemRows,
-              snapshotOptionItemRows, sharePointNotesItemRows, mailboxIndexingItemRows, credentialItemRows}) {
+              snapshotOptionItemRows, sharePointNotesItemRows, mailboxIndexingItemRows, credentialItemRows,
+              oracleItemRows, sqlServerItemRows, databaseAgentItemRows, databaseOptionItemRows,
+              databaseArchiveItemRows}) {
             std::vector<EditorItem> some = family();
             all.insert(all.end(), some.begin(), some.end());
         }

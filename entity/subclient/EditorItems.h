@@ -65,6 +65,11 @@ std::vector<EditorItem> snapshotOptionItemRows();
 std::vector<EditorItem> sharePointNotesItemRows();
 std::vector<EditorItem> mailboxIndexingItemRows();
 std::vector<EditorItem> credentialItemRows();
+std::vector<EditorItem> oracleItemRows();
+std::vector<EditorItem> sqlServerItemRows();
+std::vector<EditorItem> databaseAgentItemRows();
+std::vector<EditorItem> databaseOptionItemRows();
+std::vector<EditorItem> databaseArchiveItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

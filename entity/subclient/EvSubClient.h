@@ -5,6 +5,7 @@
 // and its pending failure text. One object serves one request on one thread;
 // its state is shared by the editor's item families.
 
+#include "entity/subclient/DatabaseContentRecords.h"
 #include "platform/entity/ApplProperty.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
@@ -174,6 +175,19 @@ public:
     // Subclients whose client's event manager hears of their classification
     // change once the request has committed: {client, subclient}.
     std::list<std::pair<uint32_t, uint32_t>> m_classificationNotices;
+    // What the database agents' items collect for the commit: the Oracle
+    // archive-log destinations and RAC streams, the databases and file
+    // groups of the content, and the Db2 partition streams text.
+    std::list<std::string> m_backupArchiveLogDests, m_deleteArchiveLogDests;
+    RacStreamLists m_racDataLists, m_racLogLists;
+    std::list<SQLDatabaseItem> m_sqlDatabases;
+    std::list<SQLFFGItem> m_sqlFileGroups;
+    std::list<SybaseDatabaseItem> m_sybaseDatabases;
+    std::list<MySqlDatabaseItem> m_mySqlDatabases;
+    std::list<SybaseIQDataspaceItem> m_sybaseIqDataspaces;
+    std::list<PostgreSQLDatabaseItem> m_postgreSqlDatabases;
+    std::string m_db2Text;
+    bool m_db2TextReceived = false;
 
     // Item storage: the walker's copy buffer and the texts that outlive their item.
     TextBuffer m_itemBuffer{};

@@ -176,6 +176,7 @@ private:
         } else if constexpr (isFlagKind(Kind)) {
             edit.recordFlag(truth(edit) ? m_record.id : m_record.offId, m_record.zeroOnAlert);
         } else if constexpr (std::is_same_v<Stored, long> || std::is_same_v<Stored, long long>) {
+            // 64-bit sizes and counts, recorded as the unsigned numbers they are
             edit.recordChange(m_record.id, static_cast<unsigned long>(stored), edit.number());
         } else {
             edit.recordChange(m_record.id, stored, edit.number());

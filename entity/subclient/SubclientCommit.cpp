@@ -719,4 +719,16 @@ void EvSubClient::resetForNextSubclient() {
     m_classificationQuery.clear();
     m_turboNasProxyOld = m_turboNasProxyNew;
     m_useGlobalFilerOld = m_useGlobalFilerNew;
+    m_backupArchiveLogDests.clear();
+    m_deleteArchiveLogDests.clear();
+    m_racDataLists.clear();
+    m_racLogLists.clear();
+    m_sqlDatabases.clear();
+    m_sqlFileGroups.clear();
+    m_sybaseDatabases.clear();
+    m_mySqlDatabases.clear();
+    m_sybaseIqDataspaces.clear();
+    m_postgreSqlDatabases.clear();
+    m_db2Text.clear();
+    m_db2TextReceived = false;
 }

@@ -4,6 +4,7 @@
 // request's alert and audit.
 
 #include "entity/subclient/EvSubClient.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
@@ -72,8 +73,9 @@ public:
     }
     bool flag() const { return number() != 0; }
     void* tran() const { return sc.tran(); }
-    // Whether a read that answered `status` counts as the default value.
-    static bool readsAsDefault(int) { return false; }
+    // Whether a read that answered `status` counts as the default value: a
+    // setting not stored yet.
+    static bool readsAsDefault(int status) { return status == kEntityNotFound; }
     // The item's text, up to its NUL (the walker ends it with one).
     std::string text(size_t from = 0) const;
     // Copies the item's value with its NUL into a text buffer of the request object.

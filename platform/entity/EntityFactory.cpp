@@ -110,6 +110,8 @@ std::unique_ptr<SubclientConf> makeSubclient(unsigned long appType, unsigned lon
                      {{11, 33, 34, 42, 43, 91, 93, 130, 1030}, &make<B, Win2KFsSubclientConfiguration>},
                      {{22, 61, 80, 135}, &make<B, OracleBackpack>},
                      {{37, 62, 103}, &make<B, DB2Backpack>},
+                     {{81}, &make<B, MsSqlBackpack>},
+                     {{58, 66, 83, 85}, &make<B, WinFSDataMigratorSubclientConfiguration>},
                      {{3}, &make<B, InformixBackpack>},
                      {{5}, &make<B, SybaseSubclient>},
                      {{126}, &make<B, SybaseIQBackpack>},

@@ -95,6 +95,12 @@ int Subclient::removeBackupTime(int kind, int reason, void* tran) {
     return setProperties(EntityAccess::single("ReasonForClearBackupTime", reason), tran);
 }
 
+// A reference time removed without a reason of its own: the stored reason stays.
+int Subclient::removeBackupTime(int kind, void* tran) {
+    const std::list<std::string> names = {EntityAccess::keyed("BackupTime", static_cast<unsigned long>(kind))};
+    return removeProperties(names, tran);
+}
+
 int Subclient::setConvertNextJobToFull(bool on, int reason, void* tran) {
     PropertiesList list = EntityAccess::single("ConvertNextJobToFull", on);
     list.add(ApplProperty("ConvertNextJobToFullReason", ApplProperty::kNumber, std::to_string(reason), 0));

@@ -22,6 +22,7 @@
 #include <string>
 
 class DBtran;
+class FkMessageBase;
 struct MessageInfo;
 
 class EvExternal : public EvReturnData {
@@ -54,6 +55,10 @@ public:
     // else `same` tells whether `newClear` is the stored password. An empty
     // stored text is the empty password.
     bool compareToOldPassword(const std::string& stored, const std::string& newClear, bool& same);
+    // Decodes `xml` into `message` and turns every password field of it, nested
+    // ones too, into its stored form, `xml` then holding the message again.
+    // False when the text does not decode or a password cannot be sealed.
+    bool preProcessXMLStringForPassword(MessageInfo* request, FkMessageBase& message, std::string& xml);
 
     char* getHalvornName(int halvornId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
     char* getClientName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);

@@ -243,7 +243,7 @@ TEST_F(DatabaseSubclients, Db2ContentSettingsAndPartitionStreams) {
         {"0,2 1,4", {entry(0, 2), entry(1, 4)}},
         {"0,2 x,4 1 2,-3", {entry(0, 2), entry(2, -3)}},  // malformed entries are skipped
     };
-    property(305, "Db2SettingA", "9");
+    property(305, "Db2BackupType", "9");
     property(305, "BackupArchiveLog", "1");
     property(305, "DB2DisableSwitch", "1");
     for (const Case& c : cases) {

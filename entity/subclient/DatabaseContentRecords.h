@@ -1,0 +1,48 @@
+#pragma once
+// The content entries that the database agents' items collect for the commit:
+// fixed-size records copied from their items, each holding its content path
+// as a NUL-terminated text at a fixed place, and the RAC stream lists.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <list>
+#include <string>
+
+template <std::size_t Size, std::size_t PathAt>
+struct DatabaseContentRecord {
+    static constexpr std::size_t kSize = Size;
+    std::array<char, Size> bytes{};
+
+    // The record from an item: at most its size, the rest zero.
+    static DatabaseContentRecord fromItem(const char* data, std::size_t length) {
+        DatabaseContentRecord record;
+        std::memcpy(record.bytes.data(), data, length < Size ? length : Size);
+        return record;
+    }
+    // The content path, ending at its NUL or at the record's end.
+    std::string path() const {
+        const char* at = bytes.data() + PathAt;
+        return std::string(at, strnlen(at, Size - PathAt));
+    }
+};
+
+using SQLDatabaseItem = DatabaseContentRecord<1296, 16>;
+using SQLFFGItem = DatabaseContentRecord<1032, 8>;
+using SybaseDatabaseItem = DatabaseContentRecord<216, 88>;
+using MySqlDatabaseItem = DatabaseContentRecord<88, 24>;
+using SybaseIQDataspaceItem = DatabaseContentRecord<216, 16>;
+using PostgreSQLDatabaseItem = DatabaseContentRecord<88, 24>;
+
+// The stream entries of a RAC subclient: the entries' first and second
+// numbers and their positions in the request (1 for the first).
+struct RacStreamLists {
+    std::list<uint64_t> first, second, positions;
+    void add(uint32_t firstNumber, uint32_t secondNumber) {
+        first.push_back(firstNumber);
+        second.push_back(secondNumber);
+        positions.push_back(first.size());
+    }
+    void clear() { first.clear(), second.clear(), positions.clear(); }
+};
