@@ -5,6 +5,8 @@
 
 #include <openssl/crypto.h>
 
+#include <utility>
+
 namespace {
 
 uint32_t be32At(const unsigned char* bytes) {
@@ -29,7 +31,14 @@ void appendText(std::string& message, const std::string& text) {
 
 bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
          int timeoutSeconds, uint32_t& status, std::string& error) {
+    std::string rest;
+    return ask(session, hostName, requestType, std::move(message), timeoutSeconds, status, rest, error);
+}
+
+bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
+         int timeoutSeconds, uint32_t& status, std::string& rest, std::string& error) {
     error.clear();
+    rest.clear();
     if (!session.isConnected())
         if (CYulError connected = session.Connect(hostName, timeoutSeconds); connected.IsError()) {
             error = connected.GetErrorText();
@@ -55,9 +64,10 @@ bool ask(CKzNetwork& session, const std::string& hostName, unsigned long request
         return false;
     }
     const bool answered = record.responseType == requestType + 1 && record.length >= kXdrHeader + 4;
-    if (answered)
+    if (answered) {
         status = be32At(record.message + kXdrHeader);
-    else
+        rest.assign(reinterpret_cast<const char*>(record.message) + kXdrHeader + 4, record.length - kXdrHeader - 4);
+    } else
         error = "its answer is not a status of the request";
     session.FreeReceivedMessage(type, &reply);
     return answered;

@@ -19,5 +19,8 @@ void appendText(std::string& message, const std::string& text);
 // when no status arrived: `error` says why.
 bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
          int timeoutSeconds, uint32_t& status, std::string& error);
+// The same, with the bytes of the answer's body after the status in `rest`.
+bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
+         int timeoutSeconds, uint32_t& status, std::string& rest, std::string& error);
 
 }  // namespace ClientStatusExchange

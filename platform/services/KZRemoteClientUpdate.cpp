@@ -12,7 +12,7 @@ bool KZRemoteClientUpdate::update() {
     std::string message;
     appendNumber(message, m_clientId, 4);
     for (const std::string* text :
-         {&m_remoteHostName, &m_oldClientName, &m_newClientName, &m_newServerClientName, &m_serverHostName})
+         {&m_remoteHostName, &m_oldClientName, &m_newClientName, &m_newServerClientName, &m_serverHostName, &m_serverGuid})
         appendText(message, *text);
     CKzNetwork session;
     uint32_t status = 0;
