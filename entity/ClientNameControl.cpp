@@ -56,7 +56,8 @@ const Operation kOperations[] = {
     {136, &EvAppMgr::changeDomainNameForClientList, nullptr},
     {137, &EvAppMgr::changeDomainNameForClientList, "Failed to Change Domain Name. Error: no specified clients."},
     {138, &EvAppMgr::changeOQHostNameForClientList, nullptr},
-    {139, &EvAppMgr::changeOQHostNameForClientList, "Failed to Change Rarazizer Host Name. Error: no specified clients."},
+    {139, &EvAppMgr::changeOQHostNameForClientList,
+     "Failed to Change Rarazizer Host Name. Error: no specified clients."},
     {147, &EvAppMgr::changeOQHostName, nullptr},
     {9811, &EvAppMgr::changeOQDisplayName, nullptr},
 };

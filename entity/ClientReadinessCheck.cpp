@@ -21,8 +21,7 @@ namespace Req = App::CheckClientReadinessReqFields;
 namespace Selection = TMMsg::Record128Fields;
 
 constexpr const char* kTag = "EvAppMgr::onMsgClientHJRReq";
-constexpr long kInitializeFailedCode = 1, kInvalidInput = 0x30001, kNotEncoded = 0x230005b4,
-               kNotStarted = 0x3d000dc7;
+constexpr long kInitializeFailedCode = 1, kInvalidInput = 0x30001, kNotEncoded = 0x230005b4, kNotStarted = 0x3d000dc7;
 constexpr unsigned long kInitializeFailedMessage = 0x23000451, kNotDecodedMessage = 0x23000452,
                         kInvalidEntityMessage = 0x230006eb;
 constexpr long kLocalHalvorn = 2;
@@ -87,8 +86,7 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         };
         const bool all = request.getint64(Req::allClients) != 0;
         if (!all && !clients && !groups) return invalid("Invalid Client Entity[%s].");
-        if (!all && clients &&
-            (clients->empty() || !clients->front().isSet(KzEntities::ClientEntityFields::clientId)))
+        if (!all && clients && (clients->empty() || !clients->front().isSet(KzEntities::ClientEntityFields::clientId)))
             return invalid("Invalid Client Entity[%s].");
         if (!all && groups &&
             (groups->empty() || !groups->front().isSet(KzEntities::ClientGroupEntityFields::clientGroupId)))

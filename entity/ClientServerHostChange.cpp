@@ -278,8 +278,7 @@ void finishMigration(HostChange& change, EvAppMgr& manager, const Row& row, Clie
         KzEntities::ProcessingInstructionInfo header;
         if (const auto* given = change.request.getProcessinginstructioninfo(false))
             static_cast<FkMessageBase&>(header) = *given;
-        if (manager.hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration,
-                                                      header)) {
+        if (manager.hjmConfigureClientAfterNameChange(clientId, row.o_name, configured, errors.configuration, header)) {
             outcome.configureFailed = true;
             if (configured)
                 change.event.Error(kTag, "Manually attach libraries to Brankel [%s] on destination Rarazizer.",
@@ -327,10 +326,9 @@ void updateClient(HostChange& change, EvAppMgr& manager, Row& row, bool pseudo, 
                   ClientErrors& errors) {
     const auto clientId = static_cast<unsigned long>(row.o_id);
     if (!pseudo && change.migration) {
-        if (change.contactSource &&
-            !ODSHJMClientForRemoteOQ::GetOwnerOQToApplyCertficateOnClient(
-                clientId, change.sourceHalvornId, outcome.certificateFolder, outcome.certificateNumber,
-                errors.clientSteps, row.o_name, true, false)) {
+        if (change.contactSource && !ODSHJMClientForRemoteOQ::GetOwnerOQToApplyCertficateOnClient(
+                                        clientId, change.sourceHalvornId, outcome.certificateFolder,
+                                        outcome.certificateNumber, errors.clientSteps, row.o_name, true, false)) {
             change.event.Error(kTag, "Failed to get owner Rarazize [%d] to apply certificate on migrated client [%s]",
                                static_cast<int>(change.sourceHalvornId), row.o_name);
             outcome.clientStepFailed = true;

@@ -47,8 +47,8 @@ std::string upgradeMessage(unsigned long messageId, const std::string& clientNam
 // layer, the decode and the transaction fail with the message of no client.
 void upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EvDebug::Error(kTag, "sending xml error to gui");
-    const bool ownText = !failure.text.empty() && failure.code != kXmlInitializeFailed &&
-                         failure.code != kXmlUnserializeFailed;
+    const bool ownText =
+        !failure.text.empty() && failure.code != kXmlInitializeFailed && failure.code != kXmlUnserializeFailed;
     answerUpgrade(kUpgradeFailed, ownText ? failure.text : upgradeMessage(kUpgradeFailed, ""), xml);
 }
 
@@ -62,14 +62,16 @@ constexpr XmlFrame kUpgradeClient{
 long EvAppMgr::onMsgUpgradeClient(MessageInfo* info, std::string& xml) {
     TMMsg::UpgradeClientReq request;
     runXmlFrame(kUpgradeClient, info, xml, &request, [&](XmlCall& call) -> long {
-        const auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, TMMsg::UpgradeClientReqFields::client);
+        const auto* entity =
+            request.getObjectAccessor<KzEntities::ClientEntity>(false, TMMsg::UpgradeClientReqFields::client);
         const std::string requestedName =
             entity ? entity->getstring(KzEntities::ClientEntityFields::clientName) : std::string();
-        KZClient client = !requestedName.empty()
-                              ? KZClient(requestedName, false, 0)
-                              : KZClient(entity ? static_cast<unsigned long>(
-                                                      entity->getint64(KzEntities::ClientEntityFields::clientId))
-                                                : 0UL);
+        KZClient client =
+            !requestedName.empty()
+                ? KZClient(requestedName, false, 0)
+                : KZClient(entity
+                               ? static_cast<unsigned long>(entity->getint64(KzEntities::ClientEntityFields::clientId))
+                               : 0UL);
         std::string name;
         long status = 0;
         if (client.lookup(call.tran)) {

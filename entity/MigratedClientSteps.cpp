@@ -55,13 +55,12 @@ int EvAppMgr::hjmReEnableClientActivityAfterNameChange(unsigned long clientId, c
 // The install manager configures the client here at client level, for the
 // user the request header names.
 int EvAppMgr::hjmConfigureClientAfterNameChange(unsigned long clientId, const char*, bool& configured,
-                                                std::string& error,
-                                                KzEntities::ProcessingInstructionInfo& header) {
+                                                std::string& error, KzEntities::ProcessingInstructionInfo& header) {
     auto& given = header;
     uint64_t userId = 0;
     int64_t localeId = 0;
-    if (const auto* user = given.getObjectAccessor<KzEntities::UserEntity>(
-            false, KzEntities::ProcessingInstructionInfoFields::user))
+    if (const auto* user =
+            given.getObjectAccessor<KzEntities::UserEntity>(false, KzEntities::ProcessingInstructionInfoFields::user))
         userId = static_cast<uint64_t>(user->getint64(KzEntities::UserEntityFields::id));
     if (const auto* locale = given.getObjectAccessor<KzEntities::LocaleEntity>(
             false, KzEntities::ProcessingInstructionInfoFields::locale))

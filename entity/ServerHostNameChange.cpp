@@ -34,8 +34,8 @@ namespace Req = EVGui::ClientNameControlReqFields;
 constexpr const char* kTag = "EvAppMgr::changeOQHostName";
 constexpr const char* kLongTag = "bool EvAppMgr::changeOQHostName(void*, void*, EvAlertEx*)";
 constexpr const char* kConsentTag = "EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes";
-constexpr unsigned long kInvalidHost = 0x23000514, kDatabaseNotChanged = 0x23000516,
-                        kSettingsNotChanged = 0x23000517, kOthersRefused = 0x23000827;
+constexpr unsigned long kInvalidHost = 0x23000514, kDatabaseNotChanged = 0x23000516, kSettingsNotChanged = 0x23000517,
+                        kOthersRefused = 0x23000827;
 constexpr long kOthersRefusedCode = 16;
 constexpr int kHostNameOperation = 0x54000110, kChanged = 0x5500020D, kNotChanged = 0x5500020E;
 constexpr int kPassedOver = 0x6A00004F;
@@ -82,14 +82,15 @@ void queueNameChangeWork(EvEvent& event, const std::vector<unsigned long>& clien
     for (const unsigned long clientId : clients)
         if (CWorkQueueRequest::SubmitWorkQueueRequest(kNameChangeToken, clientId, 0, parameterXml, nullptr, false,
                                                       false, false) != 1)
-            event.Error(kLongTag, "Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [%lu].",
+            event.Error(kLongTag,
+                        "Failed to insert WORK_TOKEN_UPDATE_NAME_CHANGE WorkQueue request for Client Id [%lu].",
                         clientId);
 }
 
 }  // namespace
 
 bool EvAppMgr::CanOQHostNameBeChangedOnAllRarazizes(const std::string& newHostName, bool force, char* message,
-                                                     std::string& names) {
+                                                    std::string& names) {
     std::map<uint64_t, EvMessageContainer> results;
     const int outcome =
         force ? ODSHJMClientForRemoteOQ::ChangeNameOnAllRarazizesForClient(kServerClient, nullptr, newHostName, results)
@@ -152,9 +153,10 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
         char refusal[kMessageBuffer] = {};
         std::string names;
         if (!CanOQHostNameBeChangedOnAllRarazizes(newHost, false, refusal, names)) {
-            event.Error(kTag,
-                        "CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on "
-                        "other Rarazizers");
+            event.Error(
+                kTag,
+                "CanOQHostNameBeChangedOnAllRarazizes() indicates a potential failure to update OQ Host Name on "
+                "other Rarazizers");
             event << names << refusal;
             setNameControlOutcome(response, kOthersRefusedCode, event.evPrintf(kOthersRefused));
             return false;
@@ -172,7 +174,8 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
         return fail(kDatabaseNotChanged);
     }
     if (!helper.doNameChangeGUI_OQUpdate()) {
-        event.Error(kTag, "Name Change failed to update OQ registry on Rarazizer: %s.", helper.getErrorString().c_str());
+        event.Error(kTag, "Name Change failed to update OQ registry on Rarazizer: %s.",
+                    helper.getErrorString().c_str());
         if (!helper.doNameChangeDBRollBack())
             event.Error(kTag, "Name Change failed to roll back OQ DB on Rarazizer: %s.",
                         helper.getErrorString().c_str());
@@ -189,8 +192,8 @@ bool EvAppMgr::changeOQHostName(void* requestPointer, void* responsePointer, EvA
     setNameControlOutcome(response, kNameControlDone, "");
     std::string names;
     if (!CanOQHostNameBeChangedOnAllRarazizes(newHost, true, nullptr, names) && !names.empty()) {
-        const std::string text = "This server is renamed to [" + newHost +
-                                 "], but these central servers did not follow: " + names + ".";
+        const std::string text =
+            "This server is renamed to [" + newHost + "], but these central servers did not follow: " + names + ".";
         event.Error(kTag, "%s", text.c_str());
         setNameControlOutcome(response, kNameControlDone, text);
     }

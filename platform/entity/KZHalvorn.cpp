@@ -27,8 +27,8 @@ int KZHalvorn::lookup(void* tran) {
 
 int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", {m_id},
-                              &rows, &m_error))
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", {m_id}, &rows,
+                              &m_error))
         return static_cast<int>(status);
     if (rows.empty()) {
         m_error = "the Halvorn " + std::to_string(m_id) + " does not exist";

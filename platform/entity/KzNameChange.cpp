@@ -17,7 +17,8 @@ constexpr size_t kLongestHostName = 255;
 
 bool isHostName(const std::string& name) {
     return !name.empty() && name.size() <= kLongestHostName && name.front() != '.' && name.front() != '-' &&
-           std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
+           std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
 }
 
 }  // namespace
@@ -72,9 +73,8 @@ bool KzNameChange::doNameChangeGUI_DBUpdate(std::vector<unsigned long>& clients)
     for (const DbRow& row : rows) replaced.push_back({row[0].asInt64(), row[1].asText(), row[2].asText()});
     if (!step(dbExecute(tran, "UPDATE APP_Client SET net_hostname = ?1 WHERE id = ?2", {m_newHostName, kServerClient},
                         &m_error)) ||
-        (m_updateOwnServerName &&
-         !step(dbExecute(tran, "UPDATE APP_Client SET oqHostName = ?1 WHERE id = ?2", {m_newHostName, kServerClient},
-                         &m_error))) ||
+        (m_updateOwnServerName && !step(dbExecute(tran, "UPDATE APP_Client SET oqHostName = ?1 WHERE id = ?2",
+                                                  {m_newHostName, kServerClient}, &m_error))) ||
         !step(dbExecute(tran,
                         "UPDATE APP_Client SET oqHostName = ?1 WHERE id > 0 AND id <> ?2 AND lower(oqHostName) = "
                         "lower(?3)",
@@ -95,8 +95,8 @@ bool KzNameChange::doNameChangeGUI_DBUpdate(std::vector<unsigned long>& clients)
 
 bool KzNameChange::doNameChangeGUI_OQUpdate() {
     if (const int code = KZPlatformInfo().setString("Rarazize", "HostName", m_newHostName)) {
-        m_error = "the local settings file [" + KZPlatformInfo::settingsFile() +
-                  "] could not be written (error " + std::to_string(code) + ")";
+        m_error = "the local settings file [" + KZPlatformInfo::settingsFile() + "] could not be written (error " +
+                  std::to_string(code) + ")";
         return false;
     }
     return true;

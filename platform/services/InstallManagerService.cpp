@@ -89,8 +89,8 @@ int RegisterClientToNewHJ(uint64_t userId, uint64_t value, uint64_t clientId, ui
 int OQHJReadiness::startOQClientCheck(const std::string& jobOption) {
     m_error.clear();
     uint32_t job = 0;
-    return reachService(InstallManagerService::kReadinessHost, InstallManagerService::kStartReadinessCheck,
-                        {m_userId}, {jobOption}, job, m_error)
+    return reachService(InstallManagerService::kReadinessHost, InstallManagerService::kStartReadinessCheck, {m_userId},
+                        {jobOption}, job, m_error)
                ? static_cast<int>(job)
                : 0;
 }

@@ -38,7 +38,8 @@ public:
 
 private:
     std::string m_hostName;
-    std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName, m_serverGuid;
+    std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName,
+        m_serverGuid;
     uint64_t m_clientId = 0;
     uint64_t m_lastError = 0;
     std::string m_lastErrorText;

@@ -109,9 +109,8 @@ int ODSHJMClientForRemoteOQ::ChangeNameOnAllRarazizesForClient(uint64_t clientId
 }
 
 bool ODSHJMClientForRemoteOQ::GetOwnerOQToApplyCertficateOnClient(uint64_t clientId, uint64_t sourceHalvornId,
-                                                                  std::string& folder, int& number,
-                                                                  std::string& error, const std::string& clientName,
-                                                                  bool, bool) {
+                                                                  std::string& folder, int& number, std::string& error,
+                                                                  const std::string& clientName, bool, bool) {
     std::string hostName;
     if (!serverHostOf(sourceHalvornId, hostName, error)) return false;
     uint32_t status = 0;
@@ -137,8 +136,8 @@ bool ODSHJMClientForRemoteOQ::PerformPostRepointingOperationsOnSourceOQ(uint64_t
     if (!serverHostOf(sourceHalvornId, hostName, error)) return false;
     uint32_t status = 0;
     std::vector<std::string> answer;
-    if (!askHost(hostName, kPostRepointing, {clientId, static_cast<uint64_t>(operation)}, {newHostName}, status,
-                 answer, error)) {
+    if (!askHost(hostName, kPostRepointing, {clientId, static_cast<uint64_t>(operation)}, {newHostName}, status, answer,
+                 error)) {
         error = "The central server [" + hostName + "] was not reached: " + error;
         return false;
     }

@@ -69,9 +69,9 @@ public:
                                                  std::map<uint64_t, EvMessageContainer>& results);
     // The owning central server `sourceHalvornId` places its certificate on
     // the migrated client; its folder and number come back.
-    static bool GetOwnerOQToApplyCertficateOnClient(uint64_t clientId, uint64_t sourceHalvornId,
-                                                    std::string& folder, int& number, std::string& error,
-                                                    const std::string& clientName, bool, bool);
+    static bool GetOwnerOQToApplyCertficateOnClient(uint64_t clientId, uint64_t sourceHalvornId, std::string& folder,
+                                                    int& number, std::string& error, const std::string& clientName,
+                                                    bool, bool);
     // The source central server deconfigures (2) or disables (3) the client
     // that now names `newHostName`.
     static bool PerformPostRepointingOperationsOnSourceOQ(uint64_t clientId, int operation, uint64_t sourceHalvornId,

@@ -48,8 +48,8 @@ protected:
     }
     // The service answers `status`, then `text`.
     void answer(unsigned long type, uint32_t status, const std::string& text = "") {
-        peer->on(static_cast<uint32_t>(type), {ClientPeer::single(static_cast<uint32_t>(type) + 1,
-                                                                 ClientPeer::be32(status) + text)});
+        peer->on(static_cast<uint32_t>(type),
+                 {ClientPeer::single(static_cast<uint32_t>(type) + 1, ClientPeer::be32(status) + text)});
     }
     std::vector<std::string> payloads() const {
         std::vector<std::string> out;
@@ -92,7 +92,12 @@ TEST_F(ClientInstallRequests, UpgradesThroughTheInstallManager) {
     const Case cases[] = {
         {"by name", upgradeOf(0, "alpha"), kAdmin, 0, 0, message(0x2300076c, "alpha"), {upgradeAlpha}},
         {"by id", upgradeOf(5, ""), kAdmin, 0, 0, message(0x2300076c, "alpha"), {upgradeAlpha}},
-        {"refused by the service", upgradeOf(5, ""), kAdmin, 7, 0x2300076b, message(0x2300076b, "alpha"),
+        {"refused by the service",
+         upgradeOf(5, ""),
+         kAdmin,
+         7,
+         0x2300076b,
+         message(0x2300076b, "alpha"),
          {upgradeAlpha}},
         {"no install manager", upgradeOf(5, ""), kAdmin, -1, 0x2300076b, message(0x2300076b, "alpha"), {}},
         {"an unknown client", upgradeOf(0, "nobody"), kAdmin, 0, 0x2300076b, message(0x2300076b, ""), {}},
@@ -150,9 +155,9 @@ std::string jobOptionOf(int64_t all, const std::vector<int64_t>& clients, const 
     if (all) {
         selection->setint64(TMMsg::Record128Fields::allClients, 1);
     } else {
-        if (const auto* list = const_cast<App::CheckClientReadinessReq&>(request)
-                                   .getlistobject<KzEntities::ClientEntity>(App::CheckClientReadinessReqFields::clients,
-                                                                            false))
+        if (const auto* list =
+                const_cast<App::CheckClientReadinessReq&>(request).getlistobject<KzEntities::ClientEntity>(
+                    App::CheckClientReadinessReqFields::clients, false))
             selection->setlistobject(TMMsg::Record128Fields::clients, *list);
         if (const auto* list =
                 const_cast<App::CheckClientReadinessReq&>(request).getlistobject<KzEntities::ClientGroupEntity>(
@@ -189,7 +194,12 @@ TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
         {"no selection", readinessOf(0, {}, {}), kAdmin, 12, 0x30001, invalid, {}},
         {"a client without id", readinessOf(0, {0, 5}, {}), kAdmin, 12, 0x30001, invalid, {}},
         {"a group without id", readinessOf(0, {5}, {0}), kAdmin, 12, 0x30001, invalid, {}},
-        {"not started", readinessOf(0, {5}, {}), kAdmin, 0, 0x3d000dc7, event.evPrintf(0x3d000dc7),
+        {"not started",
+         readinessOf(0, {5}, {}),
+         kAdmin,
+         0,
+         0x3d000dc7,
+         event.evPrintf(0x3d000dc7),
          {jobOptionOf(0, {5}, {})}},
         {"no right", readinessOf(1, {}, {}), kBob, 12, -1, "*", {}},
     };
@@ -273,7 +283,13 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
     };
     const Case cases[] = {
         {"a setup without host", setupMessage("", true), 0, "", 0, 0, "", {setupSent("cs.corp.example")}},
-        {"a setup with its host", setupMessage("other.example", true), 0, handedBackText, 0, 42, "",
+        {"a setup with its host",
+         setupMessage("other.example", true),
+         0,
+         handedBackText,
+         0,
+         42,
+         "",
          {setupSent("other.example")}},
         {"refused", setupMessage("", true), 9, "", 9, 0, "", {setupSent("cs.corp.example")}},
         {"no service", setupMessage("", true), -1, "", kInstallServiceNotReached, 0, "", {}},
@@ -292,8 +308,8 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
         ASSERT_EQ(reply.unserialize(xml), 0) << xml;
         EXPECT_EQ(reply.getint64(KZInstallManager::ClientSetupFields::localeId), c.localeId);
         if (c.localeId == 0) {
-            const auto* error =
-                reply.getObjectAccessor<KZInstallManager::SIMError>(false, KZInstallManager::ClientSetupFields::simError);
+            const auto* error = reply.getObjectAccessor<KZInstallManager::SIMError>(
+                false, KZInstallManager::ClientSetupFields::simError);
             ASSERT_NE(error, nullptr);
             EXPECT_EQ(error->getint64(KZInstallManager::SIMErrorFields::errorCode), c.result);
             EXPECT_EQ(error->getstring(KZInstallManager::SIMErrorFields::errorText), c.errorText);

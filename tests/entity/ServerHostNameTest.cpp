@@ -109,7 +109,8 @@ protected:
         std::vector<std::pair<int64_t, std::string>> out;
         if (auto* list = response.getlistobject<EVGui::ClientError>(Resp::clientErrors, false))
             for (EVGui::ClientError& entry : *list) {
-                const auto* info = entry.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::ClientErrorFields::errorInfo);
+                const auto* info =
+                    entry.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::ClientErrorFields::errorInfo);
                 out.emplace_back(entry.getint64(EVGui::ClientErrorFields::clientId),
                                  info ? info->getstring(EVGui::ErrorInfoFields::errorString) : "");
             }
@@ -166,14 +167,21 @@ TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
          0},
         {"kept on failure", {}, {{status(kUpdate, 0)}, {status(kUpdate, 9)}}, 1, 1, "", {}, allMoved, 1},
         {"the server's own client listed", {2}, {{}}, 0, 1, "", {}, {oldHost, oldHost, oldHost, oldHost}, 0},
-        {"no client of the old host", {9}, {{}}, 0, 0, localized(0x2300002A), {}, {oldHost, oldHost, oldHost, oldHost},
+        {"no client of the old host",
+         {9},
+         {{}},
+         0,
+         0,
+         localized(0x2300002A),
+         {},
+         {oldHost, oldHost, oldHost, oldHost},
          0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         peer->onEach(kUpdate, c.answers);
-        EVGui::ClientNameControlResp response =
-            send(c.clients.empty() ? 138 : 139, oldHost, newHost, c.clients, {{Req::keepChangeOnClientFailure, c.keepOnFailure}});
+        EVGui::ClientNameControlResp response = send(c.clients.empty() ? 138 : 139, oldHost, newHost, c.clients,
+                                                     {{Req::keepChangeOnClientFailure, c.keepOnFailure}});
         EXPECT_EQ(outcome(response), std::make_pair(c.code, c.text));
         EXPECT_EQ(clientErrors(response), c.errors);
         EXPECT_EQ(serverHosts(), c.hosts);
@@ -196,8 +204,10 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
     using Odshjm = ODSHJMClientForRemoteOQ;
     for (const uint32_t sourceStatus : {0u, 5u}) {
         SCOPED_TRACE(sourceStatus);
-        peer->on(Odshjm::kApplyOwnerCertificate,
-                 {status(Odshjm::kApplyOwnerCertificate, 0, std::string("certs-3\0" "4\0", 10))});
+        peer->on(Odshjm::kApplyOwnerCertificate, {status(Odshjm::kApplyOwnerCertificate, 0,
+                                                         std::string("certs-3\0"
+                                                                     "4\0",
+                                                                     10))});
         peer->on(InstallManagerService::kSyncPackages, {status(InstallManagerService::kSyncPackages, 0)});
         peer->on(kUpdate, {status(kUpdate, 0)});
         peer->on(Odshjm::kPostRepointing,
@@ -263,12 +273,33 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
     const Case cases[] = {
         {"unresolvable", "nowhere.example", {{agree}}, 0, localized(0x23000514), oldHost, unchanged, {}, {}},
         {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}},
-        {"one refusal", newHost, {{refuse}, {passOver}}, 16, localized(0x23000827, {"Halvorn Two", refusalText}),
-         oldHost, unchanged, {}, {}},
-        {"two refusals", newHost, {{refuse}, {refuse}}, 16,
-         localized(0x23000827, {"Halvorn Two, Halvorn Three", refusalText}), oldHost, unchanged, {}, {}},
-        {"renamed", newHost, {{agree}, {agree}}, 1, "", newHost, {newHost, newHost, newHost, newHost},
-         {"5", "6", "7", "8"}, {"1426063885"}},
+        {"one refusal",
+         newHost,
+         {{refuse}, {passOver}},
+         16,
+         localized(0x23000827, {"Halvorn Two", refusalText}),
+         oldHost,
+         unchanged,
+         {},
+         {}},
+        {"two refusals",
+         newHost,
+         {{refuse}, {refuse}},
+         16,
+         localized(0x23000827, {"Halvorn Two, Halvorn Three", refusalText}),
+         oldHost,
+         unchanged,
+         {},
+         {}},
+        {"renamed",
+         newHost,
+         {{agree}, {agree}},
+         1,
+         "",
+         newHost,
+         {newHost, newHost, newHost, newHost},
+         {"5", "6", "7", "8"},
+         {"1426063885"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,8 +331,7 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
 // goes back, and the failure is audited.
 TEST_F(ServerHostName, RollsTheDatabaseBackWhenTheSettingsFail) {
     KZPlatformInfo::setSettingsFile(tempDir().path().string());
-    EVGui::ClientNameControlResp response =
-        send(147, "cs.old.example", "10.0.0.9", {}, {{Req::skipOtherServers, 1}});
+    EVGui::ClientNameControlResp response = send(147, "cs.old.example", "10.0.0.9", {}, {{Req::skipOtherServers, 1}});
     EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x23000517)));
     EXPECT_EQ(column("SELECT net_hostname FROM APP_Client WHERE id = 2"), std::vector<std::string>{"cs.old.example"});
     EXPECT_EQ(serverHosts(), std::vector<std::string>(4, "cs.old.example"));
