@@ -1,6 +1,7 @@
 // The start of a readiness check over clients and client groups: the
 // selection becomes a report's job option, handed to the readiness checker.
 
+#include "entity/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -26,27 +27,16 @@ constexpr unsigned long kInitializeFailedMessage = 0x23000451, kNotDecodedMessag
                         kInvalidEntityMessage = 0x230006eb;
 constexpr long kLocalHalvorn = 2;
 
-void answerReadiness(long code, const std::string& text, std::string& xml) {
-    App::CheckClientReadinessResp response;
-    auto* generic = response.getObjectAccessor<App::GenericResp>(true, App::CheckClientReadinessRespFields::response);
-    generic->setint64(App::GenericRespFields::errorCode, code);
-    generic->setstring(App::GenericRespFields::errorMessage, text);
-    if (const int status = response.serialize(xml, false)) {
-        EvDebug::Error(kTag, "ErrorCode [%d] returned from respErr::serialize.", status);
-        xml.clear();
-    }
-}
-
 // The message layer answers 1, the decode 0xb0002, each with its message;
 // a rights refusal its code and the security manager's text.
 void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     EvEvent event;
     if (failure.code == kXmlInitializeFailed)
-        answerReadiness(kInitializeFailedCode, event.evPrintf(kInitializeFailedMessage), xml);
+        answerReadinessCheck(kTag, kInitializeFailedCode, event.evPrintf(kInitializeFailedMessage), xml);
     else if (failure.code == kXmlUnserializeFailed)
-        answerReadiness(kXmlUnserializeFailed, event.evPrintf(kNotDecodedMessage), xml);
+        answerReadinessCheck(kTag, kXmlUnserializeFailed, event.evPrintf(kNotDecodedMessage), xml);
     else
-        answerReadiness(failure.code, failure.text, xml);
+        answerReadinessCheck(kTag, failure.code, failure.text, xml);
 }
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
@@ -81,7 +71,7 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         const auto* groups = request.getlistobject<KzEntities::ClientGroupEntity>(Req::clientGroups, false);
         const auto invalid = [&](const char* line) {
             call.event.Error(kTag, line, requestText.c_str());
-            answerReadiness(kInvalidInput, call.event.evPrintf(kInvalidEntityMessage), xml);
+            answerReadinessCheck(kTag, kInvalidInput, call.event.evPrintf(kInvalidEntityMessage), xml);
             return 0L;
         };
         const bool all = request.getint64(Req::allClients) != 0;
@@ -94,17 +84,17 @@ int EvAppMgr::onMsgClientHJRReq(MessageInfo* info, std::string& xml) {
         std::string jobText;
         if (jobOptionFor(request).serialize(jobText, false)) {
             call.event.Error(kTag, "Failed to serialize the XML[%s].", requestText.c_str());
-            answerReadiness(kNotEncoded, call.event.evPrintf(kNotEncoded), xml);
+            answerReadinessCheck(kTag, kNotEncoded, call.event.evPrintf(kNotEncoded), xml);
             return 0;
         }
         OQHJReadiness readiness(call.userId);
         if (readiness.startOQClientCheck(jobText) == 0) {
             call.event.Error(kTag, "Halvorn readiness check failed for [%s]", requestText.c_str());
             call.event.Error(kTag, "%s", readiness.lastError().c_str());
-            answerReadiness(kNotStarted, call.event.evPrintf(kNotStarted), xml);
+            answerReadinessCheck(kTag, kNotStarted, call.event.evPrintf(kNotStarted), xml);
             return 0;
         }
-        answerReadiness(0, "", xml);
+        answerReadinessCheck(kTag, 0, "", xml);
         return 0;
     });
     return xml.empty() ? static_cast<int>(kXmlSerializeFailed) : 0;

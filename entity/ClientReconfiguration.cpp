@@ -4,6 +4,7 @@
 // come back in the handler's transaction, with a work item and the audit.
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
+#include "entity/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -50,26 +51,14 @@ constexpr unsigned long kPseudoClientStatus = 0x4000000;
 constexpr size_t kLongestText = 1024;
 constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74};
 
-void answerReconfiguration(long code, const std::string& text, std::string& xml) {
-    TMMsg::GenericResp response;
-    response.setint64(TMMsg::GenericRespFields::errorCode, code);
-    response.setstring(TMMsg::GenericRespFields::errorText, text);
-    if (const int status = response.serialize(xml, false)) {
-        EvDebug::Error(kTag, "ErrorCode [%d] returned from respErr::serialize.", status);
-        xml.clear();
-        return;
-    }
-    EvDebug::DebugLvl(kTag, 3, "sending response xml [%s]", xml.c_str());
-}
-
 // The message layer and the decode answer with their own codes.
 void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
     const long code = failure.code == kXmlInitializeFailed    ? kLayerFailed
                       : failure.code == kXmlUnserializeFailed ? kNotDecoded
                                                               : failure.code;
     EvDebug::Error(kTag, "sending xml error to gui");
-    answerReconfiguration(
-        code, failure.text.empty() ? EvEvent().evPrintf(static_cast<unsigned long>(code)) : failure.text, xml);
+    answerInstallRequest(
+        kTag, code, failure.text.empty() ? EvEvent().evPrintf(static_cast<unsigned long>(code)) : failure.text, xml);
 }
 
 constexpr XmlFrame kReconfigureClient{
@@ -338,7 +327,8 @@ long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
             if (text.size() > kLongestText) text.resize(kLongestText);
             return call.answerFailure(status, text);
         }
-        answerReconfiguration(ndmpWarning ? 1 : 0, ndmpWarning ? replyText : call.event.evPrintf(kReconfigured), xml);
+        answerInstallRequest(kTag, ndmpWarning ? 1 : 0, ndmpWarning ? replyText : call.event.evPrintf(kReconfigured),
+                             xml);
         return 0;
     });
     return 0;

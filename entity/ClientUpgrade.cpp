@@ -2,6 +2,7 @@
 // on the handler's transaction. Every failure answers one code, with the
 // rights refusal's text or the upgrade's failure message.
 
+#include "entity/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
@@ -25,18 +26,6 @@ constexpr unsigned long kUpgradeStarted = 0x2300076c;
 constexpr unsigned long kClientNotFound = 0x40000c0;
 constexpr long kLocalHalvorn = 2;
 
-void answerUpgrade(long code, const std::string& text, std::string& xml) {
-    TMMsg::GenericResp response;
-    response.setint64(TMMsg::GenericRespFields::errorCode, code);
-    response.setstring(TMMsg::GenericRespFields::errorText, text);
-    if (const int status = response.serialize(xml, false)) {
-        EvDebug::Error(kTag, "ErrorCode [%d] returned from respErr::serialize.", status);
-        xml.clear();
-        return;
-    }
-    EvDebug::DebugLvl(kTag, 3, "sending response xml [%s]", xml.c_str());
-}
-
 std::string upgradeMessage(unsigned long messageId, const std::string& clientName) {
     EvEvent event;
     event << clientName;
@@ -49,7 +38,7 @@ void upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml
     EvDebug::Error(kTag, "sending xml error to gui");
     const bool ownText =
         !failure.text.empty() && failure.code != kXmlInitializeFailed && failure.code != kXmlUnserializeFailed;
-    answerUpgrade(kUpgradeFailed, ownText ? failure.text : upgradeMessage(kUpgradeFailed, ""), xml);
+    answerInstallRequest(kTag, kUpgradeFailed, ownText ? failure.text : upgradeMessage(kUpgradeFailed, ""), xml);
 }
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
@@ -87,7 +76,7 @@ long EvAppMgr::onMsgUpgradeClient(MessageInfo* info, std::string& xml) {
         if (status) {
             return call.answerFailure(kUpgradeFailed, upgradeMessage(kUpgradeFailed, name));
         }
-        answerUpgrade(0, upgradeMessage(kUpgradeStarted, name), xml);
+        answerInstallRequest(kTag, 0, upgradeMessage(kUpgradeStarted, name), xml);
         return 0;
     });
     return 0;

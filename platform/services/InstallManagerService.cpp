@@ -15,12 +15,9 @@ namespace {
 bool reachService(const char* service, unsigned long type, std::initializer_list<uint64_t> numbers,
                   std::initializer_list<std::string> texts, uint32_t& status, std::string& answer) {
     using namespace ClientStatusExchange;
-    std::string message;
-    for (const uint64_t number : numbers) appendNumber(message, number, 8);
-    for (const std::string& text : texts) appendText(message, text);
     CKzNetwork session;
     std::string error;
-    if (!ask(session, service, type, std::move(message), InstallManagerService::kTimeoutSeconds, status, answer,
+    if (!ask(session, service, type, requestOf(numbers, texts), InstallManagerService::kTimeoutSeconds, status, answer,
              error)) {
         answer = std::string("The ") + service + " service was not reached: " + error;
         return false;

@@ -31,12 +31,9 @@ bool askHost(const std::string& hostName, unsigned long type, std::initializer_l
              std::initializer_list<std::string> texts, uint32_t& status, std::vector<std::string>& answer,
              std::string& error) {
     using namespace ClientStatusExchange;
-    std::string message;
-    for (const uint64_t number : numbers) appendNumber(message, number, 8);
-    for (const std::string& text : texts) appendText(message, text);
     CKzNetwork session;
     std::string rest;
-    if (!ask(session, hostName, type, std::move(message), ODSHJMClientForRemoteOQ::kTimeoutSeconds, status, rest,
+    if (!ask(session, hostName, type, requestOf(numbers, texts), ODSHJMClientForRemoteOQ::kTimeoutSeconds, status, rest,
              error))
         return false;
     answer = answerTexts(rest);

@@ -6,6 +6,7 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -48,24 +49,18 @@ protected:
         KZPlatformInfo::setSettingsFile("");
         ServerDbTest::TearDown();
     }
-    static std::vector<std::string> column(const std::string& query) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
     // The agents and clients still marked deleted, and the archive flag.
     static std::vector<std::string> state() {
-        std::vector<std::string> out = column(
+        std::vector<std::string> out = queryColumn(
             "SELECT 'agent ' || componentNameId FROM APP_JOVProp WHERE attrName = 'Deleted' AND modified = 0 AND "
             "attrVal <> '0' ORDER BY componentNameId");
-        for (const std::string& row : column("SELECT 'client ' || componentNameId FROM APP_ClientProp WHERE attrName "
-                                             "= 'Deleted' AND modified = 0 ORDER BY componentNameId"))
+        for (const std::string& row :
+             queryColumn("SELECT 'client ' || componentNameId FROM APP_ClientProp WHERE attrName "
+                         "= 'Deleted' AND modified = 0 ORDER BY componentNameId"))
             out.push_back(row);
-        for (const std::string& row : column("SELECT 'archive ' || attrVal FROM APP_JOVProp WHERE attrName = 'Enable "
-                                             "Archive' AND modified = 0"))
+        for (const std::string& row :
+             queryColumn("SELECT 'archive ' || attrVal FROM APP_JOVProp WHERE attrName = 'Enable "
+                         "Archive' AND modified = 0"))
             out.push_back(row);
         return out;
     }
@@ -180,7 +175,7 @@ TEST_F(ClientReconfiguration, BringsClientsBackIntoService) {
         std::vector<uint32_t> asked;
         for (const PeerMessage& message : peer->received()) asked.push_back(message.messageType);
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(column("SELECT clientId FROM APP_WorkQueue WHERE token = 4"), c.workItems);
+        EXPECT_EQ(queryColumn("SELECT clientId FROM APP_WorkQueue WHERE token = 4"), c.workItems);
         sql("DELETE FROM APP_JOVProp");
         sql("DELETE FROM APP_ClientProp WHERE attrName = 'Deleted'");
         sql("DELETE FROM APP_WorkQueue");
