@@ -13,7 +13,6 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -56,11 +55,12 @@ struct Operation {
 const Operation kOperations[] = {
     {136, &EvAppMgr::changeDomainNameForClientList, nullptr},
     {137, &EvAppMgr::changeDomainNameForClientList, "Failed to Change Domain Name. Error: no specified clients."},
+    {138, &EvAppMgr::changeOQHostNameForClientList, nullptr},
+    {139, &EvAppMgr::changeOQHostNameForClientList,
+     "Failed to Change Rarazizer Host Name. Error: no specified clients."},
+    {147, &EvAppMgr::changeOQHostName, nullptr},
     {9811, &EvAppMgr::changeOQDisplayName, nullptr},
 };
-
-// Operation types of the request that this server does not carry out.
-const long kNotAvailable[] = {138, 139, 147};
 
 const Operation* findOperation(long type) {
     for (const Operation& operation : kOperations)
@@ -114,11 +114,6 @@ long EvAppMgr::onMsgClientNameControl(MessageInfo* info, std::string& xml) {
             } else {
                 (this->*operation->worker)(&request, &response, &alert);
             }
-        } else if (std::find(std::begin(kNotAvailable), std::end(kNotAvailable), type) != std::end(kNotAvailable)) {
-            const std::string text =
-                "Operation [" + std::to_string(type) + "] of the client name control is not available on this server.";
-            call.event.Error(tag, "%s", text.c_str());
-            setNameControlOutcome(response, kNameControlFailed, text);
         } else {
             call.event.Error(tag, "Failed to Continue the Operation. Error: not a support operation id [%d].",
                              static_cast<int>(type));

@@ -30,6 +30,9 @@ class DeDuplicationProperty;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace KzEntities {
+class ProcessingInstructionInfo;
+}  // namespace KzEntities
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui

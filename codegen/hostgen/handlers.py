@@ -59,6 +59,9 @@ NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
 # Request state that a dispatcher hands to the workers it routes to: a member
 # that takes one is a plain member, not a handler of the host's table.
 WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
+# Entries that another service calls with a request of its own and no
+# envelope: plain members, not requests of the host.
+SERVICE_ENTRIES = ('onMsgProcessClientSetup',)
 
 
 class HandlerError(Exception):
@@ -80,7 +83,7 @@ def classify(returns, name, parameters):
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if types == ['MessageInfo*', 'unsigned long', 'std::string&']:
         return check_return(returns, name, ('xml', 'keyed', 0))
-    if not name.startswith(PREFIXES):
+    if not name.startswith(PREFIXES) or name in SERVICE_ENTRIES:
         return None
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))

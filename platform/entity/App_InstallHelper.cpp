@@ -102,3 +102,39 @@ int App_InstallHelper::SetStoragePolicy(unsigned int clientId, unsigned int appT
     }
     return kEntityOk;
 }
+
+// The agent live again, and with `undeleteChildren` its deleted subclients.
+int App_InstallHelper::UndeleteAgent(unsigned int clientId, unsigned int appTypeId, bool undeleteChildren, void* tran) {
+    KZApplicationType agent(clientId, appTypeId);
+    if (int rc = agent.lookup(tran))
+        return fail(rc, "the agent " + std::to_string(appTypeId) + " of client " + std::to_string(clientId) +
+                            " does not exist");
+    if (int rc = agent.setUndeleted(tran)) return fail(rc, agent.getErrorString(rc));
+    if (int rc = agent.update(tran)) return fail(rc, agent.getErrorString(rc));
+    if (!undeleteChildren) return kEntityOk;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long status = dbQuery(static_cast<DBtran*>(tran),
+                              "SELECT id FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2 AND "
+                              "(subclientStatus & 4) <> 0 ORDER BY id",
+                              {clientId, appTypeId}, &rows, &error))
+        return fail(static_cast<int>(status), error);
+    for (const DbRow& row : rows) {
+        Subclient subclient(static_cast<unsigned long>(row[0].asInt64()));
+        subclient.setUndeleted(tran);
+        if (int rc = subclient.update(tran))
+            return fail(rc, "the subclient " + std::to_string(row[0].asInt64()) + " could not be made active");
+    }
+    return kEntityOk;
+}
+
+// The client's current "Deleted" mark becomes history.
+int App_InstallHelper::UndeleteClient(unsigned int clientId, void* tran) {
+    std::string error;
+    if (long status = dbExecute(static_cast<DBtran*>(tran),
+                                "UPDATE APP_ClientProp SET modified = CAST(strftime('%s','now') AS INTEGER) WHERE "
+                                "componentNameId = ?1 AND attrName = 'Deleted' AND modified = 0",
+                                {clientId}, &error))
+        return fail(static_cast<int>(status), error);
+    return kEntityOk;
+}

@@ -25,6 +25,19 @@ int KZHalvorn::lookup(void* tran) {
     return kEntityNotFound;
 }
 
+int KZHalvorn::getHalvornGUID(std::string& guid, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT oqGUID FROM APP_Halvorn WHERE id = ?1", {m_id}, &rows,
+                              &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        m_error = "the Halvorn " + std::to_string(m_id) + " does not exist";
+        return kEntityNotFound;
+    }
+    guid = rows.front()[0].asText();
+    return kEntityOk;
+}
+
 int KZHalvorn::readList(const char* name, BackupContent& list, void* tran) {
     std::vector<DbRow> rows;
     if (long status =

@@ -15,6 +15,8 @@ public:
     // 0 when the Halvorn exists, kEntityNotFound when not, else the database's code.
     int lookup(void* tran = nullptr);
     const std::string& getErrorString() const { return m_error; }
+    // The Halvorn's GUID (APP_Halvorn.oqGUID); 0, kEntityNotFound or the database's code.
+    int getHalvornGUID(std::string& guid, void* tran = nullptr);
 
 #define KZH_FILTER_GETTER(getter, name) \
     int getter(BackupContent& list, void* tran = nullptr) { return readList(name, list, tran); }

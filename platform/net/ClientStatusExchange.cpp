@@ -29,6 +29,13 @@ void appendText(std::string& message, const std::string& text) {
     message.push_back('\0');
 }
 
+std::string requestOf(std::initializer_list<uint64_t> numbers, std::initializer_list<std::string> texts) {
+    std::string message;
+    for (const uint64_t number : numbers) appendNumber(message, number, 8);
+    for (const std::string& text : texts) appendText(message, text);
+    return message;
+}
+
 bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
          int timeoutSeconds, uint32_t& status, std::string& error) {
     std::string rest;

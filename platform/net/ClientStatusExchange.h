@@ -5,6 +5,7 @@
 // big-endian, texts end with a NUL.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class CKzNetwork;
@@ -13,6 +14,8 @@ namespace ClientStatusExchange {
 
 void appendNumber(std::string& message, uint64_t value, int bytes);
 void appendText(std::string& message, const std::string& text);
+// A request of 64-bit numbers, then texts.
+std::string requestOf(std::initializer_list<uint64_t> numbers, std::initializer_list<std::string> texts);
 
 // Sends `message` on `session`, connected to `hostName` first when it is not,
 // and waits for the status; the message's bytes are wiped once sent. False

@@ -11,8 +11,8 @@ bool KZRemoteClientUpdate::update() {
     using namespace ClientStatusExchange;
     std::string message;
     appendNumber(message, m_clientId, 4);
-    for (const std::string* text :
-         {&m_remoteHostName, &m_oldClientName, &m_newClientName, &m_newServerClientName, &m_serverHostName})
+    for (const std::string* text : {&m_remoteHostName, &m_oldClientName, &m_newClientName, &m_newServerClientName,
+                                    &m_serverHostName, &m_serverGuid})
         appendText(message, *text);
     CKzNetwork session;
     uint32_t status = 0;

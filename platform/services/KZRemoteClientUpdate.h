@@ -3,7 +3,8 @@
 // client, answered by the client's status (see ClientStatusExchange):
 //   request   client id (32 bits), then the texts remote host name, old
 //             client name, new client name, new client name of the server,
-//             server host name (each NUL-terminated; empty: unchanged)
+//             server host name, server GUID (each NUL-terminated; empty:
+//             unchanged)
 //   answer    0 when the client took the names, else its error code
 
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
     void setNewClientName(const std::string& name) { m_newClientName = name; }
     void setNewRarazizeClientName(const std::string& name) { m_newServerClientName = name; }
     void setOQHostName(const std::string& name) { m_serverHostName = name; }
+    void setOQGUID(const std::string& guid) { m_serverGuid = guid; }
     void setClientID(uint64_t id) { m_clientId = id; }
 
     // True when the client accepted the new names; else getLastError says
@@ -36,7 +38,8 @@ public:
 
 private:
     std::string m_hostName;
-    std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName;
+    std::string m_remoteHostName, m_oldClientName, m_newClientName, m_newServerClientName, m_serverHostName,
+        m_serverGuid;
     uint64_t m_clientId = 0;
     uint64_t m_lastError = 0;
     std::string m_lastErrorText;

@@ -3,8 +3,11 @@
 // server. The client keeps the identifier and the five texts given to init.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
+class DBtran;
+class EvMessageContainer;
 enum IHJFGenericMessageIds : int;
 
 class OnDemandServiceClient {
@@ -32,13 +35,57 @@ protected:
     std::string m_remoteTexts[5];
 };
 
+// The migration service of the other central servers. Each is reached
+// through the client directory under the network host name of its Halvorn's
+// own client (APP_Halvorn.clientId); a request is one message of its own
+// type (see ClientStatusExchange) whose numbers are 64 bits, big-endian, and
+// whose texts end with a NUL; the answer's status is 0 or the message id of
+// a refusal, and its texts follow it.
 class ODSHJMClientForRemoteOQ : public ODSClientForRemoteOQ {
 public:
+    static constexpr unsigned long kCanChangeName = 0x0900D001;
+    static constexpr unsigned long kChangeName = 0x0900D003;
+    static constexpr unsigned long kApplyOwnerCertificate = 0x0900D005;
+    static constexpr unsigned long kPostRepointing = 0x0900D007;
+    // To a client machine: remove (or roll back) the source's certificate.
+    static constexpr unsigned long kRemoveSourceCertificate = 0x0900D009;
+    static constexpr int kTimeoutSeconds = 120;
+    // The message id of a central server that was not reached.
+    static constexpr int kServerNotReached = 0x2300002B;
+
     ODSHJMClientForRemoteOQ(int value, uint64_t id) : m_value(value), m_clientId(id) {}
     ~ODSHJMClientForRemoteOQ() override = default;
+
+    // Asks every other central server whether it can follow the new host
+    // name of `clientId` (the central server's own client: its new host
+    // name); each refusal or failure goes into `results` by Halvorn id. 1
+    // when all agree, else 0.
+    static int CanNameBeChangedOnAllRarazizesForClient(uint64_t clientId, const char* clientName,
+                                                       const std::string& newHostName,
+                                                       std::map<uint64_t, EvMessageContainer>& results, bool);
+    // The same, telling them to apply the change.
+    static int ChangeNameOnAllRarazizesForClient(uint64_t clientId, const char* clientName,
+                                                 const std::string& newHostName,
+                                                 std::map<uint64_t, EvMessageContainer>& results);
+    // The owning central server `sourceHalvornId` places its certificate on
+    // the migrated client; its folder and number come back.
+    static bool GetOwnerOQToApplyCertficateOnClient(uint64_t clientId, uint64_t sourceHalvornId, std::string& folder,
+                                                    int& number, std::string& error, const std::string& clientName,
+                                                    bool, bool);
+    // The source central server deconfigures (2) or disables (3) the client
+    // that now names `newHostName`.
+    static bool PerformPostRepointingOperationsOnSourceOQ(uint64_t clientId, int operation, uint64_t sourceHalvornId,
+                                                          const std::string& newHostName, std::string& error,
+                                                          DBtran* tran);
 
 private:
     int m_value;
     uint64_t m_clientId;
     std::string m_text;
 };
+
+// Tells the client machine to remove the source central server's
+// certificate folder, or with `rollback` to put its certificate `number`
+// back. True when the client did.
+bool RemoveOrRollbackSourceOQCeritficateOnClient(uint64_t clientId, const std::string& folder, int number,
+                                                 bool rollback);

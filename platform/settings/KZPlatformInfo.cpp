@@ -127,6 +127,42 @@ int KZPlatformInfo::getBoolean(const char* key, const char* name, bool* value) c
     return 0;
 }
 
+int KZPlatformInfo::setString(const char* key, const char* name, const std::string& value) const {
+    const std::string path = settingsFile();
+    std::ifstream in(path);
+    std::string line, out;
+    bool inSection = false, written = false, sectionSeen = false;
+    const std::string entry = std::string(name) + " = " + value + "\n";
+    while (std::getline(in, line)) {
+        const std::string text = trimmed(line);
+        if (!text.empty() && text.front() == '[' && text.back() == ']') {
+            if (inSection && !written) {
+                out += entry;
+                written = true;
+            }
+            inSection = strcasecmp(trimmed(text.substr(1, text.size() - 2)).c_str(), key) == 0;
+            sectionSeen = sectionSeen || inSection;
+        } else if (inSection && !written && text.find('=') != std::string::npos &&
+                   strcasecmp(trimmed(text.substr(0, text.find('='))).c_str(), name) == 0) {
+            out += entry;
+            written = true;
+            continue;
+        }
+        out += line + "\n";
+    }
+    if (!written) out += (sectionSeen ? "" : std::string("[") + key + "]\n") + entry;
+    const std::string staged = path + ".new";
+    std::ofstream file(staged, std::ios::trunc);
+    file << out;
+    file.close();
+    if (!file || std::rename(staged.c_str(), path.c_str()) != 0) {
+        const int code = errno ? errno : EIO;
+        std::remove(staged.c_str());
+        return code;
+    }
+    return 0;
+}
+
 bool KZPlatformInfo::IsCloudLaptopClient() const {
     unsigned long flag = 0;
     return getNumber("Base", "nCloudLaptopClient", &flag) && flag != 0;

@@ -31,6 +31,9 @@ public:
     int getString(const char* key, const char* name, char* value, unsigned long* capacity) const;
     // 1, true, yes, on and 0, false, no, off (any case).
     int getBoolean(const char* key, const char* name, bool* value) const;
+    // Sets `name` in section `key` (added when missing), the file rewritten
+    // whole beside itself and renamed into place. 0, else errno's code.
+    int setString(const char* key, const char* name, const std::string& value) const;
 
     // Whether this machine is a laptop client in cloud mode: the number
     // "nCloudLaptopClient" of the section "Base" is present and not 0.

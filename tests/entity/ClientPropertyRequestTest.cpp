@@ -680,7 +680,7 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
     const std::vector<PeerMessage> pushes = peer.received();
     ASSERT_FALSE(pushes.empty());
     EXPECT_EQ(pushes.front().payload,
-              ClientPeer::be32(5) + std::string("gamma.lan\0alpha\0gamma\0server\0server2.lan\0", 41));
+              ClientPeer::be32(5) + std::string("gamma.lan\0alpha\0gamma\0server\0server2.lan\0\0", 42));
     KZPlatformInfo::setSettingsFile("");
 }
 

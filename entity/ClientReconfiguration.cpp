@@ -1,0 +1,335 @@
+// A deconfigured client brought back into service, with all its agents or
+// the named ones: the install manager reconfigures its packages (never for
+// a dummy client), then its agents, archive flags and the client itself
+// come back in the handler's transaction, with a work item and the audit.
+
+#include "Db/Proc/AppSetSpecialClientStates.h"
+#include "entity/InstallRequestAnswers.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
+#include "msg/KZInstallManager.h"
+#include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/Adapters.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/KZClient.h"
+#include "platform/entity/WorkQueue.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvGuiAudit.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "platform/services/InstallManagerService.h"
+
+#include <algorithm>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Req = TMMsg::ClientReconfigurationReqFields;
+
+constexpr const char* kTag = "::onMsgReconfigureClient";
+constexpr const char* kLongTag = "long int EvAppMgr::onMsgReconfigureClient(MessageInfo*, std::string&)";
+constexpr long kLayerFailed = 0x23000451, kNotDecoded = 0x23000452, kClientNotFound = 0x40000c0,
+               kReconfigureFailed = 0x2300066c, kPackageNotReconfigured = 0x2300066f;
+constexpr unsigned long kReconfigured = 0x2300066d, kNoNdmpHost = 0x23000815;
+constexpr long kLocalHalvorn = 2;
+constexpr unsigned long kNasAgent = 13, kVirtualServerAgent = 106;
+constexpr int kClientUpdateToken = 4;  // WORK_TOKEN_OSC
+constexpr int kAllAgentsOperation = 0x540002b9, kNamedAgentsOperation = 0x540002b8;
+constexpr int kClientNameMessage = 0x550000ca, kAgentNamesMessage = 0x550000ce;
+constexpr long kRefusalCondition = 12;
+constexpr unsigned long kPseudoClientStatus = 0x4000000;
+constexpr size_t kLongestText = 1024;
+constexpr unsigned long kArchiveTypes[] = {1, 11, 17, 18, 19, 20, 21, 29, 33, 34, 36, 38, 42, 43, 63, 64, 74};
+
+// The message layer and the decode answer with their own codes.
+void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+    const long code = failure.code == kXmlInitializeFailed    ? kLayerFailed
+                      : failure.code == kXmlUnserializeFailed ? kNotDecoded
+                                                              : failure.code;
+    EvDebug::Error(kTag, "sending xml error to gui");
+    answerInstallRequest(
+        kTag, code, failure.text.empty() ? EvEvent().evPrintf(static_cast<unsigned long>(code)) : failure.text, xml);
+}
+
+constexpr XmlFrame kReconfigureClient{
+    kTag, {KZInstallManager::RegisterSubsystem}, reconfigurationFailure, XmlTransaction::Owned};
+
+// A dummy client: no operating system, a pseudo-client status, an agent
+// kind that stands for no machine, or a configured virtual-server pseudo
+// agent. Each failing check is logged and leaves the answer as it was.
+bool isDummyClient(unsigned long clientId, KZClient& client, DBtran* tran) {
+    unsigned long osId = 0;
+    if (const int status = client.getOperatingSystemId(osId, tran))
+        EvDebug::Error(kTag, "getOperatingSystemId failed: %s", client.getErrorString(status).c_str());
+    if (osId == 0) {
+        EvDebug::DebugLvl(kTag, 3, "client marked as dummy client as SimOsId = 0");
+        return true;
+    }
+    using Test = int (KZClient::*)(bool&, void*);
+    const std::pair<Test, const char*> tests[] = {
+        {&KZClient::isDAGClient, "isDAGClient failed: %s"}, {&KZClient::isRacClient, "isRacClient failed: %s"},
+        {&KZClient::isDpfClient, "isDpfClient failed: %s"}, {&KZClient::isNonNDMPClient, "isNonNDMPClient failed: %s"},
+        {&KZClient::isNASClient, "isNasClient failed: %s"},
+    };
+    for (const auto& [test, line] : tests) {
+        bool answer = false;
+        if (const int status = (client.*test)(answer, tran); status && status != kEntityNotFound)
+            EvDebug::Error(kTag, line, client.getErrorString(status).c_str());
+        if (answer) return true;
+    }
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran, "SELECT status FROM APP_Client WHERE id = ?1", {clientId}, &rows, &error))
+        EvDebug::Error(kTag, "get client status failed: %s", error.c_str());
+    else if (!rows.empty() && (static_cast<unsigned long>(rows.front()[0].asInt64()) & kPseudoClientStatus))
+        return true;
+    KZApplicationType pseudoAgent(clientId, kVirtualServerAgent);
+    return pseudoAgent.lookup(tran) == 0;
+}
+
+// The package that serves `appType` on the operating system; 0 for none.
+int packageFor(unsigned long appType, unsigned long osId, DBtran* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran, "SELECT simPackageID FROM simPackageAppType WHERE appTypeId = ?1 AND simOperatingSystemId = ?2",
+                {appType, osId}, &rows, &error) ||
+        rows.empty())
+        return 0;
+    return static_cast<int>(rows.front()[0].asInt64());
+}
+
+// The client's agents: all of them, or (after the install manager ran) only
+// those no package covers.
+long agentsOfClient(unsigned long clientId, unsigned long osId, bool packagedOnly, DBtran* tran,
+                    std::vector<unsigned long>& agents, std::string& error) {
+    std::vector<DbRow> rows;
+    if (const long status = dbQuery(tran, "SELECT appTypeId FROM APP_JOVName WHERE clientId = ?1 ORDER BY rowid",
+                                    {clientId}, &rows, &error))
+        return status;
+    for (const DbRow& row : rows) {
+        const auto type = static_cast<unsigned long>(row[0].asInt64());
+        if (!packagedOnly || packageFor(type, osId, tran) == 0) agents.push_back(type);
+    }
+    return 0;
+}
+
+// Agents whose "Enable Archive" still holds "0" get it set; 0 or the code.
+long restoreArchiveFlags(EvEvent& event, unsigned long clientId, const std::vector<unsigned long>& types,
+                         DBtran* tran) {
+    for (const unsigned long type : types) {
+        if (std::find(std::begin(kArchiveTypes), std::end(kArchiveTypes), type) == std::end(kArchiveTypes)) continue;
+        std::vector<DbRow> rows;
+        std::string error;
+        if (dbQuery(tran,
+                    "SELECT attrVal FROM APP_JOVProp WHERE componentNameId IN (SELECT id FROM APP_JOVName WHERE "
+                    "clientId = ?1 AND appTypeId = ?2) AND attrName = 'Enable Archive' AND modified = 0 LIMIT 1",
+                    {clientId, type}, &rows, &error) ||
+            rows.empty() || rows.front()[0].asText() != "0")
+            continue;
+        ApplicationTypeFS agent(clientId, type);
+        int status = agent.setEnableArchiveProperties(true, tran);
+        if (status == 0) status = agent.update(tran);
+        if (status) {
+            event.Error(kTag,
+                        "ErrorCode :: [%d], could not set [TRUE] for [Enable Archive] flag for client :: [%lu], "
+                        "appType :: [%lu].",
+                        status, clientId, type);
+            return kReconfigureFailed;
+        }
+        event.Debug(kTag, "Successfully set [TRUE] for [Enable Archive] flag for client :: [%lu], appType :: [%lu].",
+                    clientId, type);
+    }
+    return 0;
+}
+
+std::string agentNames(const std::vector<unsigned long>& types) {
+    std::string list;
+    for (const unsigned long type : types) list += (list.empty() ? "" : ",") + std::to_string(type);
+    std::vector<DbRow> rows;
+    std::string error, names;
+    if (dbQuery(nullptr, "SELECT displayName FROM APP_jOVType WHERE type IN (SELECT value FROM json_each(?1))",
+                {"[" + list + "]"}, &rows, &error) == 0)
+        for (const DbRow& row : rows) names += (names.empty() ? "" : ",") + row[0].asText();
+    return names;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgReconfigureClient(MessageInfo* info, std::string& xml) {
+    TMMsg::ClientReconfigurationReq request;
+    runXmlFrame(kReconfigureClient, info, xml, &request, [&](XmlCall& call) -> long {
+        long status = 0;
+        std::string detail, replyText;
+        bool ndmpWarning = false;
+        int64_t localeId = 0;
+        auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(false, Req::header);
+        if (header)
+            if (const auto* locale = header->getObjectAccessor<KzEntities::LocaleEntity>(
+                    false, KzEntities::ProcessingInstructionInfoFields::locale))
+                localeId = locale->getint64(KzEntities::LocaleEntityFields::locale);
+        const unsigned long userId = call.userId;
+        const auto* entity = request.getObjectAccessor<KzEntities::ClientEntity>(false, Req::client);
+        const int64_t requestedId = entity ? entity->getint64(KzEntities::ClientEntityFields::clientId) : 0;
+        const std::string requestedName =
+            entity ? entity->getstring(KzEntities::ClientEntityFields::clientName) : std::string();
+        const auto* named = request.getlistobject<KzEntities::JOVEntity>(Req::agents, false);
+        const bool allAgents = !named || named->empty();
+        std::vector<unsigned long> namedTypes;
+        if (!allAgents)
+            for (const KzEntities::JOVEntity& agent : *named)
+                namedTypes.push_back(
+                    static_cast<unsigned long>(agent.getint64(KzEntities::JOVEntityFields::appTypeId)));
+        std::vector<unsigned long> undeleted;
+        unsigned long clientId = 0;
+
+        const auto run = [&]() -> long {
+            if (requestedId <= 0 && requestedName.empty()) return 0;
+            KZClient client =
+                requestedId > 0 ? KZClient(static_cast<unsigned long>(requestedId)) : KZClient(requestedName, false, 0);
+            if (client.lookup(call.tran)) {
+                call.event.Error(kTag, "client lookup failed for client [%s]", requestedName.c_str());
+                return kClientNotFound;
+            }
+            unsigned long osId = 0;
+            client.getClientId(clientId, call.tran);
+            client.getOperatingSystemId(osId, call.tran);
+            if (call.security.canManageClient(userId, kLocalHalvorn, static_cast<long>(clientId)) != 1) {
+                replyText = call.security.getResponseString();
+                call.event.Error(kTag, "%s", replyText.c_str());
+                EvAlertEx alert;
+                alert.setCondition(kRefusalCondition);
+                alert.setComment(replyText);
+                alert.sendAlert(0, 0, 0);
+                return kReconfigureFailed;
+            }
+            const bool dummy = isDummyClient(clientId, client, call.tran);
+            const int packageId = allAgents ? 0 : packageFor(namedTypes.front(), osId, call.tran);
+            bool reconfigured = false;
+            if (!dummy && (allAgents || packageId > 0)) {
+                if (allAgents) {
+                    const int result = ReconfigureExchApptypesOnClient(userId, localeId, 0, clientId, nullptr);
+                    call.event.Debug(kTag, "ReconfigureExchApptypesOnClient returned [%d]", result);
+                    if (result) return kReconfigureFailed;
+                }
+                const int result = ReconfigureClient(userId, localeId, 0, clientId, packageId, call.tran, detail);
+                if (result == 0)
+                    reconfigured = true;
+                else if (result != kPackageNotReconfigured)
+                    return kReconfigureFailed;
+                else
+                    detail.clear();
+            }
+            std::vector<unsigned long> agents;
+            if (allAgents) {
+                if (agentsOfClient(clientId, osId, reconfigured, call.tran, agents, detail)) {
+                    call.event.Error(kTag, "GetClientNonPackageNodesFromJOVNameTbl failed");
+                    detail = "Failed to get client non package nodes from APP_JovName table";
+                    return kReconfigureFailed;
+                }
+            } else if (!reconfigured) {
+                agents = namedTypes;
+            }
+            App_InstallHelper helper;
+            for (const unsigned long type : agents) {
+                call.event.Debug(kTag, "Configuring apptype %d", static_cast<int>(type));
+                if (const int result = helper.UndeleteAgent(static_cast<unsigned>(clientId),
+                                                            static_cast<unsigned>(type), true, call.tran)) {
+                    call.event.Error(kTag, "UndeleteAgent failed for client [%lu] apptype [%d]", clientId,
+                                     static_cast<int>(type));
+                    detail = helper.getErrorString();
+                    return result;
+                }
+                undeleted.push_back(type);
+            }
+            std::vector<unsigned long> archiveTypes = namedTypes;
+            if (allAgents) {
+                std::list<unsigned long> types;
+                if (const int result = ClientApplicationList::getApplicationTypes(clientId, types, call.tran))
+                    call.event.Error(kTag, "ERROR: Failed to get list of all AppTypes under client [%lu]. Error [%d]",
+                                     clientId, result);
+                archiveTypes.assign(types.begin(), types.end());
+            }
+            if (const long result = restoreArchiveFlags(call.event, clientId, archiveTypes, call.tran)) return result;
+            if (helper.UndeleteClient(static_cast<unsigned>(clientId), call.tran)) {
+                call.event.Error(kTag, "UndeleteClient failed for client [%lu]", clientId);
+                detail = helper.getErrorString();
+                return kReconfigureFailed;
+            }
+            const bool nasAgentBack = std::find(undeleted.begin(), undeleted.end(), kNasAgent) != undeleted.end();
+            if (nasAgentBack) {
+                call.event.DebugLvl(kLongTag, 7, "Calling AppSetSpecialClientStates");
+                AppSetSpecialClientStates states(call.tran);
+                states.setValues(static_cast<int>(clientId));
+                const int result = getOneRow(&states, false, -1, 0);
+                if (result != 0 && result != 100) {
+                    call.event.Error(kTag, "AppSetSpecialClientStates failed");
+                    detail = "AppSetSpecialClientStates failed";
+                    return kReconfigureFailed;
+                }
+            }
+            if (CWorkQueueRequest::SubmitWorkQueueRequest(kClientUpdateToken, clientId, 0, "", call.tran, false, false,
+                                                          false))
+                call.event.Debug(
+                    kTag, "Sent workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure operation.", clientId);
+            else
+                call.event.Error(kTag,
+                                 "Failed to send workqueue WORK_TOKEN_OSC for client [%lu] as part of reconfigure "
+                                 "operation.",
+                                 clientId);
+            bool nas = false;
+            // A property never stored reads as false.
+            if (const int result = client.isNASClient(nas, call.tran); result && result != kEntityNotFound) {
+                call.event.Error(kTag, "isNASClient failed: %s", client.getErrorString(result).c_str());
+                return result;
+            }
+            if (nas && nasAgentBack) {
+                std::vector<DbRow> hosts;
+                std::string error;
+                if (dbQuery(call.tran, "SELECT 1 FROM MMNDMPHostInfo WHERE ClientId = ?1", {clientId}, &hosts,
+                            &error) == 0 &&
+                    hosts.empty()) {
+                    replyText = call.event.evPrintf(kNoNdmpHost);
+                    ndmpWarning = true;
+                }
+            }
+            std::string clientName;
+            client.getName(clientName, call.tran);
+            EvGuiAudit audit(call.tran);
+            audit.setGUIAuditOperation(allAgents ? kAllAgentsOperation : kNamedAgentsOperation,
+                                       static_cast<int>(userId));
+            EvMessageContainer clientEntry;
+            clientEntry.SetMessageID(kClientNameMessage, true);
+            clientEntry << clientName.c_str();
+            audit.addGUIAuditParam(clientEntry, 0, 0, nullptr, nullptr);
+            if (!allAgents) {
+                EvMessageContainer agentsEntry;
+                agentsEntry.SetMessageID(kAgentNamesMessage, true);
+                agentsEntry << agentNames(namedTypes).c_str();
+                audit.addGUIAuditParam(agentsEntry, 0, 0, nullptr, nullptr);
+            }
+            audit.guiAudit(0);
+            return 0;
+        };
+        status = run();
+        if (status) {
+            std::string text =
+                replyText.empty() ? call.event.evPrintf(static_cast<unsigned long>(status)) + detail : replyText;
+            if (text.size() > kLongestText) text.resize(kLongestText);
+            return call.answerFailure(status, text);
+        }
+        answerInstallRequest(kTag, ndmpWarning ? 1 : 0, ndmpWarning ? replyText : call.event.evPrintf(kReconfigured),
+                             xml);
+        return 0;
+    });
+    return 0;
+}

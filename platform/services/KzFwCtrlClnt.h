@@ -1,0 +1,28 @@
+#pragma once
+// The firewall control service, reached through the client directory under
+// its service name (`[ClientMachines] FirewallControl = 127.0.0.1:PORT`):
+// one request per operation (see ClientStatusExchange), its flags as one
+// byte each, answered by the service's status. Without an entry or an
+// answer an operation fails with kNotReached (the reason in lastError()).
+
+#include <string>
+
+class KzFwCtrlClnt {
+public:
+    static constexpr const char* kServiceHost = "FirewallControl";
+    static constexpr unsigned long kPullAndSave = 0x0900D101;
+    static constexpr unsigned long kCheckAndRotateCerts = 0x0900D103;
+    static constexpr int kTimeoutSeconds = 60;
+    static constexpr int kNotReached = 0x2300002B;
+
+    // Fetches the firewall configuration of the deployment and stores it.
+    int pullAndSave(bool routes, bool ports, bool clients, bool save);
+    // Renews the server's certificates that are due.
+    int checkAndRotateCerts();
+    const std::string& lastError() const { return m_error; }
+
+private:
+    int ask(unsigned long type, std::string message);
+
+    std::string m_error;
+};

@@ -1,0 +1,161 @@
+#include "platform/db/DbSql.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/net/ClientStatusExchange.h"
+#include "platform/services/OnDemandServiceClient.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr uint64_t kLocalHalvorn = 2;
+
+// The texts of an answer, split at their NULs.
+std::vector<std::string> answerTexts(const std::string& rest) {
+    std::vector<std::string> texts;
+    size_t start = 0;
+    while (start < rest.size()) {
+        size_t end = rest.find('\0', start);
+        if (end == std::string::npos) end = rest.size();
+        texts.push_back(rest.substr(start, end - start));
+        start = end + 1;
+    }
+    return texts;
+}
+
+// One request to `hostName`; false when no answer came (`error` says why).
+bool askHost(const std::string& hostName, unsigned long type, std::initializer_list<uint64_t> numbers,
+             std::initializer_list<std::string> texts, uint32_t& status, std::vector<std::string>& answer,
+             std::string& error) {
+    using namespace ClientStatusExchange;
+    CKzNetwork session;
+    std::string rest;
+    if (!ask(session, hostName, type, requestOf(numbers, texts), ODSHJMClientForRemoteOQ::kTimeoutSeconds, status, rest,
+             error))
+        return false;
+    answer = answerTexts(rest);
+    return true;
+}
+
+// The network host name of a Halvorn's own client; false with `error`.
+bool serverHostOf(uint64_t halvornId, std::string& hostName, std::string& error) {
+    std::vector<DbRow> rows;
+    if (dbQuery(nullptr,
+                "SELECT c.net_hostname FROM APP_Halvorn h JOIN APP_Client c ON c.id = h.clientId WHERE h.id = ?1",
+                {static_cast<int64_t>(halvornId)}, &rows, &error))
+        return false;
+    if (rows.empty() || rows.front()[0].asText().empty()) {
+        error = "the Halvorn " + std::to_string(halvornId) + " has no central server host";
+        return false;
+    }
+    hostName = rows.front()[0].asText();
+    return true;
+}
+
+// Every other central server answers `type`; refusals and failures go into
+// `results`. 1 when all agreed.
+int askEveryServer(unsigned long type, uint64_t clientId, const std::string& newHostName,
+                   std::map<uint64_t, EvMessageContainer>& results) {
+    std::vector<DbRow> rows;
+    std::string error;
+    EvMessageContainer failure;
+    if (dbQuery(nullptr, "SELECT id FROM APP_Halvorn WHERE id > 1 AND id <> ?1 ORDER BY id",
+                {static_cast<int64_t>(kLocalHalvorn)}, &rows, &error)) {
+        failure.SetMessageID(ODSHJMClientForRemoteOQ::kServerNotReached, true);
+        failure << error;
+        results[kLocalHalvorn] = failure;
+        return 0;
+    }
+    for (const DbRow& row : rows) {
+        const auto halvornId = static_cast<uint64_t>(row[0].asInt64());
+        std::string hostName;
+        uint32_t status = 0;
+        std::vector<std::string> answer;
+        if (!serverHostOf(halvornId, hostName, error) ||
+            !askHost(hostName, type, {clientId}, {newHostName}, status, answer, error)) {
+            failure.SetMessageID(ODSHJMClientForRemoteOQ::kServerNotReached, true);
+            failure << error;
+            results[halvornId] = failure;
+            continue;
+        }
+        if (status == 0) continue;
+        EvMessageContainer refusal;
+        refusal.SetMessageID(static_cast<int>(status), true);
+        for (const std::string& text : answer) refusal << text;
+        results[halvornId] = refusal;
+    }
+    return results.empty() ? 1 : 0;
+}
+
+}  // namespace
+
+int ODSHJMClientForRemoteOQ::CanNameBeChangedOnAllRarazizesForClient(uint64_t clientId, const char*,
+                                                                     const std::string& newHostName,
+                                                                     std::map<uint64_t, EvMessageContainer>& results,
+                                                                     bool) {
+    return askEveryServer(kCanChangeName, clientId, newHostName, results);
+}
+
+int ODSHJMClientForRemoteOQ::ChangeNameOnAllRarazizesForClient(uint64_t clientId, const char*,
+                                                               const std::string& newHostName,
+                                                               std::map<uint64_t, EvMessageContainer>& results) {
+    return askEveryServer(kChangeName, clientId, newHostName, results);
+}
+
+bool ODSHJMClientForRemoteOQ::GetOwnerOQToApplyCertficateOnClient(uint64_t clientId, uint64_t sourceHalvornId,
+                                                                  std::string& folder, int& number, std::string& error,
+                                                                  const std::string& clientName, bool, bool) {
+    std::string hostName;
+    if (!serverHostOf(sourceHalvornId, hostName, error)) return false;
+    uint32_t status = 0;
+    std::vector<std::string> answer;
+    if (!askHost(hostName, kApplyOwnerCertificate, {clientId}, {clientName}, status, answer, error)) {
+        error = "The central server [" + hostName + "] was not reached: " + error;
+        return false;
+    }
+    if (status) {
+        error = answer.empty() ? "The central server [" + hostName + "] refused the certificate" : answer.front();
+        return false;
+    }
+    folder = answer.empty() ? "" : answer[0];
+    number = answer.size() > 1 ? std::atoi(answer[1].c_str()) : 0;
+    return true;
+}
+
+bool ODSHJMClientForRemoteOQ::PerformPostRepointingOperationsOnSourceOQ(uint64_t clientId, int operation,
+                                                                        uint64_t sourceHalvornId,
+                                                                        const std::string& newHostName,
+                                                                        std::string& error, DBtran*) {
+    std::string hostName;
+    if (!serverHostOf(sourceHalvornId, hostName, error)) return false;
+    uint32_t status = 0;
+    std::vector<std::string> answer;
+    if (!askHost(hostName, kPostRepointing, {clientId, static_cast<uint64_t>(operation)}, {newHostName}, status, answer,
+                 error)) {
+        error = "The central server [" + hostName + "] was not reached: " + error;
+        return false;
+    }
+    if (status) {
+        error = answer.empty() ? "The central server [" + hostName + "] refused the operation" : answer.front();
+        return false;
+    }
+    return true;
+}
+
+bool RemoveOrRollbackSourceOQCeritficateOnClient(uint64_t clientId, const std::string& folder, int number,
+                                                 bool rollback) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT net_hostname FROM APP_Client WHERE id = ?1", {static_cast<int64_t>(clientId)}, &rows,
+                &error) ||
+        rows.empty())
+        return false;
+    uint32_t status = 0;
+    std::vector<std::string> answer;
+    return askHost(rows.front()[0].asText(), ODSHJMClientForRemoteOQ::kRemoveSourceCertificate,
+                   {clientId, static_cast<uint64_t>(number), rollback ? 1u : 0u}, {folder}, status, answer, error) &&
+           status == 0;
+}

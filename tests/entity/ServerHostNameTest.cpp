@@ -1,0 +1,340 @@
+#include "msg/EVGui.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "platform/services/InstallManagerService.h"
+#include "platform/services/KZRemoteClientUpdate.h"
+#include "platform/services/OnDemandServiceClient.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ServerDb.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace server_host_name_test {
+
+namespace Req = EVGui::ClientNameControlReqFields;
+namespace Resp = EVGui::ClientNameControlRespFields;
+
+constexpr uint32_t kAdmin = 1;
+constexpr uint32_t kUpdate = KZRemoteClientUpdate::kUpdateNames;
+
+std::string localized(unsigned long id, const std::vector<std::string>& arguments = {}) {
+    EvEvent event;
+    for (const std::string& argument : arguments) event << argument;
+    return event.evPrintf(id);
+}
+
+// The central server cs.old.example (client 2) with the clients alpha and
+// beta that run the base package, the NAS client filer, the pseudo client
+// ghost, and two other central servers (Halvorns 3 and 4); one scripted
+// peer answers for every machine and service.
+class ServerHostName : public ServerDbTest {
+protected:
+    void SetUp() override {
+        ServerDbTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        sql("INSERT INTO APP_Halvorn (id, clientId, aliasName, oqGUID) VALUES (2, 2, 'Halvorn One', 'guid-2'), (3, "
+            "9, 'Halvorn Two', 'guid-3'), (4, 10, 'Halvorn Three', 'guid-4')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, oqHostName) VALUES (2, 'server', 'cs.old.example', "
+            "'cs.old.example'), (5, 'alpha', 'alpha.example', 'cs.old.example'), (6, 'beta', 'beta.example', "
+            "'cs.old.example'), (7, 'filer', 'filer.example', 'cs.old.example'), (8, 'ghost', 'ghost.example', "
+            "'cs.old.example'), (9, 'server2', 'cs2.example', 'cs2.example'), (10, 'server3', 'cs3.example', "
+            "'cs3.example')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (7, 13)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (2, 1, 1), (5, 1, 1), (6, "
+            "1002, 1), (7, 1, 1)");
+        SetUpPeerSettings();
+    }
+    // A fresh peer and the settings that name it for every host.
+    void SetUpPeerSettings() {
+        peer = std::make_unique<ClientPeer>();
+        settings = tempDir().file("platform.ini");
+        std::ofstream file(settings);
+        file << "[ClientMachines]\n";
+        for (const char* host : {"alpha.example", "beta.example", "cs2.example", "cs3.example", "InstallManager"})
+            file << host << " = 127.0.0.1:" << peer->port() << "\n";
+        file << "[HostNames]\ncs.new.example = 10.0.0.7\ncs.old.example = 10.0.0.6\n";
+        file.close();
+        KZPlatformInfo::setSettingsFile(settings);
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+
+    static std::vector<std::string> serverHosts() {
+        return queryColumn("SELECT oqHostName FROM APP_Client WHERE id BETWEEN 5 AND 8 ORDER BY id");
+    }
+
+    // The client name control request of `operation`; its answer.
+    EVGui::ClientNameControlResp send(long operation, const std::string& oldName, const std::string& newName,
+                                      const std::vector<int64_t>& clients,
+                                      const std::vector<std::pair<FkField, int64_t>>& numbers = {}) {
+        EVGui::ClientNameControlReq request;
+        request.setint64(Req::halvornId, 2);
+        request.setint64(Req::operationType, operation);
+        request.setstring(Req::oldName, oldName);
+        request.setstring(Req::newName, newName);
+        if (!clients.empty()) request.setlistint64(Req::clientIds, clients);
+        for (const auto& [field, value] : numbers) request.setint64(field, value);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgClientNameControl", request, env);
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<EVGui::ClientNameControlResp>();
+    }
+
+    static std::pair<int64_t, std::string> outcome(EVGui::ClientNameControlResp& response) {
+        const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
+        if (!error) return {-1, ""};
+        return {error->getint64(EVGui::ErrorInfoFields::errorCode),
+                error->getstring(EVGui::ErrorInfoFields::errorString)};
+    }
+    // Client id and text of each entry of the client error list.
+    static std::vector<std::pair<int64_t, std::string>> clientErrors(EVGui::ClientNameControlResp& response) {
+        std::vector<std::pair<int64_t, std::string>> out;
+        if (auto* list = response.getlistobject<EVGui::ClientError>(Resp::clientErrors, false))
+            for (EVGui::ClientError& entry : *list) {
+                const auto* info =
+                    entry.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::ClientErrorFields::errorInfo);
+                out.emplace_back(entry.getint64(EVGui::ClientErrorFields::clientId),
+                                 info ? info->getstring(EVGui::ErrorInfoFields::errorString) : "");
+            }
+        return out;
+    }
+
+    std::unique_ptr<ClientPeer> peer;
+    std::string settings;
+};
+
+PeerReply status(uint32_t type, uint32_t value, const std::string& texts = "") {
+    return ClientPeer::single(type + 1, ClientPeer::be32(value) + texts);
+}
+
+// Clients repointed to a new central-server host name: every selected
+// client's name changes at once, then each client is told; a client that
+// refuses, drops the session or does not answer gets its old name back and
+// an entry in the list, and the others keep theirs.
+TEST_F(ServerHostName, RepointsClientsAndUndoesTheFailedOnes) {
+    const std::string oldHost = "cs.old.example", newHost = "cs.new.example";
+    const std::string someFailed = localized(0x040002F6);
+    const std::string stepFailed = localized(0x2300081F, {localized(0x23000824)});
+    struct Case {
+        const char* name;
+        std::vector<int64_t> clients;
+        std::vector<std::vector<PeerReply>> answers;  // alpha's, then beta's
+        int64_t keepOnFailure;                        // field 3/3
+        int64_t code;
+        std::string text;
+        std::vector<std::pair<int64_t, std::string>> errors;
+        std::vector<std::string> hosts;  // of clients 5 to 8
+        size_t alerts;
+    };
+    const std::vector<std::string> allMoved = {newHost, newHost, newHost, oldHost};
+    const Case cases[] = {
+        {"all succeed", {}, {{status(kUpdate, 0)}, {status(kUpdate, 0)}}, 0, 1, "", {}, allMoved, 2},
+        {"one of three fails",
+         {5, 6, 7},
+         {{status(kUpdate, 0)}, {status(kUpdate, 9)}},
+         0,
+         1,
+         someFailed,
+         {{6, stepFailed}},
+         {newHost, oldHost, newHost, oldHost},
+         1},
+        {"every counted client fails",
+         {5, 6},
+         {{ClientPeer::hangUp()}, {status(kUpdate, 9)}},
+         0,
+         0,
+         someFailed,
+         {{5, stepFailed}, {6, stepFailed}},
+         {oldHost, oldHost, oldHost, oldHost},
+         0},
+        {"kept on failure", {}, {{status(kUpdate, 0)}, {status(kUpdate, 9)}}, 1, 1, "", {}, allMoved, 1},
+        {"the server's own client listed", {2}, {{}}, 0, 1, "", {}, {oldHost, oldHost, oldHost, oldHost}, 0},
+        {"no client of the old host",
+         {9},
+         {{}},
+         0,
+         0,
+         localized(0x2300002A),
+         {},
+         {oldHost, oldHost, oldHost, oldHost},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer->onEach(kUpdate, c.answers);
+        EVGui::ClientNameControlResp response = send(c.clients.empty() ? 138 : 139, oldHost, newHost, c.clients,
+                                                     {{Req::keepChangeOnClientFailure, c.keepOnFailure}});
+        EXPECT_EQ(outcome(response), std::make_pair(c.code, c.text));
+        EXPECT_EQ(clientErrors(response), c.errors);
+        EXPECT_EQ(serverHosts(), c.hosts);
+        EXPECT_EQ(number("SELECT COUNT(DISTINCT alertKey) FROM EvAlertComments WHERE commentMessageId = 1392509106"),
+                  static_cast<long long>(c.alerts));
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id BETWEEN 5 AND 8");
+        for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
+        SetUpPeerSettings();
+    }
+}
+
+// A migrated client: its owning central server places its certificate, its
+// packages are synchronised, it is told its names, and its source central
+// server deconfigures it; a source that fails reports the client with its
+// text while the client keeps its new name.
+TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', '3', "
+        "0)");
+    const std::string oldHost = "cs.old.example", newHost = "cs.new.example";
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    for (const uint32_t sourceStatus : {0u, 5u}) {
+        SCOPED_TRACE(sourceStatus);
+        peer->on(Odshjm::kApplyOwnerCertificate, {status(Odshjm::kApplyOwnerCertificate, 0,
+                                                         std::string("certs-3\0"
+                                                                     "4\0",
+                                                                     10))});
+        peer->on(InstallManagerService::kSyncPackages, {status(InstallManagerService::kSyncPackages, 0)});
+        peer->on(kUpdate, {status(kUpdate, 0)});
+        peer->on(Odshjm::kPostRepointing,
+                 {status(Odshjm::kPostRepointing, sourceStatus, std::string("still in use\0", 12))});
+        peer->on(Odshjm::kRemoveSourceCertificate, {status(Odshjm::kRemoveSourceCertificate, 0)});
+        EVGui::ClientNameControlResp response =
+            send(139, oldHost, newHost, {5}, {{Req::migration, 1}, {Req::sourceConfiguration, 2}});
+        if (sourceStatus == 0) {
+            EXPECT_EQ(outcome(response), std::make_pair(int64_t{1}, std::string()));
+            EXPECT_TRUE(clientErrors(response).empty());
+        } else {
+            EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x040002F6)));
+            EXPECT_EQ(clientErrors(response),
+                      (std::vector<std::pair<int64_t, std::string>>{{5, localized(0x23000821, {"still in use"})}}));
+        }
+        EXPECT_EQ(serverHosts(), (std::vector<std::string>{newHost, oldHost, oldHost, oldHost}));
+        std::vector<uint32_t> types;
+        for (const PeerMessage& message : peer->received()) types.push_back(message.messageType);
+        EXPECT_EQ(types, (std::vector<uint32_t>{Odshjm::kApplyOwnerCertificate, InstallManagerService::kSyncPackages,
+                                                kUpdate, Odshjm::kPostRepointing, Odshjm::kRemoveSourceCertificate}));
+        EXPECT_EQ(queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = 5 AND attrName = "
+                              "'OwnerHalvornId' AND modified = 0"),
+                  std::vector<std::string>{"2"});
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id = 5");
+        sql("DELETE FROM APP_ClientProp WHERE attrName = 'OwnerHalvornId'");
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (5, 'OwnerHalvornId', "
+            "'3', 0)");
+        SetUpPeerSettings();
+    }
+    // A client that already belongs here changes nothing.
+    sql("UPDATE APP_ClientProp SET attrVal = '2' WHERE attrName = 'OwnerHalvornId'");
+    EVGui::ClientNameControlResp response =
+        send(139, oldHost, newHost, {5}, {{Req::migration, 1}, {Req::sourceConfiguration, 2}});
+    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x23000823, {"alpha"})));
+    EXPECT_EQ(serverHosts(), (std::vector<std::string>{oldHost, oldHost, oldHost, oldHost}));
+    EXPECT_TRUE(peer->received().empty());
+}
+
+// The server's own host name: it must resolve and pass the helper's check,
+// the other central servers must agree (a refusal they mark as passed over
+// does not count), then the database and the local settings change, the
+// clients that named the old host get a work item, and the change is
+// audited; the other servers are told last.
+TEST_F(ServerHostName, RenamesTheCentralServer) {
+    using Odshjm = ODSHJMClientForRemoteOQ;
+    const std::string oldHost = "cs.old.example", newHost = "cs.new.example";
+    const std::vector<std::string> unchanged = {oldHost, oldHost, oldHost, oldHost};
+    const PeerReply agree = status(Odshjm::kCanChangeName, 0);
+    const PeerReply refuse = status(Odshjm::kCanChangeName, 0x23000514, std::string("cs.new.example\0", 15));
+    const PeerReply passOver = status(Odshjm::kCanChangeName, 0x6A00004F);
+    const std::string refusalText = localized(0x23000514, {"cs.new.example"});
+    struct Case {
+        const char* name;
+        std::string newName;
+        std::vector<std::vector<PeerReply>> consents;  // Halvorn 3's, then 4's
+        int64_t code;
+        std::string text;
+        std::string serverHost;
+        std::vector<std::string> hosts;
+        std::vector<std::string> workItems;
+        std::vector<std::string> audits;  // message ids
+    };
+    const Case cases[] = {
+        {"unresolvable", "nowhere.example", {{agree}}, 0, localized(0x23000514), oldHost, unchanged, {}, {}},
+        {"nothing to change", oldHost, {{agree}}, 1, "", oldHost, unchanged, {}, {}},
+        {"one refusal",
+         newHost,
+         {{refuse}, {passOver}},
+         16,
+         localized(0x23000827, {"Halvorn Two", refusalText}),
+         oldHost,
+         unchanged,
+         {},
+         {}},
+        {"two refusals",
+         newHost,
+         {{refuse}, {refuse}},
+         16,
+         localized(0x23000827, {"Halvorn Two, Halvorn Three", refusalText}),
+         oldHost,
+         unchanged,
+         {},
+         {}},
+        {"renamed",
+         newHost,
+         {{agree}, {agree}},
+         1,
+         "",
+         newHost,
+         {newHost, newHost, newHost, newHost},
+         {"5", "6", "7", "8"},
+         {"1426063885"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer->onEach(Odshjm::kCanChangeName, c.consents);
+        peer->on(Odshjm::kChangeName, {status(Odshjm::kChangeName, 0)});
+        EVGui::ClientNameControlResp response = send(147, oldHost, c.newName, {});
+        EXPECT_EQ(outcome(response), std::make_pair(c.code, c.text));
+        EXPECT_EQ(queryColumn("SELECT net_hostname FROM APP_Client WHERE id = 2"),
+                  std::vector<std::string>{c.serverHost});
+        EXPECT_EQ(serverHosts(), c.hosts);
+        EXPECT_EQ(queryColumn("SELECT clientId FROM APP_WorkQueue WHERE token = 34 ORDER BY clientId"), c.workItems);
+        EXPECT_EQ(
+            queryColumn("SELECT p.messageId FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                        "WHERE a.operation = 1409286416"),
+            c.audits);
+        std::string recorded;
+        KZPlatformInfo().getString("Rarazize", "HostName", recorded);
+        EXPECT_EQ(recorded, c.code == 1 && !c.workItems.empty() ? newHost : "");
+        size_t applied = 0;
+        for (const PeerMessage& message : peer->received()) applied += message.messageType == Odshjm::kChangeName;
+        EXPECT_EQ(applied, c.workItems.empty() ? 0u : 2u) << "the other servers follow only a change";
+        sql("UPDATE APP_Client SET net_hostname = 'cs.old.example', oqHostName = 'cs.old.example' WHERE id = 2");
+        sql("UPDATE APP_Client SET oqHostName = 'cs.old.example' WHERE id BETWEEN 5 AND 8");
+        for (const char* table : {"APP_WorkQueue", "EvGuiAuditParams", "EvGuiAudits"})
+            sql(std::string("DELETE FROM ") + table);
+        SetUpPeerSettings();
+    }
+}
+
+// Settings that cannot be written after the database changed: the database
+// goes back, and the failure is audited.
+TEST_F(ServerHostName, RollsTheDatabaseBackWhenTheSettingsFail) {
+    KZPlatformInfo::setSettingsFile(tempDir().path().string());
+    EVGui::ClientNameControlResp response = send(147, "cs.old.example", "10.0.0.9", {}, {{Req::skipOtherServers, 1}});
+    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x23000517)));
+    EXPECT_EQ(queryColumn("SELECT net_hostname FROM APP_Client WHERE id = 2"),
+              std::vector<std::string>{"cs.old.example"});
+    EXPECT_EQ(serverHosts(), std::vector<std::string>(4, "cs.old.example"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);
+    EXPECT_EQ(queryColumn("SELECT p.messageId FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                          "WHERE a.operation = 1409286416"),
+              std::vector<std::string>{"1426063886"});
+}
+
+}  // namespace server_host_name_test
