@@ -1,7 +1,7 @@
 // The start of a readiness check over clients and client groups: the
 // selection becomes a report's job option, handed to the readiness checker.
 
-#include "entity/InstallRequestAnswers.h"
+#include "framework/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -4,7 +4,7 @@
 // come back in the handler's transaction, with a work item and the audit.
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
-#include "entity/InstallRequestAnswers.h"
+#include "framework/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

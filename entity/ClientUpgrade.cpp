@@ -2,7 +2,7 @@
 // on the handler's transaction. Every failure answers one code, with the
 // rights refusal's text or the upgrade's failure message.
 
-#include "entity/InstallRequestAnswers.h"
+#include "framework/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"

@@ -16,7 +16,6 @@ const std::set<std::string> kFrames = {
     "framework/XmlFrame.cpp",           "framework/LegacyFrame.cpp",       "framework/LegacyItems.cpp",
     "framework/GenericResponse.cpp",    "framework/XmlMessageHandler.cpp", "framework/ClientReplyReader.cpp",
     "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",      "topology/ClientGroupFailures.cpp",
-    "entity/InstallRequestAnswers.cpp",
 };
 
 struct Pattern {

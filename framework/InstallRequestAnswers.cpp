@@ -1,7 +1,8 @@
-#include "entity/InstallRequestAnswers.h"
+#include "framework/InstallRequestAnswers.h"
 
 #include "msg/App.h"
 #include "msg/TMMsg.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
@@ -19,15 +20,13 @@ void encode(const char* tag, const FkMessageBase& response, std::string& xml) {
 
 void answerInstallRequest(const char* tag, long code, const std::string& text, std::string& xml) {
     TMMsg::GenericResp response;
-    response.setint64(TMMsg::GenericRespFields::errorCode, code);
-    response.setstring(TMMsg::GenericRespFields::errorText, text);
+    setGenericResponse(response, code, &text);
     encode(tag, response, xml);
 }
 
 void answerReadinessCheck(const char* tag, long code, const std::string& text, std::string& xml) {
     App::CheckClientReadinessResp response;
     auto* generic = response.getObjectAccessor<App::GenericResp>(true, App::CheckClientReadinessRespFields::response);
-    generic->setint64(App::GenericRespFields::errorCode, code);
-    generic->setstring(App::GenericRespFields::errorMessage, text);
+    setGenericResponse(*generic, code, &text);
     encode(tag, response, xml);
 }
