@@ -69,6 +69,7 @@ const EvRight kRights[] = {
     {"canManageApplication", "Agent Management", 2},
     {"canManageClientGroup", "Client Group Management", 3},
     {"canManageFullRecoveryOutOfPlace", "Out-of-Place Full Recovery", 5},
+    {"canPerformLiveBrowse", "Live Browse", 31},
 };
 
 }  // namespace

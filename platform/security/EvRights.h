@@ -64,7 +64,14 @@ struct EvRight {
 
 // The checks of EvSecurityMgr. Each is one row of the rights table and one
 // small member of EvSecurityMgr; a new check adds both.
-enum class EvCheck { ManageRarazize, ManageClient, ManageApplication, ManageClientGroup, FullRecoveryOutOfPlace };
+enum class EvCheck {
+    ManageRarazize,
+    ManageClient,
+    ManageApplication,
+    ManageClientGroup,
+    FullRecoveryOutOfPlace,
+    LiveBrowse
+};
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);
 
