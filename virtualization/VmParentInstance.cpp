@@ -5,6 +5,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/App_ExecuteSP.h"
 #include "platform/event/EvEvent.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLDecoder.h"
 
 bool EvAppMgr::GetVMParentInstanceId(unsigned long backupSetId, unsigned long& clientId, unsigned long& instanceId) {
@@ -37,10 +38,11 @@ bool EvAppMgr::GetVMParentInstanceId(unsigned long backupSetId, unsigned long& c
         return false;
     }
     if (FkMessageBase* result = response.getObjectAccessor(false, App::GetVMParentInstanceIdRespFields::result)) {
-        const int code = static_cast<int>(result->getint64(App::GenericRespFields::errorCode));
+        std::string text;
+        const long code = genericResponseCode(*result, &text);
         if (code != 0) {
-            event.DebugLvl(kTag, 2, "Error [%d:%s] returned from App_ExecuteSP::executeStoredProcedure.", code,
-                           result->getstring(App::GenericRespFields::errorMessage).c_str());
+            event.DebugLvl(kTag, 2, "Error [%ld:%s] returned from App_ExecuteSP::executeStoredProcedure.", code,
+                           text.c_str());
             return false;
         }
     }

@@ -76,33 +76,15 @@ protected:
         return answer.decode<EVGui::ApplicationProp>();
     }
     static std::string stored(const std::string& name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(nullptr,
-                "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND attrName = ?1 AND modified = 0",
-                {name}, &rows, &error);
-        return rows.empty() ? "" : rows[0][0].asText();
-    }
-    static std::vector<std::string> audited() {
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(nullptr,
-                "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
-                "p.auditKey ORDER BY a.id, p.position",
-                {}, &rows, &error);
-        std::vector<std::string> ids;
-        for (const DbRow& row : rows) ids.push_back(row[0].asText());
-        return ids;
+        const std::vector<std::string> values = queryColumn(
+            "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" + name +
+            "'");
+        return values.empty() ? "" : values[0];
     }
     static std::vector<std::string> comments() {
-        std::vector<DbRow> rows;
-        std::string error;
-        dbQuery(nullptr, "SELECT printf('%X', commentMessageId) FROM EvAlertComments ORDER BY alertKey, position", {},
-                &rows, &error);
-        std::vector<std::string> ids;
-        for (const DbRow& row : rows)
-            if (row[0].asText() != "0") ids.push_back(row[0].asText());
-        return ids;
+        return queryColumn(
+            "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 ORDER BY alertKey, "
+            "position");
     }
     static void clearRecords() {
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
@@ -133,7 +115,7 @@ TEST_F(InstanceSettingsTest, AccountIsStoredSealedAndReadBackWithoutItsPassword)
     EXPECT_EQ(plain, "s3cret-pass");
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("s3cret-pass"), std::string::npos);
     // A change of the connection: the checkpoint twice (before and after the instance update) and the type.
-    const std::vector<std::string> ids = audited();
+    const std::vector<std::string> ids = auditedIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "550001BB"), 2);
     EXPECT_TRUE(has(ids, "550001B7"));
 
@@ -199,7 +181,7 @@ TEST_F(InstanceSettingsTest, ProxyManagementRecordsItsSwitch) {
             ->setint64(EVGui::AutoProxyManagementInfoFields::enabled, c.enabled);
         ASSERT_EQ(set(r).result, 0);
         EXPECT_TRUE(has(comments(), c.comment)) << c.enabled;
-        EXPECT_TRUE(has(audited(), c.audit)) << c.enabled;
+        EXPECT_TRUE(has(auditedIds(), c.audit)) << c.enabled;
         EXPECT_EQ(stored("Auto Proxy Management"), c.enabled ? "1" : "0");
     }
 }
