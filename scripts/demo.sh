@@ -585,3 +585,39 @@ for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modi
     print("%s = %s" % row)' "$PG_DB"
 rm -rf "$PG_DIR"
 # ---- end of database instances ----
+
+# ---- virtual-server instance ----
+# Instance vcenter (31) of proxy client vsa-proxy gets its host, description
+# and account through the virtual-server router; the lookup reads them back
+# without the password, which is stored sealed.
+VS_DB=$PWD/var/virtual-server-demo.db
+rm -f "$VS_DB" "$VS_DB"-wal "$VS_DB"-shm
+"$HOST" init --db "$VS_DB" >/dev/null
+python3 - "$VS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'vsa-proxy', 'vsa-proxy.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106);
+INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 106, 31, 41, 'default');
+""")
+db.commit()
+PY
+step "virtual-server instance: set host, description and account of vcenter (onMsgVirtualServer)"
+echo '<EVGui_SetApplicationPropertyReq><appProp><appId clientId="5" appType="106" instanceId="31" />
+<vsInstanceInfo vsVendor="1" isVirtualCenter="1" hostName="vc01.lan" description="lab vCenter">
+<account userName="svc-backup" password="secret" /></vsInstanceInfo></appProp></EVGui_SetApplicationPropertyReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
+step "virtual-server instance: read back by the lookup (onMsgVirtualServer)"
+echo '<EVGui_GetApplicationPropertyReq><appId clientId="5" appType="106" instanceId="31" /></EVGui_GetApplicationPropertyReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for name, value in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 ORDER BY attrName"):
+    print(name, "|", "(sealed)" if name.endswith("Password") else value)' "$VS_DB"
+# ---- end of virtual-server instance ----

@@ -11,9 +11,8 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
-#include "platform/event/EvExternal.h"
 #include "platform/event/EvGuiAudit.h"
-#include "platform/event/EvMessageContainer.h"
+#include "virtualization/ChangeRecords.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/VendorTable.h"
 
@@ -30,41 +29,9 @@ constexpr XmlFrame kSetInstanceProperties{"setVirtualServerApplicationProps",
 constexpr unsigned long kHalvornId = 2;
 constexpr long kInstanceChangeAlert = 3020, kInstanceChangeCondition = 7;
 constexpr int kInstanceChangeOperation = 0x540000e5;
-constexpr int kClientParam = 0x550000ca, kAppTypeParam = 0x550000ce, kInstanceParam = 0x550000cf;
 constexpr const char* kNoInstanceNamed =
     "The request names no instance: give an instance number, or a name for a new instance.";
 constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. Consult Server Log for details.";
-
-EvMessageContainer auditName(int messageId, const char* name) {
-    EvMessageContainer entry;
-    entry.SetMessageID(messageId, true);
-    entry << name;
-    return entry;
-}
-
-// The client, agent type and instance names of the audit record.
-void prepareAudit(EvGuiAudit& audit, unsigned long userId, unsigned long clientId, unsigned long appType,
-                  unsigned long instanceId) {
-    EvExternal names(0);
-    char client[256] = {}, agent[256] = {}, instance[256] = {};
-    names.getClientName(static_cast<int>(clientId), client);
-    names.getApplicationTypeName(static_cast<int>(appType), agent);
-    names.getInstanceName(static_cast<int>(instanceId), instance);
-    audit.setGUIAuditOperation(kInstanceChangeOperation, static_cast<int>(userId));
-    audit.addGUIAuditParam(auditName(kClientParam, client), 0, 0, nullptr, nullptr);
-    audit.addGUIAuditParam(auditName(kAppTypeParam, agent), 0, 0, nullptr, nullptr);
-    audit.addGUIAuditParam(auditName(kInstanceParam, instance), 0, 0, nullptr, nullptr);
-}
-
-// The alert when it has a composed text or change comments.
-void sendChangeAlert(EvAlertEx& alert) {
-    if (!alert.getMsgString().empty()) {
-        alert.setComment(alert.getMsgString());
-        alert.sendAlert(0, 0, 0);
-    } else if (alert.getEventMsgCount() > 0) {
-        alert.sendAlert(0, 0, 0);
-    }
-}
 
 }  // namespace
 
@@ -118,7 +85,8 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         }
 
         EvGuiAudit audit(nullptr);
-        prepareAudit(audit, call.userId, clientId, appType, instanceId);
+        audit.setGUIAuditOperation(kInstanceChangeOperation, static_cast<int>(call.userId));
+        addEntityNames(audit, clientId, appType, instanceId);
 
         ApplicationTypeVirtualServer agent(clientId, appType);
         if (agent.lookup(nullptr) != 0) {

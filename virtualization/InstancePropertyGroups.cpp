@@ -1,6 +1,6 @@
 #include "virtualization/InstanceSettings.h"
 
 const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
-    static const std::vector<InstancePropertyGroup> groups;
+    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings};
     return groups;
 }

@@ -39,5 +39,8 @@ struct InstanceSettingRequest {
 // stops the request with the answer as the group left it.
 using InstancePropertyGroup = long (*)(InstanceSettingRequest& state);
 
+// The common hypervisor settings of every vendor.
+long applyHypervisorSettings(InstanceSettingRequest& state);
+
 // The groups in the order they run.
 const std::vector<InstancePropertyGroup>& instancePropertyGroups();

@@ -36,6 +36,8 @@ struct VirtualServerRoute {
 
 constexpr VirtualServerRoute kRoutes[] = {
     {0x0df7b9fb, &EvAppMgr::setVirtualServerApplicationProps},  // EVGui::SetApplicationPropertyReq
+    {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},  // EVGui::GetApplicationPropertyReq
+    {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},    // EVGui::SetBackupsetPropertyReq
 };
 
 // The request types whose access nodes are powered on first.

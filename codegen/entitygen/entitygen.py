@@ -143,6 +143,26 @@ def value_accessor(kind, cls, args, line):
     return Op(kind, name, decl, body)
 
 
+def password_accessor(kind, cls, args, line):
+    """A password kept in its stored form: read as plain text or as the stored
+    form, written from plain text."""
+    if not args:
+        raise DefError(f"line {line}: {kind} NAME [ATTR]")
+    name = args[0]
+    attr, rest = split_attr(" ".join(args[1:]))
+    if rest:
+        raise DefError(f"line {line}: unexpected {rest!r}")
+    attr = literal(attr if attr is not None else stem(name))
+    q = f"{cls.name}::{name}"
+    if kind == "pget":
+        return Op(kind, name, f"int {name}(std::string& value, bool storedForm, void* tran = nullptr)",
+                  f"int {q}(std::string& value, bool storedForm, void* tran)\n{{\n"
+                  f"    return EntityAccess::readPassword(*this, state_, {attr}, value, storedForm, {LOADER});\n}}")
+    return Op(kind, name, f"int {name}(const std::string& plain, void* tran = nullptr)",
+              f"int {q}(const std::string& plain, void* tran)\n{{\n"
+              f"    return EntityAccess::putPassword(*this, {attr}, plain, tran);\n}}")
+
+
 def field_accessor(kind, cls, args, line):
     if len(args) != 3:
         raise DefError(f"line {line}: {kind} NAME TYPE FIELD")
@@ -241,6 +261,8 @@ def parse(path):
             cls.ops.append(accessor(key, cls, args, rest, number))
         elif key in ("get", "set", "put", "kget", "kset"):
             cls.ops.append(value_accessor(key, cls, args, number))
+        elif key in ("pget", "pput"):
+            cls.ops.append(password_accessor(key, cls, args, number))
         elif key in ("fget", "fset"):
             cls.ops.append(field_accessor(key, cls, args, number))
         else:

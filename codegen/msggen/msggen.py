@@ -6,6 +6,7 @@ and writes, into OUT/msg:
   <Set>.h                 the class declarations of one set, its field
                           descriptors and its RegisterSubsystem()
   FkMessageCatalog.cpp    the class registry (sets, classes, keys, fields)
+                          and the enumerations ([enums.NAME] value name = number)
 
 A key that a definition states must agree with the key rule
 (set << 24) | (javaStringHash(name) & 0xFFFFFF); keys that are the library's
@@ -125,7 +126,7 @@ class MessageSet:
         self.path = path
         with open(path, "rb") as f:
             doc = tomllib.load(f)
-        unknown = set(doc) - {"set", "namespace", "classes", "fields", "common_fields"}
+        unknown = set(doc) - {"set", "namespace", "classes", "fields", "common_fields", "enums"}
         if unknown:
             raise DefinitionError(f"{path.name}: unknown items {sorted(unknown)}")
         self.number = doc["set"]
@@ -142,6 +143,16 @@ class MessageSet:
                 raise DefinitionError(f"{path.name}: {c.name} and {numbers[c.number]} share class number {c.number}")
             numbers[c.number] = c.name
         self.raw_fields = doc.get("fields", {})
+        self.enums = []
+        for ename, values in doc.get("enums", {}).items():
+            if not IDENT.match(ename) or not isinstance(values, dict):
+                raise DefinitionError(f"{path.name}: enumeration {ename} is not NAME = {{value = number}}")
+            numbers = {}
+            for vname, number in values.items():
+                if not isinstance(number, int) or number in numbers:
+                    raise DefinitionError(f"{path.name}: enumeration {ename}: {vname} is no number of its own")
+                numbers[number] = vname
+            self.enums += [(ename, vname, number) for vname, number in values.items()]
         self.raw_common = doc.get("common_fields", {})
 
 
@@ -243,7 +254,12 @@ def catalog_source(sets, common):
         ns = c.set.namespace
         out.append(f'    {{"{ns}", "{c.name}", "{ns}_{c.name}", "{ns}::{c.name}", {c.set.number}, {c.number}, '
                    f"0x{c.key:08X}u, kFields + {offsets[id(c)]}, {len(c.fields)}}},")
-    out += ["};", "", "}  // namespace", "",
+    enums = [e for s in sets for e in s.enums]
+    out += ["};", "", "const FkEnumValue kEnums[] = {"]
+    out += [f'    {{"{e}", "{v}", {n}}},' for e, v, n in enums]
+    out += ['    {"", "", 0},  // keeps the array non-empty', "};", "", "}  // namespace", "",
+            "const FkEnumValue* fkEnumValues(size_t& count) {",
+            f"    count = {len(enums)};", "    return kEnums;", "}", "",
             "const FkCatalog& fkCatalog() {",
             f"    static const FkCatalog catalog{{kSets, {len(sets)}, kClasses, {len(classes)}, kCommonFields, "
             f"{len(common)}}};",

@@ -23,6 +23,11 @@ public:
     // goes to `error` when given.
     static int executeStoredProcedure(uint32_t classKey, const std::string& request, std::string& response,
                                       DBtran* tran, std::string* error = nullptr);
+    // The same for a request that only reads.
+    static int executeGetStoredProcedure(uint32_t classKey, const std::string& request, std::string& response,
+                                         DBtran* tran, std::string* error = nullptr) {
+        return executeStoredProcedure(classKey, request, response, tran, error);
+    }
 };
 
 // Registers a runner when the library loads.

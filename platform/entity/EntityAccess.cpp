@@ -2,11 +2,15 @@
 
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+
+#include <openssl/crypto.h>
 
 #include <strings.h>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace EntityAccess {
 
@@ -81,6 +85,42 @@ int readBit(EntityState& state, int mask, bool& out, const Loader& load) {
 std::string keyed(const std::string& attribute, const std::string& key) { return attribute + ":" + key; }
 
 std::string keyed(const std::string& attribute, unsigned long key) { return keyed(attribute, std::to_string(key)); }
+
+int readPassword(const ApplProperties& cache, EntityState& state, const std::string& attribute, std::string& out,
+                 bool storedForm, const Loader& load) {
+    int status = kEntityOk;
+    const ApplProperty* found = find(cache, state, attribute, load, status);
+    if (!found) {
+        if (status != kEntityNotFound || !state.found) return status;
+        out.clear();
+        return kEntityOk;
+    }
+    const std::string& stored = found->getStringValue();
+    if (storedForm || stored.empty()) {
+        out = stored;
+        return kEntityOk;
+    }
+    std::vector<char> buffer(stored.size() + 16, '\0');
+    unsigned long capacity = buffer.size();
+    const bool opened = KZPassword().decrypt(stored.c_str(), buffer.data(), &capacity) != 0;
+    if (opened) out.assign(buffer.data(), capacity);
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return opened ? kEntityOk : kEntityBadValue;
+}
+
+int putPassword(ApplProperties& entity, const std::string& attribute, const std::string& plain, void* tran) {
+    std::string stored;
+    if (!plain.empty()) {
+        std::vector<char> buffer(plain.size() * 2 + 256, '\0');
+        unsigned long capacity = buffer.size();
+        const bool sealed =
+            KZPassword().encryptStrong(plain.c_str(), buffer.data(), &capacity) != 0 ||
+            (capacity = buffer.size(), KZPassword().encrypt(plain.c_str(), buffer.data(), &capacity) != 0);
+        if (!sealed) return kEntityBadValue;
+        stored.assign(buffer.data(), capacity);
+    }
+    return entity.setProperties(single(attribute, stored), tran);
+}
 
 int unavailable(std::string& error, const char* operation) {
     error = std::string(operation) + " is not available in this entity library";

@@ -133,6 +133,14 @@ PropertiesList single(const std::string& attribute, const T& value) {
     return list;
 }
 
+// A password property kept in its stored form: `out` gets the plain text, or
+// the stored form when `storedForm` is true; a stored form that does not
+// decrypt answers kEntityBadValue. None stored reads as the empty password.
+int readPassword(const ApplProperties& cache, EntityState& state, const std::string& attribute, std::string& out,
+                 bool storedForm, const Loader& load);
+// Writes the stored form of `plain` at once (the empty password stays empty).
+int putPassword(ApplProperties& entity, const std::string& attribute, const std::string& plain, void* tran);
+
 // Records in `error` that `operation` is not offered and answers kEntityNotAvailable.
 int unavailable(std::string& error, const char* operation);
 int unavailable(EntityState& state, const char* operation);

@@ -29,6 +29,8 @@ enum KZ_PREPOST_COMMAND : int {
 constexpr const char* KZ_EXCHANGE_PROFILENAME_DEFAULT = "Outlook";
 // A flag property of an agent that was never set.
 constexpr bool KZ_DEFAULT_BOOL_PROP_VALUE = false;
+// A number property of an entity that was never set.
+constexpr int KZ_DEFAULT_INT_PROP_VALUE = -1;
 // The number of Oracle archive log destinations an instance page sends.
 constexpr int KZ_ORACLE_ARCH_DEST_MAX = 10;
 

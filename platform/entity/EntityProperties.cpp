@@ -98,6 +98,18 @@ int EntityProperties::MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned
     return static_cast<int>(status);
 }
 
+int EntityProperties::failWith(int code, const std::string& text) {
+    m_errorCode = code;
+    m_errorMessage = text;
+    return code;
+}
+
+int EntityProperties::commitOwn() {
+    std::string error;
+    if (long rc = m_tranWrapper.commitIfOwnTran(&error)) return failWith(static_cast<int>(rc), error);
+    return 0;
+}
+
 int EntityProperties::unavailable(const char* operation) {
     m_errorCode = EntityAccess::unavailable(m_errorMessage, operation);
     return static_cast<int>(m_errorCode);

@@ -58,6 +58,10 @@ public:
 protected:
     // Records that `operation` is not offered and answers kEntityNotAvailable.
     int unavailable(const char* operation);
+    // Records the failure `code` with its text and answers the code.
+    int failWith(int code, const std::string& text);
+    // Commits the service's own transaction (none of the caller's): 0, or the failure recorded.
+    int commitOwn();
 
     long m_errorCode;
     std::string m_errorMessage;

@@ -153,10 +153,6 @@ int LibConfigBackupSetProp::deleteBackupSet(std::string&, BinaryBuffer*) {
 LibConfigInstanceProp::LibConfigInstanceProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
 
-int LibConfigInstanceProp::UpdateInstanceProperties(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigInstanceProp::UpdateInstanceProperties");
-}
-
 int LibConfigInstanceProp::getInstanceProperties(std::string&, BinaryBuffer*) {
     return unavailable("LibConfigInstanceProp::getInstanceProperties");
 }
@@ -168,10 +164,6 @@ bool LibConfigInstanceProp::CheckIfAdminInstance(int, bool&) {
 
 LibConfigSecurityProp::LibConfigSecurityProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
-
-int LibConfigSecurityProp::updateUserGroup(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigSecurityProp::updateUserGroup");
-}
 
 LibConfigSubClientProp::LibConfigSubClientProp(DBtran* tran) : EntityProperties(0, 0, false, tran) {
     m_constructorFlag = true;

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // A piece of subclient work of LibConfigSubClientProp.
 struct SubClientWorkInfo {
@@ -70,6 +71,11 @@ public:
     LibConfigBackupSetProp(long long mode, DBtran* tran);
 
     int deleteBackupSet(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // Moves the VM backup sets of `guids` to the index server client named
+    // `indexServerName` ("Index Server Client Id" of each backup set) on
+    // `tran`; 0, or the failure with nothing changed.
+    int setIndexServerForBackupSets(const std::vector<std::string>& guids, int appTypeId,
+                                    const std::string& indexServerName, DBtran* tran);
 
 protected:
     EvAlertEx m_backupSetAlert;
@@ -82,6 +88,9 @@ class LibConfigInstanceProp : public EntityProperties {
 public:
     LibConfigInstanceProp(long long mode, DBtran* tran);
 
+    // Stores the vendor account of an App::UpdateInstancePropertiesRequest on
+    // its virtualization instance (user name, password in stored form; empty
+    // ones keep the stored) and answers the request with the password left out.
     int UpdateInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
     int getInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
     // True when the check ran; `isAdmin` tells whether the instance is an admin instance.
@@ -97,6 +106,9 @@ class LibConfigSecurityProp : public EntityProperties {
 public:
     LibConfigSecurityProp(long long mode, DBtran* tran);
 
+    // Stores the session endpoints of each group of an
+    // App::UpdateUserGroupPropertiesRequest (UMUserGroupEndpoints); 0, or the
+    // failure with nothing stored. A group that does not exist fails.
     int updateUserGroup(std::string& xml, BinaryBuffer* buffer = nullptr);
 };
 

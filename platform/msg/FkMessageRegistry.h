@@ -54,6 +54,14 @@ struct FkCatalog {
 };
 const FkCatalog& fkCatalog();
 
+// One value of an enumeration of the message sets: its enumeration's name, its name and number.
+struct FkEnumValue {
+    const char* enumeration;
+    const char* name;
+    long long number;
+};
+const FkEnumValue* fkEnumValues(size_t& count);
+
 class FkMessageRegistry {
 public:
     static const FkClassDef* byPair(int set, int cls);

@@ -23,6 +23,10 @@ public:
     FkMessageBase* unSerialize(const std::string& text, KzXMLContextInfo* context);
     int UnserializeBinary(FkMessageBase& msg, const BinaryBuffer& buffer);
 
+    // The name of `value` in the enumeration `enumeration` of the message
+    // sets; 0, or 1 with `name` empty when the enumeration has no such value.
+    static int GetEnumString(const char* enumeration, long long value, std::string& name);
+
     const EncodingFlags& flags() const { return flags_; }
 
 private:

@@ -71,6 +71,7 @@ const EvRight kRights[] = {
     {"canManageFullRecoveryOutOfPlace", "Out-of-Place Full Recovery", 5},
     {"canBackup", "Backup", 11},
     {"canRestore", "Restore", 12},
+    {"canPerformLiveBrowse", "Live Browse", 31},
 };
 
 }  // namespace

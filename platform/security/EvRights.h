@@ -71,7 +71,8 @@ enum class EvCheck {
     ManageClientGroup,
     FullRecoveryOutOfPlace,
     Backup,
-    Restore
+    Restore,
+    LiveBrowse
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

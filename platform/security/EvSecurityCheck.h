@@ -7,6 +7,14 @@
 class EvSecurityCheck : public EvSecurityMgr {
 public:
     explicit EvSecurityCheck(long long requestValue) : EvSecurityMgr(requestValue) {}
+
+    // 1 when the user may browse the entity's data live, else 0 with the
+    // reason in getResponseString().
+    int canPerformLiveBrowse(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                             long backupsetId, long subclientId) {
+        return check(evRightOf(EvCheck::LiveBrowse), userId, EvEntityPath::Client,
+                     {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+    }
 };
 
 // The kinds of the nodes outside the agent tree (canUserSeeNonJOvNode).

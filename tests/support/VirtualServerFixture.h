@@ -19,6 +19,7 @@
 #include "tests/support/ClientPeer.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
 #include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,13 @@ protected:
     static void caller(Envelope& env, uint32_t user = kAdmin) {
         env->userId = user;
         env->browserSessionId = kOpenSession;
+    }
+
+    // The catalogue ids of the audit records' parameters, in hexadecimal, in order.
+    static std::vector<std::string> auditedIds() {
+        return queryColumn(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey ORDER BY a.id, p.position");
     }
 
     // A new peer that has received nothing yet, named by the settings.

@@ -1,0 +1,248 @@
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ContentRecords.h"
+#include "platform/event/EvAlertEx.h"
+#include "tests/support/VirtualServerFixture.h"
+#include "virtualization/VirtualServerRights.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace backup_set_properties_test {
+
+namespace D = EVGui::ESXAutoDiscoverFields;
+namespace B = EVGui::BackupsetPropFields;
+
+// Backup set 41 of instance 31 with subclients 7 ("default") and 9, and a
+// second backup set 42 of the instance ("second", the instance's default).
+class BackupSetPropertiesTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        VirtualServerFixture::SetUp();
+        Common::RegisterSubsystem();
+        sql("DELETE FROM APP_Application");
+        sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 41");
+        sql("INSERT INTO APP_BackupSetName (id, name, status, GUID) VALUES (42, 'second', 8, 'guid-42'), "
+            "(50, 'vm-a', 0, 'guid-50'), (51, 'vm-b', 0, '')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(7, 5, 106, 31, 41, 'default'), (9, 5, 106, 31, 41, 'web'), (11, 5, 106, 31, 42, 'default'), "
+            "(13, 5, 106, 32, 41, 'Do Not Backup')");
+        sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (8, 41, 50), "
+            "(9, 41, 51)");
+        sql("INSERT INTO APP_Client (id, name) VALUES (20, 'index-node')");
+    }
+
+    static EVGui::SetBackupsetPropertyReq request() {
+        EVGui::SetBackupsetPropertyReq r;
+        auto* appId = prop(r).getObjectAccessor(true, B::appId);
+        appId->setint64(EVGui::AppIdFields::clientId, 5);
+        appId->setint64(EVGui::AppIdFields::appType, 106);
+        appId->setint64(EVGui::AppIdFields::instanceId, 31);
+        appId->setint64(EVGui::AppIdFields::backupSetId, 41);
+        return r;
+    }
+    static FkMessageBase& prop(EVGui::SetBackupsetPropertyReq& r) {
+        return *r.getObjectAccessor(true, EVGui::SetBackupsetPropertyReqFields::backupSetProp);
+    }
+    static FkMessageBase& rules(EVGui::SetBackupsetPropertyReq& r) {
+        return *prop(r).getObjectAccessor(true, B::autoDiscover);
+    }
+    static void vm(EVGui::SetBackupsetPropertyReq& r, int operation, const char* name, unsigned long subclient) {
+        namespace V = EVGui::VMEntitySubclientAssociationFields;
+        auto* list = prop(r).getlistobject<EVGui::VMEntitySubclientAssociation>(B::vmContent, true);
+        EVGui::VMEntitySubclientAssociation entry;
+        entry.setint64(V::operation, operation);
+        entry.setstring(V::vmName, name);
+        entry.setstring(V::hostName, "esx1");
+        entry.setstring(V::vmGuid, std::string("guid-") + name);
+        entry.setint64(V::subclientId, static_cast<int64_t>(subclient));
+        list->push_back(entry);
+    }
+    static XmlAnswer set(const EVGui::SetBackupsetPropertyReq& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", r, env);
+    }
+    static std::string property(const char* name) {
+        const std::vector<std::string> values = queryColumn(
+            std::string("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = 41 AND modified = 0 AND "
+                        "attrName = '") +
+            name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static std::vector<std::string> commentTexts() {
+        return queryColumn("SELECT text FROM EvAlertComments WHERE text <> '' ORDER BY alertKey, position");
+    }
+};
+
+TEST_F(BackupSetPropertiesTest, ARequestThatChangesNothingRecordsNothing) {
+    XmlAnswer answer = set(request());
+    EXPECT_EQ(answer.failure().first, 0) << answer.xml;
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(BackupSetPropertiesTest, DiscoveryRulesAreWrittenWithTheirMessages) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    rules(r).setint64(D::autoDiscover, 1);
+    rules(r).setint64(D::autoDiscoverType, 7);
+    prop(r).setint64(B::backupType, 3);
+    prop(r).getObjectAccessor(true, B::appId)->setstring(EVGui::AppIdFields::backupSetName, "renamed");
+    auto* pools = rules(r).getlistobject<EVGui::VMEntitySubclientAssociation>(D::resourcePools, true);
+    pools->emplace_back().setstring(EVGui::VMEntitySubclientAssociationFields::vmName, "pool-a");
+    ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(property("ESX Auto Discover"), "1");
+    EXPECT_EQ(property("ESX Auto Discover Type"), "7");
+    EXPECT_EQ(property("VS Backup Type"), "3");
+    EXPECT_NE(property("Resource Pools").find("pool-a"), std::string::npos);
+    EXPECT_EQ(queryColumn("SELECT name FROM APP_BackupSetName WHERE id = 41"), std::vector<std::string>{"renamed"});
+    // Discovery on, the backup type's names, the rename and the list.
+    const std::vector<std::string> params = auditedIds();
+    for (const char* id : {"550001F3", "5300032E", "530001DC", "550001C0"})
+        EXPECT_NE(std::find(params.begin(), params.end(), id), params.end()) << id;
+    // Type 7 is stored with its number on the alert and no audit parameter.
+    const std::vector<std::string> comments = commentTexts();
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "7"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "DISK_LEVEL"), comments.end());
+}
+
+TEST_F(BackupSetPropertiesTest, TheDefaultMovesFromTheInstancesPreviousDefault) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    rules(r).setint64(D::defaultBackupSet, 1);
+    ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(number("SELECT status & 8 FROM APP_BackupSetName WHERE id = 41"), 8);
+    EXPECT_EQ(number("SELECT status & 8 FROM APP_BackupSetName WHERE id = 42"), 0);
+}
+
+// Entries of subclients 7, 7, 9: each subclient flushed once, its content
+// audited when it gained or lost a VM; an operation 3 alone is no audit.
+TEST_F(BackupSetPropertiesTest, VmContentIsFlushedPerSubclient) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    vm(r, 1, "alpha", 7);
+    vm(r, 1, "beta", 7);
+    vm(r, 3, "gamma", 9);
+    ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(queryColumn("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 7 AND modified = 0 AND "
+                          "attrType = 121 ORDER BY attrName"),
+              (std::vector<std::string>{"guid-alpha", "guid-beta"}));
+    EXPECT_EQ(queryColumn("SELECT attrName FROM APP_SubclientProp WHERE componentNameId = 9 AND modified = 0 AND "
+                          "attrType = 121"),
+              std::vector<std::string>{"guid-gamma"});
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286237"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+                     "WHERE a.operation = 1409286237 AND p.messageId = 1426063571 AND p.text LIKE '%default%'"),
+              1);
+}
+
+// A subclient outside the request's backup set is refused and the whole request rolled back.
+TEST_F(BackupSetPropertiesTest, ContentOfAnotherBackupSetsSubclientRollsTheRequestBack) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    rules(r).setint64(D::autoDiscover, 1);
+    vm(r, 1, "alpha", 11);
+    XmlAnswer answer = set(r);
+    EXPECT_EQ(answer.failure().first, 1);
+    EXPECT_EQ(property("ESX Auto Discover"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_SubclientProp WHERE attrType = 121"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
+    EVGui::SetBackupsetPropertyReq first = request();
+    rules(first).getObjectAccessor(true, D::windowsPackages)->setint64(Common::WindowsPackagesFields::windows32, 1);
+    ASSERT_EQ(set(first).failure().first, 0);
+    sql("DELETE FROM EvAlertComments");
+    // Linux on; the Windows record left out switches Windows32 off.
+    EVGui::SetBackupsetPropertyReq second = request();
+    auto* unix = rules(second).getObjectAccessor(true, D::unixPackages);
+    unix->setint64(Common::UnixPackagesFields::linux, 1);
+    ASSERT_EQ(set(second).failure().first, 0);
+    const std::vector<std::string> comments = commentTexts();
+    EXPECT_EQ(comments, (std::vector<std::string>{"Linux", "Windows32"}));
+    EXPECT_EQ(property("Windows OS").find("windows32=\"1\""), std::string::npos);
+
+    sql("DELETE FROM EvAlertComments");
+    EVGui::SetBackupsetPropertyReq third = request();
+    auto* more = rules(third).getObjectAccessor(true, D::unixPackages);
+    more->setint64(Common::UnixPackagesFields::linux, 1);
+    more->setint64(Common::UnixPackagesFields::aix, 1);
+    more->setint64(Common::UnixPackagesFields::hp, 1);
+    ASSERT_EQ(set(third).failure().first, 0);
+    EXPECT_EQ(commentTexts(), std::vector<std::string>{"Aix, Hp"});
+}
+
+TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    prop(r)
+        .getObjectAccessor(true, B::indexServer)
+        ->getObjectAccessor(true, App::IndexServerBackupsetPropsFields::indexServer)
+        ->setstring(KzEntities::ClientEntityFields::clientName, "index-node");
+    ASSERT_EQ(set(r).failure().first, 0);
+    EXPECT_EQ(queryColumn("SELECT componentNameId || ':' || attrVal FROM APP_BackupSetProp WHERE attrName = "
+                          "'Index Server Client Id' AND modified = 0"),
+              std::vector<std::string>{"50:20"});
+
+    EVGui::SetBackupsetPropertyReq unknown = request();
+    prop(unknown)
+        .getObjectAccessor(true, B::indexServer)
+        ->getObjectAccessor(true, App::IndexServerBackupsetPropsFields::indexServer)
+        ->setstring(KzEntities::ClientEntityFields::clientName, "no-such-node");
+    rules(unknown).setint64(D::autoDiscover, 1);
+    EXPECT_EQ(set(unknown).failure().first, 1);
+    EXPECT_EQ(property("ESX Auto Discover"), "");
+}
+
+TEST_F(BackupSetPropertiesTest, RefusedUserRaisesOneAlertAndChangesNothing) {
+    EVGui::SetBackupsetPropertyReq r = request();
+    rules(r).setint64(D::autoDiscover, 1);
+    XmlAnswer answer = set(r, kAlice);
+    EXPECT_EQ(answer.failure().first, 1);
+    EXPECT_FALSE(answer.failure().second.empty());
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE condition = 12"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 1);
+    EXPECT_EQ(property("ESX Auto Discover"), "");
+}
+
+TEST_F(BackupSetPropertiesTest, DoNotBackupContentAuditLeavesOutTheSubclientName) {
+    EvAppMgr manager;
+    EvAlertEx alert;
+    manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 32, 41, 13, alert, "Content", "a,b,", "a,");
+    EXPECT_EQ(number("SELECT operation FROM EvGuiAudits"), 0x540000e4);
+    EXPECT_EQ(auditedIds(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "550000D0", "5300005B"}));
+    EXPECT_EQ(queryColumn("SELECT text1 || '|' || text2 FROM EvGuiAuditParams WHERE messageId = 0x5300005B"),
+              std::vector<std::string>{"a,b|a"});
+    // A kind in other letter case is none of the kinds: names only, nothing on the alert.
+    manager.guiAuditTrailForVirtServSCcontentChange(1, 5, 106, 31, 41, 7, alert, "content", "x,", "y,");
+    EXPECT_EQ(alert.getEventMsgCount(), 1);
+}
+
+// Live browse: either right grants; a user with neither is refused with the manage question's text.
+TEST_F(BackupSetPropertiesTest, LiveBrowseTakesEitherRight) {
+    sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1), (12, 'Carol', 'carol', 1)");
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (20, 'browse', '31'), (21, 'agents', '2')");
+    sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (20, 11, 2, 5), (21, 12, 2, 5)");
+    struct Case {
+        uint32_t user;
+        bool allowed;
+    };
+    const Case cases[] = {{11, true}, {12, true}, {kAlice, false}};
+    for (const Case& c : cases) {
+        Envelope env;
+        caller(env, c.user);
+        EvAlertEx alert;
+        alert.setClientId(5, nullptr);
+        alert.setappTypeId(106, nullptr);
+        alert.setInstanceId(31, nullptr);
+        std::string refusal;
+        EXPECT_EQ(ValidateLiveBrowseCheck(&env.info(), &alert, "test", "Live Browse", &refusal), c.allowed) << c.user;
+        if (!c.allowed) {
+            EXPECT_NE(refusal.find("Agent Management"), std::string::npos) << refusal;
+        }
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+}
+
+}  // namespace backup_set_properties_test

@@ -1,0 +1,338 @@
+#include "msg/Common.h"
+#include "msg/VirtualServer.h"
+#include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace instance_settings_test {
+
+namespace F = EVGui::VirtaulServerInstanceInfoFields;
+namespace Account = Common::UserPasswordFields;
+
+// The hypervisor settings of instance 31 set through the router and read
+// back by the lookup.
+class InstanceSettingsTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        VirtualServerFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        Common::RegisterSubsystem();
+        VirtualServer::RegisterSubsystem();
+    }
+
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        VirtualServerFixture::TearDown();
+    }
+
+    // A settings request for instance 31 of `vendor` (vCenter flag set).
+    static EVGui::SetApplicationPropertyReq request(int vendor = 1) {
+        EVGui::SetApplicationPropertyReq r;
+        auto* prop = r.getObjectAccessor<EVGui::ApplicationProp>(true, EVGui::SetApplicationPropertyReqFields::appProp);
+        auto* appId = prop->getObjectAccessor(true, EVGui::ApplicationPropFields::appId);
+        appId->setint64(EVGui::AppIdFields::clientId, 5);
+        appId->setint64(EVGui::AppIdFields::appType, 106);
+        appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(kVCenter));
+        auto* info = prop->getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo);
+        info->setint64(F::vsVendor, vendor);
+        info->setint64(F::isVirtualCenter, 1);
+        return r;
+    }
+    static FkMessageBase& info(EVGui::SetApplicationPropertyReq& r) {
+        return *r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+                    ->getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo);
+    }
+    static void account(EVGui::SetApplicationPropertyReq& r, const FkField& record, const char* user,
+                        const char* password, const char* domain = nullptr) {
+        FkMessageBase* a = info(r).getObjectAccessor(true, record);
+        if (user) a->setstring(Account::userName, user);
+        if (password) a->setpstringobject(Account::password, FkProtectedText{password, 1});
+        if (domain) a->setstring(Account::domainName, domain);
+    }
+    static XmlAnswer set(const EVGui::SetApplicationPropertyReq& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", r, env);
+    }
+    static EVGui::ApplicationProp lookup(unsigned long backupSet = 0) {
+        EVGui::GetApplicationPropertyReq r;
+        auto* appId = r.getObjectAccessor(true, EVGui::GetApplicationPropertyReqFields::appId);
+        appId->setint64(EVGui::AppIdFields::clientId, 5);
+        appId->setint64(EVGui::AppIdFields::appType, 106);
+        appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(kVCenter));
+        if (backupSet) appId->setint64(EVGui::AppIdFields::backupSetId, static_cast<int64_t>(backupSet));
+        Envelope env;
+        caller(env);
+        XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        return answer.decode<EVGui::ApplicationProp>();
+    }
+    static std::string stored(const std::string& name) {
+        const std::vector<std::string> values = queryColumn(
+            "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" + name +
+            "'");
+        return values.empty() ? "" : values[0];
+    }
+    static std::vector<std::string> comments() {
+        return queryColumn(
+            "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 ORDER BY alertKey, "
+            "position");
+    }
+    static void clearRecords() {
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+    static bool has(const std::vector<std::string>& ids, const char* id) {
+        for (const std::string& one : ids)
+            if (one == id) return true;
+        return false;
+    }
+};
+
+TEST_F(InstanceSettingsTest, AccountIsStoredSealedAndReadBackWithoutItsPassword) {
+    EVGui::SetApplicationPropertyReq r = request();
+    info(r).setstring(F::hostName, "vc.lan");
+    account(r, F::account, "operator", "s3cret-pass", "LAB");
+    EvLogCapture log;
+    XmlAnswer answer = set(r);
+    ASSERT_NE(answer.xml.find("EVGui_AppId"), std::string::npos) << answer.xml;
+    EXPECT_EQ(stored("Virtual Server Host"), "vc.lan");
+    EXPECT_EQ(stored("Virtual Server User"), "operator");
+    EXPECT_EQ(stored("Virtual Server Domain"), "LAB");
+    EXPECT_EQ(stored("Virtual Server Instance Type"), "101");
+    const std::string sealed = stored("Virtual Server Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(sealed.c_str())) << sealed;
+    std::string plain;
+    ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).getVirtualServerPassword(plain, false), 0);
+    EXPECT_EQ(plain, "s3cret-pass");
+    for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("s3cret-pass"), std::string::npos);
+    // A change of the connection: the checkpoint twice (before and after the instance update) and the type.
+    const std::vector<std::string> ids = auditedIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "550001BB"), 2);
+    EXPECT_TRUE(has(ids, "550001B7"));
+
+    EVGui::ApplicationProp read = lookup();
+    EVGui::VirtaulServerInstanceInfo* got =
+        read.getObjectAccessor<EVGui::VirtaulServerInstanceInfo>(false, EVGui::ApplicationPropFields::vsInstanceInfo);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->getstring(F::hostName), "vc.lan");
+    EXPECT_EQ(got->getint64(F::vsVendor), 1);
+    EXPECT_EQ(got->getint64(F::isVirtualCenter), 1);
+    EXPECT_EQ(got->getObjectAccessor(true, F::account)->getstring(Account::userName), "operator");
+    EXPECT_EQ(read.serialize(plain), 0);
+    EXPECT_EQ(plain.find("s3cret"), std::string::npos);
+    EXPECT_EQ(plain.find(sealed), std::string::npos);
+}
+
+// What an empty or present field of the request does to a stored value.
+TEST_F(InstanceSettingsTest, EmptyFieldsKeepOrWriteAsTheirRowSays) {
+    EVGui::SetApplicationPropertyReq first = request();
+    info(first).setstring(F::hostName, "vc.lan");
+    info(first).setstring(F::description, "lab");
+    info(first).setstring(F::vCloudHostName, "cloud.lan");
+    account(first, F::account, "operator", "pw-one", "LAB");
+    account(first, F::guestAccount, "guest", nullptr);
+    ASSERT_EQ(set(first).result, 0);
+    const std::string sealed = stored("Virtual Server Password");
+
+    EVGui::SetApplicationPropertyReq second = request();
+    info(second).setstring(F::hostName, "");
+    info(second).setstring(F::description, "");
+    account(second, F::account, "", "", "");
+    account(second, F::guestAccount, "", nullptr);
+    ASSERT_EQ(set(second).result, 0);
+    struct Case {
+        const char* property;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Virtual Server Host", "vc.lan"},
+        {"UserDescription", "lab"},
+        {"Virtual Server User", "operator"},
+        {"Virtual Server Domain", "LAB"},
+        {"Virtual Server Password", sealed},
+        // An empty vCloud host (absent from the request) and a present empty guest user are written.
+        {"VCloud Host", ""},
+        {"Guest VM User", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(stored(c.property), c.expected) << c.property;
+}
+
+TEST_F(InstanceSettingsTest, ProxyManagementRecordsItsSwitch) {
+    struct Case {
+        int64_t enabled;
+        const char* comment;
+        const char* audit;
+    };
+    const Case cases[] = {{1, "5300067B", "230011F9"}, {0, "5300067A", "230011F8"}};
+    for (const Case& c : cases) {
+        clearRecords();
+        EVGui::SetApplicationPropertyReq r = request();
+        info(r)
+            .getObjectAccessor(true, F::autoProxyManagement)
+            ->setint64(EVGui::AutoProxyManagementInfoFields::enabled, c.enabled);
+        ASSERT_EQ(set(r).result, 0);
+        EXPECT_TRUE(has(comments(), c.comment)) << c.enabled;
+        EXPECT_TRUE(has(auditedIds(), c.audit)) << c.enabled;
+        EXPECT_EQ(stored("Auto Proxy Management"), c.enabled ? "1" : "0");
+    }
+}
+
+TEST_F(InstanceSettingsTest, SavedCredentialIsAssociatedOnceAndOnlyWithTheRight) {
+    sql("INSERT INTO APP_Credential (id, name, userName, ownerUserId) VALUES (3, 'vc-admin', 'admin', 1), "
+        "(4, 'other', 'x', 1)");
+    auto withCredential = [](int credential) {
+        EVGui::SetApplicationPropertyReq r = request();
+        info(r)
+            .getObjectAccessor(true, F::credential)
+            ->setint64(KzEntities::CredentialEntityFields::credentialId, credential);
+        return r;
+    };
+    ASSERT_EQ(set(withCredential(0)).result, 0);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 0);
+
+    ASSERT_EQ(set(withCredential(3)).result, 0);
+    const std::string association = stored("Virtual Server Credential Assoc Id");
+    EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityType = 5 AND entityId = 31"), 3);
+    ASSERT_EQ(set(withCredential(3)).result, 0);
+    EXPECT_EQ(stored("Virtual Server Credential Assoc Id"), association);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
+
+    EVGui::ApplicationProp read = lookup();
+    FkMessageBase* credential = read.getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo)
+                                    ->getObjectAccessor(false, F::credential);
+    ASSERT_NE(credential, nullptr);
+    EXPECT_EQ(credential->getstring(KzEntities::CredentialEntityFields::credentialName), "vc-admin");
+
+    // Another credential replaces the association.
+    ASSERT_EQ(set(withCredential(4)).result, 0);
+    EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityId = 31"), 4);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_CredentialAssoc"), 1);
+
+    // Alice may manage the agent but not use the credential: refused, nothing written.
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (9, 'agents', '2')");
+    sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (9, 10, 2, 5)");
+    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (8, 10, 0)");
+    Envelope env;
+    env->userId = kAlice;
+    env->browserSessionId = 8;
+    XmlAnswer refused = callXml("onMsgVirtualServer", withCredential(3), env);
+    EXPECT_EQ(refused.failure().first, 1);
+    EXPECT_EQ(refused.failure().second, "userId [10] does not have permission for [218] for credentialId [3]");
+    EXPECT_EQ(number("SELECT credentialId FROM APP_CredentialAssoc WHERE entityId = 31"), 4);
+
+    // A lookup whose association no longer resolves answers code 1 and no instance record.
+    sql("DELETE FROM APP_CredentialAssoc");
+    EVGui::GetApplicationPropertyReq r;
+    auto* appId = r.getObjectAccessor(true, EVGui::GetApplicationPropertyReqFields::appId);
+    appId->setint64(EVGui::AppIdFields::clientId, 5);
+    appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(kVCenter));
+    Envelope admin;
+    caller(admin);
+    XmlAnswer broken = callXml("onMsgVirtualServer", r, admin);
+    EXPECT_EQ(broken.failure().first, 1);
+    EXPECT_EQ(broken.failure().second.rfind("Could not get credentialId for credential associationId [", 0), 0u);
+}
+
+TEST_F(InstanceSettingsTest, VCloudHostChangeUpdatesItsUserGroupOnlyWithAGroup) {
+    sql("INSERT INTO UMGroups (id, name) VALUES (12, 'org-users')");
+    struct Case {
+        const char* group;
+        long long endpoints;
+    };
+    const Case cases[] = {{"0", 0}, {"12", 1}};
+    int round = 0;
+    for (const Case& c : cases) {
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setProperty(ApplProperty("VCloud Default Group Id", ApplProperty::kNumber, c.group, 0)), 0);
+        EVGui::SetApplicationPropertyReq r = request(15);
+        info(r).setstring(F::hostName, "org" + std::to_string(++round) + ".lan");
+        ASSERT_EQ(set(r).result, 0);
+        EXPECT_EQ(number("SELECT count(*) FROM UMUserGroupEndpoints WHERE groupId = 12"), c.endpoints) << c.group;
+    }
+    std::vector<DbRow> rows;
+    std::string error;
+    dbQuery(nullptr, "SELECT sessionUrl FROM UMUserGroupEndpoints WHERE groupId = 12", {}, &rows, &error);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].asText(), "https://org2.lan/api/session");
+}
+
+// A password that does not decrypt fails the account push to the
+// configuration service: the request answers code 1 and writes nothing.
+TEST_F(InstanceSettingsTest, FailedInstanceUpdateRollsTheRequestBack) {
+    EVGui::SetApplicationPropertyReq r = request();
+    info(r).setstring(F::hostName, "new-vc.lan");
+    info(r).getObjectAccessor(true, F::account)->setpstringobject(Account::password, FkProtectedText{"2broken", 5});
+    XmlAnswer answer = set(r);
+    EXPECT_EQ(answer.failure().first, 1);
+    EXPECT_EQ(stored("Virtual Server Host"), "");
+}
+
+TEST_F(InstanceSettingsTest, LookupReadsVendorBlocksListsAndVmProperties) {
+    InstanceTypeVirtualServer instance(kVCenter);
+    EVGui::ESXServerDBList servers;
+    std::vector<EVGui::ESXServerDB> entries;
+    for (const char* name : {"esx1", "esx2", "esx3"}) {
+        EVGui::ESXServerDB entry;
+        entry.setstring(EVGui::ESXServerDBFields::serverName, name);
+        entry.setstring(EVGui::ESXServerDBFields::userName, "root");
+        entries.push_back(entry);
+    }
+    servers.setlistobject(EVGui::ESXServerDBListFields::servers, entries);
+    PropertiesList props;
+    props.add(ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, "402", 0));
+    props.add(ApplProperty("Azure Tenant Id", ApplProperty::kText, "tenant-7", 0));
+    props.add(ApplProperty("ESX Server List", ApplProperty::kText, servers.getSerializedXMLString(true), 0));
+    props.add(ApplProperty("VMInfoProp_Owner", ApplProperty::kText, "team-a", 0));
+    props.add(ApplProperty("vminfoprop_lower", ApplProperty::kText, "no", 0));
+    ASSERT_EQ(instance.setProperties(props), 0);
+    memberServers({6, 9});
+
+    EVGui::ApplicationProp read = lookup();
+    auto* got =
+        read.getObjectAccessor<EVGui::VirtaulServerInstanceInfo>(true, EVGui::ApplicationPropFields::vsInstanceInfo);
+    EXPECT_EQ(got->getint64(F::vsVendor), 7);
+    EXPECT_EQ(got->getint64(F::isVirtualCenter), 1);
+    EXPECT_EQ(got->getObjectAccessor(true, F::azureV2)->getstring(EVGui::AzureV2InstanceInfoFields::tenantId),
+              "tenant-7");
+    EXPECT_FALSE(got->isSet(F::account)) << "no instance user for Azure V2";
+    auto* esx = got->getlistobject<EVGui::ESXServer>(F::esxServers, false);
+    ASSERT_NE(esx, nullptr);
+    ASSERT_EQ(esx->size(), 3u);
+    for (EVGui::ESXServer& server : *esx) {
+        EXPECT_EQ(server.getint64(EVGui::ESXServerFields::operation), 0);
+        EXPECT_TRUE(server.getpstringobjectByRef(EVGui::ESXServerFields::password).value.empty());
+    }
+    auto* members = got->getlistobject<KzEntities::GenericEntity>(F::memberServers, false);
+    ASSERT_NE(members, nullptr);
+    EXPECT_EQ(members->size(), 2u);
+    auto* attributes = got->getlistobject<App::AttributeInfo>(F::vmInfoProperties, false);
+    ASSERT_NE(attributes, nullptr);
+    ASSERT_EQ(attributes->size(), 1u);
+    EXPECT_EQ(attributes->front().getstring(App::AttributeInfoFields::name), "VMInfoProp_Owner");
+}
+
+TEST_F(InstanceSettingsTest, LookupOfAVmBackupSetAnswersItsParent) {
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (77, 'vm-set')");
+    sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (9, 41, 77)");
+    EVGui::ApplicationProp parent = lookup(77);
+    auto* appId = parent.getObjectAccessor(true, EVGui::ApplicationPropFields::appId);
+    EXPECT_EQ(appId->getint64(EVGui::AppIdFields::clientId), 5);
+    EXPECT_EQ(appId->getint64(EVGui::AppIdFields::instanceId), 31);
+    EvLogCapture log;
+    EVGui::ApplicationProp fallback = lookup(78);
+    EXPECT_EQ(
+        fallback.getObjectAccessor(true, EVGui::ApplicationPropFields::appId)->getint64(EVGui::AppIdFields::instanceId),
+        31);
+    EXPECT_TRUE(log.contains("Could not get parent instance details for VM backupset[78]"));
+}
+
+}  // namespace instance_settings_test

@@ -1,0 +1,538 @@
+// The console's settings of one virtual-server backup set: its discovery
+// rules and lists, the VM content of its subclients, the guest systems it
+// discovers and its index server. One transaction holds the request: every
+// change commits or rolls back together; the alert and audit record follow.
+
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/ContentRecords.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/msg/XMLDecoder.h"
+#include "virtualization/ChangeRecords.h"
+#include "virtualization/SettingWriter.h"
+#include "virtualization/VirtualServerRights.h"
+#include "virtualization/XmlReplies.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using BackupSetEntity = VirtualServerBackupSet;
+namespace D = EVGui::ESXAutoDiscoverFields;
+namespace B = EVGui::BackupsetPropFields;
+
+constexpr const char* kTag = "setVirtualServerBackupSetProps";
+constexpr XmlFrame kSetBackupSetProperties{
+    "setVirtualServerBackupSetProps",
+    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem, Common::RegisterSubsystem},
+    consoleFailure,
+    XmlTransaction::Owned,
+    nullptr,
+    XmlLocale::Request,
+    "Error [%d] returned from respErr::serialize."};
+
+constexpr long kBackupSetAlert = 3020, kAgentBackupSetAlert = 3021, kChangeCondition = 7;
+constexpr int kBackupSetOperation = 0x540000e4;
+constexpr unsigned long kContentNotChanged = 0x2300046d;
+constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. Consult Server Log for details.";
+
+// The messages of a new automatic discovery type.
+SettingMessages discoveryTypeMessages(int64_t type) {
+    struct Row {
+        int64_t type;
+        unsigned long comment, audit;
+    };
+    constexpr Row kTypes[] = {{1, 0x5300013c, 0x550001bf},
+                              {2, 0x5300013d, 0x550001be},
+                              {3, 0x53000345, 0x5500021a},
+                              {4, 0x53000346, 0x5500021b},
+                              {5, 0x530003bc, 0x55000288}};
+    for (const Row& row : kTypes)
+        if (row.type == type) return {row.comment, row.audit};
+    return {0x5300013e, 0, SettingArgs::New};
+}
+
+std::string backupTypeName(EvEvent&, int64_t value) {
+    std::string name;
+    XMLDecoder::GetEnumString("VSBackupType", value, name);
+    return name;
+}
+
+int readBackupSetName(BackupSetEntity& backupSet, SettingValue& value) {
+    return backupSet.getBackupSetName(value.text, nullptr);
+}
+int renameBackupSet(BackupSetEntity& backupSet, const SettingValue& value) {
+    if (int status = backupSet.setBackupSetName(value.text, nullptr)) return status;
+    return backupSet.update(nullptr);
+}
+
+const SettingRow<BackupSetEntity> kDiscoveryFlags[] = {
+    {"handle unassociated guest hosts",
+     {B::autoDiscover, D::handleUnassociatedGuestHosts},
+     2,
+     SettingKind::Flag,
+     SettingSkip::Never,
+     readFlag<BackupSetEntity, &BackupSetEntity::isHandleUnassociatedGuestHosts>,
+     writeFlag<BackupSetEntity, &BackupSetEntity::setHandleUnassociatedGuestHosts>,
+     "Error [%d] returned from isHandleUnassociatedGuestHosts.",
+     "Error returned from [setHandleUnassociatedGuestHosts]",
+     {0x530001bc, 0x530001bc},
+     {0x530001bd, 0x530001bd}},
+    {"automatic discovery",
+     {B::autoDiscover, D::autoDiscover},
+     2,
+     SettingKind::Flag,
+     SettingSkip::Never,
+     readFlag<BackupSetEntity, &BackupSetEntity::isESXAutoDiscover>,
+     writeFlag<BackupSetEntity, &BackupSetEntity::setESXAutoDiscover>,
+     "Error [%d] returned from isESXAutoDiscover.",
+     "Error returned from [setESXAutoDiscover]",
+     {0x530001bf, 0x550001f3},
+     {0x530001c0, 0x550001f2}},
+};
+
+const SettingRow<BackupSetEntity> kTypeAndName[] = {
+    {"automatic discovery type",
+     {B::autoDiscover, D::autoDiscoverType},
+     2,
+     SettingKind::Number,
+     SettingSkip::Never,
+     readNumber<BackupSetEntity, unsigned long, &BackupSetEntity::getESXautodiscoverType>,
+     writeNumber<BackupSetEntity, unsigned long, &BackupSetEntity::setESXautodiscoverType>,
+     "Error [%d] returned from getESXautodiscoverType.",
+     "Error returned from [setESXautodiscoverType]",
+     {},
+     {},
+     discoveryTypeMessages},
+    {"backup type",
+     {B::backupType},
+     1,
+     SettingKind::Number,
+     SettingSkip::Never,
+     readNumber<BackupSetEntity, int, &BackupSetEntity::getBackupType>,
+     writeNumber<BackupSetEntity, int, &BackupSetEntity::setBackupType>,
+     "Error [%d] returned from getBackupType.",
+     "Error returned from setBackupType",
+     {0x5300032e, 0x5300032e, SettingArgs::OldAndNew, SettingArgs::OldAndNew},
+     {},
+     nullptr,
+     backupTypeName},
+    {"name",
+     {B::appId, EVGui::AppIdFields::backupSetName},
+     2,
+     SettingKind::Text,
+     SettingSkip::AbsentOrEmpty,
+     readBackupSetName,
+     renameBackupSet,
+     "Error [%d] returned from getBackupSetName.",
+     "Error returned from setBackupSetName",
+     {0x530001dc, 0x530001dc, SettingArgs::OldAndNew, SettingArgs::OldAndNew}},
+};
+
+// A discovery list: the request's field, its list record and the setter of its stored form.
+struct DiscoveryList {
+    int pos, num;
+    int recordClass;
+    int (BackupSetEntity::*store)(const std::wstring&, void*);
+    const char* line;
+    unsigned long comment, audit;
+};
+
+constexpr int kEVGuiSet = 13;
+const DiscoveryList kDiscoveryLists[] = {
+    {4, 4, 865, &BackupSetEntity::setESXAutoDiscoverSubClientsBlob,
+     "Content of ESXSubClients Changed for Backupset[%lu]", 0x5300013f, 0x550001c1},
+    {5, 5, 125, &BackupSetEntity::setESXWildCardGuestHostsBlob,
+     "Content of WildCardGuestHostSubClients Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
+    {7, 7, 593, &BackupSetEntity::setResourcePoolBlob, "Content of Resource pool Changed for Backupset[%lu]",
+     0x53000140, 0x550001c0},
+    {8, 8, 593, &BackupSetEntity::setDataStoreBlob, "Content of data store Changed for Backupset[%lu]", 0x53000140,
+     0x550001c0},
+    {9, 9, 593, &BackupSetEntity::setVirtualAppBlob, "Content of virtual apps Changed for Backupset[%lu]", 0x53000140,
+     0x550001c0},
+    {10, 10, 593, &BackupSetEntity::setClusterBlob, "Content of clusters Changed for Backupset[%lu]", 0x53000140,
+     0x550001c0},
+    {11, 11, 593, &BackupSetEntity::setDataCenterBlob, "Content of datacenters Changed for Backupset[%lu]", 0x53000140,
+     0x550001c0},
+};
+
+// The working state of one request.
+struct BackupSetRequest {
+    XmlCall& call;
+    EvAppMgr& manager;
+    unsigned long clientId, appType, instanceId, backupSetId;
+    EvAlertEx& alert;
+    EvGuiAudit& audit;
+    BackupSetEntity& backupSet;
+    SettingRecord& record;
+};
+
+void comment(BackupSetRequest& state, unsigned long id, unsigned long audit, const std::string* text = nullptr) {
+    state.alert.SetComments(id);
+    if (text) state.alert << *text;
+    EvMessageContainer parameter;
+    parameter.SetMessageID(static_cast<int>(audit), true);
+    if (text) parameter << text->c_str();
+    state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
+    state.record.audited = true;
+}
+
+// Makes this backup set the instance's default, or no longer the default.
+// The old default is cleared in a savepoint with the new one set, so a
+// failure leaves the old default as it was.
+void moveDefault(BackupSetRequest& state, bool requested) {
+    EvEvent& event = state.call.event;
+    bool stored = false;
+    if (int rc = state.backupSet.isDefaultBackupSet(stored, nullptr))
+        event.Error(kTag, "Error [%d] returned from isDefaultBackupSet.", rc);
+    if (stored == requested) return;
+    if (!requested) {
+        // Staged here: the update writes it.
+        if (state.backupSet.clearDefaultBackupSet(nullptr) != 0 || state.backupSet.update(nullptr) != 0)
+            event.Error(kTag, "%s", "Error returned from [set/clearDefaultBackupSet]");
+        return;
+    }
+    unsigned long present = 0;
+    std::string name;
+    const int found = ClientApplicationList::getDefaultBackupSet(state.clientId, state.appType, state.instanceId,
+                                                                 present, name, nullptr);
+    if (found != 0 && found != kEntityNotFound) {
+        event.Error(kTag, "Error[%d] determining default backupset for client[%lu], appTypeId[%lu], instance[%lu]",
+                    found, state.clientId, state.appType, state.instanceId);
+        return;
+    }
+    DBtran move;
+    if (long rc = move.startTran()) {
+        event.Error(kTag, "Error [%ld] returned when starting db transaction", rc);
+        return;
+    }
+    if (found == 0 && present != state.backupSetId) {
+        BackupSetEntity previous(present);
+        if (int rc = previous.clearDefaultBackupSet(nullptr)) {
+            event.Error(kTag, "Problem calling clearDefaultBackupSet for backupset[%lu]. Error[%d]", present, rc);
+            return;
+        }
+        if (int rc = previous.update(nullptr)) {
+            event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", present, rc);
+            return;
+        }
+    }
+    if (int rc = state.backupSet.setDefaultBackupSet(nullptr)) {
+        event.Error(kTag, "Problem calling setDefaultBackupSet for backupset[%lu]. Error[%d]", state.backupSetId, rc);
+        return;
+    }
+    if (int rc = state.backupSet.update(nullptr)) {
+        event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", state.backupSetId, rc);
+        return;
+    }
+    if (long rc = move.commitTran()) {
+        event.Error(kTag, "Error [%ld] returned when moving the default backup set", rc);
+        return;
+    }
+    comment(state, 0x530001dd, 0x530001dd);
+}
+
+// A discovery list the request holds entries of is stored whole.
+void storeDiscoveryLists(BackupSetRequest& state, FkMessageBase& rules) {
+    for (const DiscoveryList& list : kDiscoveryLists) {
+        std::vector<FkMessageBase>* entries = rules.getlistobject(list.pos, list.num, 0, 0, false);
+        if (!entries || entries->empty()) continue;
+        state.call.event.DebugLvl(kTag, 3, list.line, state.backupSetId);
+        comment(state, list.comment, list.audit);
+        FkMessageBase record(kEVGuiSet, list.recordClass);
+        record.setlistobject(*entries, 1, 1);
+        std::wstring text;
+        XMLSerializeWrapper(&record, text);
+        (state.backupSet.*list.store)(text, nullptr);
+    }
+}
+
+// The subclient whose VM content the entries change, one subclient at a time.
+class ContentFlush {
+public:
+    explicit ContentFlush(BackupSetRequest& state) : m_state(state) {}
+
+    // False when the entry's subclient cannot be opened (the request stops).
+    bool add(EVGui::VMEntitySubclientAssociation& entry) {
+        namespace V = EVGui::VMEntitySubclientAssociationFields;
+        const unsigned long subclientId = static_cast<uint32_t>(entry.getint64(V::subclientId));
+        const std::string name = entry.getstring(V::vmName), host = entry.getstring(V::hostName),
+                          guid = entry.getstring(V::vmGuid);
+        VirtualServerProperty vm(guid, name, host, false, 0);
+        if (subclientId != m_subclientId && m_subclientId != 0) {
+            m_state.call.event.DebugLvl(kTag, 6, "Flushing content for subClient[%lu]", m_subclientId);
+            flush();
+        }
+        m_subclientId = subclientId;
+        if (!m_open && !open()) return false;
+        const int operation = static_cast<int>(entry.getint64(V::operation));
+        EvEvent& event = m_state.call.event;
+        const char* lines[] = {"Op[None] name[%s], esxServer[%s] guid[%s] subclientId[%d]",
+                               "Op[Add ] name[%s], esxServer[%s] guid[%s] subclientId[%d]",
+                               "Op[Del ] name[%s], esxServer[%s] guid[%s] subclientId[%d]",
+                               "Op[Mod ] name[%s], esxServer[%s] guid[%s] subclientId[%d]"};
+        if (operation < 0 || operation > 3) {
+            event.Error(kTag, "Unknown OpType[%d] received", operation);
+            return true;
+        }
+        event.DebugLvl(kTag, 3, lines[operation], name.c_str(), host.c_str(), guid.c_str(),
+                       static_cast<int>(subclientId));
+        if (operation == 1 || operation == 3) m_added.add(vm);
+        if (operation == 2 || operation == 3) m_removed.add(vm);
+        if (operation == 1 || operation == 2) m_contentChanged = true;
+        return true;
+    }
+
+    void flush() {
+        if (!m_open) return;
+        Subclient subclient(m_subclientId);
+        if (m_removed.size()) subclient.removeProperties(m_removed, nullptr);
+        if (m_added.size()) subclient.setProperties(m_added, nullptr);
+        m_removed.clear();
+        m_added.clear();
+        if (m_contentChanged)
+            m_state.manager.guiAuditTrailForVirtServSCcontentChange(
+                m_state.call.userId, m_state.clientId, m_state.appType, m_state.instanceId, m_state.backupSetId,
+                m_subclientId, m_state.alert, "", "", "");
+        m_contentChanged = false;
+        m_open = false;
+    }
+
+private:
+    // Only a subclient of the request's backup set is changed.
+    bool open() {
+        std::vector<DbRow> rows;
+        std::string error;
+        dbQuery(m_state.call.tran, "SELECT 1 FROM APP_Application WHERE id = ?1 AND backupSet = ?2",
+                {static_cast<long long>(m_subclientId), static_cast<long long>(m_state.backupSetId)}, &rows, &error);
+        if (rows.empty()) {
+            m_state.call.event.Error(kTag, "Could not instantiate SubClient(%lu)", m_subclientId);
+            return false;
+        }
+        m_open = true;
+        return true;
+    }
+
+    BackupSetRequest& m_state;
+    unsigned long m_subclientId = 0;
+    bool m_open = false;
+    bool m_contentChanged = false;
+    PropertiesList m_added, m_removed;
+};
+
+// Appends `osName` to the list of its new state when the state changed.
+void testAndSetOSChangedList(const std::string& osName, bool stored, bool requested, bool& changed,
+                             std::stringstream& enabledList, std::stringstream& disabledList) {
+    if (stored == requested) return;
+    std::stringstream& list = requested ? enabledList : disabledList;
+    if (list.tellp() > 0) list << ", ";
+    list << osName;
+    changed = true;
+}
+
+// The guest systems of one record kind: the stored record against the requested one.
+struct GuestSystems {
+    FkField requested;
+    int (BackupSetEntity::*read)(std::wstring&, void*);
+    int (BackupSetEntity::*store)(const std::wstring&, void*);
+    const char* decodeFailure;
+    const char* emptyLine;
+    std::vector<std::pair<const char*, FkField>> systems;
+};
+
+void guestSystems(BackupSetRequest& state, FkMessageBase& rules) {
+    namespace W = Common::WindowsPackagesFields;
+    namespace U = Common::UnixPackagesFields;
+    const GuestSystems kKinds[] = {
+        {D::windowsPackages,
+         &BackupSetEntity::getWindowsOSBlob,
+         &BackupSetEntity::setWindowsOSBlob,
+         "Error [%d] returned from unserialize of Common::WindowsPackages.",
+         "Empty WindowsOSBlob from DB for backupset[%lu]",
+         {{"Windows32", W::windows32}, {"WindowsX64", W::windowsX64}}},
+        {D::unixPackages,
+         &BackupSetEntity::getUnixOSBlob,
+         &BackupSetEntity::setUnixOSBlob,
+         "Error [%d] returned from unserialize of Common::UnixPackages.",
+         "Empty UnixOSBlob from DB for backupset[%lu]",
+         {{"Aix", U::aix},
+          {"Darwin", U::darwin},
+          {"FreeBSD", U::freeBsd},
+          {"Irix", U::irix},
+          {"Hp", U::hp},
+          {"Linux", U::linux},
+          {"Tru64", U::tru64},
+          {"Solaris", U::solaris}}},
+    };
+    EvEvent& event = state.call.event;
+    std::stringstream enabled, disabled;
+    bool anyChanged = false;
+    for (const GuestSystems& kind : kKinds) {
+        // A record the request leaves out asks for every system off.
+        FkMessageBase requested(20, kind.requested.childClass);
+        if (FkMessageBase* given = rules.getObjectAccessor(false, kind.requested)) requested = *given;
+        FkMessageBase stored(20, kind.requested.childClass);
+        std::wstring text;
+        (state.backupSet.*kind.read)(text, nullptr);
+        if (text.empty())
+            event.DebugLvl(kTag, 3, kind.emptyLine, state.backupSetId);
+        else if (int rc = XMLUnserializeWrapper(&stored, text))
+            event.Error(kTag, kind.decodeFailure, rc);
+        bool changed = false;
+        for (const auto& [name, field] : kind.systems)
+            testAndSetOSChangedList(name, stored.getint64(field) != 0, requested.getint64(field) != 0, changed, enabled,
+                                    disabled);
+        if (!changed) continue;
+        std::wstring newText;
+        XMLSerializeWrapper(&requested, newText);
+        (state.backupSet.*kind.store)(newText, nullptr);
+        anyChanged = true;
+    }
+    if (!anyChanged) return;
+    const std::string on = enabled.str(), off = disabled.str();
+    if (!on.empty()) comment(state, 0x5500028a, 0x5500028a, &on);
+    if (!off.empty()) comment(state, 0x5500028b, 0x5500028b, &off);
+}
+
+// The GUIDs of the VM backup sets whose index server moves: this backup set
+// for a VM instance, else its APP_VMBackupSet children.
+std::vector<std::string> indexedBackupSets(BackupSetRequest& state) {
+    std::vector<std::string> guids;
+    bool vmInstance = false;
+    Instance(state.instanceId).isVMInstance(vmInstance, nullptr);
+    std::vector<unsigned long> ids;
+    if (vmInstance) {
+        ids.push_back(state.backupSetId);
+    } else {
+        std::vector<DbRow> rows;
+        std::string error;
+        dbQuery(state.call.tran, "SELECT ChildBackupSetId FROM APP_VMBackupSet WHERE ParentBackupSetId = ?1",
+                {static_cast<long long>(state.backupSetId)}, &rows, &error);
+        for (const DbRow& row : rows) ids.push_back(static_cast<unsigned long>(row[0].asInt64()));
+    }
+    for (unsigned long id : ids) {
+        std::string guid;
+        BackupSetEntity(id).getGUIDStr(guid, nullptr);
+        if (!guid.empty()) guids.push_back(guid);
+    }
+    return guids;
+}
+
+}  // namespace
+
+int EvAppMgr::setIndexServerForVirtualServerBackupSets(std::vector<std::string>& backupSetGuids, int appTypeId,
+                                                       const std::string& indexServerName) {
+    constexpr const char* kIndexTag = "setIndexServerForVirtualServerBackupSets";
+    EvEvent event;
+    DBtran tran;
+    if (long rc = tran.startTran()) {
+        event.Error(kIndexTag, "Error [%d] returned when starting db transaction", static_cast<int>(rc));
+        return static_cast<int>(rc);
+    }
+    event.Debug(kIndexTag, "%s", "Running index migration for VM Backup Set");
+    LibConfigBackupSetProp service(0, &tran);
+    const int rc = service.setIndexServerForBackupSets(backupSetGuids, appTypeId, indexServerName, &tran);
+    if (rc != 0) {
+        event.Error(kIndexTag, "Error [%d] returned from updateIndexServerPropertiesForBackupSet.", rc);
+        tran.rollbackTran();
+        return rc;
+    }
+    return static_cast<int>(tran.commitTran());
+}
+
+long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xml) {
+    EVGui::SetBackupsetPropertyReq request;
+    return runXmlFrame(kSetBackupSetProperties, info, xml, &request, [&](XmlCall& call) -> long {
+        EvEvent& event = call.event;
+        event.DebugLvl(kTag, 7, "Enter xml[%s]", request.logXML().c_str());
+        auto* prop =
+            request.getObjectAccessor<EVGui::BackupsetProp>(true, EVGui::SetBackupsetPropertyReqFields::backupSetProp);
+        auto* appId = prop->getObjectAccessor<EVGui::AppId>(true, B::appId);
+        FkMessageBase& rules = *prop->getObjectAccessor(true, B::autoDiscover);
+        const unsigned long clientId = static_cast<uint32_t>(appId->getint64(EVGui::AppIdFields::clientId));
+        const unsigned long appType = static_cast<uint32_t>(appId->getint64(EVGui::AppIdFields::appType));
+        const unsigned long instanceId = static_cast<uint32_t>(appId->getint64(EVGui::AppIdFields::instanceId));
+        const unsigned long backupSetId = static_cast<uint32_t>(appId->getint64(EVGui::AppIdFields::backupSetId));
+
+        EvAlertEx alert;
+        alert.setAlert(appType != 0 ? kAgentBackupSetAlert : kBackupSetAlert, nullptr);
+        alert.setCondition(kChangeCondition);
+        alert.setWhomId(static_cast<long>(call.userId), nullptr);
+        alert.setClientId(static_cast<long>(clientId), nullptr);
+        alert.setInstanceId(static_cast<long>(instanceId), nullptr);
+        alert.setappTypeId(static_cast<long>(appType), nullptr);
+        alert.setBackupsetId(static_cast<long>(backupSetId), nullptr);
+
+        // The rights are asked of the entity path the request names: it must be the backup set's own.
+        std::vector<DbRow> owner;
+        std::string error;
+        dbQuery(call.tran,
+                "SELECT 1 FROM APP_Application WHERE clientId = ?1 AND appTypeId = ?2 AND instance = ?3 AND "
+                "backupSet = ?4 LIMIT 1",
+                {static_cast<long long>(clientId), static_cast<long long>(appType), static_cast<long long>(instanceId),
+                 static_cast<long long>(backupSetId)},
+                &owner, &error);
+        if (owner.empty()) {
+            event.Error(kTag, "Could not instantiate VirtualServerBackupSet(%lu)", backupSetId);
+            return call.fail(std::string(kNotInstantiated));
+        }
+        std::string refusal;
+        if (!backupSetSecurityCheck(info, &alert, kTag, "Backupset Properties", &refusal)) return call.fail(refusal);
+        BackupSetEntity backupSet(backupSetId);
+        if (backupSet.lookup(nullptr) != 0) {
+            event.Error(kTag, "Could not instantiate VirtualServerBackupSet(%lu)", backupSetId);
+            return call.fail(std::string(kNotInstantiated));
+        }
+
+        EvGuiAudit audit(nullptr);
+        audit.setGUIAuditOperation(kBackupSetOperation, static_cast<int>(call.userId));
+        addEntityNames(audit, clientId, appType, instanceId, backupSetId);
+        bool changed = false, audited = false;
+        SettingRecord record{event, kTag, alert, audit, changed, audited};
+        BackupSetRequest state{call,        *this, clientId, appType,   instanceId,
+                               backupSetId, alert, audit,    backupSet, record};
+
+        writeSettings(record, *prop, backupSet, kDiscoveryFlags);
+        moveDefault(state, rules.getint64(D::defaultBackupSet) != 0);
+        writeSettings(record, *prop, backupSet, kTypeAndName);
+        storeDiscoveryLists(state, rules);
+
+        ContentFlush content(state);
+        if (auto* entries = prop->getlistobject<EVGui::VMEntitySubclientAssociation>(B::vmContent, false))
+            for (EVGui::VMEntitySubclientAssociation& entry : *entries)
+                if (!content.add(entry)) return call.fail(kContentNotChanged);
+        content.flush();
+
+        guestSystems(state, rules);
+
+        FkMessageBase* indexServer = prop->getObjectAccessor(false, B::indexServer);
+        FkMessageBase* server =
+            indexServer ? indexServer->getObjectAccessor(false, App::IndexServerBackupsetPropsFields::indexServer)
+                        : nullptr;
+        const std::string serverName = server ? server->getstring(KzEntities::ClientEntityFields::clientName) : "";
+        if (!serverName.empty()) {
+            std::vector<std::string> guids = indexedBackupSets(state);
+            if (!guids.empty() &&
+                setIndexServerForVirtualServerBackupSets(guids, static_cast<int>(appType), serverName) != 0) {
+                event.Error(kTag, "Failed to change index server for Backup Set [%lu]", backupSetId);
+                return call.fail(std::string());
+            }
+        }
+
+        const long answered = call.respondGeneric();
+        sendChangeAlert(alert);
+        if (audited) audit.guiAudit(0);
+        return answered;
+    });
+}

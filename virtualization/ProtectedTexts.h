@@ -1,0 +1,10 @@
+#pragma once
+// The plain text of a password field of a request: encryption type 1 is the
+// plain value, any other the stored form, decrypted here.
+
+#include "platform/msg/FkField.h"
+
+#include <string>
+
+// Empty when a stored form does not decrypt; never logged.
+std::string plainTextOf(const FkProtectedText& text);

@@ -1,0 +1,63 @@
+#include "virtualization/VirtualServerRights.h"
+
+#include "framework/LegacyFrame.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvSecurityCheck.h"
+
+namespace {
+
+constexpr long kRefusalCondition = 12;
+constexpr unsigned long kRefusalComment = 0x53000118;
+
+enum class Level { BackupSet, Subclient };
+
+int manage(EvSecurityCheck& security, const MessageInfo* info, const EvAlertEx& alert, Level level) {
+    return security.canManageApplication(info->userId, alert.getHalvornId(), alert.getClientId(), alert.getappTypeId(),
+                                         alert.getInstanceId(), alert.getBackupsetId(),
+                                         level == Level::Subclient ? alert.getSubClientId() : 0);
+}
+
+// Logs the refusal and hands its text to the caller or the requester.
+bool refuse(const MessageInfo* info, const char* logTag, const std::string& text, std::string* refusalText) {
+    EvEvent().Error(logTag, "%s", text.c_str());
+    if (refusalText)
+        *refusalText = text;
+    else
+        sendLegacyFailure(info, text);
+    return false;
+}
+
+}  // namespace
+
+bool backupSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char* operationText,
+                            std::string* refusalText) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    if (manage(security, info, *alert, Level::BackupSet) == 1) return true;
+    const std::string text = security.getResponseString();
+    refuse(info, logTag, text, refusalText);
+    alert->setCondition(kRefusalCondition);
+    alert->SetComments(kRefusalComment);
+    *alert << operationText << text.c_str();
+    alert->setComment(alert->getMsgString());
+    alert->sendAlert(0, 0, 0);
+    return false;
+}
+
+bool ValidateSubclientSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char*,
+                                    std::string* refusalText) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    if (manage(security, info, *alert, Level::Subclient) == 1) return true;
+    return refuse(info, logTag, security.getResponseString(), refusalText);
+}
+
+bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char*,
+                             std::string* refusalText) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    if (security.canPerformLiveBrowse(info->userId, alert->getHalvornId(), alert->getClientId(), alert->getappTypeId(),
+                                      alert->getInstanceId(), alert->getBackupsetId(), alert->getSubClientId()) == 1)
+        return true;
+    if (manage(security, info, *alert, Level::Subclient) == 1) return true;
+    return refuse(info, logTag, security.getResponseString(), refusalText);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The rights checks of the virtual-server requests. Each reads the entity
+// from the request's alert (Halvorn, client, agent type, instance, backup
+// set, subclient), asks the security manager of the request and, on a
+// refusal, logs the manager's text and puts it into `refusalText`, or without
+// one answers the requester with a failed status and that text.
+
+#include <string>
+
+class EvAlertEx;
+struct MessageInfo;
+
+// May the user manage the backup set (subclient level 0)? A refusal also
+// raises the request's alert: condition 12, comment 0x53000118 with
+// `operationText` and the refusal text.
+bool backupSetSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char* operationText,
+                            std::string* refusalText);
+// May the user manage the subclient?
+bool ValidateSubclientSecurityCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char* operationText,
+                                    std::string* refusalText);
+// May the user browse the entity live? The live-browse right or the manage
+// right grants; a refusal carries the manage question's text.
+bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char* operationText,
+                             std::string* refusalText);
