@@ -33,6 +33,8 @@ public:
     int getSharePointDMMigrateSite(std::string& site, void* tran = nullptr);
     int getSharePointDMMigrateDocType(std::string& type, void* tran = nullptr);
     int getSharePointDocPattern(std::string& pattern, void* tran = nullptr);
+    // The subclient's classification rule query (empty when nothing is stored).
+    int getDataClassificationQuery(std::string& query, void* tran = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";
