@@ -4,7 +4,6 @@
 
 #include "Db/Cursor/getClientProps.h"
 #include "Db/Proc/AppGetVMorPMAssociation.h"
-#include "catalogue/AppType.h"
 #include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "entity/SealedItem.h"
@@ -13,7 +12,6 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
@@ -76,7 +74,7 @@ std::string ownersOf(unsigned long client, size_t limit) {
     return owners;
 }
 
-std::string settingsDocument(unsigned long client, ClientSettings& settings) {
+std::string settingsDocument(EvAppMgr& manager, unsigned long client, ClientSettings& settings) {
     EVGui::GenericXMLClientProperty document;
     namespace Fields = EVGui::GenericXMLClientPropertyFields;
     int os = 0;
@@ -103,11 +101,7 @@ std::string settingsDocument(unsigned long client, ClientSettings& settings) {
     bool throttling = false;
     if (int rc = KZGlobalParam().IsThrottleJobsEnabled(throttling); rc != 0 && rc != KZGP_NOT_FOUND)
         EvDebug::Error(kTag, "Error : IsThrottleJobsEnabled failed with error code [%d]", rc);
-    std::list<unsigned long> types;
-    bool oracle = false;
-    if (throttling && ClientApplicationList::getApplicationTypes(client, types) == 0)
-        for (unsigned long type : types) oracle = oracle || AppTypeSet::oracleAgents(type);
-    if (throttling && oracle) {
+    if (throttling && manager.isOracleInstalledOnClient(static_cast<uint32_t>(client))) {
         throttle->setint64(Throttle::throttleEnabled, 1);
         throttle->setint64(Throttle::limitRunningJobs, settings.flag("Limit Running Jobs") ? 1 : 0);
         throttle->setint64(Throttle::dataThreshold, settings.number("Throttle Data Threshold"));
@@ -216,7 +210,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                 const std::string name = clientName(static_cast<unsigned long>(rbs));
                 items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(rbs), name);
             }
-            const std::string xml = settingsDocument(client, settings);
+            const std::string xml = settingsDocument(*this, client, settings);
             event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
             items.addBig(Item::XmlText, xml);
             if (row.r_globalZoneHostId)

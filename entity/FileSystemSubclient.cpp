@@ -173,17 +173,21 @@ long EvAppMgr::lookupFileSystemSubClients(MessageInfo* const info, unsigned long
     return 1;
 }
 
+uint64_t subclient_lookup::dataRuleBits(SubclientConf& conf) {
+    return mappedBits(static_cast<uint64_t>(valueOf(conf, &SubclientConf::getDMRuleFlag)),
+                      {{0x2, 0x200},
+                       {0x4, 0x800},
+                       {0x10, 0x10000},
+                       {0x20, 0x40000},
+                       {0x2000, 0x400000000},
+                       {0x40000, 0x2000000000000000},
+                       {0x100000, 0x800000000000}});
+}
+
 long EvAppMgr::lookupFSDataRulesMigratorSubClients(ApplicationId& identity, unsigned long long& word,
                                                    SubclientConf& conf) {
     LegacyItems items(*this);
-    word |=
-        mappedBits(static_cast<uint64_t>(valueOf(conf, &SubclientConf::getDMRuleFlag)), {{0x2, 0x200},
-                                                                                         {0x4, 0x800},
-                                                                                         {0x10, 0x10000},
-                                                                                         {0x20, 0x40000},
-                                                                                         {0x2000, 0x400000000},
-                                                                                         {0x40000, 0x2000000000000000},
-                                                                                         {0x100000, 0x800000000000}});
+    word |= dataRuleBits(conf);
     addNumber(items, Item::LowDiskSpaceWatermark, conf, &SubclientConf::getLowPercentFreeDiskSpace);
     addNumber(items, Item::HighDiskSpaceWatermark, conf, &SubclientConf::getPercentFreeDiskSpace);
     addNumber(items, Item::MinFileSize, conf, &SubclientConf::getMinFileSize);

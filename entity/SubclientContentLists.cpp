@@ -48,6 +48,16 @@ void closeGroup(LegacyItems& items, bool endItems) {
 
 }  // namespace
 
+void subclient_lookup::sendMailboxGroup(LegacyItems& items, const ExchangeMBoxProperty& mailbox, uint32_t position) {
+    const std::string store = nameBufferText(mailbox.getStoreName());
+    items.addRecord(Item::AgentContentEntry, position, mailbox.getPathname() + kMailboxSeparator + store);
+    items.addRecord(Item::MailboxContainer, position, mailbox.getContainer());
+    items.addRecord(Item::MailboxName, position, mailbox.getMailBoxName());
+    items.addRecord(Item::MailboxDisplayName, position, mailbox.getDisplayName());
+    items.addRecord(Item::MailboxStoreName, position, mailbox.getStoreName());
+    items.addInt(Item::ContentAutoDiscovered, mailbox.isContentAutoDiscovered() ? 1 : 0);
+}
+
 bool EvAppMgr::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&, MsExchangeSubclient& subclient,
                                     bool endItems) {
     PropertiesList properties;
@@ -55,13 +65,7 @@ bool EvAppMgr::lookupMailboxContent(unsigned long, unsigned long, ApplicationId&
         return false;
     LegacyItems items(*this);
     return eachRecord<ExchangeMBoxProperty>(properties, [&](const ExchangeMBoxProperty& mailbox, uint32_t position) {
-        const std::string store = nameBufferText(mailbox.getStoreName());
-        items.addRecord(Item::AgentContentEntry, position, mailbox.getPathname() + kMailboxSeparator + store);
-        items.addRecord(Item::MailboxContainer, position, mailbox.getContainer());
-        items.addRecord(Item::MailboxName, position, mailbox.getMailBoxName());
-        items.addRecord(Item::MailboxDisplayName, position, mailbox.getDisplayName());
-        items.addRecord(Item::MailboxStoreName, position, mailbox.getStoreName());
-        items.addInt(Item::ContentAutoDiscovered, mailbox.isContentAutoDiscovered() ? 1 : 0);
+        sendMailboxGroup(items, mailbox, position);
         closeGroup(items, endItems);
     });
 }

@@ -13,6 +13,7 @@
 #include <utility>
 
 class EvAppMgr;
+class ExchangeMBoxProperty;
 struct MessageInfo;
 
 namespace subclient_lookup {
@@ -141,6 +142,10 @@ inline uint64_t mappedBits(uint64_t source, std::initializer_list<std::pair<uint
     return word;
 }
 
+// The bits of flag word A that the archiving rule set maps to, as the data
+// rules and the NetApp archiver map them.
+uint64_t dataRuleBits(SubclientConf& conf);
+
 // The subclient policy's filter row and the pre/post option rows, which the
 // database lookups share with the base rows.
 uint64_t policyAndPrePostRows(const EvAppMgr& manager, Subclient& subclient);
@@ -152,6 +157,9 @@ bool sendSealedUser(LegacyItems& items, MessageInfo* info, Item id, const std::s
                     const char* sealFailure = "Failed to EncryptData for username");
 // The UNC-path user name {0, name} sealed for the caller (item 2401).
 bool sendUncPathUser(LegacyItems& items, MessageInfo* info, Subclient& subclient, const char* tag);
+
+// The items of one mailbox at its position in the property list.
+void sendMailboxGroup(LegacyItems& items, const ExchangeMBoxProperty& mailbox, uint32_t position);
 
 // The proxy client's id and name (item 9610); a name the client table cannot
 // give is "Bad Client Name".

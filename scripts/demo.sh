@@ -147,6 +147,22 @@ step "browse: the property page of backup set archive (onMsgGetBackupSetProperti
 browse onMsgGetBackupSetProperties --record 0,5,80,11,22
 step "browse: the backup sets of rac-one with their pages (onMsgGetBackupSets --properties)"
 browse onMsgGetBackupSets --record 0,0,5,80,11,0,0 --properties
+step "browse: the subclient policies with their associated backup sets (onMsgGetSubclientPolicies; fsSet follows 'gold')"
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan');
+INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (51, 'gold', 0);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (151, 2, 1030, 1, 51, 'default', 8);
+INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified)
+    VALUES (41, 'Associated subclient Policy', 7, '51', 0);
+""")
+db.commit()
+PY
+browse onMsgGetSubclientPolicies --record 2
 step "browse: a closed browser session gets an empty reply"
 "$HOST" legacy onMsgGetHalvorns --db "$BROWSE_DB" --session 9 --record 0,0,0 || echo "(exit code $?: the session is closed)"
 # ---- end of browse ----

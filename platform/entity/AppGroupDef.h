@@ -7,6 +7,7 @@ enum AppGroup : int {
     APPGRP_ReadBuffer_Size_Supported_AppTypes_OBJ = 2,
     APPGRP_WindowsFileSystemJOV_OBJ = 3,
     APPGRP_NetwareFileSystem_OBJ = 4,
+    APPGRP_FSDMA_OBJ = 5,
 };
 }  // namespace AppTypes
 

@@ -39,6 +39,22 @@ int BackupSet::getmodifiedTime(long& time, void* tran) {
     return kEntityOk;
 }
 
+int BackupSet::getBackupSetStatusFlags(long& flags, void* tran) {
+    APP_BackupSetName row(static_cast<DBtran*>(tran));
+    row.setWhere("id = %lu", state_.id);
+    int status = getOneRow(&row, false, -1, 0);
+    if (status == 100) {
+        state_.lastError = "the backup set " + std::to_string(state_.id) + " does not exist";
+        return kEntityNotFound;
+    }
+    if (status != 0) {
+        state_.lastError = row.getErrorStr(status);
+        return status;
+    }
+    flags = static_cast<long>(row.getDataPtr()->status);
+    return kEntityOk;
+}
+
 // The mark tells the console's other requests that the backup set's
 // subclients are being edited; written at once.
 int BackupSet::setSubclientDirty(bool dirty, void* tran) {

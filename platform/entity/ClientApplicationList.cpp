@@ -16,6 +16,7 @@ namespace {
 const int kNoRow = 100;
 const int kDeletedSubclient = 4;
 const unsigned long kDefaultBackupSet = 8;
+const unsigned long kServerClient = 2;  // the central server's own client
 
 // Reads every row that `table` selects, handing each record to `take`.
 template <class Table, class Take>
@@ -114,6 +115,8 @@ int ClientApplicationList::getInstanceList(std::list<unsigned long>& ids, std::l
 int ClientApplicationList::getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                             std::list<unsigned long>& flags, unsigned long clientId,
                                             unsigned long appType, unsigned long instanceId, void* tran, int) {
+    // Client 0 names the central server's client, which keeps the subclient policies.
+    if (clientId == 0) clientId = kServerClient;
     std::map<unsigned long, int> backupSets;
     int status =
         subclientColumn(&APP_Application_t::backupSet, backupSets, tran,

@@ -27,6 +27,14 @@ public:
                                std::list<std::string>& names, void* tran = nullptr, int includeAll = 1);
     static int getInstanceList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
                                unsigned long clientId, unsigned long appType, void* tran = nullptr, int includeAll = 1);
+    // The clients whose mailbox-archiving agent serves the mailbox domain
+    // `domain` (the agent's "Mailbox Domain"), by client name, each once with
+    // the agent's type and the instance and backup set of its first live
+    // subclient; `names` the client names, `instanceNames` the instances'.
+    static int getExDMClientDomainList(const std::string& domain, std::list<unsigned long>& clientIds,
+                                       std::list<unsigned long>& appTypeIds, std::list<unsigned long>& instanceIds,
+                                       std::list<unsigned long>& backupSetIds, std::list<std::string>& names,
+                                       std::list<std::string>& instanceNames, void* tran = nullptr, int includeAll = 1);
     // `flags` receives the status bits of each backup set.
     static int getBackupSetList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                 std::list<unsigned long>& flags, unsigned long clientId, unsigned long appType,

@@ -1,6 +1,6 @@
-// The lists an Exchange or Notes archiving subclient keeps as one property
-// each, an entry a line: the folders to migrate or exclude and the archiver
-// rules.
+// The lists an Exchange or Notes archiving subclient or an archiver instance
+// keeps as one property each, an entry a line: the folders to migrate or
+// exclude, the archiver rules and the target mailboxes.
 
 #include "platform/entity/EntityClasses.h"
 
@@ -10,9 +10,10 @@
 
 namespace {
 
-int readLines(Subclient& subclient, EntityState& state, const char* name, std::list<std::string>& lines, void* tran) {
+template <class Entity>
+int readLines(Entity& entity, EntityState& state, const char* name, std::list<std::string>& lines, void* tran) {
     std::string stored;
-    int status = EntityAccess::read(subclient, state, name, stored, EntityAccess::Loader(subclient, tran));
+    int status = EntityAccess::read(entity, state, name, stored, EntityAccess::Loader(entity, tran));
     if (status != kEntityOk) return status;
     std::istringstream text(stored);
     for (std::string line; std::getline(text, line);)
@@ -36,4 +37,8 @@ int LotusNotesDMSubclient::getFoldersToMigrateList(std::list<std::string>& folde
 
 int LotusNotesDMSubclient::getFoldersToExcludeList(std::list<std::string>& folders, void* tran) {
     return readLines(*this, state_, "FoldersToExclude", folders, tran);
+}
+
+int MsXchgArchiverInstance::getTargetMailboxs(std::list<std::string>& mailboxes, void* tran) {
+    return readLines(*this, state_, "Target Mailboxes", mailboxes, tran);
 }

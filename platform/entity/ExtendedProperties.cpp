@@ -111,3 +111,7 @@ int ExtendedProperties::getSharePointDMMigrateDocType(std::string& type, void* t
 int ExtendedProperties::getSharePointDocPattern(std::string& pattern, void* tran) {
     return subclientText("SharePointDocPattern", pattern, tran);
 }
+
+int ExtendedProperties::getDataClassificationQuery(std::string& query, void* tran) {
+    return subclientText("Data Classification Query", query, tran);
+}

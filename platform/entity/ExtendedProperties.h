@@ -38,6 +38,8 @@ public:
     int setSharePointDMMigrateSite(const std::string& site, void* tran = nullptr);
     int setSharePointDMMigrateDocType(const std::string& type, void* tran = nullptr);
     int setSharePointDocPattern(const std::string& pattern, void* tran = nullptr);
+    // The subclient's classification rule query (empty when nothing is stored).
+    int getDataClassificationQuery(std::string& query, void* tran = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";

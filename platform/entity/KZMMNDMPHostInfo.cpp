@@ -38,12 +38,13 @@ int KZMMNDMPHostInfo::getNDMPHostInfoByClientIdAndOSType(int clientId, int osTyp
                                                          void* tran) {
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(
-            static_cast<DBtran*>(tran),
-            "SELECT ifnull(C.net_hostname, ''), N.Login, N.ListenPort, N.FirmwareRevision, N.OSType, N.CapabilityFlags "
-            "FROM MMNDMPHostInfo N LEFT JOIN APP_Client C ON C.id = N.ClientId "
-            "WHERE N.ClientId = ?1 AND (?2 = 0 OR N.OSType = ?2) ORDER BY N.NDMPHostId LIMIT 1",
-            {clientId, osType}, &rows, &error))
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT ifnull(C.net_hostname, ''), N.Login, N.ListenPort, N.FirmwareRevision, N.OSType, "
+                          "N.CapabilityFlags, "
+                          "N.Password "
+                          "FROM MMNDMPHostInfo N LEFT JOIN APP_Client C ON C.id = N.ClientId "
+                          "WHERE N.ClientId = ?1 AND (?2 = 0 OR N.OSType = ?2) ORDER BY N.NDMPHostId LIMIT 1",
+                          {clientId, osType}, &rows, &error))
         return fail(static_cast<int>(rc), error);
     if (rows.empty()) return fail(kEntityNotFound, "No NDMP host is configured for client " + std::to_string(clientId));
     record = MMNDMPHostInfoMsg();
@@ -53,6 +54,7 @@ int KZMMNDMPHostInfo::getNDMPHostInfoByClientIdAndOSType(int clientId, int osTyp
     copyText(record.text4, rows[0][3].asText());
     record.ints[0] = static_cast<int32_t>(rows[0][4].asInt64());
     record.ints[1] = static_cast<int32_t>(rows[0][5].asInt64());
+    copyText(record.password, rows[0][6].asText());
     return 0;
 }
 

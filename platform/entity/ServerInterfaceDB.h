@@ -31,4 +31,13 @@ public:
     // backup set lists content of a subclient that a rolled-back request
     // created. 0, or the database's code with its text in `text`.
     int sanitizeSubclientContent(std::string& text, void* tran = nullptr);
+
+    // The clients with an Exchange archiver agent, by client name, each once
+    // with the agent's type, the instance and backup set of its first live
+    // subclient; the caller keeps those in the user's view. 0, or the failed
+    // read's code with its text in `text`.
+    int getExchangeArchiveClients(unsigned long userId, std::list<unsigned long>& clientIds,
+                                  std::list<std::string>& clientNames, std::list<unsigned long>& appTypeIds,
+                                  std::list<unsigned long>& instanceIds, std::list<unsigned long>& backupSetIds,
+                                  std::string& text, void* tran = nullptr);
 };

@@ -5,6 +5,7 @@
 
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
+#include "platform/settings/KZGlobalParam.h"
 
 namespace client_page_test {
 
@@ -98,6 +99,16 @@ TEST_F(ClientPage, HiddenMissingAndUnsealedClients) {
     EXPECT_NE(std::count(sent.begin(), sent.end(), 15922u), 0);
     EXPECT_TRUE(capture.contains("Failed to EncryptData for username"));
     for (const EvLogLine& line : capture.lines()) EXPECT_EQ(line.text.find("jobs"), std::string::npos);
+}
+
+// The throttling block counts every agent of the Oracle family, agent type 2 too.
+TEST_F(ClientPage, ThrottlingForEveryOracleAgent) {
+    ASSERT_EQ(KZGlobalParam().set("ThrottleJobs", "1"), 0);
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 2)");
+    const std::string xml = page(6).item(9002).data;
+    EXPECT_NE(xml.find("throttleEnabled=\"1\""), std::string::npos) << xml;
+    const std::string rac = page(5).item(9002).data;  // alpha runs Oracle RAC (80)
+    EXPECT_NE(rac.find("throttleEnabled=\"1\""), std::string::npos) << rac;
 }
 
 }  // namespace client_page_test

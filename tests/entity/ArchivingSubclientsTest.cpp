@@ -1,0 +1,208 @@
+// The archiving parts of a subclient's block: configured mailboxes at their
+// positions, content paths of type 82, the rule bits each archiver maps, the
+// ILM class against content and filters, the data rules before the flag
+// word, and a closed session before the sealed user.
+
+#include "tests/support/AgentLookupFixture.h"
+
+#include "platform/entity/ContentRecords.h"
+
+#include <cstring>
+
+namespace archiving_subclients_test {
+
+using Ids = std::vector<uint32_t>;
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+Ids joined(std::initializer_list<Ids> parts) {
+    Ids out;
+    for (const Ids& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+uint64_t word(const Reply& reply, uint32_t id) {
+    uint64_t value = 0;
+    const std::string data = reply.item(id).data;
+    std::memcpy(&value, data.data(), std::min(sizeof value, data.size()));
+    return value;
+}
+
+// Subclients of client alpha (5) in instance 61: backup set 71 holds the
+// mailbox archivers, 72 the file archivers, 73 is an ILM-class backup set.
+enum Subclient : unsigned long {
+    kMailbox = 401,     // type 45
+    kPathList = 402,    // type 82
+    kArchiver = 403,    // type 67
+    kNetApp = 404,      // type 73
+    kNetAppIlm = 405,   // type 73, ILM class
+    kFiles = 406,       // type 58
+    kClassifier = 407,  // type 85
+    kFilesIlm = 408,    // type 58, ILM class
+};
+
+class ArchivingSubclients : public AgentLookupFixture {
+protected:
+    void SetUp() override {
+        AgentLookupFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 45), (5, 82), (5, 67), (5, 73), (5, 58), "
+            "(5, 85)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'archiving')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'mail', 0), (72, 'files', 0), "
+            "(73, 'ilm', 0)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (401, 5, 45, 61, 71, 'boxes', 0), (402, 5, 82, 61, 71, 'paths', 0), "
+            "(403, 5, 67, 61, 71, 'archiver', 0), (404, 5, 73, 61, 72, 'filer', 0), "
+            "(405, 5, 73, 61, 73, 'filer ilm', 0), (406, 5, 58, 61, 72, 'files', 0), "
+            "(407, 5, 85, 61, 72, 'classify', 0), (408, 5, 58, 61, 73, 'files ilm', 0)");
+        FsBackupSet ilm(73);
+        ASSERT_EQ(ilm.setILMClass(true), 0);
+        ASSERT_EQ(ilm.update(), 0);
+    }
+
+    static void store(unsigned long subclient, const ApplProperty& record) {
+        ::Subclient entity(subclient);
+        ASSERT_EQ(entity.setProperty(record), 0) << record.getName();
+    }
+
+    static void content(unsigned long subclient, std::initializer_list<const char*> paths) {
+        SubclientConf conf(subclient);
+        BackupContent list;
+        for (const char* path : paths) list.addToContent(path);
+        ASSERT_EQ(conf.updateFiles(list), 0);
+    }
+
+    template <class Conf>
+    Reply sent(unsigned long subclient, uint32_t session = kOpenSession) {
+        return lookupOf<Conf>(
+            subclient,
+            [](EvAppMgr& manager, MessageInfo* info, ApplicationId& identity, unsigned long type, Conf& conf) {
+                if constexpr (std::is_same_v<Conf, MsXchg2KMBoxDataMigratorSubclient>)
+                    return manager.lookupDataMigratorSubClients(info, 2, type, identity, conf);
+                else if constexpr (std::is_same_v<Conf, MsXchgArchiverSubclient>)
+                    return manager.lookupExchangeArchiverSubClients(2, type, identity, conf);
+                else if constexpr (std::is_same_v<Conf, NTAPDataMigratorSubclientConfiguration>)
+                    return manager.lookupNTAPDataMigratorSubClients(info, 2, type, identity, conf);
+                else
+                    return manager.lookupFSDataMigratorSubClients(info, 2, type, identity, conf);
+            },
+            session);
+    }
+};
+
+// Storage policies, commands and backup times with the version record.
+const Ids kOpening = {2014, 2015, 2390, 2391, 2392, 2393, 8524, 8525, 8526, 8046, 8511};
+const Ids kMailboxGroup = {8539, 8540, 8541, 8542, 9007, 9444};
+const Ids kMailboxSettings = {8550, 9051, 9052, 9053, 9054, 9056, 9057, 9058, 9059, 16023, 9060, 9465, 15965, 15989};
+// Storage policies and commands of the file archivers.
+const Ids kFileOpening = {2014, 2015, 2390, 2391, 2392, 2393};
+const Ids kBackupTimes = {8524, 8525, 8526, 8046};
+
+TEST_F(ArchivingSubclients, MailboxArchivingSendsConfiguredMailboxesOrContentPaths) {
+    store(kMailbox, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false));
+    store(kMailbox, ExchangeMBoxProperty("b box", "Users", "B", "Store 1", "/o=corp/b", "", "", false, false));
+    store(kMailbox, ExchangeMBoxProperty("c box", "Users", "C", "Store 2", "/o=corp/c", "", "", true, true));
+    property(kMailbox, "FoldersToMigrate", "Inbox");
+    property(kMailbox, "PSTimpersonateUserName", "corp\\archiver");
+    property(kMailbox, "DMRuleFlag", std::to_string(0x2 | 0x20));
+    property(kMailbox, "RecallLinkBody", "1");
+    property(kPathList, "RecallLinkBody", "1");
+    content(kPathList, {"\\\\server\\share", "D:\\mail"});
+
+    Reply boxes = sent<MsXchg2KMBoxDataMigratorSubclient>(kMailbox);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ids(boxes),
+              joined({kOpening, kMailboxGroup, kMailboxGroup, kMailboxSettings, {9055, 9476, 9523, 9263, 9002, 2052}}));
+    const std::vector<std::string> names = all(boxes, 8541);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], u32(0) + "a box");
+    EXPECT_EQ(names[1], u32(2) + "c box");
+    EXPECT_EQ(opened(boxes, 15965), "corp\\archiver");
+    EXPECT_EQ(word(boxes, 9055), 0x200u | 0x400000000000000u);  // 0x20 maps to nothing here
+
+    Reply paths = sent<MsXchg2KMBoxDataMigratorSubclient>(kPathList);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(ids(paths), joined({kOpening, {2017, 2017}, kMailboxSettings, {9055, 9523, 9002, 2052}}));
+    EXPECT_EQ(all(paths, 2017)[1], u32(1) + "D:\\mail");
+    EXPECT_EQ(word(paths, 9055), 0u);  // no recall-link bit for type 82
+}
+
+TEST_F(ArchivingSubclients, ClosedSessionStopsBeforeThePstUser) {
+    Reply reply = sent<MsXchg2KMBoxDataMigratorSubclient>(kMailbox, kClosedSession);
+    EXPECT_EQ(result, 0);
+    const Ids sentIds = ids(reply);
+    EXPECT_EQ(std::count(sentIds.begin(), sentIds.end(), 15965u), 0);
+    EXPECT_EQ(std::count(sentIds.begin(), sentIds.end(), 2052u), 0);
+}
+
+TEST_F(ArchivingSubclients, ArchiverSendsItsOwnSettingsAndWords) {
+    store(kArchiver, ExchangeMBoxProperty("a box", "Users", "A", "Store 1", "/o=corp/a", "", "", true, false));
+    property(kArchiver, "DeleteArchivedMessages", "1");
+    property(kArchiver, "CompleteJobMAPIError", "1");
+    property(kArchiver, "NumberJobMessages", "500");
+    property(kArchiver, "ArchiverRules", "rule one");
+    Reply reply = sent<MsXchgArchiverSubclient>(kArchiver);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(
+        ids(reply),
+        joined({kOpening, kMailboxGroup, {8550, 9059, 15989, 9710, 9711, 9055, 9523, 16009, 9465, 16095, 9002, 2052}}));
+    EXPECT_EQ(reply.item(9710).data, u32(500));
+    EXPECT_EQ(word(reply, 9055), 0x100000u);
+    EXPECT_EQ(word(reply, 9523), 0x4000000u);
+    EXPECT_NE(reply.item(9002).data.find("rule one"), std::string::npos);
+}
+
+TEST_F(ArchivingSubclients, FileArchiversSendIlmMarkerOrContent) {
+    for (unsigned long sc : {kNetApp, kNetAppIlm, kFiles, kFilesIlm}) {
+        property(sc, "DMRuleFlag", std::to_string(0x2 | 0x20 | 0x800));
+        property(sc, "Data Classification Query", "size > 10");
+        content(sc, {"/vol/a"});
+    }
+    property(kNetApp, "Filer Name", "filer1");
+    property(kNetApp, "Filer User Name", "root");
+
+    Reply netApp = sent<NTAPDataMigratorSubclientConfiguration>(kNetApp);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(all(netApp, 2017), (std::vector<std::string>{u32(1) + "/vol/a"}));
+    EXPECT_EQ(all(netApp, 15974).size(), 0u);
+    EXPECT_EQ(word(netApp, 9055), 0x200u | 0x40000u);
+    EXPECT_EQ(opened(netApp, 15955), "root");
+    EXPECT_EQ(netApp.item(15954).data, "filer1");
+    EXPECT_EQ(ids(netApp).back(), 2052u);
+
+    Reply netAppIlm = sent<NTAPDataMigratorSubclientConfiguration>(kNetAppIlm);
+    const Ids ilmIds = ids(netAppIlm);
+    EXPECT_EQ(std::count(ilmIds.begin(), ilmIds.end(), 2017u), 0);
+    EXPECT_EQ(netAppIlm.item(15974).data, u32(1));
+    EXPECT_EQ(netAppIlm.item(15973).data, "size > 10");
+
+    Reply filesIlm = sent<WinFSDataMigratorSubclientConfiguration>(kFilesIlm);
+    EXPECT_EQ(result, 1);
+    const Ids fileIlmIds = ids(filesIlm);
+    EXPECT_EQ(std::count(fileIlmIds.begin(), fileIlmIds.end(), 2017u), 0);
+    EXPECT_EQ(filesIlm.item(15974).data, u32(1));
+}
+
+TEST_F(ArchivingSubclients, FileArchivingSendsTheFlagWordAfterTheDataRules) {
+    for (unsigned long sc : {kFiles, kClassifier}) {
+        property(sc, "DMRuleFlag", std::to_string(0x20));
+        property(sc, "SnapCopyToTapeUseSource", "1");
+    }
+    Reply files = sent<WinFSDataMigratorSubclientConfiguration>(kFiles);
+    Reply classifier = sent<WinFSDataMigratorSubclientConfiguration>(kClassifier);
+    EXPECT_EQ(result, 1);
+    for (const Reply* reply : {&files, &classifier}) {
+        const Ids sentIds = ids(*reply);
+        ASSERT_GE(sentIds.size(), 3u);
+        EXPECT_EQ(sentIds[sentIds.size() - 2], 9055u);
+        EXPECT_EQ(word(*reply, 9055) & 0x40000, 0x40000u);  // set by the data rules
+    }
+    // Type 85 leaves out the snapshot copy settings only.
+    Ids withSnapshots = ids(files), without = ids(classifier);
+    EXPECT_GT(withSnapshots.size(), without.size());
+    const Ids head(without.begin(), without.begin() + 18);
+    // Storage policies and commands, the mining flags, backup times, the UNC user, the proxy stub.
+    EXPECT_EQ(head, joined({kFileOpening, {9523}, kBackupTimes, {2401, 10200, 10215, 10203, 10201, 10202, 9051}}));
+}
+
+}  // namespace archiving_subclients_test

@@ -1,0 +1,100 @@
+// The subclient policies: each policy's items with its associated backup
+// sets, the rights filter, the tree view of a client's instance (instance 0,
+// on-demand sets) and the policies of an application type as XML.
+
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "tests/support/BrowseFixture.h"
+
+namespace subclient_policy_lookups_test {
+
+using Ids = std::vector<uint32_t>;
+
+std::string u32(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+
+// Policies 81 "gold" and 82 "silver" of the server's client (2); alpha's
+// file-system backup sets 91 (follows gold) and 92 (on demand, follows gold)
+// in the default instance.
+class SubclientPolicyLookups : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan')");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (81, 'gold', 0), (82, 'silver', 2), "
+            "(91, 'fs-gold', 0), (92, 'on-demand', 64)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (801, 2, 1030, 1, 81, 'default', 8), (802, 2, 1030, 1, 82, 'default', 8), "
+            "(901, 5, 33, 1, 91, 'default', 8), (902, 5, 33, 1, 92, 'default', 8)");
+        for (unsigned long set : {91ul, 92ul}) {
+            BackupSet backupSet(set);
+            ASSERT_EQ(backupSet.setProperty(ApplProperty("Associated subclient Policy", 7, "81", 0)), 0);
+        }
+        BackupSet gold(81);
+        ASSERT_EQ(gold.setProperty(ApplProperty("UserDescription", ApplProperty::kText, "the gold one", 0)), 0);
+        sql("UPDATE APP_BackupSetName SET modified = 1700000000 WHERE id = 81");
+    }
+};
+
+TEST_F(SubclientPolicyLookups, PoliciesWithTheirAssociatedBackupSets) {
+    const Reply reply = request("onMsgGetSubclientPolicies", {2});
+    const Ids policy = {15101, 15102, 2407, 8499};
+    EXPECT_EQ(ids(reply), (Ids{15101, 15102, 2407, 8499, 3808, 3808, 15978, 2052,  // gold
+                               15101, 15102, 2407, 8499, 15978, 2052}));           // silver: no backup sets
+    EXPECT_EQ(reply.items()[0].data, u32(81) + "gold");
+    EXPECT_EQ(reply.items()[2].data, "the gold one");
+    const std::string associated = reply.items()[4].data;
+    ASSERT_EQ(associated.size(), 32u);
+    int32_t words[8];
+    std::memcpy(words, associated.data(), 32);
+    EXPECT_EQ(std::vector<int32_t>(words, words + 8), (std::vector<int32_t>{0, 0, 5, 33, 1, 91, 0, 0}));
+    EXPECT_EQ(reply.items()[6].data, u32(1700000000));
+    EXPECT_EQ(reply.items()[7].data, u32(81));
+    EXPECT_EQ(reply.items()[11].data, u32(2));  // silver's status flags
+
+    // A user who may see no policy gets an empty reply; a closed session none.
+    const Reply hidden = request("onMsgGetSubclientPolicies", {2}, kAlice);
+    EXPECT_TRUE(hidden.items().empty());
+    EXPECT_TRUE(hidden.ended());
+    EXPECT_TRUE(request("onMsgGetSubclientPolicies", {2}, kAdmin, kClosedSession).empty());
+}
+
+TEST_F(SubclientPolicyLookups, TreeViewLeavesOutOnDemandSets) {
+    const Reply reply = request("onMsgGetTreeViewForScp", {81, 2, 5, 33, 0});
+    EXPECT_EQ(ids(reply), (Ids{2012, 2422, 2052}));
+    EXPECT_EQ(reply.items()[0].data, u32(91) + "fs-gold");
+    const uint64_t one = 1;
+    EXPECT_EQ(reply.items()[1].data, std::string(reinterpret_cast<const char*>(&one), 8));
+    EXPECT_EQ(reply.items()[2].data, u32(91));
+}
+
+TEST_F(SubclientPolicyLookups, PoliciesOfAType) {
+    const auto policies = [&](int64_t type) {
+        KZGui::GetBackupSetListReq request;
+        request.setint64(KZGui::GetBackupSetListReqFields::appTypeId, type);
+        Envelope env;
+        env->userId = kAdmin;
+        XmlAnswer answer = callXml("onMsgGetPoliciesList", request, env);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<KZGui::GetBackupSetListResp>();
+        std::vector<std::string> names;
+        if (auto* list = response.getlistobject<KzEntities::BackupSetEntity>(
+                KZGui::GetBackupSetListRespFields::backupSets, false))
+            for (const auto& entity : *list)
+                names.push_back(entity.getstring(KzEntities::BackupSetEntityFields::backupsetName));
+        return names;
+    };
+    EXPECT_EQ(policies(1030), (std::vector<std::string>{"gold", "silver"}));
+    EXPECT_EQ(policies(33), std::vector<std::string>{});
+
+    Envelope env;
+    env->userId = kAdmin;
+    XmlAnswer broken = callXmlText("onMsgGetPoliciesList", "<not a message", env);
+    EXPECT_NE(broken.result, 0);
+    auto response = broken.decode<KZGui::GetBackupSetListResp>();
+    const FkMessageBase* error = response.getObjectAccessor(false, KZGui::GetBackupSetListRespFields::error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getint64(KZGui::Record45Fields::errorCode), broken.result);
+}
+
+}  // namespace subclient_policy_lookups_test
