@@ -3,7 +3,7 @@
 // and database agents, and the items kept for after the last item.
 
 #include "catalogue/AppType.h"
-#include "entity/AppTypeItems.h"
+#include "entity/AppTypeItemSupport.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
@@ -16,9 +16,8 @@
 
 namespace {
 
-using R = AppTypeRequest;
+using namespace app_type_items;
 using K = SettingKind;
-constexpr const char* kTag = AppTypeRequest::kTag;
 
 constexpr unsigned long kOnText = 0x53000057, kOffText = 0x53000058;
 constexpr unsigned long kWindowsAuthOnText = 0x53000131, kWindowsAuthOffText = 0x53000132;
@@ -28,98 +27,11 @@ constexpr uint32_t kShareSeparator = 0x15;
 constexpr size_t kMetaDataLocationSize = 1024;
 constexpr unsigned long kEightZeroRelease = 13;
 
-template <class Agent, class T>
-using Getter = int (Agent::*)(T&, void*);
-template <class Agent, class T>
-using Setter = int (Agent::*)(item_writers::Argument<T>, void*);
-
-std::string clientName(unsigned long clientId) {
-    char name[256] = {};
-    EvExternal(0).getClientName(static_cast<int>(clientId), name);
-    return name;
-}
-
-// Reads the stored value, and when `wanted` differs writes it and records
-// the change with `recorded(stored)`. A getter failure text ends the item
-// when the read fails; a setter failure text ends it without record.
-template <class Agent, class T, class Recorded>
-ItemEnd changeSetting(R& r, Agent& agent, Getter<Agent, T> get, Setter<Agent, T> set, const T& wanted,
-                      const char* getFailure, const char* setFailure, Recorded recorded) {
-    T stored{};
-    if (int rc = (agent.*get)(stored, nullptr); rc && !R::readsAsDefault(rc) && getFailure) {
-        r.event.Error(kTag, getFailure, rc);
-        return ItemEnd::Next;
-    }
-    if (stored == wanted) return ItemEnd::Next;
-    if (int rc = (agent.*set)(wanted, nullptr); rc && setFailure) {
-        r.event.Error(kTag, setFailure, rc);
-        return ItemEnd::Next;
-    }
-    recorded(stored);
-    return ItemEnd::Next;
-}
-
-// The item's encrypted name or password in plain text (and a password's
-// stored form); false, after the line, when it does not decrypt.
-bool decrypted(R& r, int kind, std::string& plain, std::string* storedForm = nullptr) {
-    std::vector<char> buffer(AppTypeRequest::kStoredFormSize);
-    unsigned long capacity = buffer.size();
-    if (EvExternal(0).decryptAndPrepForStorage(r.request, r.value, r.itemLength, kind, plain, nullptr,
-                                               storedForm ? &capacity : nullptr,
-                                               storedForm ? buffer.data() : nullptr) != 1) {
-        r.event.Error(kTag,
-                      kind == EvExternal::kPassword ? "failed to decrypt password" : "failed to decrypt user name");
-        return false;
-    }
-    if (storedForm) storedForm->assign(buffer.data(), std::min<size_t>(capacity, buffer.size()));
-    return true;
-}
-
-// Compares the stored password with the item's plain one and writes its
-// stored form when they differ; `recorded` records the change.
-template <class Agent, class Recorded>
-ItemEnd changePassword(R& r, Agent& agent, Getter<Agent, std::string> get, Setter<Agent, std::string> set,
-                       const char* getFailure, const char* setFailure, Recorded recorded) {
-    std::string plain, storedForm;
-    if (!decrypted(r, EvExternal::kPassword, plain, &storedForm)) return ItemEnd::Next;
-    std::string stored;
-    bool same = false;
-    const int rc = (agent.*get)(stored, nullptr);
-    const bool compared = (rc == 0 || R::readsAsDefault(rc)) && EvExternal(0).compareToOldPassword(stored, plain, same);
-    OPENSSL_cleanse(plain.data(), plain.size());
-    if (rc && !R::readsAsDefault(rc)) {
-        r.event.Error(kTag, getFailure, rc);
-        return ItemEnd::Next;
-    }
-    if (!compared) {
-        r.event.Error(kTag, "Unable to compare passwords.");
-        return ItemEnd::Next;
-    }
-    if (same) return ItemEnd::Next;
-    if (int failed = (agent.*set)(storedForm, nullptr); failed && setFailure) {
-        r.event.Error(kTag, setFailure, failed);
-        return ItemEnd::Next;
-    }
-    recorded();
-    return ItemEnd::Next;
-}
-
-template <unsigned long Type>
-bool agentTypeIs(const R& r) {
-    return r.appType == Type;
-}
-
 // Targets of the table's rows.
 ApplicationTypeFS* lookedUpFileSystem(R& r) {
     r.fileSystem.lookup(nullptr);
     r.staged = &r.fileSystem;
     return &r.fileSystem;
-}
-template <class Agent, bool Staged = false>
-Agent* newAgent(R& r) {
-    Agent* agent = r.agent<Agent>(false);
-    if (Staged) r.staged = agent;
-    return agent;
 }
 
 // Selectors: the later items work on agent type 9 or 8 of the same client.
@@ -514,12 +426,6 @@ ItemEnd contentIndexingShare(R& r) {
 using WinFs = ApplicationTypeWinFSDataMigrator;
 using Centera = ApplicationTypeCenteraFS;
 using DC = ApplicationTypeDataClassification;
-
-template <ItemEnd (*Function)(R&)>
-const AppTypeItemWriter* body() {
-    static const AppTypeItemBody writer{Function};
-    return &writer;
-}
 
 const CompareAndSet<K::Number, ApplicationTypeFS, int, int, R> kTimeToWaitAfterMax{
     lookedUpFileSystem,

@@ -4,8 +4,10 @@
 #include "catalogue/AppType.h"
 #include "entity/AppTypeItems.h"
 #include "entity/DirectoryBind.h"
+#include "entity/NasLogin.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "platform/entity/KZClient.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
@@ -322,5 +324,14 @@ void applyAfterLastItem(AppTypeRequest& r) {
                 r.recordChange(0x53000315, before, r.eraseFolders.front());
         }
         r.eraseFolders.clear();
+    }
+    if (r.appType == AppType::Nas && r.nasLogin && r.nasPassword) {
+        std::string name;
+        if (int rc = KZClient(r.header[0], r.header[1]).getName(name, nullptr))
+            r.event.Error(kTag, "Error [%d] returned from getName.", rc);
+        char error[2048] = {};
+        updateNasLoginPassword(name.c_str(), r.nasLogin->c_str(), r.nasPassword->c_str(), error, sizeof error);
+        if (error[0])
+            r.event.Error(kTag, "Unable to set NAS login and password in MediaManager. Error returned [%s].", error);
     }
 }

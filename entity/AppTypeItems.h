@@ -1,7 +1,6 @@
 #pragma once
 // The items of the agent-type property request: one row per item id with the
-// writer that applies it. Rows without a writer are items this server does
-// not apply yet: the request is refused when one comes.
+// writer that applies it.
 
 #include "catalogue/Item.h"
 #include "entity/AppTypeRequest.h"
@@ -27,7 +26,12 @@ const std::vector<AppTypeItem>& appTypeItems();
 // The rows of the common, file-system, archiving, data-classification and
 // database items.
 std::vector<AppTypeItem> commonAppTypeItemRows();
-// The rows of the file-replication items that the end item applies.
+// The rows of the items below 9000: credentials, Exchange messages, time
+// zone and description, content-index settings, storage policy and level.
+std::vector<AppTypeItem> agentAppTypeItemRows();
+// The rows of the Exchange, Dunvary, Lotus Notes and SharePoint items.
+std::vector<AppTypeItem> mailAppTypeItemRows();
+// The rows of the file-replication and quick-recovery credential items.
 std::vector<AppTypeItem> replicationAppTypeItemRows();
 
 // The end item's work for the request's agent type.

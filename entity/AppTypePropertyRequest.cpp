@@ -169,6 +169,7 @@ public:
             r.alert.sendAlert(0, 0, 0);
             r.audit.guiAudit(0);
         }
+        if (r.ending == AppTypeEnding::FailedAfterChanges) return 0;
         return r.ending == AppTypeEnding::Closing ? 100 : r.result;
     }
 

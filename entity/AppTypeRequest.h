@@ -26,9 +26,10 @@ struct MessageInfo;
 // How an item that returns ItemEnd::Return ends the request.
 enum class AppTypeEnding {
     None,
-    Failed,    // result 0, nothing answered: the dispatcher answers
-    Answered,  // result 100: the caller has its answer
-    Closing,   // the walk stops; the alert and the audit are still written
+    Failed,              // result 0, nothing answered: the dispatcher answers
+    Answered,            // result 100: the caller has its answer
+    Closing,             // the walk stops; the alert and the audit are still written
+    FailedAfterChanges,  // result 0 for the dispatcher; what changed before is still recorded
 };
 
 // A value the end item sends on when it changed.
@@ -85,8 +86,15 @@ public:
     std::list<unsigned long> documentInstances;
     // Bound by the SQL Server item that overrides the global authentication.
     ApplicationTypeMSSQL sqlServer{0, 0};
-    // The agent object an item made for itself.
+    // Bound by the Dunvary activity-log item, the Lotus Notes recall item and
+    // the quick-recovery credential item for the items after them.
+    ApplicationTypeDunvaryDB dunvary{0, 0};
+    ApplicationTypeLNotes6Doc lotusNotes{0, 0};
+    ApplicationTypeReplication replication{0, 0};
+    bool credentialsStored = false;
+    // The agent or instance object an item made for itself.
     std::unique_ptr<KZApplicationType> itemAgent;
+    std::unique_ptr<Instance> itemInstance;
     // An object whose setters stage what the item changed, written after it.
     KZApplicationType* staged = nullptr;
 
@@ -103,6 +111,7 @@ public:
     uint64_t changeMask = 0;
     unsigned long endAnswer = 0;
     // Kept for after the last item.
+    std::optional<std::string> nasLogin, nasPassword;
     std::list<DirSharePair> shares;
     std::list<std::string> owaAddresses, eraseFolders;
     std::optional<unsigned long> objectServerInterval, maxCacheSize, minCacheSize;

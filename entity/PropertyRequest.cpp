@@ -22,6 +22,8 @@ long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, Mess
 
     if (route.handler == PropertyHandler::AppTypeProperties)
         return manager.onMsgSetAppTypeProperties(context, info, subclient);
+    if (route.handler == PropertyHandler::BackupSetProperties)
+        return manager.onMsgSetBackupSetProperties(context, info, subclient);
     return subclient.onMsgGUIDataSubClient(context, info, event) ? 1 : 0;
 }
 

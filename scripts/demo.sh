@@ -206,6 +206,17 @@ rows "SELECT printf('0x%08X', p.messageId), p.value1, p.value2, p.text1, p.text2
       JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 ORDER BY p.position"
 # ---- end of client properties ----
 
+# ---- backup-set properties ----
+step "backup-set properties: backup set 'daily' of alpha's File System agent renamed and described (onMsgGUIDataClient, 8529/8003)"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 8529=8003 \
+    --item-words 8521=2,5,33,1,"$BACKUP_SET" --item-u32-text 8500="$BACKUP_SET",nightly \
+    --item 2407="the nightly copies" --item-u32 2052=0
+rows "SELECT b.name, p.attrVal FROM APP_BackupSetName b JOIN APP_BackupSetProp p ON p.componentNameId = b.id
+      WHERE b.id = $BACKUP_SET AND p.attrName = 'UserDescription' AND p.modified = 0"
+rows "SELECT printf('0x%08X', p.messageId), p.text1, p.text2 FROM EvGuiAuditParams p
+      JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286420 ORDER BY p.position"
+# ---- end of backup-set properties ----
+
 # ---- instance properties ----
 step "instance properties: a new file-archiving instance 'archive' on alpha, made and set in one request (onMsgGUIDataClient, 8529/9014)"
 "$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 8529=9014 --item-words 6999=2,5,58,0,0 \

@@ -5,6 +5,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
 
 #include <map>
@@ -250,14 +251,28 @@ int ClientApplicationList::getPostgresFSBackupsetId(unsigned long clientId, unsi
     return 0;
 }
 
-int ClientApplicationList::getIndexingSubclient(unsigned long clientId, unsigned long appType,
-                                                unsigned long& subclientId, int, void* tran) {
+int ClientApplicationList::getDefaultSubclient(unsigned long clientId, unsigned long appType,
+                                               unsigned long& subclientId, void* tran) {
     constexpr int kDefault = 8;
     APP_Application rows(static_cast<DBtran*>(tran));
     rows.setWhere(
         "clientId = %lu AND appTypeId = %lu AND (subclientStatus & %d) = %d AND (subclientStatus & %d) = 0 "
         "AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE (status & %d) = %d)",
         clientId, appType, kDefault, kDefault, kDeletedSubclient, kDefault, kDefault);
+    rows.setOrderBy("id");
+    int status = getOneRow(&rows, false, -1, 0);
+    if (status == 0 || status == 1004) {
+        subclientId = static_cast<unsigned long>(rows.getDataPtr()->id);
+        return 0;
+    }
+    return status == kNoRow ? kEntityNotFound : status;
+}
+
+int ClientApplicationList::getIndexingSubclient(unsigned long clientId, unsigned long appType,
+                                                unsigned long& subclientId, int, void* tran) {
+    APP_Application rows(static_cast<DBtran*>(tran));
+    rows.setWhere("clientId = %lu AND appTypeId = %lu AND subclientName = '%s' AND (subclientStatus & %d) = 0",
+                  clientId, appType, IndexingSubclientName, kDeletedSubclient);
     rows.setOrderBy("id");
     int status = getOneRow(&rows, false, -1, 0);
     if (status == 0 || status == 1004) {

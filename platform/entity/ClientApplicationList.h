@@ -71,8 +71,12 @@ public:
     // set holding a live subclient marked "FSSubclient". kEntityNotFound when none.
     static int getPostgresFSBackupsetId(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                         unsigned long* backupSetId, void* tran = nullptr);
-    // The subclient that indexes the agent: the default subclient of its
-    // default backup set (lowest id first). 100 when it has none.
+    // The default subclient of the agent's default backup set (lowest id
+    // first); kEntityNotFound when it has none.
+    static int getDefaultSubclient(unsigned long clientId, unsigned long appType, unsigned long& subclientId,
+                                   void* tran = nullptr);
+    // The live content-indexing subclient of the agent (IndexingSubclientName,
+    // lowest id first). 100 when it has none.
     static constexpr int kNoIndexingSubclient = 100;
     static int getIndexingSubclient(unsigned long clientId, unsigned long appType, unsigned long& subclientId,
                                     int unused = 0, void* tran = nullptr);

@@ -8,6 +8,7 @@
 #include "platform/entity/ReplicationLogLocation.h"
 
 #include <sstream>
+#include <vector>
 
 #include "platform/db/DbSql.h"
 
@@ -45,6 +46,20 @@ int KZApplicationType::getTimeZone(TimeZoneData& zone, void* tran) {
     long long id = 0;
     if (int rc = EntityAccess::read(*this, state_, "TimeZone", id, EntityAccess::Loader(*this, tran))) return rc;
     return readSchedTimeZone(id, zone, tran);
+}
+
+// The zone is kept by its SchedTimeZone row, found by its name, else by its id.
+int KZApplicationType::setTimeZone(const TimeZoneData& zone, void* tran) {
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(tran),
+                "SELECT TimeZoneID FROM SchedTimeZone WHERE TimeZoneName = ?1 OR TimeZoneID = ?2 "
+                "ORDER BY TimeZoneName = ?1 DESC LIMIT 1",
+                {std::string(zone.name), static_cast<long long>(zone.id)}, &rows, nullptr) != 0 ||
+        rows.empty()) {
+        state_.lastError = std::string("the time zone [") + zone.name + "] is not known";
+        return kEntityNotFound;
+    }
+    return EntityAccess::stage(*this, state_, "TimeZone", rows[0][0].asInt64());
 }
 
 // The client's file-system agent, as the database interface finds it.
@@ -94,6 +109,10 @@ int ApplicationTypeReplication::getAppCredentialsList(PropertiesList& credential
             credentials.add(ApplProperty(property->getName().substr(kPrefix.size()), ApplProperty::kText,
                                          property->getStringValue(), 0));
     return 0;
+}
+
+int ApplicationTypeReplication::setAppCredentials(const std::string& name, const std::string& value, void* tran) {
+    return setProperties(EntityAccess::single("App Credentials " + name, value), tran);
 }
 
 // The per-instance Oracle settings are keyed properties "NAME:<instance>".

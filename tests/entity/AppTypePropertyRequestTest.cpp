@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "platform/base/TimeZoneRecords.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
@@ -10,6 +11,9 @@
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -79,6 +83,9 @@ protected:
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
             sql(std::string("DELETE FROM ") + table);
     }
+
+    // A sealed name as the console sends it: a number, then the name.
+    std::string sealedName(const std::string& name) { return sealed(std::string(4, '\0') + name); }
 
     CBaseSecureSocket m_console;
 };
@@ -155,14 +162,14 @@ TEST_F(AppTypePropertyRequestTest, AppliesTheItemsOfTheNamedAgent) {
          {},
          "EnableOCS",
          "1"},
-        {"an item not applied here refuses the rest",
-         forAgent(kDocsAgent).u32(itemId(Item::HostedExchange), 1).u32(itemId(Item::OcsEnabled), 0),
+        {"hosted Exchange set and recorded by its on text",
+         forAgent(kDocsAgent).u32(itemId(Item::HostedExchange), 1).u32(itemId(Item::OcsEnabled), 1),
          kAdmin,
-         false,
-         "Changing the agent property of item [" + std::to_string(itemId(Item::HostedExchange)) + "-*",
-         {},
-         {},
-         "EnableOCS",
+         true,
+         "",
+         {"5500026B " + EvEvent().evPrintf(0x53000057)},
+         {header, agentName, "5500026B"},
+         "Hosted Exchange",
          "1"},
         {"refused rights: nothing written, the refusal alert",
          forAgent(kDocsAgent).u32(itemId(Item::OcsEnabled), 0),
@@ -339,6 +346,191 @@ TEST_F(AppTypePropertyRequestTest, ReplicationChangesAreWrittenAtTheEndItemAndNo
     EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000441));
     EXPECT_EQ(agentProperty(kReplication, "Log File Location"), "E:\\logs");
     EXPECT_EQ(client.received().size(), 3u);
+}
+
+// The older agent items: flags compared as truth values, the snapshot
+// cache size recorded even when unchanged, the description compared without
+// letter case, the time zone written whatever was stored.
+TEST_F(AppTypePropertyRequestTest, OlderAgentItemsCompareAsTheirKindAsks) {
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, Bias) VALUES (41, '(UTC+01:00) Paris', -60)");
+    TimeZoneItem zone;
+    zone.id = 41;
+    std::strcpy(zone.text, "(UTC+01:00) Paris");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::vector<std::string> comments;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"create-new-index switched on",
+         forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 1),
+         {"530001E6 0"},
+         "CreateNewIndex",
+         "1"},
+        {"5 counts as the stored true",
+         forAgent(kDocsAgent).u32(itemId(Item::CreateNewIndex), 5),
+         {},
+         "CreateNewIndex",
+         "1"},
+        {"new index on failure on, then off",
+         forAgent(kDocsAgent).u32(itemId(Item::NewIndexIfFail), 1).u32(itemId(Item::NewIndexIfFail), 0),
+         {"530001E8 0", "530001E9 0"},
+         "NewIndexIfFail",
+         "0"},
+        {"snapshot cache size recorded though unchanged",
+         forAgent(kDocsAgent).u32(itemId(Item::MaxSnapshotCacheSize), 0),
+         {"530001E5 0 0"},
+         nullptr,
+         nullptr},
+        {"description written",
+         forAgent(kDocsAgent).text(itemId(Item::Description), "Finance"),
+         {},
+         "UserDescription",
+         "Finance"},
+        {"description in other letter case kept",
+         forAgent(kDocsAgent).text(itemId(Item::Description), "FINANCE"),
+         {},
+         "UserDescription",
+         "Finance"},
+        {"a first time zone written without comment",
+         forAgent(kDocsAgent).add(itemId(Item::AgentTimeZone), &zone, static_cast<uint32_t>(zone.length())),
+         {},
+         "TimeZone",
+         "41"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(alertComments(), c.comments);
+        if (c.property) {
+            EXPECT_EQ(agentProperty(kDocsAgent, c.property), c.value);
+        }
+        clearRecords();
+    }
+}
+
+// The storage policy of the content-indexing subclient: without a default
+// subclient to take the instance and backup set from, one answer ends the
+// request; with one, the subclient is made and takes the policy.
+TEST_F(AppTypePropertyRequestTest, IndexingSubclientIsMadeForItsStoragePolicy) {
+    const auto request = [] {
+        return forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::CreateNewIndex), 1);
+    };
+    LegacyAnswer answer = send(request());
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+    EXPECT_EQ(agentProperty(kDocsAgent, "CreateNewIndex"), "") << "the items after it are not applied";
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE subclientName = 'Indexing Subclient'"), 0);
+
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE subclientName = 'docs'");
+    sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 31");
+    answer = send(request());
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE subclientName = 'Indexing Subclient' AND "
+                     "clientId = 5 AND appTypeId = 33 AND backupSet = 31"),
+              3);
+    EXPECT_EQ(agentProperty(kDocsAgent, "CreateNewIndex"), "1");
+}
+
+// The NAS login and password of items 2401 and 2408 reach the client's NDMP
+// hosts after the last item, the password in its stored form.
+TEST_F(AppTypePropertyRequestTest, NasCredentialsReachTheNdmpHosts) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    sql("INSERT INTO MMNDMPHostInfo (NDMPHostId, Login, Password, ClientId) VALUES (1, 'old', '3old', 5)");
+    const std::string name = sealedName("root"), password = sealed("filer-secret");
+    const LegacyAnswer answer =
+        sendSealed(forAgent(13)
+                       .add(itemId(Item::FsUserCredential), name.data(), static_cast<uint32_t>(name.size()))
+                       .add(itemId(Item::AgentUserPassword), password.data(), static_cast<uint32_t>(password.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(column("SELECT Login FROM MMNDMPHostInfo WHERE ClientId = 5"), std::vector<std::string>{"root"});
+    const std::string stored = column("SELECT Password FROM MMNDMPHostInfo WHERE ClientId = 5").at(0);
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+
+    // A login without a password changes nothing.
+    sendSealed(forAgent(13).add(itemId(Item::FsUserCredential), sealedName("admin").data(),
+                                static_cast<uint32_t>(sealedName("admin").size())));
+    EXPECT_EQ(column("SELECT Login FROM MMNDMPHostInfo WHERE ClientId = 5"), std::vector<std::string>{"root"});
+}
+
+// The replication settings add their bits to the mask the end item sends;
+// a quick-recovery credential block is stored with its password in stored
+// form, and a block whose lengths run past its end is refused.
+TEST_F(AppTypePropertyRequestTest, ReplicationBitsAndQuickRecoveryCredentials) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    ASSERT_TRUE(edited(send(forAgent(kReplication)
+                                .u32(itemId(Item::DestinationLogVolumeThrottle), 20)
+                                .u32(itemId(Item::TransferRateMbPerSecond), 0)
+                                .add(itemId(Item::ReplicationRestart), "", 0)
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kReplication, "Destination Log Volume Throttle Percent"), "20");
+    ASSERT_EQ(client.received().size(), 1u);
+    const std::string payload = client.received()[0].payload;
+    ASSERT_EQ(payload.size(), 20u);
+    uint64_t mask = 0;
+    for (size_t i = 12; i < 20; ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
+    EXPECT_EQ(mask, 0x2000000000000ULL | 0x100000000000000ULL);
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000D6 0 20", "530000DC 0"}));
+
+    // The block: id, then each text with its length and its byte pairs swapped.
+    const auto field = [](const std::string& text, uint32_t length) {
+        std::string swapped(text.size(), '\0');
+        swab(text.data(), swapped.data(), static_cast<ssize_t>(text.size()));
+        const uint32_t big = htonl(length);
+        return std::string(reinterpret_cast<const char*>(&big), 4) + swapped;
+    };
+    const auto block = [&](uint32_t id, uint32_t userLength) {
+        const uint32_t big = htonl(id);
+        return sealed(std::string(reinterpret_cast<const char*>(&big), 4) +
+                      field(std::string("qr-user\0", 8), userLength) + field(std::string("qr-pass\0", 8), 8));
+    };
+    const std::string good = block(15, 8), overrun = block(9, 1000);
+    LegacyAnswer answer =
+        sendSealed(forAgent(kReplication)
+                       .add(itemId(Item::AppCredential), good.data(), static_cast<uint32_t>(good.size()))
+                       .text(itemId(Item::ExchangeServerName), "exch01"));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    const std::string stored = agentProperty(kReplication, "App Credentials 15");
+    ASSERT_EQ(stored.substr(0, 8), std::string("qr-user\x15"));
+    const size_t end = stored.find('\x15', 8);
+    ASSERT_NE(end, std::string::npos);
+    const std::string password = stored.substr(8, end - 8);
+    EXPECT_TRUE(KZPassword::isStoredForm(password.c_str())) << password;
+    EXPECT_EQ(stored.substr(end),
+              "\x15"
+              "exch01");
+
+    answer = sendSealed(
+        forAgent(kReplication).add(itemId(Item::AppCredential), overrun.data(), static_cast<uint32_t>(overrun.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kReplication, "App Credentials 9"), "");
+}
+
+// Backups from a replica: bit 0 alone changes no comment and resets nothing,
+// bit 1 is commented; the Azure account key is kept in stored form and
+// compared without letter case.
+TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53), (5, 69)");
+    ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 1))));
+    EXPECT_EQ(agentProperty(53, "Backup From Replica"), "1");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+    ASSERT_TRUE(edited(send(forAgent(53).u32(itemId(Item::ReplicaBackupFlags), 2))));
+    EXPECT_EQ(agentProperty(53, "Backup From Replica"), "0");
+    EXPECT_EQ(agentProperty(53, "Continue From Replica After Failover"), "1");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001EC 0"});
+
+    ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "AbCd0123"))));
+    const std::string key = agentProperty(69, "AzureAccountKey");
+    EXPECT_TRUE(KZPassword::isStoredForm(key.c_str())) << key;
+    ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "abcd0123"))));
+    EXPECT_EQ(agentProperty(69, "AzureAccountKey"), key) << "the same key in other letter case";
 }
 
 }  // namespace app_type_property_request_test

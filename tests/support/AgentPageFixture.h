@@ -27,7 +27,8 @@ protected:
         sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold')");
         sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (40, 'defaultBackupSet', 8)");
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID) VALUES (41, 5, 33, 1, 40, 'default', 8, 7)");
+            "subclientStatus, dataArchGrpID) VALUES (41, 5, 33, 1, 40, 'default', 8, 1), "
+            "(42, 5, 33, 1, 40, 'Indexing Subclient', 8, 7)");
         agent(5, 33,
               {{"Priority", "5"},
                {"MaxSimultStubRecoveries", "4"},

@@ -1,0 +1,154 @@
+#include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace backup_set_property_request_test {
+
+constexpr uint32_t kBob = 11;  // no rights on any client
+constexpr uint32_t kDaily = 32;
+
+class BackupSetPropertyRequestTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (32, 'daily', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, 33, 1, 32, 'logs')");
+    }
+
+    // A request on backup set `backupSet` of alpha's agent 33.
+    static RequestItems forBackupSet(uint32_t backupSet, uint32_t appType = kFileSystem) {
+        const uint32_t identity[5] = {2, kClient, appType, 0, backupSet};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), identity, sizeof identity);
+        return items;
+    }
+    static RequestItems renamed(RequestItems items, const std::string& name) {
+        std::string value(4, '\0');
+        value += name;
+        value.push_back('\0');
+        return items.add(itemId(Item::BackupSetRename), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    static long long status(uint32_t backupSet) {
+        return number("SELECT status FROM APP_BackupSetName WHERE id = " + std::to_string(backupSet));
+    }
+    static std::string backupSetProperty(uint32_t backupSet, const std::string& name) {
+        const std::vector<std::string> values =
+            column("SELECT attrVal FROM APP_BackupSetProp WHERE modified = 0 AND componentNameId = " +
+                   std::to_string(backupSet) + " AND attrName = '" + name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static std::vector<std::string> auditEntries() {
+        return column(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey WHERE a.operation = 1409286420 ORDER BY a.id, p.position");
+    }
+    static void clearRecords() {
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
+};
+
+// Each item changes one property of the named backup set and is recorded
+// once on the alert and the audit; the end item writes what was staged.
+TEST_F(BackupSetPropertyRequestTest, ItemsChangeTheNamedBackupSet) {
+    const std::string client = "550000CA", agent = "550000CE", set = "550000D0";
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::vector<std::string> comments, audit;
+        const char* property;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"rename and description",
+         renamed(forBackupSet(kWeekly), "monthly")
+             .text(itemId(Item::Description), "long keep")
+             .u32(itemId(Item::End), 0),
+         {"530001DC weekly monthly", "55000201 long keep"},
+         {client, agent, set, "530001DC", "55000201"},
+         "UserDescription",
+         "long keep"},
+        {"the same name and description change nothing",
+         renamed(forBackupSet(kWeekly), "monthly").text(itemId(Item::Description), "long keep"),
+         {},
+         {},
+         nullptr,
+         nullptr},
+        {"flag word: my backup set, change journal and the wildcard content",
+         forBackupSet(kWeekly).u32(itemId(Item::BackupSetFlags), 0x40 | 0x01 | 0x800).u32(itemId(Item::End), 0),
+         {"530001CB 0", "530001CF 0", "5300035A monthly"},
+         {client, agent, set, "530001CB", "530001CF", "5300035A"},
+         "UseChangeJournal",
+         "1"},
+        {"decompression on, then off",
+         forBackupSet(kWeekly)
+             .u32(itemId(Item::DecompressData), 1)
+             .u32(itemId(Item::DecompressData), 2)
+             .u32(itemId(Item::End), 0),
+         {"530001D5 0"},
+         {client, agent, set, "530001D5"},
+         "DecompressData",
+         "1"},
+        {"fan-in moves to the named set",
+         forBackupSet(kWeekly).add(itemId(Item::FanInBackupSet), "", 0).u32(itemId(Item::End), 0),
+         {"530003D7 0"},
+         {client, agent, set, "530003D7"},
+         "FanInBackupSet",
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        if (c.property) {
+            EXPECT_EQ(backupSetProperty(kWeekly, c.property), c.value);
+        }
+        clearRecords();
+    }
+    EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"monthly"});
+}
+
+// The default moves from one backup set to another in one step: the target
+// is set whatever its held object said, the others are cleared.
+TEST_F(BackupSetPropertyRequestTest, DefaultMovesToTheNamedBackupSet) {
+    ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
+    EXPECT_EQ(status(kWeekly) & 8, 8);
+    EXPECT_EQ(status(kDaily) & 8, 0);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"530001DD 0"});
+    clearRecords();
+
+    ASSERT_TRUE(edited(send(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1))));
+    EXPECT_EQ(status(kWeekly) & 8, 8);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{}) << "already the default";
+}
+
+// Refusals: rights on the resolved backup set, a backup set without any
+// subclient, a name longer than the request's buffer; none changes anything.
+TEST_F(BackupSetPropertyRequestTest, RefusedRequestsChangeNothing) {
+    LegacyAnswer answer = send(renamed(forBackupSet(kWeekly), "other"), kBob);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText().substr(0, 10), "User [bob]");
+
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (33, 'empty')");
+    answer = send(renamed(forBackupSet(33), "other"));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+
+    answer = send(renamed(forBackupSet(kWeekly), std::string(2048, 'n')));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
+}
+
+}  // namespace backup_set_property_request_test
