@@ -60,6 +60,13 @@ std::vector<EditorItem> entityItemRows();
 std::vector<EditorItem> iSeriesItemRows();
 std::vector<EditorItem> contentItemRows();
 std::vector<EditorItem> storagePolicyItemRows();
+std::vector<EditorItem> archivingThresholdItemRows();
+std::vector<EditorItem> commandItemRows();
+std::vector<EditorItem> archiveConfigItemRows();
+std::vector<EditorItem> virtualServerItemRows();
+std::vector<EditorItem> miningItemRows();
+std::vector<EditorItem> fileSystemAgentItemRows();
+std::vector<EditorItem> archivingFlagsItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

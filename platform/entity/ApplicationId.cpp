@@ -375,6 +375,41 @@ int ApplicationId::removeBackupTime(int kind, int reason, bool, void* tran) {
     return subclient ? subclient->removeBackupTime(kind, reason, tran) : kEntityNotFound;
 }
 
+namespace {
+
+// The command of `kind` through `read`; nothing stored reads as empty.
+int readCommand(SubclientConf* subclient, int (Subclient::*read)(int, std::string&, void*), int kind,
+                std::string& command, void* tran) {
+    command.clear();
+    if (!subclient) return kEntityNotFound;
+    const int status = (subclient->*read)(kind, command, tran);
+    return status == kEntityNotFound ? kEntityOk : status;
+}
+
+}  // namespace
+
+int ApplicationId::getPreCommand(int kind, std::string& command, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
+    return readCommand(getSubclient(), &Subclient::getPreCommand, kind, command, tran);
+}
+
+int ApplicationId::getPostCommand(int kind, std::string& command, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
+    return readCommand(getSubclient(), &Subclient::getPostCommand, kind, command, tran);
+}
+
+int ApplicationId::addPreCommand(int kind, const std::string& command, void* tran, int* changed) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
+    SubclientConf* subclient = getSubclient();
+    return subclient ? subclient->addPreCommand(kind, command, tran, changed) : kEntityNotFound;
+}
+
+int ApplicationId::addPostCommand(int kind, const std::string& command, void* tran, int* changed) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
+    SubclientConf* subclient = getSubclient();
+    return subclient ? subclient->addPostCommand(kind, command, tran, changed) : kEntityNotFound;
+}
+
 int ApplicationId::removeApplicationId(void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
     DBtran* t = static_cast<DBtran*>(tran);

@@ -56,6 +56,13 @@ public:
     // incremental) with the reason of the reset; whether backups run is not used.
     // kEntityNotFound when it does not resolve.
     int removeBackupTime(int kind, int reason, bool backupsRunning, void* tran = nullptr);
+    // The subclient's pre or post command of `kind` (empty when none is
+    // stored), and storing one: `changed` is set non-zero when the stored
+    // command changed. kEntityNotFound when the identity does not resolve.
+    int getPreCommand(int kind, std::string& command, void* tran = nullptr);
+    int getPostCommand(int kind, std::string& command, void* tran = nullptr);
+    int addPreCommand(int kind, const std::string& command, void* tran = nullptr, int* changed = nullptr);
+    int addPostCommand(int kind, const std::string& command, void* tran = nullptr, int* changed = nullptr);
     // Removes the subclient: its APP_Application row, its properties and its
     // content, on `tran`. kEntityNotFound when it does not resolve.
     int removeApplicationId(void* tran = nullptr);

@@ -41,3 +41,8 @@ constexpr const char* DefaultDummyBackupSetName = "defaultDummyBackupSet";
 
 // The user mode of a Documentum pre/post process that runs as a named user.
 constexpr int KZ_USE_IMPERSONATION = 1;
+
+// The stub retention a subclient has until one is set, in days.
+constexpr long KZ_DEF_STUB_RETENTION = 365;
+// The subclient property of a content-mining subclient that names its source application.
+constexpr const char* KZ_MINABLE_SUBCLIENT_ID = "Minable Subclient Id";
