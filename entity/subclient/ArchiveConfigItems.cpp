@@ -58,13 +58,16 @@ ItemEnd compressionItem(SubclientEdit& edit) {
         edit.recordChange(kValueChanged, static_cast<uint64_t>(stored.value), edit.archConfigValue);
         changed = true;
     }
-    const uint32_t throttle = static_cast<uint32_t>(args.networkThrottle);
-    if (sc.m_gotSubclientId || args.networkThrottle != 0) {
+    // A request without a throttle keeps the stored one.
+    if (edit.networkThrottle == -1) {
+        args.networkThrottle = static_cast<int>(stored.networkThrottle);
+    } else if (sc.m_gotSubclientId || args.networkThrottle != 0) {
+        const uint32_t throttle = static_cast<uint32_t>(args.networkThrottle);
         if (stored.networkThrottle == -1) {
-            if (args.networkThrottle != 0) {
-                const std::string text = "Throttle network bandwidth " + std::to_string(throttle);
-                edit.recordChange(kThrottleSet, text.c_str(), "");
-            }
+            const std::string text = "Throttle network bandwidth " + std::to_string(throttle);
+            sc.m_alert.SetComments(kThrottleSet);
+            sc.m_alert << text.c_str();
+            edit.auditName(kThrottleSet, text.c_str());
         } else if (stored.networkThrottle != static_cast<int64_t>(throttle)) {
             edit.recordChange(kThrottleChanged, static_cast<uint64_t>(stored.networkThrottle), throttle);
         }
@@ -154,13 +157,13 @@ ItemEnd trueUpDaysItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
-// 22020: the higher id means on.
+// 22020: the higher id means on; a flag never stored reads as off.
 const CompareAndSet<SettingKind::NormalisedFlag, Subclient, bool> kTrueUp{
     requestSubclient,
     &Subclient::isTrueUpOptionEnabledForFS,
     &Subclient::setIsTrueUpOptionEnabledForFS,
     {0x53000603, 0x53000602, false},
-    {"isTrueUpOptionEnabledForFS failed with error code %d", "isTrueUpOptionEnabledForFS failed with error code %d"}};
+    {nullptr, "isTrueUpOptionEnabledForFS failed with error code %d"}};
 
 // 22018 only ever sets the mark.
 ItemEnd office365Item(SubclientEdit& edit) {
