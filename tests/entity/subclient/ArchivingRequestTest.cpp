@@ -123,6 +123,24 @@ TEST_F(ArchivingRequestTest, TheRunAsAccountArrivesSealedAndIsNeverRecordedInCle
     EXPECT_EQ(comments(0x530002BB), 1);
 }
 
+// Item 9544 reaches the backup set through the storage-policy item, with the
+// defaults of a turbo file-system subclient.
+TEST_F(ArchivingRequestTest, TheStoragePolicyItemAppliesTheNasTurboValue) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::MaxStreams), 2)
+        .u32(itemId(Item::NasTurboBackupSet), 1)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 1)
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(column("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = 31 AND attrName = "
+                     "'NasTurboBackupset' AND modified = 0"),
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(property(docs, "UseArchiveBit"), "1");
+    EXPECT_EQ(property(docs, "KeepItemPastExpiryTime"), "1") << "client 5 is at release 16";
+    EXPECT_EQ(property(docs, "ItemPastExpiryDays"), "0");
+}
+
 // The mining backup set gathers copies of the client's subclients of the
 // source family, each linked to its source.
 TEST_F(ArchivingRequestTest, MiningSubclientsCopyTheSourceFamily) {
