@@ -192,4 +192,29 @@ TEST_F(ArchivingRequestTest, MiningSubclientsCopyTheSourceFamily) {
         << "a second run adds a second set of copies";
 }
 
+// A source named by item 9318 on another client is copied only for a caller
+// who may manage it there.
+TEST_F(ArchivingRequestTest, ANamedMiningSourceOfAnotherClientNeedsTheCallersRight) {
+    sql("INSERT OR IGNORE INTO APP_jOVType (type, name) VALUES (58, 'migrator')");
+    const auto beta = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE clientId = 6"));
+    auto mine = [&](uint32_t user, uint32_t source, const char* backupSet) {
+        EvSubClient sc;
+        sc.m_cellId = 2;
+        sc.m_clientId = kClient;
+        sc.m_appType = 58;
+        sc.m_instanceId = KZ_DEFAULT_INSTANCE_ID;
+        sc.m_gotCell = sc.m_gotClient = sc.m_gotAppType = sc.m_gotInstance = sc.m_gotBackupSetName = true;
+        sc.m_miningSourceAppId = source;
+        std::strcpy(sc.m_backupSetName.data(), backupSet);
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = kOpenSession;
+        return sc.EvMiningSubClientCreate(&env.info());
+    };
+    constexpr uint32_t kClientFiveUser = 10;
+    EXPECT_TRUE(mine(kClientFiveUser, docs, "own")) << "the request's own client";
+    EXPECT_FALSE(mine(kClientFiveUser, beta, "foreign")) << "no right on client 6";
+    EXPECT_TRUE(mine(kAdmin, beta, "foreign"));
+}
+
 }  // namespace archiving_request_test
