@@ -194,6 +194,14 @@ edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 400
     --item-u32 4011=3 --item-u32 4012=3
 rows "SELECT a.subclientName, d.name, l.name FROM APP_Application a JOIN archGroup d ON d.id = a.dataArchGrpID
       JOIN archGroup l ON l.id = a.logArchGrpID WHERE a.id = $SUBCLIENT"
+step "subclient edit: archiving thresholds (9051, 9052) and a pre-backup command (4136) of subclient $SUBCLIENT, committed (4014)"
+MODIFIED=$(rows "SELECT modified FROM APP_BackupSetName WHERE name = 'daily'")
+edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 4009="$SUBCLIENT" \
+    --item-u32 9051=40 --item-u32 9052=85 --item-u32-text 4136=0,/opt/scripts/pre-backup.sh --item-u32 4014=0
+rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $SUBCLIENT AND modified = 0
+      AND attrName IN ('LowPercentFreeDiskSpace', 'PercentFreeDiskSpace', 'PreCommand:2')"
+rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(nullif(c.text, ''), ' | ') FROM EvAlertComments c
+      WHERE c.commentMessageId IN (1392509634, 1392509635, 1392509533) GROUP BY c.alertKey, c.sequence"
 # ---- end of subclient edit ----
 
 # ---- client properties ----

@@ -274,7 +274,7 @@ ItemEnd archivingMode(SubclientEdit& edit) {
 }
 
 ItemEnd archiveConfiguration(SubclientEdit& edit) {
-    if (notPolicyAssociated(edit)) edit.pendingArchiveConfiguration = edit.number();
+    if (notPolicyAssociated(edit)) edit.networkThrottle = edit.number();
     return ItemEnd::Next;
 }
 

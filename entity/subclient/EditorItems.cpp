@@ -195,7 +195,8 @@ const std::vector<EditorItem>& editorItems() {
              {entityItemRows, iSeriesItemRows, contentItemRows, storagePolicyItemRows, qrSnapshotItemRows,
               snapshotOptionItemRows, sharePointNotesItemRows, mailboxIndexingItemRows, credentialItemRows,
               oracleItemRows, sqlServerItemRows, databaseAgentItemRows, databaseOptionItemRows,
-              databaseArchiveItemRows}) {
+              databaseArchiveItemRows, archivingThresholdItemRows, commandItemRows, archiveConfigItemRows,
+              virtualServerItemRows, miningItemRows, fileSystemAgentItemRows, archivingFlagsItemRows}) {
             std::vector<EditorItem> some = family();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -70,6 +70,13 @@ std::vector<EditorItem> sqlServerItemRows();
 std::vector<EditorItem> databaseAgentItemRows();
 std::vector<EditorItem> databaseOptionItemRows();
 std::vector<EditorItem> databaseArchiveItemRows();
+std::vector<EditorItem> archivingThresholdItemRows();
+std::vector<EditorItem> commandItemRows();
+std::vector<EditorItem> archiveConfigItemRows();
+std::vector<EditorItem> virtualServerItemRows();
+std::vector<EditorItem> miningItemRows();
+std::vector<EditorItem> fileSystemAgentItemRows();
+std::vector<EditorItem> archivingFlagsItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

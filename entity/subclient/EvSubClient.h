@@ -57,6 +57,10 @@ public:
 
     // Resolves the request's subclient: creates it or confirms it may be edited.
     bool EvSubClientCreate(MessageInfo* info);
+    // Finds or adds the request's content-mining backup set and copies the
+    // client's suitable subclients into it: true when at least one was copied
+    // (or the request's subclient is resolved already).
+    bool EvMiningSubClientCreate(MessageInfo* info);
     // Writes the edited subclient and answers the console with its identity;
     // false when it was not written.
     bool EvSubClientCommit(MessageInfo* request);
@@ -166,6 +170,11 @@ public:
     bool m_classificationChanged = false;
     std::string m_classificationQuery;
     uint64_t m_turboNasProxyNew = 0, m_turboNasProxyOld = 0;
+    // The one source application a content-mining request copies (0: every suitable one).
+    uint32_t m_miningSourceAppId = 0;
+    // The Notes and Exchange folders to migrate and to exclude that items
+    // 9263 and 9264 collect for the commit.
+    std::list<std::string> m_foldersToMigrate, m_foldersToExclude;
     bool m_useGlobalFilerNew = false, m_useGlobalFilerOld = false;
     // The volumes the subclient's map held when the request's volume list
     // began and that the list has not named again; the volume map is emptied

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // How a setting compares with the item, what its setter receives and how a
 // change is recorded.
@@ -189,6 +191,27 @@ private:
     ChangeRecord m_record;
     SettingFailures m_failures;
     BasicSettingCondition<Edit> m_condition;
+};
+
+// A setting that lives on another object, or under other operations, by
+// agent family: the first route whose condition holds applies; with none the
+// item is passed over.
+class FirstRoute : public ItemWriter {
+public:
+    struct Route {
+        SettingCondition applies;  // null: always
+        const ItemWriter* writer;
+    };
+    explicit FirstRoute(std::vector<Route> routes) : m_routes(std::move(routes)) {}
+
+    ItemEnd apply(SubclientEdit& edit) const override {
+        for (const Route& route : m_routes)
+            if (!route.applies || route.applies(edit)) return route.writer->apply(edit);
+        return ItemEnd::Next;
+    }
+
+private:
+    std::vector<Route> m_routes;
 };
 
 // A setting written without reading it: a failing setter logs its text (with

@@ -7,6 +7,7 @@
 #include "Db/Proc/AppInsertSubClientProp.h"
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
+#include "entity/subclient/ArchivingItemSupport.h"
 #include "entity/subclient/EditorItems.h"
 #include "entity/subclient/StoragePolicyAssociation.h"
 #include "platform/db/DBtran.h"
@@ -20,7 +21,8 @@
 namespace {
 
 constexpr const char* kTag = SubclientEdit::kTag;
-constexpr uint32_t kCdrFileSystemFlag = 0x200, kOnDemandFlag = 0x4, kWildcardContentFlag = 0x800;
+constexpr uint32_t kCdrFileSystemFlag = 0x200, kOnDemandFlag = 0x4, kWildcardContentFlag = 0x800,
+                   kComplianceArchiverFlag = 0x4000, kNetAppImageFlag = 0x400;
 constexpr uint32_t kWildcardContentAudit = 0x5300035A;
 constexpr uint32_t kPropertyNotSet = 0x230006EC;
 constexpr int kFullPercent = 100;
@@ -163,6 +165,109 @@ ItemEnd applyFileSystemDefaults(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
+// A classic mailbox backup set named for compliance archiving, whose default
+// subclient is hidden when the set is new.
+ItemEnd applyComplianceArchiver(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (sc.m_appType != AppType::ExchangeMailboxClassic || !sc.m_gotBackupSetName || !edit.backupSetFlagsReceived ||
+        !(edit.backupSetFlags & kComplianceArchiverFlag))
+        return ItemEnd::Next;
+    DunvaryMBoxBackupSet backupSet(sc.m_backupSetId);
+    if (int rc = backupSet.setComplianceArchiverBkpSet(true, nullptr)) {
+        edit.event.Error(kTag,
+                         "Error : Failed to set as Compliance Archiver BackupSet for BackupSet [%ul]. Error Code [%d].",
+                         static_cast<unsigned>(sc.m_backupSetId), rc);
+        return ItemEnd::Return;
+    }
+    if (sc.m_gotBackupSetId || !sc.m_subclientConf) return ItemEnd::Next;
+    sc.m_subclientConf->setHidden(sc.tran());
+    sc.m_subclientConf->update(sc.tran());
+    edit.event.DebugLvl(kTag, 3, "Marking default subclient as hidden for Exchange Compliance Archiver.");
+    return ItemEnd::Next;
+}
+
+// The NetApp image mark of a NAS backup set named in the request; a change
+// makes the next backup a full one.
+ItemEnd applyNetAppImage(SubclientEdit& edit) {
+    constexpr uint32_t kImageChanged = 0x5300033F;
+    constexpr int kFullTime = 1, kImageReason = 17;
+    EvSubClient& sc = edit.sc;
+    if (sc.m_appType != AppType::Nas) return ItemEnd::Next;
+    FsBackupSet backupSet(sc.m_backupSetId);
+    bool stored = false;
+    backupSet.isNetAppImageBackupset(stored, sc.tran());
+    const bool image = (edit.backupSetFlags & kNetAppImageFlag) != 0;
+    if (!edit.backupSetFlagsReceived || !sc.m_gotBackupSetName || stored == image) return ItemEnd::Next;
+    SubclientConf* conf = sc.m_subclientConf;
+    if (!conf) {
+        edit.event.Error(kTag, "Cannot Update metafile creation flag as subclientconfig is NULL");
+        return ItemEnd::Fail;
+    }
+    if (int rc = conf->removeBackupTime(kFullTime, kImageReason, sc.tran())) {
+        edit.event.Error(kTag, "Failed to reset full backup reference time for ApplicationId, error [%d]", rc);
+        return ItemEnd::Fail;
+    }
+    backupSet.setNetAppImageBackupset(image, sc.tran());
+    if (int rc = backupSet.update(sc.tran())) {
+        edit.event.Error(kTag, "Error [%d] returned from setNetAppImageBackupset.", rc);
+        return ItemEnd::Fail;
+    }
+    edit.recordChange(kImageChanged, stored ? "true" : "false", image ? "true" : "false");
+    return ItemEnd::Next;
+}
+
+// The NAS turbo value of item 9544 on the backup set, with the defaults a
+// turbo file-system subclient takes.
+ItemEnd applyNasTurbo(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    const bool fileSystem = AppTypeSet::fileSystemDefaults(sc.m_appType);
+    if (!edit.nasTurboReceived || !(fileSystem || sc.m_appType == AppType::Nas)) return ItemEnd::Next;
+    BackupSet backupSet(sc.m_backupSetId);
+    backupSet.setNasTurboBackupset(edit.nasTurbo, sc.tran());
+    edit.event.DebugLvl(kTag, 3, "Setting the NAS TURBO flag on backupset id[%d] to [%s].",
+                        static_cast<int>(sc.m_backupSetId), edit.nasTurbo ? "TRUE" : "FALSE");
+    SubclientConf* conf = sc.m_subclientConf;
+    if (!edit.nasTurbo || !fileSystem || !conf) return ItemEnd::Next;
+    const unsigned backupSetId = sc.m_backupSetId;
+    if (int rc = conf->setUseArchiveBit(true, sc.tran()))
+        edit.event.Error(kTag, "Error : Failed to setUseArchiveBit default for BackupSet [%ul]. Error Code [%d].",
+                         backupSetId, rc);
+    if (clientAtRelease(sc.m_clientId, 15)) {
+        if (int rc = conf->setIsKeepItemPastExpiryTime(true, sc.tran())) {
+            edit.event.Error(kTag,
+                             "Error : Failed to setIsKeepItemPastExpiryTime default for BackupSet [%ul]. Error Code "
+                             "[%d].",
+                             backupSetId, rc);
+            return ItemEnd::Return;
+        }
+        if (int rc = conf->setItemPastExpiryDays(0, sc.tran())) {
+            edit.event.Error(kTag,
+                             "Error : Failed to setItemPastExpiryDays default for BackupSet [%ul]. Error Code [%d].",
+                             backupSetId, rc);
+            return ItemEnd::Return;
+        }
+        edit.event.DebugLvl(kTag, 10, "Setting the Default Retention for User Deleted as 'Delete Immediately'.");
+    }
+    if (!AppTypeSet::unixTurboAgents(sc.m_appType)) return ItemEnd::Next;
+    bool nonNdmp = false;
+    const int rc = KZClient(sc.m_clientId).isNonNDMPClient(nonNdmp, sc.tran());
+    sc.m_lastErrorCode = static_cast<uint32_t>(rc == kEntityNotFound ? 0 : rc);
+    if (sc.m_lastErrorCode) {
+        edit.event.Error(kTag, "Could not determine if client[%d] is a non NDMP client. ErrorCode[%d].",
+                         static_cast<int>(sc.m_clientId), rc);
+        return ItemEnd::Return;
+    }
+    if (!nonNdmp) return ItemEnd::Next;
+    if (int set = conf->setEnableFolderLevelMultiThreading(true, sc.tran())) {
+        edit.event.Error(kTag,
+                         "Could not set EnableFolderLevelMultiThreading for BackupSet [%ul] as true. Error Code [%d].",
+                         backupSetId, set);
+        return ItemEnd::Return;
+    }
+    edit.event.DebugLvl(kTag, 10, "EnableFolderLevelMultiThreading set as true.");
+    return ItemEnd::Next;
+}
+
 ItemEnd applyWildcardContent(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     if (!edit.backupSetFlagsReceived || !(edit.backupSetFlags & kWildcardContentFlag)) return ItemEnd::Next;
@@ -209,8 +314,9 @@ ItemEnd storagePolicyItem(SubclientEdit& edit) {
         edit.event.Error(kTag, "Failed to create");
         return ItemEnd::Fail;
     }
-    for (auto step : {applyBackupSetFlags, applyFileSystemDefaults, applyWildcardContent, associatePolicies})
-        if (step(edit) != ItemEnd::Next) return ItemEnd::Fail;
+    for (auto step : {applyBackupSetFlags, applyFileSystemDefaults, applyComplianceArchiver, applyNasTurbo,
+                      applyNetAppImage, applyWildcardContent, associatePolicies})
+        if (ItemEnd end = step(edit); end != ItemEnd::Next) return end;
     return ItemEnd::Next;
 }
 

@@ -11,6 +11,7 @@
 #include "Db/Tbl/UMRoles.h"
 #include "catalogue/AppType.h"
 #include "entity/subclient/EvSubClient.h"
+#include "entity/subclient/MiningSubclients.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -23,6 +24,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -57,6 +59,7 @@ public:
     }
 
     bool run();
+    bool mining();
 
 private:
     bool fail(const char* text) {
@@ -70,6 +73,7 @@ private:
     bool requiredItems();
     void logRequest();
     bool rights();
+    bool agentRights();
     bool policyRights();
     bool backupSetUnchanged();
     void setIdentity();
@@ -184,7 +188,7 @@ bool Creation::policyRights() {
     return respond(kPolicyRefused);
 }
 
-bool Creation::rights() {
+bool Creation::agentRights() {
     EvSubClient& sc = m_sc;
     if (sc.m_appType == AppType::SubclientPolicy) return policyRights();
     EvSecurityCheck security(static_cast<long long>(m_info->requestValue()));
@@ -197,7 +201,13 @@ bool Creation::rights() {
         sc.m_alert << security.getResponseString();
         return false;
     }
-    if (!sc.m_gotSubclientName || !sc.m_gotBackupSetId) return true;
+    return true;
+}
+
+bool Creation::rights() {
+    EvSubClient& sc = m_sc;
+    if (!agentRights()) return false;
+    if (sc.m_appType == AppType::SubclientPolicy || !sc.m_gotSubclientName || !sc.m_gotBackupSetId) return true;
     BackupSet backupSet(sc.m_backupSetId);
     int policy = 0;
     if (int rc = backupSet.getSubclientPolicyId(policy, sc.tran()))
@@ -694,6 +704,31 @@ bool Creation::run() {
     return true;
 }
 
+bool Creation::mining() {
+    EvSubClient& sc = m_sc;
+    const int64_t start = static_cast<int64_t>(std::time(nullptr));
+    if (EvBrowserSession::isBrowserSessionValid(m_info->browserSessionId) != 1) {
+        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
+                      static_cast<unsigned long>(m_info->browserSessionId));
+        return false;
+    }
+    sc.m_newName[4] = '\0';
+    if (sc.m_appIdResolved) return true;
+    if (!sc.m_gotCell) return fail("No halvorn specified (BACKUPSET_PROPERTIES_FLAGS_ITEMM).");
+    if (!sc.m_gotClient) return fail("No client specified (BACKUPSET_PROPERTIES_FLAGS_ITEM).");
+    if (!sc.m_gotAppType) return fail("No application type specifed (BACKUPSET_PROPERTIES_FLAGS_ITEM).");
+    if (!sc.m_gotInstance && !sc.m_gotInstanceName)
+        return fail("No instance specifed (BACKUPSET_PROPERTIES_FLAGS_ITEM).");
+    if (!sc.m_gotBackupSetId && !sc.m_gotBackupSetName)
+        return fail("No backup set specifed (BACKUPSET_PROPERTIES_FLAGS_ITEM).");
+    if (sc.m_gotInstanceName && !sc.m_gotBackupSetName)
+        return fail("Instance name specified without a backup set name.");
+    logRequest();
+    return agentRights() && createMiningSubclients(sc, m_info, m_event, start);
+}
+
 }  // namespace
 
 bool EvSubClient::EvSubClientCreate(MessageInfo* info) { return Creation(*this, info).run(); }
+
+bool EvSubClient::EvMiningSubClientCreate(MessageInfo* info) { return Creation(*this, info).mining(); }

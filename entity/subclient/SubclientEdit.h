@@ -58,9 +58,10 @@ public:
     bool backupSetFlagsReceived = false;
     bool nasTurboReceived = false, nasTurbo = false, nasTurboRead = false;
     bool archivingFlag = false, archivingMode = false;
-    // The archive configuration value an item sends for the archive
-    // configuration item; all ones when none did.
-    uint32_t pendingArchiveConfiguration = 0xFFFFFFFF;
+    // The archive configuration's second value (item 4165) and network
+    // throttle (-1: none given) that the compression item stores.
+    uint32_t archConfigValue = 0;
+    int64_t networkThrottle = -1;
     // The request's storage-policy moves, for the synthetic full.
     bool storagePolicyChanged = false;
     std::list<uint32_t> syntheticFullSubclients;

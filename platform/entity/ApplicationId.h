@@ -92,7 +92,8 @@ private:
     int createDefaultInstance(DBtran* tran);
     void keepStoragePolicies(const APP_Application_t& record);
     int readCommand(const char* attribute, int kind, std::string& command, void* tran);
-    int storeCommand(const char* attribute, int kind, const std::string* command, void* tran, int* changed);
+    int removeCommand(const char* attribute, int kind, void* tran, int* changed);
+    SubclientConf* resolvedSubclient(void* tran);
 
     AppIdInfo m_info;
     bool m_resolved = false;

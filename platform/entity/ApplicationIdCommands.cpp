@@ -15,8 +15,7 @@ constexpr const char* kPost = "PostCommand";
 }  // namespace
 
 int ApplicationId::readCommand(const char* attribute, int kind, std::string& command, void* tran) {
-    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
-    SubclientConf* subclient = getSubclient();
+    SubclientConf* subclient = resolvedSubclient(tran);
     if (!subclient) return kEntityNotFound;
     int error = 0;
     std::string stored =
@@ -25,25 +24,22 @@ int ApplicationId::readCommand(const char* attribute, int kind, std::string& com
     return error;
 }
 
-// Stores `command`, or removes the command when it is null.
-int ApplicationId::storeCommand(const char* attribute, int kind, const std::string* command, void* tran, int* changed) {
+// Removes the command when there is one.
+int ApplicationId::removeCommand(const char* attribute, int kind, void* tran, int* changed) {
     std::string stored;
     const int read = readCommand(attribute, kind, stored, tran);
-    if (read != kEntityOk && read != kEntityNotFound) return read;
-    const bool present = read == kEntityOk;
-    SubclientConf* subclient = getSubclient();
+    if (read == kEntityNotFound && m_resolved) return kEntityOk;
+    if (read != kEntityOk) return read;
     const std::string name = EntityAccess::keyed(attribute, static_cast<unsigned long>(kind));
-    int rc = kEntityOk;
-    bool differs = false;
-    if (command) {
-        differs = !present || stored != *command;
-        if (differs) rc = subclient->setProperties(EntityAccess::single(name, *command), tran);
-    } else {
-        differs = present;
-        if (differs) rc = subclient->removeProperties(std::list<std::string>{name}, tran);
-    }
-    if (rc == kEntityOk && changed && differs) *changed = 1;
+    const int rc = getSubclient()->removeProperties(std::list<std::string>{name}, tran);
+    if (rc == kEntityOk && changed) *changed = 1;
     return rc;
+}
+
+// The resolved subclient, or null.
+SubclientConf* ApplicationId::resolvedSubclient(void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return nullptr;
+    return getSubclient();
 }
 
 int ApplicationId::getPreCommand(int kind, std::string& command, void* tran) {
@@ -51,11 +47,12 @@ int ApplicationId::getPreCommand(int kind, std::string& command, void* tran) {
 }
 
 int ApplicationId::addPreCommand(int kind, const std::string& command, void* tran, int* changed) {
-    return storeCommand(kPre, kind, &command, tran, changed);
+    SubclientConf* subclient = resolvedSubclient(tran);
+    return subclient ? subclient->addPreCommand(kind, command, tran, changed) : kEntityNotFound;
 }
 
 int ApplicationId::delPreCommand(int kind, void* tran, int* changed) {
-    return storeCommand(kPre, kind, nullptr, tran, changed);
+    return removeCommand(kPre, kind, tran, changed);
 }
 
 int ApplicationId::getPostCommand(int kind, std::string& command, void* tran) {
@@ -63,9 +60,10 @@ int ApplicationId::getPostCommand(int kind, std::string& command, void* tran) {
 }
 
 int ApplicationId::addPostCommand(int kind, const std::string& command, void* tran, int* changed) {
-    return storeCommand(kPost, kind, &command, tran, changed);
+    SubclientConf* subclient = resolvedSubclient(tran);
+    return subclient ? subclient->addPostCommand(kind, command, tran, changed) : kEntityNotFound;
 }
 
 int ApplicationId::delPostCommand(int kind, void* tran, int* changed) {
-    return storeCommand(kPost, kind, nullptr, tran, changed);
+    return removeCommand(kPost, kind, tran, changed);
 }

@@ -54,3 +54,7 @@ constexpr const char* EZBackupSubclientName = "default";
 constexpr int KZ_DEF_NEW_IDX_CYCLE = 1;
 // The status of a subclient that no ad hoc backup may use.
 constexpr int KZ_SUBCLIENT_STATUS_UNUSABLE = 10;
+// The stub retention a subclient has until one is set, in days.
+constexpr long KZ_DEF_STUB_RETENTION = 365;
+// The subclient property of a content-mining subclient that names its source application.
+constexpr const char* KZ_MINABLE_SUBCLIENT_ID = "Minable Subclient Id";

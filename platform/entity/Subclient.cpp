@@ -101,6 +101,32 @@ int Subclient::removeBackupTime(int kind, void* tran) {
     return removeProperties(names, tran);
 }
 
+namespace {
+
+// Stores the command of `kind` under `attribute` when it differs from the
+// one `read` gives; `changed` is set when it did.
+int storeCommand(Subclient& subclient, int (Subclient::*read)(int, std::string&, void*), const char* attribute,
+                 int kind, const std::string& command, void* tran, int* changed) {
+    std::string stored;
+    const int status = (subclient.*read)(kind, stored, tran);
+    if (status != kEntityOk && status != kEntityNotFound) return status;
+    if (status == kEntityOk && stored == command) return kEntityOk;
+    const std::string name = EntityAccess::keyed(attribute, static_cast<unsigned long>(kind));
+    if (int rc = subclient.setProperties(EntityAccess::single(name, command), tran)) return rc;
+    if (changed) *changed = 1;
+    return kEntityOk;
+}
+
+}  // namespace
+
+int Subclient::addPreCommand(int kind, const std::string& command, void* tran, int* changed) {
+    return storeCommand(*this, &Subclient::getPreCommand, "PreCommand", kind, command, tran, changed);
+}
+
+int Subclient::addPostCommand(int kind, const std::string& command, void* tran, int* changed) {
+    return storeCommand(*this, &Subclient::getPostCommand, "PostCommand", kind, command, tran, changed);
+}
+
 int Subclient::setConvertNextJobToFull(bool on, int reason, void* tran) {
     PropertiesList list = EntityAccess::single("ConvertNextJobToFull", on);
     list.add(ApplProperty("ConvertNextJobToFullReason", ApplProperty::kNumber, std::to_string(reason), 0));
