@@ -81,10 +81,9 @@ private:
 
     void logPolicyItems() {
         if (m_call.has(itemId(Item::SubclientDataPolicy)) && m_call.has(itemId(Item::ArchivingModeFlag)))
-            m_call.event().DebugLvl(
-                tag(), 5, "Recvd RESET_SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM [%d] for SP [%d]",
-                static_cast<int>(m_call.findNumber(itemId(Item::ArchivingModeFlag), 1)),
-                static_cast<int>(m_call.findNumber(itemId(Item::SubclientDataPolicy), 0)));
+            m_call.event().DebugLvl(tag(), 5, "Recvd RESET_SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM [%d] for SP [%d]",
+                                    static_cast<int>(m_call.findNumber(itemId(Item::ArchivingModeFlag), 1)),
+                                    static_cast<int>(m_call.findNumber(itemId(Item::SubclientDataPolicy), 0)));
         if (m_call.has(itemId(Item::ResetArchiveGroup)))
             m_call.event().DebugLvl(tag(), 5, "Recvd RESET_ARCHIVE_GROUP_ITEM [%d]",
                                     static_cast<int>(m_call.findNumber(itemId(Item::ResetArchiveGroup), 1)));

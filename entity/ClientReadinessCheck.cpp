@@ -1,8 +1,8 @@
 // The start of a readiness check over clients and client groups: the
 // selection becomes a report's job option, handed to the readiness checker.
 
-#include "framework/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
+#include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"

@@ -4,8 +4,8 @@
 // come back in the handler's transaction, with a work item and the audit.
 
 #include "Db/Proc/AppSetSpecialClientStates.h"
-#include "framework/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
+#include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZInstallManager.h"

@@ -2,8 +2,8 @@
 // on the handler's transaction. Every failure answers one code, with the
 // rights refusal's text or the upgrade's failure message.
 
-#include "framework/InstallRequestAnswers.h"
 #include "framework/EvAppMgr.h"
+#include "framework/InstallRequestAnswers.h"
 #include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/KZInstallManager.h"

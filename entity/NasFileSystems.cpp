@@ -237,7 +237,7 @@ long EvAppMgr::onMsgGetMountPointList(MessageInfo* info) {
             if (const auto* listed = answer->getliststring(NAS::NccBZ_GetFileSystemListRespFields::fileSystems, false))
                 fileSystems = sentFileSystems(*listed, responseHeader->getint64(H::fileServerType));
         }
-        items.addInt(Item::AppTypeInstalled, 1);
+        items.addInt(Item::Status, 1);
         if (sendRoot) items.addText(Item::MountPoint, "/");
         for (const std::string& entry : fileSystems) items.addText(Item::MountPoint, entry);
         return 1;
@@ -249,10 +249,10 @@ long EvAppMgr::onMsgGetScmInfoList(MessageInfo* info) {
         std::vector<MMScmInfoMsg> entries;
         int count = 0;
         if (KZMMScmInfo(1).getScmInfoListByClient(r.clientId, entries, count) != 0 || count == 0) {
-            call.items().addRecord(Item::AppTypeInstalled, 0, call.event().evPrintf(kScmFailure));
+            call.items().addRecord(Item::Status, 0, call.event().evPrintf(kScmFailure));
             return 1;
         }
-        call.items().addInt(Item::AppTypeInstalled, 1);
+        call.items().addInt(Item::Status, 1);
         for (const MMScmInfoMsg& entry : entries) call.items().addText(Item::ScmEntry, entry.entry);
         return 1;
     });

@@ -2,8 +2,8 @@
 
 #include "msg/App.h"
 #include "msg/TMMsg.h"
-#include "platform/msg/GenericResponse.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 
 namespace {
 

@@ -17,11 +17,8 @@ constexpr const char* kPost = "PostCommand";
 int ApplicationId::readCommand(const char* attribute, int kind, std::string& command, void* tran) {
     SubclientConf* subclient = resolvedSubclient(tran);
     if (!subclient) return kEntityNotFound;
-    int error = 0;
-    std::string stored =
-        subclient->getProperty(EntityAccess::keyed(attribute, static_cast<unsigned long>(kind)), error, tran);
-    if (error == kEntityOk) command = std::move(stored);
-    return error;
+    return attribute == kPre ? subclient->getPreCommand(kind, command, tran)
+                             : subclient->getPostCommand(kind, command, tran);
 }
 
 // Removes the command when there is one.

@@ -13,9 +13,11 @@ namespace {
 
 // The frames, and the writers they are made of.
 const std::set<std::string> kFrames = {
-    "framework/XmlFrame.cpp",           "framework/LegacyFrame.cpp",       "framework/LegacyItems.cpp",
-    "framework/GenericResponse.cpp",    "framework/XmlMessageHandler.cpp", "framework/ClientReplyReader.cpp",
-    "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",      "topology/ClientGroupFailures.cpp",
+    "framework/XmlFrame.cpp",           "framework/LegacyFrame.cpp",
+    "framework/LegacyItems.cpp",        "framework/GenericResponse.cpp",
+    "framework/XmlMessageHandler.cpp",  "framework/ClientReplyReader.cpp",
+    "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",
+    "topology/ClientGroupFailures.cpp", "framework/InstallRequestAnswers.cpp",
 };
 
 struct Pattern {
