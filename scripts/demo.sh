@@ -387,8 +387,8 @@ browse onMsgGetSubClients --record 0,0,5,8,61,71,0,0,0,0 --properties
 # ---- end of subclient lookup: Exchange ----
 
 # ---- subclient commit: a subclient created with content and filters, committed, and its reply ----
-step "subclient commit: subclient 'music' of backup set 'daily', two content paths and an exclude filter, committed (items 4013, 4014): the reply 1011"
-MODIFIED=$(rows "SELECT modified FROM APP_BackupSetName WHERE name = 'daily'")
+step "subclient commit: subclient 'music' of backup set 'nightly', two content paths and an exclude filter, committed (items 4013, 4014): the reply 1011"
+MODIFIED=$(rows "SELECT modified FROM APP_BackupSetName WHERE id = $BACKUP_SET")
 edit 1 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item 4010=music --item-u32 4009=0 \
     --item-u32-text '4013=1,C:\music' --item-u32-text '4013=1,D:\podcasts' --item-u32-text '4013=3,*.tmp' --item-u32 4014=0
 rows "SELECT c.contentKind, c.contentType, c.path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId
