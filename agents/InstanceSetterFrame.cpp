@@ -27,7 +27,6 @@ constexpr long kInstanceAlert = 3021, kChangeCondition = 7;
 constexpr int kCreateAudit = 0x5400011A, kChangeAudit = 0x54000113;
 constexpr unsigned long kSubclientLimitMessage = 0x230003A1, kInstanceExistsMessage = 0x230000F0,
                         kOtherAgentMessage = 0x23000478, kCreateFailedMessage = 0x230000F1;
-constexpr int kSubclientLimit = 50241;
 
 EvMessageContainer message(unsigned long id) {
     EvMessageContainer entry;
@@ -223,7 +222,7 @@ int InstanceSetterCall::createEntity(const char* backupSet, const char* subclien
         }
         return 0;
     }
-    case kSubclientLimit:
+    case ApplicationId::kSubclientLimitReached:
         m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
         setPending(kSubclientLimitMessage);
         break;
@@ -254,7 +253,7 @@ bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const ch
     ApplicationId commandLine;
     commandLine.setAppIdInfo(identity);
     int rc = commandLine.createApplicationId(tran());
-    if (rc == kSubclientLimit) {
+    if (rc == ApplicationId::kSubclientLimitReached) {
         m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
         setPending(kSubclientLimitMessage);
         return false;

@@ -11,6 +11,7 @@
 #include "platform/entity/EntityFactory.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
+#include "platform/settings/KZGlobalParam.h"
 
 #include <cstdio>
 #include <ctime>
@@ -192,6 +193,25 @@ int exists(DBtran* tran, unsigned long long id) {
     return getOneRow(&table, false, -1, 0);
 }
 
+// kEntityOk while the stored maximum of subclients (none by default) leaves
+// room for one more; else the result with its text.
+int subclientRoom(DBtran* tran, std::string& error) {
+    unsigned long long maximum = 0;
+    const int rc = KZGlobalParam().getMaximumSubclients(maximum, tran);
+    if (rc == KZGP_NOT_FOUND) return kEntityOk;
+    if (rc) {
+        error = "reading the maximum number of subclients failed";
+        return rc;
+    }
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(tran, "SELECT count(*) FROM APP_Application WHERE subclientStatus & ?1 = 0",
+                              {kDeletedSubclient}, &rows, &error))
+        return static_cast<int>(status);
+    if (static_cast<unsigned long long>(rows.at(0).at(0).asInt64()) < maximum) return kEntityOk;
+    error = "the maximum of " + std::to_string(maximum) + " subclients is reached";
+    return ApplicationId::kSubclientLimitReached;
+}
+
 template <class Table>
 int insertNamed(DBtran* tran, const std::string& name, unsigned long long& id) {
     Table table(tran);
@@ -249,6 +269,8 @@ int ApplicationId::create(DBtran* tran) {
     if (status == 0 || status == kMoreRows)
         return fail(kApplicationExists, "the subclient \"" + m_info.subclientName + "\" exists already");
     if (status != kNoRow) return fail(status, existing.getErrorStr(status));
+    std::string error;
+    if ((status = subclientRoom(tran, error)) != kEntityOk) return fail(status, error);
     APP_Application row(tran);
     APP_Application_t* record = row.getDataPtr();
     record->clientId = static_cast<int>(m_info.clientId);
@@ -375,18 +397,21 @@ int ApplicationId::removeBackupTime(int kind, int reason, bool, void* tran) {
     return subclient ? subclient->removeBackupTime(kind, reason, tran) : kEntityNotFound;
 }
 
+// The subclient's rows go together: a refused row keeps its properties.
 int ApplicationId::removeApplicationId(void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
-    DBtran* t = static_cast<DBtran*>(tran);
+    TranWrapper t(static_cast<DBtran*>(tran), "ApplicationId");
     const std::vector<DbValue> id = {static_cast<long long>(m_info.subclientId)};
     std::string error;
-    long status = dbExecute(t, "DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", id, &error);
+    long status = t.ensureTran(&error);
+    if (!status) status = dbExecute(t, "DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", id, &error);
     if (!status)
         status =
             dbExecute(t, "DELETE FROM APP_EntityContent WHERE ownerKind = ?2 AND ownerId = ?1",
                       {static_cast<long long>(m_info.subclientId), static_cast<int>(EntityKind::Subclient)}, &error);
     if (!status) status = dbExecute(t, "DELETE FROM APP_Application WHERE id = ?1", id, &error);
-    if (status) return fail(static_cast<int>(status), error);
+    if (!status) status = t.commitIfOwnTran(&error);
+    if (status) return fail(static_cast<int>(status), error);  // an own transaction rolls back
     m_resolved = false;
     m_subclient.reset();
     return kEntityOk;

@@ -39,8 +39,11 @@ public:
     // the client, the instance, the backup set and the subclient. 0, or
     // kApplicationExists when the subclient is there already,
     // kInstanceOfOtherAgent when the instance name belongs to another agent
-    // of the client, kEntityNotFound for a client or given id that does not exist.
+    // of the client, kSubclientLimitReached when the stored maximum of
+    // subclients is reached, kEntityNotFound for a client or given id that
+    // does not exist.
     static constexpr int kApplicationExists = 50209;
+    static constexpr int kSubclientLimitReached = 50241;
     static constexpr int kInstanceOfOtherAgent = 0x50006;
     int createApplicationId(void* tran = nullptr);
     // The subclient's APP_Application id, once resolved.

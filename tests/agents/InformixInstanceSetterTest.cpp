@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
 #include "platform/event/EvEvent.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,61 @@ TEST_F(InformixInstanceSetterTest, DeleteRemovesTheInstanceAndACreateReusesTheNa
     EXPECT_EQ(number("SELECT count(*) FROM APP_Application a JOIN APP_InstanceName i ON i.id = a.instance WHERE "
                      "i.name = 'ifx1'"),
               2);
+}
+
+// A removal the database refuses stops the delete: it is answered as a
+// failure, the subclients removed before it stay removed, and the refused
+// subclient keeps its rows.
+TEST_F(InformixInstanceSetterTest, DeleteStopsAtARefusedRemovalAndKeepsTheRefusedSubclient) {
+    const uint64_t instance = createdIfx1();
+    const uint64_t kept = defaultSubclient(instance);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'Kept', 1, 'yes', 0, 0)",
+        {static_cast<long long>(kept)});
+    const long long keptProperties =
+        number("SELECT count(*) FROM APP_SubClientProp WHERE componentNameId = ?1", {static_cast<long long>(kept)});
+    sql("CREATE TRIGGER refuseRemoval BEFORE DELETE ON APP_Application WHEN old.id = " + std::to_string(kept) +
+        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    const LegacyAnswer removed = send(ifx(2));
+    ASSERT_EQ(removed.reply.frames.size(), 1u);
+    EXPECT_EQ(removed.reply.status(), 0u);
+    EXPECT_EQ(removed.reply.statusText(), textOf(0x230000EC));
+    EXPECT_EQ(queryColumn("SELECT subclientName FROM APP_Application WHERE instance = " + std::to_string(instance)),
+              std::vector<std::string>{"default"})
+        << "the last listed subclient went first";
+    EXPECT_EQ(
+        number("SELECT count(*) FROM APP_SubClientProp WHERE componentNameId = ?1", {static_cast<long long>(kept)}),
+        keptProperties);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+}
+
+// The stored maximum of subclients refuses the instance's default subclient
+// or its command-line subclient; either way the create leaves nothing.
+TEST_F(InformixInstanceSetterTest, CreateBeyondTheSubclientMaximumLeavesNothing) {
+    struct Case {
+        const char* name;
+        long long room;  // subclients the maximum leaves
+    };
+    const Case cases[] = {{"no room for the default subclient", 0}, {"no room for the command line", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* const count = "SELECT count(*) FROM APP_Application WHERE subclientStatus & 4 = 0";
+        const long long subclients = number(count);
+        ASSERT_EQ(KZGlobalParam().setMaximumSubclients(static_cast<unsigned long long>(subclients + c.room)), 0);
+        auto agent = serverAgent(0);
+        RequestItems items = ifx(1);
+        items.text(itemId(Item::InformixDir), "/opt/ifx");
+        end(items);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(0x230003A1));
+        EXPECT_EQ(instanceNamed("ifx1"), 0u);
+        EXPECT_EQ(number(count), subclients);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal = '/opt/ifx'"), 0);
+        EXPECT_TRUE(agent->received().empty());
+    }
 }
 
 }  // namespace informix_instance_setter_test
