@@ -2,9 +2,7 @@
 // deletes named filters of a table (its flag); the store keeps them in
 // APP_JobCtrlFilter, the creator is recorded in the security tables.
 
-#include "Db/Cursor/CheckForDuplicateFilterName.h"
-#include "Db/Proc/sec_getCreatorForEntity.h"
-#include "Db/Proc/sec_setCreatorForEntity.h"
+#include "entity/SavedFilterRights.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/Api.h"
@@ -15,7 +13,6 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
-#include "platform/security/EvSecurityNew.h"
 
 #include <list>
 
@@ -23,14 +20,7 @@ namespace {
 
 constexpr int kTableFilterEntity = 173;
 constexpr long kEmptyName = 0x23000D14;
-constexpr long kDuplicateName = 0x230003DE;
-constexpr long kCreatorNotRecorded = 0x230006EC;
-constexpr long kNotTheCreator = 0x23000756;
 constexpr int kAuditOperation = 0x540001F0;
-constexpr unsigned long kAlertId = 1020;
-constexpr long kAlertCondition = 7;
-// The creator's permissions on a new filter, as the creator registration lists them.
-constexpr const char* kCreatorPermissions = "31,107";
 
 enum Operation { Create = 1, Delete = 2, Modify = 3 };
 
@@ -53,8 +43,8 @@ public:
               *request.getObjectAccessor<Api::TableFilter>(true, Api::CreateTableFilterRequestFields::tableFilter)),
           m_entity(*m_filter.getObjectAccessor(true, Api::TableFilterFields::filterEntity)),
           m_audit(nullptr) {
-        m_alert.setCondition(kAlertCondition);
-        m_alert.setAlert(kAlertId, nullptr);
+        m_alert.setCondition(kFilterChangeCondition);
+        m_alert.setAlert(kFilterChangeAlertId, nullptr);
     }
 
     long create();
@@ -91,7 +81,11 @@ private:
         return code;
     }
 
-    long mayChange();
+    // The administrator of the Halvorn or the filter's creator may change it.
+    long mayChange() {
+        const long refusal = filterChangeRefusal(m_call.tran, localeId(), user(), filterId());
+        return refusal ? failure(refusal) : 0;
+    }
     long applySecurity(int storedId, Operation operation);
     void record(unsigned long messageId, const std::string& name) {
         m_audit.setGUIAuditOperation(kAuditOperation, user());
@@ -111,19 +105,6 @@ private:
     EvGuiAudit m_audit;
     ServerInterfaceDB m_store;
 };
-
-// The administrator of the Halvorn or the filter's creator may change it.
-long TableFilterChange::mayChange() {
-    bool administrator = false;
-    EvSecurityNew(m_call.tran, localeId())
-        .hasPermissionForUserOnEntity(administrator, 1, user(), 1, 2, 0, 0, 0, 0, 0, 0, 0, 0);
-    if (administrator) return 0;
-    Sec_getCreatorForEntity creator(m_call.tran);
-    creator.setValues(0, 0, 1, kTableFilterEntity, filterId(), 0, 0, 0, 0, 0, 0, 0, 0);
-    if (getOneRow(&creator, false, -1, 0) != 0) return failure(kCreatorNotRecorded);
-    if (creator.getDataPtr()->creatorUserIdOutputSelect == user()) return 0;
-    return failure(kNotTheCreator);
-}
 
 // The associations the request carries, given on the stored filter. A
 // failed modification also answers the security service's text.
@@ -147,11 +128,11 @@ long TableFilterChange::applySecurity(int storedId, Operation operation) {
 long TableFilterChange::create() {
     const JobCtrlFilterInfo filter = record(0, user());
     if (filter.text1.empty()) return failure(kEmptyName);
-    CheckForDuplicateFilterName duplicates(m_call.tran);
-    duplicates.setValues(filter.text1.c_str(), static_cast<int>(filter.values[3]), user());
-    if (int found = getOneRow(&duplicates, false, -1, 0); found != 100) {
+    int64_t sameName = 0;
+    if (int found = findFilterByName(m_call.tran, filter.text1, static_cast<int>(filter.values[3]), user(), sameName);
+        found != 100) {
         EvDebug::Error(m_tag, "Duplicate filter name [%s] retcode[%d].", filter.text1.c_str(), found);
-        return failure(kDuplicateName);
+        return failure(kDuplicateFilterName);
     }
     EvDebug::DebugLvl(m_tag, 7, "Adding table filter [%s]", filter.text1.c_str());
     int newId = 0;
@@ -160,20 +141,7 @@ long TableFilterChange::create() {
         EvDebug::Error(m_tag, "Error [%d] returned from setJobCtrlFilter.", code);
         return failure(code, text);
     }
-    Sec_setCreatorForEntity creator(m_call.tran);
-    creator.setValues(user(), 0, kCreatorPermissions, 0, "", kTableFilterEntity, newId, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
-                      user());
-    if (int fetched = getOneRow(&creator, false, -1, 0)) {
-        EvDebug::Error(m_tag, "Sec_setCreatorForEntity failed with DB error %d", fetched);
-        return failure(kCreatorNotRecorded);
-    }
-    const Sec_setCreatorForEntity_t& registered = *creator.getDataPtr();
-    const std::string registeredText = registered.errorStringOutput ? registered.errorStringOutput : "";
-    if (registered.errorCodeOutput != 0) {
-        EvDebug::Error(m_tag, "Sec_setCreatorForEntity failed with DB error [%d] errorString [%s]",
-                       registered.errorCodeOutput, registeredText.c_str());
-        return failure(registered.errorCodeOutput, registeredText);
-    }
+    if (long code = recordFilterCreator(m_call.tran, m_tag, user(), newId, text)) return failure(code, text);
     auto* associations = m_filter.getObjectAccessor(false, Api::TableFilterFields::securityAssociations);
     if (associations && associations->isSet(App::SecurityAssociationForEntityListFields::associationsOperationType))
         if (long code = applySecurity(newId, Create)) return code;
@@ -207,11 +175,12 @@ long TableFilterChange::modify() {
     auto* owner = m_filter.getObjectAccessor(true, Api::TableFilterFields::owner);
     const JobCtrlFilterInfo filter = record(filterId(), owner->getint64(KzEntities::UserEntityFields::id));
     if (filter.text1.empty()) return failure(kEmptyName);
-    CheckForDuplicateFilterName duplicates(m_call.tran);
-    duplicates.setValues(filter.text1.c_str(), static_cast<int>(filter.values[3]), static_cast<int>(filter.values[1]));
-    if (getOneRow(&duplicates, false, -1, 0) == 0 && duplicates.getDataPtr()->id != filter.values[0]) {
+    int64_t sameName = 0;
+    if (findFilterByName(m_call.tran, filter.text1, static_cast<int>(filter.values[3]),
+                         static_cast<int>(filter.values[1]), sameName) == 0 &&
+        sameName != filter.values[0]) {
         EvDebug::Error(m_tag, "Duplicate filter name [%s].", filter.text1.c_str());
-        return failure(kDuplicateName);
+        return failure(kDuplicateFilterName);
     }
     EvDebug::DebugLvl(m_tag, 7, "Updating table filter [%lu]", static_cast<unsigned long>(filter.values[0]));
     int storedId = 0;

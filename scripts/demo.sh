@@ -407,6 +407,18 @@ for row in sqlite3.connect(sys.argv[1]).execute("SELECT id, name, flag, userId, 
 PY
 # ---- end of table filters ----
 
+# ---- job-controller filters ----
+step "job-controller filters: the administrator adds one over the legacy request (onMsgSetJobControllerFilters, operation 1): the answer is its id"
+"$HOST" legacy onMsgSetJobControllerFilters --db "$BROWSE_DB" --session 1 --item-u32 4001=1 --item-u32-text '15201=0,failed jobs' \
+    --item-u32 15204=0 --item 15205='status = ' --item 15205=failed --item-u32 15206=1 --item 2052=
+step "job-controller filters: the stored row"
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+for row in sqlite3.connect(sys.argv[1]).execute("SELECT id, name, flag, userId, definition FROM APP_JobCtrlFilter WHERE name = 'failed jobs'"):
+    print("filter %d %r: flag %d, user %d, definition %r" % row)
+PY
+# ---- end of job-controller filters ----
+
 # ---- subclient deletion ----
 # A backup set with a default subclient and two others; one of them is
 # deleted and its sibling stays.

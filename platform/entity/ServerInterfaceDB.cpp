@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStore.h"
 
 #include <vector>
@@ -51,9 +52,21 @@ int ServerInterfaceDB::setJobCtrlFilter(const JobCtrlFilterInfo& filter, std::st
 }
 
 int ServerInterfaceDB::removeTableFilter(int filterId, unsigned long, std::string& errorText, void* tran) {
-    DBtran* t = transaction(tran);
-    if (int status = requireFilter(t, filterId, errorText)) return status;
-    return static_cast<int>(dbExecute(t, "DELETE FROM APP_JobCtrlFilter WHERE id = ?1", {filterId}, &errorText));
+    JobCtrlFilterInfo filter;
+    filter.values[0] = filterId;
+    return removeJobCtrlFilterlList({filter}, errorText, tran);
+}
+
+int ServerInterfaceDB::removeJobCtrlFilterlList(const std::list<JobCtrlFilterInfo>& filters, std::string& errorText,
+                                                void* tran) {
+    TranWrapper t(transaction(tran), "ServerInterfaceDB::removeJobCtrlFilterlList");
+    if (long status = t.ensureTran(&errorText)) return static_cast<int>(status);
+    for (const JobCtrlFilterInfo& filter : filters) {
+        if (int status = requireFilter(t, filter.values[0], errorText)) return status;
+        if (long status = dbExecute(t, "DELETE FROM APP_JobCtrlFilter WHERE id = ?1", {filter.values[0]}, &errorText))
+            return static_cast<int>(status);
+    }
+    return static_cast<int>(t.commitIfOwnTran(&errorText));
 }
 
 int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText,

@@ -9,7 +9,7 @@
 #include <string>
 
 // One filter: values are the filter id, the owner user id, a third number
-// (kept as 0) and the flag; text1 is the name, text2 the definition.
+// (not stored) and the flag; text1 is the name, text2 the definition.
 struct JobCtrlFilterInfo {
     int64_t values[4] = {};
     std::string text1;
@@ -26,6 +26,9 @@ public:
     int removeTableFilter(int filterId, unsigned long userId, std::string& errorText, void* tran);
     // Every stored filter, in id order.
     int getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText, void* tran);
+    // Removes the filters of the ids of `filters`, all or none. 0, or an error
+    // code with `errorText` (also when one of the ids names no filter).
+    int removeJobCtrlFilterlList(const std::list<JobCtrlFilterInfo>& filters, std::string& errorText, void* tran);
 
     // Removes the stored content whose subclient no longer exists, so that no
     // backup set lists content of a subclient that a rolled-back request

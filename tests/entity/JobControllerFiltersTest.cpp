@@ -1,0 +1,137 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/GlobalFilterFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace job_controller_filters_test {
+
+using Answers = std::vector<std::pair<uint32_t, std::string>>;
+using Strings = std::vector<std::string>;
+
+constexpr uint32_t kAdmin = 1, kAlice = 10, kDave = 13;
+enum Operation { Add = 1, Delete = 2, Update = 3 };
+
+// One filter of a request.
+struct Filter {
+    uint32_t operation;
+    uint32_t id;
+    std::string name;
+    Strings pieces = {"status = running"};
+    uint32_t flag = 1;
+};
+
+// The localized text of `messageId` with its arguments.
+std::string text(unsigned long messageId, const Strings& arguments = {}) {
+    EvEvent event;
+    for (const std::string& argument : arguments) event << argument;
+    return event.evPrintf(messageId);
+}
+
+class JobControllerFilters : public GlobalFilterFixture {
+protected:
+    // Every status answer of the request of `user`, in order.
+    static Answers run(uint32_t user, const std::vector<Filter>& filters, uint32_t session = kOpenSession) {
+        RequestItems items;
+        for (const Filter& f : filters) {
+            items.u32(itemId(Item::Operation), f.operation).numbered(itemId(Item::JobControllerFilter), f.id, f.name);
+            items.u32(itemId(Item::JobControllerFilterNumber), 4);
+            for (const std::string& piece : f.pieces) items.text(itemId(Item::JobControllerFilterText), piece);
+            items.u32(itemId(Item::JobControllerFilterFlag), f.flag).add(itemId(Item::End), "", 0);
+        }
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = session;
+        std::strncpy(env->userName, user == kAdmin ? "admin" : "user", sizeof env->userName - 1);
+        items.writeTo(env.info());
+        Answers answers;
+        for (const ReplyFrame& frame : callLegacy("onMsgSetJobControllerFilters", env).reply.frames)
+            if (frame.kind == 2)
+                answers.emplace_back(frame.flushCode, frame.items.empty() ? std::string() : frame.items[0].data);
+        return answers;
+    }
+    static Strings rows() {
+        return column(
+            "SELECT printf('%d %s|%d|%d|%s', id, name, flag, userId, definition) FROM APP_JobCtrlFilter ORDER BY id");
+    }
+};
+
+TEST_F(JobControllerFilters, OneRequestAddsEachFilterWithItsIdAndCreator) {
+    const Answers answers = run(kAlice, {{Add, 99, "running", {"status = ", "running", " and age > 2"}},
+                                         {Add, 0, "failed", {"status = failed"}, 2}});
+    EXPECT_EQ(answers, (Answers{{1, ""}, {2, ""}})) << "each add answers the id it was stored under";
+    EXPECT_EQ(rows(), (Strings{"1 running|1|10|status = running and age > 2", "2 failed|2|10|status = failed"}));
+    EXPECT_EQ(column("SELECT userId FROM UMEntityCreators WHERE type1 = 173 ORDER BY id1"), (Strings{"10", "10"}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"), Strings{"2"});
+
+    EXPECT_EQ(run(kAlice, {{Add, 0, "running"}, {Add, 0, "other"}}), (Answers{{0, text(0x230003DE)}}))
+        << "a duplicate ends the request";
+    EXPECT_EQ(run(kDave, {{Add, 0, "running"}}), (Answers{{3, ""}})) << "names are unique per owner";
+    EXPECT_EQ(run(kAlice, {{Add, 0, "running", {}, 2}}), (Answers{{4, ""}})) << "and per flag";
+
+    const std::string longName(1100, 'n');
+    EXPECT_EQ(run(kAlice, {{Add, 0, longName}}), (Answers{{0, ""}})) << "the stored name is cut: not found again";
+    EXPECT_EQ(rows().size(), 5u);
+
+    EXPECT_TRUE(run(kAlice, {{Add, 0, "late"}}, kClosedSession).empty());
+    EXPECT_EQ(rows().size(), 5u);
+}
+
+TEST_F(JobControllerFilters, OnlyTheCreatorOrTheAdministratorChangesAFilter) {
+    ASSERT_EQ(run(kAlice, {{Add, 0, "running"}, {Add, 0, "failed"}}), (Answers{{1, ""}, {2, ""}}));
+    struct Case {
+        const char* what;
+        uint32_t user;
+        Filter filter;
+        Answers answers;
+        Strings rows;
+    };
+    const Case cases[] = {
+        {"the creator keeps the name",
+         kAlice,
+         {Update, 1, "running", {"status = done"}},
+         {{1, ""}},
+         {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
+        {"another filter's name",
+         kAlice,
+         {Update, 1, "failed"},
+         {{0, text(0x230003DE)}},
+         {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
+        {"another user updates",
+         kDave,
+         {Update, 1, "mine"},
+         {{0, text(0x23000756)}},
+         {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
+        {"another user deletes",
+         kDave,
+         {Delete, 2, "failed"},
+         {{0, text(0x23000756)}},
+         {"1 running|1|10|status = done", "2 failed|1|10|status = running"}},
+        {"the creator deletes", kAlice, {Delete, 2, "failed"}, {{1, ""}}, {"1 running|1|10|status = done"}},
+        {"a filter that is gone",
+         kAdmin,
+         {Delete, 2, "failed"},
+         {{0, text(0x230002C4, {"failed", "admin"})}},
+         {"1 running|1|10|status = done"}},
+        {"an update without a filter id",
+         kAdmin,
+         {Update, 0, "new"},
+         {{0, text(0x230002C3)}},
+         {"1 running|1|10|status = done"}},
+        {"the administrator", kAdmin, {Delete, 1, "running"}, {{1, ""}}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.user, {c.filter}), c.answers) << c.what;
+        EXPECT_EQ(rows(), c.rows) << c.what;
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020"), Strings{"5"})
+        << "two adds, an update and two deletes";
+}
+
+}  // namespace job_controller_filters_test
