@@ -31,21 +31,21 @@ int ServerInterfaceDB::setJobCtrlFilter(const JobCtrlFilterInfo& filter, std::st
                                         void* tran) {
     DBtran* t = transaction(tran);
     const std::string name(utf8Prefix(filter.text1, kNameCharacters));
-    const int64_t id = filter.values[0], owner = filter.values[1], flag = filter.values[3];
+    const int64_t id = filter.values[0], owner = filter.values[1], number = filter.values[2], flag = filter.values[3];
     if (id == 0) {
         if (long status = dbExecute(t,
-                                    "INSERT INTO APP_JobCtrlFilter (name, flag, userId, definition) "
-                                    "VALUES (?1, ?2, ?3, ?4)",
-                                    {name, flag, owner, filter.text2}, &errorText))
+                                    "INSERT INTO APP_JobCtrlFilter (name, flag, userId, number, definition) "
+                                    "VALUES (?1, ?2, ?3, ?4, ?5)",
+                                    {name, flag, owner, number, filter.text2}, &errorText))
             return static_cast<int>(status);
         storedId = static_cast<int>(dbLastInsertId(t));
         return 0;
     }
     if (int status = requireFilter(t, id, errorText)) return status;
     if (long status = dbExecute(t,
-                                "UPDATE APP_JobCtrlFilter SET name = ?2, flag = ?3, userId = ?4, definition = ?5 "
-                                "WHERE id = ?1",
-                                {id, name, flag, owner, filter.text2}, &errorText))
+                                "UPDATE APP_JobCtrlFilter SET name = ?2, flag = ?3, userId = ?4, number = ?5, "
+                                "definition = ?6 WHERE id = ?1",
+                                {id, name, flag, owner, number, filter.text2}, &errorText))
         return static_cast<int>(status);
     storedId = static_cast<int>(id);
     return 0;
@@ -73,13 +73,14 @@ int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filte
                                              void* tran) {
     std::vector<DbRow> rows;
     if (long status =
-            dbQuery(transaction(tran), "SELECT id, userId, flag, name, definition FROM APP_JobCtrlFilter ORDER BY id",
+            dbQuery(transaction(tran), "SELECT id, userId, flag, name, definition, number FROM APP_JobCtrlFilter ORDER BY id",
                     {}, &rows, &errorText))
         return static_cast<int>(status);
     for (const DbRow& row : rows) {
         JobCtrlFilterInfo filter;
         filter.values[0] = row[0].asInt64();
         filter.values[1] = row[1].asInt64();
+        filter.values[2] = row[5].asInt64();
         filter.values[3] = row[2].asInt64();
         filter.text1 = row[3].asText();
         filter.text2 = row[4].asText();

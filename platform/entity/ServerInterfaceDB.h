@@ -8,8 +8,8 @@
 #include <list>
 #include <string>
 
-// One filter: values are the filter id, the owner user id, a third number
-// (not stored) and the flag; text1 is the name, text2 the definition.
+// One filter: values are the filter id, the owner user id, the console's
+// number and the flag; text1 is the name, text2 the definition.
 struct JobCtrlFilterInfo {
     int64_t values[4] = {};
     std::string text1;

@@ -67,6 +67,7 @@ TEST_F(JobControllerFilters, OneRequestAddsEachFilterWithItsIdAndCreator) {
                                          {Add, 0, "failed", {"status = failed"}, 2}});
     EXPECT_EQ(answers, (Answers{{1, ""}, {2, ""}})) << "each add answers the id it was stored under";
     EXPECT_EQ(rows(), (Strings{"1 running|1|10|status = running and age > 2", "2 failed|2|10|status = failed"}));
+    EXPECT_EQ(column("SELECT DISTINCT number FROM APP_JobCtrlFilter"), Strings{"4"}) << "the console's number is kept";
     EXPECT_EQ(column("SELECT userId FROM UMEntityCreators WHERE type1 = 173 ORDER BY id1"), (Strings{"10", "10"}));
     EXPECT_EQ(column("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 1020 AND condition = 7"), Strings{"2"});
 
