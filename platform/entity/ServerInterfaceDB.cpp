@@ -72,9 +72,9 @@ int ServerInterfaceDB::removeJobCtrlFilterlList(const std::list<JobCtrlFilterInf
 int ServerInterfaceDB::getJobCtrlFilterlList(std::list<JobCtrlFilterInfo>& filters, std::string& errorText,
                                              void* tran) {
     std::vector<DbRow> rows;
-    if (long status =
-            dbQuery(transaction(tran), "SELECT id, userId, flag, name, definition, number FROM APP_JobCtrlFilter ORDER BY id",
-                    {}, &rows, &errorText))
+    if (long status = dbQuery(transaction(tran),
+                              "SELECT id, userId, flag, name, definition, number FROM APP_JobCtrlFilter ORDER BY id",
+                              {}, &rows, &errorText))
         return static_cast<int>(status);
     for (const DbRow& row : rows) {
         JobCtrlFilterInfo filter;
