@@ -67,14 +67,10 @@ private:
     // False when the filter's failure ended the request.
     bool perform() {
         switch (m_operation) {
-            case Add:
-                return add();
-            case Delete:
-                return remove();
-            case Update:
-                return update();
-            default:
-                return true;
+        case Add: return add();
+        case Delete: return remove();
+        case Update: return update();
+        default: return true;
         }
     }
 

@@ -35,8 +35,8 @@ long filterChangeRefusal(DBtran* tran, int localeId, int userId, int filterId) {
 
 long recordFilterCreator(DBtran* tran, const char* tag, int userId, int filterId, std::string& text) {
     Sec_setCreatorForEntity creator(tran);
-    creator.setValues(userId, 0, kCreatorPermissions, 0, "", kSavedFilterEntity, filterId, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                      1, userId);
+    creator.setValues(userId, 0, kCreatorPermissions, 0, "", kSavedFilterEntity, filterId, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                      userId);
     if (int fetched = getOneRow(&creator, false, -1, 0)) {
         EvDebug::Error(tag, "Sec_setCreatorForEntity failed with DB error %d", fetched);
         text.clear();
