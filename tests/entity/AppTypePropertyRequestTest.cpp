@@ -693,4 +693,55 @@ TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
     EXPECT_TRUE(client.received().empty());
 }
 
+// The backup level of every live subclient of the agent: incremental after
+// differential forces a full backup (the reference times go), the same
+// level is left alone, a deleted subclient is skipped; level 1 forces a
+// full backup of every live subclient.
+TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
+    constexpr uint32_t kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail-a'), (61, 'mail-b')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (5, 8, 40, 60, 'differential', 0), (5, 8, 40, 61, 'gone', 4), (5, 8, 40, 61, 'incremental', 0)");
+    const auto id = [](const char* name) {
+        return static_cast<uint32_t>(
+            number(std::string("SELECT id FROM APP_Application WHERE subclientName = '") + name + "'"));
+    };
+    const uint32_t differential = id("differential"), gone = id("gone"), incremental = id("incremental");
+    for (const auto& [subclient, level] : {std::pair{differential, "4"}, {gone, "4"}, {incremental, "2"}})
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(?1, 'Backup Level', 2, ?2, 0), (?1, 'BackupTime:1', 7, '1700000000', 0), "
+            "(?1, 'BackupTime:2', 7, '1700000100', 0)",
+            {subclient, level});
+    const auto level = [&](uint32_t value) {
+        return send(RequestItems()
+                        .u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+                        .add(itemId(Item::AppTypeHeader), std::vector<uint32_t>{2, kClient, kMailbox}.data(), 12)
+                        .u32(itemId(Item::AgentBackupLevel), value));
+    };
+    const std::string incrementalText = EvEvent().evPrintf(0x23000307), fullText = EvEvent().evPrintf(0x23000305);
+
+    ASSERT_TRUE(edited(level(2)));
+    EXPECT_EQ(property(differential, "Backup Level"), "2");
+    EXPECT_EQ(property(differential, "BackupTime:1"), "") << "a full backup forced";
+    EXPECT_EQ(property(differential, "BackupTime:2"), "");
+    EXPECT_EQ(property(incremental, "BackupTime:1"), "1700000000") << "its level unchanged";
+    EXPECT_EQ(property(gone, "Backup Level"), "4");
+    EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
+    // The texts of the last subclient's stored level and of the new one.
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
+    clearRecords();
+
+    ASSERT_TRUE(edited(level(2)));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    ASSERT_TRUE(edited(level(1)));
+    EXPECT_EQ(property(incremental, "Backup Level"), "1");
+    EXPECT_EQ(property(incremental, "BackupTime:1"), "");
+    EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
+}
+
 }  // namespace app_type_property_request_test
