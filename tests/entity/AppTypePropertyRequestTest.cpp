@@ -744,4 +744,31 @@ TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
     EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
 }
 
+// The Dunvary agent's activity-log item binds the agent that the
+// change-journal account items after it change; without it they change
+// nothing.
+TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivityLogItem) {
+    constexpr uint32_t kDunvary = 53;
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53)");
+    const std::string user = sealed("svc-journal"), password = sealed("journal-secret");
+    const auto account = [&](RequestItems items) {
+        return sendSealed(
+            items.add(itemId(Item::ChangeJournalUserCredential), user.data(), static_cast<uint32_t>(user.size()))
+                .add(itemId(Item::ChangeJournalPassword), password.data(), static_cast<uint32_t>(password.size())));
+    };
+
+    LegacyAnswer answer = account(forAgent(kDunvary));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_JOVProp WHERE attrName LIKE 'Change Journal%'"), 0);
+
+    answer = account(forAgent(kDunvary).u32(itemId(Item::GenerateActivityLog), 1));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDunvary, "Generate Activity Log"), "1");
+    EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "svc-journal");
+    const std::string stored = agentProperty(kDunvary, "Change Journal Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+}
+
 }  // namespace app_type_property_request_test
