@@ -1,6 +1,7 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "platform/base/TimeZoneRecords.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -769,6 +771,55 @@ TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivity
     const std::string stored = agentProperty(kDunvary, "Change Journal Password");
     EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+}
+
+// The account of an Exchange mailbox agent is stored on its one instance,
+// and once every value the agent needs is there, its install is complete;
+// the directory servers are written at the end item.
+TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
+    constexpr uint32_t kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 8, 40, 60, 'default')");
+    KZApplicationType agent(kClient, kMailbox);
+    ASSERT_EQ(agent.setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)), 0);
+    Instance mailboxes(40);
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Mailbox Domain", "lan"}, {"Mailbox Name", "backup"}, {"Profile Name", "prof"}, {"Server Name", "mx"}})
+        ASSERT_EQ(mailboxes.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0);
+    const auto complete = [&] {
+        bool requiresMore = true;
+        EXPECT_EQ(KZApplicationType(kClient, kMailbox).getRequiresMoreConfig(requiresMore), 0);
+        return !requiresMore;
+    };
+    const std::string user = sealedName("svc-backup"), password = sealed("mail-secret");
+
+    LegacyAnswer answer = sendSealed(
+        forAgent(kMailbox).add(itemId(Item::FilerUserCredential), user.data(), static_cast<uint32_t>(user.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_FALSE(complete()) << "the password is still missing";
+
+    answer =
+        sendSealed(forAgent(kMailbox)
+                       .add(itemId(Item::AgentSecondPassword), password.data(), static_cast<uint32_t>(password.size()))
+                       .text(itemId(Item::AdServer), "dc1.lan")
+                       .text(itemId(Item::AdServer), "dc2.lan")
+                       .u32(itemId(Item::End), 0));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_TRUE(complete());
+    MsExchangeMBoxInstance stored(40);
+    std::string name, storedPassword;
+    std::list<std::string> servers;
+    ASSERT_EQ(stored.getUserName(name), 0);
+    EXPECT_EQ(name, "svc-backup");
+    ASSERT_EQ(stored.getUserPassword(storedPassword), 0);
+    EXPECT_TRUE(KZPassword::isStoredForm(storedPassword.c_str())) << storedPassword;
+    ASSERT_EQ(stored.getADServerList(servers), 0);
+    EXPECT_EQ(servers, (std::list<std::string>{"dc1.lan", "dc2.lan"}));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
 }
 
 }  // namespace app_type_property_request_test
