@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -215,6 +216,45 @@ TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
     EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
     EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DF 0", "530001E1 0", "530001D4 0"}));
+}
+
+// The Db2 index storage policy moves the log policy of every live subclient
+// of the backup set in one transaction; deleted and uninstalled subclients
+// keep theirs; the same policy again changes nothing.
+TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
+    constexpr uint32_t kDb2 = 37, kInstance = 45, kSample = 36;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 37)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (45, 'db2inst1')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (36, 'SAMPLE')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
+        "dataArchGrpID, logArchGrpID) VALUES (5, 37, 45, 36, 'default', 0, 1, 1), (5, 37, 45, 36, 'gone', 4, 1, 1), "
+        "(5, 37, 45, 36, 'removed', 0, 1, 1)");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
+        "'Uninstalled', 1, '1', 0 FROM APP_Application WHERE subclientName = 'removed'");
+    const auto request = [&] {
+        const uint32_t identity[5] = {2, kClient, kDb2, kInstance, kSample};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), identity, sizeof identity)
+            .u32(itemId(Item::Db2ArchiveGroup), 3)
+            .u32(itemId(Item::End), 0);
+        return send(items);
+    };
+    const auto logPolicies = [] {
+        return column(
+            "SELECT subclientName || '=' || logArchGrpID FROM APP_Application WHERE backupSet = 36 ORDER BY id");
+    };
+    ASSERT_TRUE(edited(request()));
+    EXPECT_EQ(logPolicies(), (std::vector<std::string>{"default=3", "gone=1", "removed=1"}));
+    unsigned long policy = 0;
+    ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
+    EXPECT_EQ(policy, 3u);
+    EXPECT_EQ(alertComments().back(), "530001E4 Default Policy Gold Policy");
+    clearRecords();
+
+    ASSERT_TRUE(edited(request()));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
 }
 
 }  // namespace backup_set_property_request_test
