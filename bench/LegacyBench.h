@@ -1,8 +1,10 @@
 #pragma once
 // What the benchmarks of legacy requests share: a count of the statements
-// run on the handler's connection, plain statements that must succeed, and
-// one request run by name with its reply drained by another thread.
+// run on the handler's connection, plain statements that must succeed, one
+// request run by name with its reply drained by another thread, and a
+// request of tagged items built in place.
 
+#include "catalogue/Item.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -13,10 +15,12 @@
 #include <sqlite3.h>
 
 #include <sys/socket.h>
+#include <unistd.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,5 +69,47 @@ inline void run(const char* name, MessageInfo& info) {
     reader.join();
     info.socket.close();
 }
+
+// A request of tagged items from `user` on browser session `session`, its
+// replies left on a socket pair until drain().
+class ItemRequest {
+public:
+    explicit ItemRequest(uint32_t user = 1, uint32_t session = 7) : m_info(std::make_unique<MessageInfo>()) {
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds) != 0) std::abort();
+        m_info->socket.attach(m_fds[0]);
+        m_info->userId = user;
+        m_info->browserSessionId = session;
+    }
+    ~ItemRequest() {
+        ::close(m_fds[0]);
+        ::close(m_fds[1]);
+    }
+    ItemRequest(const ItemRequest&) = delete;
+    ItemRequest& operator=(const ItemRequest&) = delete;
+
+    void add(Item id, const void* data, uint32_t length) {
+        const uint32_t number = itemId(id);
+        std::memcpy(m_info->items() + m_at, &number, 4);
+        std::memcpy(m_info->items() + m_at + 4, &length, 4);
+        std::memcpy(m_info->items() + m_at + 8, data, length);
+        m_at += 8 + length;
+        m_info->setItemCount(++m_count);
+        m_info->bodyLength = static_cast<uint32_t>(MessageInfo::kItemsOffset + m_at);
+    }
+    void add(Item id, const std::string& value) { add(id, value.data(), static_cast<uint32_t>(value.size())); }
+    void add(Item id, uint32_t value) { add(id, &value, 4); }
+
+    MessageInfo* info() { return m_info.get(); }
+    void drain() {
+        char buffer[4096];
+        while (::recv(m_fds[1], buffer, sizeof buffer, MSG_DONTWAIT) > 0) {}
+    }
+
+private:
+    std::unique_ptr<MessageInfo> m_info;
+    int m_fds[2];
+    size_t m_at = 0;
+    uint32_t m_count = 0;
+};
 
 }  // namespace legacy_bench

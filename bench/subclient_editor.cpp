@@ -7,6 +7,7 @@
 // filters that change every round, against the same rows written to the
 // content table with prepared statements in one transaction.
 
+#include "bench/LegacyBench.h"
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/MessageWalker.h"
@@ -18,17 +19,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/socket.h>
 #include <unistd.h>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
 
-constexpr uint32_t kSession = 7, kClient = 5, kFileSystem = 33, kBackupSet = 31, kTime = 1700000000;
+constexpr uint32_t kClient = 5, kFileSystem = 33, kBackupSet = 31, kTime = 1700000000;
 constexpr int kSettingItems = 390;
 
 uint32_t subclientId() {
@@ -63,42 +61,7 @@ uint32_t subclientId() {
     return id;
 }
 
-class Request {
-public:
-    Request() : m_info(std::make_unique<MessageInfo>()) {
-        if (socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds) != 0) std::abort();
-        m_info->socket.attach(m_fds[0]);
-        m_info->userId = 1;
-        m_info->browserSessionId = kSession;
-    }
-    ~Request() {
-        ::close(m_fds[0]);
-        ::close(m_fds[1]);
-    }
-
-    void add(Item id, const std::string& value) {
-        const uint32_t number = itemId(id), length = static_cast<uint32_t>(value.size());
-        std::memcpy(m_info->items() + m_at, &number, 4);
-        std::memcpy(m_info->items() + m_at + 4, &length, 4);
-        std::memcpy(m_info->items() + m_at + 8, value.data(), value.size());
-        m_at += 8 + value.size();
-        m_info->setItemCount(++m_count);
-        m_info->bodyLength = static_cast<uint32_t>(MessageInfo::kItemsOffset + m_at);
-    }
-    void add(Item id, uint32_t value) { add(id, std::string(reinterpret_cast<const char*>(&value), 4)); }
-
-    MessageInfo* info() { return m_info.get(); }
-    void drain() {
-        char buffer[4096];
-        while (::recv(m_fds[1], buffer, sizeof buffer, MSG_DONTWAIT) > 0) {}
-    }
-
-private:
-    std::unique_ptr<MessageInfo> m_info;
-    int m_fds[2];
-    size_t m_at = 0;
-    uint32_t m_count = 0;
-};
+using Request = legacy_bench::ItemRequest;
 
 // The entity items of the subclient, then `settings` iSeries items: flags,
 // numbers and texts in turn, all on (`round` odd) or all off.

@@ -11,7 +11,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/settings/JMActivityCtrl.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -44,12 +43,11 @@ uint32_t walkActivityFlags(unsigned long client) {
 // 1 for a deleted client; else the value of the last of the client-kind
 // tests that holds, 0 when none does.
 uint32_t walkClientKind(EvEvent& event, unsigned long client) {
-    ClientProperties properties(client);
-    int error = properties.initProperties();
-    const std::string deleted = error ? std::string() : properties.getProperty("Deleted", error);
-    if (error && storedOrDefault(error))
-        event.Error("lookupClients", "Error [%d] returned from isDeletedPlatform.", error);
-    if (std::strtol(deleted.c_str(), nullptr, 10) != 0) return 1;
+    bool deleted = false;
+    if (int rc = storedOrDefault(
+            ClientProperties(client).isDeletedPlatform(deleted, static_cast<int>(kClientPlatform), nullptr)))
+        event.Error("lookupClients", "Error [%d] returned from isDeletedPlatform.", rc);
+    if (deleted) return 1;
 
     KZClient theClient(client);
     struct Test {

@@ -11,7 +11,6 @@
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 
-#include <cstdlib>
 #include <list>
 
 namespace {
@@ -60,11 +59,14 @@ uint32_t backupSetFlags(unsigned long backupSetId, unsigned long type) {
 }
 
 // The database auto-discovery setting of a PostgreSQL backup set, 0 when
-// it is not stored.
+// it cannot be read.
 uint32_t dbAutoDiscovery(PostgreSQLBackupSet& backupSet) {
-    int error = backupSet.initProperties();
-    std::string value = error ? std::string() : backupSet.getProperty("DB Auto Discovery", error);
-    return error ? 0 : static_cast<uint32_t>(std::strtol(value.c_str(), nullptr, 10));
+    int value = 0;
+    if (int rc = storedOrDefault(backupSet.getDbAutoDiscovery(value, nullptr))) {
+        EvDebug::Error("lookupBackupSets", "Error [%d] returned from getDbAutoDiscovery.", rc);
+        return 0;
+    }
+    return static_cast<uint32_t>(value);
 }
 
 constexpr LegacyLookup<> kLookupInstances{"lookupInstances", ReplyCode::InstanceList, LegacySession::Checked};

@@ -83,6 +83,8 @@ std::unique_ptr<Instance> makeInstance(unsigned long appType, unsigned long inst
 std::unique_ptr<BackupSet> makeBackupSet(unsigned long appType, unsigned long backupSetId) {
     using B = BackupSet;
     return build<B>({{kFileSystems, &make<B, FsBackupSet>},
+                     {{8, 14, 54, 105, 137}, &make<B, ExchangeMBoxBackupSet>},
+                     {{78}, &make<B, SharePointDocBackupSet>},
                      {{106}, &make<B, VirtualServerBackupSet>},
                      {{125}, &make<B, PostgreSQLBackupSet>},
                      {{134}, &make<B, CloudAppsBackupSet>}},

@@ -1,6 +1,7 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "platform/base/TimeZoneRecords.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -531,6 +533,293 @@ TEST_F(AppTypePropertyRequestTest, MailAgentSettings) {
     EXPECT_TRUE(KZPassword::isStoredForm(key.c_str())) << key;
     ASSERT_TRUE(edited(send(forAgent(69).text(itemId(Item::AzureAccountKey), "abcd0123"))));
     EXPECT_EQ(agentProperty(69, "AzureAccountKey"), key) << "the same key in other letter case";
+}
+
+// The replication agent's option flags: on a client of operating system 2
+// the client first switches its snapshot engine; a refusal answers the
+// client's text once, writes no flags and still notifies the client; on
+// other clients the flags are written without an engine change.
+TEST_F(AppTypePropertyRequestTest, OptionFlagsSwitchTheClientsSnapshotEngine) {
+    constexpr uint32_t kEngineRefused = 0x230003A1;
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(KZFLRClientApi::kChangeNotification,
+              {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+    const auto engine = [&](uint32_t status) {
+        client.on(KZFLRClientApi::kSetSnapEngine,
+                  {ClientPeer::single(KZFLRClientApi::kSetSnapEngine + 1, ClientPeer::be32(status))});
+    };
+    const auto flags = [&](uint32_t value) {
+        return send(forAgent(kReplication).u32(itemId(Item::ReplicationOptionFlags), value).u32(itemId(Item::End), 0));
+    };
+    const auto sent = [&](uint32_t type) {
+        std::vector<std::string> payloads;
+        for (const PeerMessage& message : client.received())
+            if (message.messageType == type) payloads.push_back(message.payload);
+        return payloads;
+    };
+    const auto notifiedMask = [&] {
+        const std::string payload = sent(KZFLRClientApi::kChangeNotification).back();
+        uint64_t mask = 0;
+        for (size_t i = 12; i < payload.size(); ++i) mask = (mask << 8) | static_cast<unsigned char>(payload[i]);
+        return mask;
+    };
+    sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id = 5");
+
+    engine(kEngineRefused);
+    LegacyAnswer answer = flags(1);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(kEngineRefused));
+    EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "");
+    EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine),
+              std::vector<std::string>{ClientPeer::be32(kClient) + ClientPeer::be32(1)});
+    ASSERT_EQ(sent(KZFLRClientApi::kChangeNotification).size(), 1u) << "notified after the refusal";
+    EXPECT_EQ(notifiedMask(), 0u);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    engine(0);
+    answer = flags(1);
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "1");
+    EXPECT_EQ(notifiedMask(), 0x40000000000000ULL);
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 LVM Teskal"});
+    clearRecords();
+
+    answer = flags(0);
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).back(), ClientPeer::be32(kClient) + ClientPeer::be32(0));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000106 Teskal LVM"});
+    clearRecords();
+
+    // Another operating system: no engine change, the flags written.
+    sql("UPDATE APP_Client SET simOperatingSystemId = 1 WHERE id = 5");
+    engine(kEngineRefused);
+    answer = flags(5);
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kReplication, "Replication Option Flags"), "5");
+    EXPECT_EQ(sent(KZFLRClientApi::kSetSnapEngine).size(), 3u);
+}
+
+// The reset-archive-group item is read before the walk: with 0, before or
+// after the storage-policy item, the new policy keeps the indexing
+// subclient's reference times; without it they are reset.
+TEST_F(AppTypePropertyRequestTest, ResetArchiveGroupIsReadWherePlaced) {
+    sql("INSERT INTO APP_AdvanceSettings (keyName, relativePath, type, value, enabled, deleted, entityType, entityId) "
+        "VALUES ('bEnablePopUpMessageDuringStoragePolicyChange', 'OstrandDB.Console', 'BOOLEAN', 'true', 1, 0, 3, 2)");
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE subclientName = 'docs'");
+    sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 31");
+    ASSERT_TRUE(edited(send(forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3))));
+    const auto indexing = static_cast<uint32_t>(
+        number("SELECT id FROM APP_Application WHERE subclientName = 'Indexing Subclient' AND appTypeId = 33"));
+    struct Case {
+        const char* name;
+        RequestItems items;
+        bool reset;
+    };
+    const Case cases[] = {
+        {"0 after the policy item",
+         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1).u32(itemId(Item::ResetArchiveGroup), 0), false},
+        {"0 before the policy item",
+         forAgent(kDocsAgent).u32(itemId(Item::ResetArchiveGroup), 0).u32(itemId(Item::StoragePolicy), 3), false},
+        {"without the item", forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 1), true},
+        {"1 after the policy item",
+         forAgent(kDocsAgent).u32(itemId(Item::StoragePolicy), 3).u32(itemId(Item::ResetArchiveGroup), 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName LIKE 'BackupTime:%'", {indexing});
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
+            {indexing});
+        const LegacyAnswer answer = send(c.items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(property(indexing, "BackupTime:1"), c.reset ? "" : "1700000000");
+        EXPECT_EQ(property(indexing, "BackupTime:2"), c.reset ? "" : "1700000100");
+    }
+}
+
+// Content-indexing locations: an empty text is one empty pair, a directory
+// with its share one pair, a directory alone nothing; the list is written
+// after the last item when its directories differ from the stored ones.
+TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
+    const std::string share = std::string("D:\\ci") + static_cast<char>(0x15) + "ci$";
+    const std::string lone = "E:\\alone";
+    struct Case {
+        const char* name;
+        std::vector<std::string> texts;
+        const char* stored;
+        std::vector<std::string> comments;  // stored and new texts; an empty one is left out
+    };
+    const Case cases[] = {
+        {"a directory and its share", {share}, "D:\\ci\tci$\n", {"53000323 D:\\ci"}},
+        {"the same again", {share}, "D:\\ci\tci$\n", {}},
+        {"a directory alone adds nothing", {lone}, "D:\\ci\tci$\n", {}},
+        {"an empty text is one empty pair", {""}, "\t\n", {"53000323 D:\\ci"}},
+        {"pairs joined by their directories",
+         {share, lone, share},
+         "D:\\ci\tci$\nD:\\ci\tci$\n",
+         {"53000323 D:\\ci;D:\\ci"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = forAgent(kDocsAgent);
+        for (const std::string& text : c.texts) items.text(itemId(Item::ContentIndexingShare), text);
+        const LegacyAnswer answer = send(items);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
+        EXPECT_EQ(alertComments(), c.comments);
+        clearRecords();
+    }
+}
+
+// The end item runs again at a second end item; after selector 9005 a
+// classification item is not applied, as the agent type is no longer 85.
+TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    ASSERT_TRUE(edited(send(forAgent(kClassification)
+                                .text(itemId(Item::ClassificationTag), "pii")
+                                .u32(itemId(Item::End), 0)
+                                .text(itemId(Item::ClassificationTag), "hr")
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), "pii\nhr\n");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000105", "53000105"}));
+    clearRecords();
+
+    ASSERT_TRUE(edited(send(forAgent(kClassification)
+                                .u32(itemId(Item::AgentTypeSelector9), 0)
+                                .u32(itemId(Item::ClassificationEnabled), 2)
+                                .u32(itemId(Item::End), 0))));
+    EXPECT_EQ(agentProperty(kClassification, "DC Enabled"), "");
+    EXPECT_TRUE(client.received().empty());
+}
+
+// The backup level of every live subclient of the agent: incremental after
+// differential forces a full backup (the reference times go), the same
+// level is left alone, a deleted subclient is skipped; level 1 forces a
+// full backup of every live subclient.
+TEST_F(AppTypePropertyRequestTest, BackupLevelReachesEveryLiveSubclient) {
+    constexpr uint32_t kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail-a'), (61, 'mail-b')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (5, 8, 40, 60, 'differential', 0), (5, 8, 40, 61, 'gone', 4), (5, 8, 40, 61, 'incremental', 0)");
+    const auto id = [](const char* name) {
+        return static_cast<uint32_t>(
+            number(std::string("SELECT id FROM APP_Application WHERE subclientName = '") + name + "'"));
+    };
+    const uint32_t differential = id("differential"), gone = id("gone"), incremental = id("incremental");
+    for (const auto& [subclient, level] : {std::pair{differential, "4"}, {gone, "4"}, {incremental, "2"}})
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(?1, 'Backup Level', 2, ?2, 0), (?1, 'BackupTime:1', 7, '1700000000', 0), "
+            "(?1, 'BackupTime:2', 7, '1700000100', 0)",
+            {subclient, level});
+    const auto level = [&](uint32_t value) {
+        return send(RequestItems()
+                        .u32(itemId(Item::PropertyRequest), PropertyChange::AppTypeProperties)
+                        .add(itemId(Item::AppTypeHeader), std::vector<uint32_t>{2, kClient, kMailbox}.data(), 12)
+                        .u32(itemId(Item::AgentBackupLevel), value));
+    };
+    const std::string incrementalText = EvEvent().evPrintf(0x23000307), fullText = EvEvent().evPrintf(0x23000305);
+
+    ASSERT_TRUE(edited(level(2)));
+    EXPECT_EQ(property(differential, "Backup Level"), "2");
+    EXPECT_EQ(property(differential, "BackupTime:1"), "") << "a full backup forced";
+    EXPECT_EQ(property(differential, "BackupTime:2"), "");
+    EXPECT_EQ(property(incremental, "BackupTime:1"), "1700000000") << "its level unchanged";
+    EXPECT_EQ(property(gone, "Backup Level"), "4");
+    EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
+    // The texts of the last subclient's stored level and of the new one.
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + incrementalText});
+    clearRecords();
+
+    ASSERT_TRUE(edited(level(2)));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+
+    ASSERT_TRUE(edited(level(1)));
+    EXPECT_EQ(property(incremental, "Backup Level"), "1");
+    EXPECT_EQ(property(incremental, "BackupTime:1"), "");
+    EXPECT_EQ(property(gone, "BackupTime:1"), "1700000000");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{"53000312 " + incrementalText + " " + fullText});
+}
+
+// The Dunvary agent's activity-log item binds the agent that the
+// change-journal account items after it change; without it they change
+// nothing.
+TEST_F(AppTypePropertyRequestTest, DunvaryChangeJournalAccountFollowsTheActivityLogItem) {
+    constexpr uint32_t kDunvary = 53;
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 53)");
+    const std::string user = sealed("svc-journal"), password = sealed("journal-secret");
+    const auto account = [&](RequestItems items) {
+        return sendSealed(
+            items.add(itemId(Item::ChangeJournalUserCredential), user.data(), static_cast<uint32_t>(user.size()))
+                .add(itemId(Item::ChangeJournalPassword), password.data(), static_cast<uint32_t>(password.size())));
+    };
+
+    LegacyAnswer answer = account(forAgent(kDunvary));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_JOVProp WHERE attrName LIKE 'Change Journal%'"), 0);
+
+    answer = account(forAgent(kDunvary).u32(itemId(Item::GenerateActivityLog), 1));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(agentProperty(kDunvary, "Generate Activity Log"), "1");
+    EXPECT_EQ(agentProperty(kDunvary, "Change Journal User Name"), "svc-journal");
+    const std::string stored = agentProperty(kDunvary, "Change Journal Password");
+    EXPECT_TRUE(KZPassword::isStoredForm(stored.c_str())) << stored;
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000324 0", "53000327 svc-journal", "53000328"}));
+}
+
+// The account of an Exchange mailbox agent is stored on its one instance,
+// and once every value the agent needs is there, its install is complete;
+// the directory servers are written at the end item.
+TEST_F(AppTypePropertyRequestTest, ExchangeAccountCompletesTheInstall) {
+    constexpr uint32_t kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'mail')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 8, 40, 60, 'default')");
+    KZApplicationType agent(kClient, kMailbox);
+    ASSERT_EQ(agent.setProperty(ApplProperty("Requires More Config", ApplProperty::kText, "1", 0)), 0);
+    Instance mailboxes(40);
+    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Mailbox Domain", "lan"}, {"Mailbox Name", "backup"}, {"Profile Name", "prof"}, {"Server Name", "mx"}})
+        ASSERT_EQ(mailboxes.setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0);
+    const auto complete = [&] {
+        bool requiresMore = true;
+        EXPECT_EQ(KZApplicationType(kClient, kMailbox).getRequiresMoreConfig(requiresMore), 0);
+        return !requiresMore;
+    };
+    const std::string user = sealedName("svc-backup"), password = sealed("mail-secret");
+
+    LegacyAnswer answer = sendSealed(
+        forAgent(kMailbox).add(itemId(Item::FilerUserCredential), user.data(), static_cast<uint32_t>(user.size())));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_FALSE(complete()) << "the password is still missing";
+
+    answer =
+        sendSealed(forAgent(kMailbox)
+                       .add(itemId(Item::AgentSecondPassword), password.data(), static_cast<uint32_t>(password.size()))
+                       .text(itemId(Item::AdServer), "dc1.lan")
+                       .text(itemId(Item::AdServer), "dc2.lan")
+                       .u32(itemId(Item::End), 0));
+    EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_TRUE(complete());
+    MsExchangeMBoxInstance stored(40);
+    std::string name, storedPassword;
+    std::list<std::string> servers;
+    ASSERT_EQ(stored.getUserName(name), 0);
+    EXPECT_EQ(name, "svc-backup");
+    ASSERT_EQ(stored.getUserPassword(storedPassword), 0);
+    EXPECT_TRUE(KZPassword::isStoredForm(storedPassword.c_str())) << storedPassword;
+    ASSERT_EQ(stored.getADServerList(servers), 0);
+    EXPECT_EQ(servers, (std::list<std::string>{"dc1.lan", "dc2.lan"}));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530000E7 svc-backup", "530000E9 0", "53000107 0"}));
 }
 
 }  // namespace app_type_property_request_test

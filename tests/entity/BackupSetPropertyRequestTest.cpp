@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -149,6 +150,111 @@ TEST_F(BackupSetPropertyRequestTest, RefusedRequestsChangeNothing) {
     ASSERT_TRUE(answer.reply.hasStatus());
     EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
+}
+
+// Decompression switched on with exactly 1 makes the next backup of every
+// subclient of a NetWare backup set a full one; 2 switches it on and keeps
+// the reference times.
+TEST_F(BackupSetPropertyRequestTest, DecompressionOnWithOneForcesFullBackups) {
+    constexpr uint32_t kNetware = 12, kVolumes = 34;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (12, 'NetWare File System')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 12)");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (34, 'volumes')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 12, ?1, 34, 'sys'), (5, 12, ?1, 34, 'data')",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const std::vector<std::string> ids = column("SELECT id FROM APP_Application WHERE backupSet = 34 ORDER BY id");
+    const auto times = [&] {
+        for (const std::string& id : ids)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+                "(?1, 'BackupTime:1', 7, '1700000000', 0), (?1, 'BackupTime:2', 7, '1700000100', 0)",
+                {std::stoll(id)});
+    };
+    const auto timesLeft = [&] {
+        return number("SELECT count(*) FROM APP_SubClientProp WHERE attrName LIKE 'BackupTime:%' AND modified = 0");
+    };
+    const auto decompress = [&](uint32_t value) {
+        return send(
+            forBackupSet(kVolumes, kNetware).u32(itemId(Item::DecompressData), value).u32(itemId(Item::End), 0));
+    };
+    times();
+    ASSERT_TRUE(edited(decompress(2)));
+    EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
+    EXPECT_EQ(timesLeft(), 4);
+
+    ASSERT_TRUE(edited(decompress(0)));
+    ASSERT_TRUE(edited(decompress(1)));
+    EXPECT_EQ(backupSetProperty(kVolumes, "DecompressData"), "1");
+    EXPECT_EQ(timesLeft(), 0);
+    EXPECT_EQ(column("SELECT DISTINCT attrVal FROM APP_SubClientProp WHERE attrName = 'ReasonForClearBackupTime' AND "
+                     "modified = 0"),
+              std::vector<std::string>{"5"});
+}
+
+// The discovery content of an Exchange mailbox backup set: each flag of the
+// word set where it differs, discovery on; a word of 0 clears them and
+// switches discovery off.
+TEST_F(BackupSetPropertyRequestTest, DiscoveryContentOfAMailboxBackupSet) {
+    constexpr uint32_t kMailbox = 8, kMailboxSet = 35;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 8)");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (35, 'mailboxes')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(5, 8, ?1, 35, 'default')",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const auto discovery = [&](uint32_t word) {
+        return send(
+            forBackupSet(kMailboxSet, kMailbox).u32(itemId(Item::DiscoveryFlags), word).u32(itemId(Item::End), 0));
+    };
+    ASSERT_TRUE(edited(discovery(0x200000 | 0x800000)));
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "1");
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "1");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DE 0", "530001E0 0", "530001D3 0"}));
+    clearRecords();
+
+    ASSERT_TRUE(edited(discovery(0)));
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "StorageGrpForDiscContent"), "0");
+    EXPECT_EQ(backupSetProperty(kMailboxSet, "EnableDiscovery"), "0");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530001DF 0", "530001E1 0", "530001D4 0"}));
+}
+
+// The Db2 index storage policy moves the log policy of every live subclient
+// of the backup set in one transaction; deleted and uninstalled subclients
+// keep theirs; the same policy again changes nothing.
+TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
+    constexpr uint32_t kDb2 = 37, kInstance = 45, kSample = 36;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (37, 'DB2')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 37)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (45, 'db2inst1')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (36, 'SAMPLE')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
+        "dataArchGrpID, logArchGrpID) VALUES (5, 37, 45, 36, 'default', 0, 1, 1), (5, 37, 45, 36, 'gone', 4, 1, 1), "
+        "(5, 37, 45, 36, 'removed', 0, 1, 1)");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) SELECT id, "
+        "'Uninstalled', 1, '1', 0 FROM APP_Application WHERE subclientName = 'removed'");
+    const auto request = [&] {
+        const uint32_t identity[5] = {2, kClient, kDb2, kInstance, kSample};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
+            .add(itemId(Item::BackupSetIdentity), identity, sizeof identity)
+            .u32(itemId(Item::Db2ArchiveGroup), 3)
+            .u32(itemId(Item::End), 0);
+        return send(items);
+    };
+    const auto logPolicies = [] {
+        return column(
+            "SELECT subclientName || '=' || logArchGrpID FROM APP_Application WHERE backupSet = 36 ORDER BY id");
+    };
+    ASSERT_TRUE(edited(request()));
+    EXPECT_EQ(logPolicies(), (std::vector<std::string>{"default=3", "gone=1", "removed=1"}));
+    unsigned long policy = 0;
+    ASSERT_EQ(DB2DatabaseBackupSet(kSample).getDefaultIndexSP(policy), 0);
+    EXPECT_EQ(policy, 3u);
+    EXPECT_EQ(alertComments().back(), "530001E4 Default Policy Gold Policy");
+    clearRecords();
+
+    ASSERT_TRUE(edited(request()));
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
 }
 
 }  // namespace backup_set_property_request_test

@@ -399,6 +399,10 @@ TEST_F(BrowseList, BackupSetsOfParticularAgents) {
     reply = request("onMsgGetBackupSets", {0, 0, 6, 125, 32, 0, 0});
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 14241, 16013, 8499, 7501, 8519, 2052}));
     EXPECT_EQ(reply.item(16013).u32(), 0u);
+    // The setting the backup-set request writes.
+    ASSERT_EQ(PostgreSQLBackupSet(42).setDbAutoDiscovery(1), 0);
+    reply = request("onMsgGetBackupSets", {0, 0, 6, 125, 32, 0, 0});
+    EXPECT_EQ(reply.item(16013).u32(), 1u);
 
     reply = request("onMsgGetBackupSets", {0, 0, 6, 84, 33, 0, 0});
     EXPECT_EQ(ids(reply), (Ids{2012, 15972, 2052}));
@@ -411,7 +415,7 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
     sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 4), (6, 4), (6, 2), (9, 1)");
     clientProperty(5, "DAG Client", "1");
     clientProperty(5, "Dummy Client For Firewall Set", "1");
-    clientProperty(6, "Deleted", "1");
+    clientProperty(6, "Deleted Platform:4", "1");
     Reply reply = request("lookupClients", {}, kAdmin, kOpenSession, true, true, {}, {2});
     EXPECT_EQ(lastResult, 2);
     EXPECT_EQ(entryNames(reply, 2009), (std::vector<std::string>{"alpha", "beta"}));
@@ -419,10 +423,16 @@ TEST_F(BrowseList, ClientWalkExpandsIntoAgentsAndPages) {
     EXPECT_FALSE(EvAppMgr().isHalvornClient(2, 9));
     Ids sent = ids(reply);
     EXPECT_EQ(Ids(sent.begin(), sent.begin() + 5), (Ids{2009, 2010, 7460, 7501, 2230}));
+    // The kinds of the two clients, after the agents and pages expanded into each.
     std::vector<uint32_t> kinds;
-    for (const ReplyItem& item : reply.items())
-        if (item.id == 7501 && kinds.size() < 1) kinds.push_back(item.u32());
-    EXPECT_EQ(kinds, (std::vector<uint32_t>{8}));               // the last kind test that holds
+    bool inClient = false;
+    for (const ReplyItem& item : reply.items()) {
+        if (item.id == 2009) inClient = true;
+        if (item.id == 7501 && inClient) kinds.push_back(item.u32());
+        if (item.id == 7501) inClient = false;
+    }
+    // The last kind test that holds; beta's client platform is marked deleted.
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{8, 1}));
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 9002u), 2);  // both client pages
     EXPECT_EQ(record(reply.items()[1]), std::make_pair(5u, std::string("alpha.lan")));
 }

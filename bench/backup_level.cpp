@@ -1,0 +1,135 @@
+// The backup level of an Exchange mailbox agent with 1,000 subclients over
+// ten backup sets changed by item 8535 of the agent-type property request
+// through the property dispatcher (incremental and differential in turn, so
+// every run changes every level and forces a full backup), against one plain
+// SQL update of the same level rows in the same run. The property history
+// the runs leave is removed between runs, untimed, on both sides.
+
+#include "bench/LegacyBench.h"
+#include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "framework/EvAppMgr.h"
+#include "platform/serverdb/ServerDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using legacy_bench::execute;
+
+constexpr int kBackupSets = 10, kSubclientsPerSet = 100, kSubclients = kBackupSets * kSubclientsPerSet;
+constexpr uint32_t kClient = 5, kMailbox = 5, kIncremental = 2, kDifferential = 4;
+
+bool setBackupLevel(uint32_t level) {
+    legacy_bench::ItemRequest request;
+    const uint32_t header[3] = {2, kClient, kMailbox};
+    request.add(Item::PropertyRequest, PropertyChange::AppTypeProperties);
+    request.add(Item::AppTypeHeader, header, sizeof header);
+    request.add(Item::AgentBackupLevel, level);
+    request.add(Item::End, 0u);
+    EvAppMgr app;
+    const bool done = app.onMsgGUIDataClient(nullptr, request.info());
+    request.drain();
+    return done;
+}
+
+long long levelRows(uint32_t level) {
+    std::string error;
+    std::vector<DbRow> rows;
+    if (dbQuery(nullptr,
+                "SELECT count(*) FROM APP_SubClientProp WHERE attrName = 'Backup Level' AND modified = 0 AND "
+                "attrVal = ?1",
+                {std::to_string(level)}, &rows, &error) != 0)
+        std::abort();
+    return rows.at(0).at(0).asInt64();
+}
+
+void dropHistory() {
+    execute("DELETE FROM APP_SubClientProp WHERE modified <> 0");
+    execute("DELETE FROM APP_SubClientProp WHERE attrName = 'ReasonForClearBackupTime'");
+}
+
+// The agent with one instance and its subclients, whose level rows the
+// first request writes.
+void prepare() {
+    static const bool prepared = [] {
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("bench_backup_level_" + std::to_string(::getpid()) + ".db"))
+                .string();
+        std::string error;
+        if (ServerDatabase::create(path, &error) != 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
+        }
+        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        execute("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+        execute("INSERT INTO APP_jOVType (type, name) VALUES (5, 'Exchange Mailbox')");
+        execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 5)");
+        execute("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
+        execute("BEGIN");
+        for (int set = 0; set < kBackupSets; ++set) {
+            execute("INSERT INTO APP_BackupSetName (id, name) VALUES (?1, ?2)",
+                    {100 + set, "set" + std::to_string(set)});
+            for (int i = 0; i < kSubclientsPerSet; ++i)
+                execute(
+                    "INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+                    "VALUES (5, 5, 40, ?1, ?2)",
+                    {100 + set, "subclient" + std::to_string(i)});
+        }
+        execute("COMMIT");
+        if (!setBackupLevel(kDifferential) || levelRows(kDifferential) != kSubclients) {
+            std::fprintf(stderr, "the first request did not set every level\n");
+            std::abort();
+        }
+        dropHistory();
+        return true;
+    }();
+    (void)prepared;
+}
+
+void perSubclient(benchmark::State& state) {
+    state.counters["subclient"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSubclients,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_BackupLevel(benchmark::State& state) {
+    prepare();
+    uint32_t level = kIncremental;
+    for (auto _ : state) {
+        if (!setBackupLevel(level)) state.SkipWithError("the request failed");
+        state.PauseTiming();
+        if (levelRows(level) != kSubclients) state.SkipWithError("a level was not set");
+        dropHistory();
+        level = level == kIncremental ? kDifferential : kIncremental;
+        state.ResumeTiming();
+    }
+    perSubclient(state);
+}
+
+void BM_RawLevelUpdate(benchmark::State& state) {
+    prepare();
+    uint32_t level = kIncremental;
+    for (auto _ : state) {
+        execute(
+            "UPDATE APP_SubClientProp SET attrVal = ?1 WHERE attrName = 'Backup Level' AND modified = 0 AND "
+            "componentNameId IN (SELECT id FROM APP_Application WHERE clientId = 5 AND appTypeId = 5)",
+            {std::to_string(level)});
+        state.PauseTiming();
+        if (levelRows(level) != kSubclients) state.SkipWithError("a level was not set");
+        level = level == kIncremental ? kDifferential : kIncremental;
+        state.ResumeTiming();
+    }
+    perSubclient(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BackupLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLevelUpdate)->Unit(benchmark::kMillisecond);
