@@ -1,17 +1,23 @@
 #pragma once
 // What the benchmarks of legacy requests share: a count of the statements
-// run on the handler's connection, plain statements that must succeed, one
-// request run by name with its reply drained by another thread, and a
-// request of tagged items built in place.
+// run on the handler's connection, plain statements that must succeed, a
+// fresh server database with its administrator, one request run by name
+// with its reply drained by another thread, a request of tagged items built
+// in place, one agent-type item sent through the property dispatcher, and
+// a counter of time per entry.
 
 #include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "framework/EvAppMgr.h"
 #include "framework/HostInterface.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/net/Frame.h"
 #include "platform/net/MessageInfo.h"
+#include "platform/serverdb/ServerDatabase.h"
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <sys/socket.h>
@@ -20,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,6 +57,29 @@ inline void execute(const std::string& sql, const std::vector<DbValue>& params =
         std::fprintf(stderr, "%s: %s\n", sql.c_str(), error.c_str());
         std::abort();
     }
+}
+
+// Makes a new server database named after `name` and this process the
+// process's database, with the administrator (user 1) on open browser
+// session 7 and client 5 "alpha".
+inline void freshDatabase(const char* name) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()) + ".db"))
+            .string();
+    std::string error;
+    if (ServerDatabase::create(path, &error) != 0) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+    execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+}
+
+// The time of one of the `entries` each iteration handles, as counter `name`.
+inline void timePerEntry(benchmark::State& state, const char* name, int entries) {
+    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations()) * entries,
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Runs legacy handler `name` on `info`, its reply read to the end by another thread.
@@ -111,5 +141,20 @@ private:
     size_t m_at = 0;
     uint32_t m_count = 0;
 };
+
+// Sends `item` with `value` for agent `appType` of client 5 through the
+// property dispatcher, then the end item; true when it was applied.
+inline bool sendAgentTypeItem(uint32_t appType, Item item, uint32_t value) {
+    ItemRequest request;
+    const uint32_t header[3] = {2, 5, appType};
+    request.add(Item::PropertyRequest, PropertyChange::AppTypeProperties);
+    request.add(Item::AppTypeHeader, header, sizeof header);
+    request.add(item, value);
+    request.add(Item::End, 0u);
+    EvAppMgr app;
+    const bool done = app.onMsgGUIDataClient(nullptr, request.info());
+    request.drain();
+    return done;
+}
 
 }  // namespace legacy_bench

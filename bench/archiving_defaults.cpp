@@ -7,18 +7,13 @@
 
 #include "bench/LegacyBench.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "framework/EvAppMgr.h"
 #include "platform/entity/AppIdInfo.h"
-#include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -26,23 +21,12 @@ namespace {
 using legacy_bench::execute;
 
 constexpr int kSubclients = 2000;
-constexpr uint32_t kClient = 5, kFileSystem = 33;
+constexpr uint32_t kFileSystem = 33;
 const char* const kDefaults[][2] = {
     {"DMRuleFlag", "2"},          {"MinFileSize", "1024"},        {"NumDaysOld", "90"},
     {"NumDaysOldModified", "90"}, {"PercentFreeDiskSpace", "80"}, {"LowPercentFreeDiskSpace", "50"}};
 
-bool switchArchivingOn() {
-    legacy_bench::ItemRequest request;
-    const uint32_t header[3] = {2, kClient, kFileSystem};
-    request.add(Item::PropertyRequest, PropertyChange::AppTypeProperties);
-    request.add(Item::AppTypeHeader, header, sizeof header);
-    request.add(Item::ArchivePropertiesEnabled, 2u);
-    request.add(Item::End, 0u);
-    EvAppMgr app;
-    const bool done = app.onMsgGUIDataClient(nullptr, request.info());
-    request.drain();
-    return done;
-}
+bool switchArchivingOn() { return legacy_bench::sendAgentTypeItem(kFileSystem, Item::ArchivePropertiesEnabled, 2); }
 
 // Archiving off and the subclients' settings at their first values, with
 // no history of the runs before.
@@ -64,17 +48,7 @@ std::string scalar(const char* sql) {
 // switch writes their rows, so that both sides update rows that exist.
 void prepare() {
     static const bool prepared = [] {
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("bench_archiving_" + std::to_string(::getpid()) + ".db"))
-                .string();
-        std::string error;
-        if (ServerDatabase::create(path, &error) != 0) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::abort();
-        }
-        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        execute("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+        legacy_bench::freshDatabase("bench_archiving");
         execute("INSERT INTO APP_jOVType (type, name) VALUES (33, 'File System')");
         execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33)");
         execute("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)",
@@ -98,11 +72,6 @@ void prepare() {
     (void)prepared;
 }
 
-void perSubclient(benchmark::State& state) {
-    state.counters["subclient"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSubclients,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_ArchivingDefaults(benchmark::State& state) {
     prepare();
     for (auto _ : state) {
@@ -114,7 +83,7 @@ void BM_ArchivingDefaults(benchmark::State& state) {
         reset();
         state.ResumeTiming();
     }
-    perSubclient(state);
+    legacy_bench::timePerEntry(state, "subclient", kSubclients);
 }
 
 void BM_RawUpdates(benchmark::State& state) {
@@ -152,7 +121,7 @@ void BM_RawUpdates(benchmark::State& state) {
         state.ResumeTiming();
     }
     sqlite3_finalize(update);
-    perSubclient(state);
+    legacy_bench::timePerEntry(state, "subclient", kSubclients);
 }
 
 }  // namespace

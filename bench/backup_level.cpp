@@ -7,16 +7,11 @@
 
 #include "bench/LegacyBench.h"
 #include "catalogue/Item.h"
-#include "catalogue/Numbers.h"
-#include "framework/EvAppMgr.h"
-#include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -24,20 +19,9 @@ namespace {
 using legacy_bench::execute;
 
 constexpr int kBackupSets = 10, kSubclientsPerSet = 100, kSubclients = kBackupSets * kSubclientsPerSet;
-constexpr uint32_t kClient = 5, kMailbox = 5, kIncremental = 2, kDifferential = 4;
+constexpr uint32_t kMailbox = 5, kIncremental = 2, kDifferential = 4;
 
-bool setBackupLevel(uint32_t level) {
-    legacy_bench::ItemRequest request;
-    const uint32_t header[3] = {2, kClient, kMailbox};
-    request.add(Item::PropertyRequest, PropertyChange::AppTypeProperties);
-    request.add(Item::AppTypeHeader, header, sizeof header);
-    request.add(Item::AgentBackupLevel, level);
-    request.add(Item::End, 0u);
-    EvAppMgr app;
-    const bool done = app.onMsgGUIDataClient(nullptr, request.info());
-    request.drain();
-    return done;
-}
+bool setBackupLevel(uint32_t level) { return legacy_bench::sendAgentTypeItem(kMailbox, Item::AgentBackupLevel, level); }
 
 long long levelRows(uint32_t level) {
     std::string error;
@@ -59,17 +43,7 @@ void dropHistory() {
 // first request writes.
 void prepare() {
     static const bool prepared = [] {
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("bench_backup_level_" + std::to_string(::getpid()) + ".db"))
-                .string();
-        std::string error;
-        if (ServerDatabase::create(path, &error) != 0) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::abort();
-        }
-        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        execute("INSERT INTO APP_Client (id, name) VALUES (5, 'alpha')");
+        legacy_bench::freshDatabase("bench_backup_level");
         execute("INSERT INTO APP_jOVType (type, name) VALUES (5, 'Exchange Mailbox')");
         execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 5)");
         execute("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'mailboxes')");
@@ -94,11 +68,6 @@ void prepare() {
     (void)prepared;
 }
 
-void perSubclient(benchmark::State& state) {
-    state.counters["subclient"] = benchmark::Counter(static_cast<double>(state.iterations()) * kSubclients,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_BackupLevel(benchmark::State& state) {
     prepare();
     uint32_t level = kIncremental;
@@ -110,7 +79,7 @@ void BM_BackupLevel(benchmark::State& state) {
         level = level == kIncremental ? kDifferential : kIncremental;
         state.ResumeTiming();
     }
-    perSubclient(state);
+    legacy_bench::timePerEntry(state, "subclient", kSubclients);
 }
 
 void BM_RawLevelUpdate(benchmark::State& state) {
@@ -126,7 +95,7 @@ void BM_RawLevelUpdate(benchmark::State& state) {
         level = level == kIncremental ? kDifferential : kIncremental;
         state.ResumeTiming();
     }
-    perSubclient(state);
+    legacy_bench::timePerEntry(state, "subclient", kSubclients);
 }
 
 }  // namespace

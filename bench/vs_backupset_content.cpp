@@ -5,41 +5,30 @@
 // prepared insert per machine) in one transaction, in the same run. The
 // machines are removed between runs, untimed, on both sides.
 
+#include "bench/LegacyBench.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbDatabase.h"
-#include "platform/db/DbSql.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+using legacy_bench::execute;
+
 constexpr int kSubclients = 20, kMachinesPerSubclient = 100, kMachines = kSubclients * kMachinesPerSubclient;
 constexpr int kFirstSubclient = 100;
 constexpr int kVmProperty = 121;
-
-void execute(const std::string& sql, const std::vector<DbValue>& params = {}) {
-    std::string error;
-    if (dbExecute(nullptr, sql, params, &error) != 0) {
-        std::fprintf(stderr, "%s: %s\n", sql.c_str(), error.c_str());
-        std::abort();
-    }
-}
 
 std::vector<DbRow> query(const std::string& sql) {
     std::vector<DbRow> rows;
@@ -105,17 +94,7 @@ const Prepared& prepare() {
         Common::RegisterSubsystem();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        const std::string path =
-            (std::filesystem::temp_directory_path() / ("bench_vs_content_" + std::to_string(::getpid()) + ".db"))
-                .string();
-        std::string error;
-        if (ServerDatabase::create(path, &error) != 0) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            std::abort();
-        }
-        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+        legacy_bench::freshDatabase("bench_vs_content");
         execute("INSERT INTO APP_jOVType (type, name) VALUES (106, 'Virtual Server')");
         execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
         execute("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter')");
@@ -139,11 +118,6 @@ const Prepared& prepare() {
     return prepared;
 }
 
-void perMachine(benchmark::State& state) {
-    state.counters["entry"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMachines,
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_BackupSetContent(benchmark::State& state) {
     const Prepared& prepared = prepare();
     for (auto _ : state) {
@@ -155,7 +129,7 @@ void BM_BackupSetContent(benchmark::State& state) {
         removeMachines();
         state.ResumeTiming();
     }
-    perMachine(state);
+    legacy_bench::timePerEntry(state, "entry", kMachines);
 }
 
 void BM_RawContentRows(benchmark::State& state) {
@@ -185,7 +159,7 @@ void BM_RawContentRows(benchmark::State& state) {
         state.ResumeTiming();
     }
     sqlite3_finalize(insert);
-    perMachine(state);
+    legacy_bench::timePerEntry(state, "entry", kMachines);
 }
 
 }  // namespace

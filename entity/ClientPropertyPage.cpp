@@ -31,6 +31,9 @@ constexpr size_t kSealedBufferSize = 1024;
 constexpr int kClientOwnerType = 2009;
 
 constexpr const char* kTag = "lookupClientProperties";
+// The search portal, whose installation brings the search addresses.
+constexpr unsigned long kSearchPortalPackage = 255;
+constexpr int kNoClientRow = 100;
 
 // The name of a client, empty when it cannot be read.
 std::string clientName(unsigned long id) {
@@ -114,6 +117,24 @@ std::string settingsDocument(EvAppMgr& manager, unsigned long client, ClientSett
     return xml;
 }
 
+// The client that holds the SharePoint RBS store, when one is named and
+// its name can be read (a client not found has an empty name).
+void sharePointRbsStore(EvEvent& event, LegacyItems& items, unsigned long client) {
+    unsigned long store = 0;
+    if (int rc = browse::storedOrDefault(ClientProperties(client).getSharepointRBSClientId(store, nullptr))) {
+        event.Error(kTag, "Error [%d] returned from getSharepointRBSClientId", rc);
+        return;
+    }
+    if (store == 0) return;
+    std::string name;
+    const int rc = KZClient(store).getName(name);
+    if (rc != 0 && rc != kEntityNotFound && rc != kNoClientRow) {
+        event.Error(kTag, "errCode[%d] returned from getClientName(%lu, ...)", rc, store);
+        return;
+    }
+    items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(store), rc == 0 ? name : std::string());
+}
+
 constexpr LegacyLookup<> kLookupClientProperties{"lookupClientProperties", ReplyCode::ClientList,
                                                  LegacySession::Checked};
 
@@ -191,6 +212,13 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                     items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(row.r_physicalNode),
                                     clientName(row.r_physicalNode));
             }
+            bool searchPortal = false;
+            if (ClientProperties(client).isInstalled(kSearchPortalPackage, searchPortal, nullptr) == 0 &&
+                searchPortal) {
+                items.addRecord(Item::SearchUrl, 0, row.r_complianceSearchURL);
+                items.addRecord(Item::SearchUrl, 1, row.r_endUserSearchURL);
+                items.addRecord(Item::SearchUrl, 2, row.r_AdminURL);
+            }
             if (row.r_webServerForSearch)
                 items.addRecord(Item::WebServerForSearch, static_cast<uint32_t>(row.r_webServerForSearch),
                                 clientName(row.r_webServerForSearch));
@@ -206,10 +234,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                          settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
             items.addRecord(Item::SqlSpecialSubclientType,
                             static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
-            if (const long long rbs = settings.number("SharePoint RBS Client Id")) {
-                const std::string name = clientName(static_cast<unsigned long>(rbs));
-                items.addRecord(Item::SharePointRbsClient, static_cast<uint32_t>(rbs), name);
-            }
+            sharePointRbsStore(event, items, client);
             const std::string xml = settingsDocument(*this, client, settings);
             event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
             items.addBig(Item::XmlText, xml);

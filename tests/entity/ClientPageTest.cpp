@@ -111,4 +111,29 @@ TEST_F(ClientPage, ThrottlingForEveryOracleAgent) {
     EXPECT_NE(rac.find("throttleEnabled=\"1\""), std::string::npos) << rac;
 }
 
+// The search addresses come with the search portal (package 255), numbered
+// 0 to 2; the SharePoint RBS store client is named, or sent with an empty
+// name when no such client exists.
+TEST_F(ClientPage, SearchAddressesAndTheRbsStoreClient) {
+    const auto records = [](const Reply& reply, uint32_t id) {
+        std::vector<std::pair<uint32_t, std::string>> found;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == id) found.push_back(record(item));
+        return found;
+    };
+    EXPECT_TRUE(records(page(5), 7940).empty());
+    EXPECT_TRUE(records(page(5), 16094).empty());
+
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 255, 1)");
+    clientProperty(5, "SharePoint RBS Client Id", "6");
+    Reply reply = page(5);
+    const auto addresses = records(reply, 7940);
+    ASSERT_EQ(addresses.size(), 3u);
+    for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(addresses[i].first, i);
+    EXPECT_EQ(records(reply, 16094), (std::vector<std::pair<uint32_t, std::string>>{{6u, "beta"}}));
+
+    sql("UPDATE APP_ClientProp SET attrVal = '77' WHERE attrName = 'SharePoint RBS Client Id'");
+    EXPECT_EQ(records(page(5), 16094), (std::vector<std::pair<uint32_t, std::string>>{{77u, ""}}));
+}
+
 }  // namespace client_page_test
