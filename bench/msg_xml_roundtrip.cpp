@@ -2,8 +2,8 @@
 // of the same text: a typical request, and the list replies that handlers
 // send, at 20 and 1,000 entities (web servers: attributes; restore clients:
 // each entity with nested entities; registry keys: texts to escape and a
-// password). "ratio" is message time / pugixml time, measured in interleaved
-// blocks so that both sides see the same machine.
+// password). "ratio" is message CPU time / pugixml CPU time, measured in
+// interleaved blocks so that both sides see the same machine.
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"

@@ -5,7 +5,8 @@
 // connection: transaction, rights reads, read stamps, the procedure), each
 // prepared once on a connection of its own, plus the pugixml parse of the
 // request and the parse and save of the response. The ratio runs the two in
-// interleaved blocks, so that both sides see the same machine.
+// interleaved blocks, so that both sides see the same machine, and compares
+// their CPU times.
 
 #include "Db/Proc/APPGetBrankelsForTopology.h"
 #include "framework/XmlFrame.h"
