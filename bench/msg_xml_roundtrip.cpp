@@ -2,8 +2,8 @@
 // of the same text: a typical request, and the list replies that handlers
 // send, at 20 and 1,000 entities (web servers: attributes; restore clients:
 // each entity with nested entities; registry keys: texts to escape and a
-// password). "ratio" is message time / pugixml time, measured in interleaved
-// blocks so that both sides see the same machine.
+// password). "ratio" is message CPU time / pugixml CPU time, measured in
+// interleaved blocks so that both sides see the same machine.
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <chrono>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -132,18 +132,27 @@ void timed(benchmark::State& state, const std::string& text, RoundTrip roundTrip
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// The CPU time of this thread: what a block costs, without the time others
+// took the core from it.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 double secondsFor(RoundTrip roundTrip, const std::string& text, int count, std::string& out) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     for (int i = 0; i < count; ++i) {
         roundTrip(text, out);
         benchmark::DoNotOptimize(out.data());
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return threadSeconds() - start;
 }
 
 // Blocks of about half a millisecond each, message and pugixml in turn, each
 // side writing into an output of its own that keeps its room (as a thread's
-// answer buffer does), so that both measure their own work.
+// answer buffer does), so that both measure their own work; the ratio is of
+// their CPU times.
 void ratio(benchmark::State& state, const std::string& text, RoundTrip roundTrip) {
     const int perBlock = std::max<int>(1, static_cast<int>(200000 / text.size()));
     double message = 0, raw = 0;

@@ -2,15 +2,21 @@
 // sec_getClientListDontHaveCap (the listed clients on which a user lacks
 // capability 0x2) at 1,000, 10,000 and 100,000 clients, for the
 // administrator and for a role user who sees every second client. Each raw
-// side is one plain prepared SELECT returning the same rows: the clients
-// (for the role user, those its entity associations name), and the listed
-// clients with their names (for the role user, those no association grants
-// the capability on).
+// side returns the same rows: for the wrapper one plain prepared SELECT of
+// the clients (for the role user, those its entity associations name); for
+// the missing-capability list the pugixml parse of the list's text, its ids
+// read as numbers, and for the role user one plain prepared SELECT of the
+// listed clients that no association grants the capability on, with their
+// names (the administrator holds it on all: no row, no statement).
 
 #include "Db/Proc/sec_getClientListDontHaveCap.h"
 #include "Db/Proc/sec_getJovObjectsForUserWrapper.h"
 #include "bench/SeededClients.h"
 #include "msg/App.h"
+
+#include <pugixml.hpp>
+
+#include <cstdlib>
 
 namespace {
 
@@ -24,12 +30,6 @@ std::string clientListXml(int clients) {
     std::string text;
     list.serialize(text, true);
     return text;
-}
-
-std::string clientIdsJson(int clients) {
-    std::string json = "[";
-    for (int id = 1; id <= clients; ++id) json += (id > 1 ? "," : "") + std::to_string(id);
-    return json + "]";
 }
 
 void jovObjectsForUserWrapper(benchmark::State& state) {
@@ -53,14 +53,28 @@ void clientListDontHaveCap(benchmark::State& state) {
 
 void clientListDontHaveCapRaw(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
-    RawStatement raw(database(clients),
-                     "SELECT id, name FROM APP_Client WHERE id IN (SELECT value FROM json_each(?1))" +
-                         std::string(state.range(1) ? " AND id NOT IN (" : "") +
-                         (state.range(1) ? kRoleUserClients + std::string(")") : ""));
-    raw.bind(1, clientIdsJson(clients));
-    raw.warmUp();
+    const std::string xml = clientListXml(clients);
+    RawStatement lacking(database(clients),
+                         "SELECT j.value, CASE WHEN c.id IS NULL THEN '' ELSE c.name END FROM json_each(?1) j "
+                         "LEFT JOIN APP_Client c ON c.id = j.value WHERE j.value NOT IN (" +
+                             std::string(kRoleUserClients) + ") ORDER BY j.key");
+    const bool role = state.range(1) != 0;
+    auto readOnce = [&] {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(xml.data(), xml.size())) std::abort();
+        std::string ids = "[";
+        for (pugi::xml_node item : doc.document_element().children()) {
+            const long long id = std::strtoll(item.child_value(), nullptr, 10);
+            if (role) ids += (ids.size() > 1 ? "," : "") + std::to_string(id);
+            benchmark::DoNotOptimize(id);
+        }
+        if (!role) return 0LL;
+        lacking.bind(1, ids + "]");
+        return lacking.readAll();
+    };
+    readOnce();
     long long rows = 0;
-    for (auto _ : state) rows = raw.readAll();
+    for (auto _ : state) rows = readOnce();
     reportRows(state, rows);
 }
 

@@ -5,7 +5,8 @@
 // connection: transaction, rights reads, read stamps, the procedure), each
 // prepared once on a connection of its own, plus the pugixml parse of the
 // request and the parse and save of the response. The ratio runs the two in
-// interleaved blocks, so that both sides see the same machine.
+// interleaved blocks, so that both sides see the same machine, and compares
+// their CPU times.
 
 #include "Db/Proc/APPGetBrankelsForTopology.h"
 #include "framework/XmlFrame.h"
@@ -25,9 +26,9 @@
 #include <pugixml.hpp>
 
 #include <unistd.h>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -204,22 +205,30 @@ void rawWork(benchmark::State& state, uint32_t user) {
     state.counters["statements"] = static_cast<double>(raw.statements());
 }
 
-// Blocks of 200 requests and 200 raw runs in turn; "ratio" is frame / raw.
+// The CPU time of this thread: what a block costs, without the time others
+// took the core from it.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Blocks of 200 requests and 200 raw runs in turn; "ratio" is frame / raw, of
+// their CPU times.
 void ratio(benchmark::State& state, uint32_t user) {
     database();
     RawWork raw(user);
     MessageInfo info;
     info.userId = user;
-    using Clock = std::chrono::steady_clock;
     double frame = 0, work = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        const double start = threadSeconds();
         for (int i = 0; i < 200; ++i)
             if (!request(info)) state.SkipWithError("the request was not accepted");
-        auto middle = Clock::now();
+        const double middle = threadSeconds();
         for (int i = 0; i < 200; ++i) raw.run();
-        frame += std::chrono::duration<double>(middle - start).count();
-        work += std::chrono::duration<double>(Clock::now() - middle).count();
+        frame += middle - start;
+        work += threadSeconds() - middle;
     }
     state.counters["ratio"] = frame / work;
     state.counters["statements"] = static_cast<double>(raw.statements());

@@ -348,13 +348,28 @@ private:
         return 0;
     }
 
+    // The end of the run of characters from `p` that need no escape, four at a time.
+    static const char* plainRunEnd(const char* p, const char* end) {
+        const auto plain = [](char c) { return kPlain.plain[static_cast<unsigned char>(c)]; };
+        for (; end - p >= 4; p += 4) {
+            if (!plain(p[0])) return p;
+            if (!plain(p[1])) return p + 1;
+            if (!plain(p[2])) return p + 2;
+            if (!plain(p[3])) return p + 3;
+        }
+        while (p != end && plain(*p)) ++p;
+        return p;
+    }
+
     int escaped(std::string_view text) {
-        size_t plain = 0;  // start of the run of characters that need no escape
-        for (size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (kPlain.plain[static_cast<unsigned char>(c)]) continue;
-            out_.put(text.substr(plain, i - plain));
-            plain = i + 1;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        for (;;) {
+            const char* run = p;
+            p = plainRunEnd(p, end);
+            out_.put(std::string_view(run, p - run));
+            if (p == end) return 0;
+            const char c = *p++;
             switch (c) {
             case '&': out_.put("&amp;"); break;
             case '<': out_.put("&lt;"); break;
@@ -367,8 +382,6 @@ private:
             default: out_.put("&#", Decimal{c}, ';');
             }
         }
-        out_.put(text.substr(plain));
-        return 0;
     }
 
     XmlOut& out_;
@@ -693,10 +706,11 @@ private:
         if (const XmlTextTree::Attribute* tag = m_tree.attribute(child, kClassAttribute)) {
             const std::string_view name = XmlTextTree::valueOf(*tag);
             for (const KnownTag& known : m_knownTags)
-                if (known.cls && isNamed(known.name, name)) return known.cls;
+                if (known.cls && known.length == name.size() && std::memcmp(known.name, name.data(), name.size()) == 0)
+                    return known.cls;
             KnownTag& replaced = m_knownTags[m_nextKnownTag];
             m_nextKnownTag = (m_nextKnownTag + 1) % std::size(m_knownTags);
-            replaced = KnownTag{tag->value, FkMessageRegistry::byTagName(name)};
+            replaced = KnownTag{tag->value, tag->valueLength, FkMessageRegistry::byTagName(name)};
             return replaced.cls;
         }
         if (!run.items && run.ref.def)
@@ -725,7 +739,8 @@ private:
     }
 
     struct KnownTag {
-        const char* name = nullptr;  // NUL-terminated in the tree
+        const char* name = nullptr;  // in the tree
+        uint32_t length = 0;
         const FkClassDef* cls = nullptr;
     };
 

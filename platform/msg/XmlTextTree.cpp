@@ -1,7 +1,5 @@
 #include "platform/msg/XmlTextTree.h"
 
-#include <algorithm>
-
 #include <cstring>
 
 namespace {
@@ -80,10 +78,10 @@ bool XmlTextTree::parse(std::string_view text) {
     if (text.empty()) return false;
     m_text.assign(text.data(), text.size());
     m_text.append(4, '\0');  // room for looking ahead
-    // At most one element and one attribute list per '<': room for all, so that no list moves while it grows.
-    const size_t tags = static_cast<size_t>(std::count(text.begin(), text.end(), '<'));
-    m_elements.reserve(tags + 1);
-    m_attributes.reserve(tags);
+    // A kept tree keeps its room; a new one takes room for an element per 16
+    // bytes (few texts hold more), so that a list seldom moves while it grows.
+    m_elements.reserve(text.size() / 16 + 2);
+    m_attributes.reserve(text.size() / 16 + 1);
     char* s = m_text.data();
     if (s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf') s += 3;
     m_elements.push_back(Element{nullptr, nullptr, 0, 0, 0, -1, -1, -1, -1, false});

@@ -274,21 +274,29 @@ ServerProcedureRegistration canAddClients("sec_canAddClientToClientGroup", [](Pr
 ServerProcedureRegistration clientsLacking("sec_getClientListDontHaveCap", [](ProcedureCall& call, std::string* error) {
     const auto& args = call.args();
     App::ClientList list;
-    if (list.unserialize(args.at(2).asText()) != 0) return failWith(error, "The client list could not be read");
+    const std::string* listText = args.at(2).text();  // read where it is: a list may be large
+    if (list.unserialize(listText ? *listText : args.at(2).asText()) != 0)
+        return failWith(error, "The client list could not be read");
     const auto asked = static_cast<uint64_t>(args.at(1).asInt64());
     EvCallerFacts facts(nullptr, args.at(0).asInt64());
     if (long rc = facts.readAll(error)) return static_cast<int>(rc);
+    bool administrator = false;  // holds every bit on every client
+    if (long rc = evIsAdministrator(facts, &administrator, error)) return static_cast<int>(rc);
     std::string lacking = "[";
     if (const std::vector<int64_t>* listed = list.getlistint64(1, 1, 0, 0, false)) {
         std::unordered_set<int64_t> listedOnce;  // of the clients lacking a bit
         for (int64_t id : *listed) {
             uint32_t client = 0;
+            const bool named = evEntityId(id, &client) && client != 0;
+            if (named && administrator) continue;
             EvCapabilitySet held;
-            if (evEntityId(id, &client) && client != 0)
+            if (named)
                 if (long rc = evCapabilitiesOf(facts, EvEntityPath::of(0, client), &held, error))
                     return static_cast<int>(rc);
-            if (client != 0 && (held.bits[0] & asked) == asked) continue;
-            if (listedOnce.insert(id).second) lacking += (lacking.size() > 1 ? "," : "") + std::to_string(id);
+            if (named && (held.bits[0] & asked) == asked) continue;
+            if (!listedOnce.insert(id).second) continue;
+            if (lacking.size() > 1) lacking += ',';
+            lacking += std::to_string(id);
         }
     }
     if (lacking.size() == 1) return 0;

@@ -218,6 +218,7 @@ TEST_F(SecurityProcedures, CapabilityChecksWithAndWithoutBit0x2000) {
         {"group manager: capability 2 only", 14, 9, 0, 0, {5, 20, 7}, {5, 20, 7}},
         {"no group right: 0x2000 as well", 18, 9, 0, 1, {5, 20, 7, 7}, {5, 7}},
         {"administrator", 1, 9, 0, 0, {5, 20, 7, 99}, {}},
+        {"administrator: id 0 names no client", 1, 9, 0, 0, {5, 0, 0}, {0}},
         {"disabled user", 11, 9, 0x23000756, 0, {5}, {5}},
         {"unknown group", 18, 77, 0x23000756, 0, {20}, {}},
         {"empty list", 18, 9, 0, 1, {}, {}},
@@ -243,7 +244,7 @@ TEST_F(SecurityProcedures, CapabilityChecksWithAndWithoutBit0x2000) {
             << c.name;
         EXPECT_EQ(got, c.lacking) << c.name;
         if (!got.empty()) {
-            EXPECT_EQ(names[0], got[0] == 5 ? "alpha" : "delta") << c.name;
+            EXPECT_EQ(names[0], got[0] == 5 ? "alpha" : got[0] == 0 ? "" : "delta") << c.name;
         }
     }
     // Without bit 0x2000 hank holds capability 2 on both of his clients.
