@@ -16,5 +16,5 @@ std::vector<std::string> queryColumn(const std::string& query) {
 std::vector<std::string> recordedAlertComments() {
     return queryColumn(
         "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN NULL ELSE ' ' || "
-        "text END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY alertKey, sequence");
+        "text END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence ORDER BY MIN(rowid)");
 }

@@ -46,7 +46,7 @@ protected:
         return callXml("manageClientGroup", req, envelope);
     }
     std::vector<std::string> alertComments() {
-        return column("SELECT text FROM EvAlertComments ORDER BY alertKey, position");
+        return column("SELECT text FROM EvAlertComments ORDER BY rowid");
     }
 };
 

@@ -88,7 +88,7 @@ TEST_F(SmartGroupRequests, TheRefreshRaisesAnAlertForAGroupWhoseMembersChanged) 
     EXPECT_EQ(members(21), (std::vector<std::string>{"5", "6"}));
     EXPECT_EQ(column("SELECT clientGroupId FROM EvAlerts WHERE alertType = 59 ORDER BY clientGroupId"),
               (std::vector<std::string>{"21", "22"}));
-    const std::vector<std::string> comments = column("SELECT text FROM EvAlertComments ORDER BY alertKey, position");
+    const std::vector<std::string> comments = column("SELECT text FROM EvAlertComments ORDER BY rowid");
     ASSERT_FALSE(comments.empty());
     sql("DELETE FROM EvAlerts");
     ASSERT_EQ(manager.refreshSmartClientGroupLists(), 0);

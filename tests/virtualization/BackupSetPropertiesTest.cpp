@@ -75,7 +75,7 @@ protected:
         return values.empty() ? "" : values[0];
     }
     static std::vector<std::string> commentTexts() {
-        return queryColumn("SELECT text FROM EvAlertComments WHERE text <> '' ORDER BY alertKey, position");
+        return queryColumn("SELECT text FROM EvAlertComments WHERE text <> '' ORDER BY rowid");
     }
 };
 

@@ -83,8 +83,7 @@ protected:
     }
     static std::vector<std::string> comments() {
         return queryColumn(
-            "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 ORDER BY alertKey, "
-            "position");
+            "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 ORDER BY rowid");
     }
     static void clearRecords() {
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
