@@ -670,8 +670,8 @@ for name, value in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WH
 # ---- end of virtual-server instance ----
 
 # ---- virtual-server subclient servers ----
-# Two subclients of vcenter's backup set name the same ESX host and a third
-# another: the lookup lists each host once, with the first subclient's
+# Two subclients of vcenter (type 101, set above) name the same ESX host and
+# a third another: the lookup lists each host once, with the first subclient's
 # account and its password in stored form (type 5).
 python3 - "$VS_DB" <<'PY'
 import sqlite3, sys
@@ -679,8 +679,6 @@ db = sqlite3.connect(sys.argv[1])
 db.executescript("""
 INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES
   (71, 5, 106, 31, 41, 'web'), (72, 5, 106, 31, 41, 'db'), (73, 5, 106, 31, 41, 'files');
-INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified) VALUES
-  (31, 'Virtual Server Instance Type', 7, '101', 0);
 INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES
   (71, 'Virtual Server ESX Host name', 1, 'esx01.lan', 0), (71, 'Virtual Server ESX User Name', 1, 'root', 0),
   (71, 'Virtual Server ESX Password', 1, 'sealed-by-the-server', 0),
