@@ -16,14 +16,7 @@ constexpr int kWindowsClient = 1;
 
 }  // namespace
 
-std::string requesterName() {
-    KZPlatformInfo platform;
-    if (platform.getKZPlatformType() & 1) {
-        char name[256] = {};
-        if (platform.getRarazizerClientName(name, sizeof name)) return name;
-    }
-    return platform.getPhysicalMachine().substr(0, 255);
-}
+std::string requesterName() { return KZPlatformInfo().getLocalMachineName(); }
 
 bool clientHost(unsigned long clientId, std::string& host, std::string& error) {
     KZClient client(clientId);

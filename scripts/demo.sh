@@ -668,3 +668,27 @@ db = sqlite3.connect(sys.argv[1])
 for name, value in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 ORDER BY attrName"):
     print(name, "|", "(sealed)" if name.endswith("Password") else value)' "$VS_DB"
 # ---- end of virtual-server instance ----
+
+# ---- virtual-server subclient servers ----
+# Two subclients of vcenter (type 101, set above) name the same ESX host and
+# a third another: the lookup lists each host once, with the first subclient's
+# account and its password in stored form (type 5).
+python3 - "$VS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES
+  (71, 5, 106, 31, 41, 'web'), (72, 5, 106, 31, 41, 'db'), (73, 5, 106, 31, 41, 'files');
+INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES
+  (71, 'Virtual Server ESX Host name', 1, 'esx01.lan', 0), (71, 'Virtual Server ESX User Name', 1, 'root', 0),
+  (71, 'Virtual Server ESX Password', 1, 'sealed-by-the-server', 0),
+  (72, 'Virtual Server ESX Host name', 1, 'esx01.lan', 0), (72, 'Virtual Server ESX User Name', 1, 'other', 0),
+  (73, 'Virtual Server ESX Host name', 1, 'esx02.lan', 0), (73, 'Virtual Server ESX User Name', 1, 'ops', 0);
+""")
+db.commit()
+PY
+step "virtual-server subclient servers: the ESX hosts of vcenter's backup set (onMsgVirtualServer)"
+echo '<EVGui_SubClientsESXListReq><backupSet backupSetId="41" instanceId="31" appTypeId="106" clientId="5" />
+</EVGui_SubClientsESXListReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
+# ---- end of virtual-server subclient servers ----

@@ -1,5 +1,10 @@
 #include "virtualization/AccessNodeState.h"
 
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
+
+#include <algorithm>
+
 namespace AccessNode {
 
 KzCriticalSection clientInfoCS;
@@ -11,6 +16,8 @@ KzCriticalSection vmDisksDiscovery;
 KzCriticalSection vmDetailsDiscovery;
 
 namespace {
+
+constexpr int kLongestWaitMinutes = 24 * 60;
 
 std::mutex errorMutex;
 std::string lastError;
@@ -25,6 +32,15 @@ std::string manualDiscoverError() {
 void setManualDiscoverError(const std::string& text) {
     std::lock_guard<std::mutex> lock(errorMutex);
     lastError = text;
+}
+
+int timeoutMinutes(int fallback, const char* logTag) {
+    int minutes = fallback;
+    if (KZGlobalParam().get(MANUAL_DISC_FOR_VS_CLIENT_TIMEOUT, minutes) != 0 || minutes <= 0) {
+        if (logTag) EvDebug::DebugLvl(logTag, 3, "%s", "Could not get timeout value, using default.");
+        minutes = fallback;
+    }
+    return std::min(minutes, kLongestWaitMinutes);
 }
 
 }  // namespace AccessNode

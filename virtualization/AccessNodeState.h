@@ -24,4 +24,10 @@ extern KzCriticalSection vmDetailsDiscovery;
 std::string manualDiscoverError();
 void setManualDiscoverError(const std::string& text);
 
+// The time an access node's answer may take: the timeout setting in
+// minutes, `fallback` when it cannot be read (logged under `logTag` when
+// one is given), at most a day.
+int timeoutMinutes(int fallback, const char* logTag);
+constexpr int kRequesterTimeoutMinutes = 15;
+
 }  // namespace AccessNode

@@ -8,27 +8,16 @@
 #include "platform/net/CYulSocket.h"
 #include "platform/net/EvSocket.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/settings/KZGlobalParam.h"
 #include "platform/thread/KzCriticalSection.h"
+#include "virtualization/AccessNodeState.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-constexpr int kRequesterDefaultMinutes = 15;
-constexpr int kLongestWaitMinutes = 24 * 60;
 constexpr unsigned long kReplyCopyBuffer = 8208;
 constexpr unsigned long kReplyItemsSize = 63536;
-
-int requesterMinutes(const char* tag) {
-    int minutes = kRequesterDefaultMinutes;
-    if (KZGlobalParam().get(MANUAL_DISC_FOR_VS_CLIENT_TIMEOUT, minutes) != 0 || minutes <= 0) {
-        EvDebug::DebugLvl(tag, 3, "%s", "Could not get timeout value, using default.");
-        minutes = kRequesterDefaultMinutes;
-    }
-    return std::min(minutes, kLongestWaitMinutes);
-}
 
 void appendTextItems(MessageInfo* info, std::string& collected) {
     std::vector<char> copy(kReplyCopyBuffer, '\0');
@@ -71,7 +60,7 @@ bool relayThroughEventManager(RelayOperation& operation, unsigned int clientId, 
         return false;
     }
     EvDebug::DebugLvl(operation.tag, 6, "%s", "done send - waiting for response");
-    const int minutes = requesterMinutes(operation.tag);
+    const int minutes = AccessNode::timeoutMinutes(AccessNode::kRequesterTimeoutMinutes, operation.tag);
     EvDebug::DebugLvl(operation.tag, 6, "Waiting for response for %d minutes", minutes);
     const int waited = operation.record.responseEvent->WaitForSet(scaledTimeoutMs(minutes * 60000));
     forgetEvent();

@@ -3,15 +3,13 @@
 #include "platform/base/SharedTextBlock.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
-#include "platform/settings/KZGlobalParam.h"
+#include "virtualization/AccessNodeState.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
 
 constexpr int kWriterDefaultMinutes = 1;
-constexpr int kLongestWaitMinutes = 24 * 60;  // keeps the wait within an int of milliseconds
 
 constexpr HandOverNames kNames[] = {
     {"Interop_resp_D996DE08_8198_4244_BFFC_E8C47EDC1FAF", "Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA",
@@ -25,12 +23,6 @@ constexpr HandOverNames kNames[] = {
     {"Interop_resp_8DAA4711_6FCF_4CCA_A578_31BBF371A9E6", "Interop_shme_B127DD53_417A_433A_97A4_F5A5F2E4624F",
      "Interop_smev_79DFA976_C64C_4866_809A_DFE5B88FBD6B"},
 };
-
-int timeoutMinutes(int fallback) {
-    int minutes = fallback;
-    if (KZGlobalParam().get(MANUAL_DISC_FOR_VS_CLIENT_TIMEOUT, minutes) != 0 || minutes <= 0) minutes = fallback;
-    return std::min(minutes, kLongestWaitMinutes);
-}
 
 }  // namespace
 
@@ -80,7 +72,7 @@ bool SynchronizeDataBetweenProcesses(const char* tag, Interprocess& record, cons
             record.confirmEvent = std::make_unique<FXNamedEvent>(confirmEventName, 2);
             record.responseEvent->Set();
         }
-        const int minutes = timeoutMinutes(kWriterDefaultMinutes);
+        const int minutes = AccessNode::timeoutMinutes(kWriterDefaultMinutes, nullptr);
         EvDebug::DebugLvl(tag, 6, "Waiting for synchronization between processes for %d minutes.", minutes);
         record.confirmEvent->WaitForSet(scaledTimeoutMs(minutes * 60000));
         EvDebug::DebugLvl(tag, 6, "%s",

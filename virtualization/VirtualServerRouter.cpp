@@ -35,9 +35,10 @@ struct VirtualServerRoute {
 };
 
 constexpr VirtualServerRoute kRoutes[] = {
-    {0x0df7b9fb, &EvAppMgr::setVirtualServerApplicationProps},  // EVGui::SetApplicationPropertyReq
-    {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},  // EVGui::GetApplicationPropertyReq
-    {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},    // EVGui::SetBackupsetPropertyReq
+    {0x0df7b9fb, &EvAppMgr::setVirtualServerApplicationProps},    // EVGui::SetApplicationPropertyReq
+    {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},    // EVGui::GetApplicationPropertyReq
+    {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},      // EVGui::SetBackupsetPropertyReq
+    {0x0da97c1e, &EvAppMgr::getVirtualServerAllBSSubclientProp},  // EVGui::SubClientsESXListReq
 };
 
 // The request types whose access nodes are powered on first.

@@ -1,6 +1,7 @@
 #include "platform/net/CKzNetwork.h"
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/XMLDecoder.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/net/ClientDirectory.h"
 #include "platform/net/FXErrorUtil.h"
@@ -111,6 +112,7 @@ CYulError CKzNetwork::Connect(const std::string& clientHostName, int timeoutSeco
                     "cannot connect to client machine '" + clientHostName + "' at " + endpoint.address + ":" +
                         std::to_string(endpoint.port) + ": " + error);
     m_socket.attach(fd);
+    m_peerName = clientHostName;
     return CYulError::Success();
 }
 
@@ -279,31 +281,88 @@ CYulError CKzNetwork::ExecRemoteCmdAndWait(const std::string& hostName, const Fk
     return CYulError::Success();
 }
 
-CYulError CKzNetwork::Attach_RemoteCommand(const std::string& hostName, const FkMessageBase& command,
-                                           const char* /*reserved*/, const std::string& requester, int timeoutSeconds,
-                                           int /*flags*/) {
+CYulError CKzNetwork::attachSession(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                                    unsigned long replyType, const char* function, int timeoutSeconds) {
     bool unused = false;
     Disconnect(0, unused);
     if (CYulError connected = Connect(hostName, timeoutSeconds); connected.IsError()) return connected;
     std::string body;
-    if (CYulError answered = roundTrip(hostName, kAttachType, requesterPayload(requester, command), kAttachReplyType,
-                                       body, timeoutSeconds);
+    if (CYulError answered = roundTrip(hostName, messageType, payload, replyType, body, timeoutSeconds);
         answered.IsError()) {
         m_socket.close();
         return answered;
     }
     if (body.size() < 4) {
         m_socket.close();
-        return fail(kInvalidData, "Attach_RemoteCommand", "the machine '" + hostName + "' did not answer the start");
+        return fail(kInvalidData, function, "the machine '" + hostName + "' did not answer the attach");
     }
     const uint32_t status = be32(reinterpret_cast<const unsigned char*>(body.data()));
     std::string reason = body.substr(4);
     reason.resize(strnlen(reason.c_str(), reason.size()));
     if (status != 0) {
         m_socket.close();
-        return fail(status, "Attach_RemoteCommand",
-                    "the agent program did not start on '" + hostName + "'" + (reason.empty() ? "" : ": " + reason));
+        return fail(status, function,
+                    "the machine '" + hostName + "' refused the attach" + (reason.empty() ? "" : ": " + reason));
     }
-    m_agentSession = true;
+    return CYulError::Success();
+}
+
+CYulError CKzNetwork::Attach_RemoteCommand(const std::string& hostName, const FkMessageBase& command,
+                                           const char* /*reserved*/, const std::string& requester, int timeoutSeconds,
+                                           int /*flags*/) {
+    CYulError attached = attachSession(hostName, kAttachType, requesterPayload(requester, command), kAttachReplyType,
+                                       "Attach_RemoteCommand", timeoutSeconds);
+    m_agentSession = !attached.IsError();
+    return attached;
+}
+
+CYulError CKzNetwork::Attach_RemoteDLL(const std::string& hostName, const kzsExecuteRemoteDllType& library,
+                                       const std::string& requester, int timeoutSeconds, int /*flags*/) {
+    std::string payload = requester;
+    payload.push_back('\0');
+    payload.append(library.libraryName, strnlen(library.libraryName, sizeof library.libraryName));
+    payload.push_back('\0');
+    payload.append(library.entryName, strnlen(library.entryName, sizeof library.entryName));
+    payload.push_back('\0');
+    for (int shift = 24; shift >= 0; shift -= 8) payload.push_back(static_cast<char>(library.flags >> shift));
+    return attachSession(hostName, kAttachLibraryType, payload, kAttachLibraryReplyType, "Attach_RemoteDLL",
+                         timeoutSeconds);
+}
+
+CYulError CKzNetwork::SendXMLMessage(const FkMessageBase& message, int flags, int timeoutSeconds, bool& timedOut) {
+    timedOut = false;
+    std::string text;
+    if (message.serialize(text, true) != 0)
+        return fail(kInvalidParameter, "SendXMLMessage", "the message does not serialise");
+    kzsDatabuf_v2 data;
+    data.setExternalBuffer(text.data(), text.size());
+    return SendXDRMessage(kXmlMessageType, &data, flags, timeoutSeconds, timedOut);
+}
+
+CYulError CKzNetwork::ReceiveXMLMessage(unsigned long* messageType, FkMessageBase** reply, void* /*header*/, int flags,
+                                        int timeoutSeconds, bool& timedOut) {
+    constexpr size_t kXdrHeader = 8;
+    timedOut = false;
+    if (!reply) return fail(kInvalidParameter, "ReceiveXMLMessage", "no place for the reply");
+    *reply = nullptr;
+    kzsReceiveRecord record{};
+    kzsDatabuf_v2 buffer;
+    buffer.setExternalBuffer(&record, sizeof record);
+    unsigned long type = 0;
+    if (CYulError received = ReceiveXDRMessage(&type, &buffer, nullptr, flags, timeoutSeconds, timedOut);
+        received.IsError())
+        return received;
+    const auto* bytes = static_cast<const unsigned char*>(record.message);
+    const bool xml = record.responseType == kXmlMessageType && record.length >= kXdrHeader &&
+                     be32(bytes + 4) == record.length - kXdrHeader;
+    std::string text;
+    if (xml) text.assign(reinterpret_cast<const char*>(bytes) + kXdrHeader, record.length - kXdrHeader);
+    FreeReceivedMessage(type, &buffer);
+    if (!xml) return fail(kInvalidData, "ReceiveXMLMessage", "the machine '" + m_peerName + "' sent no XML message");
+    *reply = XMLDecoder().unSerialize(text, nullptr);
+    if (!*reply)
+        return fail(kInvalidData, "ReceiveXMLMessage",
+                    "the machine '" + m_peerName + "' sent XML that names no known message");
+    if (messageType) *messageType = (*reply)->getTagID();
     return CYulError::Success();
 }

@@ -16,6 +16,14 @@
 class FkMessageBase;
 class kzsDatabuf_v2;
 
+// A library on a machine that a session attaches to: its library key and
+// its entry key, each NUL-terminated, and a flag word.
+struct kzsExecuteRemoteDllType {
+    char libraryName[257] = {};
+    char entryName[257] = {};
+    uint32_t flags = 0;
+};
+
 // The answer of a program run on a machine: its return code, a word the
 // program adds, and its error text.
 struct kzsRemoteExecuteResponseType {
@@ -102,18 +110,49 @@ public:
     CYulError Attach_RemoteCommand(const std::string& hostName, const FkMessageBase& command, const char* reserved,
                                    const std::string& requester, int timeoutSeconds, int flags);
 
+    // The message type that attaches a session to a library on a machine,
+    // and of its answer.
+    static constexpr unsigned long kAttachLibraryType = 0x09000029;
+    static constexpr unsigned long kAttachLibraryReplyType = 0x0900002A;
+    // Attaches the session to the library that `library` names on the
+    // machine, for XML messages. The payload is the requester's name, the
+    // library key and the entry key, each with its NUL, then the flag word
+    // (big-endian); the answer's body is a big-endian status (0: attached)
+    // and a text. An error when the machine cannot be reached or refuses.
+    CYulError Attach_RemoteDLL(const std::string& hostName, const kzsExecuteRemoteDllType& library,
+                               const std::string& requester, int timeoutSeconds, int flags);
+
+    // The message type of an XML message, both ways, on an attached session.
+    static constexpr unsigned long kXmlMessageType = 0x0900002B;
+    // Sends the message's XML (no declaration) as one message.
+    CYulError SendXMLMessage(const FkMessageBase& message, int flags, int timeoutSeconds, bool& timedOut);
+    // Waits up to `timeoutSeconds` (negative: kReceiveLimitSeconds) for one
+    // XML message and decodes it into a new message of a registered set,
+    // which the caller deletes; `messageType` receives its class key. Nothing
+    // within the time-out: an error with `timedOut` set. Another kind of
+    // message or XML that does not decode is an error.
+    CYulError ReceiveXMLMessage(unsigned long* messageType, FkMessageBase** reply, void* header, int flags,
+                                int timeoutSeconds, bool& timedOut);
+    // The host name the session was last connected to.
+    const std::string& GetPeerName() const { return m_peerName; }
+
 private:
     CYulError fail(unsigned int code, const char* function, std::string text);
     // One request and its one reply on this connected session: `replyBody`
     // receives the reply's body when its response type is `replyType`.
     CYulError roundTrip(const std::string& hostName, unsigned long messageType, const std::string& payload,
                         unsigned long replyType, std::string& replyBody, int timeoutSeconds);
+    // Connects and sends `payload` as `messageType`; the answer of
+    // `replyType` must hold status 0, else its text is the error's.
+    CYulError attachSession(const std::string& hostName, unsigned long messageType, const std::string& payload,
+                            unsigned long replyType, const char* function, int timeoutSeconds);
     // The typed record of an agent session's reply.
     CYulError receiveRecord(const std::string& payload, unsigned long* messageType, kzsDatabuf_v2* record);
 
     bool m_bypassFirewall = false;
     AuthType_e m_authType = AUTH_NONE;
     CYulSocket m_socket;
+    std::string m_peerName;
     std::vector<unsigned char> m_received;
     // Texts of the last record received on an agent session.
     std::vector<char> m_recordTexts;

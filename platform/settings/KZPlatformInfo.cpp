@@ -194,6 +194,14 @@ std::string KZPlatformInfo::getPhysicalMachine() const {
     return host;
 }
 
+std::string KZPlatformInfo::getLocalMachineName() const {
+    if (getKZPlatformType() & 1) {
+        char name[256] = {};
+        if (getRarazizerClientName(name, sizeof name)) return name;
+    }
+    return getPhysicalMachine().substr(0, 255);
+}
+
 std::string KZPlatformInfo::settingsFile() {
     std::lock_guard<std::mutex> lock(g_fileMutex);
     if (g_fileOverride) return *g_fileOverride;

@@ -47,6 +47,10 @@ public:
     int getRarazizerClientName(char* name, unsigned long size) const;
     // The machine's host name.
     std::string getPhysicalMachine() const;
+    // The name this machine gives itself towards a client machine: its
+    // Rarazize client name when the platform type's bit 0 is set and one is
+    // set, else its host name (at most 255 characters).
+    std::string getLocalMachineName() const;
     // The host name of the server's own client ("sHostName" of "Base"), cut
     // to `size` with its NUL; non-zero when one is set.
     int getRarazizerHostName(char* name, unsigned long size) const;
