@@ -79,10 +79,20 @@ TEST_F(InstanceMoveTest, RefusalsChangeNothing) {
         {"already on the destination", {"instance-3", 22, "beta", {}}, kFailed},
         {"no right on the clients", {"instance-3", 22, "alpha", {}}, "", kAlice},
     };
+    // One snapshot around all cases: a refusal that changed anything shows in it.
+    RowSnapshot before = RowSnapshot::take();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectRefusedUnchanged([&] { return control("onMsgMoveInstance", moveItems(c.move), c.user); }, c.text);
+        const Statuses replies = statuses(control("onMsgMoveInstance", moveItems(c.move), c.user));
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].first, 0u);
+        if (c.text.empty())
+            EXPECT_FALSE(replies[0].second.empty());
+        else
+            EXPECT_EQ(replies[0].second, c.text);
     }
+    RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 TEST_F(InstanceMoveTest, AnUnacceptedItemIsAnsweredOnceAndMovesNothing) {
