@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <list>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class ClientProperties;

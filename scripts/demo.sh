@@ -692,3 +692,40 @@ echo '<EVGui_SubClientsESXListReq><backupSet backupSetId="41" instanceId="31" ap
 </EVGui_SubClientsESXListReq>' |
     "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
 # ---- end of virtual-server subclient servers ----
+
+# ---- instance move ----
+# Oracle instance "sales" moves from alpha to beta, which has the agent; its
+# subclients go with it.
+MOVE_DB=$PWD/var/instance-move-demo.db
+rm -f "$MOVE_DB" "$MOVE_DB"-wal "$MOVE_DB"-shm
+"$HOST" init --db "$MOVE_DB" >/dev/null
+python3 - "$MOVE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (6, 'beta', 'beta.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle Database');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (6, 22);
+INSERT INTO APP_InstanceName (id, name) VALUES (31, 'sales');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) VALUES
+    (501, 5, 22, 31, 41, 'default', 8), (502, 5, 22, 31, 41, 'logs', 0);
+""")
+db.commit()
+PY
+instance_clients() {
+    python3 -c 'import sqlite3, sys
+for sid, name, client in sqlite3.connect(sys.argv[1]).execute("SELECT a.id, a.subclientName, c.name FROM APP_Application a JOIN APP_Client c ON c.id = a.clientId WHERE a.instance = 31 ORDER BY a.id"):
+    print(f"subclient {sid} {name} of instance sales: on {client}")' "$MOVE_DB"
+}
+step "instance move: before"
+instance_clients
+step "instance move: move sales to beta (onMsgMoveInstance)"
+"$HOST" legacy onMsgMoveInstance --db "$MOVE_DB" --session 1 --item-u32-text 2011=0,sales --item-u32 2230=22 \
+    --item-u32-text 2351=0,beta --item-u32-text 2352=0,alpha
+step "instance move: after"
+instance_clients
+# ---- end of instance move ----
