@@ -25,16 +25,19 @@ namespace {
 constexpr unsigned long kMessageLayerFailed = 0x23000451;
 constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
-// The console answer: the encoded message, or empty with the frame's line.
-void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const FkMessageBase& message,
-                         std::string& xml) {
-    const int code = message.serialize(xml, false);
-    if (code == 0) return;
+// An answer that could not be encoded: the frame's line, and no answer.
+void dropUnencodedAnswer(const char* tag, const char* encodeFailureLine, int code, std::string& xml) {
     std::string line = encodeFailureLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
     EvDebug::Error(tag, "%s", line.c_str());
     xml.clear();
+}
+
+// The console answer: the encoded message, or empty with the frame's line.
+void encodeConsoleAnswer(const char* tag, const char* encodeFailureLine, const FkMessageBase& message,
+                         std::string& xml) {
+    if (int code = message.serialize(xml, false)) dropUnencodedAnswer(tag, encodeFailureLine, code, xml);
 }
 
 // The KZGui answer on success carries no field at all.
@@ -56,8 +59,19 @@ void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
+void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    if (int code = frame.ownAnswer(failure.code, failure.text, xml))
+        dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);
+}
+
 void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
     Api::GenericResp generic;
+    setGenericResponse(generic, code, text.empty() ? nullptr : &text);
+    response.setObjectAccessor(field, generic);
+}
+
+void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    App::GenericResp generic;
     setGenericResponse(generic, code, text.empty() ? nullptr : &text);
     response.setObjectAccessor(field, generic);
 }

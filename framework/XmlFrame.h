@@ -66,10 +66,17 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 // (0 on success) in every answer.
 void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// The console requests that answer in a response class of their own, their
+// failures too: the descriptor's `ownAnswer` writes that response with the
+// code and the text. The road is the console requests' (consoleFailure).
+void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 // For the failure writers of responses that carry their set's generic
 // response in a field of their own, as the Api set's do: sets `field` of
 // `response` to an Api::GenericResp with `code` and, when not empty, `text`.
 void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+// The same with an App::GenericResp, as the App set's responses carry it.
+void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request
@@ -104,8 +111,13 @@ struct XmlFrame {
     // with one %d for the encoder's code.
     const char* encodeFailureLine = "ErrorCode [%d] returned from respErr::serialize.";
     XmlEnvelope envelope = XmlEnvelope::Given;
+    // ownAnswerFailure: encodes the request's own response holding `code`
+    // and `text` into `xml`; the encoder's code, 0 on success.
+    int (*ownAnswer)(long code, const std::string& text, std::string& xml) = nullptr;
 
-    bool console() const { return failure == consoleFailure || failure == evGuiConsoleFailure; }
+    bool console() const {
+        return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
+    }
 };
 
 // What a worker gets: the envelope, the caller, the request text (which the

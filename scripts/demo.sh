@@ -729,3 +729,39 @@ step "instance move: move sales to beta (onMsgMoveInstance)"
 step "instance move: after"
 instance_clients
 # ---- end of instance move ----
+
+# ---- firewall configuration ----
+# Client db01 (5) gets a firewall configuration of its own: a restriction
+# to client group "Web servers", a port range and its options. It is read
+# back, then pushed: the push queues a WORK_TOKEN_NETWORK work item.
+FW_DB=$PWD/var/firewall-demo.db
+rm -f "$FW_DB" "$FW_DB"-wal "$FW_DB"-shm
+"$HOST" init --db "$FW_DB" >/dev/null
+python3 - "$FW_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
+INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0);
+INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3);
+""")
+db.commit()
+PY
+step "firewall configuration: set for client db01 (onMsgSetFirewallConfiguration)"
+echo '<EVGui_SetFirewallConfigReq><entity isClient="1" id="5" />
+<restrictions restrictionType="1"><entity isClient="0" id="20" /></restrictions>
+<portRanges startPort="8400" endPort="8410" />
+<options isDMZ="0" tunnelConnectionPort="443" keepAliveSeconds="120" tunnelInitSeconds="20" forceSSL="1" lockDown="1" />
+</EVGui_SetFirewallConfigReq>' | "$HOST" xml onMsgSetFirewallConfiguration --db "$FW_DB"
+step "firewall configuration: read back (onMsgGetFirewallConfiguration)"
+echo '<EVGui_GetFirewallConfigReq><entity isClient="1" id="5" /></EVGui_GetFirewallConfigReq>' |
+    "$HOST" xml onMsgGetFirewallConfiguration --db "$FW_DB"
+step "firewall configuration: push to client db01 (onMsgPushFirewallConfiguration)"
+echo '<EVGui_PushFirewallReq><entity isClient="1" id="5" /></EVGui_PushFirewallReq>' |
+    "$HOST" xml onMsgPushFirewallConfiguration --db "$FW_DB"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT token, clientId, secondId, flags FROM APP_WorkQueue ORDER BY id"):
+    print("work item: token %d, client %d, group %d, flags %d" % row)' "$FW_DB"
+# ---- end of firewall configuration ----

@@ -17,6 +17,17 @@ int KzAPP_VMToPMMap::GetAllVMsMappedToAPM(unsigned long clientId, std::list<unsi
     return 0;
 }
 
+int KzAPP_VMToPMMap::GetAllPMsMappedToAVM(const int& clientId, std::vector<int>& physicalClients) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long status = dbQuery(m_tran, "SELECT PMClientId FROM APP_VMToPMMap WHERE VMClientId = ?1 ORDER BY 1",
+                              {clientId}, &rows, &error))
+        return static_cast<int>(status);
+    physicalClients.clear();
+    for (const DbRow& row : rows) physicalClients.push_back(static_cast<int>(row[0].asInt64()));
+    return 0;
+}
+
 int KZSimDb::DeletePatchInfoTbl(unsigned long clientId, unsigned long appType, DBtran* tran) {
     std::string error;
     return static_cast<int>(dbExecute(tran, "DELETE FROM patchInfo WHERE ClientId = ?1 AND (?2 = 0 OR AppTypeId = ?2)",

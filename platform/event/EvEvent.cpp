@@ -29,7 +29,7 @@ int EvEvent::evPrintf(unsigned long messageId, char* buffer, size_t size, long l
 }
 
 void EvEvent::raise(Severity severity, unsigned long messageId, int detail1, int detail2, DBtran* tran) {
-    static const char* const names[] = {"", "Info", "Minor", "Major"};
+    static const char* const names[] = {"", "Info", "Minor", "Major", "Critical"};
     EvEventRecord record{severity, messageId, m_localeId, detail1, detail2, evPrintf(messageId)};
     EvDebug::DebugLvl("EvEvent", severity == kInfo ? 2 : 1, "%s event [0x%08lX] [%s]", names[severity], messageId,
                       record.text.c_str());

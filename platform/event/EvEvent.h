@@ -13,7 +13,7 @@ class DBtran;
 
 class EvEvent : public EvDebug {
 public:
-    enum Severity { kInfo = 1, kMinor = 2, kMajor = 3 };
+    enum Severity { kInfo = 1, kMinor = 2, kMajor = 3, kCritical = 4 };
 
     EvEvent() = default;
     virtual ~EvEvent() = default;
@@ -43,6 +43,9 @@ public:
     void InfoEvent(unsigned long messageId, int detail1, int detail2) { raise(kInfo, messageId, detail1, detail2); }
     void MinorEvent(unsigned long messageId, int detail1, int detail2) { raise(kMinor, messageId, detail1, detail2); }
     void MajorEvent(unsigned long messageId, int detail1, int detail2) { raise(kMajor, messageId, detail1, detail2); }
+    void CriticalEvent(unsigned long messageId, int detail1, int detail2) {
+        raise(kCritical, messageId, detail1, detail2);
+    }
     // An information event that is a row of `tran`: it is raised only when
     // that transaction commits (the announcement of a change made in it).
     void InfoEventOn(DBtran* tran, unsigned long messageId, int detail1, int detail2) {

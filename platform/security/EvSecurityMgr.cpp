@@ -77,6 +77,11 @@ int EvSecurityMgr::canManageClientGroup(unsigned long userId, long halvornId, lo
     return check(evRightOf(EvCheck::ManageClientGroup), userId, EvEntityPath::ClientGroup, {halvornId, clientGroupId});
 }
 
+int EvSecurityMgr::canAdministerClientGroup(unsigned long userId, long halvornId, long clientGroupId) {
+    return check(evRightOf(EvCheck::AdministerClientGroup), userId, EvEntityPath::ClientGroup,
+                 {halvornId, clientGroupId});
+}
+
 int EvSecurityMgr::userHasCapability(unsigned long userId, int capability) {
     EvRight right{"userHasCapability", "Capability " + std::to_string(capability), capability};
     return decide(right, userId, EvEntityPath::of(m_localHalvornId));

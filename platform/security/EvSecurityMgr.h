@@ -26,6 +26,8 @@ public:
     int canManageApplication(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
                              long backupsetId, long subclientId);
     int canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId);
+    // Administrative Management on the client group.
+    int canAdministerClientGroup(unsigned long userId, long halvornId, long clientGroupId);
     int canManageFullRecoveryOutOfPlace(unsigned long userId, long halvornId, long clientId, long appTypeId,
                                         long instanceId, long backupsetId, long subclientId);
     int canBackup(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,

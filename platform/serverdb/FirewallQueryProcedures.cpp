@@ -1,29 +1,61 @@
 // Native bodies of the firewall-topology queries: the topologies a user may
-// see, and the wildcard-proxy option of client groups, which field 3 of the
+// see, the wildcard-proxy option of client groups, which field 3 of the
 // App_FirewallExtendedProperties document of a group's firewall options
-// holds (group rows of flag 4 belong to other writers).
+// holds (group rows of flag 4 belong to other writers), and the VPN routers,
+// which field 60000 ("isVpnRouter", ours) of that document marks.
 
 #include "platform/msg/FkMessageBase.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kAppSet = 30, kFirewallExtendedProperties = 418;
+constexpr int kVpnRouterPos = 4, kVpnRouterNum = 60000;
+constexpr long long kClientGroupEntity = 28;
 
 // The group's options rows in id order, as (group, extended properties).
 constexpr char kGroupOptions[] =
     "SELECT clientGroupId, extendedProperties FROM App_FirewallOptions WHERE clientGroupId > 0 AND flag <> 4";
 
-long long usesWildcardProxy(const DbValue& extendedProperties) {
+// Field (pos, num) of the extended properties as 0 or 1; 0 when they do not decode.
+long long extendedSwitch(const DbValue& extendedProperties, int pos, int num) {
     if (extendedProperties.isNull()) return 0;
     FkMessageBase properties(kAppSet, kFirewallExtendedProperties);
     if (properties.unserialize(extendedProperties.asText()) != 0) return 0;
-    return properties.getint64(3, 3) != 0 ? 1 : 0;
+    return properties.getint64(pos, num) != 0 ? 1 : 0;
+}
+
+long long usesWildcardProxy(const DbValue& extendedProperties) { return extendedSwitch(extendedProperties, 3, 3); }
+
+// The clients (type 0: id, name, display name), then the client groups
+// (type 28: id and name twice) whose firewall options mark them as VPN
+// routers, each once, in id order.
+int getEnabledVpnRouters(ProcedureCall& call, std::string* error) {
+    std::vector<DbRow> rows;
+    int status = call.query(
+        "SELECT c.id, c.name, c.displayName, 0, o.extendedProperties FROM App_FirewallOptions o "
+        "JOIN APP_Client c ON c.id = o.clientId WHERE o.clientId > 0 "
+        "UNION ALL SELECT g.id, g.name, g.name, ?1, o.extendedProperties FROM App_FirewallOptions o "
+        "JOIN APP_ClientGroup g ON g.id = o.clientGroupId WHERE o.clientId = 0 AND o.clientGroupId > 0 "
+        "AND o.flag <> 4 ORDER BY 4, 1",
+        {kClientGroupEntity}, &rows);
+    if (status != 0) {
+        *error = call.error();
+        return status;
+    }
+    std::set<std::pair<long long, long long>> listed;
+    for (const DbRow& row : rows)
+        if (extendedSwitch(row[4], kVpnRouterPos, kVpnRouterNum) &&
+            listed.emplace(row[3].asInt64(), row[0].asInt64()).second)
+            call.result.push_back({row[0], row[1], row[2], row[3]});
+    return 0;
 }
 
 // ?1 client group: one row per options row of the group; none without options.
@@ -101,6 +133,7 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
 
 ServerProcedureRegistration proxyWildCard("AppGetProxyWildCardOption", getProxyWildCardOption);
 ServerProcedureRegistration topologyProps("AppGetTopologyRelevantPropsForAllClientGroups", getTopologyRelevantProps);
+ServerProcedureRegistration vpnRouters("APPGetEnabledVpnRouters", getEnabledVpnRouters);
 ServerProcedureRegistration firewallTopology("AppGetFirewallTopology", getFirewallTopology);
 
 }  // namespace

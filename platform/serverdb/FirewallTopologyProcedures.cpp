@@ -1,9 +1,12 @@
 // Bodies of the firewall topology procedures that read the request message:
 // AppSetFirewallTopology (?1 the create request's XML) and
 // AppUpdateFirewallTopology (?1 the update request's XML). The topology
-// entity is the element that carries "topologyName" (with "topologyId",
-// "description" and "topologyType" beside it); each group is an element that
-// carries "clientGroupId", with its "fwGroupType" on it or on its parent.
+// entity is the element that carries "topologyName" (with "topologyId");
+// its parent, the topology record, carries "description", "topologyType",
+// "extendedProperties", "flags" and the smart and failover marks
+// ("isSmartTopology", "isTopologyForOQFailover", bits 0x1 and 0x2 of the
+// flag). Each group is an element that carries "clientGroupId" (negative for
+// a special group), with its "fwGroupType" on it or on its parent.
 // A topology is written whole or not at all.
 
 #include "platform/serverdb/ServerProcedures.h"
@@ -22,6 +25,8 @@ struct Topology {
     std::string name;
     std::string description;
     long long type = 0;
+    long long flag = 0;
+    DbValue extendedProperties;                           // NULL when the record carries none
     std::vector<std::pair<long long, long long>> groups;  // group id, group type
     std::set<long long> groupIds;
 };
@@ -39,14 +44,22 @@ bool readTopology(const std::string& xml, Topology* topology, std::string* error
     }
     topology->id = entity.attribute("topologyId").as_llong();
     topology->name = entity.attribute("topologyName").value();
-    topology->description = entity.attribute("description").value();
-    topology->type = entity.attribute("topologyType").as_llong();
+    const pugi::xml_node record = entity.parent();
+    topology->description = record.attribute("description").value();
+    topology->type = record.attribute("topologyType").as_llong();
+    topology->flag = record.attribute("flags").as_llong();
+    const std::pair<const char*, long long> marks[] = {{"isSmartTopology", 0x1}, {"isTopologyForOQFailover", 0x2}};
+    for (const auto& [name, bit] : marks)
+        if (pugi::xml_attribute mark = record.attribute(name))
+            topology->flag = mark.as_llong() != 0 ? (topology->flag | bit) : (topology->flag & ~bit);
+    if (pugi::xml_attribute properties = record.attribute("extendedProperties"))
+        topology->extendedProperties = DbValue(std::string(properties.value()));
     for (pugi::xpath_node found : doc.select_nodes("//*[@clientGroupId]")) {
         pugi::xml_node group = found.node();
         pugi::xml_attribute type = group.attribute("fwGroupType");
         if (!type) type = group.parent().attribute("fwGroupType");
         const long long id = group.attribute("clientGroupId").as_llong();
-        if (id > 0 && topology->groupIds.insert(id).second) topology->groups.emplace_back(id, type.as_llong());
+        if (id != 0 && topology->groupIds.insert(id).second) topology->groups.emplace_back(id, type.as_llong());
     }
     return true;
 }
@@ -111,8 +124,9 @@ ServerProcedureRegistration create("AppSetFirewallTopology", [](ProcedureCall& c
         if (rc == 0 && exist == 0 && duplicates == 0) {
             rc = call.execute(
                 "INSERT INTO APP_FirewallTopology (topologyName, description, topologyType, created, "
-                "modified, flag) VALUES (?1, ?2, ?3, strftime('%s','now'), strftime('%s','now'), 0)",
-                {t.name, t.description, t.type});
+                "modified, extendedProperties, flag) VALUES (?1, ?2, ?3, strftime('%s','now'), "
+                "strftime('%s','now'), ?4, ?5)",
+                {t.name, t.description, t.type, t.extendedProperties, t.flag});
             std::vector<DbRow> rows;
             if (rc == 0) rc = call.query("SELECT last_insert_rowid()", {}, &rows);
             if (rc == 0) rc = writeGroups(call, t, id = rows.at(0).at(0).asInt64());
@@ -137,8 +151,9 @@ ServerProcedureRegistration update("AppUpdateFirewallTopology", [](ProcedureCall
         if (rc == 0 && exist == 0 && duplicates == 0) {
             rc = call.execute(
                 "UPDATE APP_FirewallTopology SET topologyName = ?2, description = ?3, "
-                "topologyType = ?4, modified = strftime('%s','now') WHERE topologyId = ?1",
-                {t.id, t.name, t.description, t.type});
+                "topologyType = ?4, extendedProperties = ?5, flag = ?6, modified = strftime('%s','now') "
+                "WHERE topologyId = ?1",
+                {t.id, t.name, t.description, t.type, t.extendedProperties, t.flag});
             if (rc == 0) rc = writeGroups(call, t, t.id);
         }
         if (rc == 0) call.result = {{DbValue(exist), DbValue(duplicates)}};

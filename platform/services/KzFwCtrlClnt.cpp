@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <utility>
 
-int KzFwCtrlClnt::ask(unsigned long type, std::string message) {
+int KzFwCtrlClnt::ask(unsigned long type, std::string message, std::string* reason) {
     CKzNetwork session;
     uint32_t status = 0;
-    if (!ClientStatusExchange::ask(session, kServiceHost, type, std::move(message), kTimeoutSeconds, status, m_error)) {
+    std::string rest;
+    if (!ClientStatusExchange::ask(session, kServiceHost, type, std::move(message), kTimeoutSeconds, status, rest,
+                                   m_error)) {
         m_error = std::string("The firewall control service was not reached: ") + m_error;
         return kNotReached;
     }
+    if (reason) *reason = rest.substr(0, rest.find('\0'));
     return static_cast<int>(status);
 }
 
@@ -23,3 +26,18 @@ int KzFwCtrlClnt::pullAndSave(bool routes, bool ports, bool clients, bool save) 
 }
 
 int KzFwCtrlClnt::checkAndRotateCerts() { return ask(kCheckAndRotateCerts, std::string()); }
+
+CYulError KzFwCtrlClnt::pushFwCfg(int clientId) {
+    KzFwCtrlClnt client;
+    std::string reason;
+    const int status = client.ask(
+        kPushConfiguration,
+        ClientStatusExchange::requestOf({static_cast<uint64_t>(static_cast<int64_t>(clientId))}, {}), &reason);
+    if (status == 0) return CYulError::Success();
+    std::string text = status == kNotReached
+                           ? client.lastError()
+                           : "The firewall control service refused the push to client " + std::to_string(clientId) +
+                                 " with status " + std::to_string(status) + (reason.empty() ? "" : ": " + reason);
+    return CYulError(0x80000000u | static_cast<uint32_t>(status), FXCodeLocation(__FILE__, __func__, __LINE__),
+                     std::move(text));
+}

@@ -5,6 +5,8 @@
 // byte each, answered by the service's status. Without an entry or an
 // answer an operation fails with kNotReached (the reason in lastError()).
 
+#include "platform/base/CYulError.h"
+
 #include <string>
 
 class KzFwCtrlClnt {
@@ -12,6 +14,8 @@ public:
     static constexpr const char* kServiceHost = "FirewallControl";
     static constexpr unsigned long kPullAndSave = 0x0900D101;
     static constexpr unsigned long kCheckAndRotateCerts = 0x0900D103;
+    // The client id as a 64-bit number; the answer's texts give a refusal's reason.
+    static constexpr unsigned long kPushConfiguration = 0x0900D105;
     static constexpr int kTimeoutSeconds = 60;
     static constexpr int kNotReached = 0x2300002B;
 
@@ -19,10 +23,14 @@ public:
     int pullAndSave(bool routes, bool ports, bool clients, bool save);
     // Renews the server's certificates that are due.
     int checkAndRotateCerts();
+    // Delivers the stored network configuration to client `clientId`: an
+    // error (kNotReached, or the service's status) with its reason when the
+    // service did not take it.
+    static CYulError pushFwCfg(int clientId);
     const std::string& lastError() const { return m_error; }
 
 private:
-    int ask(unsigned long type, std::string message);
+    int ask(unsigned long type, std::string message, std::string* reason = nullptr);
 
     std::string m_error;
 };

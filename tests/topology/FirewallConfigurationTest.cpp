@@ -1,0 +1,251 @@
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "tests/support/FirewallFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace firewall_configuration_test {
+
+namespace Resp = EVGui::GetFirewallConfigRespFields;
+namespace Req = EVGui::SetFirewallConfigReqFields;
+namespace Options = EVGui::FirewallOptionsFields;
+
+EVGui::ClientDetail detail(bool isClient, int id) {
+    EVGui::ClientDetail d;
+    d.setint64(EVGui::ClientDetailFields::isClient, isClient ? 1 : 0);
+    d.setint64(EVGui::ClientDetailFields::id, id);
+    return d;
+}
+
+EVGui::ClientDetail named(bool isClient, int id, const std::string& name) {
+    EVGui::ClientDetail d = detail(isClient, id);
+    d.setstring(EVGui::ClientDetailFields::name, name);
+    return d;
+}
+
+EVGui::RestrictionTo restriction(bool isClient, int id, int type) {
+    EVGui::RestrictionTo r;
+    r.setObjectAccessor(EVGui::RestrictionToFields::entity, detail(isClient, id));
+    r.setint64(EVGui::RestrictionToFields::restrictionType, type);
+    return r;
+}
+
+EVGui::FirewallOutGoingRoutes route(bool isClient, int id, int routeMarker) {
+    EVGui::FirewallOutGoingRoutes r;
+    r.setObjectAccessor(EVGui::FirewallOutGoingRoutesFields::entity, detail(isClient, id));
+    EVGui::FireWallOutGoingRouteOptions options;
+    options.setint64(routeMarker, 1, 1);
+    r.setObjectAccessor(EVGui::FirewallOutGoingRoutesFields::routeOptions, options);
+    return r;
+}
+
+// The options block as (isDMZ, port, keep-alive, init, SSL, lock-down).
+std::vector<int64_t> optionValues(EVGui::GetFirewallConfigResp& response) {
+    auto* o = response.getObjectAccessor<EVGui::FirewallOptions>(false, Resp::options);
+    if (!o) return {};
+    return {o->getint64(Options::isDMZ),
+            o->getint64(Options::tunnelConnectionPort),
+            o->getint64(Options::keepAliveSeconds),
+            o->getint64(Options::tunnelInitSeconds),
+            o->getint64(Options::forceSSL),
+            o->getint64(Options::lockDown)};
+}
+
+class FirewallConfiguration : public FirewallFixture {
+protected:
+    void SetUp() override {
+        FirewallFixture::SetUp();
+        envelope->userId = 1;
+    }
+
+    EVGui::GetFirewallConfigResp get(bool isClient, int id) {
+        EVGui::GetFirewallConfigReq request;
+        request.setObjectAccessor(EVGui::GetFirewallConfigReqFields::entity, detail(isClient, id));
+        XmlAnswer answer = callXml("onMsgGetFirewallConfiguration", request, envelope);
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        return answer.decode<EVGui::GetFirewallConfigResp>();
+    }
+
+    // A whole configuration for the owner: restrictions to client 3 and group 21,
+    // ports 8400-8410, a route to group 20, a DMZ options block.
+    static EVGui::SetFirewallConfigReq configuration(bool isClient, int id) {
+        EVGui::SetFirewallConfigReq request;
+        request.setObjectAccessor(Req::entity, detail(isClient, id));
+        request.setlistobject(Req::restrictions,
+                              std::vector<EVGui::RestrictionTo>{restriction(true, 3, 1), restriction(false, 21, 2)});
+        EVGui::PortRange ports;
+        ports.setint64(EVGui::PortRangeFields::startPort, 8400);
+        ports.setint64(EVGui::PortRangeFields::endPort, 8410);
+        request.setlistobject(Req::portRanges, std::vector<EVGui::PortRange>{ports});
+        request.setlistobject(Req::outGoingRoutes, std::vector<EVGui::FirewallOutGoingRoutes>{route(false, 20, 77)});
+        EVGui::FirewallOptions options;
+        options.setint64(Options::isDMZ, 5);
+        options.setint64(Options::tunnelConnectionPort, 443);
+        options.setint64(Options::keepAliveSeconds, 60);
+        options.setint64(Options::tunnelInitSeconds, 10);
+        options.setint64(Options::forceSSL, 1);
+        options.setint64(Options::lockDown, 0);
+        request.setObjectAccessor(Req::options, options);
+        return request;
+    }
+
+    GenericFailure set(const EVGui::SetFirewallConfigReq& request) {
+        XmlAnswer answer = callXml("onMsgSetFirewallConfiguration", request, envelope);
+        return answer.failure();
+    }
+
+    static long long rowsOf(const char* owner) {
+        const std::string where = std::string(" WHERE ") + owner;
+        return number("SELECT (SELECT COUNT(*) FROM APP_Firewall" + where +
+                      ") + (SELECT COUNT(*) FROM APP_FWPortRange" + where +
+                      ") + (SELECT COUNT(*) FROM App_FWOutGoingRoutes" + where +
+                      ") + (SELECT COUNT(*) FROM App_FirewallOptions" + where + ")");
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(FirewallConfiguration, SetReadsBackWithNamesAndTheDmzList) {
+    for (bool isClient : {true, false}) {
+        const int id = isClient ? 5 : 23;
+        ASSERT_EQ(set(configuration(isClient, id)), (GenericFailure{0, ""}));
+        EVGui::GetFirewallConfigResp response = get(isClient, id);
+        EXPECT_EQ(response.getint64(Resp::notConfigured), 0);
+        EXPECT_FALSE(response.isSet(Resp::inheritedGroupName));
+        auto* restrictions = response.getlistobject<EVGui::RestrictionTo>(Resp::restrictions, false);
+        ASSERT_NE(restrictions, nullptr);
+        ASSERT_EQ(restrictions->size(), 2u);
+        auto* first =
+            (*restrictions)[0].getObjectAccessor<EVGui::ClientDetail>(false, EVGui::RestrictionToFields::entity);
+        EXPECT_EQ(first->getstring(EVGui::ClientDetailFields::name), "web01");
+        auto* second =
+            (*restrictions)[1].getObjectAccessor<EVGui::ClientDetail>(false, EVGui::RestrictionToFields::entity);
+        EXPECT_EQ(*second, named(false, 21, "Windows"));
+        EXPECT_EQ((*restrictions)[1].getint64(EVGui::RestrictionToFields::restrictionType), 2);
+        auto* ports = response.getlistobject<EVGui::PortRange>(Resp::portRanges, false);
+        ASSERT_EQ(ports->size(), 1u);
+        EXPECT_EQ((*ports)[0].getint64(EVGui::PortRangeFields::endPort), 8410);
+        auto* routes = response.getlistobject<EVGui::FirewallOutGoingRoutes>(Resp::outGoingRoutes, false);
+        ASSERT_EQ(routes->size(), 1u);
+        EVGui::FirewallOutGoingRoutes expected = route(false, 20, 77);
+        expected.setObjectAccessor(EVGui::FirewallOutGoingRoutesFields::entity, named(false, 20, "Web servers"));
+        EXPECT_EQ((*routes)[0], expected);
+        EXPECT_EQ(optionValues(response), (std::vector<int64_t>{1, 443, 60, 10, 1, 0}));
+    }
+    // Both owners are DMZ proxies; the list holds every one, the entity too.
+    auto dmz = *get(true, 6).getlistobject<EVGui::ClientDetail>(Resp::dmzList, false);
+    EXPECT_EQ(dmz, (std::vector<EVGui::ClientDetail>{named(true, 5, "db01"), named(false, 23, "Empty")}));
+
+    // A set replaces the whole configuration.
+    EVGui::SetFirewallConfigReq smaller;
+    smaller.setObjectAccessor(Req::entity, detail(true, 5));
+    smaller.setlistobject(Req::restrictions, std::vector<EVGui::RestrictionTo>{restriction(true, 4, 3)});
+    ASSERT_EQ(set(smaller), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Firewall WHERE clientId = 5"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FWPortRange WHERE clientId = 5"), 0);
+}
+
+TEST_F(FirewallConfiguration, UnconfiguredOwnersAnswerTheDefaultsAndTheirInheritance) {
+    struct Case {
+        const char* what;
+        bool isClient;
+        int id;
+        std::vector<int64_t> options;
+        const char* inherited;
+    };
+    // Group 21 has a configuration of its own; client 5 is its member.
+    sql("INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (21, 1, 2)");
+    // Group 20's only rows belong to other writers: it counts as unconfigured.
+    sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 3, 1, 4)");
+    const Case cases[] = {
+        {"a client inheriting", true, 5, {0, 0, 180, 30, 0, 1}, "Windows"},
+        {"a client of unconfigured groups", true, 3, {0, 0, 180, 30, 0, 1}, nullptr},
+        {"the central server", true, 2, {0, 0, 180, 30, 0, 0}, nullptr},
+        {"a group", false, 23, {0, 0, 180, 30, 0, 0}, nullptr},
+        {"a group with other writers' rows only", false, 20, {0, 0, 180, 30, 0, 0}, nullptr},
+    };
+    for (const Case& c : cases) {
+        EVGui::GetFirewallConfigResp response = get(c.isClient, c.id);
+        EXPECT_EQ(response.getint64(Resp::notConfigured), 1) << c.what;
+        EXPECT_EQ(optionValues(response), c.options) << c.what;
+        EXPECT_EQ(response.isSet(Resp::inheritedGroupName), c.inherited != nullptr) << c.what;
+        if (c.inherited) EXPECT_EQ(response.getstring(Resp::inheritedGroupName), c.inherited) << c.what;
+    }
+
+    // A set on group 20 keeps the other writers' row; the inherit flag drops
+    // a client's own configuration.
+    ASSERT_EQ(set(configuration(false, 20)), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Firewall WHERE clientGroupId = 20 AND flag = 4"), 1);
+    ASSERT_EQ(set(configuration(true, 3)), (GenericFailure{0, ""}));
+    EVGui::SetFirewallConfigReq inherit;
+    inherit.setObjectAccessor(Req::entity, detail(true, 3));
+    inherit.setint64(Req::inherit, 1);
+    ASSERT_EQ(set(inherit), (GenericFailure{0, ""}));
+    EXPECT_EQ(rowsOf("clientId = 3"), 0);
+    EXPECT_EQ(get(true, 3).getstring(Resp::inheritedGroupName), "Web servers");
+}
+
+TEST_F(FirewallConfiguration, SetWithoutOptionsKeepsTheDefaultProtection) {
+    EVGui::SetFirewallConfigReq request;
+    request.setObjectAccessor(Req::entity, detail(true, 4));
+    ASSERT_EQ(set(request), (GenericFailure{0, ""}));
+    EVGui::GetFirewallConfigResp response = get(true, 4);
+    EXPECT_EQ(response.getint64(Resp::notConfigured), 0);
+    EXPECT_EQ(optionValues(response), (std::vector<int64_t>{0, 0, 180, 30, 0, 1}));
+}
+
+TEST_F(FirewallConfiguration, FailedSetsLeaveThePreviousConfiguration) {
+    ASSERT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""}));
+    const long long before = rowsOf("clientId = 5");
+
+    // The third restriction fails to insert: everything rolls back.
+    sql("CREATE TRIGGER third_fails BEFORE INSERT ON APP_Firewall WHEN NEW.restrictionType = 9 "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EVGui::SetFirewallConfigReq failing = configuration(true, 5);
+    failing.setlistobject(
+        Req::restrictions,
+        std::vector<EVGui::RestrictionTo>{restriction(true, 3, 1), restriction(true, 4, 1), restriction(true, 6, 9)});
+    EXPECT_EQ(set(failing), (GenericFailure{1, ""}));
+    EXPECT_EQ(rowsOf("clientId = 5"), before);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Firewall WHERE clientId = 5 AND forClientId = 4"), 0);
+
+    // A user who may not manage the client changes nothing.
+    envelope->userId = 10;
+    EXPECT_EQ(set(configuration(true, 3)).first, 1);
+    EXPECT_EQ(rowsOf("clientId = 3"), 0);
+    EXPECT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""})) << "alice manages client 5";
+}
+
+TEST_F(FirewallConfiguration, StoredRoutesAndBrokenReads) {
+    // A route without options answers empty options; one to a deleted group keeps its id.
+    sql("INSERT INTO App_FWOutGoingRoutes (clientId, forClientGroupId, fwOutGoingRouteOptions, flag) VALUES "
+        "(6, 99, NULL, 0)");
+    EVGui::GetFirewallConfigResp response = get(true, 6);
+    auto* routes = response.getlistobject<EVGui::FirewallOutGoingRoutes>(Resp::outGoingRoutes, false);
+    ASSERT_EQ(routes->size(), 1u);
+    auto* target =
+        (*routes)[0].getObjectAccessor<EVGui::ClientDetail>(false, EVGui::FirewallOutGoingRoutesFields::entity);
+    EXPECT_EQ(target->getint64(EVGui::ClientDetailFields::id), 99);
+    EXPECT_TRUE((*routes)[0].isSet(EVGui::FirewallOutGoingRoutesFields::routeOptions));
+
+    // Options that do not decode answer the decode failure.
+    sql("UPDATE App_FWOutGoingRoutes SET fwOutGoingRouteOptions = '<broken'");
+    XmlAnswer broken = [&] {
+        EVGui::GetFirewallConfigReq request;
+        request.setObjectAccessor(EVGui::GetFirewallConfigReqFields::entity, detail(true, 6));
+        return callXml("onMsgGetFirewallConfiguration", request, envelope);
+    }();
+    EXPECT_EQ(broken.failure(), (GenericFailure{1, "The request could not be decoded."}));
+
+    // A restriction naming a client that is gone ends the read with nothing filled in.
+    sql("INSERT INTO APP_Firewall (clientId, forClientId, restrictionType) VALUES (4, 404, 1)");
+    EVGui::GetFirewallConfigResp empty = get(true, 4);
+    EXPECT_FALSE(empty.isSet(Resp::restrictions));
+    EXPECT_FALSE(empty.isSet(Resp::notConfigured));
+}
+
+}  // namespace firewall_configuration_test

@@ -1,0 +1,282 @@
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/services/KzFwCtrlClnt.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/FirewallFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "topology/FirewallPushQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace firewall_push_test {
+
+namespace Info = App::FirewallTopologyInfoFields;
+
+EVGui::ClientDetail target(bool isClient, int id) {
+    EVGui::ClientDetail d;
+    d.setint64(EVGui::ClientDetailFields::isClient, isClient ? 1 : 0);
+    d.setint64(EVGui::ClientDetailFields::id, id);
+    return d;
+}
+
+App::FirewallTopologyInfo topologyRecord(int id, const std::string& name, bool smart, const std::vector<int>* groups) {
+    App::FirewallTopologyInfo topology;
+    KzEntities::FWTopologyEntity entity;
+    entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, id);
+    entity.setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
+    topology.setObjectAccessor(Info::topologyEntity, entity);
+    topology.setint64(Info::isSmartTopology, smart ? 1 : 0);
+    if (groups) {
+        std::vector<App::FirewallGroup> list;
+        for (int g : *groups) {
+            App::FirewallGroup group;
+            KzEntities::ClientGroupEntity groupEntity;
+            groupEntity.setint64(KzEntities::ClientGroupEntityFields::clientGroupId, g);
+            group.setObjectAccessor(App::FirewallGroupFields::clientGroup, groupEntity);
+            group.setint64(App::FirewallGroupFields::fwGroupType, 1);
+            list.push_back(group);
+        }
+        topology.setlistobject(Info::firewallGroups, list);
+    }
+    return topology;
+}
+
+class FirewallPush : public FirewallFixture {
+protected:
+    void SetUp() override {
+        FirewallFixture::SetUp();
+        envelope->userId = 1;
+    }
+
+    GenericFailure push(const EVGui::PushFirewallReq& request) {
+        XmlAnswer answer = callXml("onMsgPushFirewallConfiguration", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<EVGui::PushFirewallResp>();
+        auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, EVGui::PushFirewallRespFields::error);
+        if (!error) return {-1, "no error info"};
+        return {error->getint64(EVGui::ErrorInfoFields::errorCode),
+                error->getstring(EVGui::ErrorInfoFields::errorString)};
+    }
+    GenericFailure pushTo(bool isClient, int id) {
+        EVGui::PushFirewallReq request;
+        request.setObjectAccessor(EVGui::PushFirewallReqFields::entity, target(isClient, id));
+        return push(request);
+    }
+
+    // The queued items as "client/group/flags", in the order queued.
+    static std::vector<std::string> queued() {
+        return column(
+            "SELECT clientId || '/' || secondId || '/' || flags FROM APP_WorkQueue WHERE token = 5 ORDER BY id");
+    }
+    static std::vector<std::string> sorted(std::vector<std::string> items) {
+        std::sort(items.begin(), items.end());
+        return items;
+    }
+    static std::vector<std::string> auditTexts() {
+        return column(
+            "SELECT p.text FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
+            "WHERE a.operation = 0x5400021F ORDER BY p.text");
+    }
+    // Items whose client is `client` fail to queue.
+    static void failQueueFor(int client) {
+        sql("CREATE TRIGGER IF NOT EXISTS queue_fails_" + std::to_string(client) +
+            " BEFORE INSERT ON APP_WorkQueue WHEN NEW.clientId = " + std::to_string(client) +
+            " AND NEW.secondId = 0 BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
+    }
+
+    Envelope envelope;
+};
+
+TEST_F(FirewallPush, ClientPushQueuesOneItemAndAudits) {
+    EXPECT_EQ(pushTo(true, 5), (GenericFailure{0, "The network configuration push was requested for client [db01]."}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"5/0/2"}));
+    EXPECT_EQ(auditTexts(), (std::vector<std::string>{"Client [db01]"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x230005C3 AND text LIKE '%db01%'"), 1);
+
+    struct Case {
+        const char* what;
+        uint32_t user;
+        int client;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"alice manages client 5", 10, 5, true},
+        {"but not client 3", 10, 3, false},
+        {"client 2 asks the central-server right", 10, 2, false},
+        {"which the administrator holds", 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        envelope->userId = c.user;
+        const size_t before = queued().size();
+        GenericFailure answer = pushTo(true, c.client);
+        EXPECT_EQ(answer.first, c.allowed ? 0 : 1) << c.what << " " << answer.second;
+        EXPECT_EQ(queued().size(), before + (c.allowed ? 1 : 0)) << c.what;
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x5400021F"), 3);
+}
+
+TEST_F(FirewallPush, ClusterClientQueuesItsNodes) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (6, 'Virtual Client', "
+        "'1', 0)");
+    sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (6, 3), (6, 4)");
+    EXPECT_EQ(pushTo(true, 6).first, 0);
+    EXPECT_EQ(queued(), (std::vector<std::string>{"3/0/2", "4/0/2"}));
+    EXPECT_EQ(auditTexts(), (std::vector<std::string>{"Client [web01]", "Client [web02]"}));
+
+    // A node that cannot be queued fails the answer; the others still go.
+    failQueueFor(3);
+    GenericFailure answer = pushTo(true, 6);
+    EXPECT_EQ(answer, (GenericFailure{1, "The network configuration could not be pushed to client [web01]."}));
+    EXPECT_EQ(queued().size(), 3u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x230005C4 AND severity = 4"), 1);
+
+    // A node lookup that fails answers 1 and queues nothing more.
+    sql("DROP TABLE APP_VMToPMMap");
+    EXPECT_EQ(pushTo(true, 6).first, 1);
+    EXPECT_EQ(queued().size(), 3u);
+}
+
+TEST_F(FirewallPush, GroupPushQueuesTheGroupAndItsPushList) {
+    EXPECT_EQ(pushTo(false, 20),
+              (GenericFailure{0, "The network configuration push was requested for client group [Web servers]."}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"0/20/6", "3/0/2", "4/0/2"}));
+    EXPECT_EQ(auditTexts(), (std::vector<std::string>{"Client group [Web servers]"}));
+
+    // A member that cannot be queued does not change the answer.
+    failQueueFor(4);
+    EXPECT_EQ(pushTo(false, 20).first, 0);
+    EXPECT_EQ(queued().size(), 5u);
+
+    // A group item that cannot be queued queues no member and audits nothing.
+    sql("CREATE TRIGGER group_fails BEFORE INSERT ON APP_WorkQueue WHEN NEW.secondId = 21 "
+        "BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
+    EXPECT_EQ(pushTo(false, 21),
+              (GenericFailure{1, "The network configuration push could not be queued for client group [Windows]."}));
+    EXPECT_EQ(queued().size(), 5u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = 0x5400021F"), 2);
+
+    envelope->userId = 10;
+    EXPECT_EQ(pushTo(false, 23).first, 1);
+}
+
+TEST_F(FirewallPush, TopologyPushQueuesItsGroupsAndSpecialClients) {
+    addTopology(7, "Edge", 0, 1, {{20, 1}, {-3, 1}, {23, 2}});
+    const std::vector<int> groups{20, -3, 23};
+    EVGui::PushFirewallReq request;
+    request.setObjectAccessor(EVGui::PushFirewallReqFields::entity, target(true, 5));
+    request.setObjectAccessor(EVGui::PushFirewallReqFields::topology, topologyRecord(7, "Edge", true, &groups));
+    EXPECT_EQ(push(request), (GenericFailure{0, "The network configuration push of topology [Edge] has started."}));
+    EXPECT_EQ(sorted(queued()), (std::vector<std::string>{"0/20/6", "0/23/6", "2/0/2", "4/0/2"}));
+    EXPECT_EQ(auditTexts(),
+              (std::vector<std::string>{"Client [halvorn] of topology [Edge]", "Client [web02] of topology [Edge]",
+                                        "Client group [Empty] of topology [Edge]",
+                                        "Client group [Web servers] of topology [Edge]"}));
+
+    // One refused right queues nothing at all.
+    sql("DELETE FROM APP_WorkQueue");
+    envelope->userId = 14;  // erin administers client group 9 only
+    EXPECT_EQ(push(request),
+              (GenericFailure{1, "You do not have the rights to push the network configuration of topology [Edge]."}));
+    EXPECT_TRUE(queued().empty());
+
+    // A record without group list answers success with no text.
+    envelope->userId = 1;
+    request.setObjectAccessor(EVGui::PushFirewallReqFields::topology, topologyRecord(7, "Edge", true, nullptr));
+    EXPECT_EQ(push(request), (GenericFailure{0, ""}));
+    EXPECT_TRUE(queued().empty());
+
+    // Topology id 0 is a push to the target of field 1.
+    request.setObjectAccessor(EVGui::PushFirewallReqFields::topology, topologyRecord(0, "None", true, &groups));
+    EXPECT_EQ(push(request).first, 0);
+    EXPECT_EQ(queued(), (std::vector<std::string>{"5/0/2"}));
+
+    // A group that cannot be queued fails the answer.
+    sql("DELETE FROM APP_WorkQueue");
+    sql("CREATE TRIGGER group_fails BEFORE INSERT ON APP_WorkQueue WHEN NEW.secondId = 23 "
+        "BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
+    request.setObjectAccessor(EVGui::PushFirewallReqFields::topology, topologyRecord(7, "Edge", false, &groups));
+    EXPECT_EQ(push(request),
+              (GenericFailure{1, "The network configuration could not be pushed to every member of topology [Edge]."}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"0/20/6"}));
+}
+
+TEST_F(FirewallPush, QueueingListsKeepsEveryFailure) {
+    failQueueFor(3);
+    failQueueFor(4);
+    std::vector<int> clients{3, 4, 5}, groups{20, 21}, failedClients, failedGroups;
+    addWQForPushNWConfig(clients, groups, true, failedClients, failedGroups);
+    EXPECT_EQ(clients, std::vector<int>{5});
+    EXPECT_EQ(failedClients, (std::vector<int>{3, 4}));
+    EXPECT_EQ(groups, (std::vector<int>{20, 21}));
+    EXPECT_TRUE(failedGroups.empty());
+    EXPECT_EQ(queued(), (std::vector<std::string>{"0/20/6", "0/21/6", "5/0/2"}));
+}
+
+class FirewallDirectPush : public FirewallFixture {
+protected:
+    void SetUp() override {
+        FirewallFixture::SetUp();
+        peer = std::make_unique<ClientPeer>();
+        peer->publish(KzFwCtrlClnt::kServiceHost, tempDir().file("platform.ini"));
+    }
+    static PeerReply status(uint32_t value, const std::string& reason = "") {
+        return ClientPeer::single(KzFwCtrlClnt::kPushConfiguration + 1,
+                                  ClientPeer::be32(value) + reason + std::string(1, '\0'));
+    }
+    static void runTask(bool isClient, int id) {
+        EVGui::PushFirewallReq request;
+        request.setObjectAccessor(EVGui::PushFirewallReqFields::entity, target(isClient, id));
+        std::string text;
+        ASSERT_EQ(request.serialize(text, false), 0);
+        EXPECT_EQ(EvAppMgr::pushFireWallAsync(new std::string(text)), 0);
+    }
+    static long long events(unsigned long messageId, int severity) {
+        return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND severity = ?2",
+                      {static_cast<long long>(messageId), severity});
+    }
+    std::unique_ptr<ClientPeer> peer;
+};
+
+TEST_F(FirewallDirectPush, ClientsAndGroupMembersArePushedOneByOne) {
+    peer->onEach(KzFwCtrlClnt::kPushConfiguration, {{status(0)}, {status(0)}, {status(7, "disk full")}});
+    runTask(true, 5);
+    EXPECT_EQ(events(0x230005C3, 1), 1);
+    runTask(false, 20);  // member 3 pushed, member 4 refused
+    EXPECT_EQ(events(0x2300065F, 4), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x2300065F AND text LIKE '%web02%'"), 1);
+    const auto received = peer->received();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].messageType, KzFwCtrlClnt::kPushConfiguration);
+
+    EvAppMgr manager;
+    EvMessageContainer message;
+    EXPECT_FALSE(manager.pushFirewallConfig(6, &message));
+    EXPECT_EQ(message.GetMessageID(), 0x23000674);
+
+    EXPECT_EQ(EvAppMgr::pushFireWallAsync(nullptr), 0);
+}
+
+TEST_F(FirewallDirectPush, WithoutTheServiceThePushFailsClearly) {
+    const std::string empty = tempDir().file("empty.ini");
+    std::ofstream(empty) << "[ClientMachines]\n";
+    KZPlatformInfo::setSettingsFile(empty);
+    EvAppMgr manager;
+    EvMessageContainer message;
+    EXPECT_FALSE(manager.pushFirewallConfig(5, &message));
+    runTask(true, 5);
+    EXPECT_EQ(events(0x230005C4, 4), 1);
+    EXPECT_EQ(EvAppMgr::pushFireWallAsync(new std::string("<broken")), 0);
+}
+
+}  // namespace firewall_push_test

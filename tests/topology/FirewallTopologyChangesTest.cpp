@@ -1,0 +1,200 @@
+#include "msg/App.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "tests/support/FirewallFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace firewall_topology_changes_test {
+
+namespace Info = App::FirewallTopologyInfoFields;
+
+struct Group {
+    int id;
+    int role;
+};
+
+App::FirewallTopologyInfo record(int id, const std::string& name, int type, bool smart,
+                                 const std::vector<Group>& groups, int wildcard = 0) {
+    App::FirewallTopologyInfo topology;
+    KzEntities::FWTopologyEntity entity;
+    entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, id);
+    entity.setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
+    topology.setObjectAccessor(Info::topologyEntity, entity);
+    topology.setstring(Info::description, "about " + name);
+    topology.setint64(Info::topologyType, type);
+    topology.setint64(Info::isSmartTopology, smart ? 1 : 0);
+    topology.setint64(Info::useWildCardProxy, wildcard);
+    std::vector<App::FirewallGroup> list;
+    for (const Group& g : groups) {
+        App::FirewallGroup group;
+        KzEntities::ClientGroupEntity groupEntity;
+        groupEntity.setint64(KzEntities::ClientGroupEntityFields::clientGroupId, g.id);
+        group.setObjectAccessor(App::FirewallGroupFields::clientGroup, groupEntity);
+        group.setint64(App::FirewallGroupFields::fwGroupType, g.role);
+        list.push_back(group);
+    }
+    topology.setlistobject(Info::firewallGroups, list);
+    return topology;
+}
+
+template <class Request>
+void withHeader(Request& request, int user) {
+    KzEntities::ProcessingInstructionInfo header;
+    KzEntities::UserEntity entity;
+    entity.setint64(KzEntities::UserEntityFields::id, user);
+    header.setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::user, entity);
+    request.setObjectAccessor(header, 0, 0);
+}
+
+class FirewallTopologyChanges : public FirewallFixture {
+protected:
+    void SetUp() override {
+        FirewallFixture::SetUp();
+        envelope->userId = 1;
+    }
+
+    // The create's generic code and text, and the new id.
+    std::pair<GenericFailure, int> create(const App::FirewallTopologyInfo& topology, int push = -1,
+                                          bool header = true) {
+        App::CreateFirewallTopologyReq request;
+        if (header) withHeader(request, 1);
+        request.setObjectAccessor(App::CreateFirewallTopologyReqFields::topology, topology);
+        if (push >= 0) request.setint64(App::CreateFirewallTopologyReqFields::pushToClients, push);
+        XmlAnswer answer = callXml("onMsgCreateFirewallTopology", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::CreateFirewallTopologyResp>();
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::CreateFirewallTopologyRespFields::response);
+        auto* entity = response.getObjectAccessor<KzEntities::FWTopologyEntity>(
+            false, App::CreateFirewallTopologyRespFields::topology);
+        GenericFailure failure{generic ? generic->getint64(App::GenericRespFields::errorCode) : -1,
+                               generic ? generic->getstring(App::GenericRespFields::errorMessage) : ""};
+        return {failure,
+                entity ? static_cast<int>(entity->getint64(KzEntities::FWTopologyEntityFields::topologyId)) : 0};
+    }
+    GenericFailure update(const App::FirewallTopologyInfo& topology, int push = -1) {
+        App::UpdateFirewallTopologyReq request;
+        withHeader(request, 1);
+        request.setObjectAccessor(App::UpdateFirewallTopologyReqFields::topology, topology);
+        if (push >= 0) request.setint64(App::UpdateFirewallTopologyReqFields::pushToClients, push);
+        return callXml("onMsgUpdateFirewallTopology", request, envelope).failure();
+    }
+    GenericFailure remove(int id, const std::string& name) {
+        App::DeleteFirewallTopologyReq request;
+        withHeader(request, 1);
+        KzEntities::FWTopologyEntity entity;
+        entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, id);
+        entity.setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
+        request.setObjectAccessor(App::DeleteFirewallTopologyReqFields::topology, entity);
+        return callXml("onMsgDeleteFirewallTopology", request, envelope).failure();
+    }
+    // The queued items as "client/group", sorted; the queue is emptied.
+    static std::vector<std::string> takeQueued() {
+        std::vector<std::string> items =
+            column("SELECT clientId || '/' || secondId FROM APP_WorkQueue WHERE token = 5");
+        std::sort(items.begin(), items.end());
+        sql("DELETE FROM APP_WorkQueue");
+        return items;
+    }
+    static long long audits(int operation) {
+        return number("SELECT COUNT(*) FROM EvGuiAudits WHERE operation = ?1 AND userId = 1", {operation});
+    }
+    Envelope envelope;
+};
+
+TEST_F(FirewallTopologyChanges, CreateStoresAuditsAndPushesAfterTheCommit) {
+    auto [answer, id] = create(record(0, "Edge", 1, true, {{20, 1}, {-3, 1}, {21, 2}}));
+    EXPECT_EQ(answer, (GenericFailure{0, ""}));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(number("SELECT flag FROM APP_FirewallTopology WHERE topologyId = ?1", {id}), 1);
+    EXPECT_EQ(column("SELECT groupId || ':' || fwGroupType FROM APP_FirewallTopologyAssoc WHERE topologyId = ?1 "
+                     "ORDER BY groupId",
+                     {id}),
+              (std::vector<std::string>{"-3:1", "20:1", "21:2"}));
+    EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/20", "0/21", "2/0", "4/0"}));
+    EXPECT_EQ(audits(0x540001DF), 1);
+
+    struct Case {
+        const char* what;
+        App::FirewallTopologyInfo topology;
+        GenericFailure answer;
+    };
+    const Case cases[] = {
+        {"the name exists",
+         record(0, "edge", 0, false, {{23, 1}}),
+         {1, "A firewall topology of this name exists already."}},
+        {"the group set exists",
+         record(0, "Other", 0, true, {{21, 2}, {20, 1}, {-3, 1}}),
+         {1, "A firewall topology with the same client groups exists already."}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(create(c.topology).first, c.answer) << c.what;
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 1);
+    EXPECT_TRUE(takeQueued().empty());
+
+    // Push flag 0 stores without pushing; no header is refused.
+    EXPECT_EQ(create(record(0, "Quiet", 0, false, {{23, 1}}), 0).first.first, 0);
+    EXPECT_TRUE(takeQueued().empty());
+    EXPECT_EQ(create(record(0, "Anonymous", 0, false, {{22, 1}}), -1, false).first.first, 1);
+    // A user who may not administer a group creates nothing.
+    envelope->userId = 14;
+    EXPECT_EQ(create(record(0, "Erin's", 0, false, {{20, 1}})).first.first, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 2);
+}
+
+TEST_F(FirewallTopologyChanges, UpdatePushesOnlyWhatChanged) {
+    addTopology(7, "Edge", 1, 1, {{20, 1}, {21, 2}});
+    addGroupOptions(21, 0, 0, 0);
+    struct Case {
+        const char* what;
+        App::FirewallTopologyInfo topology;
+        int push;
+        std::vector<std::string> queued;
+    };
+    const Case cases[] = {
+        {"only the name", record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}), -1, {}},
+        {"the wildcard flag: the proxy group only", record(7, "Edge 2", 1, true, {{20, 1}, {21, 2}}, 1), -1, {"0/21"}},
+        {"a group of a role: the old and the new groups, the special clients",
+         record(7, "Edge 2", 1, true, {{23, 1}, {-1, 2}}),
+         -1,
+         {"0/20", "0/21", "0/23", "2/0"}},
+        {"push flag 0", record(7, "Edge 2", 0, true, {{23, 1}, {-1, 2}}), 0, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(update(c.topology, c.push), (GenericFailure{0, ""})) << c.what;
+        EXPECT_EQ(takeQueued(), c.queued) << c.what;
+    }
+    EXPECT_EQ(number("SELECT topologyType FROM APP_FirewallTopology WHERE topologyId = 7"), 0);
+    EXPECT_EQ(audits(0x540001E0), 4);
+
+    addTopology(8, "Lab", 0, 0, {{22, 1}});
+    EXPECT_EQ(update(record(8, "edge 2", 0, false, {{22, 1}})),
+              (GenericFailure{1, "This name belongs to another firewall topology."}));
+    EXPECT_EQ(update(record(8, "Lab", 0, false, {{23, 1}, {-1, 2}})),
+              (GenericFailure{1, "Another firewall topology has the same client groups."}));
+    EXPECT_EQ(audits(0x540001E0), 4);
+}
+
+TEST_F(FirewallTopologyChanges, DeleteAuditsAndAlwaysPushes) {
+    addTopology(7, "Edge", 0, 1, {{20, 1}, {-1, 1}});
+    EXPECT_EQ(remove(7, "Edge"), (GenericFailure{0, ""}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 0);
+    EXPECT_EQ(takeQueued(), (std::vector<std::string>{"0/20", "2/0"}));
+    EXPECT_EQ(audits(0x540001E1), 1);
+    // An unknown id still runs the procedure and audits.
+    EXPECT_EQ(remove(99, "Gone"), (GenericFailure{0, ""}));
+    EXPECT_TRUE(takeQueued().empty());
+
+    addTopology(8, "Lab", 0, 0, {{20, 1}});
+    envelope->userId = 14;
+    EXPECT_EQ(remove(8, "Lab").first, 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_FirewallTopology"), 1);
+}
+
+}  // namespace firewall_topology_changes_test

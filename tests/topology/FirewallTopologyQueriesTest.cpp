@@ -1,0 +1,150 @@
+#include "msg/App.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "tests/support/FirewallFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace firewall_topology_queries_test {
+
+namespace Info = App::FirewallTopologyInfoFields;
+namespace Entity = KzEntities::GenericEntityFields;
+
+class FirewallTopologyQueries : public FirewallFixture {
+protected:
+    void SetUp() override {
+        FirewallFixture::SetUp();
+        envelope->userId = 1;
+        addTopology(7, "Edge", 1, 1, {{20, 1}, {-3, 1}, {21, 2}}, "<App_TopologyExtendedProperties />");
+        addTopology(8, "Lab", 0, 2, {{23, 1}});
+        addGroupOptions(20, 0, 90, 0);
+        addGroupOptions(21, 9000, 60, 1);
+    }
+
+    App::GetFirewallTopologyDetailsResp details(int id) {
+        App::GetFirewallTopologyDetailsReq request;
+        KzEntities::FWTopologyEntity entity;
+        entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, id);
+        request.setObjectAccessor(App::GetFirewallTopologyDetailsReqFields::topology, entity);
+        XmlAnswer answer = callXml("onMsgGetFirewallTopologyDetails", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<App::GetFirewallTopologyDetailsResp>();
+    }
+    static int64_t genericCode(FkMessageBase& response) {
+        auto* generic = response.getObjectAccessor<App::GenericResp>(false, 2, 2);
+        return generic ? generic->getint64(App::GenericRespFields::errorCode) : -1;
+    }
+    Envelope envelope;
+};
+
+TEST_F(FirewallTopologyQueries, DetailsCarryTheGroupsNetworkOptions) {
+    auto response = details(7);
+    EXPECT_EQ(genericCode(response), 0);
+    auto* topology = response.getObjectAccessor<App::FirewallTopologyInfo>(false, 1, 1);
+    ASSERT_NE(topology, nullptr);
+    EXPECT_EQ(topology->getint64(Info::isSmartTopology), 1);
+    EXPECT_FALSE(topology->isSet(Info::isTopologyForOQFailover));
+    EXPECT_FALSE(topology->isSet(Info::flags));
+    EXPECT_EQ(topology->getint64(Info::useWildCardProxy), 1);
+    auto* groups = topology->getlistobject<App::FirewallGroup>(Info::firewallGroups, false);
+    ASSERT_EQ(groups->size(), 3u);
+    auto options = [&](size_t k) {
+        return (*groups)[k].getObjectAccessor<App::NetworkOptions>(false, App::FirewallGroupFields::networkOptions);
+    };
+    namespace Options = App::NetworkOptionsFields;
+    ASSERT_NE(options(0), nullptr);
+    EXPECT_EQ(options(0)->getint64(Options::tunnelConnectionPort), 8403);
+    EXPECT_EQ(options(0)->getint64(Options::keepAliveSeconds), 90);
+    EXPECT_EQ(options(0)->getint64(Options::useWildCardProxy), 0);
+    EXPECT_EQ((*groups)[1].getint64(App::FirewallGroupFields::isSpecialGroup), 1);
+    EXPECT_EQ(options(1), nullptr);
+    EXPECT_EQ(options(2)->getint64(Options::tunnelConnectionPort), 9000);
+    EXPECT_EQ(options(2)->getint64(Options::useWildCardProxy), 1);
+
+    // The failover mark only where its bit is set; a group without options has none.
+    auto lab = details(8);
+    auto* labTopology = lab.getObjectAccessor<App::FirewallTopologyInfo>(false, 1, 1);
+    EXPECT_FALSE(labTopology->isSet(Info::isSmartTopology));
+    EXPECT_EQ(labTopology->getint64(Info::isTopologyForOQFailover), 1);
+    EXPECT_EQ((*labTopology->getlistobject<App::FirewallGroup>(Info::firewallGroups, false))[0].isSet(
+                  App::FirewallGroupFields::networkOptions),
+              false);
+
+    // No topology row: a record without entity; options that do not decode fail.
+    auto missing = details(99);
+    EXPECT_FALSE(missing.getObjectAccessor<App::FirewallTopologyInfo>(false, 1, 1)->isSet(Info::topologyEntity));
+    sql("UPDATE App_FirewallOptions SET extendedProperties = '<broken' WHERE clientGroupId = 21");
+    auto broken = details(7);
+    EXPECT_EQ(genericCode(broken), 1);
+    EXPECT_FALSE(broken.isSet(1));
+}
+
+TEST_F(FirewallTopologyQueries, ListsOfTopologiesAndTheirGroups) {
+    App::GetAllFirewallTopologyReq request;
+    KzEntities::ProcessingInstructionInfo header;
+    KzEntities::UserEntity user;
+    user.setint64(KzEntities::UserEntityFields::id, 1);
+    header.setObjectAccessor(KzEntities::ProcessingInstructionInfoFields::user, user);
+    request.setObjectAccessor(header, 0, 0);
+    auto all = callXml("onMsgGetAllFirewallTopology", request, envelope).decode<App::GetAllFirewallTopologyResp>();
+    EXPECT_EQ(genericCode(all), 0);
+    auto* topologies =
+        all.getlistobject<App::FirewallTopologyInfo>(App::GetAllFirewallTopologyRespFields::topologies, false);
+    ASSERT_EQ(topologies->size(), 2u);
+    // Both marks always present in the list, and the flag.
+    EXPECT_EQ((*topologies)[1].getint64(Info::isSmartTopology), 0);
+    EXPECT_TRUE((*topologies)[1].isSet(Info::isSmartTopology));
+    EXPECT_EQ((*topologies)[1].getint64(Info::flags), 2);
+    EXPECT_FALSE((*topologies)[0].isSet(Info::firewallGroups));
+
+    // The list is the envelope's user's: erin sees no topology.
+    envelope->userId = 14;
+    all = callXml("onMsgGetAllFirewallTopology", request, envelope).decode<App::GetAllFirewallTopologyResp>();
+    EXPECT_TRUE(all.getlistobject<App::FirewallTopologyInfo>(App::GetAllFirewallTopologyRespFields::topologies, false)
+                    ->empty());
+
+    // A header without user is refused.
+    App::GetAllFirewallTopologyReq noUser;
+    noUser.setObjectAccessor(KzEntities::ProcessingInstructionInfo(), 0, 0);
+    auto refused = callXml("onMsgGetAllFirewallTopology", noUser, envelope).decode<App::GetAllFirewallTopologyResp>();
+    EXPECT_EQ(genericCode(refused), 1);
+
+    auto groups = callXml("onMsgGetAllClientGroupsInTopology", App::GetAllClientGroupsInTopologyReq(), envelope)
+                      .decode<App::GetAllClientGroupsInTopologyResp>();
+    EXPECT_EQ(genericCode(groups), 0);
+    auto* list = groups.getlistobject<KzEntities::ClientGroupEntity>(
+        App::GetAllClientGroupsInTopologyRespFields::clientGroups, false);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), 4u) << "the special group -3 too";
+}
+
+TEST_F(FirewallTopologyQueries, VpnRoutersTheCallerMayManage) {
+    const char* marked = "<App_FirewallExtendedProperties isVpnRouter=\"1\" />";
+    sql("INSERT INTO App_FirewallOptions (clientId, extendedProperties) VALUES (5, ?1), (3, ?1), (4, NULL)",
+        {std::string(marked)});
+    sql("INSERT INTO App_FirewallOptions (clientGroupId, extendedProperties, flag) VALUES (23, ?1, 0), (22, ?1, 4)",
+        {std::string(marked)});
+    auto routers = [&] {
+        XmlAnswer answer = callXmlText("onMsgGetEnabledVpnRouters", "<App_GetEnabledVpnRoutersReq />", envelope);
+        auto response = answer.decode<App::GetEnabledVpnRoutersResp>();
+        std::vector<std::string> found;
+        if (auto* list =
+                response.getlistobject<KzEntities::GenericEntity>(App::GetEnabledVpnRoutersRespFields::routers, false))
+            for (const auto& e : *list)
+                found.push_back(e.getint64(Entity::entityType) == 3 ? "client " + e.getstring(Entity::clientName) +
+                                                                          "/" + e.getstring(Entity::clientDisplayName)
+                                                                    : "group " + e.getstring(Entity::clientGroupName));
+        return found;
+    };
+    EXPECT_EQ(routers(), (std::vector<std::string>{"client web01/", "client db01/", "group Empty"}));
+    envelope->userId = 10;  // alice manages client 5 only
+    EXPECT_EQ(routers(), (std::vector<std::string>{"client db01/"}));
+    envelope->userId = 16;
+    EXPECT_TRUE(routers().empty());
+}
+
+}  // namespace firewall_topology_queries_test

@@ -1,0 +1,215 @@
+// The console's firewall topology queries. They read outside any
+// transaction and write nothing; a read that fails answers no partial list.
+
+#include "Db/Proc/APPGetEnabledVpnRouters.h"
+#include "Db/Proc/APPGetFirewallTopologyAssoc.h"
+#include "Db/Proc/AppGetFirewallTopology.h"
+#include "Db/Tbl/App_FirewallOptions.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "topology/FirewallTopologyAnswers.h"
+#include "topology/FirewallTopologyModel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Info = App::FirewallTopologyInfoFields;
+namespace Entity = KzEntities::GenericEntityFields;
+using FirewallTopology::encodeTopologyAnswer;
+
+constexpr unsigned long kDatabaseFailed = 0x230006EC;
+constexpr unsigned long kNoUser = 0x230006EB;
+constexpr long kHalvorn = 2;
+constexpr long long kClientKind = 3, kClientGroupKind = 28;
+// A stored tunnel port of 0 is the default port.
+constexpr int kDefaultTunnelPort = 8403;
+constexpr const char* kRespMsgLine = "Errorcode [%d] returned from respMsg::serialize.";
+
+constexpr XmlFrame kVpnRouters{"EvAppMgr::onMsgGetEnabledVpnRouters",
+                               {},
+                               consoleFailure,
+                               XmlTransaction::None,
+                               nullptr,
+                               XmlLocale::Request,
+                               kRespMsgLine};
+
+template <class Response, const FkField& generic>
+constexpr XmlFrame topologyQuery(const char* tag) {
+    return XmlFrame{tag,
+                    {},
+                    ownAnswerFailure,
+                    XmlTransaction::None,
+                    nullptr,
+                    XmlLocale::Request,
+                    kRespMsgLine,
+                    XmlEnvelope::Given,
+                    encodeTopologyAnswer<Response, generic>};
+}
+constexpr XmlFrame kAllTopologies =
+    topologyQuery<App::GetAllFirewallTopologyResp, App::GetAllFirewallTopologyRespFields::response>(
+        "EvAppMgr::onMsgGetAllFirewallTopology");
+constexpr XmlFrame kGroupsInTopologies =
+    topologyQuery<App::GetAllClientGroupsInTopologyResp, App::GetAllClientGroupsInTopologyRespFields::response>(
+        "EvAppMgr::onMsgGetAllClientGroupsInTopology");
+constexpr XmlFrame kDetails =
+    topologyQuery<App::GetFirewallTopologyDetailsResp, App::GetFirewallTopologyDetailsRespFields::response>(
+        "EvAppMgr::onMsgGetFirewallTopologyDetails");
+
+KzEntities::FWTopologyEntity topologyEntity(int id, const char* name) {
+    KzEntities::FWTopologyEntity entity;
+    entity.setint64(KzEntities::FWTopologyEntityFields::topologyId, id);
+    entity.setstring(KzEntities::FWTopologyEntityFields::topologyName, name);
+    return entity;
+}
+
+// The group's network options from its options row (none without a row or
+// after a failed read); false when its extended properties do not decode.
+bool addNetworkOptions(App::FirewallGroup& group, int groupId) {
+    const char* tag = kDetails.tag;
+    App_FirewallOptions table(nullptr);
+    table.setWhere("clientGroupId = %d", groupId);
+    const int rc = getOneRow(&table, false, 0, 0);
+    if (rc != 0 && rc != 100)
+        EvDebug::Error(tag, "Could not get Firewall Configuration for client group : [%d]. Error [%d]  : [%s]", groupId,
+                       rc, table.getErrorStr(rc).c_str());
+    if (rc != 0) return true;
+    App::NetworkOptions options;
+    const App_FirewallOptions_t& row = *table.getDataPtr();
+    namespace Options = App::NetworkOptionsFields;
+    options.setint64(Options::tunnelConnectionPort,
+                     row.tunnelconnectionPort == 0 ? kDefaultTunnelPort : row.tunnelconnectionPort);
+    options.setint64(Options::keepAliveSeconds, row.keepAliveSeconds);
+    // Options stored without extended properties carry the switch off.
+    App::FirewallExtendedProperties properties;
+    if (row.extendedProperties && *row.extendedProperties && properties.unserialize(row.extendedProperties) != 0) {
+        EvDebug::Error(tag, "Failed to unserialize extended properties for client group : [%d]", groupId);
+        return false;
+    }
+    options.setint64(Options::useWildCardProxy,
+                     properties.getint64(App::FirewallExtendedPropertiesFields::useWildCardProxy) != 0 ? 1 : 0);
+    group.setObjectAccessor(App::FirewallGroupFields::networkOptions, options);
+    return true;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetEnabledVpnRouters(MessageInfo* info, std::string& xml) {
+    runXmlFrame(kVpnRouters, info, xml, nullptr, [&](XmlCall& call) {
+        std::vector<KzEntities::GenericEntity> routers;
+        APPGetEnabledVpnRouters list(nullptr);
+        int rows = 0, rc;
+        while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) {
+            const APPGetEnabledVpnRouters_t& row = *list.getDataPtr();
+            KzEntities::GenericEntity entity;
+            if (row.o_entityType != 0) {
+                if (call.security.canManageClientGroup(call.userId, kHalvorn, row.o_entityId) != 1) continue;
+                entity.setint64(Entity::entityType, kClientGroupKind);
+                entity.setint64(Entity::clientGroupId, row.o_entityId);
+                entity.setstring(Entity::clientGroupName, row.o_entityName);
+            } else {
+                if (call.security.canManageClient(call.userId, kHalvorn, row.o_entityId) != 1) continue;
+                entity.setint64(Entity::entityType, kClientKind);
+                entity.setint64(Entity::clientId, row.o_entityId);
+                entity.setstring(Entity::clientName, row.o_entityName);
+                entity.setstring(Entity::clientDisplayName, row.o_entityDisplayName);
+            }
+            routers.push_back(entity);
+        }
+        if (rc != 100) {
+            EvDebug::Error(kVpnRouters.tag, "Failed to get enabled VPN Routers. Error [%d ...\n%s].", rc,
+                           list.getErrorStr(rc).c_str());
+            return call.fail(kDatabaseFailed);
+        }
+        App::GetEnabledVpnRoutersResp response;
+        response.setlistobject(App::GetEnabledVpnRoutersRespFields::routers, routers);
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetAllFirewallTopology(MessageInfo* info, std::string& xml) {
+    App::GetAllFirewallTopologyReq request;
+    runXmlFrame(kAllTopologies, info, xml, &request, [&](XmlCall& call) {
+        // The list is the envelope's user's; a header given must still name a user.
+        if (FkMessageBase* header = request.getObjectAccessor(false, 0, 0)) {
+            auto* user = header->getObjectAccessor(false, KzEntities::ProcessingInstructionInfoFields::user);
+            if (!user || !user->isSet(KzEntities::UserEntityFields::id)) {
+                EvDebug::Error(kAllTopologies.tag, "%s", "User is not set");
+                return call.fail(kNoUser);
+            }
+        }
+        std::vector<App::FirewallTopologyInfo> topologies;
+        AppGetFirewallTopology list(nullptr);
+        list.setValues(static_cast<int>(call.userId));
+        int rows = 0, rc;
+        while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) {
+            const AppGetFirewallTopology_t& row = *list.getDataPtr();
+            App::FirewallTopologyInfo topology;
+            topology.setObjectAccessor(Info::topologyEntity, topologyEntity(row.o_topologyId, row.o_topologyName));
+            topology.setint64(Info::topologyType, row.o_topologyType);
+            topology.setstring(Info::description, row.o_description ? row.o_description : "");
+            topology.setint64(Info::isSmartTopology, row.o_isSmartTopology != 0 ? 1 : 0);
+            topology.setint64(Info::isTopologyForOQFailover, row.o_isTopologyForOQFailover != 0 ? 1 : 0);
+            topology.setint64(Info::flags, row.o_flags);
+            if (row.o_extendedProperties) topology.setstring(Info::extendedProperties, row.o_extendedProperties);
+            topologies.push_back(topology);
+        }
+        if (rc != 100) {
+            EvDebug::Error(kAllTopologies.tag, "Failed to get firewall topology. Error [%d ...\n%s].", rc,
+                           list.getErrorStr(rc).c_str());
+            return call.fail(kDatabaseFailed);
+        }
+        App::GetAllFirewallTopologyResp response;
+        response.setlistobject(App::GetAllFirewallTopologyRespFields::topologies, topologies);
+        setNestedAppGenericResponse(response, App::GetAllFirewallTopologyRespFields::response, 0, "");
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetAllClientGroupsInTopology(MessageInfo* info, std::string& xml) {
+    App::GetAllClientGroupsInTopologyReq request;
+    runXmlFrame(kGroupsInTopologies, info, xml, &request, [&](XmlCall& call) {
+        std::vector<KzEntities::ClientGroupEntity> groups;
+        APPGetFirewallTopologyAssoc list(nullptr);
+        int rows = 0, rc;
+        while ((rc = getNextRow(&list, &rows, -1, 0)) == 0) {
+            KzEntities::ClientGroupEntity group;
+            group.setint64(KzEntities::ClientGroupEntityFields::clientGroupId, list.getDataPtr()->o_clientGroupId);
+            groups.push_back(group);
+        }
+        if (rc != 100) {
+            EvDebug::Error(kGroupsInTopologies.tag, "Failed to get firewall topology Assoc. Error [%d ...\n%s].", rc,
+                           list.getErrorStr(rc).c_str());
+            return call.fail(kDatabaseFailed);
+        }
+        App::GetAllClientGroupsInTopologyResp response;
+        response.setlistobject(App::GetAllClientGroupsInTopologyRespFields::clientGroups, groups);
+        setNestedAppGenericResponse(response, App::GetAllClientGroupsInTopologyRespFields::response, 0, "");
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetFirewallTopologyDetails(MessageInfo* info, std::string& xml) {
+    App::GetFirewallTopologyDetailsReq request;
+    runXmlFrame(kDetails, info, xml, &request, [&](XmlCall& call) {
+        auto* entity = request.getObjectAccessor<KzEntities::FWTopologyEntity>(
+            true, App::GetFirewallTopologyDetailsReqFields::topology);
+        App::FirewallTopologyInfo topology;
+        const int topologyId = static_cast<int>(entity->getint64(KzEntities::FWTopologyEntityFields::topologyId));
+        if (!FirewallTopology::readTopology(topologyId, topology, kDetails.tag, addNetworkOptions))
+            return call.fail(kDatabaseFailed);
+        App::GetFirewallTopologyDetailsResp response;
+        response.setObjectAccessor(App::GetFirewallTopologyDetailsRespFields::topology, topology);
+        setNestedAppGenericResponse(response, App::GetFirewallTopologyDetailsRespFields::response, 0, "");
+        return call.respond(response);
+    });
+    return 0;
+}
