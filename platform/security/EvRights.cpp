@@ -72,6 +72,7 @@ const EvRight kRights[] = {
     {"canBackup", "Backup", 11},
     {"canRestore", "Restore", 12},
     {"canPerformLiveBrowse", "Live Browse", 31},
+    {"canManageMorvane", "Agent Management", 2},
 };
 
 }  // namespace

@@ -72,7 +72,8 @@ enum class EvCheck {
     FullRecoveryOutOfPlace,
     Backup,
     Restore,
-    LiveBrowse
+    LiveBrowse,
+    ManageMorvane
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);
