@@ -765,3 +765,39 @@ db = sqlite3.connect(sys.argv[1])
 for row in db.execute("SELECT token, clientId, secondId, flags FROM APP_WorkQueue ORDER BY id"):
     print("work item: token %d, client %d, group %d, flags %d" % row)' "$FW_DB"
 # ---- end of firewall configuration ----
+
+# ---- subclient policy ----
+# Policy "gold" for the File System agent created through the legacy request;
+# its reply stream carries the new policy's number, then the modify attaches
+# alpha's backup set "weekly" to it.
+SCP_DB=$(mktemp -d)/policies.db
+"$HOST" init --db "$SCP_DB" >/dev/null
+python3 - "$SCP_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO UMRoles (id, name, flags, permissionsString) VALUES (9, 'Subclient Policy Owner', 1, '175,176,177');
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), (5, 'alpha', 'alpha.lan');
+INSERT INTO APP_jOVType (type, name) VALUES (33, 'Windows File System'), (1030, 'Subclient Policy');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030), (5, 33);
+INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName');
+INSERT INTO APP_BackupSetName (id, name) VALUES (31, 'weekly');
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 33, 1, 31, 'docs');
+""")
+db.commit()
+PY
+step "subclient policy: create gold (onMsgSetSubclientPolicy, operation 1; item 2051 holds its number)"
+"$HOST" legacy onMsgSetSubclientPolicy --db "$SCP_DB" --session 1 --item-u32-text 15101=0,gold \
+    --item-words 8515=2,0,0 --item-u32 15102=33 --item 2407=nightly --item-u32 4001=1 --item-u32 2052=0
+GOLD=$(python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT id FROM APP_BackupSetName WHERE name = ?", ("gold",)).fetchone()[0])' "$SCP_DB")
+step "subclient policy: attach backup set weekly to gold (operation 3, item 3808)"
+"$HOST" legacy onMsgSetSubclientPolicy --db "$SCP_DB" --session 1 --item-u32-text 15101=$GOLD,gold \
+    --item-words 8515=2,0,0 --item 2407=nightly --item-u32 4001=3 --item-words 3808=0,2,5,33,1,31,0,0 --item-u32 2052=0
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for name, value in db.execute("SELECT b.name, p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = p.componentNameId WHERE p.attrName = ? AND p.modified = 0", ("Subclient Policy Id",)):
+    print("backup set", name, "follows policy", value)' "$SCP_DB"
+# ---- end of subclient policy ----

@@ -73,6 +73,7 @@ const EvRight kRights[] = {
     {"canRestore", "Restore", 12},
     {"canPerformLiveBrowse", "Live Browse", 31},
     {"canAdministerClientGroup", "Administrative Management", 1},
+    {"canManageMorvane", "Agent Management", 2},
 };
 
 }  // namespace

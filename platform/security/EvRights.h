@@ -73,7 +73,8 @@ enum class EvCheck {
     Backup,
     Restore,
     LiveBrowse,
-    AdministerClientGroup
+    AdministerClientGroup,
+    ManageMorvane
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

@@ -55,6 +55,12 @@ int EvSecurityMgr::canManageApplication(unsigned long userId, long halvornId, lo
                  {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
 }
 
+int EvSecurityMgr::canManageMorvane(unsigned long userId, long halvornId, long clientId, long appTypeId,
+                                    long instanceId, long backupsetId, long subclientId) {
+    return check(evRightOf(EvCheck::ManageMorvane), userId, EvEntityPath::Client,
+                 {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+}
+
 int EvSecurityMgr::canManageFullRecoveryOutOfPlace(unsigned long userId, long halvornId, long clientId, long appTypeId,
                                                    long instanceId, long backupsetId, long subclientId) {
     return check(evRightOf(EvCheck::FullRecoveryOutOfPlace), userId, EvEntityPath::Client,

@@ -25,6 +25,9 @@ public:
     int canManageClient(unsigned long userId, long halvornId, long clientId);
     int canManageApplication(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
                              long backupsetId, long subclientId);
+    // The agent management of a backup set that follows a subclient policy.
+    int canManageMorvane(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                         long backupsetId, long subclientId);
     int canManageClientGroup(unsigned long userId, long halvornId, long clientGroupId);
     // Administrative Management on the client group.
     int canAdministerClientGroup(unsigned long userId, long halvornId, long clientGroupId);

@@ -1,0 +1,187 @@
+#include "catalogue/Item.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/SubclientPolicyStore.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace subclient_policy_request_test {
+
+constexpr uint32_t kAlice = 10;  // agent management on client alpha only, and the policy editor of gold
+constexpr uint32_t kBob = 11;    // no rights
+constexpr uint32_t kCreate = 1, kDelete = 2, kModify = 3, kClone = 115;
+constexpr uint32_t kOtherSet = 23;  // beta's backup set
+
+// The policies' client with the owner role; alpha's backup set "weekly" (31)
+// and beta's "beta-set" (23) may follow policies.
+class SubclientPolicyRequestTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        addPolicyClient();
+        sql("INSERT INTO UMRoles (name, flags, permissionsString) VALUES ('Subclient Policy Owner', 1, "
+            "'175,176,177')");
+    }
+
+    static RequestItems policy(uint32_t number, const std::string& name) {
+        std::string record(reinterpret_cast<const char*>(&number), 4);
+        record += name;
+        record.push_back('\0');
+        RequestItems items;
+        const uint32_t header[3] = {2, 0, 0};
+        items.add(itemId(Item::SubclientPolicy), record.data(), static_cast<uint32_t>(record.size()))
+            .add(itemId(Item::AppTypeHeader), header, sizeof header);
+        return items;
+    }
+    static RequestItems& backupSet(RequestItems& items, Item item, uint32_t claimedClient, uint32_t set) {
+        const uint32_t record[8] = {0, 2, claimedClient, kFileSystem, 1, set, 0, 0};
+        return items.add(itemId(item), record, sizeof record);
+    }
+    LegacyAnswer sendPolicy(const RequestItems& items, uint32_t user = kAdmin) {
+        return m_console.send("onMsgSetSubclientPolicy", items, user, kOpenSession);
+    }
+    // The policy number of the reply stream, 0 for a failure status.
+    static uint32_t answered(const LegacyAnswer& answer) {
+        if (answer.reply.hasStatus()) {
+            ADD_FAILURE() << "failure: " << answer.reply.statusText();
+            return 0;
+        }
+        EXPECT_TRUE(answer.reply.ended());
+        return answer.reply.item(itemId(Item::Status)).u32();
+    }
+    uint32_t create(const std::string& name, uint32_t user = kAdmin) {
+        RequestItems items = policy(0, name);
+        items.u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
+            .text(itemId(Item::Description), "nightly")
+            .u32(itemId(Item::Operation), kCreate)
+            .u32(itemId(Item::End), 0);
+        return answered(sendPolicy(items, user));
+    }
+    static std::string policyName(uint32_t id) {
+        const std::vector<std::string> names =
+            column("SELECT name FROM APP_BackupSetName WHERE id = " + std::to_string(id));
+        return names.empty() ? "" : names[0];
+    }
+    static int following(uint32_t backupSet) {
+        int policyId = 0;
+        BackupSet(backupSet).getSubclientPolicyId(policyId);
+        return policyId;
+    }
+
+    SealedConsole m_console;
+};
+
+// Create records the creator and the owner's role; clone carries the new
+// number; a taken name is refused; delete goes with its security rows.
+TEST_F(SubclientPolicyRequestTest, CreatesClonesAndDeletesPolicies) {
+    const uint32_t gold = create("gold");
+    ASSERT_NE(gold, 0u);
+    EXPECT_EQ(policyName(gold), "gold");
+    std::string description;
+    BackupSet(gold).getUserDescritpion(description);
+    EXPECT_EQ(description, "nightly");
+    int agentType = 0;
+    SubclientPolicy(gold).getSubclientPolicyjOVType(agentType);
+    EXPECT_EQ(agentType, static_cast<int>(kFileSystem));
+    EXPECT_EQ(number("SELECT count(*) FROM UMEntityCreators WHERE userId = 1 AND id4 = " + std::to_string(gold)), 1);
+
+    const LegacyAnswer taken = sendPolicy(policy(0, "gold")
+                                              .u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
+                                              .u32(itemId(Item::Operation), kCreate));
+    ASSERT_TRUE(taken.reply.hasStatus());
+    EXPECT_EQ(taken.reply.statusText(), (EvEvent() << "gold").evPrintf(0x23000BCF));
+
+    const uint32_t silver = answered(sendPolicy(policy(gold, "silver").u32(itemId(Item::Operation), kClone)));
+    ASSERT_NE(silver, 0u);
+    EXPECT_NE(silver, gold);
+    EXPECT_EQ(policyName(silver), "silver");
+    BackupSet(silver).getUserDescritpion(description);
+    EXPECT_EQ(description, "nightly");
+
+    EXPECT_EQ(answered(sendPolicy(policy(silver, "silver").u32(itemId(Item::Operation), kDelete))), 1u);
+    EXPECT_EQ(policyName(silver), "");
+    EXPECT_FALSE(SubclientPolicyStore::exists(silver, nullptr));
+    EXPECT_EQ(number("SELECT count(*) FROM UMRoleAssociations WHERE backupsetId = " + std::to_string(silver)), 0);
+
+    // An operation of no kind does nothing and is still answered.
+    EXPECT_EQ(answered(sendPolicy(policy(gold, "gold").u32(itemId(Item::Operation), 7))), 1u);
+    EXPECT_EQ(policyName(gold), "gold");
+}
+
+// Rename and description need permission 175; attaching and releasing need
+// 177 from an earlier modify and the caller's rights on the backup set's own
+// client, whatever client the item names.
+TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
+    const uint32_t gold = create("gold");
+    ASSERT_NE(gold, 0u);
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (40, 'Policy Editor', '175,177')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, backupsetId) "
+        "VALUES (10, 40, 2, 2, 1030, 1, ?1)",
+        {gold});
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        bool done;
+        const char* storedName;
+        int weeklyFollows, otherFollows;
+    };
+    RequestItems attach = policy(gold, "gold");
+    attach.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
+    backupSet(attach, Item::AssociatedBackupSet, kClient, kWeekly).u32(itemId(Item::End), 0);
+    RequestItems beforeModify = policy(gold, "gold");
+    backupSet(beforeModify, Item::AssociatedBackupSet, kClient, kWeekly);
+    RequestItems foreign = policy(gold, "gold");
+    foreign.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
+    backupSet(foreign, Item::AssociatedBackupSet, kClient, kOtherSet).u32(itemId(Item::End), 0);
+    RequestItems release = policy(gold, "gold");
+    release.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
+    backupSet(release, Item::DisassociatedBackupSet, kClient, kWeekly).u32(itemId(Item::End), 0);
+    RequestItems rename = policy(gold, "platinum");
+    rename.u32(itemId(Item::Operation), kModify).u32(itemId(Item::End), 0);
+    const Case cases[] = {
+        {"attach before a modify is refused", beforeModify, kAdmin, false, "gold", 0, 0},
+        {"attach after the modify", attach, kAdmin, true, "gold", static_cast<int>(gold), 0},
+        {"a backup set of a client out of the caller's rights", foreign, kAlice, false, "gold", static_cast<int>(gold),
+         0},
+        {"release", release, kAdmin, true, "gold", 0, 0},
+        {"rename without 175", rename, kBob, false, "gold", 0, 0},
+        {"rename, the description cleared", rename, kAdmin, true, "platinum", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = sendPolicy(c.items, c.user);
+        if (c.done)
+            EXPECT_EQ(answered(answer), 1u);
+        else
+            EXPECT_TRUE(answer.reply.hasStatus() && answer.reply.status() == 0);
+        EXPECT_EQ(policyName(gold), c.storedName);
+        EXPECT_EQ(following(kWeekly), c.weeklyFollows);
+        EXPECT_EQ(following(kOtherSet), c.otherFollows);
+    }
+    std::string description = "?";
+    BackupSet(gold).getUserDescritpion(description);
+    EXPECT_EQ(description, "");
+}
+
+// A policy that backup sets follow is not deleted.
+TEST_F(SubclientPolicyRequestTest, RefusesToDeleteAFollowedPolicy) {
+    const uint32_t gold = create("gold");
+    ASSERT_NE(gold, 0u);
+    RequestItems attach = policy(gold, "gold");
+    attach.text(itemId(Item::Description), "nightly").u32(itemId(Item::Operation), kModify);
+    backupSet(attach, Item::AssociatedBackupSet, kClient, kWeekly).u32(itemId(Item::End), 0);
+    ASSERT_EQ(answered(sendPolicy(attach)), 1u);
+    const LegacyAnswer refused = sendPolicy(policy(gold, "gold").u32(itemId(Item::Operation), kDelete));
+    ASSERT_TRUE(refused.reply.hasStatus());
+    EXPECT_EQ(refused.reply.statusText(), (EvEvent() << "gold").evPrintf(0x23000BCE));
+    EXPECT_EQ(policyName(gold), "gold");
+    EXPECT_TRUE(SubclientPolicyStore::exists(gold, nullptr));
+}
+
+}  // namespace subclient_policy_request_test
