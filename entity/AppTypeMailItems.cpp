@@ -466,7 +466,7 @@ ItemEnd stubRetention(R& r) {
 // A SharePoint account name, written when it changed; not recorded.
 template <Getter<SharePoint, std::string> Get, Setter<SharePoint, std::string> Set>
 ItemEnd sharePointAccount(R& r) {
-    static constexpr bool office = Get == &SharePoint::getOffice365Username;
+    const bool office = Get == &SharePoint::getOffice365Username;
     std::string name;
     if (!decrypted(r, EvExternal::kUserName, name)) return ItemEnd::Next;
     SharePoint& agent = *newAgent<SharePoint, true>(r);
