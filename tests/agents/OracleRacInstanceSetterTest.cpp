@@ -96,6 +96,30 @@ TEST_F(OracleRacInstanceSetterTest, ThePseudoClientGetsItsOwnerInBothModels) {
     }
 }
 
+// A refused client-group refresh does not stop the pseudo client.
+TEST_F(OracleRacInstanceSetterTest, ARefusedRefreshStillCreatesThePseudoClient) {
+    sql("CREATE TRIGGER refuseWork BEFORE INSERT ON APP_WorkQueue BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const uint32_t client = racClient();
+    ASSERT_NE(client, 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE objectId = ?1", {client}), 1);
+}
+
+// The status command runs on the nodes of the name in turn: the first node
+// client that answers ends the search.
+TEST_F(OracleRacInstanceSetterTest, TheFirstNodeThatAnswersDecides) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (7, 'gamma', 'gamma.lan', 16)");
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    auto peer = nodeAgent(92);
+    const LegacyAnswer unreachable = addNode(client, 7, "orcl1");
+    EXPECT_EQ(unreachable.reply.status(), 4444u) << "gamma has no agent";
+    EXPECT_EQ(nodes().size(), 1u) << "the node stays stored";
+    const LegacyAnswer second = addNode(client, kClient, "orcl1");
+    EXPECT_EQ(second.reply.status(), 1u) << second.reply.statusText();
+    EXPECT_EQ(statusCommands(*peer).size(), 1u) << "alpha answered for both nodes of orcl1";
+}
+
 // Nodes: an add stores the node and asks its client's agent; a node at
 // another release is refused; a change rewrites the row; a remove deletes it.
 TEST_F(OracleRacInstanceSetterTest, NodesAreAddedChangedAndRemoved) {
