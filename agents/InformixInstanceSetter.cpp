@@ -59,7 +59,7 @@ public:
 
     long run() {
         if (!m_call.start()) return m_call.result();
-        logPolicyItems();
+        m_call.logPolicyItems();
         switch (m_call.operation()) {
         case dbinstance::kDelete: return m_call.deleteInstance();
         case dbinstance::kCreate:
@@ -78,16 +78,6 @@ public:
 
 private:
     const char* tag() const { return m_call.tag(); }
-
-    void logPolicyItems() {
-        if (m_call.has(itemId(Item::SubclientDataPolicy)) && m_call.has(itemId(Item::ArchivingModeFlag)))
-            m_call.event().DebugLvl(tag(), 5, "Recvd RESET_SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM [%d] for SP [%d]",
-                                    static_cast<int>(m_call.findNumber(itemId(Item::ArchivingModeFlag), 1)),
-                                    static_cast<int>(m_call.findNumber(itemId(Item::SubclientDataPolicy), 0)));
-        if (m_call.has(itemId(Item::ResetArchiveGroup)))
-            m_call.event().DebugLvl(tag(), 5, "Recvd RESET_ARCHIVE_GROUP_ITEM [%d]",
-                                    static_cast<int>(m_call.findNumber(itemId(Item::ResetArchiveGroup), 1)));
-    }
 
     bool create() {
         ApplicationId app;
@@ -264,38 +254,8 @@ private:
         if (!m_call.commitSegment()) return 0;
         EvEvent& event = m_call.event();
         const SetInstancePropertiesHeaderItem& h = m_call.header();
-        int backupSet = 0, subclient = 0;
-        if (!m_call.manager().returnDefaults(static_cast<int>(h.halvornId), static_cast<int>(h.clientId),
-                                             static_cast<int>(h.appTypeId), static_cast<int>(h.instanceId), &backupSet,
-                                             &subclient)) {
-            event.Error(tag(),
-                        "failed to get default backupset and subclient for halvorn[%d] client[%d] apptype[%d] "
-                        "instance[%d]",
-                        static_cast<int>(h.halvornId), static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
-                        static_cast<int>(h.instanceId));
-            m_call.setPending(kCheckFailed);
-            return 0;
-        }
-        if (backupSet == 0 || subclient == 0) {
-            m_call.setPending(kCheckFailed);
-            return 0;
-        }
-        ApplicationId app(h.halvornId, h.clientId, h.appTypeId, h.instanceId, static_cast<unsigned long>(backupSet),
-                          static_cast<unsigned long>(subclient));
-        if (app.getApplicationId() != 0) {
-            event.Error(tag(),
-                        "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
-                        "subClient=%d.",
-                        static_cast<int>(h.halvornId), static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
-                        static_cast<int>(h.instanceId), backupSet, subclient);
-            return 0;
-        }
         unsigned long appId = 0;
-        if (int rc = app.getAppId(appId)) {
-            event.Error(tag(), "Errorcode [%d] returned from getAppId.", rc);
-            m_call.setPending(kCheckFailed);
-            return 0;
-        }
+        if (!m_call.defaultSubclient(appId, "Errorcode [%d] returned from getAppId.", kCheckFailed)) return 0;
         std::string arguments = "DBSTATUS -a " + std::to_string(h.halvornId) + ":" + std::to_string(appId);
         if (m_versionWanted) arguments += " -version";
         event.DebugLvl(tag(), 7, "remoteexename = %s", kProgram);

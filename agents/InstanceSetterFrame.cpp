@@ -138,16 +138,31 @@ bool InstanceSetterCall::decryptUserName(const char* value, unsigned length, std
 }
 
 bool InstanceSetterCall::decryptPassword(const char* value, unsigned length, std::string& stored) {
-    EvExternal external(0);
     std::string clear;
+    const bool opened = decryptPassword(value, length, stored, clear);
+    OPENSSL_cleanse(clear.data(), clear.size());
+    return opened;
+}
+
+bool InstanceSetterCall::decryptPassword(const char* value, unsigned length, std::string& stored, std::string& clear) {
+    EvExternal external(0);
     std::vector<char> form(kCopySize, '\0');
     unsigned long capacity = form.size();
     const bool opened = external.decryptAndPrepForStorage(m_info, value, length, EvExternal::kPassword, clear, nullptr,
                                                           &capacity, form.data()) == 1;
-    OPENSSL_cleanse(clear.data(), clear.size());
     if (opened) stored.assign(form.data(), strnlen(form.data(), form.size()));
     OPENSSL_cleanse(form.data(), form.size());
     return opened;
+}
+
+void InstanceSetterCall::logPolicyItems() {
+    if (has(itemId(Item::SubclientDataPolicy)) && has(itemId(Item::ArchivingModeFlag)))
+        m_event.DebugLvl(tag(), 5, "Recvd RESET_SUB_CLIENT_DATA_ARCHIVE_GROUP_SET_ITEM [%d] for SP [%d]",
+                         static_cast<int>(findNumber(itemId(Item::ArchivingModeFlag), 1)),
+                         static_cast<int>(findNumber(itemId(Item::SubclientDataPolicy), 0)));
+    if (has(itemId(Item::ResetArchiveGroup)))
+        m_event.DebugLvl(tag(), 5, "Recvd RESET_ARCHIVE_GROUP_ITEM [%d]",
+                         static_cast<int>(findNumber(itemId(Item::ResetArchiveGroup), 1)));
 }
 
 void InstanceSetterCall::record(unsigned long messageId, std::initializer_list<RecordArgument> arguments) {
@@ -244,21 +259,61 @@ int InstanceSetterCall::createEntity(const char* backupSet, const char* subclien
     return rc;
 }
 
-bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name) {
+int InstanceSetterCall::createBeside(ApplicationId& app, const char* name, ApplicationId& created, const char* logTag) {
     AppIdInfo identity;
     app.getAppIdInfo(identity);
     identity.subclientId = 0;
     identity.appId = 0;
     identity.subclientName = name;
-    ApplicationId commandLine;
-    commandLine.setAppIdInfo(identity);
-    int rc = commandLine.createApplicationId(tran());
+    created.setAppIdInfo(identity);
+    const int rc = created.createApplicationId(tran());
     if (rc == ApplicationId::kSubclientLimitReached) {
-        m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
+        m_event.Error(logTag, "Maximum number of subClients for this Rarazize has been reached.");
         setPending(kSubclientLimitMessage);
-        return false;
+        return rc;
     }
-    if (rc == ApplicationId::kApplicationExists) rc = commandLine.getApplicationId(tran());
+    return rc == ApplicationId::kApplicationExists ? created.getApplicationId(tran()) : rc;
+}
+
+std::unique_ptr<ApplicationId> InstanceSetterCall::defaultSubclient(unsigned long& appId, const char* appIdFailure,
+                                                                    unsigned long setupFailure) {
+    const SetInstancePropertiesHeaderItem& h = m_header;
+    int backupSet = 0, subclient = 0;
+    if (!m_manager.returnDefaults(static_cast<int>(h.halvornId), static_cast<int>(h.clientId),
+                                  static_cast<int>(h.appTypeId), static_cast<int>(h.instanceId), &backupSet,
+                                  &subclient))
+        m_event.Error(tag(),
+                      "failed to get default backupset and subclient for halvorn[%d] client[%d] apptype[%d] "
+                      "instance[%d]",
+                      static_cast<int>(h.halvornId), static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
+                      static_cast<int>(h.instanceId));
+    if (backupSet == 0 || subclient == 0) {
+        setPending(setupFailure);
+        return nullptr;
+    }
+    auto app =
+        std::make_unique<ApplicationId>(h.halvornId, h.clientId, h.appTypeId, h.instanceId,
+                                        static_cast<unsigned long>(backupSet), static_cast<unsigned long>(subclient));
+    if (app->getApplicationId() != 0 || !app->getSubclient()) {
+        m_event.Error(tag(),
+                      "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
+                      "subClient=%d.",
+                      static_cast<int>(h.halvornId), static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
+                      static_cast<int>(h.instanceId), backupSet, subclient);
+        return nullptr;
+    }
+    if (int rc = app->getAppId(appId)) {
+        m_event.Error(tag(), appIdFailure, rc);
+        setPending(setupFailure);
+        return nullptr;
+    }
+    return app;
+}
+
+bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name) {
+    ApplicationId commandLine;
+    const int rc = createBeside(app, name, commandLine, tag());
+    if (rc == ApplicationId::kSubclientLimitReached) return false;
     SubclientConf* sc = rc == 0 ? commandLine.getSubclient() : nullptr;
     if (!sc || sc->lookup(tran()) != 0 || sc->setCommandLineSubclient() != 0 || sc->update(tran()) != 0) {
         m_event.Error(tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", rc);

@@ -115,6 +115,10 @@ public:
     // form (true with `stored`); never logs the value.
     bool decryptUserName(const char* value, unsigned length, std::string& name);
     bool decryptPassword(const char* value, unsigned length, std::string& stored);
+    // The same with the clear text in `clear` too, which the caller wipes.
+    bool decryptPassword(const char* value, unsigned length, std::string& stored, std::string& clear);
+    // Logs the storage-policy items of the request (4011 with 15967, 15969).
+    void logPolicyItems();
 
     // One change: an alert comment and an audit parameter with the same
     // arguments; a password's change carries the integer 0 alone.
@@ -148,6 +152,16 @@ public:
     // A further subclient in the backup set of `app`, marked command-line;
     // 0 or 50209 go on, false with the pending message otherwise.
     bool createCommandLineSubclient(ApplicationId& app, const char* name);
+    // A further subclient `name` in the backup set of `app`, in `created`: 0
+    // (50209 reuses the one there), else the code, the maximum logged under
+    // `tag` with its pending message.
+    int createBeside(ApplicationId& app, const char* name, ApplicationId& created, const char* tag);
+    // The default subclient of the header's instance, for a status command:
+    // its identity with its application number, or null after the log line
+    // (`appIdFailure` names getAppId's) and, but for an unreadable identity,
+    // the pending message `setupFailure`.
+    std::unique_ptr<ApplicationId> defaultSubclient(unsigned long& appId, const char* appIdFailure,
+                                                    unsigned long setupFailure);
     // The delete step: the application ids of the named instance removed,
     // the last listed first. 1 or 0.
     long deleteInstance();

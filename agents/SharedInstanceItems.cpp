@@ -184,13 +184,19 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
             call.event().Error(call.tag(), "Failed to get ApplicationId.");
             return false;
         }
-        auto* sc = dynamic_cast<PostgreSQLSubclient*>(app.getSubclient());
-        if (!sc || sc->lookup(call.tran()) != 0) {
+        SubclientConf* sc = app.getSubclient();
+        auto* postgres = dynamic_cast<PostgreSQLSubclient*>(sc);
+        auto* oracle = dynamic_cast<OracleBackpack*>(sc);
+        if ((!postgres && !oracle) || sc->lookup(call.tran()) != 0) {
             call.event().Error(call.tag(), "Failed to get ApplicationId.");
             return false;
         }
-        if (oldStreams == 0) sc->getLogBackupStreams(oldStreams, call.tran());
-        if (int rc = sc->setLogBackupStreams(static_cast<int>(streams), call.tran())) {
+        if (oldStreams == 0)
+            postgres ? postgres->getLogBackupStreams(oldStreams, call.tran())
+                     : oracle->getLogBackupStreams(oldStreams, call.tran());
+        const int next = static_cast<int>(streams);
+        if (int rc = postgres ? postgres->setLogBackupStreams(next, call.tran())
+                              : oracle->setLogBackupStreams(next, call.tran())) {
             call.event().Error(call.tag(), "Errorcode [%d] returned from setLogBackupStreams.", rc);
             return false;
         }
@@ -252,6 +258,10 @@ bool SharedWalkItems::commandLinePolicy(const char* value, unsigned length) {
     std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
     const SetInstancePropertiesHeaderItem& h = m_call.header();
     if (!app) {
+        if (m_departures.commandLinePolicyRequired) {
+            m_call.event().Error(m_call.tag(), "commandline subclient doesn't exists");
+            return false;
+        }
         m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
                              static_cast<int>(h.instanceId));
         return true;
@@ -261,7 +271,7 @@ bool SharedWalkItems::commandLinePolicy(const char* value, unsigned length) {
     m_call.alert().setHalvornId(h.halvornId, nullptr);
     m_call.alert().setClientId(h.clientId, nullptr);
     m_call.alert().setappTypeId(h.appTypeId, nullptr);
-    m_call.alert().setSubClientId(static_cast<long>(subclientId), nullptr);
+    if (!m_departures.policyRecordNamesNewOnly) m_call.alert().setSubClientId(static_cast<long>(subclientId), nullptr);
     const bool reset = m_call.findNumber(itemId(Item::ResetArchiveGroup), 1) != 0;
     int oldPolicy = 0;
     const int rc = m_call.subclient().addStoragePoliciesForSubclient(
@@ -270,7 +280,10 @@ bool SharedWalkItems::commandLinePolicy(const char* value, unsigned length) {
         answerHeldRefusal(m_call);
         return false;
     }
-    if (rc > 0 && m_call.operation() == kModify && static_cast<uint32_t>(oldPolicy) != policy)
+    if (rc <= 0 || m_call.operation() != kModify || static_cast<uint32_t>(oldPolicy) == policy) return true;
+    if (m_departures.policyRecordNamesNewOnly)
+        m_call.record(kCommandLinePolicyRecord, {policyName(policy)});
+    else
         m_call.record(kCommandLinePolicyRecord, {policyName(static_cast<uint32_t>(oldPolicy)), policyName(policy)});
     return true;
 }
@@ -351,7 +364,7 @@ bool SharedWalkItems::dataPath(const char* value, unsigned length) {
     return true;
 }
 
-void SharedWalkItems::applyDataPaths() {
+bool SharedWalkItems::applyDataPaths() {
     if (!m_instancePaths.empty()) {
         std::list<std::string> applications;
         if (listApplications(m_call, applications, m_call.tran()))
@@ -359,6 +372,7 @@ void SharedWalkItems::applyDataPaths() {
                 ApplicationId app(text, m_call.tran());
                 if (app.getApplicationId(m_call.tran()) != 0 || !app.getSubclient()) {
                     m_call.event().Error(m_call.tag(), "Failed to get ApplicationId.");
+                    if (m_departures.dataPathsStrict) return false;
                     continue;
                 }
                 unsigned long subclientId = 0;
@@ -367,17 +381,19 @@ void SharedWalkItems::applyDataPaths() {
                     m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
             }
     }
-    if (m_commandLinePaths.empty()) return;
+    if (m_commandLinePaths.empty()) return true;
     std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
     if (!app) {
-        m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
-                             static_cast<int>(m_call.header().instanceId));
-        return;
+        if (!m_departures.dataPathsStrict)
+            m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
+                                 static_cast<int>(m_call.header().instanceId));
+        return true;
     }
     unsigned long subclientId = 0;
     app->getSubclient()->getSubclientId(subclientId);
     if (app->getSubclient()->updateSCdataPaths(m_commandLinePaths, m_call.tran()) != 0)
         m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+    return true;
 }
 
 }  // namespace dbinstance

@@ -32,6 +32,17 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
 // Item 10045 on every subclient of the instance; false when one is not found.
 bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
 
+// Where an agent departs from the shared items.
+struct SharedItemDepartures {
+    // 2231 without a command-line subclient ends the setter (else it is passed over).
+    bool commandLinePolicyRequired = false;
+    // 2231's record names the new policy alone, and its alert no subclient.
+    bool policyRecordNamesNewOnly = false;
+    // At the end item a subclient that cannot be read ends the setter, and
+    // an instance without a command-line subclient passes its paths over quietly.
+    bool dataPathsStrict = false;
+};
+
 // The shared items an older-style setter applies while it walks: the
 // command-line subclient's policy (2231), archive configuration (4102 with
 // the 4165 and 15971 met before it), encryption (9061) and single
@@ -39,13 +50,15 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
 // applied at the end item.
 class SharedWalkItems {
 public:
-    explicit SharedWalkItems(InstanceSetterCall& call) : m_call(call) {}
+    explicit SharedWalkItems(InstanceSetterCall& call, SharedItemDepartures departures = {})
+        : m_call(call), m_departures(departures) {}
     // Whether `id` is one of these items.
     static bool handles(unsigned id);
     // Applies one; false when it ended the request (answered when the call says so).
     bool apply(unsigned id, const char* value, unsigned length);
-    // The collected data paths, before the status command.
-    void applyDataPaths();
+    // The collected data paths, before the status command; false when it
+    // ended the setter (strict departures only).
+    bool applyDataPaths();
 
 private:
     bool commandLinePolicy(const char* value, unsigned length);
@@ -61,6 +74,7 @@ private:
     bool dataPath(const char* value, unsigned length);
 
     InstanceSetterCall& m_call;
+    SharedItemDepartures m_departures;
     uint32_t m_secondValue = 0;
     uint32_t m_thirdValue = 0xFFFFFFFF;
     std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;

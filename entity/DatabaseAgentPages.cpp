@@ -34,7 +34,7 @@ unsigned long racNodeClient(unsigned long client, unsigned long type) {
         if (hidden) continue;
         std::list<OracleRacInstanceInfo> nodes;
         OracleRacInstance().getRacInstanceList(id, nodes);
-        return nodes.empty() ? 0 : static_cast<unsigned long>(nodes.front().value2);
+        return nodes.empty() ? 0 : static_cast<unsigned long>(nodes.front().clientId);
     }
     return 0;
 }

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, OracleRac, Informix, PostgreSql, Unavailable };
+enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, Unavailable };
 
 struct Route {
     Setter setter;
@@ -32,7 +32,7 @@ struct Route {
 Route routeOf(uint32_t appType) {
     if (appType == AppType::Informix) return {Setter::Informix};
     if (appType == AppType::Sybase) return {Setter::Unavailable, "Sybase"};
-    if (appType == AppType::Oracle) return {Setter::Unavailable, "Oracle"};
+    if (appType == AppType::Oracle) return {Setter::Oracle};
     if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Unavailable, "DB2"};
     if (appType == AppType::SapForOracle) return {Setter::Unavailable, "SAP for Oracle"};
     if (appType == AppType::SapForMaxDb) return {Setter::Unavailable, "SAP for MaxDB"};
@@ -114,7 +114,7 @@ bool clearNotesLists(uint32_t instanceId) {
 }  // namespace
 
 long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient& subclient, EvEvent& event,
-                                          EvMessageContainer*) {
+                                          EvMessageContainer* container) {
     if (!browserSessionOpen(info, kTag)) return 0;
     EvAlertEx alert;
     alert.setAlert(3020, nullptr);
@@ -180,13 +180,19 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     case Setter::PostgreSql:
         result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
         break;
+    case Setter::Oracle:
+        result = onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);
+        break;
     case Setter::OracleRac:
         if (header.selectorFlag != 1 && header.selectorFlag != 2) {
             EvDebug::Error(kTag, "Received invalid flag for KZ_APPTYPE_ORACLE_RAC [%d]",
                            static_cast<int>(header.selectorFlag));
             return 0;
         }
-        return unavailable(info, header.appTypeId, header.selectorFlag == 1 ? "Oracle" : "Oracle RAC");
+        result = header.selectorFlag == 2
+                     ? onMsgSetOracleRacInstanceProperties(info, &header, instanceName, subclient, event)
+                     : onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, container);
+        break;
     case Setter::Unavailable: return unavailable(info, header.appTypeId, route.agent);
     }
 

@@ -77,17 +77,17 @@ bool nodeRows(EvAppMgr& manager, InstancePage& page) {
     DataForGui record;
     for (const OracleRacInstanceInfo& node : nodes) {
         std::string clientName;
-        KZClient(page.halvornId, static_cast<unsigned long>(node.value2)).getName(clientName);
-        page.items.addRecord(Item::ClientEntry, static_cast<uint32_t>(node.value2), clientName);
-        page.items.addRecord(Item::RacInstanceEntry, static_cast<uint32_t>(node.value1), node.texts[0]);
-        record.oracleHome = node.texts[1];
-        if (!sealInto(page, account(node.texts[2]), record.encryptedUser, record.encryptedUserLength)) return false;
-        if (!sealInto(page, account(node.texts[3]), record.encryptedConnect, record.encryptedConnectLength))
+        KZClient(page.halvornId, static_cast<unsigned long>(node.clientId)).getName(clientName);
+        page.items.addRecord(Item::ClientEntry, static_cast<uint32_t>(node.clientId), clientName);
+        page.items.addRecord(Item::RacInstanceEntry, static_cast<uint32_t>(node.instaceId), node.name);
+        record.oracleHome = node.oracleHome;
+        if (!sealInto(page, account(node.oracleUser), record.encryptedUser, record.encryptedUserLength)) return false;
+        if (!sealInto(page, account(node.instanceOraUser), record.encryptedConnect, record.encryptedConnectLength))
             return false;
-        record.connectMachine = node.texts[4];
-        record.tnsAdmin = node.texts[5];
+        record.connectMachine = node.instanceOraService;
+        record.tnsAdmin = node.tnsAdmin;
         record.nodeStatus = static_cast<unsigned long long>(node.status);
-        record.nodeNumber = static_cast<unsigned long long>(node.number);
+        record.nodeNumber = static_cast<unsigned long long>(node.instanceNumber);
         manager.sendOracleRacInstanceProperties(record, kNodeRows);
     }
     auto commandLine = page.commandLineSubclient();

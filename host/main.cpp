@@ -47,6 +47,7 @@ const char* kUsage =
     "                               (default: the class key of the request's root element)\n"
     "  --session N                  browser session id (legacy)\n"
     "  --type N                     message type (16: no browser session)\n"
+    "  --requester-type N           the kind of program that sent the request (13: the command line)\n"
     "  --first-word N               first word of the item body (legacy)\n"
     "  --item ID=TEXT               a text item, NUL-terminated (legacy, repeatable)\n"
     "  --item-u32 ID=N              a 4-byte number item (legacy, repeatable)\n"
@@ -71,7 +72,7 @@ struct Options {
     uint32_t userId = 1;
     std::string userName = "admin";
     uint16_t locale = 0;
-    uint32_t session = 0, type = 0, firstWord = 0;
+    uint32_t session = 0, type = 0, firstWord = 0, requesterType = 0;
     std::vector<std::pair<uint32_t, std::string>> items;
     std::vector<uint32_t> record;
     std::vector<unsigned long> operation;  // xml: the operation or type id of a handler that takes one
@@ -162,6 +163,8 @@ Options parse(int argc, char** argv) {
             o.session = number<uint32_t>("--session", value(a));
         } else if (a == "--type") {
             o.type = number<uint32_t>("--type", value(a));
+        } else if (a == "--requester-type") {
+            o.requesterType = number<uint32_t>("--requester-type", value(a));
         } else if (a == "--first-word") {
             o.firstWord = number<uint32_t>("--first-word", value(a));
         } else if (a == "--item") {
@@ -223,6 +226,7 @@ std::unique_ptr<MessageInfo> envelope(const Options& o) {
     utf8CopyWithin(info->userName, sizeof info->userName, o.userName);
     info->messageType = o.type;
     info->browserSessionId = o.session;
+    info->requesterType = o.requesterType;
     info->setRequestValue(MessageInfo::makeRequestValue(o.locale, 1));
     info->setFirstWord(o.firstWord);
     size_t at = 0;

@@ -801,3 +801,43 @@ db = sqlite3.connect(sys.argv[1])
 for name, value in db.execute("SELECT b.name, p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = p.componentNameId WHERE p.attrName = ? AND p.modified = 0", ("Subclient Policy Id",)):
     print("backup set", name, "follows policy", value)' "$SCP_DB"
 # ---- end of subclient policy ----
+
+# ---- Oracle instance ----
+# An Oracle instance ora1 created on client ora01 (release 16) through the
+# property request: a scripted Oracle agent (scripts/status_agent.py) answers
+# the status command with 92, the database reached; the instance comes with
+# its default, command-line and archive-log subclients.
+ORA_DB=$PWD/var/oracle-instance-demo.db
+ORA_DIR=$(mktemp -d)
+rm -f "$ORA_DB" "$ORA_DB"-wal "$ORA_DB"-shm
+"$HOST" init --db "$ORA_DB" >/dev/null
+python3 - "$ORA_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'ora01', 'ora01.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle');
+""")
+db.commit()
+PY
+python3 scripts/status_agent.py "$ORA_DIR/platform.ini" ora01.lan 92 &
+AGENT=$!
+while ! grep -q ora01.lan "$ORA_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Oracle instance: create ora1 on ora01, checked by its agent (onMsgGUIDataClient, route 9014)"
+KZ_PLATFORM_INFO=$ORA_DIR/platform.ini KZ_KEY_DIR=$ORA_DIR/keys "$HOST" legacy onMsgGUIDataClient --db "$ORA_DB" \
+    --session 1 --item-u32 8529=9014 --item-words 6999=2,5,22,0,0 --item-u32 4001=1 --item 4006=ora1 \
+    --item 10011=/u01/app/oracle --item-u32 2052=0
+wait "$AGENT"
+step "Oracle instance: the subclients of ora1 and its Oracle home"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT i.name, b.name, a.subclientName FROM APP_Application a JOIN APP_InstanceName i "
+                      "ON i.id = a.instance JOIN APP_BackupSetName b ON b.id = a.backupSet ORDER BY a.id"):
+    print("instance %s, backup set %s, subclient %s" % row)
+for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modified = 0 AND attrName = "
+                      "\"Oracle Home\""):
+    print("%s = %s" % row)' "$ORA_DB"
+rm -rf "$ORA_DIR"
+# ---- end of Oracle instance ----

@@ -15,4 +15,8 @@ public:
     static std::unique_ptr<ApplicationId> getCommandLineAppId(unsigned long halvornId, unsigned long clientId,
                                                               unsigned long appType, unsigned long instanceId,
                                                               unsigned long backupSetId = 0, void* tran = nullptr);
+    // The same for the log command-line subclient (its property "LogCommandLineSubclient").
+    static std::unique_ptr<ApplicationId> getLogCommandLineAppId(unsigned long halvornId, unsigned long clientId,
+                                                                 unsigned long appType, unsigned long instanceId,
+                                                                 unsigned long backupSetId = 0, void* tran = nullptr);
 };

@@ -51,8 +51,22 @@ int EntityProperties::setSecurityNew(FkMessageBase& associations, bool, int enti
             }
             capabilities |= 1LL << number;
         }
-        for (const KzEntities::GenericEntity& holder :
-             listOrNone(association.getlistobject<KzEntities::GenericEntity>(Fields::userOrGroup, false))) {
+        const std::vector<KzEntities::GenericEntity>* holders =
+            association.getlistobject<KzEntities::GenericEntity>(Fields::userOrGroup, false);
+        // An association that names no one gives its permissions to the entity's owners.
+        if (!holders || holders->empty()) {
+            std::string error;
+            if (long status = dbExecute(m_tran,
+                                        "UPDATE UMUserandGroupEntityAssociation SET capabilities = capabilities | ?1 "
+                                        "WHERE entityType = ?2 AND objectId = ?3 AND ownerUserId <> 0",
+                                        {capabilities, type, entityId}, &error)) {
+                m_errorCode = status;
+                m_errorMessage = error;
+                return static_cast<int>(status);
+            }
+            continue;
+        }
+        for (const KzEntities::GenericEntity& holder : *holders) {
             const long long userId = holder.getint64(Entity::userId), groupId = holder.getint64(Entity::userGroupId);
             if (userId == 0 && groupId == 0) continue;
             std::string error;

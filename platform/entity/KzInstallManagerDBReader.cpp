@@ -21,3 +21,17 @@ bool KzInstallManagerDBReader::isBrankel(unsigned long clientId) const {
     }
     return !rows.empty();
 }
+
+bool KzInstallManagerDBReader::GetReleaseStringFromReleaseId(std::string& text, unsigned long releaseId) const {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(m_tran, "SELECT versionText FROM simReleaseName WHERE releaseId = ?1", {releaseId}, &rows, &error) !=
+        0) {
+        EvDebug::Error("KzInstallManagerDBReader::GetReleaseStringFromReleaseId",
+                       "Reading the version text of release [%lu] failed: %s", releaseId, error.c_str());
+        return false;
+    }
+    if (rows.empty()) return false;
+    text = rows[0][0].asText();
+    return true;
+}

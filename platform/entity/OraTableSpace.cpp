@@ -3,6 +3,7 @@
 #include "platform/base/Utf8Cut.h"
 #include "platform/db/DbSql.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -59,4 +60,49 @@ int OraTableSpace::CheckBackup(const std::string& name, unsigned long subclientI
                               {m_instanceId, kSpaceObject, subclientId, name}, &rows, &m_error))
         return static_cast<int>(status);
     return rows.empty() ? 1 : 0;
+}
+
+namespace {
+
+// The browse errors an Oracle agent reports: the short codes of the agents
+// of release 16 and later, and the texts the console shows for them.
+struct BrowseError {
+    int shortCode;
+    int code;
+    const char* text;
+};
+
+constexpr BrowseError kBrowseErrors[] = {
+    {100, 1017, "ORA-01017: invalid username/password; logon denied"},
+    {101, 12154, "ORA-12154: TNS: could not resolve the connect identifier specified"},
+    {102, 1034, "ORA-01034: ORACLE not available"},
+    {103, 12541, "ORA-12541: TNS: no listener"},
+    {104, 1031, "ORA-01031: insufficient privileges"},
+    {105, 27101, "ORA-27101: shared memory realm does not exist"},
+};
+
+constexpr int kNoBrowseErrorText = 2;
+
+}  // namespace
+
+int OraTableSpace::GetBrowseErrorCodeFromShortCode(int shortCode) {
+    for (const BrowseError& error : kBrowseErrors)
+        if (error.shortCode == shortCode) return error.code;
+    return shortCode;
+}
+
+int OraTableSpace::GetOraBrowseErr(int code, char* text, size_t size) {
+    for (const BrowseError& error : kBrowseErrors) {
+        if (error.code != code) continue;
+        if (text && size) std::snprintf(text, size, "%s", error.text);
+        return 0;
+    }
+    m_lastError = kNoBrowseErrorText;
+    m_error = "no browse error text for code " + std::to_string(code);
+    return kNoBrowseErrorText;
+}
+
+void OraTableSpace::OraGetLastError(int& code, char* text, size_t size) const {
+    code = m_lastError;
+    if (text && size) std::snprintf(text, size, "%s", m_error.c_str());
 }

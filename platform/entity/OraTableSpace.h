@@ -4,6 +4,7 @@
 // space held by a subclient), and the pluggable databases an Oracle
 // subclient holds whole (APP_OraSubclientContent without a table space).
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -50,6 +51,15 @@ public:
 
     const std::string& getErrorString() const { return m_error; }
 
+    // The browse error code an Oracle agent of release 16 or later means by
+    // its short return code; a code that is no short code comes back as it is.
+    static int GetBrowseErrorCodeFromShortCode(int shortCode);
+    // The text of browse error `code` into `text` (at most `size` bytes with
+    // its NUL): 0, or non-zero when the table has none (OraGetLastError says why).
+    int GetOraBrowseErr(int code, char* text, size_t size);
+    // The last failure of this object: its code, and its text when `text` is given.
+    void OraGetLastError(int& code, char* text = nullptr, size_t size = 0) const;
+
     // Removes the subclient's table-space records; 0 on success.
     int DeleteBySubclientId(unsigned long subclientId, DBtran* tran);
     // Removes the table-space records of every subclient of the backup set.
@@ -62,4 +72,5 @@ private:
     std::vector<std::string> m_spaces;
     size_t m_next = 0;
     std::string m_error;
+    int m_lastError = 0;
 };

@@ -97,3 +97,12 @@ int ServerInterfaceDB::sanitizeSubclientContent(std::string& text, void* tran) {
                   "APP_Application A WHERE A.id = APP_EntityContent.ownerId)",
                   {static_cast<int>(EntityKind::Subclient)}, &text));
 }
+
+int ServerInterfaceDB::SetClientRelease(unsigned long clientId, unsigned long releaseId, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran), "UPDATE APP_Client SET releaseId = ?2 WHERE id = ?1 RETURNING id",
+                          {clientId, releaseId}, &rows, &error))
+        return static_cast<int>(rc);
+    return rows.empty() ? -1 : 0;
+}

@@ -35,6 +35,10 @@ public:
     // created. 0, or the database's code with its text in `text`.
     int sanitizeSubclientContent(std::string& text, void* tran = nullptr);
 
+    // Stores `releaseId` as the client's release: 0, or the database's code
+    // (-1 when no client has that id).
+    int SetClientRelease(unsigned long clientId, unsigned long releaseId, void* tran = nullptr);
+
     // The clients with an Exchange archiver agent, by client name, each once
     // with the agent's type, the instance and backup set of its first live
     // subclient; the caller keeps those in the user's view. 0, or the failed

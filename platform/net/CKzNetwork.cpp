@@ -257,16 +257,26 @@ CYulError CKzNetwork::Exchange(const std::string& hostName, unsigned long messag
     return session.roundTrip(hostName, messageType, payload, replyType, replyBody, timeoutSeconds);
 }
 
+namespace {
+thread_local std::string lastRemoteCommandFailure;
+}
+
+std::string CKzNetwork::GetLastErrorGenericText() { return lastRemoteCommandFailure; }
+
 CYulError CKzNetwork::ExecRemoteCmdAndWait(const std::string& hostName, const FkMessageBase& request,
                                            const std::string& requester, kzsRemoteExecuteResponseType& response,
                                            int timeoutSeconds, int /*flags*/) {
     response = kzsRemoteExecuteResponseType();
+    lastRemoteCommandFailure.clear();
     std::string body;
     if (CYulError exchanged = Exchange(hostName, kRemoteExecuteType, requesterPayload(requester, request),
                                        kRemoteExecuteReplyType, body, timeoutSeconds);
-        exchanged.IsError())
+        exchanged.IsError()) {
+        lastRemoteCommandFailure = "The program could not be run on the machine '" + hostName + "'.";
         return exchanged;
+    }
     if (body.size() < 4) {
+        lastRemoteCommandFailure = "The program on the machine '" + hostName + "' sent no return code.";
         CKzNetwork reporter;
         return reporter.fail(kInvalidData, "ExecRemoteCmdAndWait",
                              "the machine '" + hostName + "' sent no return code");

@@ -97,6 +97,9 @@ public:
     static CYulError ExecRemoteCmdAndWait(const std::string& hostName, const FkMessageBase& request,
                                           const std::string& requester, kzsRemoteExecuteResponseType& response,
                                           int timeoutSeconds, int flags);
+    // The generic text of this thread's last failed ExecRemoteCmdAndWait
+    // (empty when the last one ran).
+    static std::string GetLastErrorGenericText();
 
     // The message type that starts an agent program on a machine for a
     // session, and of its answer.

@@ -21,6 +21,8 @@ struct MessageInfo {
     uint32_t userId = 0;
     char userName[256] = {};
     int32_t requestOrigin = 0;
+    // The kind of program that sent the request (13: the command-line interface).
+    uint32_t requesterType = 0;
     CBaseSecureSocket* secureSocket = nullptr;
     uint8_t callerFlag = 0;
     uint32_t messageType = 0;

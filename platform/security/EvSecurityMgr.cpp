@@ -105,3 +105,17 @@ long EvSecurityMgr::getClientGroupCreator(long clientGroupId, DBtran* tran) {
     }
     return rows.empty() ? 0 : static_cast<long>(rows[0][0].asInt64());
 }
+
+bool EvSecurityMgr::isNewSecurity() {
+    if (m_newSecurity < 0) {
+        std::vector<DbRow> rows;
+        m_newSecurity = 1;
+        if (dbQuery(nullptr,
+                    "SELECT value FROM QZGlobalParam WHERE name = 'Use New Security Model' COLLATE NOCASE ORDER BY id "
+                    "LIMIT 1",
+                    {}, &rows, nullptr) == 0 &&
+            !rows.empty() && rows[0][0].asText() == "0")
+            m_newSecurity = 0;
+    }
+    return m_newSecurity == 1;
+}

@@ -46,6 +46,11 @@ public:
 
     const std::string& getResponseString() const { return m_responseString; }
 
+    // Whether the Halvorn keeps rights in the new security model: the global
+    // parameter "Use New Security Model" (1 when missing or unreadable), read
+    // once by this manager.
+    bool isNewSecurity();
+
 protected:
     // Decides `right` on the entity of the given ids (Halvorn first; each id a
     // 32-bit value, signed or unsigned).
@@ -58,4 +63,5 @@ private:
     long m_localHalvornId = EvEntityPath::kLocalHalvornId;
     std::string m_responseString;
     long m_localeId = 0;
+    int m_newSecurity = -1;  // not read yet
 };

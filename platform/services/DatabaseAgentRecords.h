@@ -78,16 +78,52 @@ struct SIM_TimeZoneInfo_t {
     int64_t daylightBias = 0;
 };
 
-// One instance of an Oracle RAC.
-// One node of an Oracle RAC instance: value1 the instance id, value2 the
-// node's client id; texts name, Oracle home, Oracle user, connect user,
-// connect service, TNS admin; the node's number and status.
+// One node of an Oracle RAC instance, a row of APP_OracleRacInstance: the
+// row id, the RAC instance, the node's client, its thread id, instance
+// number, status (90 unknown) and flag, then its texts; the passwords in
+// their stored form. Copies take each text up to its first NUL.
 struct OracleRacInstanceInfo {
-    int64_t value1 = 0;
-    int64_t value2 = 0;
-    std::string texts[10];
-    int64_t number = 0;
-    int64_t status = 0;
+    uint64_t id = 0;
+    uint64_t instaceId = 0;
+    uint64_t clientId = 0;
+    uint64_t threadId = 0;
+    uint64_t instanceNumber = 0;
+    uint64_t status = 0;
+    uint64_t flag = 0;
+    std::string name;
+    std::string oracleHome;
+    std::string oracleUser;
+    std::string parellelInstance;
+    std::string instanceOraUser;
+    std::string instanceOraPasswd;
+    std::string instanceOraService;
+    std::string tnsAdmin;
+    std::string sbtLibName;
+    std::string ntPassword;
+
+    OracleRacInstanceInfo() = default;
+    OracleRacInstanceInfo(const OracleRacInstanceInfo& other) { *this = other; }
+    OracleRacInstanceInfo& operator=(const OracleRacInstanceInfo& other) {
+        if (this == &other) return *this;
+        id = other.id;
+        instaceId = other.instaceId;
+        clientId = other.clientId;
+        threadId = other.threadId;
+        instanceNumber = other.instanceNumber;
+        status = other.status;
+        flag = other.flag;
+        name = other.name.c_str();
+        oracleHome = other.oracleHome.c_str();
+        oracleUser = other.oracleUser.c_str();
+        parellelInstance = other.parellelInstance.c_str();
+        instanceOraUser = other.instanceOraUser.c_str();
+        instanceOraPasswd = other.instanceOraPasswd.c_str();
+        instanceOraService = other.instanceOraService.c_str();
+        tnsAdmin = other.tnsAdmin.c_str();
+        sbtLibName = other.sbtLibName.c_str();
+        ntPassword = other.ntPassword.c_str();
+        return *this;
+    }
 };
 
 struct mysqlInitData_t {

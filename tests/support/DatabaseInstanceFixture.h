@@ -79,6 +79,19 @@ protected:
         KZPlatformInfo::setSettingsFile(file);
     }
 
+    // An agent program ending every status command with `code`, reached
+    // under each of `hosts`.
+    std::unique_ptr<ClientPeer> statusAgent(int32_t code, const std::vector<std::string>& hosts) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteType),
+                 {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteReplyType),
+                                     ClientPeer::be32(static_cast<uint32_t>(code)))});
+        std::vector<std::pair<std::string, const ClientPeer*>> machines;
+        for (const std::string& host : hosts) machines.emplace_back(host, peer.get());
+        publish(machines);
+        return peer;
+    }
+
     // XDR forms of the agents' records, written apart from the library's codec.
     static std::string xdrText(const std::string& text) {
         std::string out = ClientPeer::be32(static_cast<uint32_t>(text.size())) + text;

@@ -149,10 +149,6 @@ TEST(NewAdapterOperations, FailWithTheirNameUntilOffered) {
     std::string error;
     EXPECT_EQ(policies.getConfigurationPolicy(nullptr, Jov::ListPropertyLevels(0), nullptr, error),
               kEntityNotAvailable);
-    OracleRacInstance rac;
-    std::list<OracleRacInstanceInfo> nodes;
-    EXPECT_EQ(rac.setRacInstanceList(nodes), kEntityNotAvailable);
-    EXPECT_NE(rac.getErrorString().find("OracleRacInstance::setRacInstanceList"), std::string::npos);
 }
 
 TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {

@@ -1,0 +1,361 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace oracle_instance_setter_test {
+
+std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
+    EvEvent event;
+    for (const std::string& argument : arguments) event << argument.c_str();
+    return event.evPrintf(messageId);
+}
+
+// Clients: alpha (5, release 16) runs its own Oracle agent; beta (6,
+// release 15) is checked by the server's agent.
+class OracleInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kOracle = 22, kBeta = 6, kCommandLineRequester = 13;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (6, 22)");
+    }
+
+    // An Oracle agent ending every status command with `code`, on alpha and on the server.
+    std::unique_ptr<ClientPeer> agent(int32_t code) { return statusAgent(code, {"alpha.lan", "server.lan"}); }
+    static RequestItems ora(uint32_t operation, const std::string& name = "ora1", uint32_t client = kClient) {
+        const uint32_t header[5] = {2, client, kOracle, 0, 0};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), operation)
+            .text(itemId(Item::SubclientInstanceName), name);
+        return items;
+    }
+    static RequestItems& end(RequestItems& items, uint32_t value = 0) { return items.u32(itemId(Item::End), value); }
+    LegacyAnswer sendFrom(const RequestItems& items, uint32_t requesterType) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->secureSocket = &m_console;
+        env->requesterType = requesterType;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        items.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+    // The instance "ora1" on alpha, created against an agent answering 92.
+    uint64_t createdOra1() {
+        auto peer = agent(92);
+        RequestItems items = ora(1);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Oracle "
+            "Version', '19c', 1)",
+            {static_cast<long long>(instanceNamed("ora1"))});
+        clearRecords();
+        return instanceNamed("ora1");
+    }
+    static std::vector<std::string> subclientsOf(uint64_t instance) {
+        return queryColumn(
+            "SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+            "ON b.id = a.backupSet WHERE a.instance = " +
+            std::to_string(instance) + " ORDER BY a.id");
+    }
+    static uint64_t subclientNamed(uint64_t instance, const std::string& name) {
+        return static_cast<uint64_t>(number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = " +
+                                            std::to_string(instance) + " AND subclientName = '" + name + "'"));
+    }
+    static std::string subclientProperty(uint64_t subclient, const std::string& name) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(subclient) +
+                        " AND attrName = '" + name + "' AND modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+    // The program and arguments of every status command the agent ran.
+    static std::vector<std::string> statusCommands(const ClientPeer& peer) {
+        std::vector<std::string> commands;
+        for (const PeerMessage& message : peer.received()) {
+            const size_t at = message.payload.find("DBSTATUS");
+            const std::string program =
+                message.payload.find("SrvOraAgent.exe") != std::string::npos ? "SrvOraAgent.exe " : "ClOraAgent ";
+            commands.push_back(at == std::string::npos
+                                   ? ""
+                                   : program + message.payload.substr(at, message.payload.find('"', at) - at));
+        }
+        return commands;
+    }
+    std::string statusOf(uint64_t instance, const std::string& suffix = "") {
+        return "ClOraAgent DBSTATUS -a 2:" + std::to_string(subclientNamed(instance, "default")) + suffix;
+    }
+};
+
+// A create on a release-16 client makes "default", "(command line)" and
+// "ArchiveLog" in one backup set, applies the items, and asks the client's
+// own agent with the version.
+TEST_F(OracleInstanceSetterTest, CreatesTheInstanceWithItsThreeSubclients) {
+    auto peer = agent(92);
+    RequestItems items = ora(1);
+    items.text(itemId(Item::OracleHome), "/u01/ora").u32(itemId(Item::BlockSize), 8192);
+    sealedItem(items, Item::SqlConnectCredential, "sys@orcl");
+    sealedItem(items, Item::OracleSqlConnectPassword, "connect-secret");
+    end(items);
+    const LegacyAnswer answer = send(items);
+
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    const uint64_t instance = instanceNamed("ora1");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(subclientsOf(instance),
+              (std::vector<std::string>{"default:default", "default:(command line)", "default:ArchiveLog"}));
+    const uint64_t archive = subclientNamed(instance, "ArchiveLog");
+    EXPECT_EQ(subclientProperty(archive, "LogOnlySubclient"), "1");
+    EXPECT_EQ(subclientProperty(archive, "BackupArchiveLog"), "1");
+    EXPECT_EQ(subclientProperty(archive, "ArchLogDelete"), "1");
+    EXPECT_EQ(subclientProperty(archive, "DisableSwitch"), "1");
+    EXPECT_EQ(subclientProperty(archive, "BackupMode"), "1");
+    EXPECT_EQ(statusCommands(*peer), std::vector<std::string>{statusOf(instance, " -version")});
+    EXPECT_EQ(instanceProperty(instance, "Oracle Home"), "/u01/ora");
+    EXPECT_EQ(instanceProperty(instance, "Block Size"), "8192");
+    EXPECT_EQ(instanceProperty(instance, "SQL Connect"), "sys@orcl");
+    EXPECT_FALSE(instanceProperty(instance, "SQL Connect Password").empty());
+    EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%connect-secret%'"), 0);
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000215 /u01/ora", "53000227 0 8192", "5300021C sys@orcl", "5300021D 0"}));
+}
+
+// No "ArchiveLog" below release 16, nor when the parameter says 0; below
+// release 16 the server's agent checks the instance.
+TEST_F(OracleInstanceSetterTest, CreateWithoutTheArchiveLogSubclient) {
+    struct Case {
+        const char* name;
+        uint32_t client;
+        const char* parameter;  // null: not stored
+        std::string program;
+    };
+    const Case cases[] = {
+        {"release 15", kBeta, nullptr, "SrvOraAgent.exe"},
+        {"parameter at 0", kClient, "0", "ClOraAgent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.parameter)
+            sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Enable Log Only Subclient "
+                "Creation', ?1, 0, 0)",
+                {std::string(c.parameter)});
+        auto peer = agent(92);
+        RequestItems items = ora(1, std::string("ora-") + c.name, c.client);
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        const uint64_t instance = instanceNamed(std::string("ora-") + c.name);
+        EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)"}));
+        EXPECT_EQ(statusCommands(*peer),
+                  std::vector<std::string>{c.program + " DBSTATUS -a 2:" +
+                                           std::to_string(subclientNamed(instance, "default")) + " -version"});
+    }
+}
+
+// What runs the check at the end item: a change, the Oracle home asking for
+// the version, the preview; never a modify without change, the value 10 or
+// an on-demand instance.
+TEST_F(OracleInstanceSetterTest, TheEndItemDecidesWhetherTheAgentChecks) {
+    const uint64_t instance = createdOra1();
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        uint32_t endValue;
+        std::vector<std::string> commands;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changes", [](RequestItems& r) { r.text(itemId(Item::TnsAdmin), ""); }, 0, {}},
+        {"a change", [](RequestItems& r) { r.text(itemId(Item::TnsAdmin), "/tns"); }, 0, {statusOf(instance)}},
+        {"the Oracle home",
+         [](RequestItems& r) { r.text(itemId(Item::OracleHome), "/u02"); },
+         0,
+         {statusOf(instance, " -version")}},
+        {"a preview",
+         [](RequestItems& r) { r.u32(itemId(Item::OracleStatusPreview), 1).text(itemId(Item::OracleHome), "/u03"); },
+         0,
+         {statusOf(instance, " -version -preview")}},
+        {"value 10", [](RequestItems& r) { r.text(itemId(Item::TnsAdmin), "/tns10"); }, 10, {}},
+        {"on demand",
+         [](RequestItems& r) { r.u32(itemId(Item::OnDemandInstance), 1).text(itemId(Item::TnsAdmin), "/tns-od"); },
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = agent(92);
+        RequestItems items = ora(3);
+        c.items(items);
+        end(items, c.endValue);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        EXPECT_EQ(statusCommands(*peer), c.commands);
+    }
+    EXPECT_EQ(instanceProperty(instance, "OnDemand"), "1");
+    EXPECT_EQ(instanceProperty(instance, "TNS Admin"), "/tns-od");
+}
+
+// The agent's code as one table: 91 to 95 pass; a console request keeps
+// the change and answers 4444; a command-line modify keeps it too, a
+// command-line create is removed.
+TEST_F(OracleInstanceSetterTest, StatusCodesAndWhoKeepsTheInstance) {
+    const uint64_t instance = createdOra1();
+    struct Case {
+        int32_t code;
+        uint32_t status;
+        std::string reason;  // "": none
+    };
+    const std::string oraLogon = "ORA-01017: invalid username/password; logon denied";
+    const Case cases[] = {
+        {90, 4444, ""},
+        {91, 1, ""},
+        {95, 1, ""},
+        {96, 4444, ""},
+        {1017, 4444, oraLogon},
+        {100, 4444, oraLogon},  // a short code of release 16
+        {0x12000001, 4444, textOf(0x12000001)},
+        {-5, 4444, textOf(static_cast<uint32_t>(-5))},
+    };
+    int change = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        for (uint32_t requester : {0u, kCommandLineRequester}) {
+            auto peer = agent(c.code);
+            RequestItems items = ora(3);
+            const std::string tns = "/tns" + std::to_string(++change);
+            items.text(itemId(Item::TnsAdmin), tns);
+            end(items);
+            const LegacyAnswer answer = sendFrom(items, requester);
+            ASSERT_EQ(answer.reply.frames.size(), 1u);
+            EXPECT_EQ(answer.reply.status(), c.status);
+            if (c.status == 4444) {
+                const bool console = requester == 0;
+                const unsigned long message =
+                    c.reason.empty() ? (console ? 0x230005FC : 0x230005EF) : (console ? 0x230006B8 : 0x230005EE);
+                std::vector<std::string> arguments{"ora1"};
+                if (!c.reason.empty()) arguments.push_back(c.reason);
+                EXPECT_EQ(answer.reply.statusText(), textOf(message, arguments));
+            }
+            EXPECT_EQ(instanceProperty(instance, "TNS Admin"), tns) << "a modify keeps its change";
+        }
+    }
+
+    // A command-line create whose check fails is removed, last subclient first.
+    auto peer = agent(96);
+    RequestItems create = ora(1, "ora2");
+    end(create);
+    const LegacyAnswer answer = sendFrom(create, kCommandLineRequester);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 4444u);
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x230004FD, {"ora2"}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application a JOIN APP_InstanceName i ON i.id = a.instance WHERE "
+                     "i.name = 'ora2'"),
+              0);
+
+    // A console create whose check fails keeps its three subclients; a delete removes them.
+    RequestItems kept = ora(1, "ora3");
+    end(kept);
+    EXPECT_EQ(send(kept).reply.status(), 4444u);
+    EXPECT_EQ(subclientsOf(instanceNamed("ora3")).size(), 3u);
+    EXPECT_EQ(send(ora(2, "ora3")).reply.status(), 1u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE instance = " + std::to_string(instanceNamed("ora3"))),
+              0);
+}
+
+// An unreachable agent is answered 4444 with the transport's reason.
+TEST_F(OracleInstanceSetterTest, AnUnreachableAgentIsAnsweredWithItsReason) {
+    const uint64_t instance = createdOra1();
+    publish({});
+    RequestItems items = ora(3);
+    items.text(itemId(Item::TnsAdmin), "/unreachable");
+    end(items);
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 4444u);
+    EXPECT_NE(answer.reply.statusText().find("returned from executeRemoteCommand [ClOraAgent]"), std::string::npos)
+        << answer.reply.statusText();
+    EXPECT_EQ(instanceProperty(instance, "TNS Admin"), "/unreachable");
+}
+
+// The Oracle user splits at the first backslash, else at the first slash;
+// item 10046 sets the options of its bits.
+TEST_F(OracleInstanceSetterTest, OracleUserAndOptionBits) {
+    const uint64_t instance = createdOra1();
+    struct Case {
+        const char* user;
+        const char* domain;
+        const char* name;
+    };
+    const Case cases[] = {{"dom\\oracle", "dom", "oracle"}, {"oracle", "", "oracle"}, {"a/b\\c", "a/b", "c"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        auto peer = agent(92);
+        RequestItems items = ora(3);
+        sealedItem(items, Item::OracleUserCredential, c.user);
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(instanceProperty(instance, "Domain Name"), c.domain);
+        EXPECT_EQ(instanceProperty(instance, "Oracle User"), c.name);
+    }
+
+    clearRecords();
+    auto peer = agent(92);
+    RequestItems on = ora(3);
+    on.u32(itemId(Item::OracleOptionFlags), 0x1 | 0x2 | 0x4 | 0x8 | 0x20 | 0x10);
+    end(on);
+    EXPECT_EQ(send(on).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
+    EXPECT_EQ(instanceProperty(instance, "Disable RMAN Cross Check"), "1");
+    EXPECT_EQ(instanceProperty(instance, "Wallet Authentication"), "1");
+    EXPECT_EQ(subclientProperty(subclientNamed(instance, "default"), "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(subclientProperty(subclientNamed(instance, "ArchiveLog"), "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(subclientProperty(subclientNamed(instance, "(command line)"), "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"53000217 0", "53000237 0", "530005BA 0", "5300020E 0", "5300020C 0"}));
+
+    RequestItems off = ora(3);
+    off.u32(itemId(Item::OracleOptionFlags), 0);
+    end(off);
+    EXPECT_EQ(send(off).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Wallet Authentication"), "0");
+    EXPECT_EQ(subclientProperty(subclientNamed(instance, "(command line)"), "FailOverToSPdataPaths:1"), "0");
+}
+
+// Item 15907 runs in a transaction of its own: without a log command-line
+// subclient it ends without a commit, so the instance's change is undone;
+// with one it clears the subclients' reference times.
+TEST_F(OracleInstanceSetterTest, SnapshotBackupsAreWholeOrNothing) {
+    const uint64_t instance = createdOra1();
+    const uint64_t defaultSubclient = subclientNamed(instance, "default");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'BackupTime:1', 1, '1700000000', 0, 0)",
+        {static_cast<long long>(defaultSubclient)});
+    auto peer = agent(92);
+    RequestItems items = ora(3);
+    items.u32(itemId(Item::SnapBackupsEnabled), 1);
+    end(items);
+    EXPECT_EQ(send(items).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "EnableSnapBackups"), "") << "rolled back";
+    EXPECT_EQ(subclientProperty(defaultSubclient, "BackupTime:1"), "1700000000");
+
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(?1, 'LogCommandLineSubclient', 1, '1', 0, 0)",
+        {static_cast<long long>(subclientNamed(instance, "ArchiveLog"))});
+    EXPECT_EQ(send(items).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "EnableSnapBackups"), "1");
+    EXPECT_EQ(subclientProperty(subclientNamed(instance, "(command line)"), "EnableSnapBackups"), "1");
+    EXPECT_EQ(subclientProperty(defaultSubclient, "BackupTime:1"), "");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300022E 0"});
+}
+
+}  // namespace oracle_instance_setter_test

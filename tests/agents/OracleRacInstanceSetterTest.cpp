@@ -1,0 +1,176 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace oracle_rac_instance_setter_test {
+
+// An Oracle RAC database: its pseudo client "racdb" made by the Oracle
+// setter (selector flag 1), its nodes on alpha (5, release 16) and beta (6,
+// release 15) added by the RAC setter (selector flag 2).
+class OracleRacInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kRac = 80, kBeta = 6;
+
+    static RequestItems rac(uint32_t flag, uint32_t operation, uint32_t client, uint32_t instance,
+                            const std::string& name) {
+        const uint32_t header[5] = {2, client, kRac, instance, flag};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), operation)
+            .text(itemId(Item::SubclientInstanceName), name);
+        return items;
+    }
+    // The pseudo client "racdb" with its instance "orcl"; its id.
+    uint32_t racClient() {
+        RequestItems items = rac(1, 1, kClient, 0, "orcl");
+        items.text(itemId(Item::PseudoClientName), "racdb").u32(itemId(Item::End), 0);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        return static_cast<uint32_t>(number("SELECT coalesce(max(id), 0) FROM APP_Client WHERE name = 'racdb'"));
+    }
+    // An Oracle agent on alpha ending every status command with `code`.
+    std::unique_ptr<ClientPeer> nodeAgent(int32_t code) { return statusAgent(code, {"alpha.lan", "server.lan"}); }
+    LegacyAnswer addNode(uint32_t racClientId, uint32_t nodeClient, const std::string& name) {
+        RequestItems items = rac(2, 1, racClientId, 0, name);
+        items.u32(itemId(Item::SourceClient), nodeClient).text(itemId(Item::OracleHome), "/u01/" + name);
+        sealedItem(items, Item::OracleSqlConnectPassword, "node-secret");
+        items.u32(itemId(Item::End), 0);
+        return send(items);
+    }
+    static std::vector<std::string> nodes() {
+        return queryColumn(
+            "SELECT clientId || ':' || name || ':' || oracleHome || ':' || status FROM "
+            "APP_OracleRacInstance ORDER BY id");
+    }
+    static std::vector<std::string> statusCommands(const ClientPeer& peer) {
+        std::vector<std::string> commands;
+        for (const PeerMessage& message : peer.received()) {
+            const size_t at = message.payload.find("DBSTATUS");
+            commands.push_back(
+                at == std::string::npos ? "" : message.payload.substr(at, message.payload.find('"', at) - at));
+        }
+        return commands;
+    }
+};
+
+// The pseudo client gets its instance, its owner in either security model
+// (one owner row, never two), the client-group refresh of token 29.
+TEST_F(OracleRacInstanceSetterTest, ThePseudoClientGetsItsOwnerInBothModels) {
+    struct Case {
+        const char* model;
+        long long capabilities;
+    };
+    const Case cases[] = {{"0", 3}, {"1", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+        sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', ?1, 0, 0)",
+            {std::string(c.model)});
+        const uint32_t client = racClient();
+        ASSERT_NE(client, 0u);
+        const uint64_t instance = static_cast<uint64_t>(
+            number("SELECT coalesce(max(instance), 0) FROM APP_Application WHERE clientId = ?1", {client}));
+        EXPECT_EQ(queryColumn("SELECT name FROM APP_InstanceName WHERE id = " + std::to_string(instance)),
+                  std::vector<std::string>{"orcl"});
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE clientId = ?1", {client}), 3);
+        EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 AND "
+                         "objectId = ?1 AND ownerUserId = ?2",
+                         {client, kAdmin}),
+                  1);
+        const long long capabilities =
+            number("SELECT capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = 2009 AND objectId = ?1",
+                   {client});
+        if (c.capabilities >= 0)
+            EXPECT_EQ(capabilities, c.capabilities);
+        else
+            EXPECT_EQ(capabilities & 6, 6) << "capabilities 1 and 2 given to the owner";
+        EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 29 AND clientId = ?1", {client}), 1);
+        sql("UPDATE APP_Client SET name = 'old-racdb-' || id WHERE id = ?1", {client});
+    }
+}
+
+// A refused client-group refresh does not stop the pseudo client.
+TEST_F(OracleRacInstanceSetterTest, ARefusedRefreshStillCreatesThePseudoClient) {
+    sql("CREATE TRIGGER refuseWork BEFORE INSERT ON APP_WorkQueue BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const uint32_t client = racClient();
+    ASSERT_NE(client, 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE objectId = ?1", {client}), 1);
+}
+
+// The status command runs on the nodes of the name in turn: the first node
+// client that answers ends the search.
+TEST_F(OracleRacInstanceSetterTest, TheFirstNodeThatAnswersDecides) {
+    sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (7, 'gamma', 'gamma.lan', 16)");
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    auto peer = nodeAgent(92);
+    const LegacyAnswer unreachable = addNode(client, 7, "orcl1");
+    EXPECT_EQ(unreachable.reply.status(), 4444u) << "gamma has no agent";
+    EXPECT_EQ(nodes().size(), 1u) << "the node stays stored";
+    const LegacyAnswer second = addNode(client, kClient, "orcl1");
+    EXPECT_EQ(second.reply.status(), 1u) << second.reply.statusText();
+    EXPECT_EQ(statusCommands(*peer).size(), 1u) << "alpha answered for both nodes of orcl1";
+}
+
+// Nodes: an add stores the node and asks its client's agent; a node at
+// another release is refused; a change rewrites the row; a remove deletes it.
+TEST_F(OracleRacInstanceSetterTest, NodesAreAddedChangedAndRemoved) {
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    auto peer = nodeAgent(92);
+    const LegacyAnswer added = addNode(client, kClient, "orcl1");
+    EXPECT_EQ(added.reply.status(), 1u) << added.reply.statusText();
+    EXPECT_EQ(nodes(), std::vector<std::string>{"5:orcl1:/u01/orcl1:90"});
+    EXPECT_EQ(number("SELECT count(*) FROM APP_OracleRacInstance WHERE InstanceOraPasswd LIKE '%node-secret%'"), 0);
+    ASSERT_EQ(statusCommands(*peer).size(), 1u);
+    EXPECT_NE(statusCommands(*peer)[0].find(" -racins orcl1 -version"), std::string::npos);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp WHERE attrName = 'KZ_ORACLE_RAC_DATA_PROPERTIES' AND "
+                     "modified = 0"),
+              1);
+
+    const LegacyAnswer other = addNode(client, kBeta, "orcl2");
+    EXPECT_EQ(other.reply.status(), 0u);
+    EXPECT_EQ(other.reply.statusText(), "Velquist version of the client is different.");
+    EXPECT_EQ(nodes().size(), 1u);
+
+    const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+    RequestItems change = rac(2, 3, client, row, "orcl1");
+    change.u32(itemId(Item::SourceClient), kClient).text(itemId(Item::OracleHome), "/u02").u32(itemId(Item::End), 0);
+    EXPECT_EQ(send(change).reply.status(), 1u);
+    EXPECT_EQ(nodes(), std::vector<std::string>{"5:orcl1:/u02:90"});
+
+    EXPECT_EQ(send(rac(2, 2, client, row, "orcl1")).reply.status(), 1u);
+    EXPECT_TRUE(nodes().empty());
+}
+
+// A node is reached through the RAC client the header names only; a name
+// that is not one word and an unknown operation store nothing.
+TEST_F(OracleRacInstanceSetterTest, RefusalsStoreNothing) {
+    const uint32_t client = racClient();
+    auto peer = nodeAgent(92);
+    ASSERT_EQ(addNode(client, kClient, "orcl1").reply.status(), 1u);
+    const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+
+    const LegacyAnswer foreign = send(rac(2, 2, kBeta, row, "orcl1"));
+    EXPECT_EQ(foreign.reply.status(), 0u);
+    EXPECT_EQ(nodes().size(), 1u) << "a node of another client's RAC stays";
+
+    const LegacyAnswer shell = addNode(client, kClient, "\" ; &");
+    EXPECT_EQ(shell.reply.status(), 0u);
+    EXPECT_EQ(nodes().size(), 1u);
+
+    RequestItems unknown = rac(2, 7, client, row, "orcl1");
+    unknown.u32(itemId(Item::SourceClient), kClient).u32(itemId(Item::End), 0);
+    EXPECT_EQ(send(unknown).reply.status(), 0u);
+    EXPECT_EQ(nodes().size(), 1u);
+}
+
+}  // namespace oracle_rac_instance_setter_test
