@@ -841,3 +841,13 @@ for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modi
     print("%s = %s" % row)' "$ORA_DB"
 rm -rf "$ORA_DIR"
 # ---- end of Oracle instance ----
+
+# ---- subclient flags word ----
+step "subclient flags: streams within a drive, AppleDouble and symbolic links of subclient $SUBCLIENT in one flag word (item 9055), committed"
+MODIFIED=$(rows "SELECT modified FROM APP_BackupSetName WHERE id = $BACKUP_SET")
+# bits 19, 40 and 51 of the little-endian 64-bit word
+edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 4009="$SUBCLIENT" \
+    --item-hex 9055=0000080000010800 --item-u32 4014=0
+rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $SUBCLIENT AND modified = 0
+      AND attrName IN ('UseMultipleStreamsWithinDrive', 'AppleDoubleSupportEnabled', 'FollowSymbolicLinkEnabled')"
+# ---- end of subclient flags word ----

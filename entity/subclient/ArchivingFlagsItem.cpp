@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <list>
 #include <string>
 
@@ -25,41 +24,8 @@ using Archiver = MsXchgArchiverSubclient;
 using Notes = LotusNotesDMSubclient;
 
 // The request's word and what its steps share.
-struct FlagWord {
-    SubclientEdit& edit;
-    uint64_t word;
+struct FlagWord : FlagWordItem {
     bool atRelease15 = true;
-    bool bit(unsigned n) const { return (word >> n) & 1u; }
-    uint32_t type() const { return edit.sc.m_appType; }
-};
-
-// A stored flag of one configuration, read and written on the request's transaction.
-class FlagAccess {
-public:
-    virtual ~FlagAccess() = default;
-    // Null when the request does not hold the configuration.
-    virtual Subclient* target(SubclientEdit& edit) const = 0;
-    virtual int read(Subclient& conf, bool& on, void* tran) const = 0;
-    virtual int write(Subclient& conf, bool on, void* tran) const = 0;
-};
-
-template <class Conf>
-class FlagOf : public FlagAccess {
-public:
-    FlagOf(int (Conf::*get)(bool&, void*), int (Conf::*set)(bool, void*)) : m_get(get), m_set(set) {}
-    Subclient* target(SubclientEdit& edit) const override {
-        return dynamic_cast<Conf*>(static_cast<Subclient*>(edit.sc.m_appId.getSubclient()));
-    }
-    int read(Subclient& conf, bool& on, void* tran) const override {
-        return (static_cast<Conf&>(conf).*m_get)(on, tran);
-    }
-    int write(Subclient& conf, bool on, void* tran) const override {
-        return (static_cast<Conf&>(conf).*m_set)(on, tran);
-    }
-
-private:
-    int (Conf::*m_get)(bool&, void*);
-    int (Conf::*m_set)(bool, void*);
 };
 
 // The conditions of the steps.
@@ -150,17 +116,6 @@ const FlagStep kContentDbStep{
 const FlagStep kFileBlobStep{
     20,   sharePoint, &kFileBlob, nullptr, 0x55000430, 0x55000431, "setEnableFileBLOBStorageArchiving is set to [%s]",
     false};
-
-// Records a change under `id` with the subclient's name, or with nothing.
-void recordNamed(SubclientEdit& edit, uint32_t id, const std::string* name) {
-    if (!name) {
-        edit.recordChange(id);
-        return;
-    }
-    edit.auditName(id, name->c_str());
-    edit.sc.m_alert.SetComments(id);
-    edit.sc.m_alert << name->c_str();
-}
 
 enum class StepEnd { Changed, Unchanged, Fail };
 
@@ -315,9 +270,7 @@ ItemEnd prepareRbsClient(SubclientEdit& edit, Exchange& conf) {
 }
 
 ItemEnd archivingFlagsItem(SubclientEdit& edit) {
-    uint64_t word = 0;
-    std::memcpy(&word, edit.sc.m_itemBuffer.data(), std::min<size_t>(edit.itemLength, sizeof word));
-    FlagWord w{edit, word};
+    FlagWord w{{edit, FlagWordItem::of(edit)}};
     if (!applySteps(w, kExchangeSteps)) return ItemEnd::Fail;
     if (mailboxArchiver(w)) {
         AppIdInfo info;

@@ -340,7 +340,10 @@ private:
 long EvSubClient::setDocumentumSubclientProperties(std::string& xml) {
     Jov::RegisterSubsystem();
     Jov::DocumentumSubclientProperties document;
-    document.unserialize(xml);
+    if (int rc = document.unserialize(xml)) {
+        EvDebug::Error(kTag, "Unserialization failed with error code [%d] XmlStr[%zu bytes]", rc, xml.size());
+        return rc;
+    }
     auto* conf = dynamic_cast<DocumentumSubclient*>(returnSubclientConfByApptype(m_appType, m_backupSetId));
     if (!conf) {
         EvDebug::Error(kTag, "%s", "Failed lookup for documentumconf");

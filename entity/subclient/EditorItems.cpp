@@ -197,7 +197,8 @@ const std::vector<EditorItem>& editorItems() {
                             oracleItemRows,          sqlServerItemRows,       databaseAgentItemRows,
                             databaseOptionItemRows,  databaseArchiveItemRows, archivingThresholdItemRows,
                             commandItemRows,         archiveConfigItemRows,   virtualServerItemRows,
-                            miningItemRows,          fileSystemAgentItemRows, archivingFlagsItemRows}) {
+                            miningItemRows,          fileSystemAgentItemRows, archivingFlagsItemRows,
+                            propertiesFlagsItemRows}) {
             std::vector<EditorItem> some = family();
             all.insert(all.end(), some.begin(), some.end());
         }

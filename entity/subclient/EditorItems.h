@@ -77,6 +77,7 @@ std::vector<EditorItem> virtualServerItemRows();
 std::vector<EditorItem> miningItemRows();
 std::vector<EditorItem> fileSystemAgentItemRows();
 std::vector<EditorItem> archivingFlagsItemRows();
+std::vector<EditorItem> propertiesFlagsItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

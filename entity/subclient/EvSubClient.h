@@ -97,6 +97,16 @@ public:
     // Writes the Documentum settings that the document changes: 0, or the
     // entity status of the last failed read or write.
     long setDocumentumSubclientProperties(std::string& xml);
+    // The other agents' writers, each answering as processXmlItem does: the
+    // symbolic-link associations of a Unix file system, the archive options
+    // of Oracle and SQL Server, the database availability group, the
+    // archivers' migration rules, the virtual-server and the EDC settings.
+    long setUnixSubclientProperties(std::string& xml);
+    long setDBArchiveContentXml(std::string& xml);
+    long setDAGSubclientProperties(std::string& xml);
+    long setExchangeMigSubclientProperties(std::string& xml);
+    long setVSSubclientProperties(std::string& xml, int userId);
+    long setEDCSubclientProperties(std::string& xml);
 
     // The agent configuration of an application type.
     SubclientConf* returnSubclientConfByApptype(unsigned long appType, unsigned long backupSetId);

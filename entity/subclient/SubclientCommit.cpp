@@ -11,9 +11,12 @@
 #include "platform/base/Utf8Wide.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/ExtendedProperties.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/OracleRACDBProperty.h"
+#include "platform/entity/RefTimes.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <list>
 #include <string>
 #include <vector>
@@ -118,7 +122,15 @@ private:
     bool subclientFacts();
     bool identity();
     bool agentLists();
+    // One entry of an agent list: its key and the property it becomes when
+    // none of that key is stored.
+    struct ListEntry {
+        std::string key;
+        ApplProperty made;
+    };
+    bool synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed);
     bool exchangeDatabases();
+    bool sqlServerLists();
     void archivingDefaults();
     bool nasContent();
     bool specialEntries();
@@ -127,6 +139,7 @@ private:
     bool filters();
     void turboNasProxy();
     void globalFiler();
+    void racStreams();
     bool classificationQuery();
     bool agentConfiguration();
     bool reply();
@@ -270,28 +283,55 @@ bool Commit::identity() {
 // databases are content entries of a server, a backslash and a database.
 bool Commit::agentLists() {
     EvSubClient& sc = m_sc;
+    if (AppTypeSet::sqlbackpackAgents(sc.m_appType)) return sqlServerLists();
     if (sc.m_contentPaths.empty() || !AppTypeSet::exchangeDatabaseListAgents(sc.m_appType)) return true;
     return exchangeDatabases();
 }
 
+// The stored entries of the list's type that the list names stay, the ones it
+// adds are made, the others are removed; `changed` when one was added or
+// removed. The write's own result does not stop the commit.
+bool Commit::synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed) {
+    PropertiesList stored;
+    if (int rc = conf.getProperties(stored, tran())) {
+        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf.getErrorString(rc).c_str());
+        return false;
+    }
+    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
+        for (const ApplProperty* property : stored)
+            if (property->getType() == type && property->getName() == key) return property;
+        return nullptr;
+    };
+    PropertiesList wanted;
+    for (const ListEntry& entry : entries) {
+        if (!m_newContent.empty()) m_newContent += "; ";
+        m_newContent += entry.key;
+        if (const ApplProperty* known = storedEntry(entry.key)) {
+            wanted.add(*known);
+        } else {
+            wanted.add(entry.made);
+            changed = true;
+        }
+    }
+    for (const ApplProperty* property : stored) {
+        if (property->getType() != type) continue;
+        if (!m_storedContent.empty()) m_storedContent += "; ";
+        m_storedContent += property->getName();
+        const bool listed = std::any_of(entries.begin(), entries.end(),
+                                        [&](const ListEntry& entry) { return entry.key == property->getName(); });
+        if (!listed && conf.removeProperty(property->getName(), tran()) == 0) changed = true;
+    }
+    conf.setProperties(wanted, tran());
+    return true;
+}
+
+// The Exchange databases are content entries of a server, a backslash and a database.
 bool Commit::exchangeDatabases() {
     EvSubClient& sc = m_sc;
     SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
     if (!conf) conf = sc.m_appId.getSubclient();
     if (!conf) return false;
-    PropertiesList stored;
-    if (int rc = conf->getProperties(stored, tran())) {
-        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf->getErrorString(rc).c_str());
-        return false;
-    }
-    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
-        for (const ApplProperty* property : stored)
-            if (property->getType() == kExchangeDatabaseProperty && property->getName() == key) return property;
-        return nullptr;
-    };
-    PropertiesList wanted;
-    std::list<std::string> keys;
-    bool changed = false;
+    std::vector<ListEntry> databases;
     for (const std::string& text : sc.m_contentPaths) {
         if (text == kNoContent) {
             sc.m_contentReceived = false;
@@ -300,28 +340,46 @@ bool Commit::exchangeDatabases() {
         const size_t at = text.find('\\');
         if (at == std::string::npos) continue;
         const std::string server = text.substr(0, at), database = text.substr(at + 1);
-        if (!m_newContent.empty()) m_newContent += "; ";
-        m_newContent += database;
-        keys.push_back(database);
-        if (const ApplProperty* known = storedEntry(database)) {
-            wanted.add(*known);
-        } else {
-            // The database, its server and its flags as the agent keeps them.
-            wanted.add(ApplProperty(
-                database, kExchangeDatabaseProperty,
-                server + kFieldSeparator + "1" + kFieldSeparator + kNoValue + kFieldSeparator + kNoValue, 0));
-            changed = true;
-        }
+        // The database, its server and its flags as the agent keeps them.
+        databases.push_back({database, ApplProperty(database, kExchangeDatabaseProperty,
+                                                    server + kFieldSeparator + "1" + kFieldSeparator + kNoValue +
+                                                        kFieldSeparator + kNoValue,
+                                                    0)});
     }
-    for (const ApplProperty* property : stored) {
-        if (property->getType() != kExchangeDatabaseProperty) continue;
-        if (!m_storedContent.empty()) m_storedContent += "; ";
-        m_storedContent += property->getName();
-        if (std::find(keys.begin(), keys.end(), property->getName()) != keys.end()) continue;
-        if (conf->removeProperty(property->getName(), tran()) == 0) changed = true;
-    }
-    conf->setProperties(wanted, tran());  // its result does not stop the commit
+    bool changed = false;
+    if (!synchronise(*conf, kExchangeDatabaseProperty, databases, changed)) return false;
     if (changed) sc.m_changeMask |= kChangeBit;
+    return true;
+}
+
+// A SQL Server subclient's databases (all of them: an empty list removes
+// every stored one), then its files and file groups when any came; a change
+// stamps the subclient's change time.
+bool Commit::sqlServerLists() {
+    EvSubClient& sc = m_sc;
+    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!conf) conf = sc.m_appId.getSubclient();
+    if (!conf) return false;
+    auto word = [](const char* bytes, size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, bytes + at, sizeof value);
+        return value;
+    };
+    std::vector<ListEntry> databases, fileGroups;
+    for (const SQLDatabaseItem& item : sc.m_sqlDatabases)
+        databases.push_back({item.path(), MSSQLDBProperty(item.path(), word(item.bytes.data(), 0), 0)});
+    for (const SQLFFGItem& item : sc.m_sqlFileGroups)
+        fileGroups.push_back({item.path(), MSSQLFFGProperty(item.path(), word(item.bytes.data(), 4),
+                                                            word(item.bytes.data(), 0), false, 0)});
+    bool changed = false;
+    if (!synchronise(*conf, MSSQLDBProperty::kTypeCode, databases, changed)) return false;
+    if (!fileGroups.empty() && !synchronise(*conf, MSSQLFFGProperty::kTypeCode, fileGroups, changed)) return false;
+    if (changed) {
+        ChangeRefTime now;
+        now.setTime(static_cast<long>(std::time(nullptr)));
+        conf->setChangeTimeStamp(now, tran());
+        sc.m_changeMask |= kChangeBit;
+    }
     return true;
 }
 
@@ -587,6 +645,21 @@ void Commit::globalFiler() {
     record(sc.m_useGlobalFilerNew ? kGlobalFilerOn : kGlobalFilerOff, name);
 }
 
+// The RAC subclient's stream entries, stored as its two node-list properties.
+void Commit::racStreams() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_appType != AppType::OracleRac) return;
+    Subclient* subclient = sc.m_appId.getSubclient();
+    if (!subclient) return;
+    PropertiesList lists;
+    lists.add(OracleRACDBProperty(OracleRACDBProperty::kDataProperties, sc.m_racDataLists.first,
+                                  sc.m_racDataLists.second, sc.m_racDataLists.positions));
+    lists.add(OracleRACDBProperty(OracleRACDBProperty::kLogProperties, sc.m_racLogLists.first, sc.m_racLogLists.second,
+                                  sc.m_racLogLists.positions));
+    if (int rc = subclient->setProperties(lists, tran()))
+        m_event.Error(kTag, "Error [%d] returned from setProperties for the RAC stream lists", rc);
+}
+
 bool Commit::classificationQuery() {
     EvSubClient& sc = m_sc;
     m_event.DebugLvl(kTag, 7, "size of ruleQueryItem = [%zd]", sc.m_classificationQuery.size());
@@ -691,6 +764,7 @@ bool Commit::run() {
     if (!specialEntries() || !content() || !properties() || !filters()) return false;
     turboNasProxy();
     globalFiler();
+    racStreams();
     if (!classificationQuery() || !agentConfiguration()) return false;
     if (!reply()) return false;
     contentChangeRecords();

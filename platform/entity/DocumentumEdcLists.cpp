@@ -38,6 +38,12 @@ int EDCSubclient::getAppTypesForDiscover(std::list<unsigned long>& types, void* 
     return numbers(*this, "AppTypesForDiscover", types, tran);
 }
 
+int EDCSubclient::setAppTypesForDiscover(const std::list<unsigned long>& types, void* tran) {
+    std::list<std::string> lines;
+    for (unsigned long type : types) lines.push_back(std::to_string(type));
+    return setProperties(EntityAccess::single("AppTypesForDiscover", EntityAccess::joinedLines(lines)), tran);
+}
+
 int EDCSubclient::getAppgroupsForDiscover(std::list<unsigned long>& groups, void* tran) {
     return numbers(*this, "AppgroupsForDiscover", groups, tran);
 }

@@ -2,6 +2,7 @@
 // keeps as one property each, an entry a line: the folders to migrate or
 // exclude, the archiver rules and the target mailboxes.
 
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 
 #include <list>
@@ -29,6 +30,10 @@ int MsExchangeSubclient::getFoldersToMigrateList(std::list<std::string>& folders
 
 int MsXchgArchiverSubclient::getArchiverRules(std::list<std::string>& rules, void* tran) {
     return readLines(*this, state_, "ArchiverRules", rules, tran);
+}
+
+int MsExchangeSubclient::setArchiverRules(const std::list<std::string>& rules, void* tran) {
+    return setProperties(EntityAccess::single("ArchiverRules", EntityAccess::joinedLines(rules)), tran);
 }
 
 int LotusNotesDMSubclient::getFoldersToMigrateList(std::list<std::string>& folders, void* tran) {

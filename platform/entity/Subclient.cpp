@@ -166,3 +166,14 @@ int Subclient::getSymbolicLinkContentAssociations(std::map<std::string, std::lis
     }
     return kEntityOk;
 }
+
+int Subclient::updateSymbolicLinkAssociations(const std::map<std::string, std::list<std::string>>& associations,
+                                              void* tran) {
+    std::list<std::string> lines;
+    for (const auto& [link, targets] : associations) {
+        std::string line = link;
+        for (const std::string& target : targets) line += '\t' + target;
+        lines.push_back(line);
+    }
+    return setProperties(EntityAccess::single(kSymbolicLinkAssociations, EntityAccess::joinedLines(lines)), tran);
+}

@@ -4,6 +4,7 @@
 // (one id a line).
 
 #include "platform/base/FXString.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 
 #include <cstdlib>
@@ -29,6 +30,14 @@ int VirtualServerSubclientConfiguration::getProxyList(std::wstring& list, void* 
 
 int VirtualServerSubclientConfiguration::getVMClientGroup(std::wstring& group, void* tran) {
     return readWide(*this, state_, "VMClientGroup", group, tran);
+}
+
+int VirtualServerSubclientConfiguration::setProxyList(const std::wstring& list, void* tran) {
+    return setProperties(EntityAccess::single("ProxyList", FXString::ToString(list)), tran);
+}
+
+int VirtualServerSubclientConfiguration::setVMClientGroup(const std::wstring& group, void* tran) {
+    return setProperties(EntityAccess::single("VMClientGroup", FXString::ToString(group)), tran);
 }
 
 int ClientProperties::getVSADiscoveredSubclientIdList(std::list<unsigned long long>& ids, void* tran) {

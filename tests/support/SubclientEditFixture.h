@@ -82,6 +82,19 @@ protected:
         return items;
     }
 
+    // The time of the last change of backup set "weekly", which an edit sends.
+    static uint32_t weeklyTime() {
+        return static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {kWeekly}));
+    }
+
+    // A subclient `name` of `appType` in backup set "weekly" of client 5, as a row.
+    static uint32_t subclientRow(uint32_t appType, const std::string& name) {
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+            "logArchGrpID) VALUES (5, ?1, ?2, 31, ?3, 1, 1)",
+            {appType, KZ_DEFAULT_INSTANCE_ID, name});
+        return static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name}));
+    }
+
     LegacyAnswer send(const RequestItems& items, uint32_t user = kAdmin) {
         Envelope env;
         env->userId = user;

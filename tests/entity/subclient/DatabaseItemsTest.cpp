@@ -2,12 +2,15 @@
 #include "entity/subclient/SubclientEdit.h"
 #include "msg/App.h"
 #include "msg/Common.h"
+#include "platform/entity/OracleRACDBProperty.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,73 @@ TEST_F(DatabaseItemsTest, RacItemsApplyToRacSubclientsOnly) {
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLog"), "1");
     EXPECT_EQ(property(rac.subclient, "BackupArchiveLogOption"), "3");
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300026D 0"}));
+}
+
+// The commit stores a RAC subclient's stream entries as its two node lists.
+TEST_F(DatabaseItemsTest, TheCommitStoresTheRacStreamLists) {
+    const Target rac = addDatabaseSubclient(kOracleRac);
+    RequestItems items = editOf(rac);
+    const std::string first = pair32(3, 4), second = pair32(5, 6), log = pair32(8, 9);
+    items.add(itemId(Item::RacDataNode), first.data(), 8)
+        .add(itemId(Item::RacDataNode), second.data(), 8)
+        .add(itemId(Item::RacLogNode), log.data(), 8)
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    std::vector<DbRow> rows;
+    std::string error;
+    ASSERT_EQ(dbQuery(nullptr,
+                      "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 "
+                      "AND modified = 0",
+                      {rac.subclient, OracleRACDBProperty::kTypeCode}, &rows, &error),
+              0)
+        << error;
+    std::vector<std::string> lists;
+    for (const DbRow& row : rows) {
+        std::list<uint64_t> nodes, values, positions;
+        OracleRACDBProperty(ApplProperty(row[0].asText(), OracleRACDBProperty::kTypeCode, row[1].asText(), 0))
+            .GetValue(nodes, values, positions);
+        std::string text = row[0].asText();
+        for (auto n = nodes.begin(), v = values.begin(), p = positions.begin(); n != nodes.end(); ++n, ++v, ++p)
+            text += " " + std::to_string(*n) + "/" + std::to_string(*v) + "@" + std::to_string(*p);
+        lists.push_back(text);
+    }
+    std::sort(lists.begin(), lists.end());
+    EXPECT_EQ(lists, (std::vector<std::string>{"KZ_ORACLE_RAC_DATA_PROPERTIES 3/4@1 5/6@2",
+                                               "KZ_ORACLE_RAC_LOG_PROPERTIES 8/9@1"}));
+}
+
+// The commit keeps a SQL Server subclient's databases and file groups as
+// properties, one each: what the list names stays, what it drops goes.
+TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheSqlServerLists) {
+    const Target sql = addDatabaseSubclient(kSqlServer);
+    auto record = [](size_t size, size_t pathAt, uint32_t first, uint32_t second, const std::string& path) {
+        std::string bytes(size, '\0');
+        std::memcpy(bytes.data(), &first, 4);
+        std::memcpy(bytes.data() + 4, &second, 4);
+        bytes.replace(pathAt, path.size(), path);
+        return bytes;
+    };
+    auto commit = [&](const std::vector<std::string>& databases, const std::vector<std::string>& fileGroups) {
+        RequestItems items = editOf(sql);
+        for (const std::string& d : databases) items.add(itemId(Item::SqlDatabaseRecord), d.data(), 1296);
+        for (const std::string& f : fileGroups) items.add(itemId(Item::SqlFileGroupRecord), f.data(), 1032);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    auto stored = [&](int type) {
+        return column(
+            "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(sql.subclient) +
+            " AND attrType = " + std::to_string(type) + " AND modified = 0 ORDER BY attrName");
+    };
+    ASSERT_TRUE(commit({record(1296, 16, 7, 0, "sales"), record(1296, 16, 8, 0, "hr")},
+                       {record(1032, 8, 1, 2, "sales\\PRIMARY")}));
+    EXPECT_EQ(stored(118), (std::vector<std::string>{"hr", "sales"}));
+    EXPECT_EQ(stored(119), (std::vector<std::string>{"sales\\PRIMARY"}));
+    EXPECT_NE(property(sql.subclient, "ChangeTime"), "") << "a change of the lists stamps the subclient";
+
+    ASSERT_TRUE(commit({record(1296, 16, 7, 0, "sales")}, {}));
+    EXPECT_EQ(stored(118), (std::vector<std::string>{"sales"}));
+    EXPECT_EQ(stored(119), (std::vector<std::string>{"sales\\PRIMARY"})) << "no file-group list leaves them";
 }
 
 // The lists that the commit consumes, filled by the items' own writers.
