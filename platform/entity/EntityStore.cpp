@@ -170,6 +170,8 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
     return notFound(kind, state);
 }
 
+enum class CurrentRow { Absent, Holds, Differs };
+
 // The property rows of one kind of entity, in its own table.
 template <class Table>
 struct PropertyRows {
@@ -199,19 +201,40 @@ struct PropertyRows {
         return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, current, status);
     }
 
-    // Keeps the current row when it already holds the value; otherwise closes
-    // it and inserts the new current row.
-    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
-                     bool* changed = nullptr) {
+    // Whether the property has a current row and whether that one row holds its value.
+    static int readCurrent(DBtran* tran, EntityState& state, const ApplProperty& property, CurrentRow& found) {
         Table current(tran);
         current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId,
                          property.getName());
         int status = getOneRow(&current, false, -1, 0);
-        if (status == 0 && current.getDataPtr()->attrType == property.getType() &&
-            textOf(current.getDataPtr()->attrVal) == property.getStringValue())
-            return kEntityOk;
         if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
-        if ((status = close(tran, state, property.getName(), now)) != kEntityOk) return status;
+        found = status == kNoRow ? CurrentRow::Absent
+                : status == 0 && current.getDataPtr()->attrType == property.getType() &&
+                        textOf(current.getDataPtr()->attrVal) == property.getStringValue()
+                    ? CurrentRow::Holds
+                    : CurrentRow::Differs;
+        return kEntityOk;
+    }
+
+    // Whether `name` has a current row.
+    static int hasCurrent(DBtran* tran, EntityState& state, const std::string& name, bool& found) {
+        Table current(tran);
+        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
+        int status = getOneRow(&current, false, -1, 0);
+        if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
+        found = status != kNoRow;
+        return kEntityOk;
+    }
+
+    // Keeps the current row when it already holds the value; otherwise closes
+    // it and inserts the new current row.
+    static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
+                     bool* changed = nullptr) {
+        CurrentRow found;
+        int status = readCurrent(tran, state, property, found);
+        if (status != kEntityOk || found == CurrentRow::Holds) return status;
+        if (found == CurrentRow::Differs && (status = close(tran, state, property.getName(), now)) != kEntityOk)
+            return status;
         Table inserted(tran);
         auto* row = inserted.getDataPtr();
         if (!fits(row->attrName, property.getName()) || !fits(row->attrVal, property.getStringValue()))
@@ -341,6 +364,30 @@ int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
 }
 
+// Without a caller's transaction, writes that would change nothing open no
+// transaction of their own: these read whether every property of `list`
+// already holds its value, and whether any of `names` has a current row.
+int allHeld(EntityKind kind, EntityState& state, const PropertiesList& list, bool& held) {
+    held = true;
+    int status = ensureIdentity(kind, state, nullptr);
+    for (auto it = list.begin(); status == kEntityOk && held && it != list.end(); ++it)
+        status = withPropertyRows(kind, [&](auto rows) {
+            CurrentRow found = CurrentRow::Differs;
+            int read = rows.readCurrent(nullptr, state, **it, found);
+            held = found == CurrentRow::Holds;
+            return read;
+        });
+    return status;
+}
+
+int anyCurrent(EntityKind kind, EntityState& state, const std::list<std::string>& names, bool& found) {
+    found = false;
+    int status = ensureIdentity(kind, state, nullptr);
+    for (auto it = names.begin(); status == kEntityOk && !found && it != names.end(); ++it)
+        status = withPropertyRows(kind, [&](auto rows) { return rows.hasCurrent(nullptr, state, *it, found); });
+    return status;
+}
+
 }  // namespace
 
 int EntityStore::lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
@@ -373,6 +420,10 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
 }
 
 int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran) {
+    if (!tran) {
+        bool held = false;
+        if (int status = allHeld(kind, state, list, held); status != kEntityOk || held) return status;
+    }
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
@@ -385,6 +436,10 @@ int EntityStore::writeProperties(EntityKind kind, EntityState& state, const Prop
 
 int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names,
                                   void* tran) {
+    if (!tran) {
+        bool found = false;
+        if (int status = anyCurrent(kind, state, names, found); status != kEntityOk || !found) return status;
+    }
     return inTransaction(state, tran, [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));

@@ -10,6 +10,8 @@
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -18,6 +20,8 @@
 #include "platform/entity/KZClient.h"
 #include "platform/entity/ServiceRecords.h"
 #include "tests/support/ServerDb.h"
+
+#include <sqlite3.h>
 
 #include <cstring>
 #include <functional>
@@ -317,6 +321,45 @@ TEST_F(EntityStoreTest, ABackupSetKeepsTheTimeOfItsLastChange) {
         ASSERT_EQ(set.getmodifiedTime(modified), 0);
         EXPECT_EQ(modified, number(stamp)) << c.name;
     }
+}
+
+// Without a caller's transaction, a write that would change nothing opens
+// none, so it neither takes the write lock nor waits for another writer.
+TEST_F(EntityStoreTest, WritesThatChangeNothingOpenNoTransaction) {
+    std::string error;
+    sqlite3* db = DbDatabase::threadConnection(&error)->handle();
+    int begins = 0;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void* sql) {
+            if (std::strncmp(static_cast<const char*>(sql), "BEGIN", 5) == 0) ++*static_cast<int*>(count);
+            return 0;
+        },
+        &begins);
+    struct Case {
+        const char* name;
+        std::function<int(Subclient&)> write;
+        bool opens;
+    } cases[] = {
+        {"a new value", [](Subclient& s) { return s.setProperty(ApplProperty("Note", 1, "a", 0)); }, true},
+        {"the same value", [](Subclient& s) { return s.setProperty(ApplProperty("Note", 1, "a", 0)); }, false},
+        {"the same text of another type", [](Subclient& s) { return s.setProperty(ApplProperty("Note", 2, "a", 0)); },
+         true},
+        {"a removed property", [](Subclient& s) { return s.removeProperty("Note"); }, true},
+        {"a property that is not there", [](Subclient& s) { return s.removeProperty("Note"); }, false},
+    };
+    for (const Case& c : cases) {
+        Subclient subclient(static_cast<unsigned long>(subclientId));
+        begins = 0;
+        EXPECT_EQ(c.write(subclient), 0) << c.name;
+        EXPECT_EQ(begins, c.opens ? 1 : 0) << c.name;
+    }
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    EXPECT_EQ(subclientRows("Note", false).size(), 2u);
+    EXPECT_TRUE(subclientRows("Note", true).empty());
+    Subclient missing(4242);
+    EXPECT_EQ(missing.setProperty(ApplProperty("x", 1, "y", 0)), kEntityNotFound);
+    EXPECT_EQ(missing.removeProperty("x"), kEntityNotFound);
 }
 
 TEST_F(EntityStoreTest, NamesSetBeforeUpdateAreWritten) {
