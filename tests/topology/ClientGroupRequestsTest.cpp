@@ -45,9 +45,7 @@ protected:
         envelope->browserSessionId = session;
         return callXml("manageClientGroup", req, envelope);
     }
-    std::vector<std::string> alertComments() {
-        return column("SELECT text FROM EvAlertComments ORDER BY rowid");
-    }
+    std::vector<std::string> alertComments() { return column("SELECT text FROM EvAlertComments ORDER BY rowid"); }
 };
 
 TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid) {
