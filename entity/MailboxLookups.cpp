@@ -26,8 +26,8 @@
 
 namespace {
 
-const char* const kTargetTag = "EvAppMgr::onMsgGetTargetMailBoxes";
-const char* const kAddInTag = "long int EvAppMgr::onGetMailboxAddInContext(MessageInfo*, std::string&)";
+constexpr const char* kTargetTag = "EvAppMgr::onMsgGetTargetMailBoxes";
+constexpr const char* kAddInTag = "long int EvAppMgr::onGetMailboxAddInContext(MessageInfo*, std::string&)";
 constexpr unsigned long kListFailure = 587202613;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr size_t kDomainOffset = 8;

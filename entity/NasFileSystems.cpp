@@ -24,8 +24,8 @@
 
 namespace {
 
-const char* const kMountTag = "EvAppMgr::onMsgGetMountPointList";
-const char* const kCredentialsTag = "GetArrayCredentialsByHostId";
+constexpr const char* kMountTag = "EvAppMgr::onMsgGetMountPointList";
+constexpr const char* kCredentialsTag = "GetArrayCredentialsByHostId";
 
 constexpr size_t kHostNameOffset = 12;
 constexpr size_t kMaxHostName = 1023;

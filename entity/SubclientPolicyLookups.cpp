@@ -25,9 +25,9 @@
 
 namespace {
 
-const char* const kPoliciesTag = "EvAppMgr::onMsgGetSubclientPolicies";
-const char* const kTreeTag = "EvAppMgr::onMsgGetTreeViewForScp";
-const char* const kPoliciesListTag = "EvAppMgr::onMsgGetPoliciesList";
+constexpr const char* kPoliciesTag = "EvAppMgr::onMsgGetSubclientPolicies";
+constexpr const char* kTreeTag = "EvAppMgr::onMsgGetTreeViewForScp";
+constexpr const char* kPoliciesListTag = "EvAppMgr::onMsgGetPoliciesList";
 constexpr unsigned long kServerClient = 2;
 
 struct MsgGetSubclientPolicies {
