@@ -6,10 +6,10 @@
 
 #include "catalogue/AppType.h"
 #include "entity/subclient/ArchivingItemSupport.h"
+#include "entity/subclient/DatabaseItemSupport.h"
 #include "entity/subclient/EditorItems.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace {
@@ -146,21 +146,8 @@ ItemEnd runAsUserItem(SubclientEdit& edit) {
 ItemEnd runAsPasswordItem(SubclientEdit& edit) {
     constexpr uint32_t kPasswordChanged = 0x530002C0;
     if (edit.subclientPolicyId != 0 || edit.sc.m_appType == AppType::Documentum) return ItemEnd::Next;
-    std::string plain;
-    std::array<char, EvSubClient::kTextSize> storedForm{};
-    unsigned long capacity = storedForm.size();
-    const bool opened =
-        edit.names.decryptAndPrepForStorage(edit.request, edit.sc.m_itemBuffer.data(), edit.itemLength,
-                                            EvExternal::kPassword, plain, nullptr, &capacity, storedForm.data());
-    // The clear password is wiped whichever way the item ends.
-    struct Wipe {
-        std::string& text;
-        ~Wipe() { std::fill(text.begin(), text.end(), '\0'); }
-    } wipe{plain};
-    if (!opened) {
-        edit.event.Error(kTag, "failed to decrypt password");
-        return ItemEnd::Next;
-    }
+    database_items::PreparedPassword password(edit);
+    if (!password.prepared) return ItemEnd::Next;
     SubclientConf* conf = runAsConf(edit);
     if (!conf) return ItemEnd::Next;
     std::string stored;
@@ -169,12 +156,12 @@ ItemEnd runAsPasswordItem(SubclientEdit& edit) {
         return ItemEnd::Next;
     }
     bool same = false;
-    if (!edit.names.compareToOldPassword(stored, plain, same)) {
+    if (!edit.names.compareToOldPassword(stored, password.clear, same)) {
         edit.event.Error(kTag, "Unable to compare passwords.");
         return ItemEnd::Next;
     }
     if (same) return ItemEnd::Next;
-    if (int rc = conf->setPrePostUserPassword(std::string(storedForm.data()), edit.tran()))
+    if (int rc = conf->setPrePostUserPassword(password.storedForm, edit.tran()))
         edit.event.Error(kTag, "Error [%d] returned from setPrePostUserPassword", rc);
     // The change is recorded by its message alone.
     edit.sc.m_alert.SetComments(kPasswordChanged);

@@ -38,7 +38,7 @@ bool forceFullForTableBrowse(SubclientEdit& edit, Subclient& backpack) {
     return true;
 }
 
-PreparedPassword::PreparedPassword(SubclientEdit& edit) {
+PreparedPassword::PreparedPassword(SubclientEdit& edit, const char* failure) {
     EvExternal external(0);
     std::vector<char> stored(EvSubClient::kTextSize);
     unsigned long capacity = stored.size();
@@ -46,7 +46,7 @@ PreparedPassword::PreparedPassword(SubclientEdit& edit) {
                                                  EvExternal::kPassword, clear, nullptr, &capacity, stored.data()) == 1;
     if (prepared) storedForm.assign(stored.data(), std::min<size_t>(capacity, stored.size()));
     OPENSSL_cleanse(stored.data(), stored.size());
-    if (!prepared) edit.event.Error(SubclientEdit::kTag, "failed to decrypt password");
+    if (!prepared) edit.event.Error(SubclientEdit::kTag, "%s", failure);
 }
 
 PreparedPassword::~PreparedPassword() { OPENSSL_cleanse(clear.data(), clear.size()); }

@@ -93,9 +93,10 @@ ItemEnd contentRecordItem(SubclientEdit& edit) {
 }
 
 // A password item prepared for storage: its clear text (wiped when it goes)
-// and its stored form. `prepared` is false when it does not decrypt.
+// and its stored form. `prepared` is false when it does not decrypt, and
+// `failure` is logged.
 struct PreparedPassword {
-    explicit PreparedPassword(SubclientEdit& edit);
+    explicit PreparedPassword(SubclientEdit& edit, const char* failure = "failed to decrypt password");
     ~PreparedPassword();
     PreparedPassword(const PreparedPassword&) = delete;
     PreparedPassword& operator=(const PreparedPassword&) = delete;

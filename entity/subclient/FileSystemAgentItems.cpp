@@ -6,11 +6,11 @@
 
 #include "catalogue/AppType.h"
 #include "entity/subclient/ArchivingItemSupport.h"
+#include "entity/subclient/DatabaseItemSupport.h"
 #include "entity/subclient/ItemWriters.h"
 #include "platform/entity/AppGroupDef.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -66,27 +66,15 @@ ItemEnd ocsUserItem(SubclientEdit& edit) {
 ItemEnd ocsPasswordItem(SubclientEdit& edit) {
     constexpr uint32_t kPasswordChanged = 0x53000298;
     if (edit.subclientPolicyId != 0) return ItemEnd::Next;
-    std::string plain;
-    std::array<char, EvSubClient::kTextSize> storedForm{};
-    unsigned long capacity = storedForm.size();
-    const bool opened =
-        edit.names.decryptAndPrepForStorage(edit.request, edit.sc.m_itemBuffer.data(), edit.itemLength,
-                                            EvExternal::kPassword, plain, nullptr, &capacity, storedForm.data());
-    struct Wipe {
-        std::string& text;
-        ~Wipe() { std::fill(text.begin(), text.end(), '\0'); }
-    } wipe{plain};
-    if (!opened) {
-        edit.event.Error(kTag, "failed to decrypt password");
-        return ItemEnd::Fail;
-    }
+    database_items::PreparedPassword password(edit);
+    if (!password.prepared) return ItemEnd::Fail;
     Windows* windows = ocsConf(edit);
     if (!windows) return ItemEnd::Next;
     std::string stored;
     windows->getOCSPassword(stored, edit.tran());
     bool same = false;
-    if (!edit.names.compareToOldPassword(stored, plain, same) || same) return ItemEnd::Next;
-    if (windows->setOCSPassword(std::string(storedForm.data()), edit.tran())) {
+    if (!edit.names.compareToOldPassword(stored, password.clear, same) || same) return ItemEnd::Next;
+    if (windows->setOCSPassword(password.storedForm, edit.tran())) {
         edit.event.Error(kTag, "Unable to set Password for OCS BackUp");
         return ItemEnd::Next;
     }

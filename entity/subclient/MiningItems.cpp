@@ -6,11 +6,11 @@
 
 #include "catalogue/AppType.h"
 #include "entity/subclient/ArchivingItemSupport.h"
+#include "entity/subclient/DatabaseItemSupport.h"
 #include "entity/subclient/ItemWriters.h"
 #include "platform/entity/KZClient.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -149,27 +149,15 @@ const MiningText kMiningUser{&Subclient::getMiningUserName, &Subclient::setMinin
 ItemEnd miningPasswordItem(SubclientEdit& edit) {
     constexpr uint32_t kPasswordChanged = 0x530003B2;
     if (!edit.sc.m_gotAppType) return ItemEnd::Next;
-    std::string plain;
-    std::array<char, EvSubClient::kTextSize> storedForm{};
-    unsigned long capacity = storedForm.size();
-    const bool opened =
-        edit.names.decryptAndPrepForStorage(edit.request, edit.sc.m_itemBuffer.data(), edit.itemLength,
-                                            EvExternal::kPassword, plain, nullptr, &capacity, storedForm.data());
-    struct Wipe {
-        std::string& text;
-        ~Wipe() { std::fill(text.begin(), text.end(), '\0'); }
-    } wipe{plain};
-    if (!opened) {
-        edit.event.Error(kTag, "failed to decrypt er password");
-        return ItemEnd::Fail;
-    }
+    database_items::PreparedPassword password(edit, "failed to decrypt er password");
+    if (!password.prepared) return ItemEnd::Fail;
     SubclientConf* conf = edit.sc.m_subclientConf;
     if (!conf) return ItemEnd::Next;
     std::string stored;
     conf->getMiningUserPassword(stored, edit.tran());
     bool same = false;
-    if (!edit.names.compareToOldPassword(stored, plain, same) || same) return ItemEnd::Next;
-    if (conf->setMiningUserPassword(std::string(storedForm.data()), edit.tran())) return ItemEnd::Fail;
+    if (!edit.names.compareToOldPassword(stored, password.clear, same) || same) return ItemEnd::Next;
+    if (conf->setMiningUserPassword(password.storedForm, edit.tran())) return ItemEnd::Fail;
     recordThree(edit, kPasswordChanged, "xxxx", "yyyyyyy", subclientNameOf(*conf, edit.tran()));
     return ItemEnd::Next;
 }
