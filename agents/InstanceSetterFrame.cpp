@@ -224,19 +224,20 @@ int InstanceSetterCall::createEntity(const char* backupSet, const char* subclien
     identity.subclientName = subclient;
     app.setAppIdInfo(identity);
     const bool newInstance = m_header.instanceId == 0;
-    const int rc = app.createApplicationId(tran());
-    switch (rc) {
-    case 0: {
-        // The first backup set of a new instance is its default one.
-        BackupSet* backupSet = newInstance ? app.getBackupSet() : nullptr;
-        if (backupSet && (backupSet->lookup(tran()) != 0 || backupSet->setDefaultBackupSet() != 0 ||
-                          backupSet->update(tran()) != 0)) {
-            m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-            setPending(kCreateFailedMessage);
-            return -1;
-        }
-        return 0;
+    if (const int rc = app.createApplicationId(tran())) return judgeCreate(rc);
+    // The first backup set of a new instance is its default one.
+    BackupSet* first = newInstance ? app.getBackupSet() : nullptr;
+    if (first && (first->lookup(tran()) != 0 || first->setDefaultBackupSet() != 0 || first->update(tran()) != 0)) {
+        m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
+        setPending(kCreateFailedMessage);
+        return -1;
     }
+    return 0;
+}
+
+int InstanceSetterCall::judgeCreate(int rc) {
+    switch (rc) {
+    case 0: return 0;
     case ApplicationId::kSubclientLimitReached:
         m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
         setPending(kSubclientLimitMessage);

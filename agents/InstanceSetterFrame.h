@@ -149,6 +149,9 @@ public:
     // (a further backup set). 0 with `app` resolved, else the result with
     // its log line and pending message set.
     int createEntity(const char* backupSet, const char* subclient, ApplicationId& app);
+    // A creation's result as the create step judges it: 0 goes on, any other
+    // is logged with its pending message and returned.
+    int judgeCreate(int rc);
     // A further subclient in the backup set of `app`, marked command-line;
     // 0 or 50209 go on, false with the pending message otherwise.
     bool createCommandLineSubclient(ApplicationId& app, const char* name);

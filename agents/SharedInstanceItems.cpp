@@ -25,7 +25,6 @@ namespace {
 
 constexpr unsigned long kLogPolicyRecord = 0x530001FB, kLogStreamsRecord = 0x5300020B;
 constexpr int kAllowedWithWarning = 0x500000CB;
-constexpr unsigned long kPendingCopyEvent = 0x500000CA;
 constexpr unsigned long kCommandLinePolicyRecord = 0x5300024E, kModeRecord = 0x530002F8,
                         kSecondValueRecord = 0x530002FC, kThirdValueRecord = 0x530002FB, kEncryptionRecord = 0x530002FD,
                         kSingleInstancingRecord = 0x53000302;
@@ -51,20 +50,6 @@ unsigned long singleInstancingName(int64_t option) {
     return option == 2 ? 0x53000304 : 0x53000303;
 }
 
-std::string policyName(uint32_t policy) {
-    char name[1024] = {};
-    EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
-    return name;
-}
-
-// A refused association answers the console once: the text the subclient
-// object holds, when it holds one (else it has answered itself).
-void answerHeldRefusal(InstanceSetterCall& call) {
-    MessageInfo* info = call.info();
-    call.subclient().checkToSendResponse(false, static_cast<long long>(info->requestValue()), info->socket);
-    call.answeredElsewhere();
-}
-
 // The instance's subclients, listed; false after the log line.
 bool listApplications(InstanceSetterCall& call, std::list<std::string>& applications, DBtran* tran) {
     const SetInstancePropertiesHeaderItem& h = call.header();
@@ -77,6 +62,18 @@ bool listApplications(InstanceSetterCall& call, std::list<std::string>& applicat
 }
 
 }  // namespace
+
+std::string policyName(uint32_t policy) {
+    char name[1024] = {};
+    EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
+    return name;
+}
+
+void answerHeldRefusal(InstanceSetterCall& call) {
+    MessageInfo* info = call.info();
+    call.subclient().checkToSendResponse(false, static_cast<long long>(info->requestValue()), info->socket);
+    call.answeredElsewhere();
+}
 
 bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool withLog) {
     const uint32_t policy = call.findNumber(itemId(Item::SubclientDataPolicy), 0);
@@ -93,7 +90,8 @@ bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool w
     return false;
 }
 
-bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope) {
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
+                           const LogPolicyDepartures& departures) {
     EvEvent& event = call.event();
     DBtran tran;
     if (long rc = tran.startTran()) {
@@ -115,7 +113,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         }
         if (code == kAllowedWithWarning) {
             event << policyName(policy).c_str();
-            event.MajorEvent(kPendingCopyEvent, 0, 0);
+            event.MajorEvent(departures.warningEvent, 0, 0);
         }
     }
     unsigned long oldPolicy = 0;
@@ -150,7 +148,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         }
         sc->isUninstalled(uninstalled, &tran);
         if (deleted || uninstalled) continue;
-        if (!oldRead) {
+        if (!oldRead && !departures.oldFromAssociation) {
             if (int rc = app.getIndexArchiveGroup(oldPolicy, &tran))
                 event.Error(call.tag(), "Errorcode [%d] returned from getIndexArchiveGroup.", rc);
             else
@@ -159,18 +157,24 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         BackupSet* backupSet = app.getBackupSet();
         bool instanceDefault = false;
         if (backupSet && backupSet->lookup(&tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, &tran);
+        int replaced = 0;
         if (call.subclient().addStoragePoliciesForSubclient(call.info(), call.header().halvornId, &app, 0,
-                                                            static_cast<int>(policy), true, nullptr, &tran,
+                                                            static_cast<int>(policy), true, &replaced, &tran,
                                                             !instanceDefault) == EvSubClient::kPoliciesRefused) {
             answerHeldRefusal(call);
             return false;
+        }
+        if (departures.oldFromAssociation && replaced != 0 && static_cast<uint32_t>(replaced) != policy) {
+            oldPolicy = static_cast<unsigned long>(replaced);
+            oldRead = true;
         }
     }
     if (long rc = tran.commitTran()) {
         event.Error(call.tag(), "Failed to set archive group. Error [%ld]: %s", rc, tran.errorText().c_str());
         return false;
     }
-    if (policy != oldPolicy) call.record(kLogPolicyRecord, {policyName(policy)});
+    const bool changed = departures.oldFromAssociation ? oldRead && !create : policy != oldPolicy;
+    if (changed && (!create || departures.recordedOnCreate)) call.record(kLogPolicyRecord, {policyName(policy)});
     return true;
 }
 
@@ -187,16 +191,20 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
         SubclientConf* sc = app.getSubclient();
         auto* postgres = dynamic_cast<PostgreSQLSubclient*>(sc);
         auto* oracle = dynamic_cast<OracleBackpack*>(sc);
-        if ((!postgres && !oracle) || sc->lookup(call.tran()) != 0) {
+        auto* sybaseIq = dynamic_cast<SybaseIQBackpack*>(sc);
+        if ((!postgres && !oracle && !sybaseIq) || sc->lookup(call.tran()) != 0) {
             call.event().Error(call.tag(), "Failed to get ApplicationId.");
             return false;
         }
+        DBtran* tran = call.tran();
         if (oldStreams == 0)
-            postgres ? postgres->getLogBackupStreams(oldStreams, call.tran())
-                     : oracle->getLogBackupStreams(oldStreams, call.tran());
+            postgres ? postgres->getLogBackupStreams(oldStreams, tran)
+            : oracle ? oracle->getLogBackupStreams(oldStreams, tran)
+                     : sybaseIq->getLogBkpStream(oldStreams, tran);
         const int next = static_cast<int>(streams);
-        if (int rc = postgres ? postgres->setLogBackupStreams(next, call.tran())
-                              : oracle->setLogBackupStreams(next, call.tran())) {
+        if (int rc = postgres ? postgres->setLogBackupStreams(next, tran)
+                     : oracle ? oracle->setLogBackupStreams(next, tran)
+                              : sybaseIq->setLogBkpStream(next, tran)) {
             call.event().Error(call.tag(), "Errorcode [%d] returned from setLogBackupStreams.", rc);
             return false;
         }

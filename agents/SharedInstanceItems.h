@@ -8,12 +8,20 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 
 class ApplicationId;
 
 namespace dbinstance {
 
 class InstanceSetterCall;
+
+// The storage policy's name; empty when it cannot be read.
+std::string policyName(uint32_t policy);
+
+// A refused association answers the console once: the text the subclient
+// object holds, when it holds one (else it has answered itself).
+void answerHeldRefusal(InstanceSetterCall& call);
 
 // Item 4011 on the new default subclient `app`: the data policy, and the
 // log policy too when `withLog`. False when the association was refused:
@@ -27,9 +35,19 @@ enum class LogPolicyScope { AllSubclients, FileSystemBackupSet };
 // (nested in the segment's): on create set directly after the association
 // check, on modify moved through the subclient object. False when it failed
 // (answered when `call.answered()`).
-bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope);
+struct LogPolicyDepartures {
+    // The event raised when a new instance's policy is allowed with a warning.
+    unsigned long warningEvent = 0x500000CA;
+    // A new instance's policy makes a change record.
+    bool recordedOnCreate = true;
+    // On modify the old policy is what the association replaced, not the
+    // first subclient's (a change only when it was set).
+    bool oldFromAssociation = false;
+};
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
+                           const LogPolicyDepartures& departures = {});
 
-// Item 10045 on every subclient of the instance; false when one is not found.
+// Item 10045 (14239 for Sybase IQ) on every subclient of the instance; false when one is not found.
 bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
 
 // Where an agent departs from the shared items.

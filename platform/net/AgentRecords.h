@@ -30,6 +30,11 @@ constexpr unsigned long kPostgreSqlCompleted = 0x5e000003;
 constexpr unsigned long kPostgreSqlCompletedWithVersion = 0x5e00000b;
 constexpr unsigned long kPostgreSqlFailed = 0x5e000004;
 
+// Message types of the Sybase IQ agent's instance check: its reply carries
+// the agent's text first.
+constexpr unsigned long kSybaseIqInstanceChecked = 0x5f000001;
+constexpr unsigned long kSybaseIqCheckFailed = 0x5f000002;
+
 // The layout of `messageType`, or null when no record has that type.
 const AgentRecordLayout* find(unsigned long messageType);
 // The size of the struct that holds a record of `layout`.
