@@ -58,7 +58,8 @@ InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, EvApp
       m_instanceName(instanceName),
       m_subclient(subclient),
       m_event(event),
-      m_copy(kCopySize, '\0') {}
+      m_copy(kCopySize, '\0'),
+      m_found(kCopySize, '\0') {}
 
 InstanceSetterCall::~InstanceSetterCall() { rollbackSegment(); }
 
@@ -95,13 +96,15 @@ bool InstanceSetterCall::start() {
     return true;
 }
 
+// A walker and buffer of their own, so that an item looked up during the
+// walk neither moves the walk nor overwrites the value it is at.
 const char* InstanceSetterCall::find(uint32_t id, unsigned* length) {
-    m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copy.data(), m_copy.size(),
+    m_finder.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_found.data(), m_found.size(),
                        m_info->itemCount(), false);
     unsigned found = 0;
-    if (!m_walker.findItemInBuffer(id, m_copy.data(), found)) return nullptr;
+    if (!m_finder.findItemInBuffer(id, m_found.data(), found)) return nullptr;
     if (length) *length = found;
-    return m_copy.data();
+    return m_found.data();
 }
 
 uint32_t InstanceSetterCall::findNumber(uint32_t id, uint32_t fallback) {

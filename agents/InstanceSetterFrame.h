@@ -99,8 +99,8 @@ public:
     EvEvent& event() { return m_event; }
     EvAlertEx& alert() { return m_alert; }
 
-    // Items. `find` reads the first item of `id` into the copy buffer (NUL
-    // after it); the walk goes over every item from the first.
+    // Items. `find` reads the first item of `id` into a buffer of its own (NUL
+    // after it), also during the walk; the walk goes over every item from the first.
     const char* find(uint32_t id, unsigned* length = nullptr);
     bool has(uint32_t id) { return find(id) != nullptr; }
     // The item's first four bytes as a number, zero-extended; `fallback` without the item.
@@ -186,8 +186,8 @@ private:
     EvEvent& m_event;
     EvAlertEx m_alert;
     EvGuiAudit m_audit{nullptr};
-    MessageWalker m_walker;
-    std::vector<char> m_copy;
+    MessageWalker m_walker, m_finder;
+    std::vector<char> m_copy, m_found;
     uint32_t m_operation = 0;
     long m_result = 0;
     bool m_answered = false;

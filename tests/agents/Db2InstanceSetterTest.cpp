@@ -1,10 +1,12 @@
 #include "catalogue/Item.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvEvent.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -335,6 +337,111 @@ TEST_F(Db2InstanceSetterTest, PartitionEdgesAndRefusals) {
                      {static_cast<long long>(instance)}),
               2)
         << "a user without rights on the pseudo client removes nothing";
+}
+
+// Item 4011: the stored policy changes nothing, not even a job check;
+// another one while a backup of the instance runs is refused once with
+// 0x23000211, and the request takes nothing of its items.
+TEST_F(Db2InstanceSetterTest, DataPolicyIsRefusedWhileJobsRun) {
+    const uint64_t instance = createdDb2();
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Default Data SP', "
+        "'1', 1)",
+        {static_cast<long long>(instance)});
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, ?1)",
+        {static_cast<long long>(subclientNamed(instance, "default"))});
+    struct Case {
+        const char* name;
+        uint32_t policy;
+        uint32_t status;
+        std::string text;
+        const char* home;
+    };
+    const Case cases[] = {
+        {"stored policy", 1, 1, "", "/home/after"},
+        {"another policy", 3, 0, textOf(0x23000211, {"db2inst1"}), "/home/after"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecords();
+        sql("DELETE FROM APP_InstanceProp WHERE attrName = 'DB2 Home'");
+        RequestItems items = db2(3);
+        items.u32(itemId(Item::SubclientDataPolicy), c.policy).text(itemId(Item::Db2Home), "/home/after");
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(instanceProperty(instance, "Default Data SP"), "1");
+        EXPECT_EQ(instanceProperty(instance, "DB2 Home"), c.status == 1 ? c.home : "") << "later items unapplied";
+    }
+    sql("DELETE FROM JMJobInfo");
+    RequestItems changed = db2(3);
+    changed.u32(itemId(Item::SubclientDataPolicy), 3);
+    ASSERT_EQ(send(changed).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Default Data SP"), "3");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300024C Default Policy Gold Policy"});
+}
+
+// The command-line subclients' items: policies, archive configuration,
+// single instancing, fail-over, data paths; on every backup set's one.
+TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
+    const uint64_t instance = createdDb2();
+    const uint64_t commandLine = subclientNamed(instance, "(command line)");
+    const uint64_t defaultSubclient = subclientNamed(instance, "default");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Default Index SP', "
+        "'3', 1)",
+        {static_cast<long long>(instance)});
+    RequestItems items = db2(3);
+    items.u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::StoragePolicy), 3)
+        .u32(itemId(Item::CompressionLocation), 2)
+        .u32(itemId(Item::ArchConfigValue), 4)
+        .u32(itemId(Item::SingleInstancing), 5);
+    const uint64_t failOver = 2;
+    items.add(itemId(Item::Db2FailOverFlags), &failOver, sizeof failOver);
+    AppToDataPathItem path;
+    path.dataPathId = 41;
+    path.kind = 2;
+    items.add(itemId(Item::SubclientDataPath), &path, sizeof path);
+    path.dataPathId = 42;
+    path.kind = 3;
+    items.add(itemId(Item::SubclientDataPath), &path, sizeof path);
+    end(items);
+    auto agent = serverAgent(0);
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+
+    EXPECT_EQ(number("SELECT logArchGrpID FROM APP_Application WHERE id = ?1", {static_cast<long long>(commandLine)}),
+              3)
+        << "4012 with the stored policy still associates the command-line subclient";
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = ?1", {static_cast<long long>(commandLine)}),
+              3);
+    EXPECT_EQ(queryColumn("SELECT compressionLocation || ':' || value || ':' || networkThrottle FROM APP_ArchConfig "
+                          "WHERE appId = " +
+                          std::to_string(commandLine)),
+              std::vector<std::string>{"2:0:-1"})
+        << "4102 before 4165 and 15971: no network agents, no throttle";
+    EXPECT_EQ(subclientFlag(commandLine, "FailOverToSPdataPaths:1"), "1");
+    EXPECT_NE(subclientFlag(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(queryColumn("SELECT subclientId || ':' || dataPathId || ':' || kind FROM APP_SubclientDataPath"),
+              std::vector<std::string>{std::to_string(commandLine) + ":41:1"})
+        << "kind 2 reaches the command-line subclient as kind 1, kind 3 is dropped";
+    const std::vector<std::string> comments = recordedAlertComments();
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "5300024E Default Policy Gold Policy"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "530002F8 Client Storage Policy"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "5300020C 0"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(),
+                        "53000302 " + textOf(0x53000305) + " " + textOf(1)),
+              comments.end())
+        << "15947 = 5 names message 1";
+
+    clearRecords();
+    RequestItems both = db2(3);
+    const uint64_t everyone = 6;
+    both.add(itemId(Item::Db2FailOverFlags), &everyone, sizeof everyone);
+    ASSERT_EQ(send(both).reply.status(), 1u);
+    EXPECT_EQ(subclientFlag(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020E 0"});
 }
 
 }  // namespace db2_instance_setter_test
