@@ -89,10 +89,11 @@ const PasswordRow kPasswordRows[] = {
     {Item::SaPassword, &SybaseIQInstance::getSaPassword, &SybaseIQInstance::setSaPassword},
 };
 
-// The agent's reply: its text first.
+// The agent's reply: its text first, then texts this setter does not read.
 struct SybaseIqReply {
     const char* text;
-    const char* unused;
+    const char* second;
+    const char* third;
 };
 
 template <class Row, size_t N>

@@ -14,8 +14,8 @@ const std::vector<AgentRecordLayout>& layouts() {
         {AgentRecords::kPostgreSqlCompleted, reply},
         {AgentRecords::kPostgreSqlCompletedWithVersion, reply},
         {AgentRecords::kPostgreSqlFailed, reply},
-        {AgentRecords::kSybaseIqInstanceChecked, std::vector<F>(2, F::Text)},
-        {AgentRecords::kSybaseIqCheckFailed, std::vector<F>(2, F::Text)},
+        {AgentRecords::kSybaseIqInstanceChecked, reply},
+        {AgentRecords::kSybaseIqCheckFailed, reply},
     };
     return all;
 }

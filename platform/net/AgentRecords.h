@@ -31,7 +31,7 @@ constexpr unsigned long kPostgreSqlCompletedWithVersion = 0x5e00000b;
 constexpr unsigned long kPostgreSqlFailed = 0x5e000004;
 
 // Message types of the Sybase IQ agent's instance check: its reply carries
-// the agent's text first.
+// the agent's text first (three texts, as the PostgreSQL replies).
 constexpr unsigned long kSybaseIqInstanceChecked = 0x5f000001;
 constexpr unsigned long kSybaseIqCheckFailed = 0x5f000002;
 
