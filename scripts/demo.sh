@@ -851,3 +851,44 @@ edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 400
 rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $SUBCLIENT AND modified = 0
       AND attrName IN ('UseMultipleStreamsWithinDrive', 'AppleDoubleSupportEnabled', 'FollowSymbolicLinkEnabled')"
 # ---- end of subclient flags word ----
+
+# ---- Db2 instance ----
+# A Db2 instance db2inst1 created on client db01 (type 62) through the
+# property request: the server's own Db2 agent, scripted by
+# scripts/status_agent.py, answers the status command with 0; the instance
+# comes with its default and command-line subclients in the dummy backup set.
+DB2_DB=$PWD/var/db2-instance-demo.db
+DB2_DIR=$(mktemp -d)
+rm -f "$DB2_DB" "$DB2_DB"-wal "$DB2_DB"-shm
+"$HOST" init --db "$DB2_DB" >/dev/null
+python3 - "$DB2_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan'), (9, 'server', 'server.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2 on Unix', 'DB2');
+""")
+db.commit()
+PY
+printf '[Base]\nsHostName = server\n' > "$DB2_DIR/platform.ini"
+python3 scripts/status_agent.py "$DB2_DIR/platform.ini" server.lan 0 &
+AGENT=$!
+while ! grep -q server.lan "$DB2_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Db2 instance: create db2inst1 on db01, checked by the server's Db2 agent (onMsgGUIDataClient, route 9014)"
+KZ_PLATFORM_INFO=$DB2_DIR/platform.ini KZ_KEY_DIR=$DB2_DIR/keys "$HOST" legacy onMsgGUIDataClient --db "$DB2_DB" \
+    --session 1 --item-u32 8529=9014 --item-words 6999=2,5,62,0,0 --item-u32 4001=1 --item 4006=db2inst1 \
+    --item 13013=/home/db2inst1 --item-u32 2052=0
+wait "$AGENT"
+step "Db2 instance: the subclients of db2inst1 and its Db2 home"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT i.name, b.name, a.subclientName FROM APP_Application a JOIN APP_InstanceName i "
+                      "ON i.id = a.instance JOIN APP_BackupSetName b ON b.id = a.backupSet ORDER BY a.id"):
+    print("instance %s, backup set %s, subclient %s" % row)
+for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modified = 0 AND attrName = "
+                      "\"DB2 Home\""):
+    print("%s = %s" % row)' "$DB2_DB"
+rm -rf "$DB2_DIR"
+# ---- end of Db2 instance ----
