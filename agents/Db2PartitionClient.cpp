@@ -57,7 +57,6 @@ bool createDb2CommandLineSubclient(InstanceSetterCall& call, ApplicationId& app)
 }
 
 bool createPartitionClient(InstanceSetterCall& call, bool pureScale, ApplicationId& app) {
-    EvEvent& event = call.event();
     SetInstancePropertiesHeaderItem& h = call.header();
     DBtran* tran = call.tran();
     char name[kPseudoClientNameMax + 1] = {};
@@ -73,32 +72,7 @@ bool createPartitionClient(InstanceSetterCall& call, bool pureScale, Application
     MessageInfo* info = call.info();
     if (!call.manager().grantDb2PseudoClientOwnerRights(tran, info->userId, info->userName, h.clientId, kOwnerTag))
         return false;
-    InstanceByName byName;
-    unsigned long instanceId = 0;
-    byName.getInstanceId(h.clientId, h.appTypeId, call.instanceName(), &instanceId, tran);
-    h.instanceId = static_cast<uint32_t>(instanceId);
-    DB2Instance instance(instanceId);
-    if (instanceId == 0 || instance.lookup(tran) != 0) {
-        event.Error(call.tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
-        return false;
-    }
-    AppIdInfo identity;
-    identity.halvornId = h.halvornId;
-    identity.clientId = h.clientId;
-    identity.appTypeId = h.appTypeId;
-    identity.instanceId = h.instanceId;
-    identity.backupSetId = backupSetId;
-    identity.subclientId = subclientId;
-    app.setAppIdInfo(identity);
-    // The pseudo client's first backup set is the instance's default one,
-    // which the status command reaches.
-    BackupSet* backupSet = app.getApplicationId(tran) == 0 ? app.getBackupSet() : nullptr;
-    if (!backupSet || backupSet->lookup(tran) != 0 || backupSet->setDefaultBackupSet(tran) != 0 ||
-        backupSet->update(tran) != 0) {
-        event.Error(call.tag(), "Failed to get ApplicationId.");
-        return false;
-    }
-    return createDb2CommandLineSubclient(call, app);
+    return call.pseudoClientInstance(backupSetId, subclientId, app) && createDb2CommandLineSubclient(call, app);
 }
 
 long deletePartitionClient(InstanceSetterCall& call) {

@@ -29,7 +29,6 @@ constexpr unsigned long kDataPolicyRecord = 0x5300024C, kCommandLinePolicyRecord
                         kCompressionRecord = 0x530002F8, kNetworkAgentsRecord = 0x530002FC,
                         kThrottleRecord = 0x530002FB, kSingleInstancingRecord = 0x53000302;
 constexpr int kFailOverKind = 1;
-constexpr uint64_t kInstanceDataPath = 4, kCommandLineDataPath = 2, kStoredCommandLineDataPath = 1;
 constexpr uint64_t kSubclientsFailOver = 0x4, kCommandLineFailOver = 0x2;
 constexpr const char* kNoCommandLine = "commandline subclient doesn't exist for backup set %lu";
 
@@ -93,7 +92,7 @@ bool Db2StorageItems::apply(unsigned id, const char* value, unsigned length) {
     if (id == itemId(Item::Db2ArchiveGroup)) return logPolicy(number);
     if (id == itemId(Item::StoragePolicy)) return commandLinePolicy(number);
     if (id == itemId(Item::Db2FailOverFlags)) return failOver(numberOf<uint64_t>(value, length));
-    if (id == itemId(Item::SubclientDataPath)) return dataPath(value, length);
+    if (id == itemId(Item::SubclientDataPath)) return m_dataPaths.add(m_call, value, length);
     if (id == itemId(Item::ArchConfigValue)) {
         m_networkAgents = number;
         m_instance.setDefaultCommandLineSCNetworkAgents(static_cast<int>(number), m_call.tran());
@@ -334,48 +333,11 @@ bool Db2StorageItems::failOver(uint64_t flags) {
     });
 }
 
-// Item 8379: a whole record, never a part of one.
-bool Db2StorageItems::dataPath(const char* value, unsigned length) {
-    AppToDataPathItem path;
-    if (length < sizeof path) {
-        m_call.event().Error(m_call.tag(), "A data path of %u bytes is refused: its record needs %zu.", length,
-                             sizeof path);
-        return false;
-    }
-    std::memcpy(&path, value, sizeof path);
-    if (path.kind == kInstanceDataPath) {
-        m_instancePaths.push_back(path);
-    } else if (path.kind == kCommandLineDataPath) {
-        path.kind = kStoredCommandLineDataPath;
-        m_commandLinePaths.push_back(path);
-    }
-    return true;
-}
-
 bool Db2StorageItems::applyDataPaths() {
-    DBtran* tran = m_call.tran();
-    const SetInstancePropertiesHeaderItem& h = m_call.header();
-    if (!m_instancePaths.empty()) {
-        std::list<std::string> applications;
-        if (int rc = ClientApplicationList::getApplications(applications, h.halvornId, h.clientId, h.appTypeId,
-                                                            h.instanceId, 0, tran, false))
-            m_call.event().Error(m_call.tag(), "Error getting applications: [%d].", rc);
-        for (const std::string& text : applications) {
-            ApplicationId app(text, tran);
-            SubclientConf* sc = app.getApplicationId(tran) == 0 ? app.getSubclient() : nullptr;
-            if (!sc) {
-                m_call.event().Error(m_call.tag(), "Failed to get ApplicationId.");
-                return false;
-            }
-            if (sc->updateSCdataPaths(m_instancePaths, tran) != 0)
-                m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientIdOf(*sc));
-        }
-    }
-    if (m_commandLinePaths.empty()) return true;
+    if (!m_dataPaths.applyToSubclients(m_call, true)) return false;
+    if (!m_dataPaths.hasCommandLinePaths()) return true;
     return eachCommandLine(kNoCommandLine, [&](ApplicationId&, SubclientConf& sc) {
-        if (sc.updateSCdataPaths(m_commandLinePaths, tran) != 0)
-            m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu",
-                                 subclientIdOf(sc));
+        m_dataPaths.applyToCommandLine(m_call, sc);
         return true;
     });
 }

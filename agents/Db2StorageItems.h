@@ -3,7 +3,7 @@
 // command-line subclients of every backup set of the instance (the list
 // taken when the walk starts), and the data paths, applied at the end item.
 
-#include "platform/entity/SubclientDataPaths.h"
+#include "agents/SharedInstanceItems.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +45,6 @@ private:
     void encryption(uint32_t flag);
     void singleInstancing(uint32_t option);
     bool failOver(uint64_t flags);
-    bool dataPath(const char* value, unsigned length);
 
     InstanceSetterCall& m_call;
     DB2Instance& m_instance;
@@ -53,7 +52,7 @@ private:
     std::list<unsigned long> m_backupSets;
     uint32_t m_networkAgents = 0;
     uint32_t m_throttle = 0xFFFFFFFF;
-    std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
+    DataPathItems m_dataPaths;
 };
 
 }  // namespace dbinstance

@@ -327,6 +327,34 @@ bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const ch
     return true;
 }
 
+bool InstanceSetterCall::pseudoClientInstance(unsigned long long backupSetId, unsigned long long subclientId,
+                                              ApplicationId& app) {
+    InstanceByName byName;
+    unsigned long instanceId = 0;
+    byName.getInstanceId(m_header.clientId, m_header.appTypeId, m_instanceName, &instanceId, tran());
+    m_header.instanceId = static_cast<uint32_t>(instanceId);
+    Instance instance(instanceId);
+    if (instanceId == 0 || instance.lookup(tran()) != 0) {
+        m_event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
+        return false;
+    }
+    AppIdInfo identity;
+    identity.halvornId = m_header.halvornId;
+    identity.clientId = m_header.clientId;
+    identity.appTypeId = m_header.appTypeId;
+    identity.instanceId = m_header.instanceId;
+    identity.backupSetId = backupSetId;
+    identity.subclientId = subclientId;
+    app.setAppIdInfo(identity);
+    BackupSet* backupSet = app.getApplicationId(tran()) == 0 ? app.getBackupSet() : nullptr;
+    if (!backupSet || backupSet->lookup(tran()) != 0 || backupSet->setDefaultBackupSet(tran()) != 0 ||
+        backupSet->update(tran()) != 0) {
+        m_event.Error(tag(), "Failed to get ApplicationId.");
+        return false;
+    }
+    return true;
+}
+
 long InstanceSetterCall::deleteInstance() {
     m_event.Error(tag(), "Removing instance because unable to connect with these properties.");
     InstanceByName byName;

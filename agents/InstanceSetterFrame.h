@@ -165,6 +165,10 @@ public:
     // the pending message `setupFailure`.
     std::unique_ptr<ApplicationId> defaultSubclient(unsigned long& appId, const char* appIdFailure,
                                                     unsigned long setupFailure);
+    // The instance of a new pseudo client (the header's client) by name into
+    // the header, `app` bound to its default subclient and its backup set
+    // made the instance's default one; false after the log line.
+    bool pseudoClientInstance(unsigned long long backupSetId, unsigned long long subclientId, ApplicationId& app);
     // The delete step: the application ids of the named instance removed,
     // the last listed first. 1 or 0.
     long deleteInstance();

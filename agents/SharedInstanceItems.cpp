@@ -256,7 +256,7 @@ bool SharedWalkItems::apply(unsigned id, const char* value, unsigned length) {
         "setSingleInstancingOption", kSingleInstancingRecord, singleInstancingName};
     if (id == itemId(Item::SubclientEncryption)) commandLineSetting(encryption, number);
     if (id == itemId(Item::SingleInstancing)) commandLineSetting(singleInstancing, number);
-    if (id == itemId(Item::SubclientDataPath)) return dataPath(value, length);
+    if (id == itemId(Item::SubclientDataPath)) return m_dataPaths.add(m_call, value, length);
     return true;
 }
 
@@ -354,12 +354,11 @@ void SharedWalkItems::commandLineSetting(const CommandLineSetting& setting, uint
     m_call.record(setting.record, {event.evPrintf(setting.name(old)), event.evPrintf(setting.name(value))});
 }
 
-// Item 8379: a whole record, never a part of one.
-bool SharedWalkItems::dataPath(const char* value, unsigned length) {
+bool DataPathItems::add(InstanceSetterCall& call, const char* value, unsigned length) {
     AppToDataPathItem path;
     if (length < sizeof path) {
-        m_call.event().Error(m_call.tag(), "A data path of %u bytes is refused: its record needs %zu.", length,
-                             sizeof path);
+        call.event().Error(call.tag(), "A data path of %u bytes is refused: its record needs %zu.", length,
+                           sizeof path);
         return false;
     }
     std::memcpy(&path, value, sizeof path);
@@ -372,24 +371,35 @@ bool SharedWalkItems::dataPath(const char* value, unsigned length) {
     return true;
 }
 
-bool SharedWalkItems::applyDataPaths() {
-    if (!m_instancePaths.empty()) {
-        std::list<std::string> applications;
-        if (listApplications(m_call, applications, m_call.tran()))
-            for (const std::string& text : applications) {
-                ApplicationId app(text, m_call.tran());
-                if (app.getApplicationId(m_call.tran()) != 0 || !app.getSubclient()) {
-                    m_call.event().Error(m_call.tag(), "Failed to get ApplicationId.");
-                    if (m_departures.dataPathsStrict) return false;
-                    continue;
-                }
-                unsigned long subclientId = 0;
-                app.getSubclient()->getSubclientId(subclientId);
-                if (app.getSubclient()->updateSCdataPaths(m_instancePaths, m_call.tran()) != 0)
-                    m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
-            }
+bool DataPathItems::applyToSubclients(InstanceSetterCall& call, bool strict) const {
+    if (m_instancePaths.empty()) return true;
+    std::list<std::string> applications;
+    if (!listApplications(call, applications, call.tran())) return true;
+    for (const std::string& text : applications) {
+        ApplicationId app(text, call.tran());
+        if (app.getApplicationId(call.tran()) != 0 || !app.getSubclient()) {
+            call.event().Error(call.tag(), "Failed to get ApplicationId.");
+            if (strict) return false;
+            continue;
+        }
+        unsigned long subclientId = 0;
+        app.getSubclient()->getSubclientId(subclientId);
+        if (app.getSubclient()->updateSCdataPaths(m_instancePaths, call.tran()) != 0)
+            call.event().Error(call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
     }
-    if (m_commandLinePaths.empty()) return true;
+    return true;
+}
+
+void DataPathItems::applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const {
+    unsigned long subclientId = 0;
+    sc.getSubclientId(subclientId);
+    if (sc.updateSCdataPaths(m_commandLinePaths, call.tran()) != 0)
+        call.event().Error(call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+}
+
+bool SharedWalkItems::applyDataPaths() {
+    if (!m_dataPaths.applyToSubclients(m_call, m_departures.dataPathsStrict)) return false;
+    if (!m_dataPaths.hasCommandLinePaths()) return true;
     std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
     if (!app) {
         if (!m_departures.dataPathsStrict)
@@ -397,10 +407,7 @@ bool SharedWalkItems::applyDataPaths() {
                                  static_cast<int>(m_call.header().instanceId));
         return true;
     }
-    unsigned long subclientId = 0;
-    app->getSubclient()->getSubclientId(subclientId);
-    if (app->getSubclient()->updateSCdataPaths(m_commandLinePaths, m_call.tran()) != 0)
-        m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+    m_dataPaths.applyToCommandLine(m_call, *app->getSubclient());
     return true;
 }
 

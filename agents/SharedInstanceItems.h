@@ -50,6 +50,24 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
 // Item 10045 (14239 for Sybase IQ) on every subclient of the instance; false when one is not found.
 bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
 
+// The data paths of item 8379 (whole 48-byte records), applied at the end
+// item: kind 4 for every subclient of the instance, kind 2 for the
+// command-line subclients (kept as kind 1); other kinds are dropped.
+class DataPathItems {
+public:
+    // False (logged) for a value shorter than a record.
+    bool add(InstanceSetterCall& call, const char* value, unsigned length);
+    // Every subclient of the instance gets the instance's paths; false when
+    // one cannot be read and `strict` (else it is passed over).
+    bool applyToSubclients(InstanceSetterCall& call, bool strict) const;
+    bool hasCommandLinePaths() const { return !m_commandLinePaths.empty(); }
+    // The command-line paths on the command-line subclient `sc`.
+    void applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const;
+
+private:
+    std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
+};
+
 // Where an agent departs from the shared items.
 struct SharedItemDepartures {
     // 2231 without a command-line subclient ends the setter (else it is passed over).
@@ -89,13 +107,12 @@ private:
         unsigned long (*name)(int64_t value);
     };
     void commandLineSetting(const CommandLineSetting& setting, uint32_t value);
-    bool dataPath(const char* value, unsigned length);
 
     InstanceSetterCall& m_call;
     SharedItemDepartures m_departures;
     uint32_t m_secondValue = 0;
     uint32_t m_thirdValue = 0xFFFFFFFF;
-    std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
+    DataPathItems m_dataPaths;
 };
 
 }  // namespace dbinstance
