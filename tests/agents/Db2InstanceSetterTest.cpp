@@ -13,12 +13,6 @@
 
 namespace db2_instance_setter_test {
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 // Db2 on alpha (62), the partitioned Db2 instance (103) on a pseudo client,
 // and the server's own Db2 agent answering the status commands.
 class Db2InstanceSetterTest : public DatabaseInstanceFixture {
@@ -37,15 +31,6 @@ protected:
         return request(appType, operation, 0, name);
     }
     static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
-    LegacyAnswer sendAs(const RequestItems& items, uint32_t user) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
-    }
     // The arguments of every status command the agent ran.
     static std::vector<std::string> statusCommands(const ClientPeer& agent) {
         std::vector<std::string> commands;
@@ -430,8 +415,7 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
     EXPECT_NE(std::find(comments.begin(), comments.end(), "5300024E Default Policy Gold Policy"), comments.end());
     EXPECT_NE(std::find(comments.begin(), comments.end(), "530002F8 Client Storage Policy"), comments.end());
     EXPECT_NE(std::find(comments.begin(), comments.end(), "5300020C 0"), comments.end());
-    EXPECT_NE(std::find(comments.begin(), comments.end(),
-                        "53000302 " + textOf(0x53000305) + " " + textOf(1)),
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "53000302 " + textOf(0x53000305) + " " + textOf(1)),
               comments.end())
         << "15947 = 5 names message 1";
 

@@ -12,12 +12,6 @@ namespace sybase_iq_instance_setter_test {
 
 constexpr uint32_t kChecked = 0x5f000001, kCheckFailed = 0x5f000002;
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 // Sybase IQ (126) on alpha (a Windows client) and beta, checked by the
 // agent on the client, which answers its start with one reply.
 class SybaseIqInstanceSetterTest : public DatabaseInstanceFixture {
