@@ -365,6 +365,8 @@ TEST_F(Db2InstanceSetterTest, DataPolicyIsRefusedWhileJobsRun) {
     ASSERT_EQ(send(changed).reply.status(), 1u);
     EXPECT_EQ(instanceProperty(instance, "Default Data SP"), "3");
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300024C Default Policy Gold Policy"});
+    EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "5300024C"}))
+        << "the audit names the instance and carries the change";
 }
 
 // The command-line subclients' items: policies, archive configuration,
