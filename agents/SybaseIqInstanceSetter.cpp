@@ -9,7 +9,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "agents/SnapshotInstanceItems.h"
 #include "catalogue/Item.h"
-#include "entity/InstanceSetter.h"
 #include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
