@@ -94,6 +94,14 @@ TEST_F(SybaseIqInstanceSetterTest, CreateAnswersTheAgentsCheckOnce) {
     EXPECT_EQ(checked.reply.status(), 1u) << checked.reply.statusText();
     EXPECT_EQ(other->received().at(0).payload.find("ClSybIQAgent.exe"), std::string::npos);
 
+    auto again = agent(kChecked, "", "beta.lan");
+    RequestItems late = iq(3, "iq2", 0, 6);
+    end(late);
+    late.text(itemId(Item::SybaseIqHome), std::string(2000, 'h'));
+    const LegacyAnswer lateFailure = send(late);
+    ASSERT_EQ(lateFailure.reply.frames.size(), 1u) << "a failure after the check's answer adds none";
+    EXPECT_EQ(lateFailure.reply.status(), 1u);
+
     auto strange = agent(0x5f000009);
     RequestItems modify = iq(3);
     end(modify);
