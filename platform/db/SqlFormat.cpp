@@ -41,13 +41,17 @@ public:
         m_bound->sql += piece;
         if (!piece.empty()) m_afterTextValue = false;
     }
+    // A run of format characters that holds no '%' and no quote.
+    void text(const char* run, size_t length) {
+        m_out->append(run, length);
+        if (!m_bound) return;
+        size_t at = 0;
+        for (; at < length && m_afterTextValue; ++at) boundChar(run[at]);
+        m_bound->sql.append(run + at, length - at);
+    }
     void text(char c) {
         *m_out += c;
-        if (!m_bound) return;
-        // The dialect turns '+' next to a text literal into '||'; once bound
-        // the literal is gone, so a '+' right after one is turned here.
-        m_bound->sql += c == '+' && m_afterTextValue ? "||" : std::string(1, c);
-        if (!std::isspace(static_cast<unsigned char>(c))) m_afterTextValue = false;
+        boundChar(c);
     }
     // `literal` is the value as SQL text; `value` is bound in the other form.
     void value(const std::string& literal, DbValue value) {
@@ -73,6 +77,17 @@ public:
     }
 
 private:
+    void boundChar(char c) {
+        if (!m_bound) return;
+        // The dialect turns '+' next to a text literal into '||'; once bound
+        // the literal is gone, so a '+' right after one is turned here.
+        if (c == '+' && m_afterTextValue)
+            m_bound->sql += "||";
+        else
+            m_bound->sql += c;
+        if (!std::isspace(static_cast<unsigned char>(c))) m_afterTextValue = false;
+    }
+
     std::string* m_out;
     SqlBound* m_bound;
     bool m_afterTextValue = false;  // the bound form ends with a text value (and spaces)
@@ -117,8 +132,14 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
     };
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
-            if (*p == '\'') inLiteral = !inLiteral;
-            w.text(*p);
+            if (*p == '\'') {
+                inLiteral = !inLiteral;
+                w.text(*p);
+                continue;
+            }
+            const size_t run = std::strcspn(p, "%'");
+            w.text(p, run);
+            p += run - 1;
             continue;
         }
         const char* c = p + 1;

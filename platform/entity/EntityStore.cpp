@@ -13,6 +13,7 @@
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
@@ -22,6 +23,8 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -172,9 +175,66 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
 
 enum class CurrentRow { Absent, Holds, Differs };
 
+template <class Table>
+constexpr const char* kPropertyTable = nullptr;
+template <>
+constexpr const char* kPropertyTable<APP_ClientProp> = "APP_ClientProp";
+template <>
+constexpr const char* kPropertyTable<APP_JOVProp> = "APP_JOVProp";
+template <>
+constexpr const char* kPropertyTable<APP_InstanceProp> = "APP_InstanceProp";
+template <>
+constexpr const char* kPropertyTable<APP_BackupSetProp> = "APP_BackupSetProp";
+template <>
+constexpr const char* kPropertyTable<APP_SubClientProp> = "APP_SubClientProp";
+
+// The statements on the current row of one property (?1 owner, ?2 name,
+// ?3 now, ?4 type, ?5 value), built once per table. Values compare as
+// stored, case and all, as the texts read back do.
+struct PropertySql {
+    explicit PropertySql(const char* table) {
+        const std::string name = std::string("\"") + table + "\"";
+        const std::string own = " WHERE componentNameId = ?1 AND modified = 0 AND attrName = ?2";
+        current = "SELECT attrType, attrVal FROM " + name + own + " LIMIT 2";
+        close = "UPDATE " + name + " SET modified = ?3" + own;
+        closeDiffering = close + " AND (attrType <> ?4 OR ifnull(attrVal, '') <> ?5 COLLATE BINARY)";
+        insert = "INSERT INTO " + name +
+                 " (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (?1, ?2, ?4, ?5, ?3, 0)";
+    }
+    std::string current, close, closeDiffering, insert;
+};
+
+// Whether a text fits the record field `Field` (a heap text always does).
+template <class Field>
+bool fitsField(const std::string& value) {
+    if constexpr (std::is_array_v<Field>)
+        return value.size() < std::extent_v<Field>;
+    else
+        return true;
+}
+
+// Runs one statement on the caller's transaction or the thread's
+// connection, adding the rows it changed to `changes`.
+int runStatement(DBtran* tran, EntityState& state, const std::string& sql, const std::vector<DbValue>& params,
+                 int* changes = nullptr) {
+    std::string error;
+    DbConnection* connection = dbConnection(tran, &error);
+    if (!connection) return fail(state, -1, error);
+    if (int status = connection->execute(sql, params)) return fail(state, status, connection->errorText());
+    if (changes) *changes += connection->changes();
+    return kEntityOk;
+}
+
 // The property rows of one kind of entity, in its own table.
 template <class Table>
 struct PropertyRows {
+    using Record = std::remove_pointer_t<decltype(std::declval<Table&>().getDataPtr())>;
+
+    static const PropertySql& sql() {
+        static const PropertySql texts(kPropertyTable<Table>);
+        return texts;
+    }
+
     static int load(DBtran* tran, EntityState& state, ApplProperties& cache) {
         Table rows(tran);
         if (state.refTime == 0)
@@ -194,61 +254,58 @@ struct PropertyRows {
     // Closes the current row of `name` (its modified becomes now).
     static int close(DBtran* tran, EntityState& state, const std::string& name, long long now,
                      bool* changed = nullptr) {
-        Table current(tran);
-        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
-        int status = current.rowUpdate("modified = %lld", now);
-        if (status == 0 && changed) *changed = true;
-        return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, current, status);
+        int changes = 0;
+        int status = runStatement(tran, state, sql().close, {state.componentId, name, now}, &changes);
+        if (status == kEntityOk && changes && changed) *changed = true;
+        return status;
     }
 
     // Whether the property has a current row and whether that one row holds its value.
     static int readCurrent(DBtran* tran, EntityState& state, const ApplProperty& property, CurrentRow& found) {
-        Table current(tran);
-        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId,
-                         property.getName());
-        int status = getOneRow(&current, false, -1, 0);
-        if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
-        found = status == kNoRow ? CurrentRow::Absent
-                : status == 0 && current.getDataPtr()->attrType == property.getType() &&
-                        textOf(current.getDataPtr()->attrVal) == property.getStringValue()
-                    ? CurrentRow::Holds
-                    : CurrentRow::Differs;
+        int rows = 0;
+        bool holds = false;
+        std::string error;
+        long status = dbEachRow(
+            tran, sql().current, {state.componentId, property.getName()},
+            [&](const DbResult& row) {
+                const char* value = row.textAt(1);
+                holds = ++rows == 1 && row.int64At(0) == property.getType() &&
+                        property.getStringValue() == (value ? value : "");
+            },
+            &error);
+        if (status != 0) return fail(state, static_cast<int>(status), error);
+        found = rows == 0 ? CurrentRow::Absent : holds ? CurrentRow::Holds : CurrentRow::Differs;
         return kEntityOk;
     }
 
     // Whether `name` has a current row.
     static int hasCurrent(DBtran* tran, EntityState& state, const std::string& name, bool& found) {
-        Table current(tran);
-        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
-        int status = getOneRow(&current, false, -1, 0);
-        if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
-        found = status != kNoRow;
-        return kEntityOk;
+        found = false;
+        std::string error;
+        long status = dbEachRow(
+            tran, sql().current, {state.componentId, name}, [&](const DbResult&) { found = true; }, &error);
+        return status == 0 ? kEntityOk : fail(state, static_cast<int>(status), error);
     }
 
     // Keeps the current row when it already holds the value; otherwise closes
     // it and inserts the new current row.
     static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
                      bool* changed = nullptr) {
-        CurrentRow found;
-        int status = readCurrent(tran, state, property, found);
-        if (status != kEntityOk || found == CurrentRow::Holds) return status;
-        if (found == CurrentRow::Differs && (status = close(tran, state, property.getName(), now)) != kEntityOk)
-            return status;
-        Table inserted(tran);
-        auto* row = inserted.getDataPtr();
-        if (!fits(row->attrName, property.getName()) || !fits(row->attrVal, property.getStringValue()))
-            return fail(state, kEntityBadValue, "the property " + property.getName() + " is too long to store");
-        row->componentNameId = static_cast<int>(state.componentId);
-        assignText(row->attrName, property.getName());
-        row->attrType = property.getType();
-        assignText(row->attrVal, property.getStringValue());
-        row->created = now;
-        row->modified = 0;
-        status = inserted.rowInsert(true);
-        if (status != 0) return databaseError(state, inserted, status);
-        if (changed) *changed = true;
-        return kEntityOk;
+        const std::string& name = property.getName();
+        if (!fitsField<decltype(Record::attrName)>(name) ||
+            !fitsField<decltype(Record::attrVal)>(property.getStringValue()))
+            return fail(state, kEntityBadValue, "the property " + name + " is too long to store");
+        // Texts end at their first NUL, as the record fields kept them.
+        const std::vector<DbValue> params = {state.componentId, name.c_str(), now, property.getType(),
+                                             property.getStringValue().c_str()};
+        // A row that differs is closed; nothing closed, a current row holds the value.
+        int closed = 0;
+        int status = runStatement(tran, state, sql().closeDiffering, params, &closed);
+        bool held = false;
+        if (status == kEntityOk && !closed) status = hasCurrent(tran, state, name, held);
+        if (status != kEntityOk || held) return status;
+        if ((status = runStatement(tran, state, sql().insert, params)) == kEntityOk && changed) *changed = true;
+        return status;
     }
 };
 
