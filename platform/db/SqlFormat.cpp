@@ -26,6 +26,27 @@ std::string integerText(const SqlArg& arg, char conversion) {
     return buffer;
 }
 
+// Appends `text` to `out` with every single quote doubled, a run between
+// quotes copied at once.
+void appendDoubled(std::string& out, const char* text) {
+    const char* const end = text + std::strlen(text);
+    auto nextQuote = [end](const char* from) { return static_cast<const char*>(std::memchr(from, '\'', end - from)); };
+    size_t quotes = 0;
+    for (const char* quote = nextQuote(text); quote; quote = nextQuote(quote + 1)) ++quotes;
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(end - text) + quotes);
+    char* to = out.data() + at;
+    const char* from = text;
+    for (const char* quote = nextQuote(from); quote; quote = nextQuote(from)) {
+        const size_t run = static_cast<size_t>(quote + 1 - from);
+        std::memcpy(to, from, run);
+        to += run;
+        *to++ = '\'';
+        from = quote + 1;
+    }
+    std::memcpy(to, from, static_cast<size_t>(end - from));
+}
+
 // Writes the text form and, when asked, the bound form side by side.
 class Writer {
 public:
@@ -62,8 +83,8 @@ public:
         m_afterTextValue = false;
     }
     // A whole quoted literal whose opening quote (and N) were already written.
-    void quotedValue(const std::string& doubled, const char* raw, bool national) {
-        *m_out += doubled;
+    void quotedValue(const char* raw, bool national) {
+        appendDoubled(*m_out, raw);
         *m_out += '\'';
         if (!m_bound) return;
         std::string& sql = m_bound->sql;
@@ -103,10 +124,8 @@ size_t doubledLength(const char* text) {
 
 std::string doubleQuotes(const char* text) {
     std::string out;
-    out.reserve(doubledLength(text));
-    for (const char* quote; (quote = std::strchr(text, '\'')) != nullptr; text = quote + 1)
-        out.append(text, quote + 1).push_back('\'');
-    return out.append(text);
+    appendDoubled(out, text);
+    return out;
 }
 
 bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error,
@@ -184,7 +203,7 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
             } else if (inLiteral && p > format && p[-1] == '\'' && end[1] == '\'') {
                 bool national = p - 1 > format && (p[-2] == 'N' || p[-2] == 'n') &&
                                 (p - 2 == format || !(std::isalnum(static_cast<unsigned char>(p[-3])) || p[-3] == '_'));
-                w.quotedValue(doubleQuotes(arg->text), arg->text, national);
+                w.quotedValue(arg->text, national);
                 inLiteral = false;
                 ++end;  // the closing quote
             } else {

@@ -57,20 +57,6 @@ int notFound(EntityKind kind, EntityState& state) {
                 std::string("the ") + kindName(kind) + " " + std::to_string(state.id) + " does not exist");
 }
 
-void setText(char* field, size_t size, const std::string& value) { kzstrcpy(field, value.c_str(), size); }
-
-template <size_t N>
-bool fits(const char (&)[N], const std::string& value) {
-    return value.size() < N;
-}
-
-bool fits(char* const&, const std::string&) { return true; }
-
-template <size_t N>
-void assignText(char (&field)[N], const std::string& value) {
-    setText(field, N, value);
-}
-
 void assignText(char*& field, const std::string& value) {
     delete[] field;
     field = new char[value.size() + 1];
@@ -204,13 +190,18 @@ struct PropertySql {
     std::string current, close, closeDiffering, insert;
 };
 
-// Whether a text fits the record field `Field` (a heap text always does).
+// The text as the record field `Field` keeps it: a fixed field cuts it at a
+// character within its width, a heap text keeps it whole; either ends at
+// its first NUL.
 template <class Field>
-bool fitsField(const std::string& value) {
-    if constexpr (std::is_array_v<Field>)
-        return value.size() < std::extent_v<Field>;
-    else
-        return true;
+std::string storedText(const std::string& value) {
+    if constexpr (std::is_array_v<Field>) {
+        char field[std::extent_v<Field>];
+        kzstrcpy(field, value.c_str(), sizeof field);
+        return field;
+    } else {
+        return value.c_str();
+    }
 }
 
 // Runs one statement on the caller's transaction or the thread's
@@ -291,13 +282,9 @@ struct PropertyRows {
     // it and inserts the new current row.
     static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
                      bool* changed = nullptr) {
-        const std::string& name = property.getName();
-        if (!fitsField<decltype(Record::attrName)>(name) ||
-            !fitsField<decltype(Record::attrVal)>(property.getStringValue()))
-            return fail(state, kEntityBadValue, "the property " + name + " is too long to store");
-        // Texts end at their first NUL, as the record fields kept them.
-        const std::vector<DbValue> params = {state.componentId, name.c_str(), now, property.getType(),
-                                             property.getStringValue().c_str()};
+        const std::string name = storedText<decltype(Record::attrName)>(property.getName());
+        const std::vector<DbValue> params = {state.componentId, name, now, property.getType(),
+                                             storedText<decltype(Record::attrVal)>(property.getStringValue())};
         // A row that differs is closed; nothing closed, a current row holds the value.
         int closed = 0;
         int status = runStatement(tran, state, sql().closeDiffering, params, &closed);
