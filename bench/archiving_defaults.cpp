@@ -106,10 +106,10 @@ std::vector<long long> subclientIds() {
     return ids;
 }
 
-// Runs `write` for every default of every subclient in one transaction.
+// Runs `write` for every default of every subclient in one transaction, on
+// the prepared database.
 template <class Write>
 void rawSide(benchmark::State& state, Write write) {
-    prepare();
     const std::vector<long long> ids = subclientIds();
     for (auto _ : state) {
         legacy_bench::Prepared::exec("BEGIN IMMEDIATE");
@@ -126,6 +126,7 @@ void rawSide(benchmark::State& state, Write write) {
 
 // The six values updated in place: what the rows alone need.
 void BM_RawUpdates(benchmark::State& state) {
+    prepare();
     legacy_bench::Prepared update(
         "UPDATE APP_SubClientProp SET attrVal = ?1 WHERE componentNameId = ?2 AND attrName = ?3 AND modified = 0");
     rawSide(state, [&](long long id, const char* name, const char* value) {
@@ -136,6 +137,7 @@ void BM_RawUpdates(benchmark::State& state) {
 // The six values written with their history as the entity store keeps it:
 // the current row closed, the new one inserted.
 void BM_RawHistory(benchmark::State& state) {
+    prepare();
     legacy_bench::Prepared close(
         "UPDATE APP_SubClientProp SET modified = ?1 WHERE componentNameId = ?2 AND attrName = ?3 AND modified = 0");
     legacy_bench::Prepared insert(
