@@ -14,6 +14,7 @@
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
@@ -25,6 +26,7 @@
 #include <map>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -256,12 +258,12 @@ struct PropertyRows {
         int rows = 0;
         bool holds = false;
         std::string error;
+        const std::string stored = storedText<decltype(Record::attrVal)>(property.getStringValue());
         long status = dbEachRow(
-            tran, sql().current, {state.componentId, property.getName()},
+            tran, sql().current, {state.componentId, storedText<decltype(Record::attrName)>(property.getName())},
             [&](const DbResult& row) {
                 const char* value = row.textAt(1);
-                holds = ++rows == 1 && row.int64At(0) == property.getType() &&
-                        property.getStringValue() == (value ? value : "");
+                holds = ++rows == 1 && row.int64At(0) == property.getType() && stored == (value ? value : "");
             },
             &error);
         if (status != 0) return fail(state, static_cast<int>(status), error);
@@ -280,17 +282,26 @@ struct PropertyRows {
 
     // Keeps the current row when it already holds the value; otherwise closes
     // it and inserts the new current row.
+    // `known`, when given, is what the current row was found to be by a read
+    // that still holds (in the thread's open transaction).
     static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
-                     bool* changed = nullptr) {
+                     bool* changed = nullptr, const CurrentRow* known = nullptr) {
+        if (known && *known == CurrentRow::Holds) return kEntityOk;
         const std::string name = storedText<decltype(Record::attrName)>(property.getName());
         const std::vector<DbValue> params = {state.componentId, name, now, property.getType(),
                                              storedText<decltype(Record::attrVal)>(property.getStringValue())};
-        // A row that differs is closed; nothing closed, a current row holds the value.
-        int closed = 0;
-        int status = runStatement(tran, state, sql().closeDiffering, params, &closed);
-        bool held = false;
-        if (status == kEntityOk && !closed) status = hasCurrent(tran, state, name, held);
-        if (status != kEntityOk || held) return status;
+        int status = kEntityOk;
+        if (known && *known == CurrentRow::Differs) {
+            status = close(tran, state, name, now);
+        } else if (!known) {
+            // A row that differs is closed; nothing closed, a current row holds the value.
+            int closed = 0;
+            status = runStatement(tran, state, sql().closeDiffering, params, &closed);
+            bool held = false;
+            if (status == kEntityOk && !closed) status = hasCurrent(tran, state, name, held);
+            if (held) return status;
+        }
+        if (status != kEntityOk) return status;
         if ((status = runStatement(tran, state, sql().insert, params)) == kEntityOk && changed) *changed = true;
         return status;
     }
@@ -408,17 +419,28 @@ int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
 }
 
+// True when this thread has a transaction open: what it reads then holds
+// until it writes, as no other connection writes meanwhile.
+bool threadInTransaction() {
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    return connection && !connection->openTransactions().empty();
+}
+
 // Without a caller's transaction, writes that would change nothing open no
 // transaction of their own: these read whether every property of `list`
 // already holds its value, and whether any of `names` has a current row.
-int allHeld(EntityKind kind, EntityState& state, const PropertiesList& list, bool& held) {
+// With `found`, every property's current row is read into it, in list order.
+int allHeld(EntityKind kind, EntityState& state, const PropertiesList& list, bool& held,
+            std::vector<CurrentRow>* found = nullptr) {
     held = true;
     int status = ensureIdentity(kind, state, nullptr);
-    for (auto it = list.begin(); status == kEntityOk && held && it != list.end(); ++it)
+    for (auto it = list.begin(); status == kEntityOk && (held || found) && it != list.end(); ++it)
         status = withPropertyRows(kind, [&](auto rows) {
-            CurrentRow found = CurrentRow::Differs;
-            int read = rows.readCurrent(nullptr, state, **it, found);
-            held = found == CurrentRow::Holds;
+            CurrentRow current = CurrentRow::Differs;
+            int read = rows.readCurrent(nullptr, state, **it, current);
+            held = held && current == CurrentRow::Holds;
+            if (found) found->push_back(current);
             return read;
         });
     return status;
@@ -464,18 +486,28 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
 }
 
 int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran) {
+    // In the thread's open transaction the reads before the writes tell what each write needs.
+    std::vector<CurrentRow> known;
     if (!tran) {
         bool held = false;
-        if (int status = allHeld(kind, state, list, held); status != kEntityOk || held) return status;
+        if (int status = allHeld(kind, state, list, held, threadInTransaction() ? &known : nullptr);
+            status != kEntityOk || held)
+            return status;
     }
-    return inTransaction(state, tran, [&](DBtran* db) {
+    auto write = [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
         bool changed = false;
-        for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it)
-            status = withPropertyRows(kind, [&](auto rows) { return rows.write(db, state, **it, now, &changed); });
+        auto found = known.begin();
+        for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it, found += !known.empty())
+            status = withPropertyRows(kind, [&](auto rows) {
+                return rows.write(db, state, **it, now, &changed, known.empty() ? nullptr : &*found);
+            });
         return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
-    });
+    };
+    // One insert alone is whole without a savepoint.
+    const bool oneInsert = known.size() == 1 && known[0] == CurrentRow::Absent && kind != EntityKind::BackupSet;
+    return oneInsert ? write(nullptr) : inTransaction(state, tran, write);
 }
 
 int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names,
@@ -484,14 +516,17 @@ int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std
         bool found = false;
         if (int status = anyCurrent(kind, state, names, found); status != kEntityOk || !found) return status;
     }
-    return inTransaction(state, tran, [&](DBtran* db) {
+    auto remove = [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
         bool changed = false;
         for (auto it = names.begin(); status == kEntityOk && it != names.end(); ++it)
             status = withPropertyRows(kind, [&](auto rows) { return rows.close(db, state, *it, now, &changed); });
         return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
-    });
+    };
+    // In the thread's open transaction one update alone is whole without a savepoint.
+    const bool oneUpdate = !tran && names.size() == 1 && kind != EntityKind::BackupSet && threadInTransaction();
+    return oneUpdate ? remove(nullptr) : inTransaction(state, tran, remove);
 }
 
 namespace {
