@@ -6,6 +6,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityFactory.h"
@@ -142,12 +143,18 @@ int ApplicationId::resolveById(void* tran) {
     m_info.backupSetId = static_cast<unsigned long long>(record->backupSet);
     m_info.subclientName = record->subclientName;
     keepStoragePolicies(*record);
-    APP_InstanceName instance(static_cast<DBtran*>(tran));
-    instance.setWhere("id = %llu", m_info.instanceId);
-    if (getOneRow(&instance, false, -1, 0) == 0) m_info.instanceName = instance.getDataPtr()->name;
-    APP_BackupSetName backupSet(static_cast<DBtran*>(tran));
-    backupSet.setWhere("id = %llu", m_info.backupSetId);
-    if (getOneRow(&backupSet, false, -1, 0) == 0) m_info.backupSetName = backupSet.getDataPtr()->name;
+    // Both names in one statement, each cut to its column as its record keeps it.
+    std::string error;
+    dbEachRow(
+        static_cast<DBtran*>(tran),
+        "SELECT (SELECT name FROM APP_InstanceName WHERE id = ?1), (SELECT name FROM APP_BackupSetName WHERE id = ?2)",
+        {DbValue(static_cast<long long>(m_info.instanceId)), DbValue(static_cast<long long>(m_info.backupSetId))},
+        [this](const DbResult& names) {
+            char instance[sizeof APP_InstanceName_t::name], backupSet[sizeof APP_BackupSetName_t::name];
+            if (const char* name = names.textAt(0)) m_info.instanceName = kzstrcpy(instance, name, sizeof instance);
+            if (const char* name = names.textAt(1)) m_info.backupSetName = kzstrcpy(backupSet, name, sizeof backupSet);
+        },
+        &error);
     return kEntityOk;
 }
 
