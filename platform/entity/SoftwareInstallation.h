@@ -30,6 +30,9 @@ public:
                                           int kind, unsigned long appType, int flags, int packageId, DBtran* tran);
     // The agent's row of the client, made when it has none: 0 or the database code.
     static int createRowInJOVNameTbl(KZApplicationType& agent, int flag, DBtran* tran);
+    // The type of an operating system (SimOperatingSystem): 1 Windows, 2 Unix,
+    // 3 NetWare, 0 any other or unknown.
+    static int getOSType(long long simOperatingSystemId, void* tran = nullptr);
 };
 
 class KZSimSystemOS {
