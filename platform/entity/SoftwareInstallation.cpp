@@ -52,6 +52,24 @@ int KZSimDb::GetVersionInfo(std::string& release, std::string& build, std::strin
     return 0;
 }
 
+int KZSimDb::setFocus(const char* focus) {
+    m_focus = focus ? focus : "";
+    return m_focus.empty() ? 0 : 1;
+}
+
+bool KZSimDb::isArchiveGroupDeleted(const std::string&, bool& deleted, unsigned long clientId, void* tran) {
+    std::vector<DbRow> rows;
+    m_lastErrorText.clear();
+    if (const long status = dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMDataPath WHERE HostClientId = ?1",
+                                    {static_cast<long long>(clientId)}, &rows, &m_lastErrorText)) {
+        m_lastError = static_cast<int>(status);
+        return false;
+    }
+    m_lastError = 0;
+    deleted = rows.empty() || rows[0][0].asInt64() == 0;
+    return true;
+}
+
 int KZSimDb::getOSType(long long simOperatingSystemId, void* tran) {
     std::vector<DbRow> rows;
     if (dbQuery(static_cast<DBtran*>(tran), "SELECT type FROM SimOperatingSystem WHERE id = ?1", {simOperatingSystemId},
