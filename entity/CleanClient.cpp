@@ -12,10 +12,10 @@
 #include "platform/settings/KZHalvornInfo.h"
 #include "platform/settings/KZPI_Focus.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -95,8 +95,8 @@ struct CleanClient::Session {
 
 CleanClient::CleanClient() = default;
 
-CleanClient::CleanClient(char* clientName, char* machineName, unsigned long platformKind,
-                         unsigned long applicationType, long instanceId, int forced)
+CleanClient::CleanClient(char* clientName, char* machineName, unsigned long platformKind, unsigned long applicationType,
+                         long instanceId, int forced)
     : m_platformKind(platformKind), m_instanceId(instanceId), m_forced(forced) {
     if (clientName) copyName(m_clientName, clientName);
     if (machineName) {
@@ -152,8 +152,8 @@ bool CleanClient::Clean(int argc, char** argv, char** errorText) {
             return true;
         } else if (isOption(argument, "da")) {
             if (!hasValue)
-                return commandLineError(
-                    error, "appType or All to be provided with -da option, check usage for details", true);
+                return commandLineError(error, "appType or All to be provided with -da option, check usage for details",
+                                        true);
             m_applicationType = std::strtoul(argv[++i], nullptr, 10);
             m_platformKind = kClientOrAgent;
             if (m_applicationType == 0) return commandLineError(error, "Error: invalid apptype provided", true);
@@ -297,8 +297,8 @@ bool CleanClient::cleanUp(Session& session, char* error) {
                 if (const int rc = deconfigured(ForcedDeconfiguration::kNdmpRemoteServer))
                     return abort(session, textOf(static_cast<unsigned long>(rc)));
         }
-        const unsigned long type =
-            m_platformKind == kMediaServer ? ForcedDeconfiguration::kMediaServerRole : ForcedDeconfiguration::kWholeClient;
+        const unsigned long type = m_platformKind == kMediaServer ? ForcedDeconfiguration::kMediaServerRole
+                                                                  : ForcedDeconfiguration::kWholeClient;
         if (const int rc = deconfigured(type)) return abort(session, textOf(static_cast<unsigned long>(rc)));
     }
     session.log.logIt(kSource, "Event", "Info", "Forced De-configure Successful!", 10);

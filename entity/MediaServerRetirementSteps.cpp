@@ -52,8 +52,8 @@ KzEntities::GenericEntity clientEntity(int clientId, const std::string& name) {
     return client;
 }
 
-TMMsg::CreateTaskReq uninstallTask(int clientId, const std::string& clientName, int userId,
-                                   const std::string& userName, const KZInstallManager::Components& packages) {
+TMMsg::CreateTaskReq uninstallTask(int clientId, const std::string& clientName, int userId, const std::string& userName,
+                                   const KZInstallManager::Components& packages) {
     namespace T = TMMsg;
     T::CreateTaskReq request;
     auto* info = request.getObjectAccessor<T::TaskInfo>(true, T::CreateTaskReqFields::taskInfo);
@@ -203,9 +203,9 @@ bool EvAppMgr::uninstallBZPackage(int clientId, int userId, std::string userName
     std::vector<std::string> jobs;
     int count = 0;
     std::string errorText;
-    if (const int rc = EvTask(0, 0, nullptr, false)
-                           .CreateTask(text, jobs, count, static_cast<unsigned long>(userId), errorText, 0, 0,
-                                       false, false)) {
+    if (const int rc =
+            EvTask(0, 0, nullptr, false)
+                .CreateTask(text, jobs, count, static_cast<unsigned long>(userId), errorText, 0, 0, false, false)) {
         EvDebug::Error(kTag, "Failed to submit job for uninstalling BZ packages. Error code[%d], error[%s]", rc,
                        errorText.c_str());
         return false;

@@ -60,8 +60,9 @@ int KZSimDb::setFocus(const char* focus) {
 bool KZSimDb::isArchiveGroupDeleted(const std::string&, bool& deleted, unsigned long clientId, void* tran) {
     std::vector<DbRow> rows;
     m_lastErrorText.clear();
-    if (const long status = dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMDataPath WHERE HostClientId = ?1",
-                                    {static_cast<long long>(clientId)}, &rows, &m_lastErrorText)) {
+    if (const long status =
+            dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMDataPath WHERE HostClientId = ?1",
+                    {static_cast<long long>(clientId)}, &rows, &m_lastErrorText)) {
         m_lastError = static_cast<int>(status);
         return false;
     }

@@ -60,7 +60,8 @@ protected:
     // The current deletion marks and active packages, as the reconfigurations read them.
     static std::vector<std::string> marks() {
         return queryColumn(
-            "SELECT 'agent ' || componentNameId FROM APP_JOVProp WHERE attrName = 'Deleted' AND attrVal <> '0' AND modified = 0 UNION "
+            "SELECT 'agent ' || componentNameId FROM APP_JOVProp WHERE attrName = 'Deleted' AND attrVal <> '0' AND "
+            "modified = 0 UNION "
             "ALL SELECT 'client ' || componentNameId || ' ' || attrName FROM APP_ClientProp WHERE attrName LIKE "
             "'Deleted%' AND modified = 0 UNION ALL SELECT 'package ' || simPackageID FROM simInstalledPackages WHERE "
             "IsActive = 1 UNION ALL SELECT 'subclient ' || id FROM APP_Application WHERE subclientStatus & 4 <> 0 "

@@ -137,10 +137,10 @@ TEST_F(MediaServerRetirementSteps, UninstallTaskNeedsAJobId) {
                   .getObjectAccessor<KzEntities::GenericEntity>(false, TMMsg::ClientInfoFields::client)
                   ->getstring(KzEntities::GenericEntityFields::clientName),
               "bz-5");
-    auto* compositions = setup->getObjectAccessor<KZInstallManager::ClientSetup>(
-                                  false, TMMsg::Record161Fields::clientSetup)
-                             ->getlistobject<KZInstallManager::ClientsComposition>(
-                                 KZInstallManager::ClientSetupFields::compositions, false);
+    auto* compositions =
+        setup->getObjectAccessor<KZInstallManager::ClientSetup>(false, TMMsg::Record161Fields::clientSetup)
+            ->getlistobject<KZInstallManager::ClientsComposition>(KZInstallManager::ClientSetupFields::compositions,
+                                                                  false);
     ASSERT_TRUE(compositions && compositions->size() == 1);
     EXPECT_EQ(packageIds(*compositions->front().getObjectAccessor<KZInstallManager::Components>(
                   false, KZInstallManager::ClientsCompositionFields::components)),
