@@ -1,9 +1,14 @@
+#include "catalogue/Item.h"
 #include "entity/CleanClient.h"
+#include "framework/EvAppMgr.h"
 #include "platform/entity/Adapters.h"
+#include "platform/net/MessageInfo.h"
 #include "platform/services/BrankelConfiguration.h"
 #include "platform/services/KZCslEvMgr.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
@@ -235,6 +240,86 @@ TEST_F(CleanClientTest, UsageText) {
     EXPECT_EQ(lines, 38u);
     EXPECT_STREQ(CleanClient::USAGE_MESSAGE[14], "\t\tNAS FS \t\t\t: 13");
     EXPECT_STREQ(CleanClient::USAGE_MESSAGE[37], "\t\tUnix TRU32 FS\t\t: 38");
+}
+
+// The console's request: item 8290 through the property dispatcher.
+class ForcedCleanupRequest : public CleanClientTest {
+protected:
+    void SetUp() override {
+        CleanClientTest::SetUp();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), (10, 'Alice', "
+            "'alice', 1)");
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'Client Admin', '0,2')");
+        sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 1, 2, 5)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (9, 10, 0)");
+        sql("INSERT INTO APP_jOVType (type, displayName) VALUES (33, 'File System'), (29, 'Linux File System')");
+    }
+    struct Target {
+        uint32_t halvornId, clientId, kind, appType, instanceId, forced;
+    };
+    LegacyAnswer request(uint32_t user, const std::vector<Target>& items, uint32_t shortLength = 0) {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = user == 10 ? 9 : 7;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        RequestItems body;
+        for (const Target& item : items)
+            body.add(itemId(Item::CleanClient), &item, shortLength ? shortLength : static_cast<uint32_t>(sizeof item));
+        body.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    }
+    // A handler's true reaches the host as result 0, which answers the success status.
+    static bool cleaned(const LegacyAnswer& answer) { return answer.result == 0; }
+    static long long audits(const char* operation) {
+        return number(std::string("SELECT count(*) FROM EvGuiAudits WHERE printf('%X', operation) = '") + operation +
+                      "'");
+    }
+};
+
+TEST_F(ForcedCleanupRequest, CleansWhatTheCallerMayManage) {
+    const LegacyAnswer agent = request(1, {{2, 5, 4, 33, 0, 1}});
+    EXPECT_TRUE(cleaned(agent));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 50", "package 1002", "package 1004"}));
+    EXPECT_EQ(audits("54000041"), 1);
+
+    // Alice manages alpha only: beta stays.
+    const RowSnapshot before = RowSnapshot::take();
+    const LegacyAnswer refused = request(10, {{2, 8, 4, 0, 0, 1}});
+    EXPECT_FALSE(cleaned(refused));
+    ASSERT_TRUE(refused.reply.hasStatus());
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_FALSE(refused.reply.statusText().empty());
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    for (const std::string& table : changes.tables())
+        EXPECT_TRUE(table.rfind("EvAlert", 0) == 0 || table.rfind("EvEvent", 0) == 0) << changes.describe();
+}
+
+TEST_F(ForcedCleanupRequest, RunningJobsRefuse) {
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (900, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, 400)");
+    const LegacyAnswer answer = request(1, {{2, 5, 4, 0, 0, 1}});
+    EXPECT_FALSE(cleaned(answer));
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_NE(answer.reply.statusText().find("jobs are running"), std::string::npos) << answer.reply.statusText();
+    EXPECT_EQ(marks(), kUntouched);
+}
+
+// The first item fails and is answered; the second still runs and gives the result.
+TEST_F(ForcedCleanupRequest, TwoItemsTheFirstFailing) {
+    const LegacyAnswer answer = request(1, {{2, 5, 4, 22, 0, 1}, {2, 8, 4, 33, 0, 0}});
+    EXPECT_TRUE(cleaned(answer));
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_NE(answer.reply.statusText().find("587203847"), std::string::npos) << answer.reply.statusText();
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 80", "package 1002", "package 1004"}));
+    EXPECT_EQ(audits("54000041"), 1);  // the re-configure is audited too
+}
+
+// An item of 8 bytes: a whole-client re-configure.
+TEST_F(ForcedCleanupRequest, ShortItemCleansTheWholeClient) {
+    EXPECT_TRUE(cleaned(request(1, {{2, 8, 0, 0, 0, 0}}, 8)));
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 80", "client 8 Deleted", "client 8 Deleted Platform:4",
+                                                 "package 1002", "package 1004"}));
+    EXPECT_EQ(audits("54000042"), 1);
 }
 
 }  // namespace clean_client_test
