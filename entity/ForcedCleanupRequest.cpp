@@ -18,15 +18,14 @@
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr LegacyFrame<NoRecord> kSetCleanClient{"EvAppMgr::onMsgSetCleanClient", kStatusReply,
-                                                LegacySession::Checked};
+constexpr LegacyFrame<NoRecord> kSetCleanClient{"EvAppMgr::onMsgSetCleanClient", kStatusReply, LegacySession::Checked};
 
 // The item's record; a shorter item leaves the later fields 0.
 struct CleanClientRecord {
@@ -214,7 +213,7 @@ bool CleanItem::jobsAllow(KZJobQuery& jobs) {
     unsigned long message;
     if (m_target == Target::Instance) {
         message = isOneOf(m_record.appType, kPartitionAgents) ? kPartitionJobsRunning.of(m_forced)
-                                                                : kInstanceMessages.jobsRunning.of(m_forced);
+                                                              : kInstanceMessages.jobsRunning.of(m_forced);
         event << m_instanceName.c_str() << m_typeName.c_str();
     } else {
         message = kClientMessages.jobsRunning.of(m_forced);
@@ -250,9 +249,10 @@ void CleanItem::audit() {
 
 void CleanItem::succeeded() {
     const std::string user = m_call.userName();
-    m_call.event().DebugLvl(m_call.tag(), 7, m_forced ? "User [%s] succeed Forced De-Configure for [%s]"
-                                                       : "User [%s] succeed Re-Configure for [%s]",
-                            user.c_str(), m_clientName.c_str());
+    m_call.event().DebugLvl(
+        m_call.tag(), 7,
+        m_forced ? "User [%s] succeed Forced De-Configure for [%s]" : "User [%s] succeed Re-Configure for [%s]",
+        user.c_str(), m_clientName.c_str());
     EvEvent& event = m_call.event();
     if (m_target == Target::MediaServer) {
         event << user.c_str() << m_clientName.c_str();

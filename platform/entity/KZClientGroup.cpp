@@ -4,6 +4,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -207,6 +208,18 @@ int KZClientGroup::isCompanyClientGroup(bool& company, void* tran) {
 int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {
     return hasAssociation("SELECT 1 FROM App_PlanEntityAssoc WHERE entityType = ?2 AND entityId = ?1 LIMIT 1", plan,
                           tran);
+}
+
+int KZClientGroup::getAssociatedEDCInstanceType(unsigned long& type, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(asTran(tran),
+                              "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
+                              "AND modified = 0 LIMIT 1",
+                              {m_id, kEDCInstanceType}, &rows, &m_error))
+        return static_cast<int>(status);
+    type = rows.empty() ? 0 : std::strtoul(rows[0][0].asText().c_str(), nullptr, 10);
+    return kEntityOk;
 }
 
 int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {

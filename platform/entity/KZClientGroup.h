@@ -64,6 +64,9 @@ public:
     int isCompanyClientGroup(bool& company, void* tran = nullptr);
     int isPlanClientGroup(bool& plan, void* tran = nullptr);
     int isEDCAssociated(bool& associated, void* tran = nullptr);
+    // The type of the endpoint instance the group is associated with ("EDC
+    // Instance Type"); 0 when none is stored.
+    int getAssociatedEDCInstanceType(unsigned long& type, void* tran = nullptr);
 
     void setSmartClientGroup(bool smart) { stage(kSmartGroup, smart); }
     int enableHalvornGroup(void* = nullptr) { return stage(kHalvornGroup, true); }

@@ -1,6 +1,7 @@
 #include "catalogue/Item.h"
 #include "entity/CleanClient.h"
 #include "framework/EvAppMgr.h"
+#include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/services/BrankelConfiguration.h"
@@ -320,6 +321,68 @@ TEST_F(ForcedCleanupRequest, ShortItemCleansTheWholeClient) {
     EXPECT_EQ(marks(), (std::vector<std::string>{"agent 80", "client 8 Deleted", "client 8 Deleted Platform:4",
                                                  "package 1002", "package 1004"}));
     EXPECT_EQ(audits("54000042"), 1);
+}
+
+// The endpoint group 30 holds alpha and beta; its instance is of type 1.
+class EndpointClientDeletion : public ForcedCleanupRequest {
+protected:
+    void SetUp() override {
+        ForcedCleanupRequest::SetUp();
+        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (30, 'Laptops', 0)");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (30, 5), (30, 8)");
+        sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) VALUES (30, 'EDC Instance Type', "
+            "'1')");
+        sql("INSERT INTO APP_Halvorn (id, aliasName, oqGUID, type) VALUES (2, 'Halvorn One', 'guid', 100)");
+        sql("INSERT INTO APP_BackupSetName (id, name, origHJId) VALUES (21, 'defaultBackupSet', 2)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, backupSet) VALUES (800, 8, 33, 21)");
+        sql("UPDATE APP_Application SET backupSet = 21");
+    }
+    int remove(unsigned long user, std::string& error) {
+        DBtran tran;
+        EXPECT_EQ(tran.startTran(), 0);
+        const int rc = EvAppMgr().deleteEDCClients(30, 2, user, 41, error, tran);
+        if (rc == 0)
+            tran.commitTran();
+        else
+            tran.rollbackTran();
+        return rc;
+    }
+};
+
+TEST_F(EndpointClientDeletion, TheGroupsClientsGoAllOrNone) {
+    const std::vector<std::string> before = marks();
+    std::string error = "untouched";
+    // A job on the second client: the first is not removed either.
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (901, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (901, 2, 800)");
+    EXPECT_EQ(remove(1, error), -1);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(marks(), before);
+    sql("DELETE FROM JMJobInfo");
+    // Alice may manage alpha only.
+    EXPECT_EQ(remove(10, error), -1);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(marks(), before);
+
+    // An agent whose backup set is gone fails the whole group, without a text.
+    sql("UPDATE APP_Application SET backupSet = 99 WHERE id = 800");
+    error = "untouched";
+    EXPECT_EQ(remove(1, error), -1);
+    EXPECT_EQ(error, "untouched");
+    sql("UPDATE APP_Application SET backupSet = 21");
+
+    ASSERT_EQ(remove(1, error), 0) << error;
+    EXPECT_EQ(marks(), (std::vector<std::string>{"agent 50", "agent 51", "agent 80", "client 5 Deleted",
+                                                 "client 5 Deleted Platform:4", "client 8 Deleted",
+                                                 "client 8 Deleted Platform:4", "package 1002", "package 1004"}));
+}
+
+TEST_F(EndpointClientDeletion, AGroupWithoutClients) {
+    sql("DELETE FROM APP_ClientGroupAssoc");
+    std::string error;
+    EXPECT_EQ(remove(1, error), 0);
+    sql("DELETE FROM APP_ClientGroup");
+    EXPECT_EQ(remove(1, error), -1);
 }
 
 }  // namespace clean_client_test
