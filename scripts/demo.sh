@@ -851,3 +851,11 @@ edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 400
 rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $SUBCLIENT AND modified = 0
       AND attrName IN ('UseMultipleStreamsWithinDrive', 'AppleDoubleSupportEnabled', 'FollowSymbolicLinkEnabled')"
 # ---- end of subclient flags word ----
+
+# ---- forced de-configure ----
+step "forced de-configure: agent 29 of alpha removed by force (item 8290); its audit row, alpha's other agents untouched"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-words 8290=2,5,4,29,0,1
+rows "SELECT n.appTypeId, coalesce((SELECT p.attrVal FROM APP_JOVProp p WHERE p.componentNameId = n.id
+      AND p.attrName = 'Deleted' AND p.modified = 0), '0') FROM APP_JOVName n WHERE n.clientId = 5 ORDER BY n.appTypeId"
+rows "SELECT printf('operation 0x%X by user %d', operation, userId) FROM EvGuiAudits ORDER BY id DESC LIMIT 1"
+# ---- end of forced de-configure ----

@@ -94,6 +94,8 @@ private:
     int ensureLoaded(void* tran) { return m_loaded ? 0 : load(tran); }
     int hasFlag(unsigned long bit, bool& set, void* tran);
     int hasAssociation(const char* sql, bool& found, void* tran);
+    // The current value of the group's property `name`.
+    int currentProperty(const char* name, std::string& value, bool& found, void* tran);
     int stage(unsigned long bit, bool on);
     int nameTaken(void* tran);
     int notFound();
