@@ -50,7 +50,8 @@ int EvAppMgr::deleteEDCClients(unsigned long groupId, unsigned long halvornId, u
     const int listed = ClientApplicationList::getClientList(ids, names, halvornId, groupId, &tran, 4);
     if (listed != 0 && listed != 100) {
         errorText = "the clients of the group could not be read (" + std::to_string(listed) + ")";
-        EvDebug::DebugLvl(kTag, 7, "Error getting client list for the server group [%ld] halvornId [%ld]. ErrorString [%s]",
+        EvDebug::DebugLvl(kTag, 7,
+                          "Error getting client list for the server group [%ld] halvornId [%ld]. ErrorString [%s]",
                           static_cast<long>(groupId), static_cast<long>(halvornId), errorText.c_str());
         return -1;
     }

@@ -305,6 +305,28 @@ TEST_F(ForcedCleanupRequest, RunningJobsRefuse) {
     EXPECT_EQ(marks(), kUntouched);
 }
 
+// The job manager out of reach, and a file-system agent of a media server
+// whose drive pools a NAS client's storage policy writes through.
+TEST_F(ForcedCleanupRequest, JobManagerAndNasRefusals) {
+    sql("INSERT INTO APP_Platform (clientId, platformType, refTime) VALUES (5, 2, 0)");
+    sql("INSERT INTO MMDrivePool (DrivePoolId, ClientId) VALUES (100, 5)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, dataArchGrpID, logArchGrpID) VALUES (600, 6, 13, 300, "
+        "300)");
+    sql("INSERT INTO archGroup (id, name, defaultCopy) VALUES (300, 'sp-nas', 400)");
+    sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (400, 300, 'primary')");
+    sql("INSERT INTO MMDataPath (CopyId, DrivePoolId, DataPathId) VALUES (400, 100, 9)");
+    const LegacyAnswer nas = request(1, {{2, 5, 4, 33, 0, 1}});
+    EXPECT_FALSE(cleaned(nas));
+    EXPECT_NE(nas.reply.statusText().find("filer.example"), std::string::npos) << nas.reply.statusText();
+    EXPECT_NE(nas.reply.statusText().find("sp-nas"), std::string::npos) << nas.reply.statusText();
+
+    sql("DROP TABLE JMJobInfo");
+    const LegacyAnswer unreachable = request(1, {{2, 8, 4, 0, 0, 1}});
+    EXPECT_FALSE(cleaned(unreachable));
+    EXPECT_EQ(unreachable.reply.statusText(), "The job manager could not be reached.");
+    EXPECT_EQ(marks(), kUntouched);
+}
+
 // The first item fails and is answered; the second still runs and gives the result.
 TEST_F(ForcedCleanupRequest, TwoItemsTheFirstFailing) {
     const LegacyAnswer answer = request(1, {{2, 5, 4, 22, 0, 1}, {2, 8, 4, 33, 0, 0}});
