@@ -32,9 +32,15 @@ class DeDuplicationProperty;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace KZInstallManager {
+class Components;
+}  // namespace KZInstallManager
 namespace KzEntities {
 class ProcessingInstructionInfo;
 }  // namespace KzEntities
+namespace MediaManager {
+class CanDDBMoveRunReq;
+}  // namespace MediaManager
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui

@@ -892,3 +892,11 @@ for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modi
     print("%s = %s" % row)' "$DB2_DB"
 rm -rf "$DB2_DIR"
 # ---- end of Db2 instance ----
+
+# ---- forced de-configure ----
+step "forced de-configure: agent 29 of alpha removed by force (item 8290); its audit row, alpha's other agents untouched"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-words 8290=2,5,4,29,0,1
+rows "SELECT n.appTypeId, coalesce((SELECT p.attrVal FROM APP_JOVProp p WHERE p.componentNameId = n.id
+      AND p.attrName = 'Deleted' AND p.modified = 0), '0') FROM APP_JOVName n WHERE n.clientId = 5 ORDER BY n.appTypeId"
+rows "SELECT printf('operation 0x%X by user %d', operation, userId) FROM EvGuiAudits ORDER BY id DESC LIMIT 1"
+# ---- end of forced de-configure ----

@@ -4,6 +4,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -209,14 +210,31 @@ int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {
                           tran);
 }
 
-int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
+int KZClientGroup::currentProperty(const char* name, std::string& value, bool& found, void* tran) {
     if (int status = ensureLoaded(tran)) return status;
     std::vector<DbRow> rows;
     if (long status = dbQuery(asTran(tran),
-                              "SELECT 1 FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
-                              "AND modified = 0 AND attrVal != '' LIMIT 1",
-                              {m_id, kEDCInstanceAssociation}, &rows, &m_error))
+                              "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
+                              "AND modified = 0 LIMIT 1",
+                              {m_id, name}, &rows, &m_error))
         return static_cast<int>(status);
-    associated = !rows.empty();
+    found = !rows.empty();
+    value = found ? rows[0][0].asText() : std::string();
+    return kEntityOk;
+}
+
+int KZClientGroup::getAssociatedEDCInstanceType(unsigned long& type, void* tran) {
+    std::string value;
+    bool found = false;
+    if (int status = currentProperty(kEDCInstanceType, value, found, tran)) return status;
+    type = std::strtoul(value.c_str(), nullptr, 10);
+    return kEntityOk;
+}
+
+int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
+    std::string value;
+    bool found = false;
+    if (int status = currentProperty(kEDCInstanceAssociation, value, found, tran)) return status;
+    associated = found && !value.empty();
     return kEntityOk;
 }

@@ -64,6 +64,9 @@ public:
     int isCompanyClientGroup(bool& company, void* tran = nullptr);
     int isPlanClientGroup(bool& plan, void* tran = nullptr);
     int isEDCAssociated(bool& associated, void* tran = nullptr);
+    // The type of the endpoint instance the group is associated with ("EDC
+    // Instance Type"); 0 when none is stored.
+    int getAssociatedEDCInstanceType(unsigned long& type, void* tran = nullptr);
 
     void setSmartClientGroup(bool smart) { stage(kSmartGroup, smart); }
     int enableHalvornGroup(void* = nullptr) { return stage(kHalvornGroup, true); }
@@ -91,6 +94,8 @@ private:
     int ensureLoaded(void* tran) { return m_loaded ? 0 : load(tran); }
     int hasFlag(unsigned long bit, bool& set, void* tran);
     int hasAssociation(const char* sql, bool& found, void* tran);
+    // The current value of the group's property `name`.
+    int currentProperty(const char* name, std::string& value, bool& found, void* tran);
     int stage(unsigned long bit, bool on);
     int nameTaken(void* tran);
     int notFound();
