@@ -2,14 +2,18 @@
 // or delta entry of the subclient; the commit item writes the subclient.
 
 #include "catalogue/AppType.h"
+#include "entity/subclient/ArchivingItemSupport.h"
 #include "entity/subclient/EditorItems.h"
+#include "entity/subclient/SubclientLists.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/MessageInfo.h"
 
 #include <cstring>
+#include <list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,11 @@ constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2, kOperationUpdate 
 constexpr uint32_t kCreateFailed = 0x2300008A, kUpdateFailed = 0x23000199, kDeleteFailed = 0x23000090;
 constexpr uint32_t kRuleKind11Mask = 2, kRuleKind12Mask = 4;
 constexpr uint32_t kSnapParametersNotRemoved = 0x230001BD;
+constexpr uint32_t kFoldersAdded = 0x55000555, kFoldersRemoved = 0x55000556;
+constexpr unsigned long kSharePointDatabaseRelease = 13, kSharePointDocumentRelease = 15;
+// The agent configuration slots (1-based) that hold the pending lists' owners.
+constexpr unsigned kOracleSlot = 4, kDb2Slot = 6, kMailboxMigratorSlot = 13, kExchangeArchiverSlot = 15,
+                   kNotesArchiverSlot = 29;
 
 // Entry kinds of a content entry.
 enum EntryKind : uint32_t {
@@ -144,6 +153,120 @@ uint32_t failureOfOperation(uint32_t operation) {
     }
 }
 
+// The configuration of slot `place` (1-based) as its agent's class, or null.
+template <class Conf>
+Conf* slotAs(EvSubClient& sc, unsigned place) {
+    return dynamic_cast<Conf*>(sc.m_agentConfSlots[place - 1]);
+}
+
+// A write of the pending lists that fails takes the failure exit after its line.
+bool written(SubclientEdit& edit, int rc, const char* failure) {
+    if (rc == 0) return true;
+    edit.event.DebugLvl(kTag, 1, failure, rc);
+    return false;
+}
+
+// The folders to migrate go to each archiver configuration the request
+// holds; entries that the console's list adds or drops are recorded.
+bool foldersToMigrate(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    if (sc.m_foldersToMigrate.empty()) return true;
+    constexpr const char* kFailure =
+        "Unable to set folders to migrate list. Error [%d] in function setFoldersToMigrateList";
+    std::list<std::string> stored;
+    auto write = [&](auto* conf) {
+        if (!conf) return true;
+        stored.clear();
+        conf->getFoldersToMigrateList(stored, edit.tran());
+        return written(edit, conf->setFoldersToMigrateList(sc.m_foldersToMigrate, edit.tran()), kFailure);
+    };
+    if (!write(slotAs<MsExchangeSubclient>(sc, kMailboxMigratorSlot)) ||
+        !write(slotAs<MsExchangeSubclient>(sc, kExchangeArchiverSlot)) ||
+        !write(slotAs<LotusNotesDMSubclient>(sc, kNotesArchiverSlot)))
+        return false;
+    std::string storedText;
+    for (const std::string& folder : stored) storedText += (storedText.empty() ? "" : ";") + folder;
+    std::vector<std::string> added, removed;
+    if (compare(storedText, sc.m_foldersToMigrate.front(), added, removed)) return true;
+    auto recordJoined = [&](uint32_t messageId, const std::vector<std::string>& folders) {
+        if (folders.empty()) return;
+        std::string text;
+        for (const std::string& folder : folders) text += (text.empty() ? "" : ";") + folder;
+        edit.recordText(messageId, text);
+    };
+    recordJoined(kFoldersAdded, added);
+    recordJoined(kFoldersRemoved, removed);
+    return true;
+}
+
+bool foldersToExclude(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    LotusNotesDMSubclient* conf = slotAs<LotusNotesDMSubclient>(sc, kNotesArchiverSlot);
+    if (sc.m_foldersToExclude.empty() || !conf) return true;
+    return written(edit, conf->setFoldersToExcludeList(sc.m_foldersToExclude, edit.tran()),
+                   "Unable to set folders to exclude list. Error [%d] in function setFoldersToExcludeList");
+}
+
+bool archiveLogDestinations(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    OracleBackpack* oracle = slotAs<OracleBackpack>(sc, kOracleSlot);
+    if (!oracle) return true;
+    if (!sc.m_backupArchiveLogDests.empty() &&
+        !written(edit, oracle->setBackupArchiveLogDests(sc.m_backupArchiveLogDests, edit.tran()),
+                 "Unable to set Backup Archive Log Destinations. Error [%d] in function setBackupArchiveLogDests"))
+        return false;
+    return sc.m_deleteArchiveLogDests.empty() ||
+           written(edit, oracle->setDeleteArchiveLogDests(sc.m_deleteArchiveLogDests, edit.tran()),
+                   "Unable to set Delete Archive Log Destinations. Error [%d] in function setDeleteArchiveLogDests");
+}
+
+bool db2PartitionStreams(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    DB2Backpack* db2 = slotAs<DB2Backpack>(sc, kDb2Slot);
+    if (!sc.m_db2TextReceived || !db2) return true;
+    if (int rc = db2->setDataPartitionStreams(sc.m_db2Text, edit.tran())) {
+        edit.event.Error(kTag, "Unable to setDataPartitionStreams, error [%d]", rc);
+        return false;
+    }
+    return true;
+}
+
+// The SharePoint kind the backup set gives the subclient (read by item
+// 4007), the first that holds.
+bool sharePointKind(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    struct Kind {
+        bool held;
+        unsigned long release;
+        int (Subclient::*mark)(void*);
+        const char* failure;
+    };
+    const Kind kinds[] = {
+        {sc.m_isSPDB, kSharePointDatabaseRelease, &Subclient::setSPDB, "Unable to setSPDB, error [%d]"},
+        {sc.m_isOnDemandSPDoc, kSharePointDocumentRelease, &Subclient::setOnDemandSPDoc,
+         "Unable to setOnDemandSPDoc, error [%d]"},
+        {sc.m_isSPSiteCollection, kSharePointDocumentRelease, &Subclient::setSPSiteCollection,
+         "Unable to setSPSiteCollection, error [%d]"},
+    };
+    Subclient* subclient = sc.m_appId.getSubclient();
+    if (!subclient) return true;
+    for (const Kind& kind : kinds) {
+        if (!kind.held) continue;
+        if (!clientAtRelease(sc.m_clientId, kind.release)) return true;
+        if (int rc = (subclient->*kind.mark)(edit.tran())) {
+            edit.event.Error(kTag, kind.failure, rc);
+            return false;
+        }
+        return true;
+    }
+    if (!sc.m_isSPOffice365 || !clientAtRelease(sc.m_clientId, kSharePointDocumentRelease)) return true;
+    int rc = subclient->setSPOffice365(true, edit.tran());
+    // The mark is written at once; the subclient's staged settings go with it.
+    if (rc == 0) rc = subclient->update(edit.tran());
+    if (rc) edit.event.Error(kTag, "Unable to setSPOffice365, error [%d]", rc);
+    return rc == 0;
+}
+
 ItemEnd commitItem(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     // The volumes the request's volume list dropped from the map.
@@ -154,6 +277,9 @@ ItemEnd commitItem(SubclientEdit& edit) {
             return ItemEnd::Fail;
         }
     sc.m_pendingSnapVolumes.clear();
+    if (!foldersToMigrate(edit) || !foldersToExclude(edit) || !archiveLogDestinations(edit) ||
+        !db2PartitionStreams(edit) || !sharePointKind(edit))
+        return ItemEnd::Fail;
     if (edit.xmlReceived) {
         edit.event.DebugLvl(kTag, 10, "XML Item received: [%zu] bytes", edit.xmlText.size());
         const int result = sc.processXmlItem(edit.xmlText, edit.xmlKind, edit.userId);
@@ -162,7 +288,12 @@ ItemEnd commitItem(SubclientEdit& edit) {
         if (result == EvSubClient::kXmlFailed) return ItemEnd::Fail;
         if (result == EvSubClient::kXmlStopped && AppTypeSet::xmlStopAgents(edit.xmlKind)) return ItemEnd::Fail;
     }
-    if (sc.EvSubClientCommit(edit.request)) return ItemEnd::Next;
+    if (sc.EvSubClientCommit(edit.request)) {
+        sc.m_foldersToMigrate.clear();
+        sc.m_foldersToExclude.clear();
+        edit.event.DebugLvl(kTag, 7, "Resetting Include/Exclude folders for LNDM");
+        return ItemEnd::Next;
+    }
     // The failure ending rolls the request back, once.
     if (sc.m_editResult) {
         if (sc.m_lastErrorCode == 0) sc.m_lastErrorCode = failureOfOperation(sc.m_operation);

@@ -419,7 +419,8 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
     return kEntityOk;
 }
 
-int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran) {
+int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran,
+                                 ChangeTime changeTime) {
     if (!tran) {
         bool held = false;
         if (int status = allHeld(kind, state, list, held); status != kEntityOk || held) return status;
@@ -430,7 +431,8 @@ int EntityStore::writeProperties(EntityKind kind, EntityState& state, const Prop
         bool changed = false;
         for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it)
             status = withPropertyRows(kind, [&](auto rows) { return rows.write(db, state, **it, now, &changed); });
-        return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
+        const bool stamp = changed && changeTime == ChangeTime::Moves;
+        return status == kEntityOk && stamp ? stampChange(kind, state, db, now) : status;
     });
 }
 
