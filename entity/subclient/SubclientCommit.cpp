@@ -105,10 +105,10 @@ struct ListEntry {
 std::vector<ListEntry> listEntries(const std::list<SybaseDatabaseItem>& items) {
     std::vector<ListEntry> entries;
     for (const SybaseDatabaseItem& item : items)
-        entries.push_back({item.path(), SybaseProperty(static_cast<unsigned long>(item.number(16)), item.path(),
-                                                       item.text(152, 64), item.number(0), item.number(40),
-                                                       item.number(48), item.number(56), item.number(64),
-                                                       item.number(24), item.number(72), item.number(32), 0, 0)});
+        entries.push_back(
+            {item.path(), SybaseProperty(static_cast<unsigned long>(item.number(16)), item.path(), item.text(152, 64),
+                                         item.number(0), item.number(40), item.number(48), item.number(56),
+                                         item.number(64), item.number(24), item.number(72), item.number(32), 0, 0)});
     return entries;
 }
 
@@ -367,8 +367,8 @@ bool Commit::agentLists() {
         if (SubclientConf* subclient = sc.m_appId.getSubclient()) subclient->isDefaultSubclient(isDefault, tran());
         if (sc.m_postgreSqlDatabases.empty() && !isDefault) return true;
         m_event.DebugLvl(kTag, 7, "Apptype:KZ_APPTYPE_POSTGRESS");
-        return databaseList(PostgreSqlProperty::kTypeCode, smallDatabaseEntries<PostgreSqlProperty>(sc.m_postgreSqlDatabases),
-                            {false, true});
+        return databaseList(PostgreSqlProperty::kTypeCode,
+                            smallDatabaseEntries<PostgreSqlProperty>(sc.m_postgreSqlDatabases), {false, true});
     }
     if (sc.m_contentPaths.empty()) return true;
     if (AppTypeSet::exchangeDatabaseListAgents(type)) return exchangeDatabases();
@@ -507,11 +507,11 @@ bool Commit::notesEntries() {
     int family = 0;
     std::string osName, release, osType;
     ClientApplicationList::getSimOSType(sc.m_clientId, osId, osName, release, osType, family, tran());
-    const char separator = AppTypeSet::notesSlashKeyAgents(sc.m_appType) ||
-                                   (sc.m_appType == AppType::LotusNotesDataMigrator &&
-                                    family == ClientApplicationList::kUnixFamily)
-                               ? '/'
-                               : '\\';
+    const char separator =
+        AppTypeSet::notesSlashKeyAgents(sc.m_appType) ||
+                (sc.m_appType == AppType::LotusNotesDataMigrator && family == ClientApplicationList::kUnixFamily)
+            ? '/'
+            : '\\';
     PropertiesList stored;
     if (int rc = conf->getProperties(stored, tran())) {
         m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf->getErrorString(rc).c_str());

@@ -309,9 +309,9 @@ TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheOtherDatabaseLists) {
             return edited(send(items));
         };
         auto stored = [&] {
-            return column("SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " +
-                          std::to_string(target.subclient) + " AND attrType = " + std::to_string(c.propertyType) +
-                          " AND modified = 0 ORDER BY attrName");
+            return column(
+                "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(target.subclient) +
+                " AND attrType = " + std::to_string(c.propertyType) + " AND modified = 0 ORDER BY attrName");
         };
         ASSERT_TRUE(commit({"sales", "hr"}));
         EXPECT_EQ(stored(), (std::vector<std::string>{"hr", "sales"}));
