@@ -68,6 +68,33 @@ protected:
         for (const DbRow& row : rows) paths.push_back(row[0].asText());
         return paths;
     }
+
+    // A subclient `name` of `appType` in backup set `backupSet` of its own
+    // under the default instance, and the items that edit it.
+    struct EditTarget {
+        uint32_t appType, backupSet;
+        long long subclient;
+        RequestItems edit(uint32_t backupSetTime = kWeeklyTime) const {
+            RequestItems items;
+            items.u32(itemId(Item::SubclientRequestOption), 0)
+                .u32(itemId(Item::Operation), 3)
+                .u32(itemId(Item::SubclientHalvorn), 2)
+                .u32(itemId(Item::SubclientClient), kClient)
+                .u32(itemId(Item::SubclientAppType), appType)
+                .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
+                .u32(itemId(Item::SubclientBackupSet), backupSet)
+                .u32(itemId(Item::BackupSetModifiedTime), backupSetTime)
+                .u32(itemId(Item::SubclientId), static_cast<uint32_t>(subclient));
+            return items;
+        }
+    };
+    static EditTarget targetOf(uint32_t appType, uint32_t backupSet, const std::string& name) {
+        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, ?2, ?3)", {backupSet, name, kWeeklyTime});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+            "VALUES (5, ?1, ?2, ?3, ?4)",
+            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name});
+        return {appType, backupSet, number("SELECT id FROM APP_Application WHERE backupSet = ?1", {backupSet})};
+    }
     long long subclientNamed(const std::string& name) {
         return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1", {name}) == 0
                    ? 0
@@ -275,6 +302,68 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     EXPECT_EQ(databases(), (std::vector<std::string>{"db1"})) << "a database no longer sent is removed";
     ASSERT_TRUE(commit({"*No content*", "srv3\\db3"}));
     EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
+}
+
+// An archiver of the mailbox agents edits in dirty mode: the mark its
+// backup set gets while the request runs is no change of the backup set, so
+// the console's time still holds; the folders go to the archiver's
+// configuration and the entries the console's list adds or drops are recorded.
+TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
+    constexpr uint32_t kExchangeArchiver = 67, kNotesArchiver = 90;
+    const EditTarget exchange = targetOf(kExchangeArchiver, 81, "mailboxes");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+        "'FoldersToMigrate', 1, 'Inbox' || char(10) || 'Old', 0)",
+        {exchange.subclient});
+    RequestItems items = exchange.edit();
+    items.text(itemId(Item::FolderToMigrate), "Inbox;Sent").u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items))) << "the dirty mark leaves the time the console sent";
+    EXPECT_EQ(property(static_cast<uint32_t>(exchange.subclient), "FoldersToMigrate"), "Inbox;Sent\n");
+    const std::vector<std::string> comments = alertComments();
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000555 sent"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000556 old"), comments.end());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)", {0x55000555, 0x55000556}), 2);
+    const uint32_t after =
+        static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {exchange.backupSet}));
+    RequestItems again = exchange.edit(after);
+    again.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(again))) << "the time after the edit is the one the next edit names";
+
+    const EditTarget notes = targetOf(kNotesArchiver, 82, "notes");
+    RequestItems notesItems = notes.edit();
+    notesItems.text(itemId(Item::FolderToMigrate), "Mail")
+        .text(itemId(Item::FolderToMigrate), "Archive")
+        .text(itemId(Item::FolderToExclude), "Trash")
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(notesItems)));
+    EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToMigrate"), "Mail\nArchive\n");
+    EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToExclude"), "Trash\n");
+}
+
+// Notes databases are content entries "path 0x12 title 0x12 id"; the key
+// keeps the path separator, and a database no longer sent loses its
+// property and its content line.
+TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
+    constexpr uint32_t kNotesDatabase = 6;
+    const EditTarget notes = targetOf(kNotesDatabase, 83, "nsf");
+    const std::string user = std::string("mail\\user.nsf") + '\x12' + "User Mail" + '\x12' + "1:2:3:4";
+    const std::string names = std::string("names.nsf") + '\x12' + "Directory" + '\x12' + "5:6:7:8";
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, ?2)",
+        {notes.subclient, "\\" + names});
+    auto commit = [&](const std::vector<std::string>& entries) {
+        RequestItems items = notes.edit();
+        for (const std::string& entry : entries) content(items, 1, entry);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    auto databases = [&] {
+        return column("SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " +
+                      std::to_string(notes.subclient) + " AND attrType = 102 AND modified = 0 ORDER BY attrName");
+    };
+    ASSERT_TRUE(commit({user, names}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf", "\\names.nsf"}));
+    ASSERT_TRUE(commit({user}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf"}));
+    EXPECT_TRUE(stored(notes.subclient, 0, 1).empty()) << "the dropped database's content line goes too";
 }
 
 TEST_F(SubclientCommitTest, OracleContentIsRefusedRatherThanKeptAsFiles) {
