@@ -8,6 +8,8 @@
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/OraDataFile.h"
+#include "platform/entity/OraTableSpace.h"
 #include "platform/net/MessageInfo.h"
 
 #include <cstring>
@@ -79,6 +81,45 @@ ItemEnd emptyContent(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
+// The entries of the Oracle agents name the data files ("space\\file" or
+// "space/file", the file keeping its slash) and table spaces the subclient
+// backs up; they are marks of the instance's objects, no file content. An
+// object the instance does not have is logged and the walk goes on.
+ItemEnd markDatabaseObject(SubclientEdit& edit, const std::string& text) {
+    EvSubClient& sc = edit.sc;
+    sc.m_contentReceived = sc.m_contentChanged = false;
+    if (!edit.oraBackupsCleared) {
+        edit.oraBackupsCleared = true;
+        if (int rc = OraDataFile(sc.m_instanceId).UnSetAllBackupsForSubClient(sc.m_subclientId, edit.tran()))
+            edit.event.Error(kTag, "Unable to unset all backups for subclient [%d], error [%d]",
+                             static_cast<int>(sc.m_subclientId), rc);
+    }
+    size_t split = std::string::npos, fileAt = 0;
+    if (AppTypeSet::oracleDataFileAgents(sc.m_appType)) {
+        split = text.find('\\');
+        fileAt = split + 1;
+        if (split == std::string::npos) fileAt = split = text.find('/');
+    }
+    int rc = 0;
+    std::string error;
+    if (split != std::string::npos) {
+        const std::string space = text.substr(0, split), file = text.substr(fileAt);
+        edit.event.DebugLvl(kTag, 7, "Calling setObject [%s] datafile = [%s]", space.c_str(), file.c_str());
+        OraDataFile files(sc.m_instanceId);
+        rc = files.SetBackup(space, file, sc.m_subclientId, edit.tran());
+        error = files.getErrorString();
+    } else {
+        edit.event.DebugLvl(kTag, 7, "Calling setObject [%s]", text.c_str());
+        OraTableSpace spaces(sc.m_instanceId, sc.m_backupSetId, 0);
+        rc = spaces.SetBackup(text, sc.m_subclientId, edit.tran());
+        error = spaces.getErrorString();
+    }
+    if (rc)
+        edit.event.Error(kTag, "Unable to mark [%s] for backup by subclient [%d], error [%d]: %s", text.c_str(),
+                         static_cast<int>(sc.m_subclientId), rc, error.c_str());
+    return ItemEnd::Next;
+}
+
 ItemEnd contentPath(SubclientEdit& edit, uint32_t kind, const std::string& text) {
     EvSubClient& sc = edit.sc;
     if (edit.subclientPolicyId != 0) {
@@ -89,15 +130,8 @@ ItemEnd contentPath(SubclientEdit& edit, uint32_t kind, const std::string& text)
         sc.m_contentPaths.push_back(text);
     else
         sc.m_contentChanged = !AppTypeSet::emptiableContentAgents(sc.m_appType);
-    if (AppTypeSet::oracleDataFileAgents(sc.m_appType) || AppTypeSet::tableSpaceAgents(sc.m_appType)) {
-        // Their entries mark data files and table spaces for backup; they are
-        // refused rather than kept as file content.
-        edit.event.Error(kTag,
-                         "Content [%s] of application type [%d] names Oracle data files or table spaces, which "
-                         "this server does not mark yet",
-                         text.c_str(), static_cast<int>(sc.m_appType));
-        return ItemEnd::Fail;
-    }
+    if (AppTypeSet::oracleDataFileAgents(sc.m_appType) || AppTypeSet::tableSpaceAgents(sc.m_appType))
+        return markDatabaseObject(edit, text);
     if (AppTypeSet::contentMarkOnlyAgents(sc.m_appType)) {
         sc.m_contentReceived = false;
         return ItemEnd::Next;

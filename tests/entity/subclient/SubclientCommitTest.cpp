@@ -366,11 +366,21 @@ TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
     EXPECT_TRUE(stored(notes.subclient, 0, 1).empty()) << "the dropped database's content line goes too";
 }
 
-TEST_F(SubclientCommitTest, OracleContentIsRefusedRatherThanKeptAsFiles) {
+// Oracle content entries mark the instance's data files and table spaces for
+// the subclient: "space\file" a data file, "space/file" one whose name keeps
+// the slash, a name alone a table space; nothing is kept as file content.
+TEST_F(SubclientCommitTest, OracleContentMarksDataFilesAndTableSpaces) {
     sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (71, 'ora', ?1)", {kWeeklyTime});
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 80, 11, 71, "
         "'tablespaces')");
     const long long oracle = subclientNamed("tablespaces");
+    sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (501, 'USERS', 0, 0), "
+        "(502, 'SYSTEM', 0, 0)");
+    sql("INSERT INTO OracleDataFiles (id, instId, name, deleteFlag) VALUES (601, 11, 'users01.dbf', 0), "
+        "(602, 11, '/u02/users02.dbf', 0), (603, 11, 'old.dbf', 0)");
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (501, 0, 11, 0, 5), "
+        "(502, 0, 11, 0, 5), (601, 501, 11, 0, 1), (602, 501, 11, 0, 1), (603, 501, 11, ?1, 1)",
+        {oracle});
     RequestItems items = request();
     items.u32(itemId(Item::Operation), 3)
         .u32(itemId(Item::SubclientHalvorn), 2)
@@ -380,12 +390,16 @@ TEST_F(SubclientCommitTest, OracleContentIsRefusedRatherThanKeptAsFiles) {
         .u32(itemId(Item::SubclientBackupSet), 71)
         .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
         .u32(itemId(Item::SubclientId), static_cast<uint32_t>(oracle));
-    RequestItems without = items;
-    without.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(without))) << "the same commit without content stands";
     content(items, 1, "USERS\\users01.dbf");
+    content(items, 1, "USERS/u02/users02.dbf");
+    content(items, 1, "SYSTEM");
+    content(items, 1, "NOSUCH\\missing.dbf");
     items.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_FALSE(edited(send(items)));
+    EXPECT_TRUE(edited(send(items))) << "an object the instance lacks is logged, the walk goes on";
+    EXPECT_EQ(column("SELECT objId || ':' || subClientId FROM OracleObjects ORDER BY objId"),
+              (std::vector<std::string>{"501:0", "502:" + std::to_string(oracle), "601:" + std::to_string(oracle),
+                                        "602:" + std::to_string(oracle), "603:0"}))
+        << "the marks of the earlier content are cleared first";
     EXPECT_TRUE(stored(oracle, 0, 1).empty());
 }
 
