@@ -153,6 +153,13 @@ NotesEntry notesEntry(const std::string& prefixed) {
     return entry;
 }
 
+// The property of `type` named `key` in `properties`, or null.
+const ApplProperty* findProperty(const PropertiesList& properties, int type, const std::string& key) {
+    for (const ApplProperty* property : properties)
+        if (property->getType() == type && property->getName() == key) return property;
+    return nullptr;
+}
+
 std::vector<std::string> sortedContent(const BackupContent& content) {
     std::vector<std::string> entries;
     for (const std::string* entry : content) entries.push_back(*entry);
@@ -189,6 +196,14 @@ private:
                      ListRules rules = {true, false});
     // The configuration that holds the agent's lists.
     SubclientConf* listOwner();
+    // False after its log line when the configuration's operation failed.
+    bool confResult(SubclientConf& conf, int rc, const char* operation) {
+        if (rc) m_event.Error(kTag, "SubclientConf::%s failed. Error [%s]", operation, conf.getErrorString(rc).c_str());
+        return rc == 0;
+    }
+    bool storedProperties(SubclientConf& conf, PropertiesList& stored) {
+        return confResult(conf, conf.getProperties(stored, tran()), "getProperties");
+    }
     bool databaseList(int type, const std::vector<ListEntry>& entries, ListRules rules);
     bool exchangeDatabases();
     bool sqlServerLists();
@@ -396,15 +411,8 @@ bool Commit::databaseList(int type, const std::vector<ListEntry>& entries, ListR
 bool Commit::synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed,
                          ListRules rules) {
     PropertiesList stored;
-    if (int rc = conf.getProperties(stored, tran())) {
-        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf.getErrorString(rc).c_str());
-        return false;
-    }
-    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
-        for (const ApplProperty* property : stored)
-            if (property->getType() == type && property->getName() == key) return property;
-        return nullptr;
-    };
+    if (!storedProperties(conf, stored)) return false;
+    auto storedEntry = [&](const std::string& key) { return findProperty(stored, type, key); };
     PropertiesList wanted;
     for (const ListEntry& entry : entries) {
         if (!m_newContent.empty()) m_newContent += "; ";
@@ -513,15 +521,8 @@ bool Commit::notesEntries() {
             ? '/'
             : '\\';
     PropertiesList stored;
-    if (int rc = conf->getProperties(stored, tran())) {
-        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf->getErrorString(rc).c_str());
-        return false;
-    }
-    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
-        for (const ApplProperty* property : stored)
-            if (property->getType() == type && property->getName() == key) return property;
-        return nullptr;
-    };
+    if (!storedProperties(*conf, stored)) return false;
+    auto storedEntry = [&](const std::string& key) { return findProperty(stored, type, key); };
     PropertiesList changedEntries;
     std::set<std::string> keys;
     for (const std::string& text : sc.m_contentPaths) {
@@ -556,17 +557,11 @@ bool Commit::notesEntries() {
         }
     }
     if (changedEntries.size() != 0) {
-        if (int rc = conf->setProperties(changedEntries, tran())) {
-            m_event.Error(kTag, "SubclientConf::setProperties failed. Error [%s]", conf->getErrorString(rc).c_str());
-            return false;
-        }
+        if (!confResult(*conf, conf->setProperties(changedEntries, tran()), "setProperties")) return false;
         sc.m_changeMask |= kChangeBit;
     }
     BackupContent storedLines;
-    if (int rc = conf->getFiles(storedLines, tran())) {
-        m_event.Error(kTag, "SubclientConf::getFiles failed. Error [%s]", conf->getErrorString(rc).c_str());
-        return false;
-    }
+    if (!confResult(*conf, conf->getFiles(storedLines, tran()), "getFiles")) return false;
     BackupContent droppedLines;
     PropertiesList dropped;
     for (const ApplProperty* property : stored) {
@@ -593,16 +588,9 @@ bool Commit::notesEntries() {
     }
     if (dropped.size() == 0) return true;
     int changed = 0;
-    if (int rc = conf->removeFromFiles(droppedLines, tran(), &changed)) {
-        m_event.Error(kTag, "SubclientConf::removeFromFiles failed. Error [%s]", conf->getErrorString(rc).c_str());
-        return false;
-    }
+    if (!confResult(*conf, conf->removeFromFiles(droppedLines, tran(), &changed), "removeFromFiles")) return false;
     if (changed) sc.m_changeMask |= kChangeBit;
-    if (int rc = conf->removeProperties(dropped, tran())) {
-        m_event.Error(kTag, "SubclientConf::removeProperties failed. Error [%s]", conf->getErrorString(rc).c_str());
-        return false;
-    }
-    return true;
+    return confResult(*conf, conf->removeProperties(dropped, tran()), "removeProperties");
 }
 
 void Commit::archivingDefaults() {

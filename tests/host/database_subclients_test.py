@@ -6,7 +6,7 @@ import struct
 import sys
 import tempfile
 
-from host_test import Host, check, connect
+from host_test import Host, check, seeded
 
 ORACLE_RAC, SQL_SERVER = 80, 81
 RAC_SET, SQL_SET = 180, 181
@@ -35,13 +35,7 @@ def record(size, fields):
 
 def database_subclients(host, tmp):
     db = os.path.join(tmp, "databases.db")
-    check(host("init", "--db", db).returncode == 0, "init")
-    with connect(db) as seed:
-        seed.executescript(SEED)
-
-    def rows(query, *args):
-        with connect(db) as read:
-            return read.execute(query, args).fetchall()
+    rows = seeded(host, db, SEED)
 
     def subclient(name):
         return rows("SELECT id FROM APP_Application WHERE subclientName = ?", name)[0][0]

@@ -27,6 +27,18 @@ def check(condition, text):
         raise AssertionError(text)
 
 
+def seeded(host, db, seed):
+    """Creates the server database `db` with the rows of `seed`; answers the function that reads its rows."""
+    check(host("init", "--db", db).returncode == 0, "init")
+    with connect(db) as write:
+        write.executescript(seed)
+
+    def rows(query, *args):
+        with connect(db) as read:
+            return read.execute(query, args).fetchall()
+    return rows
+
+
 class Host:
     def __init__(self, binary, tmp):
         self.binary = binary

@@ -5,7 +5,7 @@ import struct
 import sys
 import tempfile
 
-from host_test import Host, check, connect
+from host_test import Host, check, seeded
 
 POLICY_SET = 51
 SEED = """
@@ -41,13 +41,7 @@ def entry(kind, text):
 
 def subclient_commit(host, tmp):
     db = os.path.join(tmp, "commit.db")
-    check(host("init", "--db", db).returncode == 0, "init")
-    with connect(db) as seed:
-        seed.executescript(SEED)
-
-    def rows(query, *args):
-        with connect(db) as read:
-            return read.execute(query, args).fetchall()
+    rows = seeded(host, db, SEED)
 
     def creating(name):
         modified = rows("SELECT modified FROM APP_BackupSetName WHERE id = ?", POLICY_SET)[0][0]

@@ -75,14 +75,8 @@ protected:
         uint32_t appType, backupSet;
         long long subclient;
         RequestItems edit(uint32_t backupSetTime = kWeeklyTime) const {
-            RequestItems items;
-            items.u32(itemId(Item::SubclientRequestOption), 0)
-                .u32(itemId(Item::Operation), 3)
-                .u32(itemId(Item::SubclientHalvorn), 2)
-                .u32(itemId(Item::SubclientClient), kClient)
-                .u32(itemId(Item::SubclientAppType), appType)
-                .u32(itemId(Item::SubclientInstance), KZ_DEFAULT_INSTANCE_ID)
-                .u32(itemId(Item::SubclientBackupSet), backupSet)
+            RequestItems items = agentItems(3, appType, KZ_DEFAULT_INSTANCE_ID);
+            items.u32(itemId(Item::SubclientBackupSet), backupSet)
                 .u32(itemId(Item::BackupSetModifiedTime), backupSetTime)
                 .u32(itemId(Item::SubclientId), static_cast<uint32_t>(subclient));
             return items;
