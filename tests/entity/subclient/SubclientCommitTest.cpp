@@ -333,6 +333,24 @@ TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
     EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToExclude"), "Trash\n");
 }
 
+// The commit item gives a SharePoint subclient the kind its backup set has.
+TEST_F(SubclientCommitTest, TheCommitItemGivesTheSubclientItsBackupSetsSharePointKind) {
+    constexpr uint32_t kSharePoint = 78;
+    const char* const kinds[] = {"SPSiteCollection", "SPOffice365"};
+    uint32_t backupSet = 90;
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        const EditTarget target = targetOf(kSharePoint, ++backupSet, std::string("sp-") + kind);
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
+            "'1', 0)",
+            {backupSet, kind});
+        RequestItems items = target.edit();
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(static_cast<uint32_t>(target.subclient), kind), "1");
+    }
+}
+
 // Notes databases are content entries "path 0x12 title 0x12 id"; the key
 // keeps the path separator, and a database no longer sent loses its
 // property and its content line.
