@@ -200,6 +200,14 @@ bool written(SubclientEdit& edit, int rc, const char* failure) {
     return false;
 }
 
+// The folders joined with ";".
+template <class Folders>
+std::string joined(const Folders& folders) {
+    std::string text;
+    for (const std::string& folder : folders) text += (text.empty() ? "" : ";") + folder;
+    return text;
+}
+
 // The folders to migrate go to each archiver configuration the request
 // holds; entries that the console's list adds or drops are recorded.
 bool foldersToMigrate(SubclientEdit& edit) {
@@ -218,18 +226,10 @@ bool foldersToMigrate(SubclientEdit& edit) {
         !write(slotAs<MsExchangeSubclient>(sc, kExchangeArchiverSlot)) ||
         !write(slotAs<LotusNotesDMSubclient>(sc, kNotesArchiverSlot)))
         return false;
-    std::string storedText;
-    for (const std::string& folder : stored) storedText += (storedText.empty() ? "" : ";") + folder;
     std::vector<std::string> added, removed;
-    if (compare(storedText, sc.m_foldersToMigrate.front(), added, removed)) return true;
-    auto recordJoined = [&](uint32_t messageId, const std::vector<std::string>& folders) {
-        if (folders.empty()) return;
-        std::string text;
-        for (const std::string& folder : folders) text += (text.empty() ? "" : ";") + folder;
-        edit.recordText(messageId, text);
-    };
-    recordJoined(kFoldersAdded, added);
-    recordJoined(kFoldersRemoved, removed);
+    if (compare(joined(stored), sc.m_foldersToMigrate.front(), added, removed)) return true;
+    if (!added.empty()) edit.recordText(kFoldersAdded, joined(added));
+    if (!removed.empty()) edit.recordText(kFoldersRemoved, joined(removed));
     return true;
 }
 
