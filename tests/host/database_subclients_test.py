@@ -3,10 +3,8 @@
 lists, and a SQL Server subclient's databases and file group, each committed and read back from the entity store."""
 import os
 import struct
-import sys
-import tempfile
 
-from host_test import Host, check, seeded
+from host_test import check, run_scenario, seeded
 
 ORACLE_RAC, SQL_SERVER = 80, 81
 RAC_SET, SQL_SET = 180, 181
@@ -77,12 +75,5 @@ def database_subclients(host, tmp):
     check("ChangeTime" in properties("sqldb"), "... and the change of its lists is stamped")
 
 
-def main():
-    with tempfile.TemporaryDirectory() as tmp:
-        os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
-        database_subclients(Host(sys.argv[1], tmp), tmp)
-    print("database subclients: passed")
-
-
 if __name__ == "__main__":
-    main()
+    run_scenario(database_subclients, "database subclients")

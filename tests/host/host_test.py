@@ -39,6 +39,14 @@ def seeded(host, db, seed):
     return rows
 
 
+def run_scenario(scenario, name):
+    """Runs `scenario(host, tmp)` with the host named on the command line, keys and log in a temporary folder."""
+    with tempfile.TemporaryDirectory() as tmp:
+        os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
+        scenario(Host(sys.argv[1], tmp), tmp)
+    print(name + ": passed")
+
+
 class Host:
     def __init__(self, binary, tmp):
         self.binary = binary

@@ -2,10 +2,8 @@
 """appmgr-host committing subclients: made item by item and read back, and a request whose later commit fails."""
 import os
 import struct
-import sys
-import tempfile
 
-from host_test import Host, check, seeded
+from host_test import check, run_scenario, seeded
 
 POLICY_SET = 51
 SEED = """
@@ -95,12 +93,5 @@ def subclient_commit(host, tmp):
     check(snapshot() == before, "neither B nor C nor any of their rows remains, A is unchanged: %r" % (snapshot(),))
 
 
-def main():
-    with tempfile.TemporaryDirectory() as tmp:
-        os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
-        subclient_commit(Host(sys.argv[1], tmp), tmp)
-    print("subclient commit: passed")
-
-
 if __name__ == "__main__":
-    main()
+    run_scenario(subclient_commit, "subclient commit")
