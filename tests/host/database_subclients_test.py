@@ -10,9 +10,6 @@ ORACLE_RAC, SQL_SERVER = 80, 81
 RAC_SET, SQL_SET = 180, 181
 SET_TIME = 1700000000
 SEED = """
-    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
-    INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-    INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
     INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId)
         VALUES (5, 'alpha', 'alpha.lan', 1, 16);
     INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy');

@@ -27,11 +27,20 @@ def check(condition, text):
         raise AssertionError(text)
 
 
+# The console's administrator with the open browser session 1, and Halvorn 2.
+CONSOLE_SEED = """
+    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+    INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+    INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+"""
+
+
 def seeded(host, db, seed):
-    """Creates the server database `db` with the rows of `seed`; answers the function that reads its rows."""
+    """Creates the server database `db` with the console's rows and those of `seed`; answers the function that reads
+    its rows."""
     check(host("init", "--db", db).returncode == 0, "init")
     with connect(db) as write:
-        write.executescript(seed)
+        write.executescript(CONSOLE_SEED + seed)
 
     def rows(query, *args):
         with connect(db) as read:

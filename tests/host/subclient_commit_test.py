@@ -7,9 +7,6 @@ from host_test import check, run_scenario, seeded
 
 POLICY_SET = 51
 SEED = """
-    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
-    INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-    INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
     INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId)
         VALUES (2, 'policies', 'cs.lan', 1, 16);
     INSERT INTO APP_jOVType (type, name, displayName) VALUES (1030, 'Subclient Policy', 'Subclient Policy');
