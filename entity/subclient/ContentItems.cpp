@@ -6,6 +6,7 @@
 #include "entity/subclient/EditorItems.h"
 #include "entity/subclient/SubclientLists.h"
 #include "framework/LegacyFrame.h"
+#include "msg/Jov.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/OraDataFile.h"
@@ -25,6 +26,7 @@ constexpr uint32_t kOperationCreate = 1, kOperationDelete = 2, kOperationUpdate 
 constexpr uint32_t kCreateFailed = 0x2300008A, kUpdateFailed = 0x23000199, kDeleteFailed = 0x23000090;
 constexpr uint32_t kRuleKind11Mask = 2, kRuleKind12Mask = 4;
 constexpr uint32_t kSnapParametersNotRemoved = 0x230001BD;
+constexpr uint32_t kDocumentumXml = 128;
 constexpr uint32_t kFoldersAdded = 0x55000555, kFoldersRemoved = 0x55000556;
 constexpr unsigned long kSharePointDatabaseRelease = 13, kSharePointDocumentRelease = 15;
 // The agent configuration slots (1-based) that hold the pending lists' owners.
@@ -316,6 +318,16 @@ ItemEnd commitItem(SubclientEdit& edit) {
         return ItemEnd::Fail;
     if (edit.xmlReceived) {
         edit.event.DebugLvl(kTag, 10, "XML Item received: [%zu] bytes", edit.xmlText.size());
+        // A Documentum document's passwords are stored sealed. One that cannot
+        // be sealed fails the request rather than leaving the subclient
+        // uncommitted under a success.
+        Jov::RegisterSubsystem();
+        Jov::DocumentumSubclientProperties documentum;
+        if (edit.xmlKind == kDocumentumXml &&
+            !edit.names.preProcessXMLStringForPassword(edit.request, documentum, edit.xmlText)) {
+            edit.event.Error(kTag, "Unable to preprocess the xml for password for DocumentumSubclientProperties");
+            return ItemEnd::Fail;
+        }
         const int result = sc.processXmlItem(edit.xmlText, edit.xmlKind, edit.userId);
         edit.xmlReceived = false;
         edit.xmlText.clear();
