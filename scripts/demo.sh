@@ -900,3 +900,27 @@ rows "SELECT n.appTypeId, coalesce((SELECT p.attrVal FROM APP_JOVProp p WHERE p.
       AND p.attrName = 'Deleted' AND p.modified = 0), '0') FROM APP_JOVName n WHERE n.clientId = 5 ORDER BY n.appTypeId"
 rows "SELECT printf('operation 0x%X by user %d', operation, userId) FROM EvGuiAudits ORDER BY id DESC LIMIT 1"
 # ---- end of forced de-configure ----
+
+# ---- Oracle RAC subclient ----
+# An Oracle RAC subclient of client 5 edited item by item: its data streams,
+# archive-log destinations and node lists, committed and read back.
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_BackupSetName (name, modified) VALUES ('rac', 1700000000);
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, logArchGrpID)
+    SELECT 5, 80, 1, id, 'racdb', 1, 1 FROM APP_BackupSetName WHERE name = 'rac';
+""")
+db.commit()
+PY
+RAC_SET=$(rows "SELECT id FROM APP_BackupSetName WHERE name = 'rac'")
+RAC=$(rows "SELECT id FROM APP_Application WHERE subclientName = 'racdb'")
+step "Oracle RAC subclient $RAC: 4 data streams, archive-log destinations and node lists (items 10054, 10607, 10608, 10051, 10052), committed (4014)"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 2150=0 --item-u32 4001=3 \
+    --item-u32 4002=2 --item-u32 4003=5 --item-u32 4004=80 --item-u32 4005=1 --item-u32 4007="$RAC_SET" \
+    --item-u32 15978=1700000000 --item-u32 4009="$RAC" --item-u32 10054=4 --item 10607=/u01/arch1 \
+    --item 10607=/u01/arch2 --item 10608=/u01/old --item-words 10051=3,4 --item-words 10052=8,9 --item-u32 4014=0
+rows "SELECT attrName, replace(attrVal, char(10), ' ') FROM APP_SubClientProp WHERE componentNameId = $RAC
+      AND modified = 0 ORDER BY attrName"
+# ---- end of Oracle RAC subclient ----

@@ -107,6 +107,9 @@ public:
     long setExchangeMigSubclientProperties(std::string& xml);
     long setVSSubclientProperties(std::string& xml, int userId);
     long setEDCSubclientProperties(std::string& xml);
+    // Writes the cross-account settings of a cloud database subclient's
+    // document to `conf`: 0, the decoder's code, or the failed write's.
+    long setAWSSharedProperties(SubclientConf* conf, std::string xml);
 
     // The agent configuration of an application type.
     SubclientConf* returnSubclientConfByApptype(unsigned long appType, unsigned long backupSetId);

@@ -27,6 +27,14 @@ void SubclientEdit::recordFlag(uint32_t messageId, bool zeroOnAlert) {
     sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
 }
 
+void SubclientEdit::recordText(uint32_t messageId, const std::string& text) {
+    sc.m_alert.SetComments(messageId);
+    sc.m_alert << text;
+    auditContainer.SetMessageID(static_cast<int>(messageId), true);
+    auditContainer << text;
+    sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
+}
+
 void SubclientEdit::auditName(uint32_t messageId, const char* name) {
     auditContainer.SetMessageID(static_cast<int>(messageId), true);
     auditContainer << name;

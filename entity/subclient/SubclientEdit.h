@@ -95,6 +95,8 @@ public:
     void recordChange(uint32_t messageId);
     // A flag's on or off id, with the integer 0 on the alert or with nothing.
     void recordFlag(uint32_t messageId, bool zeroOnAlert);
+    // A change recorded as one text under one message id on the alert and the audit.
+    void recordText(uint32_t messageId, const std::string& text);
     // One audit parameter with a name.
     void auditName(uint32_t messageId, const char* name);
 };

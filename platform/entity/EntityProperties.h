@@ -17,6 +17,7 @@
 class BinaryBuffer;
 class DBtran;
 class FkMessageBase;
+class Subclient;
 
 class EntityProperties {
 public:
@@ -50,6 +51,10 @@ public:
     // nothing this server keeps. 0, or the code with getErrorMessage().
     int setSecurityNew(FkMessageBase& associations, bool fromCommandLine, int entityType, unsigned long entityId,
                        int type2, int id2, int type3, int id3, int type4, int id4, int type5, int id5, bool notify);
+
+    // Writes the cross-account settings that an App::RDSSubclient document
+    // carries to a cloud database subclient: 0, or the code with getErrorMessage().
+    int setAwsSharedProperties(FkMessageBase& document, Subclient* subclient);
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);

@@ -485,7 +485,8 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
     return kEntityOk;
 }
 
-int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran) {
+int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran,
+                                 ChangeTime changeTime) {
     // In the thread's open transaction the reads before the writes tell what each write needs.
     std::vector<CurrentRow> known;
     if (!tran) {
@@ -503,7 +504,8 @@ int EntityStore::writeProperties(EntityKind kind, EntityState& state, const Prop
             status = withPropertyRows(kind, [&](auto rows) {
                 return rows.write(db, state, **it, now, &changed, known.empty() ? nullptr : &*found);
             });
-        return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
+        const bool stamp = changed && changeTime == ChangeTime::Moves;
+        return status == kEntityOk && stamp ? stampChange(kind, state, db, now) : status;
     };
     // One insert alone is whole without a savepoint.
     const bool oneInsert = known.size() == 1 && known[0] == CurrentRow::Absent && kind != EntityKind::BackupSet;
