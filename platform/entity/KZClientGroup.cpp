@@ -100,6 +100,37 @@ int KZClientGroup::update(void* tran) {
             return static_cast<int>(status);
         m_unsetAssociation = false;
     }
+    if (m_throttle >= 0)
+        if (int status = writeThrottle(tran)) return status;
+    return kEntityOk;
+}
+
+// The live row retired and the new state added, as every group property changes.
+int KZClientGroup::writeThrottle(void* tran) {
+    const long long now = static_cast<long long>(std::time(nullptr));
+    if (long status = dbExecute(asTran(tran),
+                                "UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 "
+                                "AND attrName = ?2 AND modified = 0",
+                                {m_id, kNetworkThrottleEnabled, now}, &m_error))
+        return static_cast<int>(status);
+    if (long status = dbExecute(asTran(tran),
+                                "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created) "
+                                "VALUES (?1, ?2, ?3, ?4)",
+                                {m_id, kNetworkThrottleEnabled, std::to_string(m_throttle), now}, &m_error))
+        return static_cast<int>(status);
+    m_throttle = -1;
+    return kEntityOk;
+}
+
+int KZClientGroup::isNetworkThrottleEnabled(bool& enabled, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(asTran(tran),
+                              "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
+                              "AND modified = 0 ORDER BY id DESC LIMIT 1",
+                              {m_id, kNetworkThrottleEnabled}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (!rows.empty()) enabled = rows[0][0].asText() != "0";
     return kEntityOk;
 }
 
