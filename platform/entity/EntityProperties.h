@@ -17,6 +17,15 @@
 class BinaryBuffer;
 class DBtran;
 class FkMessageBase;
+namespace App {
+class FireWallConfiguration;
+class GetHTTPProxySettingsReq;
+class HTTPProxySettings;
+class NetworkThrottle;
+}  // namespace App
+namespace KzEntities {
+class GenericEntity;
+}
 
 class EntityProperties {
 public:
@@ -50,6 +59,14 @@ public:
     // nothing this server keeps. 0, or the code with getErrorMessage().
     int setSecurityNew(FkMessageBase& associations, bool fromCommandLine, int entityType, unsigned long entityId,
                        int type2, int id2, int type3, int id3, int type4, int id4, int type5, int id5, bool notify);
+
+    // The network settings of a client (entity type 3) or client group (28):
+    // its firewall restrictions and options (a group's rows of flag 4 left
+    // out), its throttling, its HTTP proxy (none stored reads as no proxy).
+    // 0, or the code with getErrorMessage().
+    int getFirewall(const KzEntities::GenericEntity& entity, App::FireWallConfiguration& configuration);
+    int getNetworkThrottle(const KzEntities::GenericEntity& entity, App::NetworkThrottle& throttle);
+    int getHTTPProxySettings(App::GetHTTPProxySettingsReq& request, App::HTTPProxySettings& settings);
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
