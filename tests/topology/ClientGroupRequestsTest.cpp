@@ -7,6 +7,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "topology/ClientGroupRead.h"
 
 #include <string>
 #include <vector>
@@ -127,6 +128,36 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
     EXPECT_EQ(info->getint64(Info::queueConflictingJobs), 0);
     EXPECT_EQ(answerOf(call(request(0, 20), 16)), (GenericFailure{1, "Client group [20] is not in your view."}));
     EXPECT_EQ(answerOf(call(request(5, 99))).first, 1);
+}
+
+TEST_F(ClientGroupRequests, TheChangeAuditSnapshotCarriesSettingsAndRuleTexts) {
+    sql("INSERT INTO APP_NetworkThrottle (clientGroupId, forClientId) VALUES (21, 3)");
+    std::string snapshot = "before";
+    ASSERT_TRUE(getCLientGroupPropertiesXMLFromDB(nullptr, 1, 21, "Windows", 2, snapshot, nullptr));
+    App::PerformClientGroupReq request;
+    ASSERT_EQ(request.unserialize(snapshot), 0) << snapshot;
+    namespace Info = App::ClientGroupInfoFields;
+    auto* info =
+        request.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupReqFields::clientGroupInfo);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isSet(Info::firewallConfiguration));
+    EXPECT_EQ(info->getObjectAccessor<App::NetworkThrottle>(false, Info::networkThrottle)
+                  ->getlistobject<KzEntities::GenericEntity>(App::NetworkThrottleFields::destinations, false)
+                  ->size(),
+              1u);
+    auto* rule = info->getObjectAccessor<App::SCGRuleGroup>(false, Info::scgRule);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->getint64(App::SCGRuleGroupFields::index), 0);
+    auto* slots = rule->getlistobject<App::SCGGroupRuleWraper>(App::SCGRuleGroupFields::rules, false);
+    ASSERT_TRUE(slots && !slots->empty());
+    EXPECT_NE((*slots)[0]
+                  .getObjectAccessor<App::SCGRuleGroup>(false, App::SCGGroupRuleWraperFields::rule)
+                  ->getstring(App::SCGRuleGroupFields::ruleString),
+              "");
+    // An unknown group leaves the text as it was.
+    snapshot = "before";
+    EXPECT_FALSE(getCLientGroupPropertiesXMLFromDB(nullptr, 1, 99, "", 2, snapshot, nullptr));
+    EXPECT_EQ(snapshot, "before");
 }
 
 TEST_F(ClientGroupRequests, MembersAddedAndRemovedWithTheirAlertAndAudit) {
