@@ -111,14 +111,7 @@ void handler(benchmark::State& state, const char* name, const char* request) {
 }
 
 void raw(benchmark::State& state, const char* sql, long long perRun) {
-    seeded_clients::RawStatement statement(database(), sql);
-    statement.warmUp();
-    long long entities = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(statement.readAll());
-        entities += perRun;
-    }
-    perEntity(state, entities, 0);
+    perEntity(state, seeded_clients::readRaw(state, database(), sql, perRun), 0);
 }
 
 void firewalledGroups(benchmark::State& state) {

@@ -67,14 +67,7 @@ void refresh(benchmark::State& state) {
 
 template <const char* Sql>
 void raw(benchmark::State& state, long long clients) {
-    seeded_clients::RawStatement statement(database(), Sql);
-    statement.warmUp();
-    long long read = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(statement.readAll());
-        read += clients;
-    }
-    perClient(state, read);
+    perClient(state, seeded_clients::readRaw(state, database(), Sql, clients));
 }
 
 constexpr char kWindowsClients[] =

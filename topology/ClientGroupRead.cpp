@@ -14,6 +14,7 @@
 #include "platform/entity/ComponentLookup.h"
 #include "platform/entity/EntityProperties.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
 #include "topology/ClientGroupFailures.h"
@@ -100,7 +101,7 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
         return kNotInitialized;
     }
     // The procedure answers a generic response on failure, else the group.
-    if (genericResp.unserialize(answer) == 0 && genericResp.getint64(App::GenericRespFields::errorCode) != 0) return 0;
+    if (genericResp.unserialize(answer) == 0 && genericResponseCode(genericResp, nullptr) != 0) return 0;
     genericResp = App::GenericResp();
     if (resp.unserialize(answer) != 0) {
         EvDebug::Error(kTag, "%s", "XML Message unserialization failed");
@@ -169,7 +170,7 @@ long EvAppMgr::getClientGroup(MessageInfo* info, long userId, std::string& xml, 
     App::GenericResp generic;
     if (long rc = getClientGroup(userId, localeId, req, response, generic, nullptr)) return rc;
     xml.clear();
-    const bool failed = generic.getint64(App::GenericRespFields::errorCode) != 0;
+    const bool failed = genericResponseCode(generic, nullptr) != 0;
     if ((failed ? generic.serialize(xml) : response.serialize(xml)) != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
         return kNotEncoded;

@@ -122,14 +122,17 @@ int KZClientGroup::writeThrottle(void* tran) {
     return kEntityOk;
 }
 
-int KZClientGroup::isNetworkThrottleEnabled(bool& enabled, void* tran) {
+int KZClientGroup::liveProperty(const char* name, std::vector<DbRow>& rows, void* tran) {
     if (int status = ensureLoaded(tran)) return status;
+    return static_cast<int>(dbQuery(asTran(tran),
+                                    "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND "
+                                    "attrName = ?2 AND modified = 0 ORDER BY id DESC LIMIT 1",
+                                    {m_id, name}, &rows, &m_error));
+}
+
+int KZClientGroup::isNetworkThrottleEnabled(bool& enabled, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(asTran(tran),
-                              "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
-                              "AND modified = 0 ORDER BY id DESC LIMIT 1",
-                              {m_id, kNetworkThrottleEnabled}, &rows, &m_error))
-        return static_cast<int>(status);
+    if (int status = liveProperty(kNetworkThrottleEnabled, rows, tran)) return status;
     if (!rows.empty()) enabled = rows[0][0].asText() != "0";
     return kEntityOk;
 }
@@ -241,13 +244,8 @@ int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {
 }
 
 int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
-    if (int status = ensureLoaded(tran)) return status;
     std::vector<DbRow> rows;
-    if (long status = dbQuery(asTran(tran),
-                              "SELECT 1 FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
-                              "AND modified = 0 AND attrVal != '' LIMIT 1",
-                              {m_id, kEDCInstanceAssociation}, &rows, &m_error))
-        return static_cast<int>(status);
-    associated = !rows.empty();
+    if (int status = liveProperty(kEDCInstanceAssociation, rows, tran)) return status;
+    associated = !rows.empty() && !rows[0][0].asText().empty();
     return kEntityOk;
 }

@@ -7,7 +7,10 @@
 // and update write it. Every operation takes the caller's transaction or
 // null and answers 0 or a status with its text in getErrorString().
 
+#include "platform/db/DbValue.h"
+
 #include <string>
+#include <vector>
 
 class KZClientGroup {
 public:
@@ -106,6 +109,8 @@ private:
         return 0;
     }
     int writeThrottle(void* tran);
+    // The live row of the group's property `name` (none or one) in `rows`.
+    int liveProperty(const char* name, std::vector<DbRow>& rows, void* tran);
     int notFound();
 
     unsigned long m_id = 0;
