@@ -22,6 +22,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallOwner.h"
+#include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
 
 #include <set>
@@ -41,9 +42,8 @@ constexpr long long kClientKind = 3;
 // The packages that make a client a web console.
 constexpr int kWebConsolePackage = 726, kWebConsoleNewPackage = 1135;
 constexpr int kDmzProxies = 1, kWebConsoles = 2;
-constexpr const char* kRespMsgLine = "Errorcode [%d] returned from respMsg::serialize.";
 
-constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = kRespMsgLine) {
+constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = FirewallTopology::kRespMsgFailureLine) {
     return XmlFrame{tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeLine};
 }
 constexpr XmlFrame kFirewalledGroups = listFrame("EvAppMgr::onMsgGetFireWalledClientGroupList");
@@ -66,23 +66,13 @@ int nestedAnswer(long code, const std::string& text, std::string& xml) {
 int emptyMnemonicAnswer(long, const std::string&, std::string& xml) {
     return Api::GetClientsForMnemonicResp().serialize(xml, false);
 }
-constexpr XmlFrame answeringFrame(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
-    return XmlFrame{tag,
-                    {},
-                    ownAnswerFailure,
-                    XmlTransaction::None,
-                    nullptr,
-                    XmlLocale::Request,
-                    kRespMsgLine,
-                    XmlEnvelope::Given,
-                    answer};
-}
-constexpr XmlFrame kClientsForMnemonic = answeringFrame("EvAppMgr::onMsgGetClientsForMnemonic", emptyMnemonicAnswer);
-constexpr XmlFrame kTopologyRelevantProps =
-    answeringFrame("long int EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo*, std::string&)",
-                   nestedAnswer<Api::GetTopologyRelevantPropsForAllClientGroups,
-                                Api::GetTopologyRelevantPropsForAllClientGroupsFields::response>);
-constexpr XmlFrame kNonTopologyGroups = answeringFrame(
+constexpr XmlFrame kClientsForMnemonic =
+    FirewallTopology::answeringQuery("EvAppMgr::onMsgGetClientsForMnemonic", emptyMnemonicAnswer);
+constexpr XmlFrame kTopologyRelevantProps = FirewallTopology::answeringQuery(
+    "long int EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo*, std::string&)",
+    nestedAnswer<Api::GetTopologyRelevantPropsForAllClientGroups,
+                 Api::GetTopologyRelevantPropsForAllClientGroupsFields::response>);
+constexpr XmlFrame kNonTopologyGroups = FirewallTopology::answeringQuery(
     "long int EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo*, std::string&)",
     nestedAnswer<Api::GetNonTopologyFWConfiguredCGList, Api::GetNonTopologyFWConfiguredCGListFields::response>);
 
