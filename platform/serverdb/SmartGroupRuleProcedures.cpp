@@ -17,6 +17,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
+#include "platform/serverdb/ActivityControlDocument.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "platform/serverdb/SmartGroupRules.h"
@@ -275,8 +276,8 @@ int handleRequest(ProcedureCall& call, std::string* error) {
 // ?1 locale, ?2 user, ?3 an App::PerformClientGroupReq naming the group by
 // number or else by name: the group as an App::PerformClientGroupResp (its
 // identity, description, flag bits, the members in the user's view with
-// their names, its stored rule and its creator), or a generic answer when
-// it does not exist or is not in the user's view.
+// their names, its stored rule, its activity control and its creator), or a
+// generic answer when it does not exist or is not in the user's view.
 int getClientGroupInfo(ProcedureCall& call, std::string* error) {
     const long long user = call.args().at(1).asInt64();
     App::PerformClientGroupReq request;
@@ -308,6 +309,14 @@ int getClientGroupInfo(ProcedureCall& call, std::string* error) {
         *error = call.error();
         return rc;
     }
+    KzEntities::GenericEntity self;
+    self.setint64(KzEntities::GenericEntityFields::entityType, 28);
+    self.setint64(KzEntities::GenericEntityFields::clientGroupId, group.id);
+    std::string activity;
+    if ((rc = activityControlDocument(call, self, &activity))) {
+        *error = rc == -1 ? "the activity control of the group cannot be encoded" : call.error();
+        return rc;
+    }
     ListRights rights(user, true);
     if (long failed = rights.read(error)) return static_cast<int>(failed);
     App::PerformClientGroupResp response;
@@ -335,6 +344,8 @@ int getClientGroupInfo(ProcedureCall& call, std::string* error) {
     info->setlistobject(Info::associatedClients, clients);
     App::SCGRuleGroup stored;
     if (!rule.empty() && stored.unserialize(rule[0][0].asText()) == 0) info->setObjectAccessor(Info::scgRule, stored);
+    App::EntityActivityControl control;
+    if (control.unserialize(activity) == 0) info->setObjectAccessor(Info::activityControl, control);
     if (!creator.empty()) {
         auto* owner = info->getObjectAccessor<App::CreateAsAccountInfo>(true, Info::owner);
         auto* record = owner->getObjectAccessor<KzEntities::Record72>(true, App::CreateAsAccountInfoFields::user);

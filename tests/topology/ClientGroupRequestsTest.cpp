@@ -77,6 +77,7 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
         "(8, 20, 3313, '<App_DiscoveryRules />', 0)");
     sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
         "(8, 20, 3318, 1, 0), (8, 20, 1802, 1, 0)");
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
     namespace Info = App::ClientGroupInfoFields;
     for (long long operation : {0LL, 5LL}) {
         XmlAnswer answer = call(request(operation, 20));
@@ -115,6 +116,12 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
                       ->getint64(App::DiscoveryRulesFields::syncStatus),
                   1);
         EXPECT_EQ(info->getint64(Info::queueConflictingJobs), 1);
+        auto* activity = info->getObjectAccessor<App::EntityActivityControl>(false, Info::activityControl);
+        ASSERT_NE(activity, nullptr);
+        auto* options = activity->getlistobject(2, 2, 0, 0, false);
+        ASSERT_TRUE(options && options->size() == 1u) << answer.xml;
+        EXPECT_EQ((*options)[0].getint64(1, 1), 1) << "backups";
+        EXPECT_EQ((*options)[0].getint64(2, 2), 0) << "switched off";
     }
 
     // A group without discovery rules, the smart group's rule; a group out of
