@@ -273,10 +273,44 @@ int handleRequest(ProcedureCall& call, std::string* error) {
     }
 }
 
+// The group's security associations as the console sets them: one per
+// user or user group holding permissions on it (owner rows left out), its
+// permissions the bits of the row's capabilities.
+App::SecurityAssociationForEntityList securityAssociations(const std::vector<DbRow>& rows) {
+    namespace Entity = KzEntities::GenericEntityFields;
+    std::vector<App::SecurityAssociation> associations;
+    for (const DbRow& row : rows) {
+        App::SecurityAssociation association;
+        KzEntities::GenericEntity holder;
+        if (row[0].asInt64() != 0)
+            holder.setint64(Entity::userId, row[0].asInt64());
+        else
+            holder.setint64(Entity::userGroupId, row[1].asInt64());
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{holder});
+        std::vector<KzEntities::GenericEntity> permissions;
+        const unsigned long long capabilities = static_cast<unsigned long long>(row[2].asInt64());
+        for (int bit = 0; bit < 64; ++bit)
+            if (capabilities & (1ULL << bit)) {
+                KzEntities::GenericEntity permission;
+                permission.setint64(Entity::permissionId, bit);
+                permissions.push_back(permission);
+            }
+        auto* set = association.getObjectAccessor<App::SecurityPermissionSet>(
+            true, App::SecurityAssociationFields::permissions);
+        set->setlistobject(App::SecurityPermissionSetFields::permissions, permissions);
+        associations.push_back(association);
+    }
+    App::SecurityAssociationForEntityList list;
+    list.setlistobject(App::SecurityAssociationForEntityListFields::associations, associations);
+    return list;
+}
+
 // ?1 locale, ?2 user, ?3 an App::PerformClientGroupReq naming the group by
 // number or else by name: the group as an App::PerformClientGroupResp (its
 // identity, description, flag bits, the members in the user's view with
-// their names, its stored rule, its activity control and its creator), or a
+// their names, its stored rule, its activity control, its security
+// associations and its creator), or a
 // generic answer when it does not exist or is not in the user's view.
 int getClientGroupInfo(ProcedureCall& call, std::string* error) {
     const long long user = call.args().at(1).asInt64();
@@ -291,7 +325,7 @@ int getClientGroupInfo(ProcedureCall& call, std::string* error) {
         if (status != 0) return static_cast<int>(status);
         return answer(call, genericAnswer(1, "Client group [" + std::to_string(group.id) + "] is not in your view."));
     }
-    std::vector<DbRow> facts, members, rule, creator;
+    std::vector<DbRow> facts, members, rule, holders, creator;
     int rc = call.query("SELECT description, flag FROM APP_ClientGroup WHERE id = ?1", {group.id}, &facts);
     if (rc == 0)
         rc = call.query(
@@ -300,6 +334,11 @@ int getClientGroupInfo(ProcedureCall& call, std::string* error) {
             {group.id}, &members);
     if (rc == 0)
         rc = call.query("SELECT ruleXml FROM App_SCGRule WHERE scgId = ?1 ORDER BY id DESC LIMIT 1", {group.id}, &rule);
+    if (rc == 0)
+        rc = call.query(
+            "SELECT userId, groupId, capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = "
+            "2572 AND objectId = ?1 AND ownerUserId = 0 ORDER BY userId, groupId",
+            {group.id}, &holders);
     if (rc == 0)
         rc = call.query(
             "SELECT u.id, u.login FROM UMEntityCreators e JOIN UMUsers u ON u.id = e.userId WHERE "
@@ -346,6 +385,7 @@ int getClientGroupInfo(ProcedureCall& call, std::string* error) {
     if (!rule.empty() && stored.unserialize(rule[0][0].asText()) == 0) info->setObjectAccessor(Info::scgRule, stored);
     App::EntityActivityControl control;
     if (control.unserialize(activity) == 0) info->setObjectAccessor(Info::activityControl, control);
+    info->setObjectAccessor(Info::securityAssociations, securityAssociations(holders));
     if (!creator.empty()) {
         auto* owner = info->getObjectAccessor<App::CreateAsAccountInfo>(true, Info::owner);
         auto* record = owner->getObjectAccessor<KzEntities::Record72>(true, App::CreateAsAccountInfoFields::user);

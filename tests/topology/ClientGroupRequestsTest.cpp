@@ -78,6 +78,8 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
     sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
         "(8, 20, 3318, 1, 0), (8, 20, 1802, 1, 0)");
     sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, capabilities, entityType, objectId, "
+        "ownerUserId) VALUES (10, 0, 6, 2572, 20, 0), (0, 0, 4, 2572, 20, 1)");
     namespace Info = App::ClientGroupInfoFields;
     for (long long operation : {0LL, 5LL}) {
         XmlAnswer answer = call(request(operation, 20));
@@ -122,6 +124,23 @@ TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentPrope
         ASSERT_TRUE(options && options->size() == 1u) << answer.xml;
         EXPECT_EQ((*options)[0].getint64(1, 1), 1) << "backups";
         EXPECT_EQ((*options)[0].getint64(2, 2), 0) << "switched off";
+        auto* security =
+            info->getObjectAccessor<App::SecurityAssociationForEntityList>(false, Info::securityAssociations);
+        ASSERT_NE(security, nullptr);
+        auto* associations = security->getlistobject<App::SecurityAssociation>(
+            App::SecurityAssociationForEntityListFields::associations, false);
+        ASSERT_EQ(associations->size(), 1u) << "the owner row is left out";
+        auto& held = (*associations)[0];
+        EXPECT_EQ(
+            (*held.getlistobject<KzEntities::GenericEntity>(App::SecurityAssociationFields::userOrGroup, false))[0]
+                .getint64(KzEntities::GenericEntityFields::userId),
+            10);
+        std::vector<int64_t> permissions;
+        for (auto& p :
+             *held.getObjectAccessor<App::SecurityPermissionSet>(false, App::SecurityAssociationFields::permissions)
+                  ->getlistobject<KzEntities::GenericEntity>(App::SecurityPermissionSetFields::permissions, false))
+            permissions.push_back(p.getint64(KzEntities::GenericEntityFields::permissionId));
+        EXPECT_EQ(permissions, (std::vector<int64_t>{1, 2}));
     }
 
     // A group without discovery rules, the smart group's rule; a group out of
