@@ -924,3 +924,43 @@ step "Oracle RAC subclient $RAC: 4 data streams, archive-log destinations and no
 rows "SELECT attrName, replace(attrVal, char(10), ' ') FROM APP_SubClientProp WHERE componentNameId = $RAC
       AND modified = 0 ORDER BY attrName"
 # ---- end of Oracle RAC subclient ----
+
+# ---- firewall lists ----
+# Three client groups of a seeded Halvorn: "Web servers" is firewalled by a
+# port range, "Branch" only by a trivial configuration toward the central
+# server, "Other writers" has only rows of flag 4 and is not firewalled.
+# Then throttling of "Branch" toward client db01 is set and read back, and
+# "Web servers" is read as the console reads a group (operation 0).
+FWL_DB=$PWD/var/firewall-lists-demo.db
+rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
+"$HOST" init --db "$FWL_DB" >/dev/null
+python3 - "$FWL_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
+INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0), (21, 'Branch', 0), (22, 'Other writers', 0);
+INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3);
+INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (20, 8400, 8410);
+INSERT INTO App_FWTrivialConfig (clientGroupId, isTrivialConfig, networkWithOQ) VALUES (21, 1, 2);
+INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (22, 5, 1, 4);
+""")
+db.commit()
+PY
+step "firewall lists: the firewalled client groups (onMsgGetFireWalledClientGroupList)"
+echo '<App_ClientGroupWithFWConfiguredList />' | "$HOST" xml onMsgGetFireWalledClientGroupList --db "$FWL_DB"
+step "firewall lists: the generated configuration of web01 (onMsgGetFirewallConfigSummary)"
+echo '<EVGui_GetFirewallConfigSummaryReq><client clientId="3" /></EVGui_GetFirewallConfigSummaryReq>' |
+    "$HOST" xml onMsgGetFirewallConfigSummary --db "$FWL_DB"
+step "network throttling: Branch toward db01, switched off (onMsgSetNetworkThrottle), then read (onMsgGetNetworkThrottle)"
+echo '<EVGui_SetNetworkThrottleReq enabled="0"><client clientId="0" /><clientGroup clientGroupId="21" /><clients clientId="5" /></EVGui_SetNetworkThrottleReq>' |
+    "$HOST" xml onMsgSetNetworkThrottle --db "$FWL_DB"
+echo '<EVGui_GetNetworkThrottleReq><client clientId="0" /><clientGroup clientGroupId="21" /></EVGui_GetNetworkThrottleReq>' |
+    "$HOST" xml onMsgGetNetworkThrottle --db "$FWL_DB"
+step "client groups: Web servers read with its firewall and throttling (manageClientGroup, operation 0)"
+echo '<App_PerformClientGroupReq operationType="0"><clientGroupInfo><clientGroup clientGroupId="20" /></clientGroupInfo></App_PerformClientGroupReq>' |
+    "$HOST" xml manageClientGroup --db "$FWL_DB" --session 1
+rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
+# ---- end of firewall lists ----

@@ -18,6 +18,15 @@ class BinaryBuffer;
 class DBtran;
 class FkMessageBase;
 class Subclient;
+namespace App {
+class FireWallConfiguration;
+class GetHTTPProxySettingsReq;
+class HTTPProxySettings;
+class NetworkThrottle;
+}  // namespace App
+namespace KzEntities {
+class GenericEntity;
+}
 
 class EntityProperties {
 public:
@@ -55,6 +64,13 @@ public:
     // Writes the cross-account settings that an App::RDSSubclient document
     // carries to a cloud database subclient: 0, or the code with getErrorMessage().
     int setAwsSharedProperties(FkMessageBase& document, Subclient* subclient);
+    // The network settings of a client (entity type 3) or client group (28):
+    // its firewall restrictions and options (a group's rows of flag 4 left
+    // out), its throttling, its HTTP proxy (none stored reads as no proxy).
+    // 0, or the code with getErrorMessage().
+    int getFirewall(const KzEntities::GenericEntity& entity, App::FireWallConfiguration& configuration);
+    int getNetworkThrottle(const KzEntities::GenericEntity& entity, App::NetworkThrottle& throttle);
+    int getHTTPProxySettings(App::GetHTTPProxySettingsReq& request, App::HTTPProxySettings& settings);
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
