@@ -13,6 +13,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityPropertyServices.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/ContentRules.h"
@@ -169,11 +170,18 @@ struct ContentChange {
     }
 };
 
-// Reads a stored list; a failed read counts as a different text.
+// Reads a stored list, empty when nothing is stored; 0 or the store's code.
+int readStored(unsigned long subclientId, const StoredList& list, std::string& text) {
+    Configuration configuration(subclientId);
+    const int rc = (configuration.*list.read)(text, nullptr);
+    if (rc == kEntityNotFound) text.clear();
+    return rc == kEntityNotFound ? 0 : rc;
+}
+
+// A stored list for a comparison; a failed read counts as a different text.
 std::string storedText(unsigned long subclientId, const StoredList& list) {
     std::string text;
-    Configuration configuration(subclientId);
-    if ((configuration.*list.read)(text, nullptr) != 0) text.clear();
+    if (readStored(subclientId, list, text) != 0) text.clear();
     return text;
 }
 
@@ -251,6 +259,32 @@ bool serialized(XmlCall& call, const Entity& entity, std::string& text) {
     return true;
 }
 
+long fetchFailure(XmlCall& call, const char* text) {
+    call.event.Error(call.frame.tag, "%s", text);
+    return call.fail(std::string(text));
+}
+
+// Sets a non-empty stored list as `field` of the answer; false when it does not decode.
+bool answerStored(XmlCall& call, const std::string& text, const FkField& field, FkMessageBase& response) {
+    if (text.empty()) return true;
+    FkMessageBase list(field.childSet, field.childClass);
+    if (int rc = list.unserialize(text)) {
+        call.event.Error(call.frame.tag, "Error [%d] returned from unserialize vm dynamic content XML", rc);
+        return false;
+    }
+    response.setObjectAccessor(field, list);
+    return true;
+}
+
+// The generic response of code 0 as the answer.
+long answer(XmlCall& call) {
+    EVGui::GenericResp response;
+    response.setint64(EVGui::GenericRespFields::errorCode, 0);
+    const long answered = call.respond(response);
+    call.event.DebugLvl(call.frame.tag, 10, "serialized xml [%s]", call.xml.c_str());
+    return answered;
+}
+
 uint32_t idField(const FkMessageBase& message, const FkField& field) {
     return static_cast<uint32_t>(message.getint64(field));
 }
@@ -267,30 +301,15 @@ long EvAppMgr::getVMDynamicContent(MessageInfo* info, std::string& xml) {
             call.event.Error(call.frame.tag, "%s", "Error request is missing subclient Id.");
             return call.respond(response);
         }
-        struct Read {
-            const StoredList& list;
-            const FkField& field;
-            const char* failure;
-        };
-        const Read kReads[] = {{kContentList, R::content, "Failed to fetch vm dynamic contents"},
-                               {kFilterList, R::filters, "Failed to fetch vm filters"},
-                               {kDiskFilterList, R::diskFilters, "Failed to fetch disk filters"}};
-        std::string texts[3];
-        Configuration configuration(subclientId);
-        for (size_t n = 0; n < 3; ++n)
-            if ((configuration.*kReads[n].list.read)(texts[n], nullptr) != 0) {
-                call.event.Error(call.frame.tag, "%s", kReads[n].failure);
-                return call.fail(std::string(kReads[n].failure));
-            }
-        for (size_t n = 0; n < 3; ++n) {
-            if (texts[n].empty()) continue;
-            FkMessageBase list(kReads[n].field.childSet, kReads[n].field.childClass);
-            if (int rc = list.unserialize(texts[n])) {
-                call.event.Error(call.frame.tag, "Error [%d] returned from unserialize vm dynamic content XML", rc);
-                return call.fail(kDecodeFailure);
-            }
-            response.setObjectAccessor(kReads[n].field, list);
-        }
+        std::string content, filters, disks;
+        if (readStored(subclientId, kContentList, content) != 0)
+            return fetchFailure(call, "Failed to fetch vm dynamic contents");
+        if (readStored(subclientId, kFilterList, filters) != 0) return fetchFailure(call, "Failed to fetch vm filters");
+        if (readStored(subclientId, kDiskFilterList, disks) != 0)
+            return fetchFailure(call, "Failed to fetch disk filters");
+        if (!answerStored(call, content, R::content, response) || !answerStored(call, filters, R::filters, response) ||
+            !answerStored(call, disks, R::diskFilters, response))
+            return call.fail(kDecodeFailure);
         return call.respond(response);
     });
 }
@@ -323,12 +342,11 @@ long EvAppMgr::setVMDynamicContent(MessageInfo* info, std::string& xml) {
 
         const bool commented = change.writeAudits();
         std::string name;
-        Subclient(subclientId).getSubclientName(name, nullptr);
+        Subclient subclient(subclientId);
+        if (subclient.lookup() == 0) subclient.getSubclientName(name, nullptr);
         if (name == KZ_DO_NOT_BACKUP) change.alert.setSubClientId(0, nullptr);
         if (commented) change.alert.sendAlert(10, 16, 0);
-        const long answered = call.respondGeneric();
-        call.event.DebugLvl(call.frame.tag, 10, "serialized xml [%s]", xml.c_str());
-        return answered;
+        return answer(call);
     });
 }
 
@@ -340,16 +358,11 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
                             destinationId = idField(request, R::destinationSubclientId);
         call.event.DebugLvl(call.frame.tag, 10, "recvd request for subclient[%d] ", static_cast<int>(destinationId));
         xml.clear();
-        const auto answer = [&] {
-            const long answered = call.respondGeneric();
-            call.event.DebugLvl(call.frame.tag, 10, "serialized xml [%s]", xml.c_str());
-            return answered;
-        };
         Entity* contentEntries = request.getObjectAccessor<Entity>(false, R::content);
         Entity* filterEntries = request.getObjectAccessor<Entity>(false, R::filters);
         if (!contentEntries && !filterEntries) {
             call.event.Error(call.frame.tag, "%s", "Transfer Request Message didn't have content or filters defined");
-            return answer();
+            return answer(call);
         }
         ContentChange change{call, *this, {}, {}, {}, &kContentList};
         if (!resolve(destinationId, change.identity)) {
@@ -371,7 +384,7 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
             return entity && entity->getlistobject<Entity>(EntityFields::children, false) != nullptr;
         };
         const bool contentMode = holdsList(contentEntries);
-        if (!contentMode && !holdsList(filterEntries)) return answer();
+        if (!contentMode && !holdsList(filterEntries)) return answer(call);
         Entity& incoming = contentMode ? *contentEntries : *filterEntries;
         const StoredList& destinationList = contentMode ? kContentList : kFilterList;
         const StoredList& sourceList =
@@ -424,6 +437,6 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
             change.audits.push_back({sourceId, kind, oldSource, text});
         }
         change.writeAudits();
-        return answer();
+        return answer(call);
     });
 }

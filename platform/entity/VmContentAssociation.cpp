@@ -48,8 +48,9 @@ bool LibConfigSubClientProp::UpdateVMSubclientAssociation(unsigned long subclien
         return false;
     }
     std::string text;
-    if (int rc = VirtualServerSubclientConfiguration(subclientId).getVMDynamicContent(text, m_tran)) {
-        failWith(rc, "the VM content of subclient [" + std::to_string(subclientId) + "] cannot be read");
+    const int read = VirtualServerSubclientConfiguration(subclientId).getVMDynamicContent(text, m_tran);
+    if (read != 0 && read != kEntityNotFound) {
+        failWith(read, "the VM content of subclient [" + std::to_string(subclientId) + "] cannot be read");
         return false;
     }
     VirtualServer::RegisterSubsystem();
@@ -73,5 +74,5 @@ bool LibConfigSubClientProp::UpdateVMSubclientAssociation(unsigned long subclien
             failWith(static_cast<int>(rc), error);
             return false;
         }
-    return true;
+    return commitOwn() == 0;
 }
