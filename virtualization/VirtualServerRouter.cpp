@@ -43,6 +43,7 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x0df2a217, &EvAppMgr::getVMDynamicContent},                 // EVGui::GetVMDynamicContentReq
     {0x0d37618b, &EvAppMgr::setVMDynamicContent},                 // EVGui::SetVMDynamicContentReq
     {0x0d817b22, &EvAppMgr::transferVMDynamicContent},            // EVGui::TransferVMDynamicContentReq
+    {0x0dbce5a0, &EvAppMgr::getVirtualServerManualDiscovery},     // EVGui::ManualDiscoverRequest
 };
 
 // The request types whose access nodes are powered on first.
