@@ -44,6 +44,7 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x0d37618b, &EvAppMgr::setVMDynamicContent},                 // EVGui::SetVMDynamicContentReq
     {0x0d817b22, &EvAppMgr::transferVMDynamicContent},            // EVGui::TransferVMDynamicContentReq
     {0x0dbce5a0, &EvAppMgr::getVirtualServerManualDiscovery},     // EVGui::ManualDiscoverRequest
+    {0x0d209e47, &EvAppMgr::getVirtualMachineDestination},        // EVGui::GetVirtualMachineDestinationsReq
 };
 
 // The request types whose access nodes are powered on first.
