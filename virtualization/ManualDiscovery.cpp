@@ -125,6 +125,23 @@ bool storedPassword(unsigned long long instanceId, const std::string& server, co
     return true;
 }
 
+KzCriticalSection* announced(KzCriticalSection& section, const char* tag, const char* entering) {
+    EvDebug::DebugLvl(tag, 3, "%s", entering);
+    return &section;
+}
+
+// A critical section held for a scope, with its log lines before and after entering.
+class LoggedSection {
+public:
+    LoggedSection(KzCriticalSection& section, const char* tag, const char* entering, const char* entered)
+        : m_held(announced(section, tag, entering)) {
+        EvDebug::DebugLvl(tag, 3, "%s", entered);
+    }
+
+private:
+    KzCriticalSectionLock m_held;
+};
+
 std::string itemText(const char* data, unsigned int length) { return std::string(data, strnlen(data, length)); }
 
 uint32_t itemNumber(const char* data, unsigned int length) {
@@ -307,12 +324,12 @@ void EvAppMgr::onMsgRetManualDiscoveryForVirtualServerClient(MessageInfo* info) 
             return;
         }
     }
-    EvDebug::DebugLvl(kReplyTag, 3, "%s", "AppMgr service request. Entering clientInfoCS critical section");
-    KzCriticalSectionLock clientInfo(&AccessNode::clientInfoCS);
-    EvDebug::DebugLvl(kReplyTag, 3, "%s", "AppMgr service request. clientInfoCS lock acquired. processing...");
-    EvDebug::DebugLvl(kReplyTag, 3, "%s", "Acquiring vmManualDiscovery critical section...");
-    KzCriticalSectionLock discoveryLock(&AccessNode::vmManualDiscovery);
-    EvDebug::DebugLvl(kReplyTag, 3, "%s", "vmManualDiscovery lock acquired. Processing...");
+    LoggedSection clientInfo(AccessNode::clientInfoCS, kReplyTag,
+                             "AppMgr service request. Entering clientInfoCS critical section",
+                             "AppMgr service request. clientInfoCS lock acquired. processing...");
+    LoggedSection discoveryLock(AccessNode::vmManualDiscovery, kReplyTag,
+                                "Acquiring vmManualDiscovery critical section...",
+                                "vmManualDiscovery lock acquired. Processing...");
     EvDebug::DebugLvl(kReplyTag, 3, "%s", "begin");
     // Handed over even without records, so the requester need not wait out its limit.
     std::vector<Record> records;
@@ -334,12 +351,12 @@ long EvAppMgr::getVirtualServerManualDiscovery(MessageInfo* info, std::string& x
     EVGui::ManualDiscoverRequest request;
     return runXmlFrame(kManualDiscovery, info, xml, &request, [&](XmlCall& call) -> long {
         EvEvent& event = call.event;
-        EvDebug::DebugLvl(kTag, 3, "%s", "VoVizU service request. Getting lock on clientInfoCS...");
-        KzCriticalSectionLock clientInfo(&AccessNode::clientInfoCS);
-        EvDebug::DebugLvl(kTag, 3, "%s", "VoVizU service request. clientInfoCS lock accuired. processing...");
-        EvDebug::DebugLvl(kTag, 3, "%s", "Accuiring vmManualDiscovery critical section...");
-        KzCriticalSectionLock discoveryLock(&AccessNode::vmManualDiscovery);
-        EvDebug::DebugLvl(kTag, 3, "%s", "vmManualDiscovery lock accuired. Processing...");
+        LoggedSection clientInfo(AccessNode::clientInfoCS, kTag,
+                                 "VoVizU service request. Getting lock on clientInfoCS...",
+                                 "VoVizU service request. clientInfoCS lock accuired. processing...");
+        LoggedSection discoveryLock(AccessNode::vmManualDiscovery, kTag,
+                                    "Accuiring vmManualDiscovery critical section...",
+                                    "vmManualDiscovery lock accuired. Processing...");
         DiscoveryState& state = discovery();
         const auto reset = [&] {
             std::lock_guard<std::mutex> lock(state.response.guard);

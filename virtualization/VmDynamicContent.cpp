@@ -170,6 +170,24 @@ struct ContentChange {
     }
 };
 
+// Resolves the subclient onto the alert and checks the caller's rights;
+// false when answered (an unknown subclient or a refusal).
+bool openSubclient(ContentChange& change, MessageInfo* info, unsigned long subclientId) {
+    XmlCall& call = change.call;
+    if (!resolve(subclientId, change.identity)) {
+        call.event.Error(call.frame.tag, "Subclient id [%d] is invalid", static_cast<int>(subclientId));
+        call.answerFailure(1, "Subclient id is invalid");
+        return false;
+    }
+    fillAlert(change.alert, call.userId, change.identity, subclientId);
+    std::string refusal;
+    if (!ValidateSubclientSecurityCheck(info, &change.alert, call.frame.tag, "Subclient Properties", &refusal)) {
+        call.answerFailure(1, refusal);
+        return false;
+    }
+    return true;
+}
+
 // Reads a stored list, empty when nothing is stored; 0 or the store's code.
 int readStored(unsigned long subclientId, const StoredList& list, std::string& text) {
     Configuration configuration(subclientId);
@@ -326,14 +344,7 @@ long EvAppMgr::setVMDynamicContent(MessageInfo* info, std::string& xml) {
             return call.answerFailure(1, "Subclient id is invalid");
         }
         ContentChange change{call, *this, {}, {}, {}, nullptr};
-        if (!resolve(subclientId, change.identity)) {
-            call.event.Error(call.frame.tag, "Subclient id [%d] is invalid", static_cast<int>(subclientId));
-            return call.answerFailure(1, "Subclient id is invalid");
-        }
-        fillAlert(change.alert, call.userId, change.identity, subclientId);
-        std::string refusal;
-        if (!ValidateSubclientSecurityCheck(info, &change.alert, call.frame.tag, "Subclient Properties", &refusal))
-            return call.answerFailure(1, refusal);
+        if (!openSubclient(change, info, subclientId)) return 0;
 
         if (!setRuleList(change, subclientId, request, R::content, kContentList, "Content", true) ||
             !setRuleList(change, subclientId, request, R::filters, kFilterList, "Filter", false) ||
@@ -365,17 +376,12 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
             return answer(call);
         }
         ContentChange change{call, *this, {}, {}, {}, &kContentList};
-        if (!resolve(destinationId, change.identity)) {
-            call.event.Error(call.frame.tag, "Subclient id [%d] is invalid", static_cast<int>(destinationId));
-            return call.answerFailure(1, "Subclient id is invalid");
-        }
-        fillAlert(change.alert, call.userId, change.identity, destinationId);
-        std::string refusal;
-        if (!ValidateSubclientSecurityCheck(info, &change.alert, call.frame.tag, "Subclient Properties", &refusal))
-            return call.answerFailure(1, refusal);
+        if (!openSubclient(change, info, destinationId)) return 0;
         const bool moving = request.getint64(R::move) != 0;
         if (moving) {
+            // The alert keeps the destination's path; only the subclient changes.
             change.alert.setSubClientId(static_cast<long>(sourceId), nullptr);
+            std::string refusal;
             if (!ValidateSubclientSecurityCheck(info, &change.alert, call.frame.tag, "Subclient Properties", &refusal))
                 return call.answerFailure(1, refusal);
         }
