@@ -21,6 +21,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
@@ -183,9 +184,9 @@ void collectRecords(MessageInfo* info, std::vector<Record>& records, int64_t& co
             working.setint64(R::operation, itemNumber(data, length));
         } else if (id == itemId(Item::XmlText)) {
             KZGui::GenericResp error;
-            AccessNode::setManualDiscoverError(error.unserialize(itemText(data, length)) == 0
-                                                   ? error.getstring(KZGui::GenericRespFields::errorMessage)
-                                                   : "Error unserializing error message");
+            std::string text = "Error unserializing error message";
+            if (error.unserialize(itemText(data, length)) == 0) genericResponseCode(error, &text);
+            AccessNode::setManualDiscoverError(text);
         } else if (id == itemId(Item::ProtectedVmCount)) {
             count = itemNumber(data, length);
             counted = true;

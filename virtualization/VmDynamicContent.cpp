@@ -294,15 +294,6 @@ bool answerStored(XmlCall& call, const std::string& text, const FkField& field, 
     return true;
 }
 
-// The generic response of code 0 as the answer.
-long answer(XmlCall& call) {
-    EVGui::GenericResp response;
-    response.setint64(EVGui::GenericRespFields::errorCode, 0);
-    const long answered = call.respond(response);
-    call.event.DebugLvl(call.frame.tag, 10, "serialized xml [%s]", call.xml.c_str());
-    return answered;
-}
-
 uint32_t idField(const FkMessageBase& message, const FkField& field) {
     return static_cast<uint32_t>(message.getint64(field));
 }
@@ -357,7 +348,7 @@ long EvAppMgr::setVMDynamicContent(MessageInfo* info, std::string& xml) {
         if (subclient.lookup() == 0) subclient.getSubclientName(name, nullptr);
         if (name == KZ_DO_NOT_BACKUP) change.alert.setSubClientId(0, nullptr);
         if (commented) change.alert.sendAlert(10, 16, 0);
-        return answer(call);
+        return call.respondGeneric();
     });
 }
 
@@ -373,7 +364,7 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
         Entity* filterEntries = request.getObjectAccessor<Entity>(false, R::filters);
         if (!contentEntries && !filterEntries) {
             call.event.Error(call.frame.tag, "%s", "Transfer Request Message didn't have content or filters defined");
-            return answer(call);
+            return call.respondGeneric();
         }
         ContentChange change{call, *this, {}, {}, {}, &kContentList};
         if (!openSubclient(change, info, destinationId)) return 0;
@@ -390,7 +381,7 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
             return entity && entity->getlistobject<Entity>(EntityFields::children, false) != nullptr;
         };
         const bool contentMode = holdsList(contentEntries);
-        if (!contentMode && !holdsList(filterEntries)) return answer(call);
+        if (!contentMode && !holdsList(filterEntries)) return call.respondGeneric();
         Entity& incoming = contentMode ? *contentEntries : *filterEntries;
         const StoredList& destinationList = contentMode ? kContentList : kFilterList;
         const StoredList& sourceList =
@@ -443,6 +434,6 @@ long EvAppMgr::transferVMDynamicContent(MessageInfo* info, std::string& xml) {
             change.audits.push_back({sourceId, kind, oldSource, text});
         }
         change.writeAudits();
-        return answer(call);
+        return call.respondGeneric();
     });
 }
