@@ -159,7 +159,7 @@ unsigned long indexedBackupSet(unsigned long instanceId, unsigned long backupSet
     std::string error;
     dbQuery(nullptr,
             "SELECT ChildBackupSetId FROM APP_VMBackupSet WHERE ParentBackupSetId = ?1 AND ChildBackupSetId > 0 "
-            "ORDER BY rowid LIMIT 1",
+            "ORDER BY VMClientId LIMIT 1",
             {static_cast<long long>(backupSetId)}, &rows, &error);
     return rows.empty() ? backupSetId : static_cast<unsigned long>(rows[0][0].asInt64());
 }
