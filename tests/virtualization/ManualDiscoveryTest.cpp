@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
 #include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/VirtualServerFixture.h"
 #include "virtualization/XmlReplies.h"
@@ -216,6 +217,33 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
     XmlAnswer refused = ask(request(5), kAlice);
     EXPECT_EQ(refused.failure().first, 1);
     EXPECT_EQ(relay.received().size(), 1u);
+}
+
+// beta has no machine to attach to; gamma's remote library answers.
+TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
+    App::RegisterSubsystem();
+    memberServers({6, 8});
+    relay.on(CKzNetwork::kAttachLibraryType,
+             {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+    App::MemberServers counts;
+    std::string xml;
+    ASSERT_EQ(counts.serialize(xml, true), 0);
+    relay.on(CKzNetwork::kXmlMessageType, {ClientPeer::single(CKzNetwork::kXmlMessageType, xml)});
+    App::GetVSCountReq ask;
+    ask.setint64(App::GetVSCountReqFields::clientId, 5);
+    ask.setint64(App::GetVSCountReqFields::instanceId, 31);
+    EvLogCapture log;
+    FkMessageBase* answer = nullptr;
+    EXPECT_EQ(EvAppMgr().GetVSCounts(ask, answer), 0);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->getTagID(), counts.getTagID());
+    delete answer;
+    EXPECT_TRUE(log.contains("Failed to attach to client:[6]"));
+
+    memberServers({});
+    FkMessageBase* none = nullptr;
+    EXPECT_EQ(EvAppMgr().GetVSCounts(ask, none), 1);
+    EXPECT_EQ(none, nullptr);
 }
 
 }  // namespace manual_discovery_test
