@@ -20,9 +20,11 @@ class DBtran;
 class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
+class FkMessageBase;
 class XmlMessageHandler;
 namespace App {
 class GenericResp;
+class GetVSCountReq;
 class PerformClientGroupReq;
 class PerformClientGroupResp;
 class SCGRuleGroup;

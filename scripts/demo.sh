@@ -964,3 +964,21 @@ echo '<App_PerformClientGroupReq operationType="0"><clientGroupInfo><clientGroup
     "$HOST" xml manageClientGroup --db "$FWL_DB" --session 1
 rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
 # ---- end of firewall lists ----
+
+# ---- virtual-server VM content ----
+# Subclient web (71) of vcenter gets VM content rules and a disk filter, read
+# back by the content request and by the backup set's property page.
+step "virtual-server VM content: rules and a disk filter of subclient web (onMsgVirtualServer)"
+echo '<EVGui_SetVMDynamicContentReq subclientId="71"><content><children type="10" displayName="web*" equalsOrNotEquals="1" />
+<children type="10" displayName="db01" equalsOrNotEquals="1" /></content>
+<diskFilters><filters kind="2" text="*.tmp" /></diskFilters></EVGui_SetVMDynamicContentReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
+step "virtual-server VM content: read back (onMsgVirtualServer)"
+echo '<EVGui_GetVMDynamicContentReq subclientId="71" />' | "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT subclientId, ruleType, vmName FROM APP_VMContentAssociation ORDER BY vmName"): print("associated VM", *row)' "$VS_DB"
+step "virtual-server backup set: the property page of vcenter's backup set (onMsgVirtualServer)"
+echo '<EVGui_GetBackupsetPropertyReq><appId clientId="5" appType="106" instanceId="31" backupSetId="41" /></EVGui_GetBackupsetPropertyReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
+# ---- end of virtual-server VM content ----

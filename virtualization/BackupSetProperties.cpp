@@ -17,6 +17,7 @@
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/msg/XMLDecoder.h"
+#include "virtualization/BackupSetLists.h"
 #include "virtualization/ChangeRecords.h"
 #include "virtualization/SettingWriter.h"
 #include "virtualization/VirtualServerRights.h"
@@ -45,6 +46,7 @@ constexpr XmlFrame kSetBackupSetProperties{
 constexpr long kBackupSetAlert = 3020, kAgentBackupSetAlert = 3021, kChangeCondition = 7;
 constexpr int kBackupSetOperation = 0x540000e4;
 constexpr unsigned long kContentNotChanged = 0x2300046d;
+constexpr int kEVGuiSet = 13;
 constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. Consult Server Log for details.";
 
 // The messages of a new automatic discovery type.
@@ -140,33 +142,6 @@ const SettingRow<BackupSetEntity> kTypeAndName[] = {
      {0x530001dc, 0x530001dc, SettingArgs::OldAndNew, SettingArgs::OldAndNew}},
 };
 
-// A discovery list: the request's field, its list record and the setter of its stored form.
-struct DiscoveryList {
-    int pos, num;
-    int recordClass;
-    int (BackupSetEntity::*store)(const std::wstring&, void*);
-    const char* line;
-    unsigned long comment, audit;
-};
-
-constexpr int kEVGuiSet = 13;
-const DiscoveryList kDiscoveryLists[] = {
-    {4, 4, 865, &BackupSetEntity::setESXAutoDiscoverSubClientsBlob,
-     "Content of ESXSubClients Changed for Backupset[%lu]", 0x5300013f, 0x550001c1},
-    {5, 5, 125, &BackupSetEntity::setESXWildCardGuestHostsBlob,
-     "Content of WildCardGuestHostSubClients Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
-    {7, 7, 593, &BackupSetEntity::setResourcePoolBlob, "Content of Resource pool Changed for Backupset[%lu]",
-     0x53000140, 0x550001c0},
-    {8, 8, 593, &BackupSetEntity::setDataStoreBlob, "Content of data store Changed for Backupset[%lu]", 0x53000140,
-     0x550001c0},
-    {9, 9, 593, &BackupSetEntity::setVirtualAppBlob, "Content of virtual apps Changed for Backupset[%lu]", 0x53000140,
-     0x550001c0},
-    {10, 10, 593, &BackupSetEntity::setClusterBlob, "Content of clusters Changed for Backupset[%lu]", 0x53000140,
-     0x550001c0},
-    {11, 11, 593, &BackupSetEntity::setDataCenterBlob, "Content of datacenters Changed for Backupset[%lu]", 0x53000140,
-     0x550001c0},
-};
-
 // The working state of one request.
 struct BackupSetRequest {
     XmlCall& call;
@@ -245,10 +220,10 @@ void moveDefault(BackupSetRequest& state, bool requested) {
 
 // A discovery list the request holds entries of is stored whole.
 void storeDiscoveryLists(BackupSetRequest& state, FkMessageBase& rules) {
-    for (const DiscoveryList& list : kDiscoveryLists) {
+    for (const BackupSetDiscoveryList& list : backupSetDiscoveryLists()) {
         std::vector<FkMessageBase>* entries = rules.getlistobject(list.pos, list.num, 0, 0, false);
         if (!entries || entries->empty()) continue;
-        state.call.event.DebugLvl(kTag, 3, list.line, state.backupSetId);
+        state.call.event.DebugLvl(kTag, 3, list.changedLine, state.backupSetId);
         comment(state, list.comment, list.audit);
         FkMessageBase record(kEVGuiSet, list.recordClass);
         record.setlistobject(*entries, 1, 1);
@@ -341,48 +316,15 @@ void testAndSetOSChangedList(const std::string& osName, bool stored, bool reques
     changed = true;
 }
 
-// The guest systems of one record kind: the stored record against the requested one.
-struct GuestSystems {
-    FkField requested;
-    int (BackupSetEntity::*read)(std::wstring&, void*);
-    int (BackupSetEntity::*store)(const std::wstring&, void*);
-    const char* decodeFailure;
-    const char* emptyLine;
-    std::vector<std::pair<const char*, FkField>> systems;
-};
-
 void guestSystems(BackupSetRequest& state, FkMessageBase& rules) {
-    namespace W = Common::WindowsPackagesFields;
-    namespace U = Common::UnixPackagesFields;
-    const GuestSystems kKinds[] = {
-        {D::windowsPackages,
-         &BackupSetEntity::getWindowsOSBlob,
-         &BackupSetEntity::setWindowsOSBlob,
-         "Error [%d] returned from unserialize of Common::WindowsPackages.",
-         "Empty WindowsOSBlob from DB for backupset[%lu]",
-         {{"Windows32", W::windows32}, {"WindowsX64", W::windowsX64}}},
-        {D::unixPackages,
-         &BackupSetEntity::getUnixOSBlob,
-         &BackupSetEntity::setUnixOSBlob,
-         "Error [%d] returned from unserialize of Common::UnixPackages.",
-         "Empty UnixOSBlob from DB for backupset[%lu]",
-         {{"Aix", U::aix},
-          {"Darwin", U::darwin},
-          {"FreeBSD", U::freeBsd},
-          {"Irix", U::irix},
-          {"Hp", U::hp},
-          {"Linux", U::linux},
-          {"Tru64", U::tru64},
-          {"Solaris", U::solaris}}},
-    };
     EvEvent& event = state.call.event;
     std::stringstream enabled, disabled;
     bool anyChanged = false;
-    for (const GuestSystems& kind : kKinds) {
+    for (const BackupSetGuestSystems& kind : backupSetGuestSystems()) {
         // A record the request leaves out asks for every system off.
-        FkMessageBase requested(20, kind.requested.childClass);
-        if (FkMessageBase* given = rules.getObjectAccessor(false, kind.requested)) requested = *given;
-        FkMessageBase stored(20, kind.requested.childClass);
+        FkMessageBase requested(20, kind.field.childClass);
+        if (FkMessageBase* given = rules.getObjectAccessor(false, kind.field)) requested = *given;
+        FkMessageBase stored(20, kind.field.childClass);
         std::wstring text;
         (state.backupSet.*kind.read)(text, nullptr);
         if (text.empty())

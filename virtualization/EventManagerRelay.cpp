@@ -31,47 +31,60 @@ void appendTextItems(MessageInfo* info, std::string& collected) {
 
 }  // namespace
 
-bool relayThroughEventManager(RelayOperation& operation, unsigned int clientId, unsigned long requestType,
-                              const void* block, unsigned long size) {
-    const HandOverNames& names = handOverNames(operation.names);
+void openResponseEvent(Interprocess& record, const HandOverNames& names) {
+    std::lock_guard<std::mutex> lock(record.guard);
+    record.responseEvent = std::make_unique<FXNamedEvent>(names.responseEvent, 2);
+}
+
+void closeResponseEvent(Interprocess& record) {
+    std::lock_guard<std::mutex> lock(record.guard);
+    record.responseEvent.reset();
+}
+
+RelaySend sendThroughEventManager(const char* tag, unsigned int clientId, unsigned long requestType, const void* block,
+                                  unsigned long size) {
     char name[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(clientId), name);
-    operation.collected.clear();
-    {
-        // The response event exists before the request leaves: a quick reply finds it.
-        std::lock_guard<std::mutex> lock(operation.record.guard);
-        operation.record.responseEvent = std::make_unique<FXNamedEvent>(names.responseEvent, 2);
-    }
-    auto forgetEvent = [&] {
-        std::lock_guard<std::mutex> lock(operation.record.guard);
-        operation.record.responseEvent.reset();
-    };
     CKzNetwork socket;
     if (!EvSocket::setupConnection(socket, name, "EvMgrC", "VoVizU", 2)) {
-        EvDebug::Error(operation.tag, "Failed to setup connection to [%s]", name);
-        forgetEvent();
-        return false;
+        EvDebug::Error(tag, "Failed to setup connection to [%s]", name);
+        return RelaySend::NoConnection;
     }
     const bool sent = EvSocket::sendMessage(socket, requestType, block, size) == 1;
     EvSocket::closeConnection(socket);
     if (!sent) {
-        EvDebug::Error(operation.tag, "%s", "Failed");
-        forgetEvent();
-        return false;
+        EvDebug::Error(tag, "%s", "Failed");
+        return RelaySend::Failed;
     }
-    EvDebug::DebugLvl(operation.tag, 6, "%s", "done send - waiting for response");
-    const int minutes = AccessNode::timeoutMinutes(AccessNode::kRequesterTimeoutMinutes, operation.tag);
-    EvDebug::DebugLvl(operation.tag, 6, "Waiting for response for %d minutes", minutes);
-    const int waited = operation.record.responseEvent->WaitForSet(scaledTimeoutMs(minutes * 60000));
-    forgetEvent();
+    return RelaySend::Sent;
+}
+
+bool awaitRelayReply(const char* tag, Interprocess& record, const HandOverNames& names, std::string* first,
+                     std::string* second) {
+    EvDebug::DebugLvl(tag, 6, "%s", "done send - waiting for response");
+    const int minutes = AccessNode::timeoutMinutes(AccessNode::kRequesterTimeoutMinutes, tag);
+    EvDebug::DebugLvl(tag, 6, "Waiting for response for %d minutes", minutes);
+    const int waited = record.responseEvent->WaitForSet(scaledTimeoutMs(minutes * 60000));
+    closeResponseEvent(record);
     if (waited == FXNamedEvent::kTimedOut) {
-        EvDebug::Error(operation.tag, "%s", "exceeded timeout waiting for response");
+        EvDebug::Error(tag, "%s", "exceeded timeout waiting for response");
         return false;
     }
-    QuerySharedData(operation.tag, operation.record, names.sharedMemory, names.confirmEvent, &operation.collected,
-                    nullptr, nullptr);
-    EvDebug::DebugLvl(operation.tag, 6, "%s", "received response");
+    QuerySharedData(tag, record, names.sharedMemory, names.confirmEvent, first, second, nullptr);
+    EvDebug::DebugLvl(tag, 6, "%s", "received response");
     return true;
+}
+
+bool relayThroughEventManager(RelayOperation& operation, unsigned int clientId, unsigned long requestType,
+                              const void* block, unsigned long size) {
+    const HandOverNames& names = handOverNames(operation.names);
+    operation.collected.clear();
+    openResponseEvent(operation.record, names);
+    if (sendThroughEventManager(operation.tag, clientId, requestType, block, size) != RelaySend::Sent) {
+        closeResponseEvent(operation.record);
+        return false;
+    }
+    return awaitRelayReply(operation.tag, operation.record, names, &operation.collected, nullptr);
 }
 
 void collectRelayReply(RelayOperation& operation, MessageInfo* info, std::string* secondText) {

@@ -31,6 +31,21 @@ struct RelayOperation {
 bool relayThroughEventManager(RelayOperation& operation, unsigned int clientId, unsigned long requestType,
                               const void* block, unsigned long size);
 
+// The pieces of a requester, for operations that also reach access nodes
+// another way. The response event of `record` under `names`, made before
+// the request leaves so that a quick reply finds it.
+void openResponseEvent(Interprocess& record, const HandOverNames& names);
+void closeResponseEvent(Interprocess& record);
+enum class RelaySend { Sent, NoConnection, Failed };
+// Sends the block to the event manager of `clientId` (logged on failure).
+RelaySend sendThroughEventManager(const char* tag, unsigned int clientId, unsigned long requestType, const void* block,
+                                  unsigned long size);
+// Waits for the response event (the timeout setting in minutes, 15 by
+// default) and closes it; false on a time-out. Then the texts of a
+// hand-over from another process replace `first` and `second` (when given).
+bool awaitRelayReply(const char* tag, Interprocess& record, const HandOverNames& names, std::string* first,
+                     std::string* second);
+
 // The reply handler: appends the reply's text items to the collected text
 // and wakes the requester, in this process or through the hand-over (with
 // `secondText`, when given, in the second slot).

@@ -32,3 +32,5 @@ enum class VsInstanceType : uint32_t {
 
 // The instance type of a vendor value; the vCenter flag matters for vendor value 1 only.
 VsInstanceType instanceTypeOfVendor(int64_t vendorValue, bool isVirtualCenter);
+// The instance type the restore destinations' vendor selector names (its own table).
+VsInstanceType instanceTypeOfDestinationSelector(int64_t selector);

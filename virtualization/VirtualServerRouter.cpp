@@ -39,6 +39,12 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},    // EVGui::GetApplicationPropertyReq
     {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},      // EVGui::SetBackupsetPropertyReq
     {0x0da97c1e, &EvAppMgr::getVirtualServerAllBSSubclientProp},  // EVGui::SubClientsESXListReq
+    {0x0d559f5f, &EvAppMgr::getVirtualServerBackupSetProps},      // EVGui::GetBackupsetPropertyReq
+    {0x0df2a217, &EvAppMgr::getVMDynamicContent},                 // EVGui::GetVMDynamicContentReq
+    {0x0d37618b, &EvAppMgr::setVMDynamicContent},                 // EVGui::SetVMDynamicContentReq
+    {0x0d817b22, &EvAppMgr::transferVMDynamicContent},            // EVGui::TransferVMDynamicContentReq
+    {0x0dbce5a0, &EvAppMgr::getVirtualServerManualDiscovery},     // EVGui::ManualDiscoverRequest
+    {0x0d209e47, &EvAppMgr::getVirtualMachineDestination},        // EVGui::GetVirtualMachineDestinationsReq
 };
 
 // The request types whose access nodes are powered on first.

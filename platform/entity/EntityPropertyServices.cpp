@@ -173,11 +173,6 @@ int LibConfigSubClientProp::handleSubClientPropertiesRequest(std::string&, Binar
     return unavailable("LibConfigSubClientProp::handleSubClientPropertiesRequest");
 }
 
-bool LibConfigSubClientProp::UpdateVMSubclientAssociation(unsigned long) {
-    unavailable("LibConfigSubClientProp::UpdateVMSubclientAssociation");
-    return false;
-}
-
 LibconfigAppPlanConfig::LibconfigAppPlanConfig(int userId, int localeId, DBtran* tran)
     : EntityProperties(static_cast<unsigned long>(static_cast<long>(userId)),
                        static_cast<unsigned long>(static_cast<long>(localeId)), false, tran),

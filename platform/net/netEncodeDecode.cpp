@@ -62,7 +62,9 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
         return 1;
     case NetXdr::kDataMessage:
     case NetXdr::kLastChunk:
-    case NetXdr::kChunk: return convertChunk(p, size, fromWire, trace);
+    case NetXdr::kChunk:
+    case NetXdr::kManualDiscoveryReply:
+    case NetXdr::kRestoreDestinationsReply: return convertChunk(p, size, fromWire, trace);
     case NetXdr::kVolumeGuidReply:
         if (size < 8) return 0;
         convert32(p, fromWire, trace, "error");

@@ -22,6 +22,9 @@ constexpr unsigned long kVolumeGuidReply = 15520;
 constexpr unsigned long kSFValidateConnectionReply = 16215;
 constexpr unsigned long kSFSyncDbTestConnectionReply = 16217;
 constexpr unsigned long kSFDiscoverReply = 16219;
+// The replies of access nodes that carry items as a chunk does.
+constexpr unsigned long kManualDiscoveryReply = 15601;
+constexpr unsigned long kRestoreDestinationsReply = 15603;
 constexpr unsigned long kHeaderSize = 8;
 constexpr unsigned long kChunkPrefixSize = 16;
 }  // namespace NetXdr

@@ -1,0 +1,176 @@
+#include "msg/Common.h"
+#include "platform/entity/ContentRecords.h"
+#include "platform/log/EvDebug.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace backup_set_lookup_test {
+
+namespace D = EVGui::ESXAutoDiscoverFields;
+namespace B = EVGui::BackupsetPropFields;
+namespace V = EVGui::VMEntitySubclientAssociationFields;
+
+// Backup set 41 of instance 31 with subclients 7 "default" (two VMs and a
+// property of another type), 8 "gone" (deleted, one VM) and 9 "web" (one
+// VM); VM backup sets 50 and 51 are its children, 50 without an id.
+class BackupSetLookupTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        VirtualServerFixture::SetUp();
+        Common::RegisterSubsystem();
+        sql("DELETE FROM APP_Application");
+        sql("INSERT INTO APP_BackupSetName (id, name) VALUES (50, 'vm-a'), (51, 'vm-b')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(7, 5, 106, 31, 41, 'default'), (8, 5, 106, 31, 41, 'gone'), (9, 5, 106, 31, 41, 'web')");
+        vms(7, {"alpha", "beta"});
+        Subclient(7).setProperty(ApplProperty("Virtual Server ESX Host name", ApplProperty::kText, "esx-a", 0));
+        vms(8, {"ghost"});
+        Subclient deleted(8);
+        ASSERT_EQ(deleted.setDeleted(), 0);
+        ASSERT_EQ(deleted.update(), 0);
+        vms(9, {"gamma"});
+        sql("INSERT INTO APP_Client (id, name) VALUES (20, 'index-a'), (21, 'index-b')");
+        sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (6, 41, 0), "
+            "(8, 41, 51)");
+        indexServer(41, 20);
+        indexServer(51, 21);
+    }
+    static void vms(unsigned long subclient, const std::vector<std::string>& names) {
+        PropertiesList list;
+        for (const std::string& name : names) list.add(VirtualServerProperty("guid-" + name, name, "esx1", false, 0));
+        ASSERT_EQ(Subclient(subclient).setProperties(list, nullptr), 0);
+    }
+    static void indexServer(unsigned long backupSet, long client) {
+        VirtualServerBackupSet entity(backupSet);
+        ASSERT_EQ(entity.setProperties(EntityAccess::single("Index Server Client Id", client), nullptr), 0);
+    }
+    static EVGui::GetBackupsetPropertyReq request(unsigned long instance = kVCenter) {
+        EVGui::GetBackupsetPropertyReq r;
+        auto* appId = r.getObjectAccessor(true, EVGui::GetBackupsetPropertyReqFields::appId);
+        appId->setint64(EVGui::AppIdFields::clientId, 5);
+        appId->setint64(EVGui::AppIdFields::appType, 106);
+        appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(instance));
+        appId->setint64(EVGui::AppIdFields::backupSetId, 41);
+        return r;
+    }
+    static EVGui::BackupsetProp ask(const EVGui::GetBackupsetPropertyReq& r = request()) {
+        Envelope env;
+        caller(env);
+        XmlAnswer answer = callXml("onMsgVirtualServer", r, env);
+        EXPECT_EQ(answer.result, 0) << answer.xml;
+        return answer.decode<EVGui::BackupsetProp>();
+    }
+    // Each content entry as "subclient-id name vm host guid".
+    static std::vector<std::string> content(EVGui::BackupsetProp& response) {
+        std::vector<std::string> lines;
+        if (auto* list = response.getlistobject<EVGui::VMEntitySubclientAssociation>(B::vmContent, false))
+            for (auto& entry : *list)
+                lines.push_back(std::to_string(entry.getint64(V::subclientId)) + " " +
+                                entry.getstring(V::subclientName) + " " + entry.getstring(V::vmName) + " " +
+                                entry.getstring(V::hostName) + " " + entry.getstring(V::vmGuid));
+        return lines;
+    }
+    static std::string indexServerName(EVGui::BackupsetProp& response) {
+        auto* props = response.getObjectAccessor(false, B::indexServer);
+        auto* client =
+            props ? props->getObjectAccessor(false, App::IndexServerBackupsetPropsFields::indexServer) : nullptr;
+        return client ? client->getstring(KzEntities::ClientEntityFields::clientName) : "";
+    }
+};
+
+// What the backup-set setting stores, the lookup reads back.
+TEST_F(BackupSetLookupTest, AnswersTheStoredRulesListsContentAndIndexServer) {
+    EVGui::SetBackupsetPropertyReq set;
+    auto* prop = set.getObjectAccessor(true, EVGui::SetBackupsetPropertyReqFields::backupSetProp);
+    auto* appId = prop->getObjectAccessor(true, B::appId);
+    *appId = *request().getObjectAccessor(true, EVGui::GetBackupsetPropertyReqFields::appId);
+    auto* rules = prop->getObjectAccessor(true, B::autoDiscover);
+    rules->setint64(D::autoDiscover, 1);
+    rules->setint64(D::autoDiscoverType, 3);
+    rules->setint64(D::handleUnassociatedGuestHosts, 1);
+    rules->setint64(D::defaultBackupSet, 1);
+    prop->setint64(B::backupType, 2);
+    rules->getlistobject<EVGui::VMEntitySubclientAssociation>(D::clusters, true)
+        ->emplace_back()
+        .setstring(V::vmName, "cluster-a");
+    rules->getObjectAccessor(true, D::windowsPackages)->setint64(Common::WindowsPackagesFields::windowsX64, 1);
+    Envelope env;
+    caller(env);
+    ASSERT_EQ(callXml("onMsgVirtualServer", set, env).failure().first, 0);
+
+    EVGui::BackupsetProp response = ask();
+    auto* answered = response.getObjectAccessor(true, B::autoDiscover);
+    EXPECT_EQ(answered->getint64(D::autoDiscover), 1);
+    EXPECT_EQ(answered->getint64(D::autoDiscoverType), 3);
+    EXPECT_EQ(answered->getint64(D::handleUnassociatedGuestHosts), 1);
+    EXPECT_EQ(answered->getint64(D::defaultBackupSet), 1);
+    EXPECT_EQ(response.getint64(B::backupType), 2);
+    auto* clusters = answered->getlistobject<EVGui::VMEntitySubclientAssociation>(D::clusters, false);
+    ASSERT_NE(clusters, nullptr);
+    ASSERT_EQ(clusters->size(), 1u);
+    EXPECT_EQ((*clusters)[0].getstring(V::vmName), "cluster-a");
+    EXPECT_EQ(
+        answered->getObjectAccessor(true, D::windowsPackages)->getint64(Common::WindowsPackagesFields::windowsX64), 1);
+    EXPECT_EQ(answered->getObjectAccessor(false, D::dataStores), nullptr);
+    // The deleted subclient adds nothing; the property of another type is no VM.
+    EXPECT_EQ(content(response),
+              (std::vector<std::string>{"7 default alpha esx1 guid-alpha", "7 default beta esx1 guid-beta",
+                                        "9 web gamma esx1 guid-gamma"}));
+    EXPECT_EQ(response.getObjectAccessor(true, B::appId)->getint64(EVGui::AppIdFields::backupSetId), 41);
+}
+
+TEST_F(BackupSetLookupTest, ABackupSetWithoutListsAnswersItsFlagsAndLogsEachMissingList) {
+    sql("DELETE FROM APP_Application");
+    EvLogCapture log;
+    EVGui::BackupsetProp response = ask();
+    for (const char* line :
+         {"Empty ESX AutoDiscoverSubClientsBlob from DB for backupset[41]",
+          "Empty ESX ResourcePool from DB for backupset[41]", "Empty Virtual APP from DB for backupset[41]",
+          "Empty WindowsOSBlob from DB for backupset[41]", "Empty UnixOSBlob from DB for backupset[41]"})
+        EXPECT_TRUE(log.contains(line)) << line;
+    auto* rules = response.getObjectAccessor(true, B::autoDiscover);
+    EXPECT_EQ(rules->getint64(D::autoDiscover), 0);
+    EXPECT_EQ(rules->getObjectAccessor(false, D::unixPackages), nullptr);
+    EXPECT_TRUE(content(response).empty());
+}
+
+// A stored list that does not decode is logged and left out; the rest answers.
+TEST_F(BackupSetLookupTest, AnUndecodableListIsLeftOut) {
+    VirtualServerBackupSet backupSet(41);
+    ASSERT_EQ(backupSet.setResourcePoolBlob(L"<not xml", nullptr), 0);
+    EvLogCapture log;
+    EVGui::BackupsetProp response = ask();
+    EXPECT_TRUE(log.contains("returned from unserialize of getResourcePoolBlob."));
+    EXPECT_EQ(response.getObjectAccessor(true, B::autoDiscover)->getObjectAccessor(false, D::resourcePools), nullptr);
+    EXPECT_EQ(content(response).size(), 3u);
+}
+
+// A subclient whose identity does not resolve ends the walk; what came before stays.
+TEST_F(BackupSetLookupTest, AnUnresolvableSubclientEndsTheWalk) {
+    sql("UPDATE APP_Application SET clientId = 6 WHERE id = 8");
+    EvLogCapture log;
+    EVGui::BackupsetProp response = ask();
+    EXPECT_TRUE(
+        log.contains("Failed to get ApplicationId; halvorn=2 client=5 appType=106 instance=31 backupSet=41 "
+                     "subClient=8."));
+    EXPECT_EQ(content(response),
+              (std::vector<std::string>{"7 default alpha esx1 guid-alpha", "7 default beta esx1 guid-beta"}));
+}
+
+// A hypervisor instance answers the index server of its first child with an
+// id; without children, or for a VM instance, the backup set's own.
+TEST_F(BackupSetLookupTest, TheIndexServerComesFromTheFirstChildBackupSetWithAnId) {
+    EVGui::BackupsetProp hypervisor = ask();
+    EXPECT_EQ(indexServerName(hypervisor), "index-b");
+    EVGui::BackupsetProp vmInstance = ask(request(kVmGuest));
+    EXPECT_EQ(indexServerName(vmInstance), "index-a");
+    sql("DELETE FROM APP_VMBackupSet");
+    EVGui::BackupsetProp childless = ask();
+    EXPECT_EQ(indexServerName(childless), "index-a");
+}
+
+}  // namespace backup_set_lookup_test

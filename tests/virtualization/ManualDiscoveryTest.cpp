@@ -1,0 +1,249 @@
+#include "framework/EvAppMgr.h"
+#include "msg/KZGui.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/VirtualServerFixture.h"
+#include "virtualization/XmlReplies.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace manual_discovery_test {
+
+// Every network wait of this program runs at a tenth of its time-out.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kFullRequest = 15604, kShortRequest = 15600, kReply = 15601;
+
+namespace R = EVGui::VMEntitySubclientAssociationFields;
+
+// Instance 31 of alpha (release 16: the pseudo-client path); gamma (8,
+// release 15) is reached through its event manager, delta (9, release 16)
+// through a direct session, old (11, release 13) is a client of its own.
+class ManualDiscoveryTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (11, 'old', 'old.lan', 13)");
+        std::ofstream(tempDir().file("nodes.ini"))
+            << "[ClientMachines]\ngamma.lan = 127.0.0.1:" << relay.port() << "\nold.lan = 127.0.0.1:" << relay.port()
+            << "\ndelta.lan = 127.0.0.1:" << direct.port()
+            << "\n[EventManager]\nPowerOnClientPollingIntervalInSeconds_GUI = 0\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
+    }
+
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        VirtualServerFixture::TearDown();
+    }
+
+    static EVGui::ManualDiscoverRequest request(unsigned long client, const std::string& password = "secret") {
+        EVGui::ManualDiscoverRequest r;
+        auto* appId = r.getObjectAccessor(true, EVGui::ManualDiscoverRequestFields::appId);
+        appId->setint64(EVGui::AppIdFields::clientId, static_cast<int64_t>(client));
+        appId->setint64(EVGui::AppIdFields::appType, 106);
+        appId->setint64(EVGui::AppIdFields::instanceId, 31);
+        appId->setint64(EVGui::AppIdFields::backupSetId, 41);
+        r.setint64(EVGui::ManualDiscoverRequestFields::option, 3);
+        auto* server = r.getObjectAccessor(true, EVGui::ManualDiscoverRequestFields::server);
+        server->setstring(EVGui::ESXServerFields::serverName, "vc1");
+        server->setstring(EVGui::ESXServerFields::userName, "root");
+        server->setpstringobject(EVGui::ESXServerFields::password, FkProtectedText{password, 1});
+        return r;
+    }
+    static XmlAnswer ask(const EVGui::ManualDiscoverRequest& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", r, env);
+    }
+    // Answers the first relayed block with `items`, handled in this process.
+    std::thread relayReply(RequestItems items) {
+        return std::thread([this, items] {
+            relay.receivedAtLeast(1);
+            Envelope reply;
+            items.writeTo(reply.info());
+            EvAppMgr().onMsgRetManualDiscoveryForVirtualServerClient(&reply.info());
+        });
+    }
+    // Each record as "operation subclient name host guid text10".
+    static std::vector<std::string> records(const XmlAnswer& answer) {
+        auto response = answer.decode<EVGui::ManualDiscoverResp>();
+        std::vector<std::string> lines;
+        if (auto* list = response.getlistobject<EVGui::VMEntitySubclientAssociation>(
+                EVGui::ManualDiscoverRespFields::records, false))
+            for (auto& record : *list)
+                lines.push_back(std::to_string(record.getint64(R::operation)) + " " +
+                                std::to_string(record.getint64(R::subclientId)) + " " + record.getstring(R::vmName) +
+                                " " + record.getstring(R::hostName) + " " + record.getstring(R::vmGuid) + " " +
+                                record.getstring(R::text10));
+        return lines;
+    }
+    static std::string text(const std::string& block, size_t at) { return std::string(block.c_str() + at); }
+    static uint32_t word(const std::string& block, size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, block.data() + at, 4);
+        return value;
+    }
+    static RequestItems discoveredItems() {
+        RequestItems items;
+        items.u32(2013, 61).u32(4001, 1);
+        items.text(15610, "vm-a").text(15611, "esx1").text(15612, "guid-a");
+        items.text(15610, "vm-b").text(15611, "esx2").text(15612, "guid-b");
+        items.text(15619, "record-10").u32(16271, 7);
+        return items;
+    }
+
+    ClientPeer relay, direct;
+};
+
+// beta has no event manager and fails; gamma's relayed reply gives the
+// records: each VM its own, the 15619 record keeping operation and subclient.
+TEST_F(ManualDiscoveryTest, ThePseudoClientsProxiesAreTriedInTurn) {
+    memberServers({6, 8});
+    std::thread replier = relayReply(discoveredItems());
+    EvLogCapture log;
+    XmlAnswer answer = ask(request(5));
+    replier.join();
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(records(answer),
+              (std::vector<std::string>{"1 61 vm-a esx1 guid-a ", "1 61 vm-b esx2 guid-b ", "1 61    record-10"}));
+    EXPECT_EQ(answer.decode<EVGui::ManualDiscoverResp>().getint64(EVGui::ManualDiscoverRespFields::protectedVmCount),
+              7);
+    EXPECT_TRUE(log.contains("Discovery on Physical client:[6] failed."));
+    EXPECT_TRUE(log.contains("Discovery on Physical client:[8] Succeeded."));
+    // The full block names the pseudo client and the default backup set; the password is never logged.
+    const std::vector<PeerMessage> sent = relay.received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].messageType, kFullRequest);
+    ASSERT_EQ(sent[0].payload.size(), 3104u);
+    EXPECT_EQ(word(sent[0].payload, 8), 5u);
+    EXPECT_EQ(word(sent[0].payload, 20), 41u);
+    EXPECT_EQ(word(sent[0].payload, 28), 3u);
+    EXPECT_EQ(text(sent[0].payload, 32), "vc1");
+    EXPECT_EQ(text(sent[0].payload, 2080), "secret");
+    EXPECT_FALSE(log.contains("secret"));
+}
+
+TEST_F(ManualDiscoveryTest, APseudoClientWithoutProxiesAnswersItsText) {
+    memberServers({});
+    XmlAnswer answer = ask(request(5));
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{1, "The instance has no access nodes to discover virtual machines with."}));
+}
+
+// The older path asks the client itself; a node below release 14 gets the
+// 32-byte block; a reply without records and without error is a success.
+TEST_F(ManualDiscoveryTest, AnOldNodeGetsTheShortBlockAndAnEmptyReplySucceeds) {
+    std::thread replier = relayReply(RequestItems());
+    XmlAnswer answer = ask(request(11));
+    replier.join();
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_TRUE(records(answer).empty());
+    const std::vector<PeerMessage> sent = relay.received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].messageType, kShortRequest);
+    EXPECT_EQ(sent[0].payload, std::string(8, '\0') + ClientPeer::le32(11) + ClientPeer::le32(106) +
+                                   ClientPeer::le32(31) + ClientPeer::le32(41) + std::string(8, '\0'));
+}
+
+// An empty password is the stored one of the entry with that server and user, exactly.
+TEST_F(ManualDiscoveryTest, AnEmptyPasswordIsFilledFromTheStoredServerList) {
+    char sealed[512] = {};
+    unsigned long capacity = sizeof sealed;
+    ASSERT_NE(KZPassword().encrypt("stored-secret", sealed, &capacity), 0);
+    std::vector<EVGui::ESXServerDB> entries(2);
+    namespace S = EVGui::ESXServerDBFields;
+    entries[0].setstring(S::serverName, "vc1");
+    entries[0].setstring(S::userName, "Root");
+    entries[0].setpstringobject(S::password, FkProtectedText{"wrong", 1});
+    entries[1].setstring(S::serverName, "vc1");
+    entries[1].setstring(S::userName, "root");
+    entries[1].setpstringobject(S::password, FkProtectedText{std::string(sealed, capacity), 5});
+    EVGui::ESXServerDBList list;
+    list.setlistobject(EVGui::ESXServerDBListFields::servers, entries);
+    std::wstring wide;
+    ASSERT_EQ(XMLSerializeWrapper(&list, wide), 0);
+    InstanceTypeVirtualServer instance(kVCenter);
+    ASSERT_EQ(instance.setProperty(ApplProperty("ESX Server List", ApplProperty::kText, FXString::ToString(wide), 0)),
+              0);
+    memberServers({8});
+    std::thread replier = relayReply(RequestItems());
+    ASSERT_EQ(ask(request(5, "")).result, 0);
+    replier.join();
+    ASSERT_EQ(relay.received().size(), 1u);
+    EXPECT_EQ(text(relay.received()[0].payload, 2080), "stored-secret");
+}
+
+// The direct session: the node's reply is read on the requester's thread.
+TEST_F(ManualDiscoveryTest, ADirectSessionReadsTheRepliesAtOnce) {
+    memberServers({9});
+    std::string message = ClientPeer::chunk(9, 0,
+                                            {{2013, ClientPeer::le32(62)},
+                                             {15610, std::string("vm-c\0", 5)},
+                                             {15611, std::string("esx3\0", 5)},
+                                             {15612, std::string("guid-c\0", 7)}})
+                              .message;
+    message.replace(0, 4, ClientPeer::be32(kReply));
+    direct.on(kFullRequest, {ClientPeer::raw(kReply, message)});
+    XmlAnswer answer = ask(request(5));
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(records(answer), std::vector<std::string>{"0 62 vm-c esx3 guid-c "});
+}
+
+// An error item of the node is the answer's text; a caller without the
+// browse right reaches no node.
+TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode) {
+    memberServers({8});
+    KZGui::GenericResp error;
+    error.setint64(KZGui::GenericRespFields::errorCode, 5);
+    error.setstring(KZGui::GenericRespFields::errorMessage, "vCenter refused the login");
+    std::string xml;
+    ASSERT_EQ(error.serialize(xml, true), 0);
+    std::thread replier = relayReply(RequestItems().text(9002, xml));
+    XmlAnswer failed = ask(request(5));
+    replier.join();
+    EXPECT_EQ(failed.failure(), (GenericFailure{1, "vCenter refused the login"}));
+
+    XmlAnswer refused = ask(request(5), kAlice);
+    EXPECT_EQ(refused.failure().first, 1);
+    EXPECT_EQ(relay.received().size(), 1u);
+}
+
+// beta has no machine to attach to; gamma's remote library answers.
+TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
+    App::RegisterSubsystem();
+    memberServers({6, 8});
+    relay.on(CKzNetwork::kAttachLibraryType,
+             {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+    App::MemberServers counts;
+    std::string xml;
+    ASSERT_EQ(counts.serialize(xml, true), 0);
+    relay.on(CKzNetwork::kXmlMessageType, {ClientPeer::single(CKzNetwork::kXmlMessageType, xml)});
+    App::GetVSCountReq ask;
+    ask.setint64(App::GetVSCountReqFields::clientId, 5);
+    ask.setint64(App::GetVSCountReqFields::instanceId, 31);
+    EvLogCapture log;
+    FkMessageBase* answer = nullptr;
+    EXPECT_EQ(EvAppMgr().GetVSCounts(ask, answer), 0);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->getTagID(), counts.getTagID());
+    delete answer;
+    EXPECT_TRUE(log.contains("Failed to attach to client:[6]"));
+
+    memberServers({});
+    FkMessageBase* none = nullptr;
+    EXPECT_EQ(EvAppMgr().GetVSCounts(ask, none), 1);
+    EXPECT_EQ(none, nullptr);
+}
+
+}  // namespace manual_discovery_test

@@ -1,0 +1,214 @@
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "platform/log/EvDebug.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace restore_destinations_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kRequest = 15602, kReply = 15603;
+const std::string kDocument = "<EVGui_VirtualMachineDestination host=\"esx1\"></EVGui_VirtualMachineDestination>";
+
+namespace Q = EVGui::GetVirtualMachineDestinationsReqFields;
+
+// Instance 31 (alpha) with its access node gamma (8, release 15); beta (6,
+// release 14) and old (11, release 13, package 1) may be named. Each is
+// reached through a direct session to one scripted peer.
+class RestoreDestinationsTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        Common::RegisterSubsystem();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (11, 'old', 'old.lan', 13)");
+        sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (11, 1, 1)");
+        freshRelay();
+        instanceType(101);
+        memberServers({8});
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        VirtualServerFixture::TearDown();
+    }
+    // A peer that has received nothing yet, the node of gamma, beta and old.
+    void freshRelay() {
+        relay = std::make_unique<ClientPeer>();
+        const std::string port = std::to_string(relay->port());
+        std::ofstream(tempDir().file("nodes.ini"))
+            << "[ClientMachines]\ngamma.lan = 127.0.0.1:" << port << "\nbeta.lan = 127.0.0.1:" << port
+            << "\nold.lan = 127.0.0.1:" << port << "\n[EventManager]\nPowerOnClientPollingIntervalInSeconds_GUI = 0\n";
+        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
+    }
+    static void instanceType(int type) {
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setProperty(
+                      ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, std::to_string(type), 0)),
+                  0);
+    }
+    struct Ask {
+        std::string password = "given", user = "bob", domain, textA, textB;
+        long node = 0, selector = 0;
+    };
+    static EVGui::GetVirtualMachineDestinationsReq request(const Ask& a) {
+        EVGui::GetVirtualMachineDestinationsReq r;
+        auto* instance = r.getObjectAccessor(true, Q::instance);
+        instance->setint64(KzEntities::InstanceEntityFields::instanceId, 31);
+        instance->setint64(KzEntities::InstanceEntityFields::clientId, 5);
+        r.setint64(Q::vendor, a.selector);
+        r.setint64(Q::proxyClientId, a.node);
+        r.setstring(Q::serverName, "vc1");
+        auto* account = r.getObjectAccessor(true, Q::account);
+        if (!a.user.empty()) account->setstring(Common::UserPasswordFields::userName, a.user);
+        if (!a.domain.empty()) account->setstring(Common::UserPasswordFields::domainName, a.domain);
+        if (!a.password.empty())
+            account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{a.password, 1});
+        r.setint64(Q::option, 4);
+        if (!a.textA.empty()) r.setstring(Q::textA, a.textA);
+        if (!a.textB.empty()) r.setstring(Q::textB, a.textB);
+        return r;
+    }
+    // Asks with the node answering `pieces` (XML pieces of item 9002) over its direct session.
+    XmlAnswer ask(const Ask& a, const std::vector<std::string>& pieces = {kDocument}) {
+        std::vector<PeerItem> items;
+        for (const std::string& piece : pieces) items.push_back({9002, piece});
+        std::string message = ClientPeer::chunk(9, 0, items).message;
+        message.replace(0, 4, ClientPeer::be32(kReply));
+        relay->on(kRequest, {ClientPeer::raw(kReply, message)});
+        Envelope env;
+        caller(env);
+        return callXml("onMsgVirtualServer", request(a), env);
+    }
+    std::string block() {
+        const std::vector<PeerMessage> sent = relay->received();
+        EXPECT_EQ(sent.size(), 1u);
+        if (sent.empty()) return "";
+        EXPECT_EQ(sent[0].messageType, kRequest);
+        return sent[0].payload;
+    }
+    static std::string text(const std::string& b, size_t at) { return std::string(b.c_str() + at); }
+    static uint32_t word(const std::string& b, size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, b.data() + at, 4);
+        return value;
+    }
+
+    std::unique_ptr<ClientPeer> relay;
+};
+
+TEST_F(RestoreDestinationsTest, TheRequestsAccountGoesInTheBlockAndTheAnswerComesBack) {
+    EvLogCapture log;
+    XmlAnswer answer = ask({});
+    ASSERT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(answer.xml, kDocument);
+    const std::string b = block();
+    ASSERT_EQ(b.size(), 3096u);
+    EXPECT_EQ(text(b, 8), "vc1");
+    EXPECT_EQ(text(b, 1032), "bob");
+    EXPECT_EQ(text(b, 2056), "given");
+    EXPECT_EQ(word(b, 3080), 4u);
+    EXPECT_EQ(word(b, 3084), 101u);
+    EXPECT_EQ(word(b, 3088), 31u);
+    EXPECT_FALSE(log.contains("given"));
+}
+
+TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
+    struct Case {
+        const char* name;
+        Ask ask;
+        size_t size;
+    };
+    Ask textA, textB, old;
+    textA.textA = "A";
+    textB.textA = "A";
+    textB.textB = "B";
+    old.node = 11;
+    const Case cases[] = {{"text A", textA, 4120}, {"text B", textB, 6168}, {"below release 14", old, 3080}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshRelay();
+        ASSERT_EQ(ask(c.ask).result, 0);
+        EXPECT_EQ(block().size(), c.size);
+    }
+}
+
+// The user joins the domain with a backslash for type 901, else with 0x12;
+// an instance without a type takes the selector's.
+TEST_F(RestoreDestinationsTest, DomainsAndSelectors) {
+    struct Case {
+        int type;
+        long selector;
+        std::string user;
+        uint32_t sentType;
+    };
+    const Case cases[] = {{901, 0, "CORP\\bob", 901},
+                          {101, 0,
+                           "CORP\x12"
+                           "bob",
+                           101},
+                          {0, 15,
+                           "CORP\x12"
+                           "bob",
+                           103},
+                          {0, 2,
+                           "CORP\x12"
+                           "bob",
+                           102}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.selector);
+        freshRelay();
+        instanceType(c.type);
+        Ask a;
+        a.domain = "CORP";
+        a.selector = c.selector;
+        ASSERT_EQ(ask(a).result, 0);
+        const std::string b = block();
+        EXPECT_EQ(text(b, 1032), c.user);
+        EXPECT_EQ(word(b, 3084), c.sentType);
+    }
+}
+
+// Without a password in the request the instance's account goes, its password in stored form.
+TEST_F(RestoreDestinationsTest, TheInstancesAccountFillsAMissingPassword) {
+    InstanceTypeVirtualServer instance(kVCenter);
+    ASSERT_EQ(instance.setVirtualServerUser("svc"), 0);
+    ASSERT_EQ(instance.setVirtualServerPassword("instance-secret"), 0);
+    Ask a;
+    a.password.clear();
+    a.user.clear();
+    ASSERT_EQ(ask(a).result, 0);
+    const std::string b = block();
+    EXPECT_EQ(text(b, 1032), "svc");
+    EXPECT_EQ(text(b, 2056).substr(0, 1), "1");
+    EXPECT_EQ(text(b, 2056).find("instance-secret"), std::string::npos);
+}
+
+// A node below release 15 that answers two documents gets the first only.
+TEST_F(RestoreDestinationsTest, AnOlderNodesSecondDocumentIsCut) {
+    Ask a;
+    a.node = 6;
+    XmlAnswer answer =
+        ask(a, {kDocument, "<EVGui_VirtualMachineDestination host=\"esx2\"></EVGui_VirtualMachineDestination>"});
+    ASSERT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml, kDocument);
+}
+
+TEST_F(RestoreDestinationsTest, WithoutACandidateTheRequestFails) {
+    memberServers({});
+    Envelope env;
+    caller(env);
+    XmlAnswer answer = callXml("onMsgVirtualServer", request({}), env);
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The access node could not discover the virtual machines."}));
+}
+
+}  // namespace restore_destinations_test

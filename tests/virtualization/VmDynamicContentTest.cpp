@@ -1,0 +1,273 @@
+#include "msg/VirtualServer.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vm_dynamic_content_test {
+
+using Entity = VirtualServer::VMSubClientEntity;
+namespace E = VirtualServer::VMSubClientEntityFields;
+namespace S = EVGui::SetVMDynamicContentReqFields;
+namespace T = EVGui::TransferVMDynamicContentReqFields;
+
+// Subclients 7 "default" and 9 "web" of backup set 41 (instance 31), and
+// 13 "Do Not Backup".
+class VmDynamicContentTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        VirtualServerFixture::SetUp();
+        VirtualServer::RegisterSubsystem();
+        sql("DELETE FROM APP_Application");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(7, 5, 106, 31, 41, 'default'), (9, 5, 106, 31, 41, 'web'), (13, 5, 106, 31, 41, 'Do Not Backup')");
+    }
+
+    static Entity rule(int type, const std::string& value, bool equal = true) {
+        Entity r;
+        r.setint64(E::type, type);
+        r.setstring(E::displayName, value);
+        r.setint64(E::equalsOrNotEquals, equal ? 1 : 0);
+        return r;
+    }
+    static Entity rules(const std::vector<Entity>& entries) {
+        Entity list;
+        list.setlistobject(E::children, entries);
+        return list;
+    }
+    static EVGui::VMSubclientDiskFilterList diskFilters(const std::vector<std::pair<int, std::string>>& filters) {
+        std::vector<EVGui::VMSubclientDiskFilter> list;
+        for (const auto& [kind, text] : filters) {
+            EVGui::VMSubclientDiskFilter& filter = list.emplace_back();
+            filter.setint64(EVGui::VMSubclientDiskFilterFields::kind, kind);
+            filter.setstring(EVGui::VMSubclientDiskFilterFields::text, text);
+        }
+        EVGui::VMSubclientDiskFilterList result;
+        result.setlistobject(EVGui::VMSubclientDiskFilterListFields::filters, list);
+        return result;
+    }
+    static std::string xmlOf(const FkMessageBase& message) {
+        std::string text;
+        EXPECT_EQ(message.serialize(text, false), 0);
+        return text;
+    }
+    static std::string stored(unsigned long subclient, const char* list) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT attrVal FROM APP_SubclientProp WHERE componentNameId = " + std::to_string(subclient) +
+                        " AND modified = 0 AND attrName = '" + list + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static void store(unsigned long subclient, const char* list, const FkMessageBase& message) {
+        Subclient entity(subclient);
+        ASSERT_EQ(entity.setProperty(ApplProperty(list, ApplProperty::kText, xmlOf(message), 0)), 0);
+    }
+    static XmlAnswer ask(const FkMessageBase& request, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", request, env);
+    }
+    static EVGui::SetVMDynamicContentReq setRequest(unsigned long subclient, const Entity* content,
+                                                    const Entity* filters,
+                                                    const EVGui::VMSubclientDiskFilterList* disks) {
+        EVGui::SetVMDynamicContentReq r;
+        r.setint64(S::subclientId, static_cast<int64_t>(subclient));
+        if (content) r.setObjectAccessor(S::content, *content);
+        if (filters) r.setObjectAccessor(S::filters, *filters);
+        if (disks) r.setObjectAccessor(S::diskFilters, *disks);
+        return r;
+    }
+    static long answerCode(const XmlAnswer& answer) {
+        EVGui::GenericResp response = answer.decode<EVGui::GenericResp>();
+        return response.getint64(EVGui::GenericRespFields::errorCode);
+    }
+    static std::string answerText(const XmlAnswer& answer) {
+        return answer.decode<EVGui::GenericResp>().getstring(EVGui::GenericRespFields::errorMessage);
+    }
+    // The audit parameters' ids of the content audits, in hexadecimal.
+    static std::vector<std::string> contentAudits() {
+        return queryColumn(
+            "SELECT printf('%X', p.messageId) FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = "
+            "p.auditKey WHERE p.messageId IN (1392509019, 1023412700, 1392510312, 1392510313, 1392510314, "
+            "1392510315) ORDER BY a.id, p.position");
+    }
+};
+
+TEST_F(VmDynamicContentTest, GetAnswersTheStoredListsThatAreSet) {
+    const Entity content = rules({rule(10, "web*")});
+    store(7, "VMDynamicContent", content);
+    XmlAnswer answer = ask([] {
+        EVGui::GetVMDynamicContentReq r;
+        r.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 7);
+        return r;
+    }());
+    auto response = answer.decode<EVGui::GetVMDynamicContentRsp>();
+    namespace R = EVGui::GetVMDynamicContentRspFields;
+    ASSERT_NE(response.getObjectAccessor(false, R::content), nullptr);
+    EXPECT_EQ(*response.getObjectAccessor<Entity>(false, R::content), content);
+    EXPECT_EQ(response.getObjectAccessor(false, R::filters), nullptr);
+    EXPECT_EQ(response.getObjectAccessor(false, R::diskFilters), nullptr);
+
+    EvLogCapture log;
+    XmlAnswer missing = ask(EVGui::GetVMDynamicContentReq());
+    EXPECT_EQ(missing.result, 0);
+    EXPECT_TRUE(log.contains("Error request is missing subclient Id."));
+    EXPECT_EQ(missing.decode<EVGui::GetVMDynamicContentRsp>().getObjectAccessor(false, R::content), nullptr);
+
+    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE attrName = 'VMDynamicContent'");
+    XmlAnswer broken = ask([] {
+        EVGui::GetVMDynamicContentReq r;
+        r.setint64(EVGui::GetVMDynamicContentReqFields::subclientId, 7);
+        return r;
+    }());
+    EXPECT_EQ(broken.failure().first, 1);
+}
+
+// The request is the desired state: each list is compared as text, written
+// when it differs, and audited when its meaning changed.
+TEST_F(VmDynamicContentTest, SetWritesWhatDiffersAndAuditsWhatChangedItsMeaning) {
+    const Entity ab = rules({rule(10, "a"), rule(10, "b")}), ba = rules({rule(10, "b"), rule(10, "a")});
+    const Entity filter = rules({rule(11, "linux*")});
+    const auto disks = diskFilters({{2, "*.tmp"}, {2, "*.swp"}, {3, "sdb"}});
+    store(7, "VMDynamicContent", ab);
+    store(7, "VMFilters", filter);
+    store(7, "VMDiskFilters", disks);
+
+    struct Case {
+        const char* name;
+        Entity content, filters;
+        EVGui::VMSubclientDiskFilterList disks;
+        std::vector<std::string> audits;
+        long alerts;
+    };
+    const Case cases[] = {
+        {"nothing changed", ab, filter, disks, {}, 0},
+        {"reordered rules: stored, not audited", ba, filter, disks, {}, 0},
+        {"changed filters", ba, rules({rule(11, "win*")}), disks, {"3D0009DC"}, 1},
+        {"reordered patterns",
+         ba,
+         rules({rule(11, "win*")}),
+         diskFilters({{2, "*.swp"}, {2, "*.tmp"}, {3, "sdb"}}),
+         {"53000568"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        sql("DELETE FROM EvAlerts");
+        XmlAnswer answer = ask(setRequest(7, &c.content, &c.filters, &c.disks));
+        EXPECT_EQ(answerCode(answer), 0) << answer.xml;
+        EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(c.content));
+        EXPECT_EQ(stored(7, "VMFilters"), xmlOf(c.filters));
+        EXPECT_EQ(stored(7, "VMDiskFilters"), xmlOf(c.disks));
+        EXPECT_EQ(contentAudits(), c.audits);
+        EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE subclientId = 7"), c.alerts);
+    }
+    // The exact VM names of the content are the subclient's associated VMs.
+    EXPECT_EQ(queryColumn("SELECT vmName FROM APP_VMContentAssociation WHERE subclientId = 7 ORDER BY vmName"),
+              (std::vector<std::string>{"a", "b"}));
+}
+
+// An absent list is an empty one: the stored list is replaced, as an empty list would.
+TEST_F(VmDynamicContentTest, AnAbsentListReplacesTheStoredOneLikeAnEmptyList) {
+    store(9, "VMFilters", rules({rule(11, "linux*")}));
+    const Entity empty;
+    ASSERT_EQ(answerCode(ask(setRequest(9, nullptr, nullptr, nullptr))), 0);
+    const std::string absent = stored(9, "VMFilters");
+    EXPECT_EQ(absent.find("linux"), std::string::npos);
+    store(9, "VMFilters", rules({rule(11, "linux*")}));
+    ASSERT_EQ(answerCode(ask(setRequest(9, nullptr, &empty, nullptr))), 0);
+    EXPECT_EQ(stored(9, "VMFilters"), absent);
+}
+
+// A failed later stage rolls the whole request back: no content, no audit, no alert.
+TEST_F(VmDynamicContentTest, AFailedStageRollsBackTheRequest) {
+    sql("CREATE TRIGGER refuse_disk_filters BEFORE INSERT ON APP_SubclientProp WHEN NEW.attrName = 'VMDiskFilters' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const Entity content = rules({rule(10, "a")});
+    const auto disks = diskFilters({{2, "*.tmp"}});
+    XmlAnswer answer = ask(setRequest(7, &content, &content, &disks));
+    EXPECT_EQ(answerCode(answer), 1);
+    EXPECT_EQ(answerText(answer), "Could not save VM Disk Filters for the subclient.");
+    EXPECT_EQ(stored(7, "VMDynamicContent"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_VMContentAssociation"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+}
+
+TEST_F(VmDynamicContentTest, SetRefusalsAndTheDoNotBackupSubclient) {
+    const Entity content = rules({rule(10, "a")});
+    XmlAnswer zero = ask(setRequest(0, &content, nullptr, nullptr));
+    EXPECT_EQ(answerCode(zero), 1);
+    EXPECT_EQ(answerText(zero), "Subclient id is invalid");
+    XmlAnswer refused = ask(setRequest(7, &content, nullptr, nullptr), kAlice);
+    EXPECT_EQ(answerCode(refused), 1);
+    EXPECT_EQ(stored(7, "VMDynamicContent"), "");
+
+    ASSERT_EQ(answerCode(ask(setRequest(13, &content, nullptr, nullptr))), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts WHERE subclientId = 0 AND alertId = 3021"), 1);
+}
+
+class VmContentTransferTest : public VmDynamicContentTest {
+protected:
+    static EVGui::TransferVMDynamicContentReq transfer(unsigned long source, unsigned long destination, bool move,
+                                                       const Entity* content, const Entity* filters,
+                                                       bool fromSourceFilters = false) {
+        EVGui::TransferVMDynamicContentReq r;
+        r.setint64(T::sourceSubclientId, static_cast<int64_t>(source));
+        r.setint64(T::destinationSubclientId, static_cast<int64_t>(destination));
+        r.setint64(T::move, move ? 1 : 0);
+        r.setint64(T::fromSourceFilters, fromSourceFilters ? 1 : 0);
+        if (content) r.setObjectAccessor(T::content, *content);
+        if (filters) r.setObjectAccessor(T::filters, *filters);
+        return r;
+    }
+};
+
+TEST_F(VmContentTransferTest, IntoAnEmptyDestinationTheIncomingListIsStoredWhole) {
+    const Entity incoming = rules({rule(10, "a"), rule(10, "b")});
+    const Entity ignored = rules({rule(11, "x")});
+    ASSERT_EQ(answerCode(ask(transfer(9, 7, false, &incoming, &ignored))), 0);
+    EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(incoming));
+    EXPECT_EQ(stored(7, "VMFilters"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+    EXPECT_EQ(contentAudits(), std::vector<std::string>{"5300005B"});
+}
+
+// An entry the destination holds moves nothing: the source is written back
+// as it was (and audited); a new entry leaves the source's filters when
+// field 4 says so.
+TEST_F(VmContentTransferTest, MovingTakesNewEntriesOutOfTheChosenSourceList) {
+    store(7, "VMDynamicContent", rules({rule(10, "a")}));
+    store(9, "VMDynamicContent", rules({rule(10, "a"), rule(10, "c")}));
+    store(9, "VMFilters", rules({rule(10, "b"), rule(10, "c")}));
+    const std::string destinationBefore = stored(7, "VMDynamicContent"), sourceBefore = stored(9, "VMDynamicContent");
+
+    const Entity held = rules({rule(10, "a")});
+    ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &held, nullptr))), 0);
+    EXPECT_EQ(stored(7, "VMDynamicContent"), destinationBefore);
+    EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);
+    EXPECT_EQ(contentAudits(), std::vector<std::string>{"5300005B"});
+
+    const Entity fresh = rules({rule(10, "b")});
+    ASSERT_EQ(answerCode(ask(transfer(9, 7, true, &fresh, nullptr, true))), 0);
+    EXPECT_EQ(stored(7, "VMDynamicContent"), xmlOf(rules({rule(10, "a"), rule(10, "b")})));
+    EXPECT_EQ(stored(9, "VMFilters"), xmlOf(rules({rule(10, "c")})));
+    EXPECT_EQ(stored(9, "VMDynamicContent"), sourceBefore);
+}
+
+TEST_F(VmContentTransferTest, AnUnreadableStoredListOrARefusedSourceChangesNothing) {
+    store(7, "VMDynamicContent", rules({rule(10, "a")}));
+    sql("UPDATE APP_SubclientProp SET attrVal = '<broken' WHERE componentNameId = 7");
+    const Entity incoming = rules({rule(10, "b")});
+    EXPECT_EQ(answerCode(ask(transfer(9, 7, false, &incoming, nullptr))), 1);
+    EXPECT_EQ(stored(7, "VMDynamicContent"), "<broken");
+
+    EXPECT_EQ(answerCode(ask(transfer(9, 13, true, &incoming, nullptr), kAlice)), 1);
+    EXPECT_EQ(stored(13, "VMDynamicContent"), "");
+}
+
+}  // namespace vm_dynamic_content_test
