@@ -10,7 +10,7 @@
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
-#include "platform/services/KZSQLRecords.h"
+#include "platform/sqlagent/KZSQLRecords.h"
 #include "platform/settings/KZPI_Focus.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "catalogue/Item.h"
 #include "platform/password/KZPassword.h"
-#include "platform/services/CSQLServerDll.h"
+#include "platform/sqlagent/CSQLServerDll.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/SealedConsole.h"

@@ -1,4 +1,4 @@
-#include "platform/services/CSQLServerDll.h"
+#include "platform/sqlagent/CSQLServerDll.h"
 
 #include "platform/event/EvExternal.h"
 #include "platform/net/CKzNetwork.h"
