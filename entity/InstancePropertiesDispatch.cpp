@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, Unavailable };
+enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, SqlServer, Unavailable };
 
 struct Route {
     Setter setter;
@@ -37,7 +37,7 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::SapForOracle) return {Setter::Unavailable, "SAP for Oracle"};
     if (appType == AppType::SapForMaxDb) return {Setter::Unavailable, "SAP for MaxDB"};
     if (appType == AppType::OracleRac) return {Setter::OracleRac};
-    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::Unavailable, "SQL Server"};
+    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::SqlServer};
     if (appType == AppType::MySql) return {Setter::Unavailable, "MySQL"};
     if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
     if (appType == AppType::SybaseIq) return {Setter::Unavailable, "Sybase IQ"};
@@ -179,6 +179,9 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         break;
     case Setter::PostgreSql:
         result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::SqlServer:
+        result = onMsgSetSQL61InstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Oracle:
         result = onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);

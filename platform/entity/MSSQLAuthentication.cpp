@@ -5,16 +5,15 @@
 
 #include <vector>
 
-// The authentication of a SQL Server instance of the current agent: the
-// instance's own when it overrides the higher levels, else its agent's when
-// the agent overrides the global setting. Mode 1 Windows, 2 user name and
-// password (in its stored form), 0 none; `status` gets the level found
-// (kInstanceLevel, kAgentLevel).
+// The authentication a SQL Server instance of the current agent inherits:
+// its agent's, when the agent overrides the global setting. Mode 1 Windows,
+// 2 user name and password (the password in its stored form), 0 none;
+// `status` gets the level it was found at (kAgentLevel).
 namespace {
 
 constexpr unsigned long kSqlServerAgent = 81;
 constexpr unsigned long kWindows = 1, kAccount = 2;
-constexpr int kInstanceLevel = 1, kAgentLevel = 2;
+constexpr int kAgentLevel = 2;
 
 }  // namespace
 
@@ -23,28 +22,12 @@ int MSSQLAuthentication::getMSSQLAuthentication(unsigned long instanceId, unsign
     mode = 0;
     user.clear();
     password.clear();
-    MsSqlInstance instance(instanceId);
-    if (int rc = instance.lookup(tran))
-        return fail(rc, "the SQL Server instance " + std::to_string(instanceId) + " is not known");
-    unsigned long override = 0, windows = 0;
-    if (int rc = instance.getMSSQLOverrideGlobalAuth(override, tran))
-        return fail(rc, "reading the authentication of instance " + std::to_string(instanceId) + " failed");
-    if (override != 0) {
-        instance.getMSSQLUseWindowsAuth(windows, tran);
-        mode = windows == 1 ? kWindows : kAccount;
-        if (mode == kAccount) {
-            instance.getUserName(user, tran);
-            instance.getUserPassword(password, tran);
-        }
-        if (status) *status = kInstanceLevel;
-        return 0;
-    }
     std::vector<DbRow> rows;
     std::string error;
     if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT clientId FROM APP_Application WHERE instance = ?1 LIMIT 1",
                           {static_cast<long long>(instanceId)}, &rows, &error))
-        return fail(static_cast<int>(rc), "reading the client of instance " + std::to_string(instanceId) +
-                                              " failed: " + error);
+        return fail(static_cast<int>(rc),
+                    "reading the client of instance " + std::to_string(instanceId) + " failed: " + error);
     if (rows.empty()) return fail(100, "the instance " + std::to_string(instanceId) + " has no client");
     return getAgentMSSQLAuthentication(static_cast<unsigned long>(rows[0][0].asInt64()), mode, user, password, status,
                                        tran);

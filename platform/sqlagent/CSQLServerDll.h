@@ -1,7 +1,7 @@
 #pragma once
 // The SQL Server agent of a client machine: checks that an account may log in
 // to one of its instances. One request message on a session to the client,
-// answered by one status message (ClientStatusExchange):
+// answered by one status message (SqlAgentPeer.h):
 //   request   instance name, user name, password: texts ending with a NUL
 //   answer    the client's status (0: the account logged in)
 
@@ -10,7 +10,6 @@
 class CSQLServerDll {
 public:
     static constexpr unsigned long kVerifyUser = 0x0900E001;
-    static constexpr int kTimeoutSeconds = 30;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
