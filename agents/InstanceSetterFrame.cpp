@@ -90,8 +90,7 @@ bool InstanceSetterCall::start() {
         return false;
     }
     const bool createAudit = m_operation == kCreate && !m_descriptor.createOrModifyOnly;
-    m_audit.setGUIAuditOperation(createAudit ? kCreateAudit : kChangeAudit,
-                                 static_cast<int>(m_info->userId));
+    m_audit.setGUIAuditOperation(createAudit ? kCreateAudit : kChangeAudit, static_cast<int>(m_info->userId));
     addInstanceAuditNames(m_audit, m_header, m_instanceName);
     return true;
 }

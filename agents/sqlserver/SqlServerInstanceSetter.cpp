@@ -34,12 +34,8 @@ namespace {
 
 using dbinstance::InstanceSetterCall;
 
-constexpr dbinstance::SetterDescriptor kSqlServer{"EvAppMgr::onMsgSetSQL61InstanceProperties",
-                                                  dbinstance::Style::Newer,
-                                                  "SQL Server",
-                                                  false,
-                                                  false,
-                                                  true};
+constexpr dbinstance::SetterDescriptor kSqlServer{
+    "EvAppMgr::onMsgSetSQL61InstanceProperties", dbinstance::Style::Newer, "SQL Server", false, false, true};
 constexpr const char* kBackupSetName = "defaultBackupSet";
 constexpr const char* kSubclientName = "default";
 constexpr const char* kDatabaseEngine = "DataBase Engine";
@@ -173,11 +169,11 @@ private:
             unsigned long mode = 0;
             std::string inheritedUser, inheritedPassword;
             int level = 0;
-            const int rc = m_creating ? authentication.getAgentMSSQLAuthentication(
-                                            m_call.header().clientId, mode, inheritedUser, inheritedPassword, &level)
-                                      : authentication.getMSSQLAuthentication(m_call.header().instanceId, mode,
-                                                                              inheritedUser, inheritedPassword, true,
-                                                                              &level);
+            const int rc = m_creating
+                               ? authentication.getAgentMSSQLAuthentication(m_call.header().clientId, mode,
+                                                                            inheritedUser, inheritedPassword, &level)
+                               : authentication.getMSSQLAuthentication(m_call.header().instanceId, mode, inheritedUser,
+                                                                       inheritedPassword, true, &level);
             if (rc != 0 || mode == 0) {
                 m_call.event().Error(tag(), "No authentication information at higher levels for instance [%s].",
                                      m_call.instanceName());
@@ -191,11 +187,10 @@ private:
                 storedPassword = inheritedPassword;
             }
         }
-        const bool accepted =
-            m_request.overrideGlobal
-                ? (type == kAccount && m_request.userCame) ||
-                      (type == kWindows && !m_request.userCame && !m_request.passwordCame)
-                : type != 0;
+        const bool accepted = m_request.overrideGlobal
+                                  ? (type == kAccount && m_request.userCame) ||
+                                        (type == kWindows && !m_request.userCame && !m_request.passwordCame)
+                                  : type != 0;
         if (!accepted) {
             m_call.event().Error(tag(), "Did not verify user. Wrong parameters received.");
             return 0;
@@ -379,8 +374,7 @@ private:
             }
             if (m_creating) {
                 if (int rc = app.setIndexArchiveGroup(policy, &tran)) {
-                    m_call.event().Error(tag(), "failed to set index archive group for ApplicationId error [%d]",
-                                         rc);
+                    m_call.event().Error(tag(), "failed to set index archive group for ApplicationId error [%d]", rc);
                     tran.rollbackTran();
                     return false;
                 }

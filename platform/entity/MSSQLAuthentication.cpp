@@ -24,8 +24,9 @@ int MSSQLAuthentication::getMSSQLAuthentication(unsigned long instanceId, unsign
     password.clear();
     std::vector<DbRow> rows;
     std::string error;
-    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT clientId FROM APP_Application WHERE instance = ?1 LIMIT 1",
-                          {static_cast<long long>(instanceId)}, &rows, &error))
+    if (long rc =
+            dbQuery(static_cast<DBtran*>(tran), "SELECT clientId FROM APP_Application WHERE instance = ?1 LIMIT 1",
+                    {static_cast<long long>(instanceId)}, &rows, &error))
         return fail(static_cast<int>(rc),
                     "reading the client of instance " + std::to_string(instanceId) + " failed: " + error);
     if (rows.empty()) return fail(100, "the instance " + std::to_string(instanceId) + " has no client");
@@ -43,8 +44,8 @@ int MSSQLAuthentication::getAgentMSSQLAuthentication(unsigned long clientId, uns
     if (int rc = agent.lookup(tran))
         return fail(rc, "the SQL Server agent of client " + std::to_string(clientId) + " is not known");
     if (int rc = agent.getMSSQLOverrideGlobalAuth(override, tran))
-        return fail(rc, "reading the authentication of the SQL Server agent of client " + std::to_string(clientId) +
-                            " failed");
+        return fail(
+            rc, "reading the authentication of the SQL Server agent of client " + std::to_string(clientId) + " failed");
     if (override == 0) return 0;
     agent.getMSSQLUseWindowsAuth(windows, tran);
     mode = windows == 1 ? kWindows : kAccount;
