@@ -10,10 +10,10 @@
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
-#include "platform/entity/ApplicationId.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/entity/AppGroupDef.h"
+#include "platform/entity/ApplicationId.h"
 #include "platform/entity/ContentRecords.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -68,11 +68,10 @@ public:
                            static_cast<uint32_t>(loggedValue(kTag, *m_sql, &Subclient::getMaxNumberOfStreamsForSnapBkup,
                                                              "Errorcode [%d] returned from "
                                                              "getMaxNumberOfStreamsForSnapBkup")));
-        m_items.addInt(Item::OnDemandSubclient,
-                       loggedValue(kTag, *m_sql, &Subclient::isOnDemandSubclient,
-                                   "Errorcode [%d] returned from isondemandsubclient")
-                           ? 1
-                           : 0);
+        m_items.addInt(Item::OnDemandSubclient, loggedValue(kTag, *m_sql, &Subclient::isOnDemandSubclient,
+                                                            "Errorcode [%d] returned from isondemandsubclient")
+                                                    ? 1
+                                                    : 0);
         integrityAndProxy();
         if (!subclientType()) return 0;
         if (!conversionAndTimes()) return 0;
@@ -97,8 +96,7 @@ private:
         m_items.addRecord(Item::DataStoragePolicy, static_cast<uint32_t>(data),
                           storagePolicyName(data, "DataArchiveGroup"));
         if (int rc = m_id.getIndexArchiveGroup(index))
-            return stop("Failed to get data index group id from appId [%s]. ErrorString [%s]",
-                        m_id.getErrorString(rc));
+            return stop("Failed to get data index group id from appId [%s]. ErrorString [%s]", m_id.getErrorString(rc));
         m_items.addRecord(Item::IndexStoragePolicy, static_cast<uint32_t>(index),
                           storagePolicyName(index, "IndexArchiveGroup"));
         return true;
@@ -114,8 +112,7 @@ private:
         text.clear();
         rc = m_id.getPostCommand(KZ_POSTCOMMAND_BACKUP, text);
         if (rc != 0 && rc != kEntityNotFound)
-            return stop("Failed to get PostCommand backup from appId [%s]. ErrorString [%s]",
-                        m_id.getErrorString(rc));
+            return stop("Failed to get PostCommand backup from appId [%s]. ErrorString [%s]", m_id.getErrorString(rc));
         m_items.addRecord(Item::PostBackupCommand, 1, text);
         text.clear();
         if (m_id.getPreCommand(KZ_PRECOMMAND_SNAP, text) == 0 && !text.empty())
@@ -184,11 +181,10 @@ private:
         const std::string server = loggedValue(kTag, *m_sql, &MsSqlSubclient::getIntegritySQLServer,
                                                "Errorcode [%d] returned from getIntegritySQLServer");
         m_items.addText(Item::IntegritySqlServer, server.substr(0, kTextLimit));
-        m_items.addInt(Item::SqlIntegrityCheck,
-                       loggedValue(kTag, *m_sql, &MsSqlSubclient::getUseProxy,
-                                   "Errorcode [%d] returned from getUseProxy")
-                           ? 1
-                           : 0);
+        m_items.addInt(
+            Item::SqlIntegrityCheck,
+            loggedValue(kTag, *m_sql, &MsSqlSubclient::getUseProxy, "Errorcode [%d] returned from getUseProxy") ? 1
+                                                                                                                : 0);
         clientItem(Item::IntegritySqlProxy, loggedValue(kTag, *m_sql, &MsSqlSubclient::getIntegritySQLProxy,
                                                         "Errorcode [%d] returned from getIntegritySQLProxy"));
         clientItem(Item::SharePointRbsClient, loggedValue(kTag, *m_sql, &SubclientConf::getSharepointRBSClientId,
@@ -247,8 +243,7 @@ private:
         m_items.addInt(Item::SqlLogBackupStreams, static_cast<uint32_t>(streams));
         bool isDefault = false;
         if (int rc = readValue(*m_sql, &SubclientConf::isDefaultSubclient, isDefault))
-            return stop("isDefaultSubclient check failed for appId [%s]. ErrorString [%s]",
-                        m_sql->getErrorString(rc));
+            return stop("isDefaultSubclient check failed for appId [%s]. ErrorString [%s]", m_sql->getErrorString(rc));
         m_items.addRecord(Item::DefaultBackupSet, isDefault ? 1 : 0, "Default Flag");
         if (int rc = readValue(*m_sql, &SubclientConf::getSubclientName, m_name))
             return stop("getSubclientName failed for appId [%s]. ErrorString [%s]", m_sql->getErrorString(rc));
@@ -347,7 +342,9 @@ bool EvAppMgr::lookupSQL61FileFileGroups(unsigned long, unsigned long clientId, 
                                          unsigned long databaseId, std::string databaseName,
                                          DatabaseContents_t& contents) {
     std::string instanceName;
-    Instance(instanceId).getInstanceName(instanceName);
+    Instance instance(instanceId);
+    instance.lookup();
+    instance.getInstanceName(instanceName);
     CSQLServerDll server;
     if (server.getSqlDatabaseFileFileGroups(clientId, instanceId, instanceName, databaseId, databaseName, contents))
         return true;

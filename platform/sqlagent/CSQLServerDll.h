@@ -28,9 +28,9 @@ public:
     // agent's order; false with the reason in lastError() and `contents`
     // left empty when the agent was not reached, failed or answered a
     // malformed list.
-    bool getSqlDatabaseFileFileGroups(unsigned long clientId, unsigned long instanceId,
-                                      const std::string& instanceName, unsigned long databaseId,
-                                      const std::string& databaseName, DatabaseContents_t& contents);
+    bool getSqlDatabaseFileFileGroups(unsigned long clientId, unsigned long instanceId, const std::string& instanceName,
+                                      unsigned long databaseId, const std::string& databaseName,
+                                      DatabaseContents_t& contents);
     const std::string& lastError() const { return m_error; }
 
 private:

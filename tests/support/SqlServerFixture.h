@@ -2,8 +2,16 @@
 // The SQL Server world of the current agent (type 81) on client alpha (5):
 // the agent known, its authentication at agent level, instances with their
 // server types and versions, and the scripted SQL Server agent on a loopback
-// peer that answers the account checks (SqlAgentPeer.h) with a status.
+// peer that answers the account checks and the file-group lists
+// (SqlAgentPeer.h). seedPages() adds the page world:
+//   instance 95 "SQLPROD" (DataBase Engine), backup set 85 "defaultBackupSet"
+//   501 default   databases Sales (5, discovered) and hr (6), data policy 1
+//   502 groups    file groups of database Sales (7): PRIMARY whole, DATA:data2
+//                 with file id 22, NOPE (no such group); policy 3 "Gold Policy"
+//   503 archive   type 3, its archive configuration empty
+// The agent lists Sales as PRIMARY (1: files 11 and 12) and DATA (2: files 21 and 22).
 
+#include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/password/KZPassword.h"
 #include "platform/sqlagent/CSQLAnalysisServerDll.h"
@@ -46,6 +54,69 @@ protected:
             at = end + 1;
         }
         return texts;
+    }
+
+    static constexpr uint32_t kPageInstance = 95, kPageBackupSet = 85;
+
+    static void seedPages() {
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (85, 'defaultBackupSet', 8, "
+            "1700000900)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (501, 5, 81, 95, 85, 'default', 8, 1, 1), "
+            "(502, 5, 81, 95, 85, 'groups', 0, 3, 3), (503, 5, 81, 95, 85, 'archive', 0, 0, 0)");
+        Instance instance(kPageInstance);
+        ASSERT_EQ(instance.setProperty(ApplProperty("Server Type", ApplProperty::kText, "DataBase Engine", 0)), 0);
+        MsSqlBackpack databases(501), groups(502), archive(503);
+        ASSERT_EQ(databases.setSQLSubclientType(1, nullptr), 0);
+        ASSERT_EQ(databases.setProperty(MSSQLDBProperty("Sales", 5, 1)), 0);
+        ASSERT_EQ(databases.setProperty(MSSQLDBProperty("hr", 6, 0)), 0);
+        ASSERT_EQ(groups.setSQLSubclientType(2, nullptr), 0);
+        ASSERT_EQ(groups.setFFGDbId(7, nullptr), 0);
+        ASSERT_EQ(groups.setFFGDbName("Sales", nullptr), 0);
+        ASSERT_EQ(groups.setProperty(MSSQLFFGProperty("PRIMARY", 1, 0, true, 0)), 0);
+        ASSERT_EQ(groups.setProperty(MSSQLFFGProperty("DATA:data2", 2, 22, false, 0)), 0);
+        ASSERT_EQ(groups.setProperty(MSSQLFFGProperty("NOPE", 9, 0, false, 0)), 0);
+        ASSERT_EQ(archive.setSQLSubclientType(3, nullptr), 0);
+    }
+
+    // The agent's answer of a file-group list: status 0, then the groups.
+    struct AgentFile {
+        uint64_t id;
+        std::string physical, logical;
+    };
+    struct AgentGroup {
+        uint64_t id;
+        std::string name;
+        std::vector<AgentFile> files;
+    };
+    static std::string be64(uint64_t value) {
+        return ClientPeer::be32(static_cast<uint32_t>(value >> 32)) + ClientPeer::be32(static_cast<uint32_t>(value));
+    }
+    static std::string lengthText(const std::string& text) {
+        return ClientPeer::be32(static_cast<uint32_t>(text.size())) + text;
+    }
+    static PeerReply fileGroupsAnswer(const std::vector<AgentGroup>& groups) {
+        std::string body = ClientPeer::be32(0) + ClientPeer::be32(static_cast<uint32_t>(groups.size()));
+        for (const AgentGroup& group : groups) {
+            body +=
+                be64(group.id) + lengthText(group.name) + ClientPeer::be32(static_cast<uint32_t>(group.files.size()));
+            for (const AgentFile& file : group.files)
+                body += be64(file.id) + be64(file.id + 100) + be64(file.id + 200) + be64(file.id + 300) +
+                        lengthText(file.physical) + lengthText(file.logical);
+        }
+        return ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kFileGroups + 1), body);
+    }
+    static std::vector<AgentGroup> salesGroups() {
+        return {{1, "PRIMARY", {{11, "C:\\sql\\sales.mdf", "Sales"}, {12, "C:\\sql\\sales2.ndf", "Sales2"}}},
+                {2, "DATA", {{21, "D:\\sql\\data1.ndf", "data1"}, {22, "D:\\sql\\data2.ndf", "data2"}}}};
+    }
+    // The SQL Server agent on alpha answering file-group lists with `answer`.
+    std::unique_ptr<ClientPeer> fileGroupAgent(const PeerReply& answer) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(CSQLServerDll::kFileGroups), {answer});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
     }
 
     // The authentication the agent level of alpha's SQL Server agent gives.
