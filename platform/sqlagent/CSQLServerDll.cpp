@@ -87,3 +87,41 @@ bool CSQLServerDll::getSqlDatabaseFileFileGroups(unsigned long clientId, unsigne
     contents = read;
     return true;
 }
+
+bool CSQLServerDll::getSQLServerList(unsigned long clientId, const std::string& hostName, SQLServerInfo_t& info,
+                                     std::string& errorText) {
+    m_error.clear();
+    uint32_t status = 0;
+    std::string answer;
+    bool listed = SqlAgentPeer::ask(clientId, kServerList, ClientStatusExchange::requestOf({}, {hostName}), status,
+                                    answer, m_error);
+    if (listed && status != 0) {
+        m_error =
+            "The SQL Server agent could not list the instances of [" + hostName + "]: status " + std::to_string(status);
+        listed = false;
+    }
+    AnswerReader reader(answer);
+    uint64_t count = 0;
+    SQLServerInfo_t read;
+    if (listed) {
+        listed = reader.number(count, 4);
+        for (uint64_t i = 0; listed && i < count; ++i) {
+            std::string name, version, type;
+            listed = reader.text(name) && reader.text(version) && reader.text(type);
+            if (!listed) break;
+            read.serverNames.push_back(name);
+            read.list2.push_back(version);
+            read.list3.push_back(type);
+        }
+        listed = listed && reader.atEnd();
+        if (!listed) m_error = "The SQL Server agent answered a malformed instance list for [" + hostName + "]";
+    }
+    if (!listed) {
+        errorText = m_error;
+        return false;
+    }
+    info.serverNames.splice(info.serverNames.end(), read.serverNames);
+    info.list2.splice(info.list2.end(), read.list2);
+    info.list3.splice(info.list3.end(), read.list3);
+    return true;
+}

@@ -8,6 +8,9 @@
 //                 group count (32 bits) and per group its number (64 bits),
 //                 its name and its file count (32 bits), per file four
 //                 numbers (64 bits) and two texts (physical, logical name);
+//   kServerList   request: the machine's host name; answer: the status (0:
+//                 listed), the count (32 bits) and per instance its name,
+//                 its version text and its server type
 //                 numbers big-endian, texts as a 32-bit length and the bytes.
 
 #include "platform/services/DatabaseAgentRecords.h"
@@ -18,6 +21,7 @@ class CSQLServerDll {
 public:
     static constexpr unsigned long kVerifyUser = 0x0900E001;
     static constexpr unsigned long kFileGroups = 0x0900E005;
+    static constexpr unsigned long kServerList = 0x0900E007;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
@@ -31,6 +35,11 @@ public:
     bool getSqlDatabaseFileFileGroups(unsigned long clientId, unsigned long instanceId, const std::string& instanceName,
                                       unsigned long databaseId, const std::string& databaseName,
                                       DatabaseContents_t& contents);
+    // The SQL Server instances on the machine `hostName` of client
+    // `clientId`: names, full version texts and server types appended to
+    // `info`; false with the reason in `errorText` (and lastError()).
+    bool getSQLServerList(unsigned long clientId, const std::string& hostName, SQLServerInfo_t& info,
+                          std::string& errorText);
     const std::string& lastError() const { return m_error; }
 
 private:
