@@ -35,6 +35,10 @@ class ThrottleJobOption;
 namespace KzEntities {
 class ProcessingInstructionInfo;
 }  // namespace KzEntities
+namespace SQLjOV {
+class GetSQLDatabasesDevicesReq;
+class GetSQLDatabasesDevicesRsp;
+}  // namespace SQLjOV
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui
