@@ -23,13 +23,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <cstring>
 #include <list>
 #include <string>
 
 namespace {
 
-const char* const kTag = "EvAppMgr::onMsgGetDBStatus";
+constexpr const char* kTag = "EvAppMgr::onMsgGetDBStatus";
 constexpr int kRunSeconds = 120;
 constexpr unsigned long kRacRelease = 16;
 constexpr size_t kRacTextOffset = 24, kRacTextMax = 1023, kInstanceNameMax = 255;
@@ -93,9 +94,11 @@ public:
     }
 
 private:
-    template <class... Args>
-    long fail(const char* format, Args... args) {
-        EvDebug::Error(kTag, format, args...);
+    EV_PRINTF_LIKE(2, 3) long fail(const char* format, ...) {
+        va_list args;
+        va_start(args, format);
+        EvDebug::ErrorV(kTag, format, args);
+        va_end(args);
         m_call.fail(DbStatus::Failure);
         return 0;
     }
