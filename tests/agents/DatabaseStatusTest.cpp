@@ -135,9 +135,35 @@ TEST_F(DatabaseStatusTest, UnreachedAgentAnswersUnknownAndRefusalsRunNothing) {
     }
 }
 
+// Db2: the server's agent refreshes the stored status, which is the answer;
+// a failed run answers 90, not the stored status; a backup set that cannot
+// be read answers the failure.
+TEST_F(DatabaseStatusTest, Db2AnswersTheStoredStatusAfterARun) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2', 'DB2')");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (66, 'db2inst')");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (76, 'SAMPLE', 8)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+        "subclientStatus) VALUES (606, 5, 62, 66, 76, 'default', 8)");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (76, 'DB2 "
+        "Database Status', 2, '5', 0)");
+    {
+        auto agent = statusAgent(1, {"server.lan"});
+        EXPECT_EQ(statusOf(ask(kClient, 62, 66, 76)), 5);
+        ASSERT_EQ(agent->received().size(), 1u);
+        EXPECT_NE(commandOf(*agent).find("SrvDb2Agent.exe"), std::string::npos);
+        EXPECT_NE(commandOf(*agent).find("DBSTATUS -a 2:606"), std::string::npos);
+    }
+    auto unreached = statusAgent(1, {"elsewhere.lan"});
+    EXPECT_EQ(statusOf(ask(kClient, 62, 66, 76)), static_cast<int32_t>(DbStatus::Unknown));
+    const Reply missing = ask(kClient, 62, 66, 99);
+    ASSERT_TRUE(missing.hasStatus());
+    EXPECT_EQ(missing.statusText(), failureText());
+}
+
 // A RAC instance's status runs on the node its text names ("node:instance",
 // the node by its client's short name) with the instance as an argument; the
-// agent's short code is translated. A text that is no instance name runs nothing.
+// agent's short code is translated. Without the refresh flag no node matches
+// and the answer is 90; a text that is no instance name runs nothing.
 TEST_F(DatabaseStatusTest, RacStatusRunsOnTheNamedNode) {
     sql("INSERT INTO APP_InstanceName (id, name) VALUES (65, 'rac1')");
     sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (75, 'defaultBackupSet', 8)");
@@ -159,6 +185,9 @@ TEST_F(DatabaseStatusTest, RacStatusRunsOnTheNamedNode) {
         EXPECT_NE(commandOf(*alpha).find("RAC_DBSTATUS -a 2:605 -racins orcl1"), std::string::npos);
     }
     auto agent = statusAgent(3, {"alpha.lan", "beta.lan"});
+    EXPECT_EQ(statusOf(ask(kClient, 80, 65, 75)), static_cast<int32_t>(DbStatus::Unknown))
+        << "without the refresh flag the empty text matches no node";
+    EXPECT_TRUE(agent->received().empty());
     const Reply reply = ask(kClient, 80, 65, 75, kAdmin, "alpha:orcl1 -x");
     ASSERT_TRUE(reply.hasStatus());
     EXPECT_EQ(reply.statusText(), failureText());
