@@ -81,7 +81,7 @@ bool InstanceSetterCall::start() {
         return false;
     }
     m_operation = findNumber(itemId(Item::Operation), 0);
-    const bool known = m_operation == kCreate || m_operation == kModify ||
+    const bool known = m_descriptor.createOrModifyOnly || m_operation == kCreate || m_operation == kModify ||
                        (m_operation == kDelete && m_descriptor.style == Style::Older);
     if (!known) {
         m_event.Error(tag(), "Operation [%u] is not known.", m_operation);
@@ -90,8 +90,8 @@ bool InstanceSetterCall::start() {
                           std::to_string(m_operation) + "].");
         return false;
     }
-    m_audit.setGUIAuditOperation(m_operation == kCreate ? kCreateAudit : kChangeAudit,
-                                 static_cast<int>(m_info->userId));
+    const bool createAudit = m_operation == kCreate && !m_descriptor.createOrModifyOnly;
+    m_audit.setGUIAuditOperation(createAudit ? kCreateAudit : kChangeAudit, static_cast<int>(m_info->userId));
     addInstanceAuditNames(m_audit, m_header, m_instanceName);
     return true;
 }

@@ -51,6 +51,9 @@ struct SetterDescriptor {
     bool alertNamesEntity;
     // The header's instance id is zeroed first: the instance is found by name.
     bool findsByName;
+    // Every operation but create modifies the instance, and a create is
+    // audited as a change.
+    bool createOrModifyOnly = false;
 };
 
 // The create step's results and their pending messages.

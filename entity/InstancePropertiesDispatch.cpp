@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, Db2, SybaseIq, Unavailable };
+enum class Setter {
+    None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, Db2, SybaseIq, SqlServer, Unavailable
+};
 
 struct Route {
     Setter setter;
@@ -37,7 +39,7 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::SapForOracle) return {Setter::Unavailable, "SAP for Oracle"};
     if (appType == AppType::SapForMaxDb) return {Setter::Unavailable, "SAP for MaxDB"};
     if (appType == AppType::OracleRac) return {Setter::OracleRac};
-    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::Unavailable, "SQL Server"};
+    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::SqlServer};
     if (appType == AppType::MySql) return {Setter::Unavailable, "MySQL"};
     if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
     if (appType == AppType::SybaseIq) return {Setter::SybaseIq};
@@ -183,6 +185,9 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     case Setter::Db2: result = onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
     case Setter::SybaseIq:
         result = onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::SqlServer:
+        result = onMsgSetSQL61InstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Oracle:
         result = onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);

@@ -43,6 +43,10 @@ class ProcessingInstructionInfo;
 namespace MediaManager {
 class CanDDBMoveRunReq;
 }  // namespace MediaManager
+namespace SQLjOV {
+class GetSQLDatabasesDevicesReq;
+class GetSQLDatabasesDevicesRsp;
+}  // namespace SQLjOV
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui
