@@ -10,6 +10,7 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityProperties.h"
+#include "platform/entity/JMAppMgr.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/ServerInterfaceDB.h"
 #include "platform/entity/WorkQueue.h"
@@ -85,6 +86,18 @@ void queueSubclientContent(SubclientEdit& edit) {
     }
 }
 
+// Subclients in archiving mode whose storage policy changed start again
+// with a synthetic full backup.
+void submitSyntheticFulls(SubclientEdit& edit) {
+    const std::list<unsigned long> subclients(edit.syntheticFullSubclients.begin(), edit.syntheticFullSubclients.end());
+    std::string error;
+    if (JMAppMgr::submitSyntheticFullForSCList(subclients, nullptr, &error) == 0)
+        edit.event.DebugLvl(kTag, 1,
+                            "Submitted synthetic full backup for subclients in archiving mode due to SP change.");
+    else
+        edit.event.Error(kTag, "%s", error.c_str());
+}
+
 // The client's event manager hears of each committed classification change:
 // message 15924 with the subclient id.
 void noticeClassificationChanges(EvSubClient& sc) {
@@ -127,6 +140,7 @@ bool finishEdit(SubclientEdit& edit) {
     }
     // Follow-up work: after the commit, its failures only logged.
     noticeClassificationChanges(sc);
+    if (edit.storagePolicyChanged && edit.archivingMode) submitSyntheticFulls(edit);
     if (edit.dcScanChanged)
         AppCallBackClientForDCScanModification(sc.m_clientId, sc.m_appType, sc.m_subclientId, edit.dcScanEnabled);
     queueClientUpdate(edit);

@@ -78,6 +78,7 @@ std::vector<EditorItem> miningItemRows();
 std::vector<EditorItem> fileSystemAgentItemRows();
 std::vector<EditorItem> archivingFlagsItemRows();
 std::vector<EditorItem> propertiesFlagsItemRows();
+std::vector<EditorItem> activityItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

@@ -10,6 +10,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/net/CYulSocket.h"
@@ -199,6 +200,8 @@ public:
     // groups of the content, and the Db2 partition streams text.
     std::list<std::string> m_backupArchiveLogDests, m_deleteArchiveLogDests;
     RacStreamLists m_racDataLists, m_racLogLists;
+    // The data paths of item 8379, which the commit writes.
+    std::list<AppToDataPathItem> m_dataPaths;
     std::list<SQLDatabaseItem> m_sqlDatabases;
     std::list<SQLFFGItem> m_sqlFileGroups;
     std::list<SybaseDatabaseItem> m_sybaseDatabases;
