@@ -51,6 +51,15 @@ public:
     int setSecurityNew(FkMessageBase& associations, bool fromCommandLine, int entityType, unsigned long entityId,
                        int type2, int id2, int type3, int id3, int type4, int id4, int type5, int id5, bool notify);
 
+    // The NFS object-store servers that export the subclient's data hear of a
+    // change of `entity` (operation type): one work item of
+    // kNfsConfigurationChangeToken for `clientId` (0: the central server's
+    // client), the subclient as its second number, the entity's XML as its
+    // details. True when queued.
+    static constexpr int kNfsConfigurationChangeToken = 60;
+    bool SubmitWorkQueueForNFSConfigurationChange(unsigned long clientId, unsigned long subclientId, int operationType,
+                                                  bool notifyNow, FkMessageBase& entity, std::string* error);
+
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
     int MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId, unsigned long backupSetId);
