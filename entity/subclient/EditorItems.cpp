@@ -198,7 +198,7 @@ const std::vector<EditorItem>& editorItems() {
                             databaseOptionItemRows,  databaseArchiveItemRows, archivingThresholdItemRows,
                             commandItemRows,         archiveConfigItemRows,   virtualServerItemRows,
                             miningItemRows,          fileSystemAgentItemRows, archivingFlagsItemRows,
-                            propertiesFlagsItemRows, activityItemRows}) {
+                            propertiesFlagsItemRows, activityItemRows,        blockLevelItemRows}) {
             std::vector<EditorItem> some = family();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -79,6 +79,7 @@ std::vector<EditorItem> fileSystemAgentItemRows();
 std::vector<EditorItem> archivingFlagsItemRows();
 std::vector<EditorItem> propertiesFlagsItemRows();
 std::vector<EditorItem> activityItemRows();
+std::vector<EditorItem> blockLevelItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);
