@@ -80,6 +80,7 @@ std::vector<EditorItem> archivingFlagsItemRows();
 std::vector<EditorItem> propertiesFlagsItemRows();
 std::vector<EditorItem> activityItemRows();
 std::vector<EditorItem> blockLevelItemRows();
+std::vector<EditorItem> subclientIdentityItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

@@ -58,6 +58,10 @@ public:
 
     // Resolves the request's subclient: creates it or confirms it may be edited.
     bool EvSubClientCreate(MessageInfo* info);
+    // Whether the caller may manage the subclient (the creation's check); a
+    // refusal answers the console and is put on the alert.
+    bool canManageSubclient(MessageInfo* info, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                            unsigned long backupSetId, unsigned long subclientId);
     // Finds or adds the request's content-mining backup set and copies the
     // client's suitable subclients into it: true when at least one was copied
     // (or the request's subclient is resolved already).
@@ -213,7 +217,7 @@ public:
 
     // Item storage: the walker's copy buffer and the texts that outlive their item.
     TextBuffer m_itemBuffer{};
-    TextBuffer m_instanceName{}, m_backupSetName{}, m_subclientName{}, m_newName{};
+    TextBuffer m_instanceName{}, m_backupSetName{}, m_subclientName{}, m_newName{}, m_instanceExtraText{};
 
     // Starts the request's transaction unless it has one; false (and none)
     // when it cannot be started.

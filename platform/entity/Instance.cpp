@@ -1,5 +1,9 @@
 #include "platform/base/KZDate.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <sstream>
+#include <string>
 
 Instance::Instance(unsigned long instanceId) { state_.id = instanceId; }
 
@@ -39,5 +43,17 @@ int Instance::setRefTime(KZDate& time, void*) {
     state_.refTime = time.toUnixTime();
     ApplProperties::operator=(ApplProperties());
     state_.found = state_.lookedUp = false;
+    return kEntityOk;
+}
+
+// "Partition Clients" holds one "partition,client" entry per partition
+// client, separated by blanks.
+int DB2Instance::getNumberOfPartitionClients(int& count, void* tran) {
+    std::string text;
+    count = 0;
+    const int rc = getPartitionClients(text, tran);
+    if (rc != kEntityOk && rc != kEntityNotFound) return rc;
+    std::istringstream entries(text);
+    for (std::string entry; entries >> entry;) ++count;
     return kEntityOk;
 }
