@@ -851,3 +851,9 @@ edit 3 --item-u32 4007="$BACKUP_SET" --item-u32 15978="$MODIFIED" --item-u32 400
 rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $SUBCLIENT AND modified = 0
       AND attrName IN ('UseMultipleStreamsWithinDrive', 'AppleDoubleSupportEnabled', 'FollowSymbolicLinkEnabled')"
 # ---- end of subclient flags word ----
+
+# ---- subclient rename ----
+step "subclient rename: subclient photos of backup set daily becomes pictures, named by its name (item 8527)"
+edit 3 --item-u32 4007="$BACKUP_SET" --item 4010=photos --item-u32-text 8527=0,pictures
+rows "SELECT id, subclientName FROM APP_Application WHERE id = $SUBCLIENT"
+# ---- end of subclient rename ----

@@ -86,6 +86,27 @@ void queueSubclientContent(SubclientEdit& edit) {
     }
 }
 
+// The proxies of the snapshot copy to tape that the request named, one a
+// line.
+bool writeSnapCopyProxies(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    sc.m_subclientConf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!sc.m_subclientConf) {
+        edit.event.Error(kTag, "Unable to get conf object and complete subclient update for item [%d], apptype [%d]",
+                         static_cast<int>(edit.itemId), static_cast<int>(sc.m_appType));
+        return false;
+    }
+    std::string proxies;
+    for (const std::string& proxy : edit.snapCopyProxies) proxies += (proxies.empty() ? "" : "\n") + proxy;
+    int rc = sc.m_subclientConf->setSnapCopyToTapeProxyList(proxies, sc.tran());
+    if (rc == 0) rc = sc.m_subclientConf->update(sc.tran());
+    if (rc) {
+        edit.event.Error(kTag, "Error [%d] returned from setSnapCopyToTapeProxyList", rc);
+        return false;
+    }
+    return true;
+}
+
 // Subclients in archiving mode whose storage policy changed start again
 // with a synthetic full backup.
 void submitSyntheticFulls(SubclientEdit& edit) {
@@ -131,6 +152,7 @@ bool finishEdit(SubclientEdit& edit) {
         }
         clearDirtyMark(sc);
     }
+    if (!edit.snapCopyProxies.empty() && !writeSnapCopyProxies(edit)) return failEdit(edit);
     if (sc.m_tran) {
         if (long rc = sc.m_tran->commitTran(false)) {
             edit.event.Error(kTag, "Commit of the request failed [%d]", static_cast<int>(rc));

@@ -81,6 +81,7 @@ std::vector<EditorItem> propertiesFlagsItemRows();
 std::vector<EditorItem> activityItemRows();
 std::vector<EditorItem> blockLevelItemRows();
 std::vector<EditorItem> subclientIdentityItemRows();
+std::vector<EditorItem> snapshotCopyItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

@@ -65,6 +65,8 @@ public:
     // throttle (-1: none given) that the compression item stores.
     uint32_t archConfigValue = 0;
     int64_t networkThrottle = -1;
+    // The proxies of the snapshot copy to tape, written after the walk.
+    std::list<std::string> snapCopyProxies;
     // The request's storage-policy moves, for the synthetic full.
     bool storagePolicyChanged = false;
     std::list<uint32_t> syntheticFullSubclients;
