@@ -216,7 +216,8 @@ const std::vector<EditorItem>& editorItems() {
                             activityItemRows,
                             blockLevelItemRows,
                             subclientIdentityItemRows,
-                            snapshotCopyItemRows}) {
+                            snapshotCopyItemRows,
+                            generalSettingItemRows}) {
             std::vector<EditorItem> some = family();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -82,6 +82,7 @@ std::vector<EditorItem> activityItemRows();
 std::vector<EditorItem> blockLevelItemRows();
 std::vector<EditorItem> subclientIdentityItemRows();
 std::vector<EditorItem> snapshotCopyItemRows();
+std::vector<EditorItem> generalSettingItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);
