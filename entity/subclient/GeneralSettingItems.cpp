@@ -9,6 +9,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -307,6 +308,46 @@ ItemEnd vssDestinationItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
+// 9613: the do-not-archive window of an Exchange mailbox-archiving subclient.
+std::string windowTime(long when) {
+    constexpr uint32_t kNoTime = 0x5300052D;
+    return when < 0 ? EvEvent().evPrintf(kNoTime) : std::to_string(when);
+}
+
+ItemEnd archiveWindowItem(SubclientEdit& edit) {
+    constexpr unsigned long kMailboxArchiving = 54;
+    constexpr size_t kExchangeSlot = 14;
+    if (edit.sc.m_appType != kMailboxArchiving) return ItemEnd::Next;
+    auto* conf = dynamic_cast<MsXchg55MBoxDataMigratorSubclient*>(edit.sc.m_agentConfSlots[kExchangeSlot - 1]);
+    if (!conf) return ItemEnd::Next;
+    using Archiving = MsXchg55MBoxDataMigratorSubclient;
+    struct Bound {
+        int (Archiving::*get)(long&, void*);
+        int (Archiving::*set)(long, void*);
+        const char* failure;
+        uint32_t messageId;
+    };
+    const Bound bounds[] = {
+        {&Archiving::getDoNotArchiveBeforeTime, &Archiving::setDoNotArchiveBeforeTime,
+         ITEM_RETURNED_FROM(setDoNotArchiveBeforeTime), 0x5300052B},
+        {&Archiving::getDoNotArchiveAfterTime, &Archiving::setDoNotArchiveAfterTime,
+         ITEM_RETURNED_FROM(setDoNotArchiveAfterTime), 0x5300052C},
+    };
+    long stored[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) (conf->*bounds[i].get)(stored[i], edit.tran());
+    for (size_t i = 0; i < 2; ++i) {
+        uint32_t wanted = 0;
+        if (edit.itemLength >= 4 * (i + 1)) std::memcpy(&wanted, edit.sc.m_itemBuffer.data() + 4 * i, 4);
+        if (stored[i] == static_cast<long>(wanted)) continue;
+        if (int rc = (conf->*bounds[i].set)(static_cast<long>(wanted), edit.tran())) {
+            edit.event.Error(kTag, bounds[i].failure, rc);
+            return ItemEnd::Fail;
+        }
+        edit.recordChange(bounds[i].messageId, windowTime(stored[i]), std::to_string(wanted));
+    }
+    return ItemEnd::Next;
+}
+
 ItemEnd backupSetDescriptionItem(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     if (sc.m_backupSetId == 0) return ItemEnd::Next;
@@ -387,8 +428,8 @@ const ItemBody kFolderThreadsBody{folderThreadsItem}, kFolderThreadCount{folderT
     kVssOptions{vssOptionsItem}, kExcludeFromSla{excludeFromSlaItem}, kIgnoreStrikes{ignoreStrikesItem}, kRpo{rpoItem},
     kRto{rtoItem}, kTrashRetention{trashRetentionItem}, kDriveVersions{driveVersionsItem},
     kDriveGracePeriod{driveGracePeriodItem}, kVssDestination{vssDestinationItem},
-    kBackupSetDescription{backupSetDescriptionItem}, kPreLogCommand{preLogCommandItem},
-    kPostLogCommand{postLogCommandItem}, kPostLogOnFailure{postLogOnFailureItem};
+    kBackupSetDescription{backupSetDescriptionItem}, kArchiveWindow{archiveWindowItem},
+    kPreLogCommand{preLogCommandItem}, kPostLogCommand{postLogCommandItem}, kPostLogOnFailure{postLogOnFailureItem};
 
 }  // namespace
 
@@ -424,6 +465,7 @@ std::vector<EditorItem> generalSettingItemRows() {
         {Item::FolderMultiThreading, "SUB_CLIENT_FOLDER_MULTI_THREADING_ITEM", kFamily, &kFolderThreadsBody},
         {Item::FolderThreadCount, "SUB_CLIENT_FOLDER_THREAD_COUNT_ITEM", kFamily, &kFolderThreadCount},
         {Item::VssDestination, "SUB_CLIENT_VSS_DESTINATION_ITEM", kFamily, &kVssDestination},
+        {Item::ArchiveTimeWindow, "SUB_CLIENT_ARCHIVE_TIME_WINDOW_ITEM", kFamily, &kArchiveWindow},
         {Item::BackupSetUserDescription, "USER_DESCRIPTION_ITEM", kFamily, &kBackupSetDescription},
         {Item::SubclientPreLogCommand, "SUB_CLIENT_PRE_LOG_COMMAND_ITEM", kFamily, &kPreLogCommand},
         {Item::SubclientPostLogCommand, "SUB_CLIENT_POST_LOG_COMMAND_ITEM", kFamily, &kPostLogCommand},

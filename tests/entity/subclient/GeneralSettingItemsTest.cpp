@@ -1,9 +1,11 @@
 #include "platform/entity/EntityClasses.h"
+#include "tests/support/ItemEditFixture.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,33 @@ TEST_F(GeneralSettingItemsTest, TheBackupSetDescriptionIsWrittenToTheBackupSet) 
     std::string stored;
     BackupSet(kWeekly).getUserDescritpion(stored, nullptr);
     EXPECT_EQ(stored, "weekly set");
+}
+
+class ArchiveWindowItemTest : public ItemEditFixture {};
+
+// 9613: each bound of the window that changed is written and recorded, a
+// stored bound below zero printed as its message.
+TEST_F(ArchiveWindowItemTest, EachChangedBoundIsWrittenAndRecorded) {
+    const uint32_t mailbox = subclientOf(54, "classic");
+    store(mailbox, "DoNotArchiveBeforeTime", "-1");
+    store(mailbox, "DoNotArchiveAfterTime", "500");
+    auto pair = [](uint32_t before, uint32_t after) {
+        std::string value(8, '\0');
+        std::memcpy(value.data(), &before, 4);
+        std::memcpy(value.data() + 4, &after, 4);
+        return value;
+    };
+    Applied applied = apply(Item::ArchiveTimeWindow, pair(100, 500), 54, mailbox);
+    EXPECT_EQ(applied.end, ItemEnd::Next);
+    EXPECT_EQ(applied.alert, (std::vector<std::string>{"5300052B", textOf(0x5300052D), "100"}));
+    EXPECT_EQ(property(mailbox, "DoNotArchiveBeforeTime"), "100");
+    applied = apply(Item::ArchiveTimeWindow, pair(100, 900), 54, mailbox);
+    EXPECT_EQ(applied.alert, (std::vector<std::string>{"5300052C", "500", "900"}));
+    EXPECT_EQ(property(mailbox, "DoNotArchiveAfterTime"), "900");
+    EXPECT_TRUE(apply(Item::ArchiveTimeWindow, pair(100, 900), 54, mailbox).alert.empty()) << "unchanged";
+    const uint32_t other = subclientOf(1, "files");
+    EXPECT_TRUE(apply(Item::ArchiveTimeWindow, pair(1, 2), 1, other).alert.empty()) << "not type 54";
+    EXPECT_EQ(property(other, "DoNotArchiveBeforeTime"), "");
 }
 
 }  // namespace general_setting_items_test
