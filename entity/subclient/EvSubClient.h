@@ -60,6 +60,9 @@ public:
     bool EvSubClientCreate(MessageInfo* info);
     // Whether the caller may manage the subclient (the creation's check); a
     // refusal answers the console and is put on the alert.
+    // The request's cell, client, agent, instance and backup set numbers,
+    // with its subclient number when `withSubclient`.
+    AppIdInfo requestNumbers(bool withSubclient) const;
     bool canManageSubclient(MessageInfo* info, unsigned long clientId, unsigned long appType, unsigned long instanceId,
                             unsigned long backupSetId, unsigned long subclientId);
     // Finds or adds the request's content-mining backup set and copies the

@@ -77,22 +77,11 @@ Resolved lookUp(SubclientEdit& edit, const AppIdInfo& record, void* tran) {
     return Resolved::Yes;
 }
 
-AppIdInfo numbers(const EvSubClient& sc, bool withSubclient) {
-    AppIdInfo record;
-    record.halvornId = sc.m_cellId;
-    record.clientId = sc.m_clientId;
-    record.appTypeId = sc.m_appType;
-    record.instanceId = sc.m_instanceId;
-    record.backupSetId = sc.m_backupSetId;
-    if (withSubclient) record.subclientId = sc.m_subclientId;
-    return record;
-}
-
 Resolved resolveForRename(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     if (sc.m_appIdResolved) return Resolved::Yes;
     if (!present(edit, kRenameItems)) return Resolved::Skip;
-    AppIdInfo record = numbers(sc, !sc.m_gotSubclientName);
+    AppIdInfo record = sc.requestNumbers(!sc.m_gotSubclientName);
     if (AppTypeSet::renameByDefaultInstance(sc.m_appType)) {
         record.instanceId = sc.m_gotInstance && sc.m_instanceId != 0 ? sc.m_instanceId : KZ_DEFAULT_INSTANCE_ID;
         if (sc.m_gotBackupSetName) {
@@ -122,7 +111,7 @@ Resolved resolveForBackupLevel(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     if (sc.m_appIdResolved) return Resolved::Yes;
     if (!present(edit, kBackupLevelItems)) return Resolved::Skip;
-    AppIdInfo record = numbers(sc, sc.m_gotSubclientId);
+    AppIdInfo record = sc.requestNumbers(sc.m_gotSubclientId);
     if (!sc.m_gotSubclientId) record.subclientName = sc.m_subclientName.data();
     const Resolved resolved = lookUp(edit, record, edit.tran());
     if (resolved != Resolved::Fail) return resolved;
@@ -151,7 +140,7 @@ Resolved resolveForDefaultFlag(SubclientEdit& edit) {
         edit.event.Error(kTag, "Not enough information to access default item (incorrect calling sequence).");
         return Resolved::Skip;
     }
-    const Resolved resolved = lookUp(edit, numbers(sc, true), edit.tran());
+    const Resolved resolved = lookUp(edit, sc.requestNumbers(true), edit.tran());
     if (resolved == Resolved::Fail)
         edit.event.Error(kTag,
                          "Failed to get ApplicationId for setting; halvorn=%d client=%d appType=%d instance=%d "
