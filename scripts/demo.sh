@@ -982,3 +982,9 @@ step "virtual-server backup set: the property page of vcenter's backup set (onMs
 echo '<EVGui_GetBackupsetPropertyReq><appId clientId="5" appType="106" instanceId="31" backupSetId="41" /></EVGui_GetBackupsetPropertyReq>' |
     "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
 # ---- end of virtual-server VM content ----
+
+# ---- subclient rename ----
+step "subclient rename: subclient photos of backup set daily becomes pictures, named by its name (item 8527)"
+edit 3 --item-u32 4007="$BACKUP_SET" --item 4010=photos --item-u32-text 8527=0,pictures
+rows "SELECT id, subclientName FROM APP_Application WHERE id = $SUBCLIENT"
+# ---- end of subclient rename ----

@@ -158,14 +158,29 @@ int ApplicationId::resolveById(void* tran) {
     return kEntityOk;
 }
 
+// An instance or backup set without a name is named by its number.
 int ApplicationId::resolveByNames(void* tran) {
     APP_Application row(static_cast<DBtran*>(tran));
-    row.setWhere(
-        "clientId = %llu AND appTypeId = %llu AND subclientStatus & %d = 0 AND subclientName = '%s'"
-        " AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')"
-        " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
-        m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName, m_info.instanceName,
-        m_info.backupSetName);
+    const bool instanceByName = !m_info.instanceName.empty() || m_info.instanceId == 0;
+    const bool backupSetByName = !m_info.backupSetName.empty() || m_info.backupSetId == 0;
+    const std::string where =
+        std::string("clientId = %llu AND appTypeId = %llu AND subclientStatus & %d = 0 AND subclientName = '%s'") +
+        (instanceByName ? " AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')"
+                        : " AND instance = %llu") +
+        (backupSetByName ? " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')"
+                         : " AND backupSet = %llu");
+    if (instanceByName && backupSetByName)
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceName, m_info.backupSetName);
+    else if (instanceByName)
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceName, m_info.backupSetId);
+    else if (backupSetByName)
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceId, m_info.backupSetName);
+    else
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceId, m_info.backupSetId);
     int status = getOneRow(&row, false, -1, 0);
     if (status == kNoRow)
         return fail(kEntityNotFound, "no subclient \"" + m_info.subclientName + "\" in backup set \"" +

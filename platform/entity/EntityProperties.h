@@ -71,6 +71,14 @@ public:
     int getFirewall(const KzEntities::GenericEntity& entity, App::FireWallConfiguration& configuration);
     int getNetworkThrottle(const KzEntities::GenericEntity& entity, App::NetworkThrottle& throttle);
     int getHTTPProxySettings(App::GetHTTPProxySettingsReq& request, App::HTTPProxySettings& settings);
+    // The NFS object-store servers that export the subclient's data hear of a
+    // change of `entity` (operation type): one work item of
+    // kNfsConfigurationChangeToken for `clientId` (0: the central server's
+    // client), the subclient as its second number, the entity's XML as its
+    // details. True when queued.
+    static constexpr int kNfsConfigurationChangeToken = 60;
+    bool SubmitWorkQueueForNFSConfigurationChange(unsigned long clientId, unsigned long subclientId, int operationType,
+                                                  bool notifyNow, FkMessageBase& entity, std::string* error);
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
