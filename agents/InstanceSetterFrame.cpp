@@ -183,6 +183,13 @@ void InstanceSetterCall::record(unsigned long messageId, std::initializer_list<R
     m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
 }
 
+void InstanceSetterCall::recordWithoutAuditArgument(unsigned long messageId) {
+    m_alert.SetComments(messageId);
+    m_alert << 0UL;
+    EvMessageContainer entry = message(messageId);
+    m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+}
+
 bool InstanceSetterCall::changed() const { return const_cast<EvAlertEx&>(m_alert).getEventMsgCount() > 0; }
 
 void InstanceSetterCall::sendRecords() {
@@ -391,6 +398,19 @@ long InstanceSetterCall::deleteInstance() {
         }
     }
     return 1;
+}
+
+long InstanceSetterCall::storeAndAnswer(const std::function<bool()>& store) {
+    if (!beginSegment()) return 0;
+    if (!store()) {
+        rollbackSegment();
+        return m_answered ? kAnswered : 0;
+    }
+    if (!commitSegment()) return 0;
+    m_event.Error(tag(), "returning success to gui");
+    answer(1, "");
+    sendRecords();
+    return kAnswered;
 }
 
 bool InstanceSetterCall::beginSegment() {

@@ -16,6 +16,7 @@
 #include "platform/event/EvGuiAudit.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -127,6 +128,8 @@ public:
     // arguments; a password's change carries the integer 0 alone.
     void record(unsigned long messageId, std::initializer_list<RecordArgument> arguments);
     void recordPassword(unsigned long messageId) { record(messageId, {0UL}); }
+    // A change whose alert comment carries the integer 0 and whose audit parameter nothing.
+    void recordWithoutAuditArgument(unsigned long messageId);
     bool changed() const;
     // The alert and the audit record when a change was recorded.
     void sendRecords();
@@ -181,6 +184,9 @@ public:
     bool beginSegment();
     bool commitSegment();
     void rollbackSegment();
+    // The newer style's completion: `store` in a segment, then status 1 and
+    // the records; 0 or kAnswered when `store` or the segment failed.
+    long storeAndAnswer(const std::function<bool()>& store);
     DBtran* tran() { return m_tran.get(); }
 
 private:

@@ -102,7 +102,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
     std::list<std::string> applications;
     if (!listApplications(call, applications, &tran)) return false;
     const bool create = call.operation() == kCreate;
-    if (create) {
+    if (create && departures.checkedOnCreate) {
         int code = 0;
         if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, &tran)) {
             char text[1024] = {};
@@ -174,7 +174,8 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         return false;
     }
     const bool changed = departures.oldFromAssociation ? oldRead && !create : policy != oldPolicy;
-    if (changed && (!create || departures.recordedOnCreate)) call.record(kLogPolicyRecord, {policyName(policy)});
+    if (changed && departures.recorded && (!create || departures.recordedOnCreate))
+        call.record(kLogPolicyRecord, {policyName(policy)});
     return true;
 }
 
@@ -192,7 +193,8 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
         auto* postgres = dynamic_cast<PostgreSQLSubclient*>(sc);
         auto* oracle = dynamic_cast<OracleBackpack*>(sc);
         auto* sybaseIq = dynamic_cast<SybaseIQBackpack*>(sc);
-        if ((!postgres && !oracle && !sybaseIq) || sc->lookup(call.tran()) != 0) {
+        auto* mysql = dynamic_cast<MySqlSubclient*>(sc);
+        if ((!postgres && !oracle && !sybaseIq && !mysql) || sc->lookup(call.tran()) != 0) {
             call.event().Error(call.tag(), "Failed to get ApplicationId.");
             return false;
         }
@@ -200,10 +202,12 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
         if (oldStreams == 0)
             postgres ? postgres->getLogBackupStreams(oldStreams, tran)
             : oracle ? oracle->getLogBackupStreams(oldStreams, tran)
+            : mysql  ? mysql->getLogBackupStreams(oldStreams, tran)
                      : sybaseIq->getLogBkpStream(oldStreams, tran);
         const int next = static_cast<int>(streams);
         if (int rc = postgres ? postgres->setLogBackupStreams(next, tran)
                      : oracle ? oracle->setLogBackupStreams(next, tran)
+                     : mysql  ? mysql->setLogBackupStreams(next, tran)
                               : sybaseIq->setLogBkpStream(next, tran)) {
             call.event().Error(call.tag(), "Errorcode [%d] returned from setLogBackupStreams.", rc);
             return false;

@@ -43,6 +43,10 @@ struct LogPolicyDepartures {
     // On modify the old policy is what the association replaced, not the
     // first subclient's (a change only when it was set).
     bool oldFromAssociation = false;
+    // A new instance's policy is checked for the association first.
+    bool checkedOnCreate = true;
+    // A changed policy makes a change record.
+    bool recorded = true;
 };
 bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
                            const LogPolicyDepartures& departures = {});

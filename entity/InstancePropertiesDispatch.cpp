@@ -23,7 +23,20 @@ constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
 enum class Setter {
-    None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, Db2, SybaseIq, SqlServer, Unavailable
+    None,
+    Lotus,
+    Fsdm,
+    Srm,
+    Edc,
+    Oracle,
+    OracleRac,
+    Informix,
+    PostgreSql,
+    Db2,
+    SybaseIq,
+    SqlServer,
+    MySql,
+    Unavailable
 };
 
 struct Route {
@@ -40,7 +53,7 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::SapForMaxDb) return {Setter::Unavailable, "SAP for MaxDB"};
     if (appType == AppType::OracleRac) return {Setter::OracleRac};
     if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::SqlServer};
-    if (appType == AppType::MySql) return {Setter::Unavailable, "MySQL"};
+    if (appType == AppType::MySql) return {Setter::MySql};
     if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
     if (appType == AppType::SybaseIq) return {Setter::SybaseIq};
     if (appType == AppType::Documentum) return {Setter::Unavailable, "Documentum"};
@@ -182,6 +195,7 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     case Setter::PostgreSql:
         result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
         break;
+    case Setter::MySql: result = onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
     case Setter::Db2: result = onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
     case Setter::SybaseIq:
         result = onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);

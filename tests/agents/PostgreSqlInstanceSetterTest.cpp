@@ -40,11 +40,6 @@ protected:
         clearRecords();
         return instance;
     }
-    static std::string clearPassword(const std::string& stored) {
-        char plain[1024] = {};
-        unsigned long capacity = sizeof plain;
-        return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
-    }
 };
 
 // A create: the agent checks the record, then the instance comes with its

@@ -11,6 +11,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
@@ -140,6 +141,12 @@ protected:
         return peer;
     }
 
+    // The clear text of a stored password form.
+    static std::string clearPassword(const std::string& stored) {
+        char plain[1024] = {};
+        unsigned long capacity = sizeof plain;
+        return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
+    }
     static std::string instanceProperty(uint64_t instance, const std::string& name) {
         const std::vector<std::string> values =
             queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
