@@ -310,12 +310,13 @@ std::unique_ptr<ApplicationId> InstanceSetterCall::defaultSubclient(unsigned lon
     return app;
 }
 
-bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name) {
+bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name, bool log) {
     ApplicationId commandLine;
     const int rc = createBeside(app, name, commandLine, tag());
     if (rc == ApplicationId::kSubclientLimitReached) return false;
     SubclientConf* sc = rc == 0 ? commandLine.getSubclient() : nullptr;
-    if (!sc || sc->lookup(tran()) != 0 || sc->setCommandLineSubclient() != 0 || sc->update(tran()) != 0) {
+    if (!sc || sc->lookup(tran()) != 0 ||
+        (log ? sc->setLogCommandLineSubclient() : sc->setCommandLineSubclient()) != 0 || sc->update(tran()) != 0) {
         m_event.Error(tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", rc);
         setPending(kCreateFailedMessage);
         return false;

@@ -34,6 +34,7 @@ enum Operation : uint32_t { kCreate = 1, kDelete = 2, kModify = 3 };
 // The names of the default entities the create steps make.
 constexpr const char* defaultBackupsetName = "default";
 constexpr const char* commandLineSubclient = "(command line)";
+constexpr const char* logCommandLineSubclient = "(Logcommand line)";
 
 // The result of a setter that answered the console itself.
 constexpr long kAnswered = 100;
@@ -149,9 +150,10 @@ public:
     // (a further backup set). 0 with `app` resolved, else the result with
     // its log line and pending message set.
     int createEntity(const char* backupSet, const char* subclient, ApplicationId& app);
-    // A further subclient in the backup set of `app`, marked command-line;
-    // 0 or 50209 go on, false with the pending message otherwise.
-    bool createCommandLineSubclient(ApplicationId& app, const char* name);
+    // A further subclient in the backup set of `app`, marked command-line
+    // (`log`: log command-line); 0 or 50209 go on, false with the pending
+    // message otherwise.
+    bool createCommandLineSubclient(ApplicationId& app, const char* name, bool log = false);
     // A further subclient `name` in the backup set of `app`, in `created`: 0
     // (50209 reuses the one there), else the code, the maximum logged under
     // `tag` with its pending message.

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 
 class ApplicationId;
+class DBtran;
 
 namespace dbinstance {
 
@@ -25,12 +27,23 @@ enum class LogPolicyScope { AllSubclients, FileSystemBackupSet };
 
 // Item 4012 over the instance's subclients in a transaction of its own
 // (nested in the segment's): on create set directly after the association
-// check, on modify moved through the subclient object. False when it failed
-// (answered when `call.answered()`).
-bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope);
+// check, on modify moved through the subclient object; recorded when the
+// policy changed, or after every commit when `recordAlways`. False when it
+// failed (answered when `call.answered()`).
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
+                           bool recordAlways = false);
 
 // Item 10045 on every subclient of the instance; false when one is not found.
 bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
+
+// The command-line subclient, or the log command-line one, of the header's
+// instance, looked up; null when it has none.
+std::unique_ptr<ApplicationId> markedSubclient(InstanceSetterCall& call, bool log, DBtran* tran);
+
+// Moves the data-path fail-over of `sc` to `next`: true when it was written
+// (a failed read is logged with `readFailure`, the subclient's number its argument).
+bool moveFailOver(InstanceSetterCall& call, SubclientConf& sc, bool next,
+                  const char* readFailure = "Unable to setFailOverToSPdataPaths for subclient [%lu]");
 
 // Where an agent departs from the shared items.
 struct SharedItemDepartures {
@@ -41,6 +54,17 @@ struct SharedItemDepartures {
     // At the end item a subclient that cannot be read ends the setter, and
     // an instance without a command-line subclient passes its paths over quietly.
     bool dataPathsStrict = false;
+    // 2231, 4102, 9061 and the command-line data paths also set the log
+    // command-line subclient.
+    bool bothCommandLines = false;
+    // 4012 records its policy after every commit, changed or not.
+    bool logPolicyRecordedAlways = false;
+    // 2231's record (0: the shared one).
+    unsigned long commandLinePolicyRecord = 0;
+    // 4102 compares the second and third values only when their items came.
+    bool archiveValuesWhenSent = false;
+    // The data paths at the end item each record that they were set.
+    bool dataPathRecords = false;
 };
 
 // The shared items an older-style setter applies while it walks: the
@@ -63,6 +87,7 @@ public:
 private:
     bool commandLinePolicy(const char* value, unsigned length);
     void archiveConfiguration(uint32_t mode);
+    void archiveConfiguration(ApplicationId& app, uint32_t mode);
     struct CommandLineSetting {
         int (Subclient::*read)(int&, void*);
         int (Subclient::*write)(int, void*);
@@ -70,13 +95,14 @@ private:
         unsigned long record;
         unsigned long (*name)(int64_t value);
     };
-    void commandLineSetting(const CommandLineSetting& setting, uint32_t value);
+    void commandLineSetting(const CommandLineSetting& setting, uint32_t value, bool bothCommandLines);
     bool dataPath(const char* value, unsigned length);
 
     InstanceSetterCall& m_call;
     SharedItemDepartures m_departures;
     uint32_t m_secondValue = 0;
     uint32_t m_thirdValue = 0xFFFFFFFF;
+    bool m_secondSent = false, m_thirdSent = false;
     std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
 };
 
