@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, SapOracle, SapMaxDb, Unavailable };
+enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, SapOracle, SapMaxDb, Sybase, Unavailable };
 
 struct Route {
     Setter setter;
@@ -31,7 +31,7 @@ struct Route {
 
 Route routeOf(uint32_t appType) {
     if (appType == AppType::Informix) return {Setter::Informix};
-    if (appType == AppType::Sybase) return {Setter::Unavailable, "Sybase"};
+    if (appType == AppType::Sybase) return {Setter::Sybase};
     if (appType == AppType::Oracle) return {Setter::Oracle};
     if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Unavailable, "DB2"};
     if (appType == AppType::SapForOracle) return {Setter::SapOracle};
@@ -195,6 +195,9 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         break;
     case Setter::SapOracle:
         result = onMsgSetSAPInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::Sybase:
+        result = onMsgSetSybaseInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::SapMaxDb:
         result = onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient, event);
