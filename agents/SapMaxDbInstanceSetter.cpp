@@ -100,7 +100,8 @@ private:
     bool apply(unsigned id, const char* value, unsigned length) {
         if (dbinstance::SharedWalkItems::handles(id)) return m_shared.apply(id, value, length);
         if (id == itemId(Item::End)) return m_shared.applyDataPaths();
-        if (id == itemId(Item::LogBackupStreams)) return dbinstance::applyLogBackupStreams(m_call, numberOf(value, length));
+        if (id == itemId(Item::LogBackupStreams))
+            return dbinstance::applyLogBackupStreams(m_call, numberOf(value, length));
         if (id == itemId(Item::OracleOptionFlags)) return failOverBits(numberOf(value, length));
         if (id == itemId(Item::SapDataHome)) dataHome(value, length);
         return true;

@@ -288,8 +288,7 @@ bool SharedWalkItems::apply(unsigned id, const char* value, unsigned length) {
     static const CommandLineSetting singleInstancing{
         &SubclientConf::getSingleInstancingOption, &SubclientConf::setSingleInstancingOption,
         "setSingleInstancingOption", kSingleInstancingRecord, singleInstancingName};
-    if (id == itemId(Item::SubclientEncryption))
-        commandLineSetting(encryption, number, m_departures.bothCommandLines);
+    if (id == itemId(Item::SubclientEncryption)) commandLineSetting(encryption, number, m_departures.bothCommandLines);
     if (id == itemId(Item::SingleInstancing)) commandLineSetting(singleInstancing, number, false);
     if (id == itemId(Item::SubclientDataPath)) return dataPath(value, length);
     return true;
@@ -325,9 +324,8 @@ bool SharedWalkItems::commandLinePolicy(const char* value, unsigned length) {
         }
         const bool reset = m_call.findNumber(itemId(Item::ResetArchiveGroup), 1) != 0;
         int oldPolicy = 0;
-        const int rc = m_call.subclient().addStoragePoliciesForSubclient(m_call.info(), h.halvornId, app.get(),
-                                                                         static_cast<int>(policy), 0, reset,
-                                                                         &oldPolicy, m_call.tran(), true);
+        const int rc = m_call.subclient().addStoragePoliciesForSubclient(
+            m_call.info(), h.halvornId, app.get(), static_cast<int>(policy), 0, reset, &oldPolicy, m_call.tran(), true);
         if (rc == EvSubClient::kPoliciesRefused) {
             answerHeldRefusal(m_call);
             return false;

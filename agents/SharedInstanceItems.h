@@ -30,8 +30,7 @@ enum class LogPolicyScope { AllSubclients, FileSystemBackupSet };
 // check, on modify moved through the subclient object; recorded when the
 // policy changed, or after every commit when `recordAlways`. False when it
 // failed (answered when `call.answered()`).
-bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
-                           bool recordAlways = false);
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope, bool recordAlways = false);
 
 // Item 10045 on every subclient of the instance; false when one is not found.
 bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);

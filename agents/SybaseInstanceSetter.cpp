@@ -49,8 +49,20 @@ constexpr size_t kBackupServerRecordSize = 216, kBackupServerNameAt = 88, kBacku
 using Field = std::array<char, kFieldSize>;
 
 // The eleven texts of the working set, in the order of the init record.
-enum Text { kName, kUnixUser, kSaUser, kSaPassword, kHome, kAse, kOcs, kConfigFile, kSharedMemory, kNtUser,
-            kNtPassword, kTextCount };
+enum Text {
+    kName,
+    kUnixUser,
+    kSaUser,
+    kSaPassword,
+    kHome,
+    kAse,
+    kOcs,
+    kConfigFile,
+    kSharedMemory,
+    kNtUser,
+    kNtPassword,
+    kTextCount
+};
 
 // The init record: the eleven texts.
 struct SybBrowseInitRecord {
@@ -96,12 +108,12 @@ const TextRow kRows[kTextCount] = {
      0x53000243},
     {Item::SybaseConfigFilePath, Kind::Plain, &SybaseInstance::getSybaseConfigFilePath,
      &SybaseInstance::setSybaseConfigFilePath, "setSybaseConfigFilePath", 0x53000241},
-    {Item::SybaseSharedMemoryDir, Kind::Plain, &SybaseInstance::getSharedMemoryDir,
-     &SybaseInstance::setSharedMemoryDir, "setSharedMemoryDir", 0x53000242},
+    {Item::SybaseSharedMemoryDir, Kind::Plain, &SybaseInstance::getSharedMemoryDir, &SybaseInstance::setSharedMemoryDir,
+     "setSharedMemoryDir", 0x53000242},
     {Item::SybaseNtUserCredential, Kind::UserName, &SybaseInstance::getSybaseNTUser, &SybaseInstance::setSybaseNTUser,
      "setSybaseNTUser", 0x53000201},
-    {Item::SybaseNtPassword, Kind::Password, &SybaseInstance::getSybaseNTPassword,
-     &SybaseInstance::setSybaseNTPassword, "setSybaseNTPassword", kPasswordRecord},
+    {Item::SybaseNtPassword, Kind::Password, &SybaseInstance::getSybaseNTPassword, &SybaseInstance::setSybaseNTPassword,
+     "setSybaseNTPassword", kPasswordRecord},
 };
 
 std::string textOf(const Field& field) { return std::string(field.data(), strnlen(field.data(), field.size())); }
@@ -204,8 +216,7 @@ private:
         ClientApplicationList::getInstanceList(ids, names, 2, h.clientId, 5, nullptr, 1);
         if (std::find(ids.begin(), ids.end(), static_cast<unsigned long>(h.instanceId)) == ids.end()) {
             event.DebugLvl(tag(), 5, "Client[%d], apptype[%d] do not have Instance[%d], unable to update property.",
-                           static_cast<int>(h.clientId), static_cast<int>(h.appTypeId),
-                           static_cast<int>(h.instanceId));
+                           static_cast<int>(h.clientId), static_cast<int>(h.appTypeId), static_cast<int>(h.instanceId));
             return m_call.answer(0, "Request to update invalid instance, please check VoVizu.log");
         }
         event.DebugLvl(tag(), 5, "Client[%d], apptype[%d] has Instance[%d], go ahead with property update.",
@@ -248,8 +259,8 @@ private:
             switch (row.kind) {
             case Kind::Name:
                 next = length > sizeof(uint32_t)
-                           ? std::string(value + sizeof(uint32_t), strnlen(value + sizeof(uint32_t),
-                                                                            length - sizeof(uint32_t)))
+                           ? std::string(value + sizeof(uint32_t),
+                                         strnlen(value + sizeof(uint32_t), length - sizeof(uint32_t)))
                            : std::string();
                 break;
             case Kind::Plain: next.assign(value, strnlen(value, length)); break;
@@ -288,12 +299,14 @@ private:
             }
         }
         if (m_call.operation() == dbinstance::kModify && !readChosenServerName())
-            return m_call.answer(0, "Item 14017 is not a backup server record of 216 bytes whose name at byte 88 ends "
-                                    "within 64 bytes.");
+            return m_call.answer(0,
+                                 "Item 14017 is not a backup server record of 216 bytes whose name at byte 88 ends "
+                                 "within 64 bytes.");
         if (const char* value = m_call.find(itemId(Item::SybaseBlockSize))) {
             m_settingsChanged = true;
             const uint64_t next = numberOf(value, sizeof(uint32_t));
-            m_call.record(kBlockSizeRecord, {static_cast<unsigned long>(m_blockSize), static_cast<unsigned long>(next)});
+            m_call.record(kBlockSizeRecord,
+                          {static_cast<unsigned long>(m_blockSize), static_cast<unsigned long>(next)});
             m_blockSize = next;
         }
         return kGoOn;
@@ -423,7 +436,7 @@ private:
             return m_call.answerMessage(0, kOtherReply);
         }
         event.Error(tag(), replyType == AgentRecords::kSybaseCompleted ? "received SYB_BROWSE_COMPLETED"
-                                                                        : "received SYB_BROWSE_COMPLETED2");
+                                                                       : "received SYB_BROWSE_COMPLETED2");
         if (!m_call.beginSegment()) return 0;
         if (m_settingsChanged) storeFacts(reply);
         if (!create) backupServer();

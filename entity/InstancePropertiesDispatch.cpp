@@ -22,7 +22,21 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, SapOracle, SapMaxDb, Sybase, Unavailable };
+enum class Setter {
+    None,
+    Lotus,
+    Fsdm,
+    Srm,
+    Edc,
+    Oracle,
+    OracleRac,
+    Informix,
+    PostgreSql,
+    SapOracle,
+    SapMaxDb,
+    Sybase,
+    Unavailable
+};
 
 struct Route {
     Setter setter;

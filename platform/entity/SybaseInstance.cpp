@@ -35,7 +35,8 @@ int SybaseInstance::getBackupServerList(std::list<unsigned long long>& ids, std:
 // Written at once, one line a server in the form getBackupServerList reads.
 int SybaseInstance::setBackupServerList(const std::list<unsigned long long>& ids,
                                         const std::list<unsigned long long>& seconds,
-                                        const std::list<std::string>& thirds, const std::list<unsigned long long>& fourths,
+                                        const std::list<std::string>& thirds,
+                                        const std::list<unsigned long long>& fourths,
                                         const std::list<std::string>& names, const std::list<std::string>& sixths,
                                         void* tran) {
     const size_t count = ids.size();

@@ -9,7 +9,7 @@ using F = AgentField;
 // The records of the agent programs, one layout per message type.
 const std::vector<AgentRecordLayout>& layouts() {
     static const std::vector<F> reply(3, F::Text);
-    static const std::vector<F> sybaseFacts = {F::Number32, F::Number32, F::Text,      F::Number32,
+    static const std::vector<F> sybaseFacts = {F::Number32, F::Number32, F::Text,     F::Number32,
                                                F::Text,     F::Number32, F::Number32, F::Text};
     static const std::vector<F> sybaseFailure = {F::Number32, F::Number32, F::Text};
     static const std::vector<AgentRecordLayout> all = {

@@ -46,10 +46,10 @@ protected:
         return values.empty() ? std::string() : values[0];
     }
     static std::string archConfigOf(uint64_t subclient) {
-        const std::vector<std::string> rows =
-            queryColumn("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM APP_ArchConfig "
-                        "WHERE appId = " +
-                        std::to_string(subclient));
+        const std::vector<std::string> rows = queryColumn(
+            "SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM APP_ArchConfig "
+            "WHERE appId = " +
+            std::to_string(subclient));
         return rows.empty() ? std::string() : rows[0];
     }
 };
@@ -114,8 +114,10 @@ TEST_F(SapMaxDbInstanceSetterTest, ModifyItems) {
              EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPLogPaths"), "1");
              EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
          }},
-        {"2231 changes the policy", [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
-         {"530001FB Gold Policy"}, [] {}},
+        {"2231 changes the policy",
+         [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
+         {"530001FB Gold Policy"},
+         [] {}},
         {"10011 and 10057 change nothing",
          [](RequestItems& r) { r.text(itemId(Item::OracleHome), "/ora").text(itemId(Item::SapExeFolder), "/exe"); },
          {},
@@ -123,7 +125,8 @@ TEST_F(SapMaxDbInstanceSetterTest, ModifyItems) {
              EXPECT_EQ(instanceProperty(instance, "Oracle Home"), "");
              EXPECT_EQ(instanceProperty(instance, "SAP Exe Folder"), "");
          }},
-        {"a kind-2 data path", [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &path, sizeof path); },
+        {"a kind-2 data path",
+         [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &path, sizeof path); },
          {"53000210 0"},
          [&] {
              EXPECT_EQ(number("SELECT kind FROM APP_SubclientDataPath WHERE dataPathId = 78 AND subclientId = " +

@@ -112,15 +112,14 @@ TEST_F(SapOracleInstanceSetterTest, CreatesTheInstanceWithItsThreeSubclients) {
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     const uint64_t instance = instanceNamed("sap1");
     ASSERT_NE(instance, 0u);
-    EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)",
-                                                                "default:(Logcommand line)"}));
+    EXPECT_EQ(subclientsOf(instance),
+              (std::vector<std::string>{"default:default", "default:(command line)", "default:(Logcommand line)"}));
     const uint64_t defaultSubclient = subclientNamed(instance, "default");
     EXPECT_EQ(subclientProperty(defaultSubclient, "BackupDevice"), "1");
     EXPECT_EQ(subclientProperty(subclientNamed(instance, kCommandLine), "CommandLineSubclient"), "1");
     EXPECT_EQ(subclientProperty(subclientNamed(instance, kLogCommandLine), "LogCommandLineSubclient"), "1");
     EXPECT_EQ(statusCommands(*peer), std::vector<std::string>{"ClOraAgent DBSTATUS -a 2:" +
-                                                              std::to_string(defaultSubclient) +
-                                                              " -version -preview"});
+                                                              std::to_string(defaultSubclient) + " -version -preview"});
     EXPECT_EQ(instanceProperty(instance, "SAP Exe Folder"), "/usr/sap/exe");
     EXPECT_EQ(instanceProperty(instance, "SAP Data Home"), "/oracle/SID");
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000216 /usr/sap/exe", "5300020A /oracle/SID"}));
@@ -273,8 +272,10 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
              EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
              EXPECT_EQ(subclientProperty(logCommandLine, "FailOverToSPdataPaths:1"), "0");
          }},
-        {"15907 unchanged is recorded", [](RequestItems& r) { r.u32(itemId(Item::SnapBackupsEnabled), 0); },
-         {"5300022F 0"}, [] {}},
+        {"15907 unchanged is recorded",
+         [](RequestItems& r) { r.u32(itemId(Item::SnapBackupsEnabled), 0); },
+         {"5300022F 0"},
+         [] {}},
         {"16011 and 22010",
          [](RequestItems& r) { r.u32(itemId(Item::UseRmanForTapeMovement), 1).u32(itemId(Item::MaxSnapStreams), 4); },
          {"53000344 0 4"},
@@ -282,10 +283,14 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
              EXPECT_EQ(instanceProperty(instance, "UseRMANForTapeMovement"), "1");
              EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4");
          }},
-        {"4012 changed", [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); }, {"530001FB Gold Policy"},
+        {"4012 changed",
+         [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+         {"530001FB Gold Policy"},
          [] {}},
-        {"4012 unchanged is recorded", [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
-         {"530001FB Gold Policy"}, [] {}},
+        {"4012 unchanged is recorded",
+         [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+         {"530001FB Gold Policy"},
+         [] {}},
         {"4102 alone writes 0 and -1",
          [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
          {"530002F8 Client Storage Policy", "530002FB 0 -1", "530002F8 Client Storage Policy", "530002FB 0 -1"},

@@ -35,8 +35,8 @@ protected:
     }
     // The facts of a completed check.
     static std::string facts(const std::string& backupServers, const std::string& extra = "") {
-        return ClientPeer::be32(7) + ClientPeer::be32(1) + xdrText("SYBNET") + ClientPeer::be32(3) +
-               xdrText("16.0") + ClientPeer::be32(4096) + ClientPeer::be32(16384) + xdrText(backupServers) + extra;
+        return ClientPeer::be32(7) + ClientPeer::be32(1) + xdrText("SYBNET") + ClientPeer::be32(3) + xdrText("16.0") +
+               ClientPeer::be32(4096) + ClientPeer::be32(16384) + xdrText(backupServers) + extra;
     }
     // A browse agent answering both init types with `reply`, on alpha and beta.
     std::unique_ptr<ClientPeer> agent(const PeerReply& reply) {
@@ -103,9 +103,8 @@ TEST_F(SybaseInstanceSetterTest, ACreateWhoseCheckFailsKeepsTheInstance) {
     EXPECT_EQ(init[2], "sa");
     EXPECT_EQ(init[4], "/sybase");
     EXPECT_NE(init[3], "sa-secret") << "the stored form only";
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"530001B9 syb1", "5300023C sa", "53000202 0", "5300023E /sybase",
-                                        "53000473 0 4096"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 syb1", "5300023C sa", "53000202 0",
+                                                                 "5300023E /sybase", "53000473 0 4096"}));
 }
 
 // The init type follows the client's release; a Windows client's program
