@@ -36,6 +36,12 @@ EvMessageContainer message(unsigned long id) {
 
 }  // namespace
 
+uint32_t itemNumber(const char* value, unsigned length) {
+    uint32_t number = 0;
+    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
+    return number;
+}
+
 bool samePassword(const std::string& stored, const std::string& next) {
     if (stored == next) return true;
     KZPassword passwords;

@@ -60,6 +60,10 @@ struct CreateOutcome {
     unsigned long pendingMessage;
 };
 
+// An item's value as a number: its first four bytes (fewer when it is
+// shorter), zero-extended, in host byte order.
+uint32_t itemNumber(const char* value, unsigned length);
+
 // Whether two stored password forms hold the same password (each
 // encryption gives another form).
 bool samePassword(const std::string& stored, const std::string& next);

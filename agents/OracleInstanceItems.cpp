@@ -25,6 +25,16 @@ constexpr int kFullReferenceTime = 1, kIncrementalReferenceTime = 2, kSnapBackup
 constexpr unsigned long kSnapEngineRecord = 0x5300022D, kSnapBackupsOn = 0x5300022E, kSnapBackupsOff = 0x5300022F,
                         kSnapProxyRecord = 0x5300022C;
 
+// An item's transaction of its own; false after the log line.
+bool startItemTransaction(InstanceSetterCall& call, DBtran& tran) {
+    if (long rc = tran.startTran()) {
+        call.event().Error(call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
+                           static_cast<int>(rc), tran.errorText().c_str());
+        return false;
+    }
+    return true;
+}
+
 // A stored value that is not there yet reads as its default.
 bool readFailed(int rc) { return rc != 0 && rc != kEntityNotFound; }
 
@@ -402,11 +412,7 @@ void OracleInstanceItems::snapEngine(int engine) {
 bool OracleInstanceItems::snapBackups(bool enabled) {
     EvEvent& event = m_call.event();
     DBtran tran;
-    if (long rc = tran.startTran()) {
-        event.Error(m_call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                    static_cast<int>(rc), tran.errorText().c_str());
-        return false;
-    }
+    if (!startItemTransaction(m_call, tran)) return false;
     bool stored = false;
     if (int rc = m_instance.getEnableSnapBackups(stored, &tran); readFailed(rc)) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from getSnapEngine", rc);
@@ -470,11 +476,7 @@ bool OracleInstanceItems::snapBackups(bool enabled) {
 bool OracleInstanceItems::maxSnapStreams(int streams) {
     EvEvent& event = m_call.event();
     DBtran tran;
-    if (long rc = tran.startTran()) {
-        event.Error(m_call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                    static_cast<int>(rc), tran.errorText().c_str());
-        return false;
-    }
+    if (!startItemTransaction(m_call, tran)) return false;
     int stored = 0;
     if (int rc = m_instance.getMaxNumberOfStreamsForSnapBkup(stored, &tran); readFailed(rc)) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from getMaxNumberOfStreamsForSnapBkup", rc);

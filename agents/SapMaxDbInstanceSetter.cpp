@@ -29,12 +29,6 @@ constexpr unsigned long kCreateFailed = 0x230000F1, kDataHomeRecord = 0x5300020A
 // and the data paths record that they were set.
 constexpr dbinstance::SharedItemDepartures kMaxDbDepartures{true, true, true, false, true, 0x530001FB, true, true};
 
-uint32_t numberOf(const char* value, unsigned length) {
-    uint32_t number = 0;
-    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
-    return number;
-}
-
 class SapMaxDbSetter {
 public:
     explicit SapMaxDbSetter(InstanceSetterCall& call) : m_call(call), m_shared(call, kMaxDbDepartures) {}
@@ -101,8 +95,8 @@ private:
         if (dbinstance::SharedWalkItems::handles(id)) return m_shared.apply(id, value, length);
         if (id == itemId(Item::End)) return m_shared.applyDataPaths();
         if (id == itemId(Item::LogBackupStreams))
-            return dbinstance::applyLogBackupStreams(m_call, numberOf(value, length));
-        if (id == itemId(Item::OracleOptionFlags)) return failOverBits(numberOf(value, length));
+            return dbinstance::applyLogBackupStreams(m_call, dbinstance::itemNumber(value, length));
+        if (id == itemId(Item::OracleOptionFlags)) return failOverBits(dbinstance::itemNumber(value, length));
         if (id == itemId(Item::SapDataHome)) dataHome(value, length);
         return true;
     }

@@ -9,7 +9,6 @@
 #include "agents/SharedInstanceItems.h"
 #include "agents/SybaseBackupServers.h"
 #include "catalogue/Item.h"
-#include "entity/InstanceSetter.h"
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
@@ -124,12 +123,6 @@ bool copyInto(Field& field, const std::string& value) {
     field.fill('\0');
     std::memcpy(field.data(), value.data(), value.size());
     return true;
-}
-
-uint32_t numberOf(const char* value, unsigned length) {
-    uint32_t number = 0;
-    std::memcpy(&number, value, std::min<size_t>(length, sizeof number));
-    return number;
 }
 
 // A 32-bit number of the agent, sign-extended.
@@ -302,9 +295,10 @@ private:
             return m_call.answer(0,
                                  "Item 14017 is not a backup server record of 216 bytes whose name at byte 88 ends "
                                  "within 64 bytes.");
-        if (const char* value = m_call.find(itemId(Item::SybaseBlockSize))) {
+        unsigned length = 0;
+        if (const char* value = m_call.find(itemId(Item::SybaseBlockSize), &length)) {
             m_settingsChanged = true;
-            const uint64_t next = numberOf(value, sizeof(uint32_t));
+            const uint64_t next = dbinstance::itemNumber(value, length);
             m_call.record(kBlockSizeRecord,
                           {static_cast<unsigned long>(m_blockSize), static_cast<unsigned long>(next)});
             m_blockSize = next;
@@ -342,9 +336,10 @@ private:
 
     // Item 14010 of a modify, recorded once written.
     void autoDiscovery() {
-        const char* value = m_call.find(itemId(Item::SybaseDiscoveryFlags));
+        unsigned length = 0;
+        const char* value = m_call.find(itemId(Item::SybaseDiscoveryFlags), &length);
         if (!value) return;
-        const int next = static_cast<int>(numberOf(value, sizeof(uint32_t)));
+        const int next = static_cast<int>(dbinstance::itemNumber(value, length));
         int old = 0;
         if (int rc = instance().getDbAutoDiscovery(old, m_call.tran()); rc != 0 && rc != kEntityNotFound)
             m_call.event().Error(tag(), "Errorcode [%d] returned from getDbAutoDiscovery.", rc);
@@ -377,48 +372,16 @@ private:
                 event.Error(tag(), "Errorcode [%d] returned from setBackupServerId.", rc);
     }
 
-    // The session with the browse agent; false when it failed (logged, the
-    // pending message and its arguments set).
+    // The session with the browse agent; both init types carry the eleven texts.
     bool check(bool create, unsigned long& replyType, SybBrowseReplyRecord& reply) {
-        EvEvent& event = m_call.event();
-        const unsigned long clientId = m_call.header().clientId;
-        char hostName[1024] = {};
-        EvExternal(0).getClientNetHostName(static_cast<int>(clientId), hostName);
-        const std::string program = dbinstance::programOnClient(kProgram, clientId);
-        auto failed = [&] {
-            event << hostName << program.c_str();
-            m_call.setPending(kAgentUnreachable);
-            return false;
-        };
-        std::string host, error;
-        if (!dbinstance::clientHost(clientId, host, error)) {
-            event.Error(tag(), "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", hostName, error.c_str());
-            return failed();
-        }
-        event.Error(tag(), "attaching to [%s]", host.c_str());
-        if (CYulError rc = m_session.attach(host, program, create ? "-new" : "-modify"); rc.IsError()) {
-            event.Error(tag(), "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", host.c_str(),
-                        rc.AsString().c_str());
-            return failed();
-        }
-        // Both init types carry the eleven texts.
         SybBrowseInitRecord init{};
         for (size_t i = 0; i < kTextCount; ++i) init.texts[i] = m_texts[i].data();
-        const unsigned long initType = m_init2 ? AgentRecords::kSybaseInit2 : AgentRecords::kSybaseInit;
-        event.Error(tag(), "sending init msg to [%s]", host.c_str());
-        if (CYulError rc = m_session.send(initType, &init, sizeof init); rc.IsError()) {
-            event.Error(tag(),
-                        "ActivityClient: SendMessage to ClSybBrowseAgent Failed.MessageType[%d], SessionError[%s]",
-                        static_cast<int>(initType), rc.AsString().c_str());
-            return failed();
-        }
-        event.Error(tag(), "waiting to recv msg from [%s]", host.c_str());
-        if (CYulError rc = m_session.receive(replyType, &reply, sizeof reply); rc.IsError()) {
-            event.Error(tag(), "ReceiveMessage from ClSybBrowseAgent Failed.SessionError[%s]", rc.AsString().c_str());
-            return failed();
-        }
-        event.Error(tag(), "recved msg from [%s]", host.c_str());
-        return true;
+        static const dbinstance::BrowseSessionTexts texts{
+            "ActivityClient: SendMessage to ClSybBrowseAgent Failed.MessageType[%d], SessionError[%s]",
+            "ReceiveMessage from ClSybBrowseAgent Failed.SessionError[%s]"};
+        return dbinstance::checkWithBrowseAgent(m_call, m_session, kProgram, create,
+                                                m_init2 ? AgentRecords::kSybaseInit2 : AgentRecords::kSybaseInit, &init,
+                                                sizeof init, replyType, &reply, sizeof reply, texts);
     }
 
     long answerReply(bool create, unsigned long replyType, const SybBrowseReplyRecord& reply) {
@@ -485,9 +448,10 @@ private:
     void backupServer() {
         EvEvent& event = m_call.event();
         DBtran* tran = m_call.tran();
-        const char* value = m_call.find(itemId(Item::SybaseBackupServerId));
+        unsigned length = 0;
+        const char* value = m_call.find(itemId(Item::SybaseBackupServerId), &length);
         if (!value) return;
-        const int next = static_cast<int>(numberOf(value, sizeof(uint32_t)));
+        const int next = static_cast<int>(dbinstance::itemNumber(value, length));
         int old = 0;
         if (int rc = instance().getBackupServerId(old, tran); rc != 0 && rc != kEntityNotFound)
             event.Error(tag(), "Errorcode [%d] returned from getBackupServerId.", rc);

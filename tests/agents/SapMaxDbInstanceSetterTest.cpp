@@ -35,16 +35,7 @@ protected:
         clearRecords();
         return instanceNamed("max1");
     }
-    static uint64_t commandLineOf(uint64_t instance) {
-        return static_cast<uint64_t>(number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = " +
-                                            std::to_string(instance) + " AND subclientName = '(command line)'"));
-    }
-    static std::string subclientProperty(uint64_t subclient, const std::string& name) {
-        const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(subclient) +
-                        " AND attrName = '" + name + "' AND modified = 0");
-        return values.empty() ? std::string() : values[0];
-    }
+    static uint64_t commandLineOf(uint64_t instance) { return subclientNamed(instance, "(command line)"); }
     static std::string archConfigOf(uint64_t subclient) {
         const std::vector<std::string> rows = queryColumn(
             "SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM APP_ArchConfig "
@@ -64,10 +55,7 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     const uint64_t instance = instanceNamed("max1");
-    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
-                          "ON b.id = a.backupSet WHERE a.instance = " +
-                          std::to_string(instance)),
-              std::vector<std::string>{"default:(command line)"});
+    EXPECT_EQ(subclientsOf(instance), std::vector<std::string>{"default:(command line)"});
     EXPECT_EQ(subclientProperty(commandLineOf(instance), "CommandLineSubclient"), "1");
     EXPECT_EQ(instanceProperty(instance, "SAP Data Home"), "/sapdb/data");
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020A /sapdb/data"});

@@ -87,10 +87,7 @@ TEST_F(SybaseInstanceSetterTest, ACreateWhoseCheckFailsKeepsTheInstance) {
     EXPECT_EQ(answer.reply.statusText(), "no server");
     const uint64_t instance = instanceNamed("syb1");
     ASSERT_NE(instance, 0u);
-    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
-                          "ON b.id = a.backupSet WHERE a.instance = " +
-                          std::to_string(instance)),
-              std::vector<std::string>{"defaultDummyBackupSet:default"});
+    EXPECT_EQ(subclientsOf(instance), std::vector<std::string>{"defaultDummyBackupSet:default"});
     EXPECT_EQ(instanceProperty(instance, "Sybase Home"), "/sybase");
     EXPECT_EQ(instanceProperty(instance, "Server Name"), "syb1");
     EXPECT_EQ(instanceProperty(instance, "SA User"), "sa");
