@@ -173,4 +173,34 @@ TEST_F(OracleRacInstanceSetterTest, RefusalsStoreNothing) {
     EXPECT_EQ(nodes().size(), 1u);
 }
 
+// A create of the pseudo client refuses a name of item 9004 over 256 bytes,
+// and any create whose transaction cannot start; neither leaves anything.
+TEST_F(OracleRacInstanceSetterTest, CreatesThatCannotStartLeaveNothing) {
+    const long long clientsBefore = number("SELECT count(*) FROM APP_Client");
+    struct Case {
+        const char* name;
+        std::string pseudoClient;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"257 bytes", std::string(257, 'r'), false},
+        {"a held database", "racdb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = rac(1, 1, kClient, 0, "orcl");
+        items.text(itemId(Item::PseudoClientName), c.pseudoClient).u32(itemId(Item::End), 0);
+        std::unique_ptr<HeldDatabaseLock> lock;
+        if (c.locked) lock = std::make_unique<HeldDatabaseLock>(dbPath());
+        const LegacyAnswer answer = send(items);
+        lock.reset();
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x230000F1));
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Client"), clientsBefore);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceName WHERE name = 'orcl'"), 0);
+    }
+    EXPECT_NE(racClient(), 0u) << "the same create once the database is free";
+}
+
 }  // namespace oracle_rac_instance_setter_test
