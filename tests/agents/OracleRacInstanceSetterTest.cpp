@@ -203,4 +203,48 @@ TEST_F(OracleRacInstanceSetterTest, CreatesThatCannotStartLeaveNothing) {
     EXPECT_NE(racClient(), 0u) << "the same create once the database is free";
 }
 
+// A user with rights on the RAC client and on alpha only adds a node on
+// alpha, never on beta, nor removes beta's node: nothing is written.
+TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id IN (?1, 6)", {client});
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (?1, 1, 2, ?2)",
+        {static_cast<long long>(kAlice), client});
+    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (20, ?1, 0)", {static_cast<long long>(kAlice)});
+    auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
+    ASSERT_EQ(addNode(client, kBeta, "orclb").reply.status(), 1u) << "the administrator may";
+    const uint32_t betaRow = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+    auto asAlice = [&](const RequestItems& items) {
+        Envelope env;
+        env->userId = kAlice;
+        env->browserSessionId = 20;
+        env->secureSocket = &m_console;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        items.writeTo(env.info());
+        return callLegacy("onMsgGUIDataClient", env);
+    };
+    auto node = [&](uint32_t operation, uint32_t row, uint32_t nodeClient, const std::string& name) {
+        RequestItems items = rac(2, operation, client, row, name);
+        items.u32(itemId(Item::SourceClient), nodeClient).text(itemId(Item::OracleHome), "/u01/" + name);
+        items.u32(itemId(Item::End), 0);
+        return items;
+    };
+    const std::vector<std::string> before = nodes();
+
+    const LegacyAnswer onBeta = asAlice(node(1, 0, kBeta, "orclx"));
+    ASSERT_EQ(onBeta.reply.frames.size(), 1u);
+    EXPECT_EQ(onBeta.reply.status(), 0u);
+    EXPECT_EQ(onBeta.reply.statusText(), "User [alice] does not have the right to [Agent Management] on [Client [6]]");
+    const LegacyAnswer removeBeta = asAlice(node(2, betaRow, kBeta, "orclb"));
+    ASSERT_EQ(removeBeta.reply.frames.size(), 1u);
+    EXPECT_EQ(removeBeta.reply.status(), 0u);
+    const LegacyAnswer changeToBeta = asAlice(node(3, betaRow, kBeta, "orclb"));
+    EXPECT_EQ(changeToBeta.reply.status(), 0u);
+    EXPECT_EQ(nodes(), before);
+
+    const LegacyAnswer onAlpha = asAlice(node(1, 0, kClient, "orcla"));
+    EXPECT_EQ(onAlpha.reply.status(), 1u) << onAlpha.reply.statusText();
+    EXPECT_EQ(nodes().size(), before.size() + 1);
+}
+
 }  // namespace oracle_rac_instance_setter_test
