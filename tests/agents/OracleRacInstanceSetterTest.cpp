@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +246,42 @@ TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
     const LegacyAnswer onAlpha = asAlice(node(1, 0, kClient, "orcla"));
     EXPECT_EQ(onAlpha.reply.status(), 1u) << onAlpha.reply.statusText();
     EXPECT_EQ(nodes().size(), before.size() + 1);
+}
+
+// The RAC client follows the release of a node at another release than
+// 16; 10045 sets the log streams of the RAC instance's subclients; at
+// release 16 a node's short code is answered with the browse error's text.
+TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
+    const uint32_t client = racClient();
+    auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
+    clearRecords();
+    RequestItems add = rac(2, 1, client, 0, "orcl1");
+    add.u32(itemId(Item::SourceClient), kBeta).u32(itemId(Item::LogBackupStreams), 3).u32(itemId(Item::End), 0);
+    const LegacyAnswer added = send(add);
+    ASSERT_EQ(added.reply.frames.size(), 1u);
+    EXPECT_EQ(added.reply.status(), 1u) << added.reply.statusText();
+    EXPECT_EQ(number("SELECT releaseId FROM APP_Client WHERE id = ?1", {client}), 15) << "beta's release";
+    const std::vector<std::string> streams = queryColumn(
+        "SELECT p.attrVal FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId WHERE "
+        "a.clientId = " +
+        std::to_string(client) + " AND p.attrName = 'Log Backup Streams' AND p.modified = 0");
+    EXPECT_FALSE(streams.empty());
+    for (const std::string& value : streams) EXPECT_EQ(value, "3");
+    const std::vector<std::string> records = recordedAlertComments();
+    EXPECT_NE(std::find(records.begin(), records.end(), "5300020B 0 3"), records.end());
+
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+    auto refusing = statusAgent(100, {"alpha.lan", "beta.lan", "server.lan"});
+    RequestItems change = rac(2, 3, client, row, "orcl1");
+    change.u32(itemId(Item::SourceClient), kBeta).text(itemId(Item::OracleHome), "/u03").u32(itemId(Item::End), 0);
+    const LegacyAnswer refused = send(change);
+    ASSERT_EQ(refused.reply.frames.size(), 1u);
+    EXPECT_EQ(refused.reply.status(), 4444u);
+    EvEvent event;
+    event << "orcl1"
+          << "ORA-01017: invalid username/password; logon denied";
+    EXPECT_EQ(refused.reply.statusText(), event.evPrintf(0x230006B9));
 }
 
 }  // namespace oracle_rac_instance_setter_test
