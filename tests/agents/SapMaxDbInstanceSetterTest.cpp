@@ -11,8 +11,6 @@
 
 namespace sap_maxdb_instance_setter_test {
 
-std::string textOf(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
-
 // SAP for MaxDB instances of alpha; no agent is ever published.
 class SapMaxDbInstanceSetterTest : public DatabaseInstanceFixture {
 protected:
@@ -63,7 +61,7 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     const LegacyAnswer again = send(items);
     ASSERT_EQ(again.reply.frames.size(), 1u);
     EXPECT_EQ(again.reply.status(), 0u);
-    EXPECT_EQ(again.reply.statusText(), textOf(0x230000F0));
+    EXPECT_EQ(again.reply.statusText(), localized(0x230000F0));
 }
 
 // The items of a modify, one table: 4102 compares only the values that
@@ -80,60 +78,44 @@ TEST_F(SapMaxDbInstanceSetterTest, ModifyItems) {
     AppToDataPathItem path;
     path.dataPathId = 78;
     path.kind = 2;
-    struct Case {
-        const char* name;
-        std::function<void(RequestItems&)> items;
-        std::vector<std::string> records;
-        std::function<void()> check;
-    };
-    const std::vector<Case> cases = {
-        {"4102 alone compares the mode",
-         [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
-         {"530002F8 Brankel Storage Policy"},
-         [&] { EXPECT_EQ(archConfigOf(commandLine), "2,0,-1"); }},
-        {"15971 before 4102",
-         [](RequestItems& r) { r.u32(itemId(Item::NetworkThrottle), 7).u32(itemId(Item::CompressionLocation), 2); },
-         {"530002FB -1 7"},
-         [&] { EXPECT_EQ(archConfigOf(commandLine), "2,0,7"); }},
-        {"10046 = 4",
-         [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 4); },
-         {"5300020E 0", "5300020D 0"},
-         [&] {
-             EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPLogPaths"), "1");
-             EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
-         }},
-        {"2231 changes the policy",
-         [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
-         {"530001FB Gold Policy"},
-         [] {}},
-        {"10011 and 10057 change nothing",
-         [](RequestItems& r) { r.text(itemId(Item::OracleHome), "/ora").text(itemId(Item::SapExeFolder), "/exe"); },
-         {},
-         [&] {
-             EXPECT_EQ(instanceProperty(instance, "Oracle Home"), "");
-             EXPECT_EQ(instanceProperty(instance, "SAP Exe Folder"), "");
-         }},
-        {"a kind-2 data path",
-         [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &path, sizeof path); },
-         {"53000210 0"},
-         [&] {
-             EXPECT_EQ(number("SELECT kind FROM APP_SubclientDataPath WHERE dataPathId = 78 AND subclientId = " +
-                              std::to_string(commandLine)),
-                       1);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        clearRecords();
-        RequestItems items = maxdb(3);
-        c.items(items);
-        end(items);
-        const LegacyAnswer answer = send(items);
-        ASSERT_EQ(answer.reply.frames.size(), 1u);
-        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        EXPECT_EQ(recordedAlertComments(), c.records);
-        c.check();
-    }
+    expectModifies(
+        [] { return maxdb(3); },
+        {
+            {"4102 alone compares the mode",
+             [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
+             {"530002F8 Brankel Storage Policy"},
+             [&] { EXPECT_EQ(archConfigOf(commandLine), "2,0,-1"); }},
+            {"15971 before 4102",
+             [](RequestItems& r) { r.u32(itemId(Item::NetworkThrottle), 7).u32(itemId(Item::CompressionLocation), 2); },
+             {"530002FB -1 7"},
+             [&] { EXPECT_EQ(archConfigOf(commandLine), "2,0,7"); }},
+            {"10046 = 4",
+             [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 4); },
+             {"5300020E 0", "5300020D 0"},
+             [&] {
+                 EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPLogPaths"), "1");
+                 EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
+             }},
+            {"2231 changes the policy",
+             [](RequestItems& r) { r.u32(itemId(Item::StoragePolicy), 3); },
+             {"530001FB Gold Policy"},
+             [] {}},
+            {"10011 and 10057 change nothing",
+             [](RequestItems& r) { r.text(itemId(Item::OracleHome), "/ora").text(itemId(Item::SapExeFolder), "/exe"); },
+             {},
+             [&] {
+                 EXPECT_EQ(instanceProperty(instance, "Oracle Home"), "");
+                 EXPECT_EQ(instanceProperty(instance, "SAP Exe Folder"), "");
+             }},
+            {"a kind-2 data path",
+             [&](RequestItems& r) { r.add(itemId(Item::SubclientDataPath), &path, sizeof path); },
+             {"53000210 0"},
+             [&] {
+                 EXPECT_EQ(number("SELECT kind FROM APP_SubclientDataPath WHERE dataPathId = 78 AND subclientId = " +
+                                  std::to_string(commandLine)),
+                           1);
+             }},
+        });
 }
 
 // An instance without its command-line subclient: 2231 fails the request,

@@ -12,12 +12,6 @@
 
 namespace sap_oracle_instance_setter_test {
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 // Clients: alpha (5, release 16) runs its own Oracle agent; beta (6,
 // release 15) is checked by the server's agent; gamma (7) runs a system
 // whose clients are not checked (64).
@@ -114,9 +108,9 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
         std::string text;
     };
     const Case cases[] = {
-        {"sap90", 90, 4444, textOf(0x230005FC, {"sap90"})},
+        {"sap90", 90, 4444, localized(0x230005FC, {"sap90"})},
         {"sap95", 95, 1, ""},
-        {"sap96", 96, 4444, textOf(0x230005FC, {"sap96"})},
+        {"sap96", 96, 4444, localized(0x230005FC, {"sap96"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +136,7 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x2300098C));
+    EXPECT_EQ(answer.reply.statusText(), localized(0x2300098C));
 }
 
 // Which creates and modifies run the status command: a client of system 64
@@ -191,7 +185,7 @@ TEST_F(SapOracleInstanceSetterTest, CreateFailureAndDelete) {
     const LegacyAnswer failed = send(items);
     ASSERT_EQ(failed.reply.frames.size(), 1u);
     EXPECT_EQ(failed.reply.status(), 0u);
-    EXPECT_EQ(failed.reply.statusText(), textOf(0x230000F1));
+    EXPECT_EQ(failed.reply.statusText(), localized(0x230000F1));
     const uint64_t instance = instanceNamed("sap1");
     EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)"}));
     EXPECT_TRUE(peer->received().empty());
@@ -228,75 +222,61 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
     sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, "
         "'UseMultipleStreamsWithinDriveForSnapBkup', '1', 1)",
         {static_cast<long long>(instance)});
-    struct Case {
-        const char* name;
-        std::function<void(RequestItems&)> items;
-        std::vector<std::string> records;
-        std::function<void()> check;
-    };
-    const std::vector<Case> cases = {
-        {"10012 splits the domain",
-         [&](RequestItems& r) { sealedItem(r, Item::OracleUserCredential, "dom\\orasid"); },
-         {},
-         [&] {
-             EXPECT_EQ(instanceProperty(instance, "Domain Name"), "dom");
-             EXPECT_EQ(instanceProperty(instance, "Oracle User"), "orasid");
-         }},
-        {"10046 = 5",
-         [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 5); },
-         {"53000217 0", "53000343 0", "5300020E 0", "5300020D 0", "5300020D 0"},
-         [&] {
-             EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
-             EXPECT_EQ(subclientProperty(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
-             EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
-             EXPECT_EQ(subclientProperty(logCommandLine, "FailOverToSPdataPaths:1"), "0");
-         }},
-        {"15907 unchanged is recorded",
-         [](RequestItems& r) { r.u32(itemId(Item::SnapBackupsEnabled), 0); },
-         {"5300022F 0"},
-         [] {}},
-        {"16011 and 22010",
-         [](RequestItems& r) { r.u32(itemId(Item::UseRmanForTapeMovement), 1).u32(itemId(Item::MaxSnapStreams), 4); },
-         {"53000344 0 4"},
-         [&] {
-             EXPECT_EQ(instanceProperty(instance, "UseRMANForTapeMovement"), "1");
-             EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4");
-         }},
-        {"4012 changed",
-         [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
-         {"530001FB Gold Policy"},
-         [] {}},
-        {"4012 unchanged is recorded",
-         [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
-         {"530001FB Gold Policy"},
-         [] {}},
-        {"4102 alone writes 0 and -1",
-         [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
-         {"530002F8 Client Storage Policy", "530002FB 0 -1", "530002F8 Client Storage Policy", "530002FB 0 -1"},
-         [&] {
-             for (uint64_t subclient : {commandLine, logCommandLine})
-                 EXPECT_EQ(queryColumn("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM "
-                                       "APP_ArchConfig WHERE appId = " +
-                                       std::to_string(subclient)),
-                           std::vector<std::string>{"2,0,-1"});
-         }},
-        {"15947 = 7 names message 1",
-         [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 7); },
-         {"53000302 " + textOf(0x53000305) + " " + textOf(1)},
-         [] {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        clearRecords();
-        RequestItems items = sap(3);
-        c.items(items);
-        end(items);
-        const LegacyAnswer answer = send(items);
-        ASSERT_EQ(answer.reply.frames.size(), 1u);
-        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
-        EXPECT_EQ(recordedAlertComments(), c.records);
-        c.check();
-    }
+    expectModifies(
+        [] { return sap(3); },
+        {
+            {"10012 splits the domain",
+             [&](RequestItems& r) { sealedItem(r, Item::OracleUserCredential, "dom\\orasid"); },
+             {},
+             [&] {
+                 EXPECT_EQ(instanceProperty(instance, "Domain Name"), "dom");
+                 EXPECT_EQ(instanceProperty(instance, "Oracle User"), "orasid");
+             }},
+            {"10046 = 5",
+             [](RequestItems& r) { r.u32(itemId(Item::OracleOptionFlags), 5); },
+             {"53000217 0", "53000343 0", "5300020E 0", "5300020D 0", "5300020D 0"},
+             [&] {
+                 EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
+                 EXPECT_EQ(subclientProperty(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
+                 EXPECT_EQ(subclientProperty(commandLine, "FailOverToSPdataPaths:1"), "0");
+                 EXPECT_EQ(subclientProperty(logCommandLine, "FailOverToSPdataPaths:1"), "0");
+             }},
+            {"15907 unchanged is recorded",
+             [](RequestItems& r) { r.u32(itemId(Item::SnapBackupsEnabled), 0); },
+             {"5300022F 0"},
+             [] {}},
+            {"16011 and 22010",
+             [](RequestItems& r) {
+                 r.u32(itemId(Item::UseRmanForTapeMovement), 1).u32(itemId(Item::MaxSnapStreams), 4);
+             },
+             {"53000344 0 4"},
+             [&] {
+                 EXPECT_EQ(instanceProperty(instance, "UseRMANForTapeMovement"), "1");
+                 EXPECT_EQ(instanceProperty(instance, "MaxNumberOfStreamsForSnapBkup"), "4");
+             }},
+            {"4012 changed",
+             [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+             {"530001FB Gold Policy"},
+             [] {}},
+            {"4012 unchanged is recorded",
+             [](RequestItems& r) { r.u32(itemId(Item::Db2ArchiveGroup), 3); },
+             {"530001FB Gold Policy"},
+             [] {}},
+            {"4102 alone writes 0 and -1",
+             [](RequestItems& r) { r.u32(itemId(Item::CompressionLocation), 2); },
+             {"530002F8 Client Storage Policy", "530002FB 0 -1", "530002F8 Client Storage Policy", "530002FB 0 -1"},
+             [&] {
+                 for (uint64_t subclient : {commandLine, logCommandLine})
+                     EXPECT_EQ(queryColumn("SELECT compressionLocation || ',' || value || ',' || networkThrottle FROM "
+                                           "APP_ArchConfig WHERE appId = " +
+                                           std::to_string(subclient)),
+                               std::vector<std::string>{"2,0,-1"});
+             }},
+            {"15947 = 7 names message 1",
+             [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 7); },
+             {"53000302 " + localized(0x53000305) + " " + localized(1)},
+             [] {}},
+        });
 }
 
 // Item 9299 whose instance setter fails sets neither command-line subclient

@@ -16,12 +16,6 @@ namespace sybase_instance_setter_test {
 constexpr uint32_t kInit = 0x47000001, kInit2 = 0x47000026, kCompleted = 0x47000003, kFailed = 0x47000004,
                    kCompleted2 = 0x47000027;
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 // Sybase instances of alpha (5, Windows, release 16) and beta (6, release 14).
 class SybaseInstanceSetterTest : public DatabaseInstanceFixture {
 protected:
@@ -138,7 +132,7 @@ TEST_F(SybaseInstanceSetterTest, InitTypeProgramAndUnreachableAgent) {
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 4444u);
-    EXPECT_EQ(answer.reply.statusText(), textOf(0x23000255, {"alpha.lan", "ClSybBrowseAgent.exe"}));
+    EXPECT_EQ(answer.reply.statusText(), localized(0x23000255, {"alpha.lan", "ClSybBrowseAgent.exe"}));
     EXPECT_NE(instanceNamed("syb-unreached"), 0u);
 }
 

@@ -8,6 +8,7 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -16,6 +17,7 @@
 #include "tests/support/SubclientEditFixture.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +166,35 @@ protected:
                                    : program + message.payload.substr(at, message.payload.find('"', at) - at));
         }
         return commands;
+    }
+    // The localized text of `messageId` with `arguments`.
+    static std::string localized(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
+        EvEvent event;
+        for (const std::string& argument : arguments) event << argument.c_str();
+        return event.evPrintf(messageId);
+    }
+    // Modifies, one a case: the request of `request` with the case's items and
+    // the end item is answered 1 once, records the case's changes, then passes
+    // its checks.
+    struct ModifyCase {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        std::vector<std::string> records;
+        std::function<void()> check;
+    };
+    void expectModifies(const std::function<RequestItems()>& request, const std::vector<ModifyCase>& cases) {
+        for (const ModifyCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            clearRecords();
+            RequestItems items = request();
+            c.items(items);
+            items.u32(itemId(Item::End), 0);
+            const LegacyAnswer answer = send(items);
+            ASSERT_EQ(answer.reply.frames.size(), 1u);
+            EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+            EXPECT_EQ(recordedAlertComments(), c.records);
+            c.check();
+        }
     }
     static uint64_t instanceNamed(const std::string& name) {
         return static_cast<uint64_t>(
