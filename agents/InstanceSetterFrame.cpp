@@ -64,7 +64,8 @@ InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, EvApp
       m_instanceName(instanceName),
       m_subclient(subclient),
       m_event(event),
-      m_copy(kCopySize, '\0') {}
+      m_copy(kCopySize, '\0'),
+      m_lookupCopy(kCopySize, '\0') {}
 
 InstanceSetterCall::~InstanceSetterCall() { rollbackSegment(); }
 
@@ -102,12 +103,12 @@ bool InstanceSetterCall::start() {
 }
 
 const char* InstanceSetterCall::find(uint32_t id, unsigned* length) {
-    m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copy.data(), m_copy.size(),
+    m_lookup.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_lookupCopy.data(), m_lookupCopy.size(),
                        m_info->itemCount(), false);
     unsigned found = 0;
-    if (!m_walker.findItemInBuffer(id, m_copy.data(), found)) return nullptr;
+    if (!m_lookup.findItemInBuffer(id, m_lookupCopy.data(), found)) return nullptr;
     if (length) *length = found;
-    return m_copy.data();
+    return m_lookupCopy.data();
 }
 
 uint32_t InstanceSetterCall::findNumber(uint32_t id, uint32_t fallback) {

@@ -104,8 +104,9 @@ public:
     EvEvent& event() { return m_event; }
     EvAlertEx& alert() { return m_alert; }
 
-    // Items. `find` reads the first item of `id` into the copy buffer (NUL
-    // after it); the walk goes over every item from the first.
+    // Items. `find` reads the first item of `id` into a lookup buffer (NUL
+    // after it; valid until the next find); the walk goes over every item
+    // from the first, undisturbed by finds.
     const char* find(uint32_t id, unsigned* length = nullptr);
     bool has(uint32_t id) { return find(id) != nullptr; }
     // The item's first four bytes as a number, zero-extended; `fallback` without the item.
@@ -189,8 +190,10 @@ private:
     EvEvent& m_event;
     EvAlertEx m_alert;
     EvGuiAudit m_audit{nullptr};
-    MessageWalker m_walker;
-    std::vector<char> m_copy;
+    // The walk and the lookups by id keep apart, so a lookup during the walk
+    // neither moves it nor overwrites the walked item's value.
+    MessageWalker m_walker, m_lookup;
+    std::vector<char> m_copy, m_lookupCopy;
     uint32_t m_operation = 0;
     long m_result = 0;
     bool m_answered = false;

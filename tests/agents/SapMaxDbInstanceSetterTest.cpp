@@ -47,7 +47,7 @@ protected:
 // agent; the same name again fails with 0x230000F0.
 TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     RequestItems items = maxdb(1);
-    items.text(itemId(Item::SapDataHome), "/sapdb/data");
+    items.u32(itemId(Item::StoragePolicy), 3).text(itemId(Item::SapDataHome), "/sapdb/data");
     end(items);
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
@@ -55,7 +55,8 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     const uint64_t instance = instanceNamed("max1");
     EXPECT_EQ(subclientsOf(instance), std::vector<std::string>{"default:(command line)"});
     EXPECT_EQ(subclientProperty(commandLineOf(instance), "CommandLineSubclient"), "1");
-    EXPECT_EQ(instanceProperty(instance, "SAP Data Home"), "/sapdb/data");
+    EXPECT_EQ(instanceProperty(instance, "SAP Data Home"), "/sapdb/data") << "the walk goes on after 2231";
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE instance = " + std::to_string(instance)), 3);
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020A /sapdb/data"});
 
     const LegacyAnswer again = send(items);
