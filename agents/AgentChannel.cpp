@@ -1,5 +1,9 @@
 #include "agents/AgentChannel.h"
 
+#include "agents/InstanceSetterFrame.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+
 #include "msg/FkSession.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
@@ -14,6 +18,7 @@ namespace {
 constexpr int kAttachTimeoutSeconds = 120;
 constexpr int kStatusTimeoutSeconds = 120;
 constexpr int kWindowsClient = 1;
+constexpr unsigned long kAgentUnreachable = 0x23000255;
 
 }  // namespace
 
@@ -99,6 +104,45 @@ CYulError BrowseAgentSession::receive(unsigned long& messageType, void* record, 
     data.setExternalBuffer(record, size);
     bool noData = false;
     return m_session.ReceiveXDRMessage(&messageType, &data, nullptr, 0, -1, noData);
+}
+
+bool checkWithBrowseAgent(InstanceSetterCall& call, BrowseAgentSession& session, const char* baseProgram, bool create,
+                          unsigned long initType, void* init, size_t initSize, unsigned long& replyType, void* reply,
+                          size_t replySize, const BrowseSessionTexts& texts) {
+    EvEvent& event = call.event();
+    const char* tag = call.tag();
+    const unsigned long clientId = call.header().clientId;
+    char hostName[1024] = {};
+    EvExternal(0).getClientNetHostName(static_cast<int>(clientId), hostName);
+    const std::string program = programOnClient(baseProgram, clientId);
+    auto unreachable = [&] {
+        event << hostName << program.c_str();
+        call.setPending(kAgentUnreachable);
+        return false;
+    };
+    std::string host, error;
+    if (!clientHost(clientId, host, error)) {
+        event.Error(tag, "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", hostName, error.c_str());
+        return unreachable();
+    }
+    event.Error(tag, "attaching to [%s]", host.c_str());
+    if (CYulError rc = session.attach(host, program, create ? "-new" : "-modify"); rc.IsError()) {
+        event.Error(tag, "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", host.c_str(),
+                    rc.AsString().c_str());
+        return unreachable();
+    }
+    event.Error(tag, "sending init msg to [%s]", host.c_str());
+    if (CYulError rc = session.send(initType, init, initSize); rc.IsError()) {
+        event.Error(tag, texts.sendFailure, static_cast<int>(initType), rc.AsString().c_str());
+        return unreachable();
+    }
+    event.Error(tag, "waiting to recv msg from [%s]", host.c_str());
+    if (CYulError rc = session.receive(replyType, reply, replySize); rc.IsError()) {
+        event.Error(tag, texts.receiveFailure, rc.AsString().c_str());
+        return unreachable();
+    }
+    event.Error(tag, "recved msg from [%s]", host.c_str());
+    return true;
 }
 
 }  // namespace dbinstance

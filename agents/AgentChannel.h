@@ -43,4 +43,20 @@ private:
     CKzNetwork m_session;
 };
 
+class InstanceSetterCall;
+
+// The log lines of a browse agent's session that name its program.
+struct BrowseSessionTexts {
+    const char* sendFailure;     // the message type and the error
+    const char* receiveFailure;  // the error
+};
+
+// A setter's check by the browse agent `program` on the header's client:
+// attach with "-new" (create) or "-modify", send `init` as `initType`,
+// receive the reply into `reply`. False after the log line, with the
+// pending message 0x23000255 and its arguments (host, program) set.
+bool checkWithBrowseAgent(InstanceSetterCall& call, BrowseAgentSession& session, const char* program, bool create,
+                          unsigned long initType, void* init, size_t initSize, unsigned long& replyType, void* reply,
+                          size_t replySize, const BrowseSessionTexts& texts);
+
 }  // namespace dbinstance

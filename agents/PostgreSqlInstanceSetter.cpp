@@ -16,7 +16,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
-#include "platform/event/EvExternal.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
 
@@ -34,7 +33,7 @@ constexpr dbinstance::SetterDescriptor kPostgreSql{"EvAppMgr::onMsgSetPostgreSQL
                                                    dbinstance::Style::Newer, "PostgreSQL", true, false};
 constexpr const char* kProgram = "PostgreSQLBrowseAgent";
 constexpr unsigned long kProperty = 0x53000330;
-constexpr unsigned long kAgentUnreachable = 0x23000255, kOtherReply = 0x2300024A;
+constexpr unsigned long kOtherReply = 0x2300024A;
 constexpr unsigned long kAgentFailureStatus = 4444;
 constexpr size_t kBufferSize = 1024;
 
@@ -331,27 +330,6 @@ private:
     // The browse agent's check of the values; false (the pending message
     // set) when the agent cannot be reached.
     bool check(bool create, unsigned long& replyType, PostgreSqlReply& reply) {
-        EvEvent& event = m_call.event();
-        const unsigned long clientId = m_call.header().clientId;
-        char hostName[1024] = {};
-        EvExternal(0).getClientNetHostName(static_cast<int>(clientId), hostName);
-        const std::string program = dbinstance::programOnClient(kProgram, clientId);
-        auto unreachable = [&] {
-            event << hostName << program.c_str();
-            m_call.setPending(kAgentUnreachable);
-            return false;
-        };
-        std::string host, error;
-        if (!dbinstance::clientHost(clientId, host, error)) {
-            event.Error(tag(), "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", hostName, error.c_str());
-            return unreachable();
-        }
-        event.Error(tag(), "attaching to [%s]", host.c_str());
-        if (CYulError rc = m_session.attach(host, program, create ? "-new" : "-modify"); rc.IsError()) {
-            event.Error(tag(), "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", host.c_str(),
-                        rc.AsString().c_str());
-            return unreachable();
-        }
         postgresqlInitData_t init;
         init.instanceName = m_values.name.data();
         init.unixUser = m_values.unixUser.data();
@@ -365,22 +343,14 @@ private:
         init.port = m_values.port.data();
         init.ntPassword = m_values.ntPassword.data();
         init.ntUser = m_values.ntUser.data();
-        event.Error(tag(), "sending init msg to [%s]", host.c_str());
-        if (CYulError rc = m_session.send(AgentRecords::kPostgreSqlInit, &init, sizeof init); rc.IsError()) {
-            event.Error(tag(),
-                        "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
-                        static_cast<int>(AgentRecords::kPostgreSqlInit), rc.AsString().c_str());
-            return unreachable();
-        }
-        event.Error(tag(), "waiting to recv msg from [%s]", host.c_str());
-        if (CYulError rc = m_session.receive(replyType, &reply, sizeof reply); rc.IsError()) {
-            event.Error(tag(), "ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[%s]",
-                        rc.AsString().c_str());
-            return unreachable();
-        }
-        event.Error(tag(), "recved msg from [%s]", host.c_str());
+        static const dbinstance::BrowseSessionTexts texts{
+            "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
+            "ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[%s]"};
+        if (!dbinstance::checkWithBrowseAgent(m_call, m_session, kProgram, create, AgentRecords::kPostgreSqlInit, &init,
+                                              sizeof init, replyType, &reply, sizeof reply, texts))
+            return false;
         if (replyType == AgentRecords::kPostgreSqlCompletedWithVersion) {
-            event.Error(tag(), "PostGreSql response [%s] [%s]", reply.message, reply.version);
+            m_call.event().Error(tag(), "PostGreSql response [%s] [%s]", reply.message, reply.version);
             if (reply.version && *reply.version) copyInto(m_values.version, reply.version);
         }
         return true;
