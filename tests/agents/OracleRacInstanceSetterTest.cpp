@@ -215,15 +215,7 @@ TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
     auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
     ASSERT_EQ(addNode(client, kBeta, "orclb").reply.status(), 1u) << "the administrator may";
     const uint32_t betaRow = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
-    auto asAlice = [&](const RequestItems& items) {
-        Envelope env;
-        env->userId = kAlice;
-        env->browserSessionId = 20;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
-        items.writeTo(env.info());
-        return callLegacy("onMsgGUIDataClient", env);
-    };
+    auto asAlice = [&](const RequestItems& items) { return sendAs(items, kAlice, 20); };
     auto node = [&](uint32_t operation, uint32_t row, uint32_t nodeClient, const std::string& name) {
         RequestItems items = rac(2, operation, client, row, name);
         items.u32(itemId(Item::SourceClient), nodeClient).text(itemId(Item::OracleHome), "/u01/" + name);

@@ -62,7 +62,7 @@ TEST_F(SapMaxDbInstanceSetterTest, CreatesTheCommandLineSubclientAlone) {
     const LegacyAnswer again = send(items);
     ASSERT_EQ(again.reply.frames.size(), 1u);
     EXPECT_EQ(again.reply.status(), 0u);
-    EXPECT_EQ(again.reply.statusText(), localized(0x230000F0));
+    EXPECT_EQ(again.reply.statusText(), textOf(0x230000F0));
 }
 
 // The items of a modify, one table: 4102 compares only the values that

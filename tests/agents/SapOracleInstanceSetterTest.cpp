@@ -108,9 +108,9 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
         std::string text;
     };
     const Case cases[] = {
-        {"sap90", 90, 4444, localized(0x230005FC, {"sap90"})},
+        {"sap90", 90, 4444, textOf(0x230005FC, {"sap90"})},
         {"sap95", 95, 1, ""},
-        {"sap96", 96, 4444, localized(0x230005FC, {"sap96"})},
+        {"sap96", 96, 4444, textOf(0x230005FC, {"sap96"})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST_F(SapOracleInstanceSetterTest, StatusCodesKeepTheInstance) {
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_EQ(answer.reply.statusText(), localized(0x2300098C));
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x2300098C));
 }
 
 // Which creates and modifies run the status command: a client of system 64
@@ -185,7 +185,7 @@ TEST_F(SapOracleInstanceSetterTest, CreateFailureAndDelete) {
     const LegacyAnswer failed = send(items);
     ASSERT_EQ(failed.reply.frames.size(), 1u);
     EXPECT_EQ(failed.reply.status(), 0u);
-    EXPECT_EQ(failed.reply.statusText(), localized(0x230000F1));
+    EXPECT_EQ(failed.reply.statusText(), textOf(0x230000F1));
     const uint64_t instance = instanceNamed("sap1");
     EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)"}));
     EXPECT_TRUE(peer->received().empty());
@@ -274,7 +274,7 @@ TEST_F(SapOracleInstanceSetterTest, SapItems) {
              }},
             {"15947 = 7 names message 1",
              [](RequestItems& r) { r.u32(itemId(Item::SingleInstancing), 7); },
-             {"53000302 " + localized(0x53000305) + " " + localized(1)},
+             {"53000302 " + textOf(0x53000305) + " " + textOf(1)},
              [] {}},
         });
 }

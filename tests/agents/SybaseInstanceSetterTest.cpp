@@ -132,7 +132,7 @@ TEST_F(SybaseInstanceSetterTest, InitTypeProgramAndUnreachableAgent) {
     const LegacyAnswer answer = send(items);
     ASSERT_EQ(answer.reply.frames.size(), 1u);
     EXPECT_EQ(answer.reply.status(), 4444u);
-    EXPECT_EQ(answer.reply.statusText(), localized(0x23000255, {"alpha.lan", "ClSybBrowseAgent.exe"}));
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x23000255, {"alpha.lan", "ClSybBrowseAgent.exe"}));
     EXPECT_NE(instanceNamed("syb-unreached"), 0u);
 }
 

@@ -177,12 +177,6 @@ protected:
         }
         return commands;
     }
-    // The localized text of `messageId` with `arguments`.
-    static std::string localized(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-        EvEvent event;
-        for (const std::string& argument : arguments) event << argument.c_str();
-        return event.evPrintf(messageId);
-    }
     // Modifies, one a case: the request of `request` with the case's items and
     // the end item is answered 1 once, records the case's changes, then passes
     // its checks.
