@@ -48,8 +48,7 @@ bool checkWithBrowseAgent(InstanceSetterCall& call, BrowseAgentSession& session,
     }
     event.Error(tag, "sending init msg to [%s]", host.c_str());
     if (CYulError rc = session.send(check.initType, init, initSize); rc.IsError()) {
-        event.Error(tag, "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
-                    static_cast<int>(check.initType), rc.AsString().c_str());
+        event.Error(tag, check.sendFailure, static_cast<int>(check.initType), rc.AsString().c_str());
         return unreachable();
     }
     std::memset(reply, 0, replySize);

@@ -23,8 +23,10 @@ void copyInto(TextField& field, const std::string& value);
 struct BrowseCheck {
     const char* program;  // without ".exe"
     unsigned long initType;
-    // The log lines of an attach (host, error) and a receive (error) that failed.
+    // The log lines of an attach (host, error), a send (message type, error)
+    // and a receive (error) that failed.
     const char* attachFailure;
+    const char* sendFailure;
     const char* receiveFailure;
 };
 

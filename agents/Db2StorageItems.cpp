@@ -28,7 +28,6 @@ constexpr int kAllowedWithWarning = 0x500000CB;
 constexpr unsigned long kDataPolicyRecord = 0x5300024C, kCommandLinePolicyRecord = 0x5300024E,
                         kCompressionRecord = 0x530002F8, kNetworkAgentsRecord = 0x530002FC,
                         kThrottleRecord = 0x530002FB, kSingleInstancingRecord = 0x53000302;
-constexpr int kFailOverKind = 1;
 constexpr uint64_t kSubclientsFailOver = 0x4, kCommandLineFailOver = 0x2;
 constexpr const char* kNoCommandLine = "commandline subclient doesn't exist for backup set %lu";
 
@@ -50,8 +49,6 @@ unsigned long singleInstancingName(int64_t option) {
     default: return 1;
     }
 }
-
-bool readFailed(int rc) { return rc != 0 && rc != kEntityNotFound; }
 
 template <class T>
 T numberOf(const char* value, unsigned length) {
@@ -292,19 +289,6 @@ void Db2StorageItems::singleInstancing(uint32_t option) {
 bool Db2StorageItems::failOver(uint64_t flags) {
     DBtran* tran = m_call.tran();
     EvEvent& event = m_call.event();
-    const auto move = [&](SubclientConf& sc, bool wanted, const char* readFailure) {
-        bool current = false;
-        if (readFailed(sc.isFailOverToSPdataPaths(kFailOverKind, current, tran)))
-            event.Error(m_call.tag(), readFailure, subclientIdOf(sc));
-        if (current == wanted) return false;
-        int rc = sc.setFailOverToSPdataPaths(kFailOverKind, wanted, tran);
-        if (rc == 0) rc = sc.update(tran);
-        if (rc) {
-            event.Error(m_call.tag(), "Unable to setFailOverToSPdataPaths for subclient [%lu]", subclientIdOf(sc));
-            return false;
-        }
-        return true;
-    };
     const SetInstancePropertiesHeaderItem& h = m_call.header();
     const bool subclientsWanted = (flags & kSubclientsFailOver) != 0;
     std::list<std::string> applications;
@@ -321,13 +305,14 @@ bool Db2StorageItems::failOver(uint64_t flags) {
         }
         bool commandLine = false;
         sc->isCommandLineSubclient(commandLine, tran);
-        if (!commandLine && move(*sc, subclientsWanted, "Unable to isFailOverToSPdataPaths for subclient [%lu]"))
+        if (!commandLine &&
+            moveFailOver(m_call, *sc, subclientsWanted, "Unable to isFailOverToSPdataPaths for subclient [%lu]"))
             anyChanged = true;
     }
     if (anyChanged) m_call.record(subclientsWanted ? 0x5300020E : 0x5300020F, {0UL});
     const bool commandLineWanted = (flags & kCommandLineFailOver) != 0;
     return eachCommandLine(kNoCommandLine, [&](ApplicationId&, SubclientConf& sc) {
-        if (move(sc, commandLineWanted, "Unable to setFailOverToSPdataPaths for subclient [%lu]"))
+        if (moveFailOver(m_call, sc, commandLineWanted))
             m_call.record(commandLineWanted ? 0x5300020C : 0x5300020D, {0UL});
         return true;
     });

@@ -36,6 +36,12 @@ EvMessageContainer message(unsigned long id) {
 
 }  // namespace
 
+uint32_t itemNumber(const char* value, unsigned length) {
+    uint32_t number = 0;
+    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
+    return number;
+}
+
 bool samePassword(const std::string& stored, const std::string& next) {
     if (stored == next) return true;
     KZPassword passwords;
@@ -46,6 +52,15 @@ bool samePassword(const std::string& stored, const std::string& next) {
     OPENSSL_cleanse(a.data(), a.size());
     OPENSSL_cleanse(b.data(), b.size());
     return same;
+}
+
+bool startItemTransaction(InstanceSetterCall& call, DBtran& tran) {
+    if (long rc = tran.startTran()) {
+        call.event().Error(call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
+                           static_cast<int>(rc), tran.errorText().c_str());
+        return false;
+    }
+    return true;
 }
 
 InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, EvAppMgr& manager, MessageInfo* info,
@@ -321,12 +336,13 @@ std::unique_ptr<ApplicationId> InstanceSetterCall::defaultSubclient(unsigned lon
     return app;
 }
 
-bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name) {
+bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const char* name, bool log) {
     ApplicationId commandLine;
     const int rc = createBeside(app, name, commandLine, tag());
     if (rc == ApplicationId::kSubclientLimitReached) return false;
     SubclientConf* sc = rc == 0 ? commandLine.getSubclient() : nullptr;
-    if (!sc || sc->lookup(tran()) != 0 || sc->setCommandLineSubclient() != 0 || sc->update(tran()) != 0) {
+    if (!sc || sc->lookup(tran()) != 0 ||
+        (log ? sc->setLogCommandLineSubclient() : sc->setCommandLineSubclient()) != 0 || sc->update(tran()) != 0) {
         m_event.Error(tag(), "Failed to create ApplicationId for commandLineSubclient, error [%d]", rc);
         setPending(kCreateFailedMessage);
         return false;

@@ -35,6 +35,7 @@ enum Operation : uint32_t { kCreate = 1, kDelete = 2, kModify = 3 };
 // The names of the default entities the create steps make.
 constexpr const char* defaultBackupsetName = "default";
 constexpr const char* commandLineSubclient = "(command line)";
+constexpr const char* logCommandLineSubclient = "(Logcommand line)";
 
 // The result of a setter that answered the console itself.
 constexpr long kAnswered = 100;
@@ -63,9 +64,19 @@ struct CreateOutcome {
     unsigned long pendingMessage;
 };
 
+// An item's value as a number: its first four bytes (fewer when it is
+// shorter), zero-extended, in host byte order.
+uint32_t itemNumber(const char* value, unsigned length);
+
 // Whether two stored password forms hold the same password (each
 // encryption gives another form).
 bool samePassword(const std::string& stored, const std::string& next);
+
+class InstanceSetterCall;
+
+// Starts an item's transaction of its own (nested in the walk's); false
+// after the log line.
+bool startItemTransaction(InstanceSetterCall& call, DBtran& tran);
 
 // One argument of a change record: a text or a number.
 struct RecordArgument {
@@ -158,9 +169,10 @@ public:
     // A creation's result as the create step judges it: 0 goes on, any other
     // is logged with its pending message and returned.
     int judgeCreate(int rc);
-    // A further subclient in the backup set of `app`, marked command-line;
-    // 0 or 50209 go on, false with the pending message otherwise.
-    bool createCommandLineSubclient(ApplicationId& app, const char* name);
+    // A further subclient in the backup set of `app`, marked command-line
+    // (`log`: log command-line); 0 or 50209 go on, false with the pending
+    // message otherwise.
+    bool createCommandLineSubclient(ApplicationId& app, const char* name, bool log = false);
     // A further subclient `name` in the backup set of `app`, in `created`: 0
     // (50209 reuses the one there), else the code, the maximum logged under
     // `tag` with its pending message.

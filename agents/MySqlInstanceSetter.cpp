@@ -33,9 +33,10 @@ using dbinstance::textOf;
 
 constexpr dbinstance::SetterDescriptor kMySql{"EvAppMgr::onMsgSetMySqlInstanceProperties", dbinstance::Style::Newer,
                                               "MySQL", false, false};
-constexpr dbinstance::BrowseCheck kCheck{"MySqlBrowseAgent", AgentRecords::kMySqlInit,
-                                         "KZSession::attach() to [%s] returned error %s",
-                                         "ReceiveMessage from ClSqlBrowseAgent Failed.SessionError[%s]"};
+constexpr dbinstance::BrowseCheck kCheck{
+    "MySqlBrowseAgent", AgentRecords::kMySqlInit, "KZSession::attach() to [%s] returned error %s",
+    "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
+    "ReceiveMessage from ClSqlBrowseAgent Failed.SessionError[%s]"};
 constexpr unsigned long kOtherReply = 0x2300024A, kAgentFailureStatus = 4444;
 constexpr unsigned long kRenameRecord = 0x530001B9, kXtraBackupRecord = 0x53000635;
 // The last release that gets no command-line subclient on create.

@@ -21,8 +21,6 @@ namespace dbinstance {
 
 namespace {
 
-constexpr int kFailOverKind = 1;
-
 // A stored value that is not there yet reads as its default.
 bool readFailed(int rc) { return rc != 0 && rc != kEntityNotFound; }
 
@@ -77,6 +75,16 @@ const TextSetting kTextSettings[] = {
      &OracleInstance::setDomainUserPassword, 0x53000202, false, nullptr},
 };
 
+// SAP's own texts, settings of the `SAPInstance` the SAP walk holds.
+using TextRead = int (OracleInstance::*)(std::string&, void*);
+using TextWrite = int (OracleInstance::*)(const std::string&, void*);
+const TextSetting kSapTextSettings[] = {
+    {Item::SapExeFolder, TextForm::Plain, static_cast<TextRead>(&SAPInstance::getSAPExeFolder),
+     static_cast<TextWrite>(&SAPInstance::setSAPExeFolder), 0x53000216, false, nullptr},
+    {Item::SapDataHome, TextForm::Plain, static_cast<TextRead>(&SAPInstance::getSAPDataHome),
+     static_cast<TextWrite>(&SAPInstance::setSAPDataHome), 0x5300020A, false, nullptr},
+};
+
 // The numbers and flags of the instance and of its virtual base, read and
 // written as 64-bit values through the accessors of the row's class.
 template <class>
@@ -106,7 +114,7 @@ int writeNumber(OracleInstance& instance, uint64_t value, void* tran) {
 
 // How a number item is read from its value and recorded.
 enum class NumberForm { Signed, Unsigned, Flag };
-enum class NumberRecord { OldNew, OnOff };
+enum class NumberRecord { OldNew, OnOff, None };
 
 struct NumberSetting {
     Item item;
@@ -134,6 +142,27 @@ const NumberSetting kNumberSettings[] = {
      0x53000224, 0x53000225, "setAutobackupCtrlFile"},
 };
 
+const NumberSetting kSapNumberSettings[] = {
+    {Item::UseRmanForTapeMovement, NumberForm::Flag, readNumber<&Instance::getUseRMANForTapeMovement>,
+     writeNumber<bool, Instance, &Instance::setUseRMANForTapeMovement, true>, NumberRecord::None, 0, 0,
+     "setUseRMANForTapeMovement"},
+};
+
+// The row of `id` among the common rows, then the family's own.
+template <class Row, size_t N, size_t M>
+const Row* rowOf(unsigned id, const Row (&common)[N], const Row (&own)[M], bool withOwn) {
+    for (const Row& row : common)
+        if (itemId(row.item) == id) return &row;
+    if (withOwn)
+        for (const Row& row : own)
+            if (itemId(row.item) == id) return &row;
+    return nullptr;
+}
+
+// SAP sets both command-line subclients, records 2231 with the new name
+// alone and 4012 after every commit.
+constexpr SharedItemDepartures kSapDepartures{true, true, true, true, true};
+
 uint32_t numberOf(const char* value, unsigned length) {
     uint32_t number = 0;
     std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
@@ -149,23 +178,6 @@ uint64_t widened(NumberForm form, uint32_t number) {
     return number;
 }
 
-// Moves the fail-over setting of `sc` to `next`: true when it changed.
-bool moveFailOver(InstanceSetterCall& call, SubclientConf& sc, bool next) {
-    unsigned long subclientId = 0;
-    sc.getSubclientId(subclientId);
-    bool stored = false;
-    if (readFailed(sc.isFailOverToSPdataPaths(kFailOverKind, stored, call.tran())))
-        call.event().Error(call.tag(), "Unable to setFailOverToSPdataPaths for subclient [%lu]", subclientId);
-    if (stored == next) return false;
-    int rc = sc.setFailOverToSPdataPaths(kFailOverKind, next, call.tran());
-    if (rc == 0) rc = sc.update(call.tran());
-    if (rc) {
-        call.event().Error(call.tag(), "Unable to setFailOverToSPdataPaths for subclient [%lu]", subclientId);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 const SnapBackupTexts kOracleSnapBackupTexts{
@@ -174,19 +186,22 @@ const SnapBackupTexts kOracleSnapBackupTexts{
     "Failed to remove full backup reference time for ApplicationId, errorcode [%d]",
     "Failed to remove incr backup reference time for ApplicationId, errorcode [%d]"};
 
-OracleInstanceItems::OracleInstanceItems(InstanceSetterCall& call, OracleInstance& instance, OracleItemFlags& flags)
+OracleInstanceItems::OracleInstanceItems(InstanceSetterCall& call, OracleInstance& instance, OracleItemFlags& flags,
+                                         OracleItemFamily family)
     : m_call(call),
       m_instance(instance),
       m_flags(flags),
-      m_shared(call, kOracleDepartures),
-      m_snapshot(call, instance, kOracleSnapBackupTexts) {}
+      m_family(family),
+      m_shared(call, family == OracleItemFamily::SapForOracle ? kSapDepartures : kOracleDepartures),
+      // SAP records item 15907 although nothing changed.
+      m_snapshot(call, instance, kOracleSnapBackupTexts, family == OracleItemFamily::SapForOracle) {}
 
-bool OracleInstanceItems::handles(unsigned id) {
+bool OracleInstanceItems::handles(unsigned id, OracleItemFamily family) {
+    const bool sap = family == OracleItemFamily::SapForOracle;
     if (SharedWalkItems::handles(id)) return true;
-    for (const TextSetting& row : kTextSettings)
-        if (itemId(row.item) == id) return true;
-    for (const NumberSetting& row : kNumberSettings)
-        if (itemId(row.item) == id) return true;
+    if (rowOf(id, kTextSettings, kSapTextSettings, sap) || rowOf(id, kNumberSettings, kSapNumberSettings, sap))
+        return true;
+    if (sap && id == itemId(Item::MaxSnapStreams)) return true;
     if (SnapshotInstanceItems::handles(id)) return true;
     for (Item item : {Item::OracleUserCredential, Item::OracleStatusPreview, Item::OnDemandInstance,
                       Item::OracleOptionFlags, Item::LogBackupStreams})
@@ -208,8 +223,8 @@ bool OracleInstanceItems::applyOwn(unsigned id, const char* value, unsigned leng
     EvEvent& event = m_call.event();
     DBtran* tran = m_call.tran();
     const uint32_t number = numberOf(value, length);
-    for (const TextSetting& row : kTextSettings) {
-        if (itemId(row.item) != id) continue;
+    if (const TextSetting* found = rowOf(id, kTextSettings, kSapTextSettings, sap())) {
+        const TextSetting& row = *found;
         std::string stored;
         if (int rc = (m_instance.*row.read)(stored, tran); readFailed(rc)) {
             if (row.readFailure) event.Error(m_call.tag(), row.readFailure, rc);
@@ -248,8 +263,8 @@ bool OracleInstanceItems::applyOwn(unsigned id, const char* value, unsigned leng
         m_call.record(row.record, {stored, next});
         return true;
     }
-    for (const NumberSetting& row : kNumberSettings) {
-        if (itemId(row.item) != id) continue;
+    if (const NumberSetting* found = rowOf(id, kNumberSettings, kSapNumberSettings, sap())) {
+        const NumberSetting& row = *found;
         const uint64_t next = widened(row.form, number);
         uint64_t stored = 0;
         if (int rc = row.read(m_instance, stored, tran); readFailed(rc)) {
@@ -271,6 +286,7 @@ bool OracleInstanceItems::applyOwn(unsigned id, const char* value, unsigned leng
                 m_call.record(row.record, {static_cast<unsigned long>(stored), static_cast<unsigned long>(next)});
             break;
         case NumberRecord::OnOff: m_call.record(next ? row.record : row.offRecord, {0UL}); break;
+        case NumberRecord::None: m_flags.changed = true; break;
         }
         return true;
     }
@@ -285,6 +301,8 @@ bool OracleInstanceItems::applyOwn(unsigned id, const char* value, unsigned leng
         return optionBits(number);
     } else if (id == itemId(Item::LogBackupStreams)) {
         return applyLogBackupStreams(m_call, number);
+    } else if (sap() && id == itemId(Item::MaxSnapStreams)) {
+        return maxSnapStreams(static_cast<int>(number));
     }
     return true;
 }
@@ -309,30 +327,67 @@ void OracleInstanceItems::oracleUser(const char* value, unsigned length) {
     if (domain != storedDomain || user != storedUser) m_flags.changed = true;
 }
 
-// Item 10046: bits 0, 3, 5 of the instance, bit 2 of its subclients, bit 1
-// of its command-line subclient; the other bits are not read.
+// Item 22010 in a transaction of its own (nested in the walk's).
+bool OracleInstanceItems::maxSnapStreams(int streams) {
+    EvEvent& event = m_call.event();
+    DBtran tran;
+    if (!startItemTransaction(m_call, tran)) return false;
+    int stored = 0;
+    if (int rc = m_instance.getMaxNumberOfStreamsForSnapBkup(stored, &tran); readFailed(rc)) {
+        event.Error(m_call.tag(), "Errorcode [%d] returned from getMaxNumberOfStreamsForSnapBkup", rc);
+        return false;
+    }
+    if (stored == streams) return tran.commitTran() == 0;
+    int rc = m_instance.setMaxNumberOfStreamsForSnapBkup(streams, &tran);
+    if (rc == 0) rc = m_instance.update(&tran);
+    if (rc) {
+        event.Error(m_call.tag(), "Errorcode [%d] returned from setMaxNumberOfStreamsForSnapBkup", rc);
+        return false;
+    }
+    if (long committed = tran.commitTran()) {
+        event.Error(m_call.tag(), "Error [%ld] committing the snapshot streams: %s", committed,
+                    tran.errorText().c_str());
+        return false;
+    }
+    m_call.record(0x53000344, {static_cast<unsigned long>(stored), static_cast<unsigned long>(streams)});
+    return true;
+}
+
+// Item 10046: flags of the instance (Oracle bits 0, 3, 5; SAP bits 0, 4),
+// bit 2 of its subclients, bit 1 of its command-line subclients; the other
+// bits are not read.
 bool OracleInstanceItems::optionBits(uint32_t bits) {
+    enum Families { kOracleBit = 1, kSapBit = 2 };
     struct Flag {
         uint32_t mask;
-        int (OracleInstance::*read)(bool&, void*);
-        int (OracleInstance::*write)(bool, void*);
+        int families;
+        int (*read)(OracleInstance&, uint64_t&, void*);
+        int (*write)(OracleInstance&, uint64_t, void*);
         const char* failure;
         unsigned long on, off;
     };
     static const Flag flags[] = {
-        {0x1, &OracleInstance::isUseCatalogConnect, &OracleInstance::setUseCatalogConnect,
+        {0x1, kOracleBit | kSapBit, readNumber<&OracleInstance::isUseCatalogConnect>,
+         writeNumber<bool, OracleInstance, &OracleInstance::setUseCatalogConnect, false>,
          "Errorcode [%d] returned from setUseCatalogConnect", 0x53000217, 0x53000218},
-        {0x8, &OracleInstance::getDisableRMANCrossCheck, &OracleInstance::setDisableRMANCrossCheck,
+        {0x8, kOracleBit, readNumber<&OracleInstance::getDisableRMANCrossCheck>,
+         writeNumber<bool, OracleInstance, &OracleInstance::setDisableRMANCrossCheck, false>,
          "Errorcode [%d] returned from setUseCatalogConnect", 0x53000237, 0x53000238},
-        {0x20, &OracleInstance::getWalletAuthentication, &OracleInstance::setWalletAuthentication,
+        {0x20, kOracleBit, readNumber<&OracleInstance::getWalletAuthentication>,
+         writeNumber<bool, OracleInstance, &OracleInstance::setWalletAuthentication, false>,
          "Errorcode [%d] returned from setWalletAuthentication", 0x530005BA, 0x530005BB},
+        {0x10, kSapBit, readNumber<&Instance::isUseMultipleStreamsWithinDriveForSnapBkup>,
+         writeNumber<bool, Instance, &Instance::setUseMultipleStreamsWithinDriveForSnapBkup, true>,
+         "Errorcode [%d] returned from setUseMultipleStreamsWithinDriveForSnapBkup", 0x53000342, 0x53000343},
     };
     DBtran* tran = m_call.tran();
+    const int family = sap() ? kSapBit : kOracleBit;
     for (const Flag& flag : flags) {
-        const bool next = (bits & flag.mask) != 0;
-        bool stored = false;
-        if (readFailed((m_instance.*flag.read)(stored, tran)) || stored == next) continue;
-        if (int rc = (m_instance.*flag.write)(next, tran)) {
+        if (!(flag.families & family)) continue;
+        const uint64_t next = (bits & flag.mask) != 0 ? 1 : 0;
+        uint64_t stored = 0;
+        if (readFailed(flag.read(m_instance, stored, tran)) || stored == next) continue;
+        if (int rc = flag.write(m_instance, next, tran)) {
             m_call.event().Error(m_call.tag(), flag.failure, rc);
             continue;
         }
@@ -361,21 +416,29 @@ bool OracleInstanceItems::subclientsFailOver(bool next) {
             m_call.event().Error(m_call.tag(), "Failed to get ApplicationId.");
             return false;
         }
-        bool commandLine = false;
+        bool commandLine = false, logCommandLine = false;
         sc->isCommandLineSubclient(commandLine, tran);
-        if (commandLine) continue;
+        if (sap()) sc->isLogCommandLineSubclient(logCommandLine, tran);
+        if (commandLine || logCommandLine) continue;
         if (moveFailOver(m_call, *sc, next)) anyChanged = true;
     }
     if (anyChanged) m_call.record(next ? 0x5300020E : 0x5300020F, {0UL});
     return true;
 }
 
-// Bit 1 on the command-line subclient; an instance without one passes it over.
+// Bit 1 on the command-line subclient (SAP: and the log one), each
+// recorded; a missing one is passed over.
 void OracleInstanceItems::commandLineFailOver(bool next) {
-    std::unique_ptr<ApplicationId> app = markedSubclient(m_call, false, m_call.tran());
-    if (!app) return;
-    if (!moveFailOver(m_call, *app->getSubclient(), next)) return;
-    m_call.record(next ? 0x5300020C : 0x5300020D, {0UL});
+    for (bool log : {false, true}) {
+        if (log && !sap()) break;
+        std::unique_ptr<ApplicationId> app = markedSubclient(m_call, log, m_call.tran());
+        if (!app) {
+            m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
+            continue;
+        }
+        if (!moveFailOver(m_call, *app->getSubclient(), next)) continue;
+        m_call.record(next ? 0x5300020C : 0x5300020D, {0UL});
+    }
 }
 
 }  // namespace dbinstance

@@ -27,12 +27,19 @@ struct OracleItemFlags {
 // How the Oracle setter departs from the shared items.
 constexpr SharedItemDepartures kOracleDepartures{true, true, true};
 
+// The agents whose instances take these items: Oracle's, or SAP for
+// Oracle's, whose instance is a `SAPInstance` with rows of its own (10057,
+// 10500, 16011, 22010), both command-line subclients set where Oracle sets
+// one, and its own option bits of 10046.
+enum class OracleItemFamily { Oracle, SapForOracle };
+
 class OracleInstanceItems {
 public:
-    OracleInstanceItems(InstanceSetterCall& call, OracleInstance& instance, OracleItemFlags& flags);
+    OracleInstanceItems(InstanceSetterCall& call, OracleInstance& instance, OracleItemFlags& flags,
+                        OracleItemFamily family = OracleItemFamily::Oracle);
 
-    // Whether `id` is an item of the Oracle walk (the shared ones included).
-    static bool handles(unsigned id);
+    // Whether `id` is an item of the family's walk (the shared ones included).
+    static bool handles(unsigned id, OracleItemFamily family = OracleItemFamily::Oracle);
     // Applies one item; false when the setter ends with 0 (or answered, as the call says).
     bool apply(unsigned id, const char* value, unsigned length);
     // The data paths of item 8379, at the end item; false when the setter ends with 0.
@@ -41,13 +48,16 @@ public:
 private:
     bool applyOwn(unsigned id, const char* value, unsigned length);
     void oracleUser(const char* value, unsigned length);
+    bool maxSnapStreams(int streams);
     bool optionBits(uint32_t bits);
     bool subclientsFailOver(bool next);
     void commandLineFailOver(bool next);
+    bool sap() const { return m_family == OracleItemFamily::SapForOracle; }
 
     InstanceSetterCall& m_call;
     OracleInstance& m_instance;
     OracleItemFlags& m_flags;
+    OracleItemFamily m_family;
     SharedWalkItems m_shared;
     SnapshotInstanceItems m_snapshot;
 };

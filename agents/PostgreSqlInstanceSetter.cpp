@@ -16,7 +16,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
-#include "platform/event/EvExternal.h"
 #include "platform/net/AgentRecords.h"
 #include "platform/password/KZPassword.h"
 
@@ -37,9 +36,10 @@ constexpr unsigned long kProperty = 0x53000330;
 constexpr unsigned long kOtherReply = 0x2300024A;
 constexpr unsigned long kAgentFailureStatus = 4444;
 constexpr size_t kBufferSize = dbinstance::kTextFieldSize;
-constexpr dbinstance::BrowseCheck kCheck{kProgram, AgentRecords::kPostgreSqlInit,
-                                         "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s",
-                                         "ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[%s]"};
+constexpr dbinstance::BrowseCheck kCheck{
+    kProgram, AgentRecords::kPostgreSqlInit, "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s",
+    "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
+    "ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[%s]"};
 
 using Buffer = dbinstance::TextField;
 using dbinstance::copyInto;

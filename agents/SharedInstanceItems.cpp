@@ -27,7 +27,8 @@ constexpr unsigned long kLogPolicyRecord = 0x530001FB, kLogStreamsRecord = 0x530
 constexpr int kAllowedWithWarning = 0x500000CB;
 constexpr unsigned long kCommandLinePolicyRecord = 0x5300024E, kModeRecord = 0x530002F8,
                         kSecondValueRecord = 0x530002FC, kThirdValueRecord = 0x530002FB, kEncryptionRecord = 0x530002FD,
-                        kSingleInstancingRecord = 0x53000302;
+                        kSingleInstancingRecord = 0x53000302, kInstanceDataPathRecord = 0x53000211,
+                        kCommandLineDataPathRecord = 0x53000210;
 constexpr uint64_t kInstanceDataPath = 4, kCommandLineDataPath = 2, kStoredCommandLineDataPath = 1;
 
 const char* modeName(int64_t mode) {
@@ -45,9 +46,14 @@ unsigned long encryptionName(int64_t flag) {
     return flag >= 0 && flag < 4 ? names[flag] : 0;
 }
 
+// Any other option is named by message 1.
 unsigned long singleInstancingName(int64_t option) {
-    if (option == 0) return 0x53000305;
-    return option == 2 ? 0x53000304 : 0x53000303;
+    switch (option) {
+    case 0: return 0x53000305;
+    case 1: return 0x53000303;
+    case 2: return 0x53000304;
+    default: return 1;
+    }
 }
 
 // The instance's subclients, listed; false after the log line.
@@ -94,11 +100,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
                            const LogPolicyDepartures& departures) {
     EvEvent& event = call.event();
     DBtran tran;
-    if (long rc = tran.startTran()) {
-        event.Error(call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                    static_cast<int>(rc), tran.errorText().c_str());
-        return false;
-    }
+    if (!startItemTransaction(call, tran)) return false;
     std::list<std::string> applications;
     if (!listApplications(call, applications, &tran)) return false;
     const bool create = call.operation() == kCreate;
@@ -174,7 +176,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         return false;
     }
     const bool changed = departures.oldFromAssociation ? oldRead && !create : policy != oldPolicy;
-    if (changed && departures.recorded && (!create || departures.recordedOnCreate))
+    if (departures.recordedAlways || (changed && departures.recorded && (!create || departures.recordedOnCreate)))
         call.record(kLogPolicyRecord, {policyName(policy)});
     return true;
 }
@@ -220,22 +222,45 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
 
 namespace {
 
-// The instance's command-line subclient, looked up; null when it has none.
-std::unique_ptr<ApplicationId> commandLineOf(InstanceSetterCall& call) {
-    const SetInstancePropertiesHeaderItem& h = call.header();
-    std::unique_ptr<ApplicationId> app =
-        CommandLineSubclient::getCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, call.tran());
-    if (app && (!app->getSubclient() || app->getSubclient()->lookup(call.tran()) != 0)) app.reset();
-    return app;
-}
-
-uint32_t numberOf(const char* value, unsigned length) {
-    uint32_t number = 0;
-    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
-    return number;
+// The command-line subclients an item sets: the log one too when `both`.
+struct CommandLineKinds {
+    const bool* first;
+    const bool* last;
+    const bool* begin() const { return first; }
+    const bool* end() const { return last; }
+};
+CommandLineKinds commandLineKinds(bool both) {
+    static constexpr bool kinds[] = {false, true};
+    return {kinds, kinds + (both ? 2 : 1)};
 }
 
 }  // namespace
+
+std::unique_ptr<ApplicationId> markedSubclient(InstanceSetterCall& call, bool log, DBtran* tran) {
+    const SetInstancePropertiesHeaderItem& h = call.header();
+    std::unique_ptr<ApplicationId> app =
+        log ? CommandLineSubclient::getLogCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, tran)
+            : CommandLineSubclient::getCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, tran);
+    if (app && (!app->getSubclient() || app->getSubclient()->lookup(tran) != 0)) app.reset();
+    return app;
+}
+
+bool moveFailOver(InstanceSetterCall& call, SubclientConf& sc, bool next, const char* readFailure) {
+    constexpr int kFailOverKind = 1;
+    unsigned long subclientId = 0;
+    sc.getSubclientId(subclientId);
+    bool stored = false;
+    if (int rc = sc.isFailOverToSPdataPaths(kFailOverKind, stored, call.tran()); rc != 0 && rc != kEntityNotFound)
+        call.event().Error(call.tag(), readFailure, subclientId);
+    if (stored == next) return false;
+    int rc = sc.setFailOverToSPdataPaths(kFailOverKind, next, call.tran());
+    if (rc == 0) rc = sc.update(call.tran());
+    if (rc) {
+        call.event().Error(call.tag(), "Unable to setFailOverToSPdataPaths for subclient [%lu]", subclientId);
+        return false;
+    }
+    return true;
+}
 
 bool SharedWalkItems::handles(unsigned id) {
     for (Item item :
@@ -246,82 +271,113 @@ bool SharedWalkItems::handles(unsigned id) {
 }
 
 bool SharedWalkItems::apply(unsigned id, const char* value, unsigned length) {
-    const uint32_t number = numberOf(value, length);
+    const uint32_t number = itemNumber(value, length);
     if (id == itemId(Item::StoragePolicy)) return commandLinePolicy(value, length);
-    if (id == itemId(Item::Db2ArchiveGroup))
-        return applyLogStoragePolicy(m_call, number, LogPolicyScope::AllSubclients);
-    if (id == itemId(Item::ArchConfigValue)) m_secondValue = number;
-    if (id == itemId(Item::NetworkThrottle)) m_thirdValue = number;
+    if (id == itemId(Item::Db2ArchiveGroup)) {
+        LogPolicyDepartures logPolicy;
+        logPolicy.recordedAlways = m_departures.logPolicyRecordedAlways;
+        return applyLogStoragePolicy(m_call, number, LogPolicyScope::AllSubclients, logPolicy);
+    }
+    if (id == itemId(Item::ArchConfigValue)) {
+        m_secondValue = number;
+        m_secondSent = true;
+    }
+    if (id == itemId(Item::NetworkThrottle)) {
+        m_thirdValue = number;
+        m_thirdSent = true;
+    }
     if (id == itemId(Item::CompressionLocation)) archiveConfiguration(number);
     static const CommandLineSetting encryption{&SubclientConf::getEncryptionFlag, &SubclientConf::setEncryptionFlag,
                                                "setEncryptionFlag", kEncryptionRecord, encryptionName};
     static const CommandLineSetting singleInstancing{
         &SubclientConf::getSingleInstancingOption, &SubclientConf::setSingleInstancingOption,
         "setSingleInstancingOption", kSingleInstancingRecord, singleInstancingName};
-    if (id == itemId(Item::SubclientEncryption)) commandLineSetting(encryption, number);
-    if (id == itemId(Item::SingleInstancing)) commandLineSetting(singleInstancing, number);
+    if (id == itemId(Item::SubclientEncryption)) commandLineSetting(encryption, number, m_departures.bothCommandLines);
+    if (id == itemId(Item::SingleInstancing)) commandLineSetting(singleInstancing, number, false);
     if (id == itemId(Item::SubclientDataPath)) return m_dataPaths.add(m_call, value, length);
     return true;
 }
 
-// Item 2231; an instance without a command-line subclient passes it over.
+// Item 2231 on the command-line subclient (and the log one); an instance
+// without one passes it over unless the agent requires it.
 bool SharedWalkItems::commandLinePolicy(const char* value, unsigned length) {
-    const uint32_t policy = numberOf(value, length);
-    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
+    const uint32_t policy = itemNumber(value, length);
     const SetInstancePropertiesHeaderItem& h = m_call.header();
-    if (!app) {
-        if (m_departures.commandLinePolicyRequired) {
-            m_call.event().Error(m_call.tag(), "commandline subclient doesn't exists");
+    const bool newOnly = m_departures.policyRecordNamesNewOnly;
+    for (bool log : commandLineKinds(m_departures.bothCommandLines)) {
+        std::unique_ptr<ApplicationId> app = markedSubclient(m_call, log, m_call.tran());
+        if (!app) {
+            if (m_departures.commandLinePolicyRequired) {
+                m_call.event().Error(m_call.tag(), "commandline subclient doesn't exists");
+                return false;
+            }
+            m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
+                                 static_cast<int>(h.instanceId));
+            return true;
+        }
+        unsigned long subclientId = 0;
+        app->getSubclient()->getSubclientId(subclientId);
+        auto nameEntity = [&] {
+            m_call.alert().setHalvornId(h.halvornId, nullptr);
+            m_call.alert().setClientId(h.clientId, nullptr);
+            m_call.alert().setappTypeId(h.appTypeId, nullptr);
+        };
+        if (!newOnly) {
+            nameEntity();
+            m_call.alert().setSubClientId(static_cast<long>(subclientId), nullptr);
+        }
+        const bool reset = m_call.findNumber(itemId(Item::ResetArchiveGroup), 1) != 0;
+        int oldPolicy = 0;
+        const int rc = m_call.subclient().addStoragePoliciesForSubclient(
+            m_call.info(), h.halvornId, app.get(), static_cast<int>(policy), 0, reset, &oldPolicy, m_call.tran(), true);
+        if (rc == EvSubClient::kPoliciesRefused) {
+            answerHeldRefusal(m_call);
             return false;
         }
-        m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
-                             static_cast<int>(h.instanceId));
-        return true;
+        if (rc <= 0 || m_call.operation() != kModify || static_cast<uint32_t>(oldPolicy) == policy) continue;
+        const unsigned long record =
+            m_departures.commandLinePolicyRecord ? m_departures.commandLinePolicyRecord : kCommandLinePolicyRecord;
+        if (newOnly) {
+            nameEntity();
+            m_call.record(record, {policyName(policy)});
+        } else {
+            m_call.record(record, {policyName(static_cast<uint32_t>(oldPolicy)), policyName(policy)});
+        }
     }
-    unsigned long subclientId = 0;
-    app->getSubclient()->getSubclientId(subclientId);
-    m_call.alert().setHalvornId(h.halvornId, nullptr);
-    m_call.alert().setClientId(h.clientId, nullptr);
-    m_call.alert().setappTypeId(h.appTypeId, nullptr);
-    if (!m_departures.policyRecordNamesNewOnly) m_call.alert().setSubClientId(static_cast<long>(subclientId), nullptr);
-    const bool reset = m_call.findNumber(itemId(Item::ResetArchiveGroup), 1) != 0;
-    int oldPolicy = 0;
-    const int rc = m_call.subclient().addStoragePoliciesForSubclient(
-        m_call.info(), h.halvornId, app.get(), static_cast<int>(policy), 0, reset, &oldPolicy, m_call.tran(), true);
-    if (rc == EvSubClient::kPoliciesRefused) {
-        answerHeldRefusal(m_call);
-        return false;
-    }
-    if (rc <= 0 || m_call.operation() != kModify || static_cast<uint32_t>(oldPolicy) == policy) return true;
-    if (m_departures.policyRecordNamesNewOnly)
-        m_call.record(kCommandLinePolicyRecord, {policyName(policy)});
-    else
-        m_call.record(kCommandLinePolicyRecord, {policyName(static_cast<uint32_t>(oldPolicy)), policyName(policy)});
     return true;
 }
 
-// Item 4102 with the second and third values met before it.
+// Item 4102 with the second and third values met before it, on each
+// command-line subclient; a missing one is passed over.
 void SharedWalkItems::archiveConfiguration(uint32_t mode) {
-    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
-    if (!app) {
-        m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
-        return;
+    for (bool log : commandLineKinds(m_departures.bothCommandLines)) {
+        std::unique_ptr<ApplicationId> app = markedSubclient(m_call, log, m_call.tran());
+        if (!app) {
+            m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
+            continue;
+        }
+        archiveConfiguration(*app, mode);
     }
+}
+
+void SharedWalkItems::archiveConfiguration(ApplicationId& app, uint32_t mode) {
     unsigned long appId = 0;
-    if (int rc = app->getAppId(appId)) m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from getAppId.", rc);
+    if (int rc = app.getAppId(appId)) m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from getAppId.", rc);
     GetArchConfigRet_t stored;
     ArchiveManagerOQ::getArchConfig(appId, stored, m_call.tran());
     const int64_t second = static_cast<int32_t>(m_secondValue), third = static_cast<int32_t>(m_thirdValue);
+    const bool compareSecond = !m_departures.archiveValuesWhenSent || m_secondSent;
+    const bool compareThird = !m_departures.archiveValuesWhenSent || m_thirdSent;
     bool changed = false;
     if (stored.compressionLocation != mode) {
         m_call.record(kModeRecord, {modeName(stored.compressionLocation), modeName(mode)});
         changed = true;
     }
-    if (stored.value != second) {
+    if (compareSecond && stored.value != second) {
         m_call.record(kSecondValueRecord, {std::to_string(stored.value), std::to_string(second)});
         changed = true;
     }
-    if (stored.networkThrottle != third) {
+    if (compareThird && stored.networkThrottle != third) {
         m_call.record(kThirdValueRecord, {std::to_string(stored.networkThrottle), std::to_string(third)});
         changed = true;
     }
@@ -337,25 +393,28 @@ void SharedWalkItems::archiveConfiguration(uint32_t mode) {
         m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from createArchConfig.", rc);
 }
 
-// A number setting of the command-line subclient (9061, 15947): stored and
-// recorded with the localized names of the old and the new value.
-void SharedWalkItems::commandLineSetting(const CommandLineSetting& setting, uint32_t value) {
-    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
-    if (!app) {
-        m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
-        return;
+// A number setting of the command-line subclient (9061, 15947), and of the
+// log one when `both`: stored and recorded with the localized names of the
+// old and the new value. A missing subclient ends the item.
+void SharedWalkItems::commandLineSetting(const CommandLineSetting& setting, uint32_t value, bool both) {
+    for (bool log : commandLineKinds(both)) {
+        std::unique_ptr<ApplicationId> app = markedSubclient(m_call, log, m_call.tran());
+        if (!app) {
+            m_call.event().Error(m_call.tag(), "Unable to get appid for command line subclient.");
+            return;
+        }
+        SubclientConf* sc = app->getSubclient();
+        int old = 0;
+        (sc->*setting.read)(old, m_call.tran());
+        if (static_cast<uint32_t>(old) == value) continue;
+        (sc->*setting.write)(static_cast<int>(value), nullptr);
+        if (int rc = sc->update(m_call.tran())) {
+            m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from %s.", rc, setting.setterName);
+            continue;
+        }
+        EvEvent& event = m_call.event();
+        m_call.record(setting.record, {event.evPrintf(setting.name(old)), event.evPrintf(setting.name(value))});
     }
-    SubclientConf* sc = app->getSubclient();
-    int old = 0;
-    (sc->*setting.read)(old, m_call.tran());
-    if (static_cast<uint32_t>(old) == value) return;
-    (sc->*setting.write)(static_cast<int>(value), nullptr);
-    if (int rc = sc->update(m_call.tran())) {
-        m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from %s.", rc, setting.setterName);
-        return;
-    }
-    EvEvent& event = m_call.event();
-    m_call.record(setting.record, {event.evPrintf(setting.name(old)), event.evPrintf(setting.name(value))});
 }
 
 bool DataPathItems::add(InstanceSetterCall& call, const char* value, unsigned length) {
@@ -375,10 +434,11 @@ bool DataPathItems::add(InstanceSetterCall& call, const char* value, unsigned le
     return true;
 }
 
-bool DataPathItems::applyToSubclients(InstanceSetterCall& call, bool strict) const {
+bool DataPathItems::applyToSubclients(InstanceSetterCall& call, bool strict, bool recorded) const {
     if (m_instancePaths.empty()) return true;
     std::list<std::string> applications;
     if (!listApplications(call, applications, call.tran())) return true;
+    bool written = false;
     for (const std::string& text : applications) {
         ApplicationId app(text, call.tran());
         if (app.getApplicationId(call.tran()) != 0 || !app.getSubclient()) {
@@ -390,28 +450,37 @@ bool DataPathItems::applyToSubclients(InstanceSetterCall& call, bool strict) con
         app.getSubclient()->getSubclientId(subclientId);
         if (app.getSubclient()->updateSCdataPaths(m_instancePaths, call.tran()) != 0)
             call.event().Error(call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
+        else
+            written = true;
     }
+    if (written && recorded) call.record(kInstanceDataPathRecord, {0UL});
     return true;
 }
 
-void DataPathItems::applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const {
+bool DataPathItems::applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const {
     unsigned long subclientId = 0;
     sc.getSubclientId(subclientId);
-    if (sc.updateSCdataPaths(m_commandLinePaths, call.tran()) != 0)
-        call.event().Error(call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+    if (sc.updateSCdataPaths(m_commandLinePaths, call.tran()) == 0) return true;
+    call.event().Error(call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+    return false;
 }
 
 bool SharedWalkItems::applyDataPaths() {
-    if (!m_dataPaths.applyToSubclients(m_call, m_departures.dataPathsStrict)) return false;
+    if (!m_dataPaths.applyToSubclients(m_call, m_departures.dataPathsStrict, m_departures.dataPathRecords))
+        return false;
     if (!m_dataPaths.hasCommandLinePaths()) return true;
-    std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
-    if (!app) {
-        if (!m_departures.dataPathsStrict)
-            m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
-                                 static_cast<int>(m_call.header().instanceId));
-        return true;
+    bool written = false;
+    for (bool log : commandLineKinds(m_departures.bothCommandLines)) {
+        std::unique_ptr<ApplicationId> app = markedSubclient(m_call, log, m_call.tran());
+        if (!app) {
+            if (!m_departures.dataPathsStrict)
+                m_call.event().Error(m_call.tag(), "commandline subclient doesn't exist for instance %d",
+                                     static_cast<int>(m_call.header().instanceId));
+            continue;
+        }
+        if (m_dataPaths.applyToCommandLine(m_call, *app->getSubclient())) written = true;
     }
-    m_dataPaths.applyToCommandLine(m_call, *app->getSubclient());
+    if (written && m_departures.dataPathRecords) m_call.record(kCommandLineDataPathRecord, {0UL});
     return true;
 }
 

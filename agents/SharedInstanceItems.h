@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 
 class ApplicationId;
+class DBtran;
 
 namespace dbinstance {
 
@@ -47,6 +49,8 @@ struct LogPolicyDepartures {
     bool checkedOnCreate = true;
     // A changed policy makes a change record.
     bool recorded = true;
+    // The policy is recorded after every commit, changed or not.
+    bool recordedAlways = false;
 };
 bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
                            const LogPolicyDepartures& departures = {});
@@ -62,15 +66,26 @@ public:
     // False (logged) for a value shorter than a record.
     bool add(InstanceSetterCall& call, const char* value, unsigned length);
     // Every subclient of the instance gets the instance's paths; false when
-    // one cannot be read and `strict` (else it is passed over).
-    bool applyToSubclients(InstanceSetterCall& call, bool strict) const;
+    // one cannot be read and `strict` (else it is passed over). `recorded`:
+    // once any subclient's were written, that is recorded.
+    bool applyToSubclients(InstanceSetterCall& call, bool strict, bool recorded = false) const;
     bool hasCommandLinePaths() const { return !m_commandLinePaths.empty(); }
-    // The command-line paths on the command-line subclient `sc`.
-    void applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const;
+    // The command-line paths on the command-line subclient `sc`; false
+    // (logged) when they were not written.
+    bool applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const;
 
 private:
     std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
 };
+
+// The command-line subclient, or the log command-line one, of the header's
+// instance, looked up; null when it has none.
+std::unique_ptr<ApplicationId> markedSubclient(InstanceSetterCall& call, bool log, DBtran* tran);
+
+// Moves the data-path fail-over of `sc` to `next`: true when it was written
+// (a failed read is logged with `readFailure`, the subclient's number its argument).
+bool moveFailOver(InstanceSetterCall& call, SubclientConf& sc, bool next,
+                  const char* readFailure = "Unable to setFailOverToSPdataPaths for subclient [%lu]");
 
 // Where an agent departs from the shared items.
 struct SharedItemDepartures {
@@ -81,6 +96,17 @@ struct SharedItemDepartures {
     // At the end item a subclient that cannot be read ends the setter, and
     // an instance without a command-line subclient passes its paths over quietly.
     bool dataPathsStrict = false;
+    // 2231, 4102, 9061 and the command-line data paths also set the log
+    // command-line subclient.
+    bool bothCommandLines = false;
+    // 4012 records its policy after every commit, changed or not.
+    bool logPolicyRecordedAlways = false;
+    // 2231's record (0: the shared one).
+    unsigned long commandLinePolicyRecord = 0;
+    // 4102 compares the second and third values only when their items came.
+    bool archiveValuesWhenSent = false;
+    // The data paths at the end item each record that they were set.
+    bool dataPathRecords = false;
 };
 
 // The shared items an older-style setter applies while it walks: the
@@ -103,6 +129,7 @@ public:
 private:
     bool commandLinePolicy(const char* value, unsigned length);
     void archiveConfiguration(uint32_t mode);
+    void archiveConfiguration(ApplicationId& app, uint32_t mode);
     struct CommandLineSetting {
         int (Subclient::*read)(int&, void*);
         int (Subclient::*write)(int, void*);
@@ -110,12 +137,13 @@ private:
         unsigned long record;
         unsigned long (*name)(int64_t value);
     };
-    void commandLineSetting(const CommandLineSetting& setting, uint32_t value);
+    void commandLineSetting(const CommandLineSetting& setting, uint32_t value, bool bothCommandLines);
 
     InstanceSetterCall& m_call;
     SharedItemDepartures m_departures;
     uint32_t m_secondValue = 0;
     uint32_t m_thirdValue = 0xFFFFFFFF;
+    bool m_secondSent = false, m_thirdSent = false;
     DataPathItems m_dataPaths;
 };
 

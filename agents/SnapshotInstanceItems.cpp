@@ -1,18 +1,18 @@
 #include "agents/SnapshotInstanceItems.h"
 
 #include "agents/InstanceSetterFrame.h"
+#include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/CommandLineSubclient.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 
-#include <cstring>
 #include <list>
+#include <memory>
 #include <string>
 
 namespace dbinstance {
@@ -104,15 +104,6 @@ bool onBothCommandLines(InstanceSetterCall& call, const CommandLineTexts (&texts
 
 }  // namespace
 
-std::unique_ptr<ApplicationId> markedSubclient(InstanceSetterCall& call, bool log, DBtran* tran) {
-    const SetInstancePropertiesHeaderItem& h = call.header();
-    std::unique_ptr<ApplicationId> app =
-        log ? CommandLineSubclient::getLogCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, tran)
-            : CommandLineSubclient::getCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, tran);
-    if (app && (!app->getSubclient() || app->getSubclient()->lookup(tran) != 0)) app.reset();
-    return app;
-}
-
 bool SnapshotInstanceItems::handles(unsigned id) {
     if (id == itemId(Item::SnapEngine) || id == itemId(Item::SnapBackupsEnabled)) return true;
     for (const Setting& row : kSettings)
@@ -121,8 +112,7 @@ bool SnapshotInstanceItems::handles(unsigned id) {
 }
 
 bool SnapshotInstanceItems::apply(unsigned id, const char* value, unsigned length) {
-    uint32_t number = 0;
-    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
+    const uint32_t number = itemNumber(value, length);
     if (id == itemId(Item::SnapEngine)) {
         snapEngine(static_cast<int>(number));
         return true;
@@ -182,17 +172,17 @@ void SnapshotInstanceItems::snapEngine(int engine) {
 bool SnapshotInstanceItems::snapBackups(bool enabled) {
     EvEvent& event = m_call.event();
     DBtran tran;
-    if (long rc = tran.startTran()) {
-        event.Error(m_call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                    static_cast<int>(rc), tran.errorText().c_str());
-        return false;
-    }
+    if (!startItemTransaction(m_call, tran)) return false;
     bool stored = false;
     if (int rc = m_instance.getEnableSnapBackups(stored, &tran); readFailed(rc)) {
         event.Error(m_call.tag(), "Errorcode [%d] returned from getSnapEngine", rc);
         return false;
     }
-    if (stored == enabled) return tran.commitTran() == 0;
+    if (stored == enabled) {
+        if (tran.commitTran() != 0) return false;
+        if (m_unchangedSnapBackupsRecorded) m_call.record(enabled ? kSnapBackupsOn : kSnapBackupsOff, {0UL});
+        return true;
+    }
     int rc = m_instance.setEnableSnapBackups(enabled, &tran);
     if (rc == 0) rc = m_instance.update(&tran);
     if (rc) {

@@ -36,6 +36,9 @@ enum class Setter {
     SybaseIq,
     SqlServer,
     MySql,
+    SapOracle,
+    SapMaxDb,
+    Sybase,
     Unavailable
 };
 
@@ -46,11 +49,11 @@ struct Route {
 
 Route routeOf(uint32_t appType) {
     if (appType == AppType::Informix) return {Setter::Informix};
-    if (appType == AppType::Sybase) return {Setter::Unavailable, "Sybase"};
+    if (appType == AppType::Sybase) return {Setter::Sybase};
     if (appType == AppType::Oracle) return {Setter::Oracle};
     if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Db2};
-    if (appType == AppType::SapForOracle) return {Setter::Unavailable, "SAP for Oracle"};
-    if (appType == AppType::SapForMaxDb) return {Setter::Unavailable, "SAP for MaxDB"};
+    if (appType == AppType::SapForOracle) return {Setter::SapOracle};
+    if (appType == AppType::SapForMaxDb) return {Setter::SapMaxDb};
     if (appType == AppType::OracleRac) return {Setter::OracleRac};
     if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::SqlServer};
     if (appType == AppType::MySql) return {Setter::MySql};
@@ -215,6 +218,15 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         result = header.selectorFlag == 2
                      ? onMsgSetOracleRacInstanceProperties(info, &header, instanceName, subclient, event)
                      : onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, container);
+        break;
+    case Setter::SapOracle:
+        result = onMsgSetSAPInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::Sybase:
+        result = onMsgSetSybaseInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::SapMaxDb:
+        result = onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Unavailable: return unavailable(info, header.appTypeId, route.agent);
     }

@@ -988,3 +988,38 @@ step "subclient rename: subclient photos of backup set daily becomes pictures, n
 edit 3 --item-u32 4007="$BACKUP_SET" --item 4010=photos --item-u32-text 8527=0,pictures
 rows "SELECT id, subclientName FROM APP_Application WHERE id = $SUBCLIENT"
 # ---- end of subclient rename ----
+
+# ---- SAP for MaxDB instance ----
+# A SAP for MaxDB instance max1 created on client sapdb01 through the
+# property request, with the storage policy of its one subclient
+# "(command line)": no agent is asked.
+MAXDB_DB=$PWD/var/sap-maxdb-instance-demo.db
+rm -f "$MAXDB_DB" "$MAXDB_DB"-wal "$MAXDB_DB"-shm
+"$HOST" init --db "$MAXDB_DB" >/dev/null
+python3 - "$MAXDB_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'sapdb01', 'sapdb01.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (79, 'SAP for MaxDB', 'SAP for MaxDB');
+INSERT INTO archGroup (id, name) VALUES (3, 'Gold Policy');
+""")
+db.commit()
+PY
+step "SAP for MaxDB instance: create max1 on sapdb01 with storage policy 3 for (command line) (onMsgGUIDataClient, route 9014)"
+"$HOST" legacy onMsgGUIDataClient --db "$MAXDB_DB" --session 1 --item-u32 8529=9014 \
+    --item-words 6999=2,5,79,0,0 --item-u32 4001=1 --item 4006=max1 --item-u32 2231=3 --item 10500=/sapdb/MAX \
+    --item-u32 2052=0
+step "SAP for MaxDB instance: the subclient of max1, its storage policy and the SAP data home"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT i.name, b.name, a.subclientName, a.dataArchGrpID FROM APP_Application a JOIN "
+                      "APP_InstanceName i ON i.id = a.instance JOIN APP_BackupSetName b ON b.id = a.backupSet "
+                      "ORDER BY a.id"):
+    print("instance %s, backup set %s, subclient %s, storage policy %s" % row)
+for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modified = 0 AND attrName = "
+                      "\"SAP Data Home\""):
+    print("%s = %s" % row)' "$MAXDB_DB"
+# ---- end of SAP for MaxDB instance ----

@@ -84,6 +84,17 @@ int KZSimDb::getOSType(long long simOperatingSystemId, void* tran) {
     return 0;
 }
 
+int KZSimOS::lookupSystemOS(unsigned long osId, void* tran) {
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT id, name FROM SimOperatingSystem WHERE id = ?1",
+                          {static_cast<long long>(osId)}, &rows, nullptr))
+        return static_cast<int>(rc);
+    if (rows.empty()) return kEntityNotFound;
+    m_osId = static_cast<unsigned long>(rows[0][0].asInt64());
+    m_name = rows[0][1].asText();
+    return 0;
+}
+
 int KZSimSystemOS::getClientOS(unsigned long clientId, void* tran) {
     std::vector<DbRow> rows;
     if (dbQuery(static_cast<DBtran*>(tran), "SELECT simOperatingSystemId FROM APP_Client WHERE id = ?1",

@@ -57,7 +57,24 @@ private:
     std::string m_lastErrorText;
 };
 
-class KZSimSystemOS {
+// One operating-system record of the installer (SimOperatingSystem), looked
+// up by its number under the settings focus of the server.
+class KZSimOS {
+public:
+    void setFocus(const char* focus) { m_focus = focus ? focus : ""; }
+    // Loads the record of `osId`: 0, kEntityNotFound without one, or the database's code.
+    int lookupSystemOS(unsigned long osId, void* tran = nullptr);
+    // The number of the record loaded (0 before a lookup).
+    unsigned long getOSId() const { return m_osId; }
+    const std::string& getOSName() const { return m_name; }
+
+private:
+    std::string m_focus;
+    unsigned long m_osId = 0;
+    std::string m_name;
+};
+
+class KZSimSystemOS : public KZSimOS {
 public:
     explicit KZSimSystemOS(int unused = 1) { (void)unused; }
     // The client's operating-system number; 0 when the client is unknown.

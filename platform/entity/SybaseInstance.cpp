@@ -31,3 +31,26 @@ int SybaseInstance::getBackupServerList(std::list<unsigned long long>& ids, std:
     }
     return 0;
 }
+
+// Written at once, one line a server in the form getBackupServerList reads.
+int SybaseInstance::setBackupServerList(const std::list<unsigned long long>& ids,
+                                        const std::list<unsigned long long>& seconds,
+                                        const std::list<std::string>& thirds,
+                                        const std::list<unsigned long long>& fourths,
+                                        const std::list<std::string>& names, const std::list<std::string>& sixths,
+                                        void* tran) {
+    const size_t count = ids.size();
+    if (seconds.size() != count || thirds.size() != count || fourths.size() != count || names.size() != count ||
+        sixths.size() != count)
+        return kEntityBadValue;
+    std::list<std::string> lines;
+    auto second = seconds.begin();
+    auto third = thirds.begin();
+    auto fourth = fourths.begin();
+    auto name = names.begin();
+    auto sixth = sixths.begin();
+    for (unsigned long long id : ids)
+        lines.push_back(std::to_string(id) + "\t" + std::to_string(*second++) + "\t" + *third++ + "\t" +
+                        std::to_string(*fourth++) + "\t" + *name++ + "\t" + *sixth++);
+    return setProperties(EntityAccess::single("Backup Servers", EntityAccess::joinedLines(lines)), tran);
+}

@@ -17,6 +17,9 @@ std::vector<F> mysqlInit() {
 // The records of the agent programs, one layout per message type.
 const std::vector<AgentRecordLayout>& layouts() {
     static const std::vector<F> reply(3, F::Text);
+    static const std::vector<F> sybaseFacts = {F::Number32, F::Number32, F::Text,     F::Number32,
+                                               F::Text,     F::Number32, F::Number32, F::Text};
+    static const std::vector<F> sybaseFailure = {F::Number32, F::Number32, F::Text};
     static const std::vector<AgentRecordLayout> all = {
         {AgentRecords::kPostgreSqlInit, std::vector<F>(13, F::Text)},
         {AgentRecords::kPostgreSqlCompleted, reply},
@@ -27,6 +30,11 @@ const std::vector<AgentRecordLayout>& layouts() {
         {AgentRecords::kMySqlFailed, reply},
         {AgentRecords::kSybaseIqInstanceChecked, reply},
         {AgentRecords::kSybaseIqCheckFailed, reply},
+        {AgentRecords::kSybaseInit, std::vector<F>(11, F::Text)},
+        {AgentRecords::kSybaseInit2, std::vector<F>(11, F::Text)},
+        {AgentRecords::kSybaseCompleted, sybaseFacts},
+        {AgentRecords::kSybaseCompleted2, sybaseFacts, true},
+        {AgentRecords::kSybaseFailed, sybaseFailure},
     };
     return all;
 }
@@ -167,7 +175,7 @@ bool decode(const AgentRecordLayout& layout, const unsigned char* body, size_t s
         }
         }
     }
-    if (at != size) return refuse("bytes left after the last field");
+    if (at != size && !layout.laterFieldsAccepted) return refuse("bytes left after the last field");
     // Second pass: copy the texts, then point the record's fields at them.
     size_t total = 0;
     for (const auto& span : textSpans) total += span.second + 1;

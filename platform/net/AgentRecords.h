@@ -17,6 +17,8 @@ enum class AgentField : uint8_t { Text, Number32, Number64 };
 struct AgentRecordLayout {
     unsigned long messageType;
     std::vector<AgentField> fields;
+    // A later agent may add fields after these: they are read past, unread.
+    bool laterFieldsAccepted = false;
 };
 
 namespace AgentRecords {
@@ -43,6 +45,16 @@ constexpr unsigned long kMySqlFailed = 0x57000004;
 constexpr unsigned long kSybaseIqInstanceChecked = 0x5f000001;
 constexpr unsigned long kSybaseIqCheckFailed = 0x5f000002;
 
+// Message types of the Sybase browse agent: both inits carry the eleven
+// texts of the working set; a completion the server's facts (two numbers, a
+// text, a number, a text, two numbers, the backup-server text), a failure
+// two numbers and its text.
+constexpr unsigned long kSybaseInit = 0x47000001;
+constexpr unsigned long kSybaseInit2 = 0x47000026;
+constexpr unsigned long kSybaseCompleted = 0x47000003;
+constexpr unsigned long kSybaseFailed = 0x47000004;
+constexpr unsigned long kSybaseCompleted2 = 0x47000027;
+
 // The layout of `messageType`, or null when no record has that type.
 const AgentRecordLayout* find(unsigned long messageType);
 // The size of the struct that holds a record of `layout`.
@@ -53,7 +65,8 @@ bool encode(const AgentRecordLayout& layout, const void* record, std::string& me
 // Decodes an XDR body into the record at `record` (recordSize bytes); its
 // texts point into `texts`, which holds them with their NULs. False with the
 // reason, the record zeroed, when the body is not a whole record of the
-// layout: short, with bytes left over, a text over kTextMax or holding NUL.
+// layout: short, with bytes left over (unless the layout accepts later
+// fields), a text over kTextMax or holding NUL.
 bool decode(const AgentRecordLayout& layout, const unsigned char* body, size_t size, void* record,
             std::vector<char>& texts, std::string& error);
 

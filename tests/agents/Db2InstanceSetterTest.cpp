@@ -41,12 +41,6 @@ protected:
         }
         return commands;
     }
-    static uint64_t subclientNamed(uint64_t instance, const std::string& name) {
-        return static_cast<uint64_t>(
-            number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = ?1 AND "
-                   "subclientName = ?2",
-                   {static_cast<long long>(instance), name}));
-    }
     // "db2inst1" on alpha, created against an agent answering 0; its id.
     uint64_t createdDb2() {
         auto agent = serverAgent(0);

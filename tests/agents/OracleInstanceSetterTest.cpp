@@ -58,35 +58,7 @@ protected:
         clearRecords();
         return instanceNamed("ora1");
     }
-    static std::vector<std::string> subclientsOf(uint64_t instance) {
-        return queryColumn(
-            "SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
-            "ON b.id = a.backupSet WHERE a.instance = " +
-            std::to_string(instance) + " ORDER BY a.id");
-    }
-    static uint64_t subclientNamed(uint64_t instance, const std::string& name) {
-        return static_cast<uint64_t>(number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = " +
-                                            std::to_string(instance) + " AND subclientName = '" + name + "'"));
-    }
-    static std::string subclientProperty(uint64_t subclient, const std::string& name) {
-        const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(subclient) +
-                        " AND attrName = '" + name + "' AND modified = 0");
-        return values.empty() ? std::string() : values[0];
-    }
-    // The program and arguments of every status command the agent ran.
-    static std::vector<std::string> statusCommands(const ClientPeer& peer) {
-        std::vector<std::string> commands;
-        for (const PeerMessage& message : peer.received()) {
-            const size_t at = message.payload.find("DBSTATUS");
-            const std::string program =
-                message.payload.find("SrvOraAgent.exe") != std::string::npos ? "SrvOraAgent.exe " : "ClOraAgent ";
-            commands.push_back(at == std::string::npos
-                                   ? ""
-                                   : program + message.payload.substr(at, message.payload.find('"', at) - at));
-        }
-        return commands;
-    }
+    static std::vector<std::string> statusCommands(const ClientPeer& peer) { return oracleStatusCommands(peer); }
     std::string statusOf(uint64_t instance, const std::string& suffix = "") {
         return "ClOraAgent DBSTATUS -a 2:" + std::to_string(subclientNamed(instance, "default")) + suffix;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,108 @@ TEST_F(OracleRacInstanceSetterTest, RefusalsStoreNothing) {
     unknown.u32(itemId(Item::SourceClient), kClient).u32(itemId(Item::End), 0);
     EXPECT_EQ(send(unknown).reply.status(), 0u);
     EXPECT_EQ(nodes().size(), 1u);
+}
+
+// A create of the pseudo client refuses a name of item 9004 over 256 bytes,
+// and any create whose transaction cannot start; neither leaves anything.
+TEST_F(OracleRacInstanceSetterTest, CreatesThatCannotStartLeaveNothing) {
+    const long long clientsBefore = number("SELECT count(*) FROM APP_Client");
+    struct Case {
+        const char* name;
+        std::string pseudoClient;
+        bool locked;
+    };
+    const Case cases[] = {
+        {"257 bytes", std::string(257, 'r'), false},
+        {"a held database", "racdb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = rac(1, 1, kClient, 0, "orcl");
+        items.text(itemId(Item::PseudoClientName), c.pseudoClient).u32(itemId(Item::End), 0);
+        std::unique_ptr<HeldDatabaseLock> lock;
+        if (c.locked) lock = std::make_unique<HeldDatabaseLock>(dbPath());
+        const LegacyAnswer answer = send(items);
+        lock.reset();
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x230000F1));
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Client"), clientsBefore);
+        EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceName WHERE name = 'orcl'"), 0);
+    }
+    EXPECT_NE(racClient(), 0u) << "the same create once the database is free";
+}
+
+// A user with rights on the RAC client and on alpha only adds a node on
+// alpha, never on beta, nor removes beta's node: nothing is written.
+TEST_F(OracleRacInstanceSetterTest, NodesNeedTheRightsOnTheirClient) {
+    const uint32_t client = racClient();
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id IN (?1, 6)", {client});
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (?1, 1, 2, ?2)",
+        {static_cast<long long>(kAlice), client});
+    sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (20, ?1, 0)", {static_cast<long long>(kAlice)});
+    auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
+    ASSERT_EQ(addNode(client, kBeta, "orclb").reply.status(), 1u) << "the administrator may";
+    const uint32_t betaRow = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+    auto asAlice = [&](const RequestItems& items) { return sendAs(items, kAlice, 20); };
+    auto node = [&](uint32_t operation, uint32_t row, uint32_t nodeClient, const std::string& name) {
+        RequestItems items = rac(2, operation, client, row, name);
+        items.u32(itemId(Item::SourceClient), nodeClient).text(itemId(Item::OracleHome), "/u01/" + name);
+        items.u32(itemId(Item::End), 0);
+        return items;
+    };
+    const std::vector<std::string> before = nodes();
+
+    const LegacyAnswer onBeta = asAlice(node(1, 0, kBeta, "orclx"));
+    ASSERT_EQ(onBeta.reply.frames.size(), 1u);
+    EXPECT_EQ(onBeta.reply.status(), 0u);
+    EXPECT_EQ(onBeta.reply.statusText(), "User [alice] does not have the right to [Agent Management] on [Client [6]]");
+    const LegacyAnswer removeBeta = asAlice(node(2, betaRow, kBeta, "orclb"));
+    ASSERT_EQ(removeBeta.reply.frames.size(), 1u);
+    EXPECT_EQ(removeBeta.reply.status(), 0u);
+    const LegacyAnswer changeToBeta = asAlice(node(3, betaRow, kBeta, "orclb"));
+    EXPECT_EQ(changeToBeta.reply.status(), 0u);
+    EXPECT_EQ(nodes(), before);
+
+    const LegacyAnswer onAlpha = asAlice(node(1, 0, kClient, "orcla"));
+    EXPECT_EQ(onAlpha.reply.status(), 1u) << onAlpha.reply.statusText();
+    EXPECT_EQ(nodes().size(), before.size() + 1);
+}
+
+// The RAC client follows the release of a node at another release than
+// 16; 10045 sets the log streams of the RAC instance's subclients; at
+// release 16 a node's short code is answered with the browse error's text.
+TEST_F(OracleRacInstanceSetterTest, ReleaseFollowLogStreamsAndBrowseErrors) {
+    const uint32_t client = racClient();
+    auto peer = statusAgent(92, {"alpha.lan", "beta.lan", "server.lan"});
+    clearRecords();
+    RequestItems add = rac(2, 1, client, 0, "orcl1");
+    add.u32(itemId(Item::SourceClient), kBeta).u32(itemId(Item::LogBackupStreams), 3).u32(itemId(Item::End), 0);
+    const LegacyAnswer added = send(add);
+    ASSERT_EQ(added.reply.frames.size(), 1u);
+    EXPECT_EQ(added.reply.status(), 1u) << added.reply.statusText();
+    EXPECT_EQ(number("SELECT releaseId FROM APP_Client WHERE id = ?1", {client}), 15) << "beta's release";
+    const std::vector<std::string> streams = queryColumn(
+        "SELECT p.attrVal FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId WHERE "
+        "a.clientId = " +
+        std::to_string(client) + " AND p.attrName = 'Log Backup Streams' AND p.modified = 0");
+    EXPECT_FALSE(streams.empty());
+    for (const std::string& value : streams) EXPECT_EQ(value, "3");
+    const std::vector<std::string> records = recordedAlertComments();
+    EXPECT_NE(std::find(records.begin(), records.end(), "5300020B 0 3"), records.end());
+
+    sql("UPDATE APP_Client SET releaseId = 16 WHERE id = ?1", {client});
+    const uint32_t row = static_cast<uint32_t>(number("SELECT max(id) FROM APP_OracleRacInstance"));
+    auto refusing = statusAgent(100, {"alpha.lan", "beta.lan", "server.lan"});
+    RequestItems change = rac(2, 3, client, row, "orcl1");
+    change.u32(itemId(Item::SourceClient), kBeta).text(itemId(Item::OracleHome), "/u03").u32(itemId(Item::End), 0);
+    const LegacyAnswer refused = send(change);
+    ASSERT_EQ(refused.reply.frames.size(), 1u);
+    EXPECT_EQ(refused.reply.status(), 4444u);
+    EvEvent event;
+    event << "orcl1"
+          << "ORA-01017: invalid username/password; logon denied";
+    EXPECT_EQ(refused.reply.statusText(), event.evPrintf(0x230006B9));
 }
 
 }  // namespace oracle_rac_instance_setter_test

@@ -18,6 +18,7 @@
 #include "tests/support/SubclientEditFixture.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,6 +153,59 @@ protected:
             queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +
                         " AND attrName = '" + name + "' AND modified = 0");
         return values.empty() ? std::string() : values[0];
+    }
+    // The backup set and name of each subclient of `instance`, in the order made.
+    static std::vector<std::string> subclientsOf(uint64_t instance) {
+        return queryColumn(
+            "SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+            "ON b.id = a.backupSet WHERE a.instance = " +
+            std::to_string(instance) + " ORDER BY a.id");
+    }
+    static uint64_t subclientNamed(uint64_t instance, const std::string& name) {
+        return static_cast<uint64_t>(number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = " +
+                                            std::to_string(instance) + " AND subclientName = '" + name + "'"));
+    }
+    static std::string subclientProperty(uint64_t subclient, const std::string& name) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(subclient) +
+                        " AND attrName = '" + name + "' AND modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+    // The program and arguments of every Oracle status command `peer` ran.
+    static std::vector<std::string> oracleStatusCommands(const ClientPeer& peer) {
+        std::vector<std::string> commands;
+        for (const PeerMessage& message : peer.received()) {
+            const size_t at = message.payload.find("DBSTATUS");
+            const std::string program =
+                message.payload.find("SrvOraAgent.exe") != std::string::npos ? "SrvOraAgent.exe " : "ClOraAgent ";
+            commands.push_back(at == std::string::npos
+                                   ? ""
+                                   : program + message.payload.substr(at, message.payload.find('"', at) - at));
+        }
+        return commands;
+    }
+    // Modifies, one a case: the request of `request` with the case's items and
+    // the end item is answered 1 once, records the case's changes, then passes
+    // its checks.
+    struct ModifyCase {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        std::vector<std::string> records;
+        std::function<void()> check;
+    };
+    void expectModifies(const std::function<RequestItems()>& request, const std::vector<ModifyCase>& cases) {
+        for (const ModifyCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            clearRecords();
+            RequestItems items = request();
+            c.items(items);
+            items.u32(itemId(Item::End), 0);
+            const LegacyAnswer answer = send(items);
+            ASSERT_EQ(answer.reply.frames.size(), 1u);
+            EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+            EXPECT_EQ(recordedAlertComments(), c.records);
+            c.check();
+        }
     }
     static uint64_t instanceNamed(const std::string& name) {
         return static_cast<uint64_t>(

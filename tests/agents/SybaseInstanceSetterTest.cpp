@@ -1,0 +1,283 @@
+#include "agents/SybaseBackupServers.h"
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sybase_instance_setter_test {
+
+constexpr uint32_t kInit = 0x47000001, kInit2 = 0x47000026, kCompleted = 0x47000003, kFailed = 0x47000004,
+                   kCompleted2 = 0x47000027;
+
+// Sybase instances of alpha (5, Windows, release 16) and beta (6, release 14).
+class SybaseInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kSybase = 5, kBeta = 6;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 5), (6, 5)");
+        sql("UPDATE APP_Client SET releaseId = 14 WHERE id = 6");
+    }
+    // The facts of a completed check.
+    static std::string facts(const std::string& backupServers, const std::string& extra = "") {
+        return ClientPeer::be32(7) + ClientPeer::be32(1) + xdrText("SYBNET") + ClientPeer::be32(3) + xdrText("16.0") +
+               ClientPeer::be32(4096) + ClientPeer::be32(16384) + xdrText(backupServers) + extra;
+    }
+    // A browse agent answering both init types with `reply`, on alpha and beta.
+    std::unique_ptr<ClientPeer> agent(const PeerReply& reply) {
+        auto peer = browseAgent(kInit, reply);
+        peer->on(kInit2, {reply});
+        publish({{"alpha.lan", peer.get()}, {"beta.lan", peer.get()}});
+        return peer;
+    }
+    static RequestItems syb(uint32_t operation, uint32_t instance = 0, uint32_t client = kClient) {
+        const uint32_t header[5] = {2, client, kSybase, instance, 0};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), operation);
+        return items;
+    }
+    static RequestItems& name(RequestItems& items, const std::string& text) {
+        const std::string value = ClientPeer::le32(0) + text + std::string(1, '\0');
+        return items.add(itemId(Item::InstanceEntry), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    uint64_t createdSyb1() {
+        auto peer = agent(ClientPeer::single(kCompleted, facts("")));
+        RequestItems items = syb(1);
+        name(items, "syb1").text(itemId(Item::SybaseHome), "/sybase");
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        clearRecords();
+        return instanceNamed("syb1");
+    }
+    static std::string backupServerRecord(const std::string& serverName) {
+        std::string record(216, '\0');
+        std::memcpy(record.data() + 88, serverName.data(), serverName.size());
+        return record;
+    }
+};
+
+// A create whose check fails keeps the instance with its working set and
+// answers the agent's text with 4444, once; the server's facts stay unset.
+TEST_F(SybaseInstanceSetterTest, ACreateWhoseCheckFailsKeepsTheInstance) {
+    auto peer = agent(ClientPeer::single(kFailed, ClientPeer::be32(0) + ClientPeer::be32(0) + xdrText("no server")));
+    RequestItems items = syb(1);
+    name(items, "syb1").text(itemId(Item::SybaseHome), "/sybase").u32(itemId(Item::SybaseBlockSize), 4096);
+    sealedItem(items, Item::SybaseSaUserCredential, "sa");
+    sealedItem(items, Item::SybaseSaPassword, "sa-secret");
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 4444u);
+    EXPECT_EQ(answer.reply.statusText(), "no server");
+    const uint64_t instance = instanceNamed("syb1");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(subclientsOf(instance), std::vector<std::string>{"defaultDummyBackupSet:default"});
+    EXPECT_EQ(instanceProperty(instance, "Sybase Home"), "/sybase");
+    EXPECT_EQ(instanceProperty(instance, "Server Name"), "syb1");
+    EXPECT_EQ(instanceProperty(instance, "SA User"), "sa");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Block Size"), "4096");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Server Id"), "");
+    EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%sa-secret%'"), 0);
+    const std::vector<std::string> init = recordTexts(peer->received().at(1).payload);
+    ASSERT_EQ(init.size(), 11u);
+    EXPECT_EQ(init[0], "syb1");
+    EXPECT_EQ(init[2], "sa");
+    EXPECT_EQ(init[4], "/sybase");
+    EXPECT_NE(init[3], "sa-secret") << "the stored form only";
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 syb1", "5300023C sa", "53000202 0",
+                                                                 "5300023E /sybase", "53000473 0 4096"}));
+}
+
+// The init type follows the client's release; a Windows client's program
+// is "ClSybBrowseAgent.exe"; an agent that cannot be reached is answered
+// 4444 with 0x23000255.
+TEST_F(SybaseInstanceSetterTest, InitTypeProgramAndUnreachableAgent) {
+    struct Case {
+        const char* name;
+        uint32_t client;
+        uint32_t initType;
+        const char* program;
+    };
+    const Case cases[] = {
+        {"release 16", kClient, kInit2, "ClSybBrowseAgent.exe"},
+        {"release 14", kBeta, kInit, "ClSybBrowseAgent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = agent(ClientPeer::single(kCompleted2, facts("", ClientPeer::be32(99))));
+        RequestItems items = syb(1, 0, c.client);
+        name(items, std::string("syb-") + c.name);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const std::vector<PeerMessage> received = peer->received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_NE(received[0].payload.find(std::string(c.program) + "\""), std::string::npos) << received[0].payload;
+        EXPECT_NE(received[0].payload.find("-new"), std::string::npos);
+        EXPECT_EQ(received[1].messageType, c.initType);
+    }
+
+    publish({});
+    RequestItems items = syb(1);
+    name(items, "syb-unreached");
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 4444u);
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x23000255, {"alpha.lan", "ClSybBrowseAgent.exe"}));
+    EXPECT_NE(instanceNamed("syb-unreached"), 0u);
+}
+
+// A modify with only the operation opens no session and answers 1; one
+// whose check completes stores the server's facts and backup servers, a
+// rename by 2011 renames the instance, the user and block size record
+// although they are equal.
+TEST_F(SybaseInstanceSetterTest, ModifyStoresTheServersFacts) {
+    const uint64_t instance = createdSyb1();
+    auto quiet = agent(ClientPeer::single(kCompleted, facts("")));
+    const LegacyAnswer plain = send(syb(3, static_cast<uint32_t>(instance)));
+    ASSERT_EQ(plain.reply.frames.size(), 1u);
+    EXPECT_EQ(plain.reply.status(), 1u) << plain.reply.statusText();
+    EXPECT_TRUE(quiet->received().empty());
+    EXPECT_EQ(instanceProperty(instance, "Sybase Home"), "/sybase");
+
+    auto peer = agent(ClientPeer::single(kCompleted, facts("1 2 first -3 bs-one\n4\t5 second 6 bs-two  ")));
+    RequestItems items = syb(3, static_cast<uint32_t>(instance));
+    name(items, "syb1-renamed").u32(itemId(Item::SybaseBlockSize), 0).u32(itemId(Item::SybaseDiscoveryFlags), 1);
+    sealedItem(items, Item::SybaseUnixUserCredential, "sybase");
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_NE(peer->received().at(0).payload.find("-modify"), std::string::npos);
+    EXPECT_EQ(instanceNamed("syb1-renamed"), instance);
+    EXPECT_EQ(instanceProperty(instance, "Server Name"), "syb1-renamed");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Server Id"), "7");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Server Net Name"), "SYBNET");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Version"), "16.0");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Max Page Size"), "16384");
+    EXPECT_EQ(instanceProperty(instance, "DB Auto Discovery"), "1");
+    EXPECT_EQ(instanceProperty(instance, "Backup Servers"),
+              "1\t2\tfirst\t18446744073709551613\tbs-one\t\n4\t5\tsecond\t6\tbs-two\t\n");
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 syb1 syb1-renamed", "53000201 sybase",
+                                                                 "53000473 0 0", "530001D3 0"}));
+}
+
+// Item 14018: equal sets nothing; changed names the old server and the one
+// of 14017, or the old one twice; without a list the old name is empty.
+// A 14017 that is no whole record is refused before anything is written.
+TEST_F(SybaseInstanceSetterTest, BackupServerChoice) {
+    const uint64_t instance = createdSyb1();
+    auto peer = agent(ClientPeer::single(kCompleted, facts("1 0 a 0 bs-one 2 0 b 0 bs-two")));
+    RequestItems seed = syb(3, static_cast<uint32_t>(instance));
+    seed.text(itemId(Item::SybaseHome), "/sybase");
+    ASSERT_EQ(send(seed).reply.status(), 1u);
+    sql("UPDATE APP_InstanceProp SET attrVal = '1' WHERE componentNameId = ?1 AND attrName = 'Backup Server Id'",
+        {static_cast<long long>(instance)});
+    struct Case {
+        const char* name;
+        uint32_t server;
+        const char* chosen;  // null: no 14017
+        std::function<void()> before;
+        uint32_t status;
+        std::vector<std::string> records;
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {"equal", 1, nullptr, [] {}, 1, {}, "1"},
+        {"with 14017", 2, "bs-two", [] {}, 1, {"53000244 bs-one bs-two"}, "2"},
+        {"without 14017", 1, nullptr, [] {}, 1, {"53000244 bs-two bs-two"}, "1"},
+        {"no list",
+         2,
+         "bs-two",
+         [&] {
+             sql("DELETE FROM APP_InstanceProp WHERE attrName = 'Backup Servers' AND componentNameId = ?1",
+                 {static_cast<long long>(instance)});
+         },
+         1,
+         {"53000244 bs-two"},
+         "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        clearRecords();
+        RequestItems items = syb(3, static_cast<uint32_t>(instance));
+        items.u32(itemId(Item::SybaseBackupServerId), c.server);
+        if (c.chosen) {
+            const std::string record = backupServerRecord(c.chosen);
+            items.add(itemId(Item::SybaseBackupServer), record.data(), static_cast<uint32_t>(record.size()));
+        }
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), c.status) << answer.reply.statusText();
+        EXPECT_EQ(recordedAlertComments(), c.records);
+        EXPECT_EQ(instanceProperty(instance, "Backup Server Id"), c.stored);
+    }
+
+    for (const std::string& record : {std::string(100, 'a'), std::string(216, 'a')}) {
+        SCOPED_TRACE(record.size());
+        clearRecords();
+        RequestItems items = syb(3, static_cast<uint32_t>(instance));
+        items.u32(itemId(Item::SybaseBackupServerId), 9).text(itemId(Item::SybaseHome), "/refused");
+        items.add(itemId(Item::SybaseBackupServer), record.data(), static_cast<uint32_t>(record.size()));
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(instanceProperty(instance, "Sybase Home"), "/sybase");
+        EXPECT_EQ(instanceProperty(instance, "Backup Server Id"), "2");
+    }
+}
+
+// A modify of an instance the client does not have is answered once.
+TEST_F(SybaseInstanceSetterTest, AModifyOfAnotherClientsInstance) {
+    const uint64_t instance = createdSyb1();
+    RequestItems items = syb(3, static_cast<uint32_t>(instance), kBeta);
+    items.text(itemId(Item::SybaseHome), "/other");
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(), "Request to update invalid instance, please check VoVizu.log");
+    EXPECT_EQ(instanceProperty(instance, "Sybase Home"), "/sybase");
+}
+
+// The backup-server text, one table.
+TEST(SybaseBackupServers, ParsesWholeRecordsInOrder) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> servers;  // id/second/third/fourth/name
+    };
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"two records", "1 10 a 100 one 2 20 b 200 two", {"1/10/a/100/one", "2/20/b/200/two"}},
+        {"trailing blanks", "1 10 a 100 one\n2\t20 b 200 two \n\t ", {"1/10/a/100/one", "2/20/b/200/two"}},
+        {"a word in the fourth field", "1 10 a x one", {}},
+        {"a bad record after good ones", "1 10 a 100 one 2 20 b x two 3 30 c 300 three", {"1/10/a/100/one"}},
+        {"negative numbers", "-1 -2 a -3 n", {"-1/-2/a/-3/n"}},
+        {"out of range", "4294967296 1 a 1 n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SybBkupServer_t> out(1);
+        const int count = ParseSybBackupServerInfo(c.text, out);
+        EXPECT_EQ(count, static_cast<int>(c.servers.size()));
+        ASSERT_EQ(out.size(), c.servers.size() + 1) << "appended after what was there";
+        for (size_t i = 0; i < c.servers.size(); ++i) {
+            const SybBkupServer_t& s = out[i + 1];
+            EXPECT_EQ(std::to_string(s.backupServerId) + "/" + std::to_string(s.serverValue2) + "/" + s.serverText3 +
+                          "/" + std::to_string(s.serverValue4) + "/" + s.backupServerName,
+                      c.servers[i]);
+            EXPECT_TRUE(s.serverText6.empty());
+        }
+    }
+}
+
+}  // namespace sybase_instance_setter_test
