@@ -212,6 +212,7 @@ private:
     bool nasContent();
     bool specialEntries();
     bool content();
+    bool dataPaths();
     bool properties();
     bool filters();
     void turboNasProxy();
@@ -742,6 +743,18 @@ bool Commit::content() {
     return true;
 }
 
+// The data paths of item 8379 (the current SQL Server agent's go to its own
+// slot, which is the configuration of its type).
+bool Commit::dataPaths() {
+    EvSubClient& sc = m_sc;
+    if (sc.m_dataPaths.empty()) return true;
+    if (!configuration("atdpList")) return false;
+    if (sc.m_subclientConf->updateSCdataPaths(sc.m_dataPaths, tran()) == 0) return true;
+    m_event.Error(kTag, "Unable to get conf object and complete subclient update for atdpList, apptype [%d]",
+                  static_cast<int>(sc.m_appType));
+    return false;
+}
+
 bool Commit::properties() {
     EvSubClient& sc = m_sc;
     if (sc.m_propertiesToAdd.size() == 0 && sc.m_propertiesToRemove.size() == 0) return true;
@@ -944,8 +957,10 @@ void Commit::contentChangeRecords() {
 
 void Commit::finishRecords() {
     EvSubClient& sc = m_sc;
-    if (sc.m_alert.getEventMsgCount() == 0) return;
-    sc.m_alert.sendAlert(0, 0, 0);
+    // Some items record an audit entry without an alert comment: those entries are kept too.
+    const bool alerted = sc.m_alert.getEventMsgCount() != 0;
+    if (!alerted && sc.m_audit.numParam() == 0) return;
+    if (alerted) sc.m_alert.sendAlert(0, 0, 0);
     // The audit goes with the request's transaction.
     sc.m_audit.setTran(tran());
     sc.m_audit.SetEntityParam(kSubclientEntity, static_cast<int>(sc.m_subclientId));
@@ -971,7 +986,7 @@ bool Commit::run() {
     if (sc.m_operation == kOperationDelete) return false;
     archivingDefaults();
     if (!nasContent()) return false;
-    if (!specialEntries() || !content() || !properties() || !filters()) return false;
+    if (!specialEntries() || !content() || !dataPaths() || !properties() || !filters()) return false;
     turboNasProxy();
     globalFiler();
     racStreams();
@@ -994,6 +1009,7 @@ void EvSubClient::resetForNextSubclient() {
     m_backupTimeFlag = false;
     m_deltaReceived = false;
     m_contentPaths.clear();
+    m_dataPaths.clear();
     m_propertiesToAdd.clear();
     m_propertiesToRemove.clear();
     m_contentToAdd = std::make_unique<BackupContent>();

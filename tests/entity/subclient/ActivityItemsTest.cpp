@@ -38,8 +38,8 @@ TEST_F(ActivityItemsTest, TheBackupSwitchRecordsOnlyAChange) {
         {"the flag word without bit 0 switches backup off", Item::ActivityFlags, 0x200, 0, 1, 0},
         {"the same state again records nothing", Item::ActivityFlags, 0x200, 0, 1, 0},
         {"bit 0 switches it on", Item::ActivityFlags, 0x201, 1, 1, 1},
-        {"7461 switches it off", Item::ActivityEnable, 0, 0, 1, 1},
-        {"7461 with the state it has", Item::ActivityEnable, 0, 0, 1, 1},
+        {"7461 switches it off, recorded without an alert comment", Item::ActivityEnable, 0, 0, 2, 1},
+        {"7461 with the state it has", Item::ActivityEnable, 0, 0, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -50,7 +50,7 @@ TEST_F(ActivityItemsTest, TheBackupSwitchRecordsOnlyAChange) {
     }
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1 AND text LIKE '%(Backup)'", {0x550000DB}),
-        2);
+        3);
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"550000DD", "550000DC"})) << "only 7460 comments";
 }
 

@@ -173,6 +173,33 @@ TEST_F(SubclientCommitTest, AFailedCommitTakesBackEverySubclientOfTheRequest) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 1) << "only the first request's client update";
 }
 
+// Data-path records reach the subclient they were sent for; the next
+// subclient of the request starts without them and with its own
+// configuration for its filters.
+TEST_F(SubclientCommitTest, DataPathsAndFiltersAreWrittenForTheirSubclientOnly) {
+    const AppToDataPathItem first{0, 41, 1, 2, 3, 0}, second{0, 42, 1, 2, 3, 0};
+    RequestItems items = request();
+    creating(items, "A");
+    content(items, 1, "C:\\a");
+    content(items, 3, "*.a");
+    items.add(itemId(Item::SubclientDataPath), &first, sizeof first)
+        .add(itemId(Item::SubclientDataPath), &first, sizeof first)
+        .add(itemId(Item::SubclientDataPath), &second, sizeof second)
+        .u32(itemId(Item::SubclientCommit), 0);
+    creating(items, "B");
+    content(items, 1, "C:\\b");
+    content(items, 3, "*.b");
+    items.u32(itemId(Item::SubclientCommit), 0);
+    LegacyAnswer answer = send(items);
+    ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
+    const std::string paths = "SELECT COUNT(*) FROM APP_SubclientDataPath WHERE subclientId = ?1";
+    EXPECT_EQ(number(paths, {subclientNamed("A")}), 2) << "a repeated record is stored once";
+    EXPECT_EQ(number(paths + " AND dataPathId IN (41, 42)", {subclientNamed("A")}), 2);
+    EXPECT_EQ(number(paths, {subclientNamed("B")}), 0);
+    EXPECT_EQ(stored(subclientNamed("A"), 1, 3), (std::vector<std::string>{"*.a"}));
+    EXPECT_EQ(stored(subclientNamed("B"), 1, 3), (std::vector<std::string>{"*.b"}));
+}
+
 TEST_F(SubclientCommitTest, UnchangedFiltersRecordNothingAndChangedOnesSayWhat) {
     using Filters = std::vector<std::pair<uint32_t, std::string>>;
     struct Case {
