@@ -30,6 +30,11 @@ public:
                                           int kind, unsigned long appType, int flags, int packageId, DBtran* tran);
     // The agent's row of the client, made when it has none: 0 or the database code.
     static int createRowInJOVNameTbl(KZApplicationType& agent, int flag, DBtran* tran);
+    // The client's release: its name (simAllOmbrelRel, empty when unnamed)
+    // and its number. 0, kEntityNotFound for a client without a release, or
+    // the database's code.
+    static int GetReleaseString(unsigned long clientId, std::string& release, unsigned long& releaseNumber,
+                                void* tran = nullptr);
 };
 
 class KZSimSystemOS {
