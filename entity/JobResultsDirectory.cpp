@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
 #include "entity/ClientOsTests.h"
+#include "entity/LocalMachineName.h"
 #include "entity/RequestItemSearch.h"
 #include "entity/subclient/EditorItems.h"
 #include "framework/EvAppMgr.h"
@@ -15,7 +16,6 @@
 #include "platform/event/MessageCatalogue.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPI_Focus.h"
-#include "platform/settings/KZPlatformInfo.h"
 
 #include <openssl/crypto.h>
 #include <strings.h>
@@ -72,16 +72,6 @@ std::string quotedArgument(const std::string& argument) {
     quoted.append(backslashes * 2, '\\');
     quoted.push_back('"');
     return quoted;
-}
-
-std::string localMachine() {
-    KZPlatformInfo platform;
-    if (platform.getKZPlatformType() & 1) {
-        char name[256] = {};
-        platform.getRarazizerClientName(name, sizeof name);
-        return name;
-    }
-    return platform.getPhysicalMachine().substr(0, 255);
 }
 
 // One request: the header's client, what the items changed, the alert.
@@ -321,7 +311,7 @@ private:
             std::string mangled;
             m_client->getNetworkHostnameMangled(mangled);
             kzsRemoteExecuteResponseType response;
-            if (CKzNetwork::ExecRemoteCmdAndWait(mangled, request, localMachine(), response, kWaitSeconds, 0)
+            if (CKzNetwork::ExecRemoteCmdAndWait(mangled, request, localMachineName(), response, kWaitSeconds, 0)
                     .IsError()) {
                 m_event.Error(kTag, "Error returned from executeRemoteCommand %s", kMover);
                 return answer(kMoveNotRun, kRefused);

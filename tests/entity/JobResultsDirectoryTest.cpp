@@ -5,13 +5,12 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,19 +66,17 @@ std::vector<std::string> clientArguments(const std::string& line) {
     return arguments;
 }
 
-class JobResultsDirectoryTest : public BrowseFixture {
+class JobResultsDirectoryTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
-        BrowseFixture::SetUp();
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        SubclientEditFixture::SetUp();
         sql("UPDATE APP_Client SET jobResultDir = 'C:\\Jobs' WHERE id = 5");
         sql("UPDATE APP_Client SET jobResultDir = '/var/jobs' WHERE id = 6");
     }
     void TearDown() override {
         m_peer.reset();
         KZPlatformInfo::setSettingsFile("");
-        unsetenv("KZ_KEY_DIR");
-        BrowseFixture::TearDown();
+        SubclientEditFixture::TearDown();
     }
 
     // A client peer for `host` whose "movedir.exe" ends with `code`.
@@ -126,36 +123,13 @@ protected:
         return result;
     }
     static std::string directory(uint32_t client = kAlpha) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr, "SELECT jobResultDir FROM APP_Client WHERE id = ?1", {client}, &rows, &error), 0)
-            << error;
-        return rows.empty() ? "-" : rows[0][0].asText();
+        return column("SELECT jobResultDir FROM APP_Client WHERE id = " + std::to_string(client)).at(0);
     }
     static std::string storedProperty(uint32_t client, const std::string& name) {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                          "modified = 0",
-                          {client, name}, &rows, &error),
-                  0)
-            << error;
-        return rows.empty() ? "-" : rows[0][0].asText();
-    }
-    static std::vector<std::string> comments() {
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN "
-                          "NULL ELSE ' ' || text END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence "
-                          "ORDER BY MIN(rowid)",
-                          {}, &rows, &error),
-                  0)
-            << error;
-        std::vector<std::string> values;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
+        const std::vector<std::string> values = column(
+            "SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " + std::to_string(client) +
+            " AND attrName = '" + name + "'");
+        return values.empty() ? "-" : values[0];
     }
     void expectAnswer(uint32_t status, const std::string& text) const {
         ASSERT_TRUE(m_reply.hasStatus());
@@ -204,7 +178,7 @@ TEST_F(JobResultsDirectoryTest, TheClientsAnswerDecidesWhetherTheDirectoryIsReco
         EXPECT_EQ(directory(), c.recorded ? wanted : "C:\\Jobs");
         const std::vector<std::vector<std::string>> run{{"movedir.exe", "alpha.lan", wanted, "4", "5", "0"}};
         EXPECT_EQ(commands(), c.code >= 0 ? run : std::vector<std::vector<std::string>>{});
-        EXPECT_EQ(comments(),
+        EXPECT_EQ(alertComments(),
                   c.recorded ? std::vector<std::string>{"5300010D C:\\Jobs " + wanted} : std::vector<std::string>{});
     }
 }
@@ -244,7 +218,7 @@ TEST_F(JobResultsDirectoryTest, AThresholdAloneRunsTheMoverWithTheStoredDirector
         EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "750");
         EXPECT_EQ(commands(), (std::vector<std::vector<std::string>>{c.command}));
     }
-    EXPECT_EQ(comments().back(), "530000B3 " + textOf(0x230002E7, "alpha", 750));
+    EXPECT_EQ(alertComments().back(), "530000B3 " + textOf(0x230002E7, "alpha", 750));
 }
 
 TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheThreshold) {
@@ -257,8 +231,8 @@ TEST_F(JobResultsDirectoryTest, ActiveReplicationPairsKeepTheDirectoryButNotTheT
     EXPECT_EQ(directory(), "C:\\Jobs");
     EXPECT_EQ(storedProperty(kAlpha, "JobResultsThresholdMB"), "20");
     EXPECT_TRUE(commands().empty());
-    ASSERT_EQ(comments().size(), 1u);
-    EXPECT_EQ(comments()[0].substr(0, 8), "530000B3");
+    ASSERT_EQ(alertComments().size(), 1u);
+    EXPECT_EQ(alertComments()[0].substr(0, 8), "530000B3");
 }
 
 // The account of a Windows client's directory: checked before it is
@@ -276,8 +250,8 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     EXPECT_EQ(m_reply.status(), 0u);
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Username"), "-");
     EXPECT_EQ(storedProperty(kAlpha, "Job Results Dir Password"), "-");
-    ASSERT_EQ(comments().size(), 1u) << "the refusal's own alert";
-    EXPECT_EQ(comments()[0].substr(0, 8), "53000118");
+    ASSERT_EQ(alertComments().size(), 1u) << "the refusal's own alert";
+    EXPECT_EQ(alertComments()[0].substr(0, 8), "53000118");
     sql("DELETE FROM EvAlertComments");
 
     EXPECT_EQ(check(account(kAlpha)), 1);
@@ -288,7 +262,7 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     unsigned long capacity = clear.size();
     KZPassword().decrypt(stored.c_str(), clear.data(), &capacity);
     EXPECT_STREQ(clear.data(), "s3cret");
-    EXPECT_EQ(comments(), (std::vector<std::string>{"5300010B CORP\\svc", "5300010C 0"}));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300010B CORP\\svc", "5300010C 0"}));
     EXPECT_EQ(commands().size(), 1u) << "a changed account moves the directory again";
 
     peerExiting(0, "beta.lan");
@@ -296,7 +270,7 @@ TEST_F(JobResultsDirectoryTest, TheDirectoryAccountIsStoredOnlyWithTheRightsAndO
     EXPECT_EQ(check(account(kBeta)), 1);
     EXPECT_EQ(storedProperty(kBeta, "Job Results Dir Username"), "-") << "a Unix client";
     EXPECT_TRUE(commands().empty());
-    EXPECT_TRUE(comments().empty());
+    EXPECT_TRUE(alertComments().empty());
 }
 
 TEST_F(JobResultsDirectoryTest, NasAndPseudoClientsAndClosedSessions) {

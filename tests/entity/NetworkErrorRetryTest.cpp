@@ -2,8 +2,8 @@
 #include "framework/EvAppMgr.h"
 #include "platform/event/EvExternal.h"
 #include "platform/settings/KZPlatformInfo.h"
-#include "tests/support/BrowseFixture.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,17 @@ namespace network_error_retry_test {
 constexpr uint32_t kBob = 11;  // no rights
 constexpr int kAlpha = 5, kHalvornClient = 2;
 
-class NetworkErrorRetryTest : public BrowseFixture {
+class NetworkErrorRetryTest : public SubclientEditFixture {
 protected:
     void SetUp() override {
-        BrowseFixture::SetUp();
+        SubclientEditFixture::SetUp();
         sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (2, 'halvorn', "
             "'halvorn.lan', 1)");
         m_peer.publish("alpha.lan", tempDir().file("platform.ini"));
     }
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");
-        BrowseFixture::TearDown();
+        SubclientEditFixture::TearDown();
     }
 
     long check(const RequestItems& items, int client = kAlpha, bool halvornLevel = false, uint32_t user = kAdmin,
@@ -51,45 +51,18 @@ protected:
     static std::vector<std::string> stored(int client) {
         std::vector<std::string> values;
         for (const char* name : {"NW Err Retry Flag", "NW Err Retry Frequency", "NW Err Retry Count"}) {
-            std::vector<DbRow> rows;
-            std::string error;
-            EXPECT_EQ(dbQuery(nullptr,
-                              "SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
-                              "modified = 0",
-                              {client, name}, &rows, &error),
-                      0)
-                << error;
-            values.push_back(rows.empty() ? "-" : rows[0][0].asText());
+            const std::vector<std::string> found =
+                column("SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " +
+                       std::to_string(client) + " AND attrName = '" + name + "'");
+            values.push_back(found.empty() ? "-" : found[0]);
         }
         return values;
     }
-    static std::vector<std::string> comments() {
-        std::vector<std::string> values;
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT printf('%X', commentMessageId) || coalesce(group_concat(CASE WHEN text = '' THEN "
-                          "NULL ELSE ' ' || text END, ''), '') FROM EvAlertComments GROUP BY alertKey, sequence "
-                          "ORDER BY MIN(rowid)",
-                          {}, &rows, &error),
-                  0)
-            << error;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
-    }
     static std::vector<std::string> auditParams() {
-        std::vector<std::string> values;
-        std::vector<DbRow> rows;
-        std::string error;
-        EXPECT_EQ(dbQuery(nullptr,
-                          "SELECT printf('%X ', p.messageId) || p.text || printf(' @%d/%d', a.entityType, a.entityId) "
-                          "FROM EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey "
-                          "WHERE a.operation = 1409286417 ORDER BY p.position",
-                          {}, &rows, &error),
-                  0)
-            << error;
-        for (const DbRow& row : rows) values.push_back(row[0].asText());
-        return values;
+        return column(
+            "SELECT printf('%X ', p.messageId) || p.text || printf(' @%d/%d', a.entityType, a.entityId) FROM "
+            "EvGuiAuditParams p JOIN EvGuiAudits a ON a.recordKey = p.auditKey WHERE a.operation = 1409286417 ORDER "
+            "BY p.position");
     }
     // The settings the client's event manager was told: client, on, interval, count.
     std::vector<int32_t> told(size_t count = 1) {
@@ -110,7 +83,7 @@ protected:
 TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClient) {
     EXPECT_EQ(check(retry(7, 45, 3)), 1);
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "45", "3"})) << "retry was already on (default)";
-    EXPECT_EQ(comments(), (std::vector<std::string>{"5300005E 30 45", "5300005F 40 3"}));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300005E 30 45", "5300005F 40 3"}));
     EXPECT_EQ(auditParams(),
               (std::vector<std::string>{"550000CA Client [alpha] @3/5",
                                         "5300005E Network error retry interval changed from [30] to [45] @3/5",
@@ -121,7 +94,7 @@ TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClie
     // Only the retry switched off: the unchanged interval and count go along.
     EXPECT_EQ(check(retry(0, 45, 3)), 1);
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"0", "45", "3"}));
-    EXPECT_EQ(comments().back(), "53000311 0");
+    EXPECT_EQ(alertComments().back(), "53000311 0");
     EXPECT_EQ(told(2), (std::vector<int32_t>{kAlpha, 0, 45, 3}));
 }
 
@@ -149,7 +122,7 @@ TEST_F(NetworkErrorRetryTest, UnchangedAbsentOrLeftAloneSettingsChangeNothing) {
         EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "-", "-"}));
         EXPECT_TRUE(m_reply.empty());
     }
-    EXPECT_TRUE(comments().empty());
+    EXPECT_TRUE(alertComments().empty());
     EXPECT_TRUE(auditParams().empty());
     EXPECT_TRUE(m_peer.received().empty());
 }
