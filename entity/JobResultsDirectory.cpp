@@ -153,9 +153,10 @@ private:
             m_threshold = wanted;
             return true;
         }
-        if (m_manager.appTypeSetSecurityCheck(m_info, &m_alert, kTag, "Job Results Folder Threshold (MB)", nullptr) !=
-            1)
+        if (!m_allowed && m_manager.appTypeSetSecurityCheck(m_info, &m_alert, kTag, "Job Results Folder Threshold (MB)",
+                                                            nullptr) != 1)
             return false;
+        m_allowed = true;
         if (m_properties->setJobResultsFolderThreshold(wanted)) return true;
         m_threshold = wanted;
         char name[256] = {};

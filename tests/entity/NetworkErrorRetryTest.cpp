@@ -85,7 +85,7 @@ TEST_F(NetworkErrorRetryTest, ChangedValuesAreStoredRecordedAndThenToldToTheClie
     EXPECT_EQ(stored(kAlpha), (std::vector<std::string>{"-", "45", "3"})) << "retry was already on (default)";
     EXPECT_EQ(alertComments(), (std::vector<std::string>{"5300005E 30 45", "5300005F 40 3"}));
     EXPECT_EQ(auditParams(),
-              (std::vector<std::string>{"550000CA Client [alpha] @3/5",
+              (std::vector<std::string>{"550000CA 0x550000CA (alpha) @3/5",
                                         "5300005E Network error retry interval changed from [30] to [45] @3/5",
                                         "5300005F Network error retry count changed from [40] to [3] @3/5"}));
     EXPECT_EQ(told(), (std::vector<int32_t>{kAlpha, 1, 45, 3}));
