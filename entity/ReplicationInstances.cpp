@@ -5,6 +5,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "entity/InstanceSetter.h"
+#include "entity/LocalMachineName.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
@@ -202,16 +203,6 @@ private:
         return true;
     }
 
-    std::string localMachine() const {
-        KZPlatformInfo platform;
-        if (platform.getKZPlatformType() & 1) {
-            char name[256] = {};
-            platform.getRarazizerClientName(name, sizeof name);
-            return name;
-        }
-        return platform.getPhysicalMachine().substr(0, 255);
-    }
-
     // The snapshot tool for the instance; false when the request ends.
     bool runTool() {
         const char* executable =
@@ -227,7 +218,7 @@ private:
         command->setint64(FkSession::Record1Fields::option, 0);
         kzsRemoteExecuteResponseType response;
         const CYulError run =
-            CKzNetwork::ExecRemoteCmdAndWait(m_host, request, localMachine(), response, kToolTimeoutSeconds, 0);
+            CKzNetwork::ExecRemoteCmdAndWait(m_host, request, localMachineName(), response, kToolTimeoutSeconds, 0);
         const int code = response.returnCode;
         if (run.IsError()) {
             m_call.event().Error(kTag, "Error [%s] returned from executeRemoteCommand [%s]", run.AsString().c_str(),

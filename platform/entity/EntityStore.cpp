@@ -643,11 +643,12 @@ unsigned long EntityStore::clientIdByName(const std::string& name, bool byHostNa
 }
 
 int EntityStore::updateClientNames(const _AppClientInfo& info, std::string& error, void* tran) {
-    const long status = dbExecute(
-        static_cast<DBtran*>(tran),
-        "UPDATE APP_Client SET name = ?1, net_hostname = ?2, oqHostName = ?3, "
-        "clientDescription = ?4, displayName = ?5 WHERE id = ?6",
-        {info.name, info.netHostname, info.oqHostName, info.clientDescription, info.displayName, info.id}, &error);
+    const long status = dbExecute(static_cast<DBtran*>(tran),
+                                  "UPDATE APP_Client SET name = ?1, net_hostname = ?2, oqHostName = ?3, "
+                                  "clientDescription = ?4, displayName = ?5, jobResultDir = ?7 WHERE id = ?6",
+                                  {info.name, info.netHostname, info.oqHostName, info.clientDescription,
+                                   info.displayName, info.id, info.jobResultDir},
+                                  &error);
     return static_cast<int>(status);
 }
 

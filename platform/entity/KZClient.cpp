@@ -41,6 +41,7 @@ KZClient& KZClient::operator=(const KZClient& other) {
     m_newOQHostName = other.m_newOQHostName;
     m_newDescription = other.m_newDescription;
     m_newDisplayName = other.m_newDisplayName;
+    m_newJobResultDir = other.m_newJobResultDir;
 
     m_nameToCreate = other.m_nameToCreate;
     m_newOsId = other.m_newOsId;
@@ -189,6 +190,10 @@ int KZClient::setClientDescription(const std::string& description, void* tran) {
 
 int KZClient::setDisplayName(const std::string& name, void* tran) { return stage(m_newDisplayName, name, tran); }
 
+int KZClient::setjobResultDirectory(const std::string& directory, void* tran) {
+    return stage(m_newJobResultDir, directory, tran);
+}
+
 // The client's row with its name, host name and operating system; the rest
 // of update then writes into it.
 int KZClient::create(void* tran) {
@@ -246,6 +251,7 @@ int KZClient::update(void* tran) {
     if (m_newOQHostName) changed.oqHostName = *m_newOQHostName;
     if (m_newDescription) changed.clientDescription = *m_newDescription;
     if (m_newDisplayName) changed.displayName = *m_newDisplayName;
+    if (m_newJobResultDir) changed.jobResultDir = *m_newJobResultDir;
     status = EntityStore::updateClientNames(changed, m_error, tran);
     if (status != kEntityOk) return status;
     for (const auto& [platformType, directory] : m_newInstallDirectories) {
@@ -267,6 +273,7 @@ int KZClient::update(void* tran) {
     m_newOQHostName.reset();
     m_newDescription.reset();
     m_newDisplayName.reset();
+    m_newJobResultDir.reset();
     return kEntityOk;
 }
 

@@ -101,6 +101,7 @@ public:
     int setOQHostname(const std::string& hostname, void* tran = nullptr);
     int setClientDescription(const std::string& description, void* tran = nullptr);
     int setDisplayName(const std::string& name, void* tran = nullptr);
+    int setjobResultDirectory(const std::string& directory, void* tran = nullptr);
     // The install folder of the client's platform of `platformType`, staged
     // until update; an empty folder removes the platform.
     int setInstallDirectory(const std::string& directory, int platformType);
@@ -143,7 +144,8 @@ private:
     int m_status = 0;
     std::string m_error;
     ClientProperties m_properties;
-    std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription, m_newDisplayName;
+    std::optional<std::string> m_newName, m_newNetHostname, m_newOQHostName, m_newDescription, m_newDisplayName,
+        m_newJobResultDir;
     // A client to create: its name, operating system and kind.
     std::optional<std::string> m_nameToCreate;
     std::optional<unsigned long> m_newOsId;

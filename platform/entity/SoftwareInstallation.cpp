@@ -95,6 +95,23 @@ int KZSimOS::lookupSystemOS(unsigned long osId, void* tran) {
     return 0;
 }
 
+int KZSimDb::GetReleaseString(unsigned long clientId, std::string& release, unsigned long& releaseNumber, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT C.releaseId, ifnull(R.release, '') FROM APP_Client C LEFT JOIN simAllOmbrelRel R ON "
+                          "R.id = C.releaseId WHERE C.id = ?1 AND C.releaseId <> 0",
+                          {static_cast<long long>(clientId)}, &rows, &error)) {
+        EvDebug::Error("KZSimDb::GetReleaseString", "Reading the release of client [%lu] failed: %s", clientId,
+                       error.c_str());
+        return static_cast<int>(rc);
+    }
+    if (rows.empty()) return kEntityNotFound;
+    releaseNumber = static_cast<unsigned long>(rows[0][0].asInt64());
+    release = rows[0][1].asText();
+    return 0;
+}
+
 int KZSimSystemOS::getClientOS(unsigned long clientId, void* tran) {
     std::vector<DbRow> rows;
     if (dbQuery(static_cast<DBtran*>(tran), "SELECT simOperatingSystemId FROM APP_Client WHERE id = ?1",

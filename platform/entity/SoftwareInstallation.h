@@ -47,6 +47,11 @@ public:
     // The type of an operating system (SimOperatingSystem): 1 Windows, 2 Unix,
     // 3 NetWare, 0 any other or unknown.
     static int getOSType(long long simOperatingSystemId, void* tran = nullptr);
+    // The client's release: its name (simAllOmbrelRel, empty when unnamed)
+    // and its number. 0, kEntityNotFound for a client without a release, or
+    // the database's code.
+    static int GetReleaseString(unsigned long clientId, std::string& release, unsigned long& releaseNumber,
+                                void* tran = nullptr);
 
 private:
     std::string m_focus;

@@ -72,6 +72,11 @@ public:
         return getClientNetHostName(clientId, name, error, tran);
     }
     char* getClientNetHostName(int clientId, NameBuffer name, int* error = nullptr, DBtran* tran = nullptr);
+    // Tells the client's event manager its network-retry settings (message
+    // kNetworkRetryMessage: four int32, the client, on/off, interval, count).
+    // True when the message was sent.
+    static constexpr unsigned long kNetworkRetryMessage = 15915;
+    bool notifyEvMgrcSetNetworkRetryInterval(int clientId, bool on, int interval, int count);
     // The network host name of the client's agent of `appType` (a filer's
     // NAS agent): null, with an empty name, when the client has no such agent.
     char* getClientNetHostname(int clientId, int halvornId, int appType, NameBuffer name, DBtran* tran = nullptr);

@@ -31,13 +31,16 @@ public:
         return items.add(itemId(id), sealedValue.data(), static_cast<uint32_t>(sealedValue.size()));
     }
 
+    // Puts this connection on `env`, for a request made there.
+    void attach(Envelope& env) { env->secureSocket = &m_socket; }
+
     // Sends `items` to the legacy handler `handler` as user `user` in the
     // browser session `session`, on this connection.
     LegacyAnswer send(const std::string& handler, const RequestItems& items, uint32_t user, uint32_t session) {
         Envelope env;
         env->userId = user;
         env->browserSessionId = session;
-        env->secureSocket = &m_socket;
+        attach(env);
         env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
         items.writeTo(env.info());
         return callLegacy(handler, env);
