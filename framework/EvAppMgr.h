@@ -21,6 +21,7 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class XmlMessageHandler;
+struct DataPairConflict;
 namespace App {
 class GenericResp;
 class PerformClientGroupReq;
