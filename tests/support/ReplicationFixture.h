@@ -1,7 +1,7 @@
 #pragma once
-// Replication sets and pairs on the fixture's database: a Windows source
-// client, a Windows and a Unix destination, sets of agent type 84 and pairs
-// with given paths, written through the entity services.
+// Replication sets and pairs on the fixture's database: a source client,
+// two destination clients, sets of agent type 84 and pairs with given paths,
+// written through the entity services.
 
 #include "platform/entity/EntityClasses.h"
 #include "tests/support/ServerDb.h"
@@ -15,10 +15,10 @@ protected:
 
     void SetUp() override {
         ServerDbTest::SetUp();
-        // Windows is operating system 1 here, Unix 2; release 16 is reached through a session.
-        sql("INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId) VALUES "
-            "(11, 'source', 'source.lan', 1, 16), (12, 'windest', 'windest.lan', 1, 16), "
-            "(13, 'unixdest', 'unixdest.lan', 2, 16)");
+        // Release 16 is reached through a session.
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES "
+            "(11, 'source', 'source.lan', 16), (12, 'windest', 'windest.lan', 16), "
+            "(13, 'unixdest', 'unixdest.lan', 16)");
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84)");
     }
 
