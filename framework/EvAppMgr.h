@@ -22,6 +22,7 @@ class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
 class XmlMessageHandler;
+struct DataPairConflict;
 namespace App {
 class GenericResp;
 class GetVSCountReq;

@@ -7,9 +7,11 @@
 #include "platform/thread/FXEvent.h"
 #include "platform/thread/KzCriticalSection.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Operating-system, service-pack and patch information of a client.
@@ -30,6 +32,8 @@ extern KzCriticalSection siteMgmtCS;
 extern std::map<std::string, SiteMgmtInfo> siteMgmtMap;
 
 // Volume identifiers of the source and destination of replication pairs.
+// volumeGuidCS guards the lists, the answer of the single form and both
+// events; FileLevelReplicationCS only serialises the pair requests.
 extern std::unique_ptr<FXEvent> guidResponse;
 extern std::unique_ptr<FXEvent> guidLogFileLocResponse;
 extern std::vector<std::string> destGUIDs, srcGUIDs;
@@ -42,6 +46,14 @@ extern bool globalFlagDestOrSrc;
 extern char guidForLogFileLoc[1024];
 extern unsigned int errGettingGuidForLogFileLoc;
 extern unsigned long eventIdGettingGuidForLogFileLoc;
+extern KzCriticalSection volumeGuidCS;
+// The list request that waits: the request value its chunks carry, and the
+// thread that reads them itself on the session path (its chunks pass).
+struct VolumeGuidWait {
+    uint64_t sequence = 0;
+    std::thread::id reader{};
+};
+extern VolumeGuidWait guidListWait;
 
 // Connection checks of cloud-application access nodes.
 extern std::string sfConnectionStatusResp, sfSyncDbConnectionStatusResp, sfDiscoverResponse;

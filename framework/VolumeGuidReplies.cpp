@@ -6,9 +6,11 @@
 #include "framework/RequestPairState.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -22,10 +24,24 @@ uint32_t word(const char* data, size_t at) {
     return value;
 }
 
+// Whether a list request waits for this chunk: the chunk carries its request
+// value, or the request reads its own session on this thread. Under volumeGuidCS.
+bool listAnswerAwaited(const MessageInfo* info, const char* tag) {
+    if (!guidResponse) {
+        EvDebug::DebugLvl(tag, 3, "%s", "no request waits for volume GUIDs");
+        return false;
+    }
+    if (guidListWait.reader == std::this_thread::get_id() || info->requestValue() == guidListWait.sequence) return true;
+    EvDebug::DebugLvl(tag, 3, "dropping the answer of request [%llu]; request [%llu] waits",
+                      static_cast<unsigned long long>(info->requestValue()),
+                      static_cast<unsigned long long>(guidListWait.sequence));
+    return false;
+}
+
 }  // namespace
 
 void EvAppMgr::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
-    KzCriticalSectionLock lock(&FileLevelReplicationCS);
+    KzCriticalSectionLock lock(&volumeGuidCS);
     if (!guidLogFileLocResponse) {
         EvDebug::DebugLvl("onMsgRetVolumeGuidFromClient", 3, "%s", "no request waits for the volume GUID");
         return;
@@ -43,11 +59,8 @@ void EvAppMgr::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
 }
 
 void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
-    KzCriticalSectionLock lock(&FileLevelReplicationCS);
-    if (!guidResponse) {
-        EvDebug::DebugLvl("onMsgRetVolumeGUIDsFromClient", 3, "%s", "no request waits for volume GUIDs");
-        return;
-    }
+    KzCriticalSectionLock lock(&volumeGuidCS);
+    if (!listAnswerAwaited(info, "onMsgRetVolumeGUIDsFromClient")) return;
     auto& guids = globalFlagDestOrSrc ? destGUIDs : srcGUIDs;
     auto& errors = globalFlagDestOrSrc ? destGUIDErrs : srcGUIDErrs;
     auto& events = globalFlagDestOrSrc ? destGUIDEvents : srcGUIDEvents;
@@ -59,7 +72,10 @@ void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
         errors.push_back(word(data, 4));
         events.push_back(word(data, 8));
     });
-    guidResponse->Set();
 }
 
-void EvAppMgr::onMsgReturnedAllVolumeGUIDsFromClient() {}
+// The final chunk wakes the request: an answer in several chunks is whole.
+void EvAppMgr::onMsgReturnedAllVolumeGUIDsFromClient(MessageInfo* info) {
+    KzCriticalSectionLock lock(&volumeGuidCS);
+    if (listAnswerAwaited(info, "onMsgReturnedAllVolumeGUIDsFromClient")) guidResponse->Set();
+}

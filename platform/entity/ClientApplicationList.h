@@ -64,6 +64,10 @@ public:
     static int getSubclientList(std::list<unsigned long>& ids, std::list<std::string>& names, std::list<bool>& defaults,
                                 unsigned long appType, unsigned long backupSetId, void* tran = nullptr,
                                 int includeAll = 0);
+    // The destination paths of the visible replication pairs whose set
+    // replicates to `clientId`, by pair id.
+    static int GetAllCDRDestinationPathsByClient(unsigned long clientId, std::list<std::string>& paths,
+                                                 void* tran = nullptr);
     // The default backup set of an instance (status bit 8); kEntityNotFound when it has none.
     static int getDefaultBackupSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,
                                    unsigned long& backupSetId, std::string& name, void* tran = nullptr);
