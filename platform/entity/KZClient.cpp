@@ -85,6 +85,8 @@ int KZClient::getClientId(unsigned long& id, void*) {
 
 int KZClient::getName(std::string& name, void* tran) { return readField(name, m_info.name, tran); }
 
+int KZClient::getShortName(std::string& name, void* tran) { return readField(name, m_info.name, tran); }
+
 int KZClient::getDisplayName(std::string& name, void* tran) { return readField(name, m_info.displayName, tran); }
 
 int KZClient::getNetworkHostname(std::string& hostname, void* tran) {
