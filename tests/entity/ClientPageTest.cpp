@@ -135,6 +135,11 @@ TEST_F(ClientPage, SearchAddressesAndTheRbsStoreClient) {
 
     sql("UPDATE APP_ClientProp SET attrVal = '77' WHERE attrName = 'SharePoint RBS Client Id'");
     EXPECT_EQ(records(page(5), 16094), (std::vector<std::pair<uint32_t, std::string>>{{77u, ""}}));
+
+    EvLogCapture capture;
+    sql("UPDATE APP_ClientProp SET attrVal = 'seven' WHERE attrName = 'SharePoint RBS Client Id'");
+    EXPECT_TRUE(records(page(5), 16094).empty());
+    EXPECT_TRUE(capture.contains("returned from getSharepointRBSClientId"));
 }
 
 // The update agent of the client's software cache, then the agents offered:
