@@ -222,6 +222,18 @@ TEST_F(BrowseList, DeletedClientsAndShortEntries) {
     EXPECT_EQ(entryNames(deleting, 2009), (std::vector<std::string>{"alpha"}));
 }
 
+// The pseudo instance's flag read fails while the instance has no row, and
+// reads as not hidden once it has one without the flag.
+TEST_F(BrowseList, PseudoInstanceWithoutItsRow) {
+    for (const bool withRow : {false, true}) {
+        if (withRow) sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        EvLogCapture capture;
+        Reply reply = request("onMsgGetInstances", {0, 0, 5, 33, 0, 0, 0});
+        EXPECT_EQ(entryNames(reply, 2011), (std::vector<std::string>{"<default>"})) << withRow;
+        EXPECT_EQ(capture.contains("returned from isHidden."), !withRow) << withRow;
+    }
+}
+
 TEST_F(BrowseList, AgentTreeOfAClient) {
     Reply reply = request("onMsgGetAppTypes", {0, 0, 5, 0, 0}, kAdmin, kOpenSession, true);
     EXPECT_EQ(replyCode(reply), 1008u);
