@@ -5,7 +5,6 @@
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
@@ -14,29 +13,21 @@
 #include "platform/settings/JMActivityCtrl.h"
 
 #include <list>
-#include <vector>
 
 namespace {
 
 using namespace browse;
 
-constexpr long long kCentralServerPlatform = 1;
-constexpr long long kClientPlatform = 4;
+constexpr unsigned long kCentralServerPlatform = 1;
+constexpr unsigned long kClientPlatform = 4;
 // The kind of client list the walk asks for.
 constexpr int kListedClients = 2;
 
 // The platform types of the client's platforms, or-ed together; 0 when none
 // can be read.
-long long platformTypesOf(unsigned long client) {
-    std::vector<DbRow> rows;
-    std::string error;
-    long long types = 0;
-    if (dbQuery(nullptr, "SELECT platformType FROM APP_Platform WHERE clientId = ?1", {static_cast<long long>(client)},
-                &rows, &error) != 0) {
-        EvDebug::Error("lookupClients", "Error [%s] reading the platforms of client [%lu]", error.c_str(), client);
-        return 0;
-    }
-    for (const DbRow& row : rows) types |= row[0].asInt64();
+unsigned long platformTypesOf(unsigned long halvorn, unsigned long client) {
+    unsigned long types = 0;
+    KZClient(halvorn, client).getORdPlatformTypes(types, false, nullptr, nullptr);
     return types;
 }
 
@@ -78,12 +69,12 @@ constexpr LegacyLookup<> kLookupClients{"lookupClients", ReplyCode::ClientList, 
 
 }  // namespace
 
-bool EvAppMgr::isHalvornClient(unsigned long, unsigned long client) {
-    return (platformTypesOf(client) & kClientPlatform) != 0;
+bool EvAppMgr::isHalvornClient(unsigned long halvorn, unsigned long client) {
+    return (platformTypesOf(halvorn, client) & kClientPlatform) != 0;
 }
 
-bool EvAppMgr::isRarazizer(unsigned long, unsigned long client) {
-    return (platformTypesOf(client) & kCentralServerPlatform) != 0;
+bool EvAppMgr::isRarazizer(unsigned long halvorn, unsigned long client) {
+    return (platformTypesOf(halvorn, client) & kCentralServerPlatform) != 0;
 }
 
 long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
