@@ -7,7 +7,6 @@
 #include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
 #include "entity/BrowseRecords.h"
-#include "entity/ClientOsTests.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/event/EvEvent.h"
@@ -15,6 +14,20 @@
 #include <cstring>
 
 namespace {
+
+// 1 for the operating systems of NAS filers, else 0.
+int isOsNAS(int osNumber) {
+    switch (osNumber) {
+    case OsId::NetAppNas:
+    case OsId::CelerraNas:
+    case OsId::NasOs18:
+    case OsId::NasOs19:
+    case OsId::HitachiNas:
+    case OsId::NasOs45:
+    case OsId::NasOs55: return 1;
+    default: return 0;
+    }
+}
 
 using namespace browse;
 

@@ -1,10 +1,10 @@
 #include "entity/ClientOsTests.h"
 
 #include "catalogue/AppType.h"
-#include "catalogue/Numbers.h"
 
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/SoftwareInstallation.h"
 
 #include <cctype>
 #include <cstring>
@@ -19,23 +19,11 @@ void appendTwoDigits(std::string& label, unsigned long long value) {
 
 }  // namespace
 
-int isOsNAS(int osNumber) {
-    switch (osNumber) {
-    case OsId::NetAppNas:
-    case OsId::CelerraNas:
-    case OsId::NasOs18:
-    case OsId::NasOs19:
-    case OsId::HitachiNas:
-    case OsId::NasOs45:
-    case OsId::NasOs55: return 1;
-    default: return 0;
-    }
-}
-
-bool isClientNAS(unsigned long, unsigned long clientId) {
+bool isClientNAS(unsigned long halvornId, unsigned long clientId) {
     int os = 0;
-    KZClient(clientId).getOperatingSystemId(os);
-    return isOsNAS(os) == 1;
+    KZClient(halvornId, clientId).getOperatingSystemId(os);
+    bool isNas = false;
+    return KZSimOperatingSystem(nullptr).IsNAS(os, isNas) == 0 && isNas;
 }
 
 bool isClientFS(unsigned long clientId, unsigned long& appType) {
@@ -51,7 +39,7 @@ bool isClientFS(unsigned long clientId, unsigned long& appType) {
     return false;
 }
 
-void formatTimezone(const char* stored, std::string& label) {
+void formatTimezone(char* stored, std::string& label) {
     const std::string text = stored ? stored : "";
     const size_t minus = text.find('-');
     const size_t colon = text.find(':');

@@ -4,9 +4,8 @@
 
 #include <string>
 
-// 1 for the operating systems of NAS filers (16 to 19, 29, 45, 55), else 0.
-int isOsNAS(int osNumber);
-// True when the client's operating system is a NAS filer's.
+// True when the install records call the client's operating system a NAS
+// filer's.
 bool isClientNAS(unsigned long halvornId, unsigned long clientId);
 // True when the client carries a file-system agent; `appType` gets the first
 // such type in the client's list.
@@ -14,4 +13,4 @@ bool isClientFS(unsigned long clientId, unsigned long& appType);
 // Appends "GMT+hh:mm:ss: name" for a stored text holding an offset in
 // minutes (after its first "-", else its first ":") and the zone's name
 // (after its last ":").
-void formatTimezone(const char* stored, std::string& label);
+void formatTimezone(char* stored, std::string& label);

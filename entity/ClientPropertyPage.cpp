@@ -3,6 +3,7 @@
 // that the caller began.
 
 #include "Db/Cursor/getClientProps.h"
+#include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/AppGetVMorPMAssociation.h"
 #include "catalogue/Numbers.h"
 #include "entity/BrowseList.h"
@@ -14,10 +15,12 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
 
 #include <cstdlib>
+#include <list>
 #include <vector>
 
 namespace {
@@ -33,6 +36,12 @@ constexpr int kClientOwnerType = 2009;
 constexpr const char* kTag = "lookupClientProperties";
 // The search portal, whose installation brings the search addresses.
 constexpr unsigned long kSearchPortalPackage = 255;
+// The content-indexing web service, whose installation brings its addresses.
+constexpr unsigned long kContentIndexingWebServicePackage = 252;
+// The central server's client, whose current node its properties report.
+constexpr unsigned long kCentralServerClient = 2;
+// An update agent of this release is never offered to a client of the release before it.
+constexpr unsigned long kUnofferedAgentRelease = 13;
 constexpr int kNoClientRow = 100;
 
 // The name of a client, empty when it cannot be read.
@@ -40,6 +49,101 @@ std::string clientName(unsigned long id) {
     std::string name;
     if (id == 0 || KZClient(id).getName(name) != 0) return "";
     return name;
+}
+
+// The short name of a client, empty when it cannot be read.
+std::string shortName(unsigned long id) {
+    std::string name;
+    if (id == 0 || KZClient(id).getShortName(name) != 0) return "";
+    return name;
+}
+
+unsigned long releaseOf(unsigned long client) {
+    unsigned long release = 0;
+    KZClient(client).getReleaseId(release);
+    return release;
+}
+
+// The update agent of the client's software cache, then the agents the
+// client may take instead: those not marked deleted whose release is not
+// below the client's.
+void updateAgents(EvEvent& event, LegacyItems& items, unsigned long client) {
+    int agent = 0, agentClient = 0, unusedA = 0, unusedB = 0;
+    if (!CKZPatchesUpdateDBServer().GetCacheSourceForClient(static_cast<int>(client), agent, agentClient, unusedA,
+                                                            unusedB, nullptr)) {
+        event.DebugLvl(kTag, 0, "Unable to retrieve UA ID for clientId=%lu", client);
+        agent = agentClient = 0;
+    }
+    items.addRecord(Item::UpdateAgent, static_cast<uint32_t>(agent),
+                    agent != 0 ? shortName(static_cast<unsigned long>(agentClient)) : std::string());
+
+    const unsigned long release = releaseOf(client);
+    GetPatchUpdateAgentInfo agents(nullptr);
+    agents.setValues(0, 0);
+    int rows = 0;
+    while (getNextRow(&agents, &rows, -1, 0) == 0) {
+        const GetPatchUpdateAgentInfo_t& row = *agents.getDataPtr();
+        if (row.isDeleted == 1) continue;
+        const auto agentClientId = static_cast<unsigned long>(row.clientId);
+        const unsigned long agentRelease = releaseOf(agentClientId);
+        if (agentRelease < release || (agentRelease == kUnofferedAgentRelease && release == kUnofferedAgentRelease - 1))
+            continue;
+        items.addRecord(Item::OfferedUpdateAgent, static_cast<uint32_t>(row.id), shortName(agentClientId));
+    }
+}
+
+// The node a client runs on when no association names one; the central
+// server's client, when virtual, reports its current node itself.
+void physicalNode(EvEvent& event, LegacyItems& items, unsigned long client, const GetClientProps_t& row) {
+    unsigned long node = static_cast<unsigned long>(row.r_physicalNode);
+    if (node == 0) {
+        event.Error(kTag, "Invalid physical node [%lu] for clientId [%lu]", node, client);
+        return;
+    }
+    if (client == kCentralServerClient && row.r_isVitualClient) {
+        KZClient central(client);
+        central.getClientProperties().getCurrentPhysicalNode(node, nullptr);
+    }
+    items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(node), shortName(node));
+}
+
+// The host name and search address of the client's content-indexing web
+// service, when that service is installed on the client.
+void contentIndexingWebService(LegacyItems& items, unsigned long client) {
+    bool installed = false;
+    if (ClientProperties(client).isInstalled(kContentIndexingWebServicePackage, installed, nullptr) != 0 || !installed)
+        return;
+    ClientProperties settings(client);
+    unsigned long serviceClient = 0, port = 0;
+    std::string alias, host;
+    settings.getQr8ClientWebServiceClientId(serviceClient, nullptr);
+    settings.getQr8WebServiceWebSitePort(port, nullptr);
+    settings.getQr8WebServiceSearchSvcWebAlias(alias, nullptr);
+    if (serviceClient != 0) KZClient(serviceClient).getNetworkHostname(host);
+    items.addText(Item::WebServerForWebclient, host);
+    items.addText(Item::WebServiceUrlForWebclient, "http://" + host + ":" + std::to_string(port) + "/" + alias);
+}
+
+// The host name of an object-server client's first member server.
+void objectServerMember(EvEvent& event, LegacyItems& items, unsigned long client) {
+    ClientProperties settings(client);
+    bool objectServer = false;
+    if (browse::storedOrDefault(settings.isObjectServerClient(objectServer, nullptr)) != 0) {
+        event.Error(kTag, "isObjectServerClient failed for client id [%lu]", client);
+        return;
+    }
+    if (!objectServer) return;
+    std::list<unsigned long> members;
+    if (settings.getObjServerMemberServers(members, nullptr) != 0 || members.empty()) {
+        event.Error(kTag, "getObjServerMemberServers failed for client id [%lu]", client);
+        return;
+    }
+    std::string host;
+    if (KZClient(members.front()).getNetworkHostname(host) != 0) {
+        event.Error(kTag, "While retrieving memberserver getNetworkHostname failed for client id [%lu]", client);
+        return;
+    }
+    items.addText(Item::ObjectServerMemberHost, host);
 }
 
 // The client's settings kept as client properties; a setting that is not
@@ -193,6 +297,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
             items.addInt(Item::SnapBackupsEnabled, static_cast<uint32_t>(row.r_snapBackupsEnabled));
             items.addInt(Item::SnapBackupsBzInstalled, static_cast<uint32_t>(row.r_snapBackupsBZInstalled));
             items.addText(Item::CdrLogLocation, row.r_CDRLogLocation);
+            updateAgents(event, items, client);
             const int32_t retry[] = {row.r_nwErrRetryFlag, row.r_nwErrRetryFreq, row.r_nwErrRetryCount};
             items.addBytes(Item::NetworkErrorRetry, retry, sizeof retry);
 
@@ -205,13 +310,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
             if (arc != 100)
                 event.Debug(kTag, "Could not locate any Virtual/Physical Client List. %s\n",
                             associated.getErrorStr(arc).c_str());
-            if (associations == 0) {
-                if (row.r_physicalNode == 0)
-                    event.Error(kTag, "Invalid physical node [%lu] for clientId [%lu]", 0ul, client);
-                else
-                    items.addRecord(Item::PhysicalNode, static_cast<uint32_t>(row.r_physicalNode),
-                                    clientName(row.r_physicalNode));
-            }
+            if (associations == 0) physicalNode(event, items, client, row);
             bool searchPortal = false;
             if (ClientProperties(client).isInstalled(kSearchPortalPackage, searchPortal, nullptr) == 0 &&
                 searchPortal) {
@@ -224,7 +323,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                                 clientName(row.r_webServerForSearch));
             if (row.r_proxyForExchange)
                 items.addRecord(Item::ProxyForExchange, static_cast<uint32_t>(row.r_proxyForExchange),
-                                clientName(row.r_proxyForExchange));
+                                shortName(row.r_proxyForExchange));
             items.addInt(Item::CollectDelegateInfo, static_cast<uint32_t>(row.r_collectDelegateInfo));
             items.addInt(Item::NoSingleInstance, static_cast<uint32_t>(row.r_donotSingleInstance));
             items.addText(Item::ExchangeMiningToolPath, settings.text("Exchange Mining Tool Path"));
@@ -235,12 +334,14 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
             items.addRecord(Item::SqlSpecialSubclientType,
                             static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
             sharePointRbsStore(event, items, client);
+            contentIndexingWebService(items, client);
             const std::string xml = settingsDocument(*this, client, settings);
             event.DebugLvl(kTag, 7, "sending xml Client Property [%s]", xml.c_str());
             items.addBig(Item::XmlText, xml);
+            objectServerMember(event, items, client);
             if (row.r_globalZoneHostId)
                 items.addRecord(Item::GlobalZoneHost, static_cast<uint32_t>(row.r_globalZoneHostId),
-                                clientName(row.r_globalZoneHostId));
+                                shortName(row.r_globalZoneHostId));
             items.addInt(Item::ArchiverEnabled, static_cast<uint32_t>(row.r_ArchiverEnabled));
             items.addText(Item::Owners, ownersOf(client, 2047));
             items.addInt(Item::ClientArchived, settings.flag("Client Archived") ? 1 : 0);

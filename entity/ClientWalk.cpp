@@ -5,33 +5,29 @@
 #include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
 #include "platform/settings/JMActivityCtrl.h"
 
-#include <vector>
+#include <list>
 
 namespace {
 
 using namespace browse;
 
-constexpr long long kCentralServerPlatform = 1;
-constexpr long long kClientPlatform = 4;
+constexpr unsigned long kCentralServerPlatform = 1;
+constexpr unsigned long kClientPlatform = 4;
+// The kind of client list the walk asks for.
+constexpr int kListedClients = 2;
 
 // The platform types of the client's platforms, or-ed together; 0 when none
 // can be read.
-long long platformTypesOf(unsigned long client) {
-    std::vector<DbRow> rows;
-    std::string error;
-    long long types = 0;
-    if (dbQuery(nullptr, "SELECT platformType FROM APP_Platform WHERE clientId = ?1", {static_cast<long long>(client)},
-                &rows, &error) != 0) {
-        EvDebug::Error("lookupClients", "Error [%s] reading the platforms of client [%lu]", error.c_str(), client);
-        return 0;
-    }
-    for (const DbRow& row : rows) types |= row[0].asInt64();
+unsigned long platformTypesOf(unsigned long halvorn, unsigned long client) {
+    unsigned long types = 0;
+    KZClient(halvorn, client).getORdPlatformTypes(types, false, nullptr, nullptr);
     return types;
 }
 
@@ -73,32 +69,31 @@ constexpr LegacyLookup<> kLookupClients{"lookupClients", ReplyCode::ClientList, 
 
 }  // namespace
 
-bool EvAppMgr::isHalvornClient(unsigned long, unsigned long client) {
-    return (platformTypesOf(client) & kClientPlatform) != 0;
+bool EvAppMgr::isHalvornClient(unsigned long halvorn, unsigned long client) {
+    return (platformTypesOf(halvorn, client) & kClientPlatform) != 0;
 }
 
-bool EvAppMgr::isRarazizer(unsigned long, unsigned long client) {
-    return (platformTypesOf(client) & kCentralServerPlatform) != 0;
+bool EvAppMgr::isRarazizer(unsigned long halvorn, unsigned long client) {
+    return (platformTypesOf(halvorn, client) & kCentralServerPlatform) != 0;
 }
 
 long EvAppMgr::lookupClients(MessageInfo* info, unsigned long halvorn) {
     return runLegacyLookup(*this, kLookupClients, info, [&](LegacyCall& call, const NoRecord&) -> long {
         EvEvent& event = call.event();
-        std::vector<DbRow> clients;
-        std::string error;
-        if (long rc = dbQuery(nullptr, "SELECT id FROM APP_Client WHERE id > 0 ORDER BY id", {}, &clients, &error)) {
-            event.Error("lookupClients", "Error [%d]", static_cast<int>(rc));
+        std::list<unsigned long> clients;
+        std::list<std::string> names;
+        if (int rc = ClientApplicationList::getClientList(clients, names, halvorn, nullptr, kListedClients)) {
+            event.Error("lookupClients", "Error [%d]", rc);
             return 0;
         }
         LegacyItems& items = call.items();
         long listed = 0;
-        for (const DbRow& row : clients) {
-            const auto id = static_cast<unsigned long>(row[0].asInt64());
+        for (const unsigned long id : clients) {
             if (!isHalvornClient(halvorn, id)) continue;
-            KZClient theClient(id);
-            std::string name, hostName;
-            theClient.getName(name);
-            theClient.getNetworkHostname(hostName);
+            std::string name;
+            KZClient(halvorn, id).getName(name);
+            char hostName[LegacyItems::kScratchSize - sizeof(uint32_t)] = {};
+            EvExternal(0).getClientNetHostName(static_cast<int>(id), hostName);
             items.addRecord(Item::ClientEntry, static_cast<uint32_t>(id), name);
             items.addRecord(Item::ClientHostName, static_cast<uint32_t>(id), hostName);
             items.addInt(Item::ActivityFlags, walkActivityFlags(id));

@@ -4,7 +4,6 @@
 
 #include "catalogue/AppType.h"
 #include "catalogue/Numbers.h"
-#include "entity/ClientOsTests.h"
 #include "entity/ControlFrame.h"
 #include "entity/NasReconfiguration.h"
 #include "framework/EvAppMgr.h"
@@ -13,6 +12,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/SoftwareInstallation.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 
@@ -36,7 +36,10 @@ constexpr ControlFrame kControlClient{kTag,
 // The NAS agent type of a client's operating system; 0 for no NAS.
 unsigned int NasOsToAppType(unsigned int osType) {
     if (osType == OsId::NasOs55) return AppType::CenteraFileSystem;
-    return isOsNAS(static_cast<int>(osType)) == 1 ? static_cast<unsigned int>(AppType::Nas) : 0;
+    bool isNas = false;
+    return KZSimOperatingSystem(nullptr).IsNAS(static_cast<int>(osType), isNas) == 0 && isNas
+               ? static_cast<unsigned int>(AppType::Nas)
+               : 0;
 }
 
 bool mayManageClient(ControlCall& call) {

@@ -90,8 +90,12 @@ long EvAppMgr::lookupInstances(MessageInfo* info, unsigned long halvorn, unsigne
         // One instance entry; the pseudo instance passes no filter.
         auto sendInstance = [&](unsigned long id, const std::string& name, bool filtered) {
             Instance instance(id);
-            const bool hidden =
-                readFlag("lookupInstances", "isHidden", [&](bool& flag) { return instance.isHidden(flag); });
+            // A listed instance has its row, so a flag it lacks reads as false;
+            // the pseudo instance may have none, which fails the read.
+            bool hidden = false;
+            int rc = instance.isHidden(hidden);
+            if (rc == kEntityNotFound && (filtered || instance.lookup() == kEntityOk)) rc = 0;
+            if (rc) EvDebug::Error("lookupInstances", "Error [%d] returned from isHidden.", rc);
             unsigned long long bits = 0;
             if (filtered) {
                 if (hidden) return;

@@ -21,6 +21,10 @@ public:
     // the callers' (this server's clients are those of the local Halvorn).
     static int getClientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
                              unsigned long groupId, void* tran = nullptr, int kind = 4);
+    // Every client of the Halvorn, by id (this server's clients are those of
+    // the local Halvorn; `kind` is the caller's); 0, also when there are none.
+    static int getClientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
+                             void* tran, int kind);
     static int getClientGroupList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long halvornId,
                                   unsigned long clientId, void* tran = nullptr, int kind = 4);
     static int getInstanceList(unsigned long clientId, unsigned long appType, std::list<unsigned long>& ids,

@@ -31,6 +31,13 @@ int ClientApplicationList::getClientList(std::list<unsigned long>& ids, std::lis
         groupId, ids, names, tran);
 }
 
+int ClientApplicationList::getClientList(std::list<unsigned long>& ids, std::list<std::string>& names, unsigned long,
+                                         void* tran, int) {
+    const int status =
+        readIdsAndNames("SELECT id, name FROM APP_Client WHERE id > ?1 ORDER BY id", 0, ids, names, tran);
+    return status == kNoRow ? 0 : status;
+}
+
 int ClientApplicationList::getClientGroupList(std::list<unsigned long>& ids, std::list<std::string>& names,
                                               unsigned long, unsigned long clientId, void* tran, int) {
     return readIdsAndNames(

@@ -22,6 +22,19 @@ int ClientProperties::isDeletedPlatform(bool& deleted, int platformType, void* t
                                 deleted, false, EntityAccess::Loader(*this, tran));
 }
 
+// The member servers of an object-server client; lines that are no client id are passed over.
+int ClientProperties::getObjServerMemberServers(std::list<unsigned long>& clientIds, void* tran) {
+    std::list<std::string> lines;
+    const int status = EntityAccess::readLines(*this, state_, "Object Server Member Servers", lines,
+                                               EntityAccess::Loader(*this, tran));
+    if (status != kEntityOk) return status;
+    for (const std::string& line : lines) {
+        unsigned long long id = 0;
+        if (EntityAccess::parse(line, id) && id != 0) clientIds.push_back(static_cast<unsigned long>(id));
+    }
+    return kEntityOk;
+}
+
 // Binds the object to another client: what was read of the former one is dropped.
 int ClientProperties::setClientId(unsigned long clientId, void*) {
     ApplProperties::operator=(ApplProperties());

@@ -121,6 +121,16 @@ int KZSimSystemOS::getClientOS(unsigned long clientId, void* tran) {
     return static_cast<int>(rows[0][0].asInt64());
 }
 
+int KZSimOperatingSystem::IsNAS(int osNumber, bool& isNas) {
+    isNas = false;
+    std::vector<DbRow> rows;
+    if (const long status = dbQuery(m_tran, "SELECT 1 FROM SimOperatingSystem WHERE id = ?1 AND type = 'NAS'",
+                                    {static_cast<long long>(osNumber)}, &rows, nullptr))
+        return static_cast<int>(status);
+    isNas = !rows.empty();
+    return 0;
+}
+
 int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status,
                                               void* tran) {
     status = _BaselineStatus();
@@ -138,6 +148,25 @@ int CKZPatchesUpdateDBServer::GetUpdateInfo(int clientId, std::string& text, uns
     if (!installedPackage(tran, clientId, static_cast<long long>(appType), row)) return kEntityNotFound;
     text = row[4].asText();
     return 0;
+}
+
+bool CKZPatchesUpdateDBServer::GetCacheSourceForClient(int clientId, int& agentId, int& agentClientId, int&, int&,
+                                                       DBtran* tran) {
+    std::vector<DbRow> rows;
+    if (dbQuery(tran,
+                "SELECT CAST(p.attrVal AS INTEGER), a.clientId FROM APP_ClientProp p LEFT JOIN PatchUpdateAgentInfo a "
+                "ON a.id = CAST(p.attrVal AS INTEGER) WHERE p.componentNameId = ?1 AND p.attrName = 'UPDATE CACHE "
+                "AGENT ID' AND p.modified = 0",
+                {clientId}, &rows, nullptr) != 0)
+        return false;
+    if (rows.empty() || rows[0][0].asInt64() == 0) {
+        agentId = agentClientId = 0;
+        return true;
+    }
+    if (rows[0][1].isNull()) return false;
+    agentId = static_cast<int>(rows[0][0].asInt64());
+    agentClientId = static_cast<int>(rows[0][1].asInt64());
+    return true;
 }
 
 int KZInstalledPackages::DeletePackageInfoForClient(unsigned long clientId, bool) {

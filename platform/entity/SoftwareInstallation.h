@@ -86,6 +86,18 @@ public:
     int getClientOS(unsigned long clientId, void* tran = nullptr);
 };
 
+// The install records of operating systems (SimOperatingSystem).
+class KZSimOperatingSystem {
+public:
+    explicit KZSimOperatingSystem(DBtran* tran = nullptr) : m_tran(tran) {}
+    // Whether the records call the operating system a NAS filer's (type
+    // "NAS"); an unknown number is none. 0 or the database's code.
+    int IsNAS(int osNumber, bool& isNas);
+
+private:
+    DBtran* m_tran;
+};
+
 class CKZPatchesUpdateDBServer {
 public:
     // The update baseline of the agent's installed package: 0 up to date,
@@ -95,6 +107,10 @@ public:
     // The updates installed beyond the service pack, as text (empty when none);
     // application type 0 reads the client's newest package.
     int GetUpdateInfo(int clientId, std::string& text, unsigned long appType, bool all, void* tran = nullptr);
+    // The update agent that serves the client's software cache (the client's
+    // "UPDATE CACHE AGENT ID") and that agent's client; both 0 when none is
+    // named. False when it cannot be read or names an agent that has no row.
+    bool GetCacheSourceForClient(int clientId, int& agentId, int& agentClientId, int&, int&, DBtran* tran = nullptr);
 };
 
 // The installed-package rows of clients (simInstalledPackages).

@@ -147,6 +147,32 @@ TEST_F(BrowseList, ClientListRoutes) {
     EXPECT_TRUE(capture.contains("Error fetching client list for halvorn [2]"));
 }
 
+// The alert-type list: the clients an alert type watches (clients or a kind
+// below them), those in the user's view, a deleted one left out of operation 2
+// with the second operation 3.
+TEST_F(BrowseList, AlertTypeClientList) {
+    sql("INSERT INTO NTalertNodeTypeMap (NTalertTypeID, nodeType) VALUES (4, 3), (5, 7), (6, 1)");
+    clientProperty(6, "Deleted", "1");
+    struct Case {
+        const char* what;
+        uint32_t user, alertType, first, second;
+        std::vector<std::string> names;
+    } const cases[] = {
+        {"clients watched", kAdmin, 4, 0, 0, {"alpha", "beta"}},
+        {"subclients watched", kAdmin, 5, 0, 0, {"alpha", "beta"}},
+        {"only the Halvorn watched", kAdmin, 6, 0, 0, {}},
+        {"the user's view", kAlice, 4, 0, 0, {"alpha"}},
+        {"deleted left out", kAdmin, 4, 2, 3, {"alpha"}},
+        {"deleted kept for another operation", kAdmin, 4, 2, 1, {"alpha", "beta"}},
+    };
+    for (const Case& c : cases) {
+        EvLogCapture capture;
+        Reply reply = request("onMsgGetClients", {0, 0, c.first, c.second, c.alertType, 0, 0, 0}, c.user);
+        EXPECT_EQ(entryNames(reply, 2009), c.names) << c.what;
+        if (c.names.empty()) EXPECT_TRUE(capture.contains("no row found for halvorn [2]")) << c.what;
+    }
+}
+
 TEST_F(BrowseList, FullClientListLogsAFailedRead) {
     sql("DROP TABLE APP_ClientProp");
     EvLogCapture capture;
@@ -194,6 +220,18 @@ TEST_F(BrowseList, DeletedClientsAndShortEntries) {
     EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 1}));
     Reply deleting = request("onMsgGetClients", {0, 0, 2, 3, 0, 0, 0, 0});
     EXPECT_EQ(entryNames(deleting, 2009), (std::vector<std::string>{"alpha"}));
+}
+
+// The pseudo instance's flag read fails while the instance has no row, and
+// reads as not hidden once it has one without the flag.
+TEST_F(BrowseList, PseudoInstanceWithoutItsRow) {
+    for (const bool withRow : {false, true}) {
+        if (withRow) sql("INSERT INTO APP_InstanceName (id, name) VALUES (1, '<default>')");
+        EvLogCapture capture;
+        Reply reply = request("onMsgGetInstances", {0, 0, 5, 33, 0, 0, 0});
+        EXPECT_EQ(entryNames(reply, 2011), (std::vector<std::string>{"<default>"})) << withRow;
+        EXPECT_EQ(capture.contains("returned from isHidden."), !withRow) << withRow;
+    }
 }
 
 TEST_F(BrowseList, AgentTreeOfAClient) {

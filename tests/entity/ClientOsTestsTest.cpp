@@ -1,6 +1,8 @@
 #include "entity/ClientOsTests.h"
 
+#include "platform/entity/SoftwareInstallation.h"
 #include "platform/net/CBaseSecureSocket.h"
+#include "tests/support/ServerDb.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,16 @@
 
 namespace client_os_tests_test {
 
-TEST(ClientOsTests, NasOperatingSystems) {
-    for (int os : {16, 17, 18, 19, 29, 45, 55}) EXPECT_EQ(isOsNAS(os), 1) << os;
-    for (int os : {0, 1, 20, 30, 56}) EXPECT_EQ(isOsNAS(os), 0) << os;
+class InstallRecords : public ServerDbTest {};
+
+// A new server database's install records know the NAS filers' operating systems.
+TEST_F(InstallRecords, NasOperatingSystems) {
+    KZSimOperatingSystem records(nullptr);
+    for (int os : {16, 17, 18, 19, 29, 45, 55, 0, 1, 20, 30, 56}) {
+        bool isNas = os == 0;
+        ASSERT_EQ(records.IsNAS(os, isNas), 0) << os;
+        EXPECT_EQ(isNas, os == 16 || os == 17 || os == 18 || os == 19 || os == 29 || os == 45 || os == 55) << os;
+    }
 }
 
 TEST(ClientOsTests, TimeZoneLabels) {
@@ -27,12 +36,12 @@ TEST(ClientOsTests, TimeZoneLabels) {
         {"", "GMT-00:00:00: "},
     };
     for (const Case& c : cases) {
-        std::string label;
-        formatTimezone(c.stored, label);
+        std::string stored = c.stored, label;
+        formatTimezone(stored.data(), label);
         EXPECT_EQ(label, c.label) << c.stored;
     }
-    std::string label = "was ";
-    formatTimezone(":0:UTC", label);
+    std::string stored = ":0:UTC", label = "was ";
+    formatTimezone(stored.data(), label);
     EXPECT_EQ(label, "was GMT-00:00:00: UTC");
 }
 

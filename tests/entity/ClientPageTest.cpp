@@ -37,9 +37,10 @@ protected:
 TEST_F(ClientPage, SendsTheItemsOfTheClient) {
     Reply reply = page(5);
     EXPECT_EQ(lastResult, 0);
-    EXPECT_EQ(ids(reply), (Ids{2010,  9088,  9084,  9085,  9083, 8504, 8505,  2370,  9031,  7164,  7168,  7172,  7173,
-                               15944, 11790, 7659,  2607,  9193, 9194, 15940, 15922, 15907, 9349,  15400, 15915, 9235,
-                               9249,  16008, 16009, 15908, 7975, 7976, 7978,  15272, 9002,  10237, 16030, 9522}));
+    EXPECT_EQ(ids(reply),
+              (Ids{2010,  9088,  9084,  9085,  9083,  8504, 8505,  2370,  9031,  7164, 7168,  7172,  7173,
+                   15944, 11790, 7659,  2607,  9193,  9194, 15940, 15922, 15907, 9349, 15400, 8059,  15915,
+                   9235,  9249,  16008, 16009, 15908, 7975, 7976,  7978,  15272, 9002, 10237, 16030, 9522}));
     EXPECT_EQ(record(reply.item(2010)), std::make_pair(5u, std::string("alpha.lan")));
     EXPECT_EQ(record(reply.item(9083)).second, "(UTC-05:00):-300:Eastern");
     EXPECT_EQ(record(reply.item(8504)).second, "Cache Low Water Mark");
@@ -134,6 +135,69 @@ TEST_F(ClientPage, SearchAddressesAndTheRbsStoreClient) {
 
     sql("UPDATE APP_ClientProp SET attrVal = '77' WHERE attrName = 'SharePoint RBS Client Id'");
     EXPECT_EQ(records(page(5), 16094), (std::vector<std::pair<uint32_t, std::string>>{{77u, ""}}));
+
+    EvLogCapture capture;
+    sql("UPDATE APP_ClientProp SET attrVal = 'seven' WHERE attrName = 'SharePoint RBS Client Id'");
+    EXPECT_TRUE(records(page(5), 16094).empty());
+    EXPECT_TRUE(capture.contains("returned from getSharepointRBSClientId"));
+}
+
+// The update agent of the client's software cache, then the agents offered:
+// not deleted, of a release not below the client's (16 here), never one of
+// release 13 to a client of release 12.
+TEST_F(ClientPage, UpdateAgentsOfferedByRelease) {
+    sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (30, 'ua-twelve', 12), (31, 'ua-thirteen', 13), "
+        "(32, 'ua-sixteen', 16), (33, 'ua-gone', 17), (34, 'ua-fifteen', 15)");
+    sql("INSERT INTO PatchUpdateAgentInfo (id, clientId, isDeleted) VALUES (1, 30, 0), (2, 31, 0), (3, 32, 0), "
+        "(4, 33, 1), (5, 34, 0)");
+    const auto agents = [this](uint32_t client) {
+        Reply reply = page(client);
+        std::vector<std::pair<uint32_t, std::string>> offered;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == 8060) offered.push_back(record(item));
+        return std::make_pair(record(reply.item(8059)), offered);
+    };
+    using Offered = std::vector<std::pair<uint32_t, std::string>>;
+    EXPECT_EQ(agents(5), std::make_pair(std::make_pair(0u, std::string()), Offered{{3, "ua-sixteen"}}));
+
+    clientProperty(5, "UPDATE CACHE AGENT ID", "3");
+    EXPECT_EQ(agents(5).first, std::make_pair(3u, std::string("ua-sixteen")));
+
+    sql("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
+    EXPECT_EQ(agents(5).second, (Offered{{1, "ua-twelve"}, {3, "ua-sixteen"}, {5, "ua-fifteen"}}));
+
+    EvLogCapture capture;
+    clientProperty(5, "UPDATE CACHE AGENT ID", "9");  // an agent without its row
+    EXPECT_EQ(agents(5).first, std::make_pair(0u, std::string()));
+    EXPECT_TRUE(capture.contains("Unable to retrieve UA ID for clientId=5"));
+}
+
+// With the content-indexing web service installed (package 252) the page
+// names its host and search address; an object-server client names the host
+// of its first member server, or logs why it cannot.
+TEST_F(ClientPage, WebServiceAndObjectServerHosts) {
+    const auto texts = [this](uint32_t id) {
+        std::vector<std::string> found;
+        for (const ReplyItem& item : page(5).items())
+            if (item.id == id) found.push_back(item.data);
+        return found;
+    };
+    EXPECT_TRUE(texts(16024).empty());
+    EXPECT_TRUE(texts(16052).empty());
+
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 252, 1)");
+    clientProperty(5, "Qr8 Web Service Client Id", "6");
+    clientProperty(5, "Qr8 Web Service Web Site Port", "81");
+    clientProperty(5, "Qr8 Web Service Search Alias", "search");
+    EXPECT_EQ(texts(16024), (std::vector<std::string>{"beta.lan"}));
+    EXPECT_EQ(texts(16025), (std::vector<std::string>{"http://beta.lan:81/search"}));
+
+    clientProperty(5, "Object Server Client", "1");
+    EvLogCapture capture;
+    EXPECT_TRUE(texts(16052).empty());
+    EXPECT_TRUE(capture.contains("getObjServerMemberServers failed for client id [5]"));
+    clientProperty(5, "Object Server Member Servers", "6\n5");
+    EXPECT_EQ(texts(16052), (std::vector<std::string>{"beta.lan"}));
 }
 
 }  // namespace client_page_test

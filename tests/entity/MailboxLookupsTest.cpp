@@ -126,6 +126,36 @@ TEST_F(MailboxLookups, AddInContextAnswersTheProcedureOrItsError) {
     EXPECT_EQ(other->callerFlag, 1);
 }
 
+// A list that cannot be read answers its failure status alone: the reply it
+// began writes nothing.
+TEST_F(MailboxLookups, AFailedListAnswersOnlyItsStatus) {
+    sql("DROP TABLE APP_Application");
+    const auto search = [](MessageInfo& info) {
+        std::memcpy(info.body + 8, "corp.lan", 9);
+        info.bodyLength = 8 + 9;
+    };
+    for (const char* handler : {"onMsgGetExchangeArchiverClients", "onMsgGetMBSearchInfo"}) {
+        const Reply failed = request(handler, {}, kAdmin, kOpenSession, false, false, search);
+        ASSERT_EQ(failed.frames.size(), 1u) << handler;
+        EXPECT_EQ(failed.frames[0].kind, 2) << handler;
+        EXPECT_EQ(failed.status(), 0u) << handler;
+    }
+}
+
+// The database's error text goes into the add-in answer's attribute escaped.
+TEST_F(MailboxLookups, AddInErrorTextIsEscaped) {
+    sql("DROP TABLE APP_EntityContent");
+    sql("CREATE TABLE \"gone<&\"\"\" (ownerId, ownerKind, contentKind, path)");
+    sql("CREATE VIEW APP_EntityContent AS SELECT * FROM \"gone<&\"\"\"");
+    sql("DROP TABLE \"gone<&\"\"\"");
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer failed =
+        callXmlText("onGetMailboxAddInContext", "<EVGui_GetMailboxAddInContextReq mailboxAddress=\"a@corp\"/>", env);
+    EXPECT_NE(failed.xml.find("gone&lt;&amp;&quot;"), std::string::npos) << failed.xml;
+    EXPECT_EQ(failed.xml.find("gone<"), std::string::npos) << failed.xml;
+}
+
 TEST_F(MailboxLookups, SixExchangeVersions) {
     Envelope env;
     env->userId = kAdmin;

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(NameControlClientLists, ClientsWithTheirDomains) {
     sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (2, 'server', 'server.lan'), "
-        "(30, 'numeric', '10.0.0.5'), (31, 'bare', '12345'), (32, 'dotted', '.x')");
+        "(30, 'numeric', '10.0.0.5'), (31, 'bare', '12345'), (32, 'dotted', '.x'), (33, 'unnamed', '')");
     XmlAnswer answer = nameControl(kAdmin);
     EXPECT_EQ(answer.result, 0);
     auto response = answer.decode<EVGui::GetClientForNameControlResp>();
@@ -54,6 +54,8 @@ TEST_F(NameControlClientLists, ClientsWithTheirDomains) {
     EXPECT_EQ(domains[30], "") << "an IPv4 network name";
     EXPECT_EQ(domains[31], "") << "digits to the end";
     EXPECT_EQ(domains[32], "") << "the first character a dot";
+    ASSERT_EQ(domains.count(33), 1u);
+    EXPECT_EQ(domains[33], "") << "a network name as long as its domain";
 
     auto refused = nameControl(kAlice).decode<EVGui::GetClientForNameControlResp>();
     auto* refusal =

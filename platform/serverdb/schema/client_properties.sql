@@ -18,6 +18,9 @@ CREATE TABLE IF NOT EXISTS "SimOperatingSystem" (
     "release" TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     "type" TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 );
+-- The operating systems of NAS filers, which the install records call NAS.
+INSERT OR IGNORE INTO "SimOperatingSystem" ("id", "type") VALUES
+    (16, 'NAS'), (17, 'NAS'), (18, 'NAS'), (19, 'NAS'), (29, 'NAS'), (45, 'NAS'), (55, 'NAS');
 CREATE TABLE IF NOT EXISTS "patchInfo" (
     "ClientId" INTEGER NOT NULL DEFAULT 0,
     "AppTypeId" INTEGER NOT NULL DEFAULT 0
