@@ -35,6 +35,7 @@ enum class Setter {
     Db2,
     SybaseIq,
     MySql,
+    Documentum,
     Unavailable
 };
 
@@ -55,7 +56,7 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::MySql) return {Setter::MySql};
     if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
     if (appType == AppType::SybaseIq) return {Setter::SybaseIq};
-    if (appType == AppType::Documentum) return {Setter::Unavailable, "Documentum"};
+    if (appType == AppType::Documentum) return {Setter::Documentum};
     if (AppTypeSet::lotusNotesDocumentInstances(appType)) return {Setter::Lotus};
     if (appType == AppType::WinFsDataMigrator) return {Setter::Fsdm};
     if (appType == AppType::Endpoint) return {Setter::Edc};
@@ -195,6 +196,7 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::MySql: result = onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::Documentum: result = onMsgSetDocumentumInstanceProperties(info, &header, instanceName); break;
     case Setter::Db2: result = onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
     case Setter::SybaseIq:
         result = onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
