@@ -284,6 +284,34 @@ long runDiscovery(XmlCall& call, const DiscoveryProgram& member, unsigned long c
     return call.respondGeneric();
 }
 
+// The client of a request that names it by id and by a client entity: the
+// entity's id when it has one; a name alone is looked up when
+// `lookupFailureLine` is given, else refused. False after the log line.
+bool clientOfRequest(const char* tag, FkMessageBase& request, const FkField& clientIdField, const FkField& clientField,
+                     const char* lookupFailureLine, unsigned long& clientId) {
+    namespace C = KzEntities::ClientEntityFields;
+    clientId = static_cast<unsigned long>(request.getint64(clientIdField));
+    auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, clientField);
+    if (!client) return true;
+    const std::string name = client->getstring(C::clientName);
+    if (client->isSet(C::clientId)) {
+        clientId = static_cast<unsigned long>(client->getint64(C::clientId));
+        return true;
+    }
+    if (name.empty()) return true;
+    if (!lookupFailureLine) {
+        EvDebug::Error(tag,
+                       "Error in Instance discovery, input clientName[%s] is invalid. Please give valid clientName.",
+                       name.c_str());
+        return false;
+    }
+    KZClient byName(name, false, 0);
+    clientId = 0;
+    if (byName.getClientId(clientId) == 0 && clientId != 0) return true;
+    EvDebug::Error(tag, lookupFailureLine, name.c_str());
+    return false;
+}
+
 }  // namespace
 
 long EvAppMgr::onMsgDBInstanceDiscovery(MessageInfo* info, std::string& xml) {
@@ -311,23 +339,10 @@ long EvAppMgr::onMsgOracleInstanceDiscovery(MessageInfo* info, std::string& xml)
     return runXmlFrame(kOracleDiscoveryFrame, info, xml, &request, [&](XmlCall& call) {
         EvDebug::DebugLvl(call.frame.tag, 3, "Input request [%s]", request.logXML().c_str());
         namespace R = EVGui::OracleInstanceDiscoveryReqFields;
-        namespace C = KzEntities::ClientEntityFields;
-        auto clientId = static_cast<unsigned long>(request.getint64(R::clientId));
-        if (auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, R::client)) {
-            const std::string name = client->getstring(C::clientName);
-            if (client->isSet(C::clientId)) {
-                clientId = static_cast<unsigned long>(client->getint64(C::clientId));
-            } else if (!name.empty()) {
-                KZClient byName(name, false, 0);
-                clientId = 0;
-                if (byName.getClientId(clientId) != 0 || clientId == 0) {
-                    EvDebug::Error(call.frame.tag,
-                                   "Error Input clientName[%s] is invalid, please give valid clientName.",
-                                   name.c_str());
-                    return call.answerFailure(1, kInvalidClientText);
-                }
-            }
-        }
+        unsigned long clientId = 0;
+        if (!clientOfRequest(call.frame.tag, request, R::clientId, R::client,
+                             "Error Input clientName[%s] is invalid, please give valid clientName.", clientId))
+            return call.answerFailure(1, kInvalidClientText);
         return runDiscovery(call, kOracleDiscovery, clientId);
     });
 }
@@ -338,20 +353,9 @@ long EvAppMgr::onMsgDB2InstanceDiscovery(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kDb2DiscoveryFrame, info, xml, &request, [&](XmlCall& call) {
         EvDebug::DebugLvl(call.frame.tag, 3, "Input request [%s]", request.logXML().c_str());
         namespace R = EVGui::DB2InstanceDiscoveryReqFields;
-        namespace C = KzEntities::ClientEntityFields;
-        auto clientId = static_cast<unsigned long>(request.getint64(R::clientId));
-        if (auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, R::client)) {
-            const std::string name = client->getstring(C::clientName);
-            if (client->isSet(C::clientId)) {
-                clientId = static_cast<unsigned long>(client->getint64(C::clientId));
-            } else if (!name.empty()) {
-                EvDebug::Error(call.frame.tag,
-                               "Error in Instance discovery, input clientName[%s] is invalid. Please give valid "
-                               "clientName.",
-                               name.c_str());
-                return call.answerFailure(1, kInvalidClientText);
-            }
-        }
+        unsigned long clientId = 0;
+        if (!clientOfRequest(call.frame.tag, request, R::clientId, R::client, nullptr, clientId))
+            return call.answerFailure(1, kInvalidClientText);
         const long long databases = request.getint64(R::discoverDatabases);
         Db2Discovery db2{request.getstring(R::instanceName), false, false};
         db2.checkInstance = !db2.instanceName.empty() && databases == 0;

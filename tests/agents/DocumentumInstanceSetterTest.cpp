@@ -100,6 +100,22 @@ TEST_F(DocumentumInstanceSetterTest, CreatesTheInstanceAndAppliesTheDocument) {
     for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("docbase-secret"), std::string::npos);
 }
 
+// An index list without the indexing flag is left alone, on the default
+// subclient and on the instance.
+TEST_F(DocumentumInstanceSetterTest, IndexListWithoutTheIndexingFlagIsLeftAlone) {
+    RequestItems items = documentum(
+        1, 0,
+        document("",
+                 "<docbaseProperties><ftiList ftiName=\"idx\"><client id=\"6\" /><ftiPath>a</ftiPath></ftiList>"
+                 "</docbaseProperties>"));
+    end(items);
+    EXPECT_EQ(send(items).reply.status(), 1u);
+    const uint64_t instance = instanceNamed("docs");
+    EXPECT_EQ(subclientProperty(instance, "default", "FTI List"), "");
+    EXPECT_EQ(subclientProperty(instance, "default", "BackupFTI"), "");
+    EXPECT_EQ(instanceProperty(instance, "FTI List"), "");
+}
+
 // Failures of the request: what is answered and that nothing is made.
 TEST_F(DocumentumInstanceSetterTest, RefusedRequestsMakeNothing) {
     struct Case {
