@@ -4,15 +4,18 @@
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
+#include "platform/msg/FkMessageBase.h"
 #include "platform/net/kzsDatabuf.h"
 #include "platform/settings/KZPlatformInfo.h"
+
+#include <cctype>
+#include <cstring>
 
 namespace dbinstance {
 
 namespace {
 
 constexpr int kAttachTimeoutSeconds = 120;
-constexpr int kStatusTimeoutSeconds = 120;
 constexpr int kWindowsClient = 1;
 
 }  // namespace
@@ -50,19 +53,27 @@ bool serverHost(std::string& host, std::string& error) {
     return true;
 }
 
+bool commandLineWord(const char* name) {
+    const size_t size = std::strlen(name);
+    if (size == 0 || size > kCommandLineWordMax) return false;
+    for (const char* c = name; *c; ++c)
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("_.-", *c)) return false;
+    return true;
+}
+
 std::string programOnClient(const std::string& program, unsigned long clientId) {
     return KZSimSystemOS(1).getClientOS(clientId) == kWindowsClient ? program + ".exe" : program;
 }
 
 CYulError runStatusCommand(const std::string& host, const std::string& program, const std::string& arguments,
-                           bool onServer, kzsRemoteExecuteResponseType& response) {
+                           bool onServer, kzsRemoteExecuteResponseType& response, int timeoutSeconds) {
     FkSession::kzsRemoteExecuteAsUserRequestType request;
     FkSession::Record1* command = request.getObjectAccessor<FkSession::Record1>(
         true, FkSession::kzsRemoteExecuteAsUserRequestTypeFields::command);
     command->setstring(FkSession::Record1Fields::executable, program);
     command->setstring(FkSession::Record1Fields::arguments, arguments);
     command->setint64(FkSession::Record1Fields::option, onServer ? 1 : 0);
-    return CKzNetwork::ExecRemoteCmdAndWait(host, request, requesterName(), response, kStatusTimeoutSeconds, 0);
+    return CKzNetwork::ExecRemoteCmdAndWait(host, request, requesterName(), response, timeoutSeconds, 0);
 }
 
 bool runOnServer(EvEvent& event, const char* tag, const std::string& program, const std::string& arguments,
@@ -99,6 +110,20 @@ CYulError BrowseAgentSession::receive(unsigned long& messageType, void* record, 
     data.setExternalBuffer(record, size);
     bool noData = false;
     return m_session.ReceiveXDRMessage(&messageType, &data, nullptr, 0, -1, noData);
+}
+
+CYulError BrowseAgentSession::sendMessage(const FkMessageBase& message) {
+    bool timedOut = false;
+    return m_session.SendXMLMessage(message, 0, -1, timedOut);
+}
+
+CYulError BrowseAgentSession::receiveMessage(std::unique_ptr<FkMessageBase>& reply, int timeoutSeconds) {
+    unsigned long type = 0;
+    FkMessageBase* received = nullptr;
+    bool timedOut = false;
+    const CYulError result = m_session.ReceiveXMLMessage(&type, &received, nullptr, 0, timeoutSeconds, timedOut);
+    reply.reset(received);
+    return result;
 }
 
 }  // namespace dbinstance

@@ -34,17 +34,7 @@ constexpr dbinstance::SetterDescriptor kDb2{"EvAppMgr::onMsgSetDb2InstanceProper
 constexpr const char* kProgram = "SrvDb2Agent.exe";
 constexpr unsigned long kSetupFailed = 0x23000776, kUnreachable = 0x230000ED;
 constexpr long kCheckFailed = 4444;
-constexpr size_t kCommandLineNameMax = 128, kTextSize = 1024;
-
-// An instance name goes on the agent's command line: one word of letters,
-// digits and "_.-", nothing a shell or the argument split would read.
-bool commandLineSafe(const char* name) {
-    const size_t size = std::strlen(name);
-    if (size == 0 || size > kCommandLineNameMax) return false;
-    for (const char* c = name; *c; ++c)
-        if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("_.-", *c)) return false;
-    return true;
-}
+constexpr size_t kTextSize = 1024;
 
 class Db2Setter {
 public:
@@ -58,13 +48,13 @@ public:
             m_call.event().DebugLvl(tag(), 5, "Recvd DB2_PURESCALE_CLIENT [%d]", m_pureScale ? 1 : 0);
         if (m_call.operation() == dbinstance::kDelete)
             return partitioned() ? dbinstance::deletePartitionClient(m_call) : m_call.deleteInstance();
-        if (!commandLineSafe(m_call.instanceName())) {
+        if (!dbinstance::commandLineWord(m_call.instanceName())) {
             m_call.event().Error(tag(), "Instance name [%s] refused: it goes on the agent's command line.",
                                  m_call.instanceName());
             return m_call.answer(0,
                                  "The Db2 instance name must be one word of letters, digits, '_', '.' or '-', "
                                  "at most " +
-                                     std::to_string(kCommandLineNameMax) + " characters.");
+                                     std::to_string(dbinstance::kCommandLineWordMax) + " characters.");
         }
         if (!m_call.beginSegment()) return 0;
         if (m_call.operation() == dbinstance::kCreate) {

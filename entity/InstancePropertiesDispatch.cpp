@@ -39,32 +39,27 @@ enum class Setter {
     SapOracle,
     SapMaxDb,
     Sybase,
-    Unavailable
+    Documentum
 };
 
-struct Route {
-    Setter setter;
-    const char* agent = nullptr;  // the agent named when its setter is not on this server
-};
-
-Route routeOf(uint32_t appType) {
-    if (appType == AppType::Informix) return {Setter::Informix};
-    if (appType == AppType::Sybase) return {Setter::Sybase};
-    if (appType == AppType::Oracle) return {Setter::Oracle};
-    if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Db2};
-    if (appType == AppType::SapForOracle) return {Setter::SapOracle};
-    if (appType == AppType::SapForMaxDb) return {Setter::SapMaxDb};
-    if (appType == AppType::OracleRac) return {Setter::OracleRac};
-    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::SqlServer};
-    if (appType == AppType::MySql) return {Setter::MySql};
-    if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
-    if (appType == AppType::SybaseIq) return {Setter::SybaseIq};
-    if (appType == AppType::Documentum) return {Setter::Unavailable, "Documentum"};
-    if (AppTypeSet::lotusNotesDocumentInstances(appType)) return {Setter::Lotus};
-    if (appType == AppType::WinFsDataMigrator) return {Setter::Fsdm};
-    if (appType == AppType::Endpoint) return {Setter::Edc};
-    if (AppTypeSet::srmInstances(appType)) return {Setter::Srm};
-    return {Setter::None};
+Setter setterOf(uint32_t appType) {
+    if (appType == AppType::Informix) return Setter::Informix;
+    if (appType == AppType::Sybase) return Setter::Sybase;
+    if (appType == AppType::Oracle) return Setter::Oracle;
+    if (AppTypeSet::db2InstanceSetters(appType)) return Setter::Db2;
+    if (appType == AppType::SapForOracle) return Setter::SapOracle;
+    if (appType == AppType::SapForMaxDb) return Setter::SapMaxDb;
+    if (appType == AppType::OracleRac) return Setter::OracleRac;
+    if (AppTypeSet::sqlServerInstanceSetters(appType)) return Setter::SqlServer;
+    if (appType == AppType::MySql) return Setter::MySql;
+    if (appType == AppType::PostgreSql) return Setter::PostgreSql;
+    if (appType == AppType::SybaseIq) return Setter::SybaseIq;
+    if (appType == AppType::Documentum) return Setter::Documentum;
+    if (AppTypeSet::lotusNotesDocumentInstances(appType)) return Setter::Lotus;
+    if (appType == AppType::WinFsDataMigrator) return Setter::Fsdm;
+    if (appType == AppType::Endpoint) return Setter::Edc;
+    if (AppTypeSet::srmInstances(appType)) return Setter::Srm;
+    return Setter::None;
 }
 
 // The items the dispatcher reads: the first of each id counts.
@@ -102,12 +97,6 @@ long refuse(MessageInfo* info, const std::string& text) {
     EvDebug::Error(kTag, "%s", text.c_str());
     sendLegacyFailure(info, text);
     return 100;
-}
-
-// The answer of an agent type whose setter is not on this server: nothing is set.
-long unavailable(MessageInfo* info, uint32_t appType, const char* agent) {
-    return refuse(info, "Setting the instance properties of agent type [" + std::to_string(appType) + "] (" + agent +
-                            ") is not available on this server.");
 }
 
 // Empties both name lists of a Lotus Notes document instance; false after the log line.
@@ -162,8 +151,8 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         return refuse(info, refusal);
     }
 
-    const Route route = routeOf(header.appTypeId);
-    if (route.setter == Setter::Lotus && items.notesLists && !clearNotesLists(header.instanceId)) return 0;
+    const Setter setter = setterOf(header.appTypeId);
+    if (setter == Setter::Lotus && items.notesLists && !clearNotesLists(header.instanceId)) return 0;
 
     char instanceName[kInstanceNameMax + 1] = {};
     if (items.name) {
@@ -184,7 +173,7 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     if (items.extraText) std::memcpy(header.extraText, items.extraText->c_str(), items.extraText->size() + 1);
 
     long result = 1;
-    switch (route.setter) {
+    switch (setter) {
     case Setter::None: break;
     case Setter::Lotus: result = onMsgSetLotusInstanceProperties(info, &header, instanceName); break;
     case Setter::Fsdm: result = onMsgSetFSDMInstanceProperties(info, &header, instanceName); break;
@@ -199,6 +188,7 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::MySql: result = onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::Documentum: result = onMsgSetDocumentumInstanceProperties(info, &header, instanceName); break;
     case Setter::Db2: result = onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
     case Setter::SybaseIq:
         result = onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
@@ -228,7 +218,6 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
     case Setter::SapMaxDb:
         result = onMsgSetSAPforMAXDBInstanceProperties(info, &header, instanceName, subclient, event);
         break;
-    case Setter::Unavailable: return unavailable(info, header.appTypeId, route.agent);
     }
 
     if (result != 0 && items.description) {

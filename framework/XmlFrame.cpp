@@ -25,12 +25,17 @@ namespace {
 constexpr unsigned long kMessageLayerFailed = 0x23000451;
 constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
-// An answer that could not be encoded: the frame's line, and no answer.
-void dropUnencodedAnswer(const char* tag, const char* encodeFailureLine, int code, std::string& xml) {
-    std::string line = encodeFailureLine;
+// One of the descriptor's lines with its code in place of the %d.
+void logFrameLine(const char* tag, const char* frameLine, int code) {
+    std::string line = frameLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
     EvDebug::Error(tag, "%s", line.c_str());
+}
+
+// An answer that could not be encoded: the frame's line, and no answer.
+void dropUnencodedAnswer(const char* tag, const char* encodeFailureLine, int code, std::string& xml) {
+    logFrameLine(tag, encodeFailureLine, code);
     xml.clear();
 }
 
@@ -170,7 +175,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     long result = 0;
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
-            EvDebug::Error(frame.tag, "ErrorCode [%d] returned from FkMessageBase::Initialize.", code);
+            logFrameLine(frame.tag, frame.initializeFailureLine, code);
             result = call.fail(kMessageLayerFailed);
         } else {
             call.text = kInitializeFailedText;
@@ -187,7 +192,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         decodeContext.addParam("MessageInfo", call.info);
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
-                EvDebug::Error(frame.tag, "ErrorCode [%d] returned from unserialize.", code);
+                logFrameLine(frame.tag, frame.decodeFailureLine, code);
                 result = call.fail(kRequestNotDecoded);
             } else {
                 call.text = kUnserializeFailedText;
@@ -245,15 +250,17 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     }
 
     static const std::string kNoText;
+    const bool failed = call.failureAnswered || result != 0;
     if (call.failureAnswered) {
         frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText}, xml);
-        return 0;
-    }
-    if (result != 0) {
+        result = 0;
+    } else if (result != 0) {
         if (frame.console()) result = 1;
         frame.failure(frame, {result, text, 0, kNoText}, xml);
     } else if (call.genericAnswer) {
         frame.failure(frame, {0, text, 0, kNoText}, xml);
     }
+    // An answer that could not be encoded leaves `xml` empty.
+    if (frame.result == XmlResult::OneOnSuccess) return !failed && !xml.empty() ? 1 : 0;
     return result;
 }

@@ -97,6 +97,14 @@ enum class XmlEnvelope {
     FromHeader,
 };
 
+// What the handler returns.
+enum class XmlResult {
+    Code,  // 0 after an answer, else the failure's code (consoleFailure: 1)
+    // 1 when the answer holds no failure and was encoded, else 0 (the
+    // discovery requests, whose answers carry their outcome).
+    OneOnSuccess,
+};
+
 struct XmlCall;
 
 struct XmlFrame {
@@ -114,6 +122,11 @@ struct XmlFrame {
     // ownAnswerFailure: encodes the request's own response holding `code`
     // and `text` into `xml`; the encoder's code, 0 on success.
     int (*ownAnswer)(long code, const std::string& text, std::string& xml) = nullptr;
+    XmlResult result = XmlResult::Code;
+    // The console road's lines of a message layer that cannot start and of a
+    // request that does not decode, each with one %d for the code.
+    const char* initializeFailureLine = "ErrorCode [%d] returned from FkMessageBase::Initialize.";
+    const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;

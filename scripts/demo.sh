@@ -1023,3 +1023,36 @@ for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modi
                       "\"SAP Data Home\""):
     print("%s = %s" % row)' "$MAXDB_DB"
 # ---- end of SAP for MaxDB instance ----
+
+# ---- MySQL instance discovery ----
+# The MySQL instances of client my01 discovered by its browse agent, scripted
+# by scripts/status_agent.py, which ends the run with 0; the answer carries
+# the outcome (error code 0) and the handler returns 1.
+DISC_DB=$PWD/var/instance-discovery-demo.db
+DISC_DIR=$(mktemp -d)
+rm -f "$DISC_DB" "$DISC_DB"-wal "$DISC_DB"-shm
+"$HOST" init --db "$DISC_DB" >/dev/null
+python3 - "$DISC_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (5, 'my01', 'my01.lan', 2);
+""")
+db.commit()
+PY
+python3 scripts/status_agent.py "$DISC_DIR/platform.ini" my01.lan 0 &
+AGENT=$!
+while ! grep -q my01.lan "$DISC_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "MySQL instance discovery on my01 (onMsgDBInstanceDiscovery)"
+# The discovery handlers return 1 on success, which the host reports as exit code 1.
+RC=0
+echo '<EVGui_DBInstanceDiscoveryReq><entity clientId="5" appTypeId="104" /></EVGui_DBInstanceDiscoveryReq>' |
+    KZ_PLATFORM_INFO=$DISC_DIR/platform.ini "$HOST" xml onMsgDBInstanceDiscovery --db "$DISC_DB" \
+        >"$DISC_DIR/answer.xml" 2>/dev/null || RC=$?
+wait "$AGENT"
+cat "$DISC_DIR/answer.xml"
+echo "handler result: $RC"
+grep -q 'errorCode="0"' "$DISC_DIR/answer.xml" && [ "$RC" -eq 1 ]
+rm -rf "$DISC_DIR"
+# ---- end of MySQL instance discovery ----

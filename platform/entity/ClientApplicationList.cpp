@@ -251,14 +251,18 @@ int ClientApplicationList::getPostgresFSBackupsetId(unsigned long clientId, unsi
     return 0;
 }
 
-int ClientApplicationList::getDefaultSubclient(unsigned long clientId, unsigned long appType,
-                                               unsigned long& subclientId, void* tran) {
+namespace {
+
+// The default subclient of a default backup set, of one instance when
+// `instanceId` is not 0.
+int findDefaultSubclient(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                         unsigned long& subclientId, void* tran) {
     constexpr int kDefault = 8;
     APP_Application rows(static_cast<DBtran*>(tran));
     rows.setWhere(
-        "clientId = %lu AND appTypeId = %lu AND (subclientStatus & %d) = %d AND (subclientStatus & %d) = 0 "
-        "AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE (status & %d) = %d)",
-        clientId, appType, kDefault, kDefault, kDeletedSubclient, kDefault, kDefault);
+        "clientId = %lu AND appTypeId = %lu AND (%lu = 0 OR instance = %lu) AND (subclientStatus & %d) = %d "
+        "AND (subclientStatus & %d) = 0 AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE (status & %d) = %d)",
+        clientId, appType, instanceId, instanceId, kDefault, kDefault, kDeletedSubclient, kDefault, kDefault);
     rows.setOrderBy("id");
     int status = getOneRow(&rows, false, -1, 0);
     if (status == 0 || status == 1004) {
@@ -266,6 +270,18 @@ int ClientApplicationList::getDefaultSubclient(unsigned long clientId, unsigned 
         return 0;
     }
     return status == kNoRow ? kEntityNotFound : status;
+}
+
+}  // namespace
+
+int ClientApplicationList::getDefaultSubclient(unsigned long clientId, unsigned long appType,
+                                               unsigned long& subclientId, void* tran) {
+    return findDefaultSubclient(clientId, appType, 0, subclientId, tran);
+}
+
+int ClientApplicationList::getDefaultSubclient(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                               unsigned long* subclientId, void* tran) {
+    return findDefaultSubclient(clientId, appType, instanceId, *subclientId, tran);
 }
 
 int ClientApplicationList::getIndexingSubclient(unsigned long clientId, unsigned long appType,

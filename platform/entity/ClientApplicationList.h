@@ -83,6 +83,9 @@ public:
     // first); kEntityNotFound when it has none.
     static int getDefaultSubclient(unsigned long clientId, unsigned long appType, unsigned long& subclientId,
                                    void* tran = nullptr);
+    // The same below one instance.
+    static int getDefaultSubclient(unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                                   unsigned long* subclientId, void* tran);
     // The live content-indexing subclient of the agent (IndexingSubclientName,
     // lowest id first). 100 when it has none.
     static constexpr int kNoIndexingSubclient = 100;

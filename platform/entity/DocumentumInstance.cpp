@@ -28,7 +28,8 @@ int clientRows(Entity& instance, EntityState& state, const char* property, void*
 }
 
 // Stores `property` as the lines that clientRows reads back.
-int writeClientRows(Subclient& subclient, const char* property, void* tran, const std::list<unsigned long>& clientIds,
+template <class Entity>
+int writeClientRows(Entity& entity, const char* property, void* tran, const std::list<unsigned long>& clientIds,
                     const std::list<std::string>& firsts, const std::list<std::string>& seconds) {
     std::list<std::string> lines;
     auto first = firsts.begin();
@@ -38,7 +39,7 @@ int writeClientRows(Subclient& subclient, const char* property, void* tran, cons
         const std::string b = second == seconds.end() ? std::string() : *second++;
         lines.push_back(std::to_string(clientId) + '\t' + a + '\t' + b);
     }
-    return subclient.setProperties(EntityAccess::single(property, EntityAccess::joinedLines(lines)), tran);
+    return entity.setProperties(EntityAccess::single(property, EntityAccess::joinedLines(lines)), tran);
 }
 
 }  // namespace
@@ -53,6 +54,16 @@ int DocumentumInstance::getFTIList(std::list<unsigned long>& clientIds, std::lis
 int DocumentumInstance::getSAList(std::list<unsigned long>& clientIds, std::list<std::string>& firsts,
                                   std::list<std::string>& seconds, void* tran) {
     return clientRows(*this, state_, "SA List", tran, clientIds, firsts, seconds);
+}
+
+int DocumentumInstance::setFTIList(std::list<unsigned long> clientIds, std::list<std::string> names,
+                                   std::list<std::string> lists, void* tran) {
+    return writeClientRows(*this, "FTI List", tran, clientIds, names, lists);
+}
+
+int DocumentumInstance::setSAList(std::list<unsigned long> clientIds, std::list<std::string> names,
+                                  std::list<std::string> paths, void* tran) {
+    return writeClientRows(*this, "SA List", tran, clientIds, names, paths);
 }
 
 int DocumentumSubclient::getFTIList(std::list<unsigned long>& clientIds, std::list<std::string>& texts,

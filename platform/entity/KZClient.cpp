@@ -51,6 +51,12 @@ KZClient& KZClient::operator=(const KZClient& other) {
     return *this;
 }
 
+void KZClient::setClientId(unsigned long clientId) {
+    const long long halvornId = m_halvornId;
+    *this = KZClient(clientId);
+    m_halvornId = halvornId;
+}
+
 int KZClient::lookup(void* tran) {
     m_lookedUp = true;
     if (m_nameToCreate && m_clientId == 0) {

@@ -58,6 +58,8 @@ public:
     virtual ~KZClient();
     KZClient& operator=(const KZClient& other);
 
+    // Makes this the object of another client, nothing of it read or staged yet.
+    void setClientId(unsigned long clientId);
     // Reads the client's row; kEntityNotFound for a client id that does not exist.
     int lookup(void* tran = nullptr);
     std::string getErrorString(int status) const;

@@ -339,8 +339,28 @@ CYulError CKzNetwork::Attach_RemoteDLL(const std::string& hostName, const kzsExe
                          timeoutSeconds);
 }
 
+namespace {
+
+// XML messages travel as they are, also on an agent's session of typed records.
+class UntypedMessages {
+public:
+    explicit UntypedMessages(bool& agentSession) : m_agentSession(agentSession), m_saved(agentSession) {
+        m_agentSession = false;
+    }
+    ~UntypedMessages() { m_agentSession = m_saved; }
+    UntypedMessages(const UntypedMessages&) = delete;
+    UntypedMessages& operator=(const UntypedMessages&) = delete;
+
+private:
+    bool& m_agentSession;
+    bool m_saved;
+};
+
+}  // namespace
+
 CYulError CKzNetwork::SendXMLMessage(const FkMessageBase& message, int flags, int timeoutSeconds, bool& timedOut) {
     timedOut = false;
+    UntypedMessages untyped(m_agentSession);
     std::string text;
     if (message.serialize(text, true) != 0)
         return fail(kInvalidParameter, "SendXMLMessage", "the message does not serialise");
@@ -353,6 +373,7 @@ CYulError CKzNetwork::ReceiveXMLMessage(unsigned long* messageType, FkMessageBas
                                         int timeoutSeconds, bool& timedOut) {
     constexpr size_t kXdrHeader = 8;
     timedOut = false;
+    UntypedMessages untyped(m_agentSession);
     if (!reply) return fail(kInvalidParameter, "ReceiveXMLMessage", "no place for the reply");
     *reply = nullptr;
     kzsReceiveRecord record{};

@@ -125,7 +125,8 @@ public:
     CYulError Attach_RemoteDLL(const std::string& hostName, const kzsExecuteRemoteDllType& library,
                                const std::string& requester, int timeoutSeconds, int flags);
 
-    // The message type of an XML message, both ways, on an attached session.
+    // The message type of an XML message, both ways, on an attached session
+    // (an agent's session of typed records too).
     static constexpr unsigned long kXmlMessageType = 0x0900002B;
     // Sends the message's XML (no declaration) as one message.
     CYulError SendXMLMessage(const FkMessageBase& message, int flags, int timeoutSeconds, bool& timedOut);

@@ -217,6 +217,9 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         bool create;
         uint32_t status;
         std::string text;
+        Item item = Item::MySqlSocketFile;  // the setting item, its value as sent
+        std::string value = std::string("/run/other.sock", 16);
+        bool checked = true;  // the agent got the init record
     };
     const Case cases[] = {
         {"the agent refuses a create", true, agentRecord(kFailed, {"", "access denied for root", ""}), true, 4444,
@@ -226,7 +229,12 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
         {"a reply of another type", true, agentRecord(0x57000009, {"", "", ""}), false, 0,
          textOf(0x2300024A, {"MySqlBrowseAgent"})},
         {"no agent on the client", false, PeerReply(), true, 0,
-         textOf(0x23000255, {"alpha.lan", "MySqlBrowseAgent.exe"})},
+         textOf(0x23000255, {"alpha.lan", "MySqlBrowseAgent.exe"}), Item::MySqlSocketFile,
+         std::string("/run/other.sock", 16), false},
+        {"a password that cannot be deciphered", true, completed(), false, 0, textOf(0x230000EC), Item::MySqlNtPassword,
+         "not sealed", false},
+        {"a path longer than its field", true, completed(), true, 0, textOf(0x230000EC), Item::MySqlSocketFile,
+         std::string(1100, 'p') + '\0', false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,13 +245,15 @@ TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure)
             publish({});
         RequestItems items =
             mysql(c.create ? 1 : 3, c.create ? 0 : static_cast<uint32_t>(existing), c.create ? "my2" : "");
-        items.text(itemId(Item::MySqlSocketFile), "/run/other.sock").u32(itemId(Item::MySqlProxyBackup), 1);
+        items.add(itemId(c.item), c.value.data(), static_cast<uint32_t>(c.value.size()))
+            .u32(itemId(Item::MySqlProxyBackup), 1);
         const std::vector<std::string> before =
             queryColumn("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
         const LegacyAnswer answer = send(items);
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), c.status);
         EXPECT_EQ(answer.reply.statusText(), c.text);
+        if (agent) EXPECT_EQ(agent->received().size(), c.checked ? 2u : 0u);
         EXPECT_EQ(instanceNamed("my2"), 0u) << "nothing created";
         EXPECT_EQ(queryColumn("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1"), before)
             << "nothing stored";

@@ -104,7 +104,6 @@ protected:
 
 // The dispatcher's own steps, whatever the agent.
 TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
-    const std::string notAvailable = " is not available on this server.";
     struct Case {
         const char* name;
         RequestItems items;
@@ -118,8 +117,6 @@ TEST_F(InstancePropertiesTest, DispatcherChecksRoutesAndAnswers) {
         {"no header", noHeader, kAdmin, false, "The instance property request names no instance header."},
         {"an agent without a setter", request(603, 11), kAdmin, true, ""},
         {"a Lotus Notes database", request(6, 11), kAdmin, true, ""},
-        {"a database agent without a setter here", request(128, 11), kAdmin, false,
-         "Setting the instance properties of agent type [128] (Documentum)" + notAvailable},
         {"Oracle RAC without a valid flag", request(AppType::OracleRac, 11, 2, kClient, 3), kAdmin, false,
          textOf(PropertyFailure::InstanceProperties)},
         {"Oracle RAC as a single instance: the Oracle setter needs the operation",

@@ -149,10 +149,17 @@ void ClientPeer::serve() {
     for (int fd : sessions) ::close(fd);
 }
 
+void ClientPeer::whenReceived(uint32_t requestType, std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_work[requestType] = std::move(work);
+}
+
 bool ClientPeer::answer(int fd, const PeerMessage& message) {
     std::vector<PeerReply> replies;
+    std::function<void()> work;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (auto found = m_work.find(message.messageType); found != m_work.end()) work = found->second;
         auto it = m_script.find(message.messageType);
         if (it != m_script.end() && !it->second.empty()) {
             size_t& turn = m_turn[message.messageType];
@@ -160,6 +167,7 @@ bool ClientPeer::answer(int fd, const PeerMessage& message) {
             ++turn;
         }
     }
+    if (work) work();
     for (const PeerReply& reply : replies) {
         if (reply.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
         if (reply.hangUp) return false;

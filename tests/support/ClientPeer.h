@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -47,6 +48,9 @@ public:
     // Answers the n-th message of `requestType` with the n-th of `turns`;
     // the last turn answers every later message.
     void onEach(uint32_t requestType, std::vector<std::vector<PeerReply>> turns);
+    // Runs `work` on the peer's thread when a message of `requestType`
+    // arrives, before it is answered (what the program did on the client).
+    void whenReceived(uint32_t requestType, std::function<void()> work);
     // Every message received so far.
     std::vector<PeerMessage> received() const;
     // The messages once `count` have arrived, for messages that get no reply
@@ -81,6 +85,7 @@ private:
     mutable std::condition_variable m_arrived;
     std::map<uint32_t, std::vector<std::vector<PeerReply>>> m_script;
     std::map<uint32_t, size_t> m_turn;
+    std::map<uint32_t, std::function<void()>> m_work;
     std::vector<PeerMessage> m_received;
     int m_stop[2] = {-1, -1};
 };

@@ -1,0 +1,169 @@
+#include "catalogue/Item.h"
+#include "platform/log/EvDebug.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace documentum_instance_setter_test {
+
+// The Documentum agent (128) on client alpha: its properties as an XML
+// document in text items of at most 4103 bytes.
+class DocumentumInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kDocumentum = 128;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (128, 'Documentum', 'Documentum')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 128)");
+    }
+
+    static std::string document(const std::string& repository, const std::string& docbase) {
+        return "<Jov_DocumentumInstanceProperties>" + repository + docbase + "</Jov_DocumentumInstanceProperties>";
+    }
+    static std::string fullDocument(const std::string& password = "docbase-secret") {
+        return document(
+            "<documentumRepository docBaseName=\"docs\" documentumHomePath=\"/opt/dctm\" dmHome=\"/opt/dm\">"
+            "<userAccount userName=\"dmadmin\" password=\"" +
+                password + "\" password_enc=\"1\" /></documentumRepository>",
+            "<docbaseProperties version=\"7.3\" databaseId=\"db9\" databaseType=\"2\" ftiEnabled=\"1\">"
+            "<saList saName=\"sa1\" saPath=\"/sa1\"><client id=\"5\" /></saList>"
+            "<saList saName=\"sa2\" saPath=\"/sa2\"><client id=\"5\" /></saList>"
+            "<ftiList ftiName=\"idx\"><client id=\"6\" /><ftiPath>a b</ftiPath><ftiPath>c+d</ftiPath>"
+            "<ftiPath></ftiPath></ftiList>"
+            "<ftiList ftiName=\"no client\"><client /><ftiPath>x</ftiPath></ftiList>"
+            "</docbaseProperties>");
+    }
+    static RequestItems documentum(uint32_t operation, uint32_t instance, const std::string& xml,
+                                   const std::string& name = "docs") {
+        RequestItems items = request(kDocumentum, operation, instance, name);
+        for (size_t at = 0; at < xml.size(); at += 4000) items.text(itemId(Item::XmlText), xml.substr(at, 4000));
+        return items;
+    }
+    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
+
+    static std::vector<std::string> subclientsOf(uint64_t instance) {
+        return queryColumn(
+            "SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+            "ON b.id = a.backupSet WHERE a.instance = " +
+            std::to_string(instance) + " ORDER BY a.id");
+    }
+    static std::string subclientProperty(uint64_t instance, const std::string& subclient, const std::string& name) {
+        const std::vector<std::string> values = queryColumn(
+            "SELECT p.attrVal FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId WHERE "
+            "a.instance = " +
+            std::to_string(instance) + " AND a.subclientName = '" + subclient + "' AND p.attrName = '" + name +
+            "' AND p.modified = 0");
+        return values.empty() ? std::string() : values[0];
+    }
+    // The instance docs created from the full document.
+    uint64_t createdDocs() {
+        RequestItems items = documentum(1, 0, fullDocument());
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        clearRecords();
+        return instanceNamed("docs");
+    }
+};
+
+// A create makes the three subclients with the docbase's lists, then the
+// nested call stores the properties and answers once; the audit carries the
+// create operation, and no log line the password.
+TEST_F(DocumentumInstanceSetterTest, CreatesTheInstanceAndAppliesTheDocument) {
+    EvLogCapture log;
+    RequestItems items = documentum(1, 0, fullDocument());
+    items.text(itemId(Item::DocumentumOracleSid), "ORCL");
+    end(items);
+    const LegacyAnswer answer = send(items);
+
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    const uint64_t instance = instanceNamed("docs");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(subclientsOf(instance), (std::vector<std::string>{"default:default", "default:(command line)",
+                                                                "Indexing Backup Set:Indexing Subclient"}));
+    EXPECT_EQ(queryColumn("SELECT path FROM APP_EntityContent c JOIN APP_Application a ON a.id = c.ownerId "
+                          "WHERE a.subclientName = 'Indexing Subclient'"),
+              std::vector<std::string>{"\\"});
+    EXPECT_EQ(subclientProperty(instance, "default", "SA List"), "5\tsa1\t/sa1\n5\tsa2\t/sa2\n");
+    EXPECT_EQ(subclientProperty(instance, "default", "SA Streams"), "5\t1\n");
+    EXPECT_EQ(subclientProperty(instance, "default", "FTI List"), "6\tidx\ta+1b;c+2d;`\n");
+    EXPECT_EQ(instanceProperty(instance, "FTI List"), "6\tidx\ta+1b;c+2d;`\n");
+    EXPECT_EQ(instanceProperty(instance, "Docbase Name"), "docs");
+    EXPECT_EQ(instanceProperty(instance, "Version"), "7.3");
+    EXPECT_EQ(instanceProperty(instance, "Db Type"), "2");
+    EXPECT_EQ(instanceProperty(instance, "Oracle SID"), "ORCL");
+    EXPECT_EQ(clearPassword(instanceProperty(instance, "User Password")), "docbase-secret");
+    EXPECT_EQ(queryColumn("SELECT printf('%X', operation) FROM EvGuiAudits"), std::vector<std::string>{"5400011A"});
+    for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("docbase-secret"), std::string::npos);
+}
+
+// An index list without the indexing flag is left alone, on the default
+// subclient and on the instance.
+TEST_F(DocumentumInstanceSetterTest, IndexListWithoutTheIndexingFlagIsLeftAlone) {
+    RequestItems items = documentum(
+        1, 0,
+        document("",
+                 "<docbaseProperties><ftiList ftiName=\"idx\"><client id=\"6\" /><ftiPath>a</ftiPath></ftiList>"
+                 "</docbaseProperties>"));
+    end(items);
+    EXPECT_EQ(send(items).reply.status(), 1u);
+    const uint64_t instance = instanceNamed("docs");
+    EXPECT_EQ(subclientProperty(instance, "default", "FTI List"), "");
+    EXPECT_EQ(subclientProperty(instance, "default", "BackupFTI"), "");
+    EXPECT_EQ(instanceProperty(instance, "FTI List"), "");
+}
+
+// Failures of the request: what is answered and that nothing is made.
+TEST_F(DocumentumInstanceSetterTest, RefusedRequestsMakeNothing) {
+    struct Case {
+        const char* name;
+        uint32_t operation;
+        std::string xml;
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        {"undecodable document", 1, "<Jov_DocumentumInstanceProperties", "0:" + textOf(0x2300000C)},
+        {"operation 4", 4, fullDocument(), "0:The Documentum instance setter does not carry out operation [4]."},
+        {"delete of an unknown name", 2, fullDocument(), "0:" + textOf(0x230000EC)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items = documentum(c.operation, 0, c.xml);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(std::to_string(answer.reply.status()) + ":" + answer.reply.statusText(), c.status);
+        EXPECT_EQ(instanceNamed("docs"), 0u);
+    }
+}
+
+// A modify by the header's id: equal values record nothing; changes are
+// recorded, and the tagged items reach the Oracle and Db2 settings.
+TEST_F(DocumentumInstanceSetterTest, ModifyComparesAndRecords) {
+    const uint64_t instance = createdDocs();
+    {
+        RequestItems items = documentum(3, static_cast<uint32_t>(instance), fullDocument());
+        end(items);
+        EXPECT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(auditMessages(), std::vector<std::string>{});
+    }
+    RequestItems items =
+        documentum(3, static_cast<uint32_t>(instance),
+                   document("<documentumRepository dmHome=\"/opt/dm2\" />", "<docbaseProperties ftiEnabled=\"1\" />"));
+    items.u32(itemId(Item::OracleOptionFlags), 17).u32(itemId(Item::OnDemandInstance), 1);
+    items.text(itemId(Item::Db2Home), "/home/db2");
+    sealedItem(items, Item::OracleUserCredential, "CORP\\oracle");
+    end(items);
+    EXPECT_EQ(send(items).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "DM Home"), "/opt/dm2");
+    EXPECT_EQ(instanceProperty(instance, "FTI List"), "6\tidx\ta+1b;c+2d;`\n");
+    EXPECT_EQ(instanceProperty(instance, "DB2 Home"), "/home/db2");
+    EXPECT_EQ(instanceProperty(instance, "Oracle User"), "oracle");
+    EXPECT_EQ(instanceProperty(instance, "Use Catalog Connect"), "1");
+    EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "530001B9", "53000217",
+                                                         "53000342", "5300059B"}));
+}
+
+}  // namespace documentum_instance_setter_test
