@@ -25,10 +25,12 @@ namespace App {
 class GenericResp;
 class PerformClientGroupReq;
 class PerformClientGroupResp;
+class RegistryKeyInfo;
 class SCGRuleGroup;
 }  // namespace App
 namespace EVGui {
 class DeDuplicationProperty;
+class RegistryKeyInfo;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui

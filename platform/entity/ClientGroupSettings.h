@@ -34,6 +34,9 @@ enum : unsigned long {
     kJobThrottleDataThreshold = 3966,
     kJobThrottleLogThreshold = 3967,
     kJobPriority = 3968,
+    // Kept for the archive manager and the job manager.
+    kRegionStoragePolicy = 3969,
+    kJobStartTime = 3970,
 };
 }  // namespace ClientGroupSettingProperty
 

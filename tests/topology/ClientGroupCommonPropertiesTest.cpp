@@ -1,0 +1,261 @@
+// The common properties of a client group, applied in the caller's
+// transaction on the real database and read back from their rows and
+// through the group read.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
+#include "tests/support/ClientGroupFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace client_group_common_properties_test {
+
+namespace Info = App::ClientGroupInfoFields;
+namespace Req = App::PerformClientGroupReqFields;
+
+using Block = App::ClientGroupInfo;
+
+struct Outcome {
+    long result = 0;
+    int64_t code = 0;
+    bool registryChanged = false;
+};
+
+class ClientGroupCommonProperties : public ClientGroupFixture {
+protected:
+    static App::PerformClientGroupReq request(long long operation, long long groupId, const char* name,
+                                              const std::function<void(Block&)>& fill) {
+        App::PerformClientGroupReq req;
+        req.setint64(Req::operationType, operation);
+        auto* info = req.getObjectAccessor<Block>(true, Req::clientGroupInfo);
+        auto* group = info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, Info::clientGroup);
+        group->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, groupId);
+        group->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, name);
+        if (fill) fill(*info);
+        return req;
+    }
+
+    // Runs the operation in the test's transaction, which stays open.
+    Outcome apply(App::PerformClientGroupReq& req) {
+        if (!tran.isStarted()) {
+            EXPECT_EQ(tran.startTran(), 0) << tran.errorText();
+        }
+        App::PerformClientGroupResp resp;
+        App::GenericResp generic;
+        Outcome outcome;
+        outcome.result =
+            EvAppMgr().SetClientGroupCommonProperties(1, 0, req, resp, generic, outcome.registryChanged, false, &tran);
+        outcome.code = generic.getint64(App::GenericRespFields::errorCode);
+        return outcome;
+    }
+
+    Outcome update(const std::function<void(Block&)>& fill) {
+        App::PerformClientGroupReq req = request(2, 20, "Web servers", fill);
+        return apply(req);
+    }
+
+    Outcome create(const std::function<void(Block&)>& fill) {
+        App::PerformClientGroupReq req = request(1, 23, "Empty", fill);
+        return apply(req);
+    }
+
+    // The live value of a component property of `group`: "number|text", "-" when none.
+    static std::string live(unsigned long property, long long group = 20) {
+        const std::vector<std::string> values = column(
+            "SELECT longVal + longlongVal || '|' || ifnull(stringVal, '') FROM APP_ComponentProp WHERE "
+            "componentType = 8 AND componentId = ?1 AND propertyTypeId = ?2 AND modified = 0",
+            {group, static_cast<long long>(property)});
+        return values.empty() ? "-" : values[0];
+    }
+
+    static std::string rows(const std::string& query) {
+        std::string text;
+        for (const std::string& value : column(query)) text += (text.empty() ? "" : ",") + value;
+        return text;
+    }
+
+    static void fail(const char* table, const char* when) {
+        sql(std::string("CREATE TRIGGER planted BEFORE INSERT ON ") + table + " WHEN " + when +
+            " BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
+    }
+
+    DBtran tran;
+};
+
+KzEntities::ClientEntity client(long long id, const char* name = "", const char* host = "") {
+    KzEntities::ClientEntity entity;
+    entity.setint64(KzEntities::ClientEntityFields::clientId, id);
+    if (*name) entity.setstring(KzEntities::ClientEntityFields::clientName, name);
+    if (*host) entity.setstring(KzEntities::ClientEntityFields::hostName, host);
+    return entity;
+}
+
+App::ClientGroupSqlAuthentication sqlAuthentication(bool windows, const char* user, const char* password) {
+    App::ClientGroupSqlAuthentication block;
+    block.setint64(App::ClientGroupSqlAuthenticationFields::overrideGlobalAuth, 1);
+    block.setint64(App::ClientGroupSqlAuthenticationFields::useWindowsAuth, windows ? 1 : 0);
+    if (user) {
+        auto* account =
+            block.getObjectAccessor<Common::UserPassword>(true, App::ClientGroupSqlAuthenticationFields::account);
+        account->setstring(Common::UserPasswordFields::userName, user);
+        if (password) account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 5});
+    }
+    return block;
+}
+
+KzEntities::GenericEntity clientTarget(long long id) {
+    KzEntities::GenericEntity entity;
+    entity.setint64(KzEntities::GenericEntityFields::entityType, 3);
+    entity.setint64(KzEntities::GenericEntityFields::clientId, id);
+    return entity;
+}
+
+// One step: its field, the rows it leaves.
+struct StepCase {
+    const char* step;
+    std::function<void(Block&)> fill;
+    std::string query;
+    std::string rows;
+};
+
+TEST_F(ClientGroupCommonProperties, EachStepStoresItsRows) {
+    const StepCase cases[] = {
+        {"activity control",
+         [](Block& b) {
+             FkMessageBase option(30, 295);
+             option.setint64(1, 1, 1);
+             option.setint64(0, 2, 2);
+             b.getObjectAccessor<App::EntityActivityControl>(true, Info::activityControl)
+                 ->setlistobject(std::vector<FkMessageBase>{option}, 2, 2);
+         },
+         "SELECT activityType || ':' || enabled FROM APP_ActivityControl WHERE clientGroupId = 20", "1:0"},
+        {"firewall",
+         [](Block& b) {
+             App::RestrictionTo restriction;
+             restriction.setObjectAccessor(App::RestrictionToFields::entity, clientTarget(5));
+             restriction.setint64(App::RestrictionToFields::restrictionType, 2);
+             b.getObjectAccessor<App::FireWallConfiguration>(true, Info::firewallConfiguration)
+                 ->setlistobject(App::FireWallConfigurationFields::restrictions,
+                                 std::vector<App::RestrictionTo>{restriction});
+         },
+         "SELECT forClientId || ':' || restrictionType FROM APP_Firewall WHERE clientGroupId = 20", "5:2"},
+        {"throttle",
+         [](Block& b) {
+             auto* throttle = b.getObjectAccessor<App::NetworkThrottle>(true, Info::networkThrottle);
+             throttle->setlistobject(App::NetworkThrottleFields::destinations,
+                                     std::vector<KzEntities::GenericEntity>{clientTarget(3)});
+             throttle->setint64(App::NetworkThrottleFields::enabled, 0);
+         },
+         "SELECT (SELECT group_concat(forClientId) FROM APP_NetworkThrottle WHERE clientGroupId = 20) || ':' || "
+         "(SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = 20 AND modified = 0)",
+         "3:0"},
+        {"proxy",
+         [](Block& b) {
+             auto* proxy = b.getObjectAccessor<App::HTTPProxySettings>(true, Info::httpProxySettings);
+             proxy->setint64(App::HTTPProxySettingsFields::useProxy, 1);
+             proxy->setstring(App::HTTPProxySettingsFields::proxyServer, "proxy.lan");
+         },
+         "SELECT instr(settings, 'proxy.lan') > 0 FROM APP_HTTPProxySettings WHERE entityType = 28 AND entityId = 20",
+         "1"},
+        {"SQL Server authentication",
+         [](Block& b) {
+             b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, "sa", "sealed"));
+             b.setlistobject(Info::associatedClients,
+                             std::vector<KzEntities::ClientEntity>{client(3), KzEntities::ClientEntity(), client(5)});
+         },
+         "SELECT propertyTypeId || '=' || longVal || ifnull(stringVal, '') FROM APP_ComponentProp WHERE "
+         "propertyTypeId BETWEEN 3955 AND 3958 UNION ALL SELECT 'queued ' || clientId FROM APP_WorkQueue WHERE "
+         "token = 60",
+         "3955=1,3956=0,3957=0sa,3958=0sealed,queued 3,queued 5"},
+        {"web search server", [](Block& b) { b.setObjectAccessor(Info::webSearchServer, client(5)); },
+         "SELECT longVal FROM APP_ComponentProp WHERE propertyTypeId = 3959", "5"},
+        {"single sign-on",
+         [](Block& b) {
+             b.setstring(Info::ssoLoginUrl, "https://sso.lan");
+             b.setint64(Info::ssoLoginFlag, 1);
+         },
+         "SELECT stringVal || ':' || longVal FROM APP_ComponentProp WHERE propertyTypeId = 3960", "https://sso.lan:1"},
+        {"SLA",
+         [](Block& b) {
+             b.setint64(Info::slaInterval, 7);
+             b.setint64(Info::slaRpoMinutes, 30);
+             b.setint64(Info::excludeFromSla, 1);
+             b.setint64(Info::slaReEnableInterval, 4);
+             b.setstring(Info::slaExcludeReason, "maintenance");
+         },
+         "SELECT propertyTypeId || '=' || longVal || ifnull(stringVal, '') FROM APP_ComponentProp WHERE modified = 0 "
+         "AND propertyTypeId IN (3306, 3950, 3951, 3952, 3953, 3954) ORDER BY propertyTypeId",
+         "3306=30,3950=7,3951=0,3952=1,3953=4,3954=0maintenance"},
+        {"caching and show DLP",
+         [](Block& b) {
+             b.setint64(Info::clientSideCaching, 1);
+             b.setint64(Info::showDlp, 1);
+         },
+         "SELECT propertyTypeId || '=' || longVal FROM APP_ComponentProp WHERE propertyTypeId IN (3961, 3962)",
+         "3961=1,3962=1"},
+        {"forced download, queueing, filters",
+         [](Block& b) {
+             b.setint64(Info::forcedClientSideDownload, 0xFFFFFFFFLL);
+             b.setint64(Info::queueConflictingJobs, 1);
+             b.setint64(Info::useClientGroupFilters, 0);
+         },
+         "SELECT propertyTypeId || '=' || longVal FROM APP_ComponentProp WHERE propertyTypeId IN (3700, 1802, 3622) "
+         "ORDER BY propertyTypeId",
+         "1802=1,3622=0,3700=4294967295"},
+        {"global filters",
+         [](Block& b) { b.getObjectAccessor<App::Record2368>(true, Info::globalFilters)->setstring("*.tmp", 1, 1); },
+         "SELECT instr(attrVal, '*.tmp') > 0 FROM APP_ClientGroupProp WHERE componentNameId = 20 AND attrName = "
+         "'Global Filters' AND modified = 0",
+         "1"},
+        {"quota", [](Block& b) { b.setint64(Info::quotaLimit, 500); },
+         "SELECT 'limit ' || longlongVal FROM APP_ComponentProp WHERE propertyTypeId = 3963 UNION ALL SELECT "
+         "'usage ' || quotaType FROM RptClientGroupQuotaUsage WHERE clientGroupId = 20",
+         "limit 500,usage 100002"},
+        {"region storage policy, negative id",
+         [](Block& b) {
+             sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal) VALUES "
+                 "(8, 20, 3969, 9)");
+             KzEntities::StoragePolicyEntity policy;
+             policy.setint64(KzEntities::StoragePolicyEntityFields::storagePolicyId, -4);
+             b.setlistobject(Info::storagePolicies, std::vector<KzEntities::StoragePolicyEntity>{policy});
+         },
+         "SELECT longVal FROM APP_ComponentProp WHERE propertyTypeId = 3969 AND modified = 0", "0"},
+        {"job throttling and priority",
+         [](Block& b) {
+             auto* throttle = b.getObjectAccessor<App::ClientGroupJobThrottle>(true, Info::jobThrottle);
+             throttle->setint64(App::ClientGroupJobThrottleFields::limitRunningJobs, 1);
+             throttle->setint64(App::ClientGroupJobThrottleFields::logJobThreshold, 12);
+             b.setint64(Info::jobPriority, 66);
+         },
+         "SELECT propertyTypeId || '=' || longVal FROM APP_ComponentProp WHERE propertyTypeId IN (3964, 3967, 3968) "
+         "ORDER BY propertyTypeId",
+         "3964=1,3967=12,3968=66"},
+        {"region",
+         [](Block& b) {
+             b.getObjectAccessor<KzEntities::RegionEntity>(true, Info::region)
+                 ->setint64(KzEntities::RegionEntityFields::regionId, 4);
+         },
+         "SELECT keyName || '=' || value FROM APP_AdvanceSettings WHERE entityId = 20 AND entityType = 28",
+         "Region Id=4"},
+        {"job start time", [](Block& b) { b.setint64(Info::jobStartTime, 3600); },
+         "SELECT longVal FROM APP_ComponentProp WHERE propertyTypeId = 3970", "3600"},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.step);
+        const Outcome outcome = update(c.fill);
+        EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(outcome.code, 0);
+        EXPECT_EQ(rows(c.query), c.rows);
+        tran.rollbackTran();
+    }
+}
+
+}  // namespace client_group_common_properties_test
