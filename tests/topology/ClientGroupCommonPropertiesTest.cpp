@@ -70,7 +70,7 @@ protected:
     // The live value of a component property of `group`: "number|text", "-" when none.
     static std::string live(unsigned long property, long long group = 20) {
         const std::vector<std::string> values = column(
-            "SELECT longVal + longlongVal || '|' || ifnull(stringVal, '') FROM APP_ComponentProp WHERE "
+            "SELECT (longVal + longlongVal) || '|' || ifnull(stringVal, '') FROM APP_ComponentProp WHERE "
             "componentType = 8 AND componentId = ?1 AND propertyTypeId = ?2 AND modified = 0",
             {group, static_cast<long long>(property)});
         return values.empty() ? "-" : values[0];
@@ -255,6 +255,199 @@ TEST_F(ClientGroupCommonProperties, EachStepStoresItsRows) {
         EXPECT_EQ(outcome.code, 0);
         EXPECT_EQ(rows(c.query), c.rows);
         tran.rollbackTran();
+    }
+}
+
+// One failing step: its field, the failure planted, the answer.
+struct FailureCase {
+    const char* step;
+    std::function<void(Block&)> fill;
+    const char* table;  // a planted failure on inserts into it, or none
+    const char* when;
+    int64_t code;
+    bool returnsCode;  // the operation returns the failing call's code
+};
+
+App::ClientGroupDlpSettings dlp(std::vector<std::string> contents) {
+    App::ClientGroupDlpSettings settings;
+    settings.setint64(App::ClientGroupDlpSettingsFields::enableDLP, 1);
+    settings.setint64(App::ClientGroupDlpSettingsFields::dlpStolen, 1);
+    settings.setliststring(contents, App::ClientGroupDlpSettingsFields::dlpContents.pos,
+                           App::ClientGroupDlpSettingsFields::dlpContents.num);
+    return settings;
+}
+
+TEST_F(ClientGroupCommonProperties, AFailingStepAnswersAndEndsTheSequence) {
+    constexpr int64_t kGeneric = 0x23000507;
+    auto flag = [](const FkField& field) { return [field](Block& b) { b.setint64(field, 1); }; };
+    auto property = [](const char* number) { return std::string("NEW.propertyTypeId = ") + number; };
+    const std::string web = property("3959"), sso = property("3960"), sla = property("3950"), cache = property("3961"),
+                      forced = property("3700"), window = property("1038"), queue = property("1802"),
+                      filters = property("3622"), quota = property("3963"), limit = property("3964"),
+                      priority = property("3968");
+    const FailureCase cases[] = {
+        {"activity control",
+         [](Block& b) {
+             FkMessageBase option(30, 295);
+             option.setint64(1, 1, 1);
+             b.getObjectAccessor<App::EntityActivityControl>(true, Info::activityControl)
+                 ->setlistobject(std::vector<FkMessageBase>{option}, 2, 2);
+         },
+         "APP_ActivityControl", "1", kGeneric, false},
+        {"firewall",
+         [](Block& b) {
+             App::RestrictionTo restriction;
+             restriction.setObjectAccessor(App::RestrictionToFields::entity, clientTarget(5));
+             b.getObjectAccessor<App::FireWallConfiguration>(true, Info::firewallConfiguration)
+                 ->setlistobject(App::FireWallConfigurationFields::restrictions,
+                                 std::vector<App::RestrictionTo>{restriction});
+         },
+         "APP_Firewall", "1", kGeneric, false},
+        {"VPN on create", [](Block& b) { b.getObjectAccessor<App::ClientGroupVpnSettings>(true, Info::vpnSettings); },
+         "App_FirewallOptions", "1", kGeneric, false},
+        {"throttle",
+         [](Block& b) {
+             b.getObjectAccessor<App::NetworkThrottle>(true, Info::networkThrottle)
+                 ->setlistobject(App::NetworkThrottleFields::destinations,
+                                 std::vector<KzEntities::GenericEntity>{clientTarget(3)});
+         },
+         "APP_NetworkThrottle", "1", kGeneric, false},
+        {"proxy", [](Block& b) { b.getObjectAccessor<App::HTTPProxySettings>(true, Info::httpProxySettings); },
+         "APP_HTTPProxySettings", "1", kGeneric, false},
+        {"SQL authentication without account",
+         [](Block& b) {
+             b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, nullptr, nullptr));
+         },
+         nullptr, nullptr, 0x230007A2, false},
+        {"SQL authentication, empty user",
+         [](Block& b) { b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, "", nullptr)); },
+         nullptr, nullptr, 0x230007A2, false},
+        {"web search server", [](Block& b) { b.setObjectAccessor(Info::webSearchServer, client(5)); },
+         "APP_ComponentProp", web.c_str(), kGeneric, false},
+        {"single sign-on", [](Block& b) { b.setstring(Info::ssoLoginUrl, "https://sso.lan"); }, "APP_ComponentProp",
+         sso.c_str(), kGeneric, false},
+        {"SLA interval", [](Block& b) { b.setint64(Info::slaInterval, 3); }, "APP_ComponentProp", sla.c_str(), kGeneric,
+         false},
+        {"caching", flag(Info::clientSideCaching), "APP_ComponentProp", cache.c_str(), kGeneric, false},
+        {"forced download", [](Block& b) { b.setint64(Info::forcedClientSideDownload, 2); }, "APP_ComponentProp",
+         forced.c_str(), kGeneric, true},
+        {"jobs past the window", flag(Info::allowJobsPastOperationWindow), "APP_ComponentProp", window.c_str(),
+         kGeneric, true},
+        {"queue conflicting jobs", flag(Info::queueConflictingJobs), "APP_ComponentProp", queue.c_str(), kGeneric,
+         true},
+        {"client-group filters", flag(Info::useClientGroupFilters), "APP_ComponentProp", filters.c_str(), kGeneric,
+         true},
+        {"registry keys",
+         [](Block& b) {
+             App::RegistryKeyInfo key;
+             key.setstring(App::RegistryKeyInfoFields::keyName, "nDebugLevel");
+             key.setstring(App::RegistryKeyInfoFields::value, "5");
+             b.setlistobject(Info::registryKeys, std::vector<App::RegistryKeyInfo>{key});
+         },
+         "KzEntityRegistryKeys", "1", kGeneric, false},
+        {"global filters",
+         [](Block& b) { b.getObjectAccessor<App::Record2368>(true, Info::globalFilters)->setstring("*.tmp", 1, 1); },
+         "APP_ClientGroupProp", "NEW.attrName = 'Global Filters'", kGeneric, false},
+        {"DLP, second property", [](Block& b) { b.setObjectAccessor(Info::dlpSettings, dlp({"a"})); },
+         "APP_ClientGroupProp", "NEW.attrName = 'dlpStolen'", kGeneric, false},
+        {"quota", [](Block& b) { b.setint64(Info::quotaLimit, 9); }, "APP_ComponentProp", quota.c_str(), kGeneric,
+         false},
+        {"quota usage row", [](Block& b) { b.setint64(Info::quotaLimit, 0); }, "RptClientGroupQuotaUsage", "1",
+         kGeneric, false},
+        {"job throttling",
+         [](Block& b) {
+             b.getObjectAccessor<App::ClientGroupJobThrottle>(true, Info::jobThrottle)
+                 ->setint64(App::ClientGroupJobThrottleFields::limitRunningJobs, 1);
+         },
+         "APP_ComponentProp", limit.c_str(), kGeneric, true},
+        {"job priority", [](Block& b) { b.setint64(Info::jobPriority, 2); }, "APP_ComponentProp", priority.c_str(),
+         kGeneric, true},
+        {"region",
+         [](Block& b) {
+             b.getObjectAccessor<KzEntities::RegionEntity>(true, Info::region)
+                 ->setint64(KzEntities::RegionEntityFields::regionId, 4);
+         },
+         "APP_AdvanceSettings", "1", 0x230006EC, true},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.table) fail(c.table, c.when);
+        const Outcome outcome = create([&](Block& b) {
+            c.fill(b);
+            b.setint64(Info::jobStartTime, 60);  // a later step
+        });
+        EXPECT_EQ(outcome.code, c.code);
+        if (c.returnsCode)
+            EXPECT_NE(outcome.result, 0);
+        else
+            EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(live(3970, 23), "-") << "a later step ran";
+        EXPECT_EQ(live(3316, 23), "-") << "the revision stamp was written";
+        tran.rollbackTran();
+        if (c.table) sql("DROP TRIGGER planted");
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0) << "a failed DLP step queues no push";
+}
+
+TEST_F(ClientGroupCommonProperties, WithoutPropertiesOnlyTheRevisionStampIsWritten) {
+    const Outcome outcome = create(nullptr);
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(rows("SELECT propertyTypeId || '=' || stringVal FROM APP_ComponentProp"),
+              "3316=$Revision: 1.163.2.120 $");
+}
+
+TEST_F(ClientGroupCommonProperties, AnUpdateOfAGroupThatCannotBeReadWritesNothing) {
+    App::PerformClientGroupReq req = request(2, 99, "Gone", [](Block& b) { b.setint64(Info::jobPriority, 2); });
+    const Outcome outcome = apply(req);
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_NE(outcome.code, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ComponentProp"), 0);
+}
+
+TEST_F(ClientGroupCommonProperties, VpnSettingsApplyOnCreateOnly) {
+    auto vpn = [](Block& b) {
+        b.getObjectAccessor<App::ClientGroupVpnSettings>(true, Info::vpnSettings)
+            ->setint64(App::ClientGroupVpnSettingsFields::isVpnRouter, 1);
+    };
+    ASSERT_EQ(update(vpn).code, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM App_FirewallOptions"), 0);
+    ASSERT_EQ(create(vpn).code, 0);
+    EXPECT_EQ(
+        rows("SELECT clientGroupId || ':' || instr(extendedProperties, '1') FROM App_FirewallOptions").substr(0, 3),
+        "23:");
+    EXPECT_NE(rows("SELECT instr(extendedProperties, 'isVpnRouter=\"1\"') FROM App_FirewallOptions"), "0");
+}
+
+// The revision stamp of an update without a requested text.
+TEST_F(ClientGroupCommonProperties, TheRevisionStampOfAnUpdate) {
+    const struct {
+        const char* stored;
+        const char* expected;  // NOW stands for the marker's time
+    } cases[] = {
+        {"no dollar", "no dollar"},
+        {"$Revision: 1.5 $", "$Revision: 1.5 $ M<NOW>"},
+        {"keep$0123456789abcdefghijklmnop", "keep$ M<NOW>efghijklmnop"},
+        {"", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (*c.stored)
+            sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, stringVal) "
+                "VALUES (8, 20, 3316, 1, ?1)",
+                {c.stored});
+        const long long before = number("SELECT strftime('%s','now')");
+        ASSERT_EQ(update(nullptr).result, 0);
+        std::string expected = c.expected;
+        const std::string stored = live(3316);
+        if (const auto at = expected.find("NOW"); at != std::string::npos) {
+            const std::string digits = stored.substr(stored.find("M<") + 2, 10);
+            EXPECT_GE(std::stoll(digits), before);
+            expected.replace(at, 3, digits);
+        }
+        EXPECT_EQ(stored, *c.stored ? "0|" + expected : expected);
+        tran.rollbackTran();
+        sql("DELETE FROM APP_ComponentProp");
     }
 }
 
