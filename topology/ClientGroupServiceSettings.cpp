@@ -100,7 +100,7 @@ int resetProperty(CommonPropertiesCall& call, unsigned long property) {
     TableWrapper<APP_ComponentProp, APP_ComponentProp_t> rows(kTag, call.tran);
     rows.setWhere("componentType = %lu AND componentId = %lu AND propertyTypeId = %lu AND modified =0",
                   static_cast<unsigned long>(kClientGroupComponent), call.groupId, property);
-    const int rc = rows.rowUpdate("modified=%d", call.now);
+    const int rc = rows.rowUpdate("modified=%d", static_cast<int>(call.now));
     return rc == 100 ? 0 : rc;
 }
 

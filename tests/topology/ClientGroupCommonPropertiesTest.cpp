@@ -451,4 +451,141 @@ TEST_F(ClientGroupCommonProperties, TheRevisionStampOfAnUpdate) {
     }
 }
 
+TEST_F(ClientGroupCommonProperties, SettingsCompareWithWhatIsStored) {
+    const struct {
+        const char* what;
+        const char* seed;  // rows of group 20 before the update
+        std::function<void(Block&)> fill;
+        std::string query;
+        std::string rows;
+    } cases[] = {
+        {"SLA interval 0 keeps the interval, reset without a live row", "(8, 20, 3950, 0, 12)",
+         [](Block& b) {
+             b.setint64(Info::slaInterval, 0);
+             b.setint64(Info::slaCopyRedundancy, 0);
+         },
+         "SELECT propertyTypeId || '=' || longVal FROM APP_ComponentProp WHERE modified = 0 ORDER BY propertyTypeId",
+         "3950=12,3951=1"},
+        {"a reset retires the live row", "(8, 20, 3304, 0, 2)",
+         [](Block& b) { b.setint64(Info::slaCopyRedundancy, 0); },
+         "SELECT propertyTypeId || ':' || (modified > 0) FROM APP_ComponentProp", "3304:1"},
+        {"the exclusion switched off", "(8, 20, 3953, 0, 5)", [](Block& b) { b.setint64(Info::excludeFromSla, 0); },
+         "SELECT propertyTypeId || '=' || longVal || ifnull(stringVal, '') FROM APP_ComponentProp WHERE modified = 0 "
+         "ORDER BY propertyTypeId",
+         "3952=0,3953=0,3954=0"},
+        {"forced download equal", "(8, 20, 3700, 0, 5)",
+         [](Block& b) { b.setint64(Info::forcedClientSideDownload, 5); }, "SELECT COUNT(*) FROM APP_ComponentProp",
+         "1"},
+        {"quota unchanged still makes the usage row", "(8, 20, 3963, 0, 0)",
+         [](Block& b) { b.setint64(Info::quotaLimit, 0); },
+         "SELECT (SELECT COUNT(*) FROM APP_ComponentProp) || ':' || quotaType FROM RptClientGroupQuotaUsage",
+         "1:100002"},
+        {"jobs past the window unchanged", "(8, 20, 1038, 0, 1)",
+         [](Block& b) { b.setint64(Info::allowJobsPastOperationWindow, 1); }, "SELECT COUNT(*) FROM APP_ComponentProp",
+         "1"},
+        {"jobs past the window switched on", "(8, 20, 1038, 0, 0)",
+         [](Block& b) { b.setint64(Info::allowJobsPastOperationWindow, 1); },
+         "SELECT longVal FROM APP_ComponentProp WHERE modified = 0", "1"},
+        {"Windows authentication without account queues the validations", nullptr,
+         [](Block& b) {
+             b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(true, nullptr, nullptr));
+             b.setlistobject(Info::associatedClients, std::vector<KzEntities::ClientEntity>{client(4)});
+         },
+         "SELECT token || ':' || clientId FROM APP_WorkQueue", "60:4"},
+        {"a DLP list of two items", nullptr,
+         [](Block& b) {
+             b.setObjectAccessor(Info::dlpSettings, dlp({"a", "b"}));
+         },
+         "SELECT attrName || '=' || attrVal FROM APP_ClientGroupProp UNION ALL SELECT 'push ' || token || ':' || "
+         "secondId FROM APP_WorkQueue",
+         "enableDLP=1,dlpStolen=1,dlpContents=a;b;,push 11:20"},
+        {"DLP without enableDLP", nullptr,
+         [](Block& b) {
+             App::ClientGroupDlpSettings settings = dlp({"a"});
+             settings.setint64(App::ClientGroupDlpSettingsFields::enableDLP, 0);
+             settings.getObjectAccessor<App::ClientGroupDlpRmSettings>(true, App::ClientGroupDlpSettingsFields::rm)
+                 ->setint64(App::ClientGroupDlpRmSettingsFields::dlpRmNow, 1);
+             b.setObjectAccessor(Info::dlpSettings, settings);
+         },
+         "SELECT attrName || '=' || attrVal FROM APP_ClientGroupProp UNION ALL SELECT 'push' FROM APP_WorkQueue",
+         "enableDLP=0,push"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.seed)
+            sql(std::string("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, modified, "
+                            "longVal) VALUES ") +
+                c.seed);
+        const Outcome outcome = update(c.fill);
+        EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(outcome.code, 0);
+        EXPECT_EQ(rows(c.query), c.rows);
+        tran.rollbackTran();
+        sql("DELETE FROM APP_ComponentProp");
+    }
+    // Only the change of the window setting raised its event.
+    EXPECT_EQ(rows("SELECT printf('%X', messageId) FROM EvEvents WHERE messageId IN (318769262, 318769261)"),
+              "1300086E");
+}
+
+TEST_F(ClientGroupCommonProperties, UnchangedDlpSettingsQueueNoPush) {
+    auto fill = [](Block& b) { b.setObjectAccessor(Info::dlpSettings, dlp({"a"})); };
+    ASSERT_EQ(update(fill).code, 0);
+    ASSERT_EQ(tran.commitTran(), 0);
+    sql("DELETE FROM APP_WorkQueue");
+    ASSERT_EQ(update(fill).code, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);
+}
+
+// The group's registry keys: "name=value" of each stored key of group 20.
+TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyAndTheAppMgrServiceLiteKeys) {
+    const char* keys = "SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityId = ?1 ORDER BY keyName";
+    auto stored = [&](long long group) {
+        std::string text;
+        for (const std::string& key : column(keys, {group})) text += (text.empty() ? "" : ",") + key;
+        return text;
+    };
+    auto discovery = [](bool on) { return [on](Block& b) { b.setint64(Info::enableAutoDiscovery, on ? 1 : 0); }; };
+    sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, valueType, value) VALUES "
+        "(28, 20, 'Morvane', 'nDebug', 'INTEGER', '3')");
+    Outcome outcome = update(discovery(true));
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.registryChanged);
+    EXPECT_EQ(stored(20), "nDebug=3,nEnableAutoDetectApp=2");
+    ASSERT_EQ(tran.commitTran(), 0);
+
+    outcome = update(discovery(true));
+    EXPECT_FALSE(outcome.registryChanged) << "the key already holds 2";
+    tran.rollbackTran();
+
+    outcome = update(discovery(false));
+    EXPECT_TRUE(outcome.registryChanged);
+    EXPECT_EQ(stored(20), "nDebug=3") << "the key is withdrawn";
+    tran.rollbackTran();
+
+    // A key list without the key and the switch off: the key goes as a withdrawal.
+    outcome = update([](Block& b) {
+        App::RegistryKeyInfo key;
+        key.setstring(App::RegistryKeyInfoFields::keyName, "nTrace");
+        key.setstring(App::RegistryKeyInfoFields::path, "Morvane");
+        key.setstring(App::RegistryKeyInfoFields::value, "1");
+        b.setlistobject(Info::registryKeys, std::vector<App::RegistryKeyInfo>{key});
+        b.setint64(Info::enableAutoDiscovery, 0);
+    });
+    EXPECT_EQ(stored(20), "nDebug=3,nTrace=1");
+    tran.rollbackTran();
+
+    // The AppMgrServiceLite node: an empty one adds nothing, a named one both keys.
+    outcome = create([](Block& b) { b.setObjectAccessor(Info::appMgrServiceLiteNode, client(0, "lite", "lite.lan")); });
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(stored(23), "");
+    outcome = update([](Block& b) { b.setObjectAccessor(Info::appMgrServiceLiteNode, client(0)); });
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(stored(20), "nDebug=3,nEnableAutoDetectApp=2");
+    outcome = create([](Block& b) { b.setObjectAccessor(Info::appMgrServiceLiteNode, client(6, "lite", "lite.lan")); });
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.registryChanged);
+    EXPECT_EQ(stored(23), "sAPPMGRCLIENTNAME=lite,sAPPMGRHOSTNAME=lite.lan");
+}
+
 }  // namespace client_group_common_properties_test
