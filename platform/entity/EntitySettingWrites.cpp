@@ -10,8 +10,13 @@
 #include "platform/entity/EntityProperties.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClientGroup.h"
+#include "platform/security/EvSecurityMgr.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -239,6 +244,51 @@ int EntityProperties::setActivityControl(const KzEntities::GenericEntity& entity
     return rc != 0 ? failWith(static_cast<int>(rc), error) : 0;
 }
 
-int EntityProperties::setSecurity(const KzEntities::GenericEntity&, App::EntitySecurity&, App::EntitySecurity&, bool) {
-    return unavailable("EntityProperties::setSecurity");
+namespace {
+
+using RoleAssociation = std::tuple<long long, long long, long long>;
+
+std::set<RoleAssociation> rolesOf(App::EntitySecurity& security) {
+    std::set<RoleAssociation> roles;
+    namespace Role = App::EntityRoleAssociationFields;
+    if (const auto* list = security.getlistobject<App::EntityRoleAssociation>(App::EntitySecurityFields::roles, false))
+        for (const App::EntityRoleAssociation& role : *list)
+            roles.emplace(role.getint64(Role::userId), role.getint64(Role::userGroupId), role.getint64(Role::roleId));
+    return roles;
+}
+
+}  // namespace
+
+int EntityProperties::setSecurity(const KzEntities::GenericEntity& entity, App::EntitySecurity& stored,
+                                  App::EntitySecurity& requested, bool) {
+    constexpr int kSecurityError = 0x230006ED;
+    Owner owner{};
+    if (!ownerOf(entity, owner)) return failWith(kNotAnOwner, "the entity is no client or client group");
+    const std::set<RoleAssociation> before = rolesOf(stored), after = rolesOf(requested);
+    std::vector<RoleAssociation> added, removed;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(removed));
+    if (added.empty() && removed.empty()) return 0;
+    EvSecurityMgr security(0);
+    const int allowed = owner.isClient ? security.canManageClient(m_userId, 0, owner.id)
+                                       : security.canAdministerClientGroup(m_userId, 0, owner.id);
+    if (allowed != 1) return failWith(kSecurityError, security.getResponseString());
+    const std::string column = owner.column();
+    std::string error;
+    const long rc = allOrNothing(m_tran, error, [&]() -> long {
+        for (const auto& [user, group, role] : removed)
+            if (long status = dbExecute(m_tran,
+                                        "DELETE FROM UMRoleAssociations WHERE " + column +
+                                            " = ?1 AND userId = ?2 AND groupId = ?3 AND roleId = ?4",
+                                        {owner.id, user, group, role}, &error))
+                return status;
+        for (const auto& [user, group, role] : added)
+            if (long status = dbExecute(
+                    m_tran,
+                    "INSERT INTO UMRoleAssociations (userId, groupId, roleId, " + column + ") VALUES (?2, ?3, ?4, ?1)",
+                    {owner.id, user, group, role}, &error))
+                return status;
+        return 0;
+    });
+    return rc != 0 ? failWith(static_cast<int>(rc), error) : 0;
 }

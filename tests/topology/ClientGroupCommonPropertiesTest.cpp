@@ -588,4 +588,137 @@ TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyAndTheAppMgrServiceL
     EXPECT_EQ(stored(23), "sAPPMGRCLIENTNAME=lite,sAPPMGRHOSTNAME=lite.lan");
 }
 
+// Every property field of a create, read back through the group read.
+TEST_F(ClientGroupCommonProperties, ACreateWithEveryFieldReadsBack) {
+    const std::vector<FkField> numbers = {Info::slaInterval,
+                                          Info::slaCopyRedundancy,
+                                          Info::slaCopyFallenBehindDays,
+                                          Info::slaRpoMinutes,
+                                          Info::slaRtoMinutes,
+                                          Info::excludeFromSla,
+                                          Info::slaReEnableInterval,
+                                          Info::clientSideCaching,
+                                          Info::forcedClientSideDownload,
+                                          Info::showDlp,
+                                          Info::allowJobsPastOperationWindow,
+                                          Info::queueConflictingJobs,
+                                          Info::useClientGroupFilters,
+                                          Info::quotaLimit,
+                                          Info::jobPriority,
+                                          Info::jobStartTime,
+                                          Info::ssoLoginFlag};
+    const std::vector<FkField> texts = {Info::slaExcludeReason, Info::ssoLoginUrl};
+    const std::vector<FkField> blocks = {
+        Info::securityDifference, Info::jobThrottle,     Info::dlpSettings,      Info::region,
+        Info::webSearchServer,    Info::storagePolicies, Info::httpProxySettings};
+    App::PerformClientGroupReq req = request(1, 23, "Empty", [&](Block& b) {
+        int64_t value = 1;
+        for (const FkField& field : numbers) b.setint64(field, value++);
+        b.setint64(Info::excludeFromSla, 1);
+        b.setint64(Info::clientSideCaching, 1);
+        b.setint64(Info::showDlp, 1);
+        b.setint64(Info::allowJobsPastOperationWindow, 1);
+        b.setint64(Info::queueConflictingJobs, 1);
+        b.setint64(Info::useClientGroupFilters, 1);
+        b.setint64(Info::ssoLoginFlag, 1);
+        b.setstring(Info::slaExcludeReason, "audit");
+        b.setstring(Info::ssoLoginUrl, "https://sso.lan");
+        App::EntityRoleAssociation role;
+        role.setint64(App::EntityRoleAssociationFields::userId, 13);
+        role.setint64(App::EntityRoleAssociationFields::userGroupId, 0);
+        role.setint64(App::EntityRoleAssociationFields::roleId, 6);
+        b.getObjectAccessor<App::EntitySecurity>(true, Info::securityDifference)
+            ->setlistobject(App::EntitySecurityFields::roles, std::vector<App::EntityRoleAssociation>{role});
+        auto* throttle = b.getObjectAccessor<App::ClientGroupJobThrottle>(true, Info::jobThrottle);
+        for (const FkField& field :
+             {App::ClientGroupJobThrottleFields::limitRunningJobs,
+              App::ClientGroupJobThrottleFields::excludeImmediateJobs,
+              App::ClientGroupJobThrottleFields::dataJobThreshold, App::ClientGroupJobThrottleFields::logJobThreshold})
+            throttle->setint64(field, 1);
+        App::ClientGroupDlpSettings settings = dlp({"docs", "mail"});
+        settings.getObjectAccessor<App::ClientGroupDlpRmSettings>(true, App::ClientGroupDlpSettingsFields::rm)
+            ->setint64(App::ClientGroupDlpRmSettingsFields::dlpRmOfflineDays, 3);
+        b.setObjectAccessor(Info::dlpSettings, settings);
+        b.getObjectAccessor<KzEntities::RegionEntity>(true, Info::region)
+            ->setint64(KzEntities::RegionEntityFields::regionId, 4);
+        b.setObjectAccessor(Info::webSearchServer, client(5));
+        KzEntities::StoragePolicyEntity policy;
+        policy.setint64(KzEntities::StoragePolicyEntityFields::storagePolicyId, 8);
+        b.setlistobject(Info::storagePolicies, std::vector<KzEntities::StoragePolicyEntity>{policy});
+        auto* proxy = b.getObjectAccessor<App::HTTPProxySettings>(true, Info::httpProxySettings);
+        proxy->setint64(App::HTTPProxySettingsFields::useProxy, 1);
+        proxy->setstring(App::HTTPProxySettingsFields::proxyServer, "proxy.lan");
+        proxy->setint64(App::HTTPProxySettingsFields::proxyPort, 3128);
+        b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, "sa", "sealed"));
+        App::RegistryKeyInfo key;
+        key.setstring(App::RegistryKeyInfoFields::keyName, "nDebug");
+        key.setstring(App::RegistryKeyInfoFields::path, "Morvane");
+        key.setstring(App::RegistryKeyInfoFields::value, "2");
+        b.setlistobject(Info::registryKeys, std::vector<App::RegistryKeyInfo>{key});
+    });
+    const Block requested = *req.getObjectAccessor<Block>(true, Req::clientGroupInfo);
+    const Outcome outcome = apply(req);
+    ASSERT_EQ(outcome.code, 0);
+    ASSERT_EQ(outcome.result, 0);
+
+    App::PerformClientGroupReq read = request(0, 23, "Empty", nullptr);
+    App::PerformClientGroupResp resp;
+    App::GenericResp generic;
+    ASSERT_EQ(EvAppMgr().getClientGroup(1, 0, read, resp, generic, &tran), 0);
+    ASSERT_EQ(generic.getint64(App::GenericRespFields::errorCode), 0) << generic.getSerializedXMLString();
+    Block& stored = *resp.getObjectAccessor<Block>(true, App::PerformClientGroupRespFields::clientGroupInfo);
+    for (const FkField& field : numbers) EXPECT_EQ(stored.getint64(field), requested.getint64(field)) << field.pos;
+    for (const FkField& field : texts) EXPECT_EQ(stored.getstring(field), requested.getstring(field)) << field.pos;
+    auto text = [](const Block& block, const FkField& field) {
+        auto* child = const_cast<Block&>(block).getObjectAccessor(false, field.pos, field.num);
+        return child ? child->getSerializedXMLString(true) : std::string("none");
+    };
+    for (const FkField& field : blocks) EXPECT_EQ(text(stored, field), text(requested, field)) << field.pos;
+    EXPECT_EQ(stored.getlistobject<KzEntities::StoragePolicyEntity>(Info::storagePolicies, true)
+                  ->front()
+                  .getint64(KzEntities::StoragePolicyEntityFields::storagePolicyId),
+              8);
+    const auto* account =
+        stored.getObjectAccessor<App::ClientGroupSqlAuthentication>(true, Info::sqlServerAuthentication)
+            ->getObjectAccessor<Common::UserPassword>(true, App::ClientGroupSqlAuthenticationFields::account);
+    EXPECT_EQ(account->getstring(Common::UserPasswordFields::userName), "sa");
+    EXPECT_EQ(account->getpstringobjectByRef(Common::UserPasswordFields::password).value, "sealed");
+    EXPECT_EQ(stored.getlistobject<App::RegistryKeyInfo>(Info::registryKeys, true)
+                  ->front()
+                  .getstring(App::RegistryKeyInfoFields::keyName),
+              "nDebug");
+}
+
+TEST_F(ClientGroupCommonProperties, SecurityInTheDifferenceFormNeedsTheRights) {
+    auto roles = [](long long user) {
+        return [user](Block& b) {
+            App::EntityRoleAssociation role;
+            role.setint64(App::EntityRoleAssociationFields::userId, user);
+            role.setint64(App::EntityRoleAssociationFields::roleId, 6);
+            b.getObjectAccessor<App::EntitySecurity>(true, Info::securityDifference)
+                ->setlistobject(App::EntitySecurityFields::roles, std::vector<App::EntityRoleAssociation>{role});
+            b.getObjectAccessor<App::SecurityAssociationForEntityList>(true, Info::securityAssociations);
+        };
+    };
+    ASSERT_EQ(update(roles(13)).code, 0);
+    ASSERT_EQ(tran.commitTran(), 0);
+    EXPECT_EQ(rows("SELECT userId || ':' || roleId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13:6");
+    // The update replaces the stored association: the difference removes 13, adds 15.
+    ASSERT_EQ(update(roles(15)).code, 0);
+    EXPECT_EQ(rows("SELECT userId || ':' || roleId FROM UMRoleAssociations WHERE clientGroupId = 20"), "15:6");
+    tran.rollbackTran();
+
+    // A user without the rights: the security error, the association form not run.
+    App::PerformClientGroupReq req = request(2, 20, "Web servers", roles(16));
+    if (!tran.isStarted()) {
+        ASSERT_EQ(tran.startTran(), 0);
+    }
+    App::PerformClientGroupResp resp;
+    App::GenericResp generic;
+    bool changed = false;
+    EXPECT_EQ(EvAppMgr().SetClientGroupCommonProperties(16, 0, req, resp, generic, changed, false, &tran), 0);
+    EXPECT_NE(generic.getint64(App::GenericRespFields::errorCode), 0);
+    EXPECT_EQ(rows("SELECT userId FROM UMRoleAssociations WHERE clientGroupId = 20"), "13");
+}
+
 }  // namespace client_group_common_properties_test
