@@ -125,10 +125,17 @@ bool writeDlpProperties(CommonPropertiesCall& call, FkMessageBase& block, const 
         if (!block.isSet(property->field)) continue;
         const std::string value = dlpValue(block, *property);
         procedure.getCursor()->setValues(static_cast<int>(call.groupId), 0, 0, property->name, value.c_str());
-        if (const int rc = getOneRow(procedure.getCursor(), false, -1, 0)) {
+        int rc = getOneRow(procedure.getCursor(), false, -1, 0);
+        // A refusal in the result row is a failure too.
+        std::string failure = procedure.getErrorString();
+        if (rc == 0 && procedure.getDataPtr()->errCode != 0) {
+            rc = procedure.getDataPtr()->errCode;
+            failure = procedure.getDataPtr()->errString;
+        }
+        if (rc != 0) {
             const std::string line = std::string("DLPClientGroupProp failed to set property[") + property->name +
                                      "] value[" + property->valueFormat + "], error returned is[%s]";
-            EvDebug::Error(kTag, line.c_str(), value.c_str(), procedure.getErrorString().c_str());
+            EvDebug::Error(kTag, line.c_str(), value.c_str(), failure.c_str());
             EvDebug::Error(kTag, "Error. Failed to set %s Properties for clientGroup", property->name);
             return call.fail(property->stepMessageId, rc);
         }

@@ -99,15 +99,19 @@ App::ClientGroupInfo& groupBlock(App::PerformClientGroupResp& resp) {
     return *resp.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo);
 }
 
-// A step of the entity property service: the setter's result, the error
-// line and step message on failure.
-bool serviceStep(CommonPropertiesCall& call, int result, const char* errorLine, int stepMessageId) {
+void announce(const char* text) { EvDebug::DebugLvl(kTag, 7, "%s", text); }
+
+// A step of the entity property service: announced, the block of `field`
+// handed to `set`; on failure the error line and the step message.
+template <class Block, class Setter>
+bool serviceStep(CommonPropertiesCall& call, const char* announcement, const FkField& field, Setter set,
+                 const char* errorLine, int stepMessageId) {
+    announce(announcement);
+    const int result = set(call.service, call.entity, *call.info.getObjectAccessor<Block>(true, field));
     if (result == 0) return true;
     EvDebug::Error(kTag, "%s", errorLine);
     return call.fail(stepMessageId, result);
 }
-
-void announce(const char* text) { EvDebug::DebugLvl(kTag, 7, "%s", text); }
 
 // The stored form of a password that arrives sealed or in clear; false when
 // it cannot be sealed.
@@ -158,10 +162,10 @@ int setSqlAccount(ClientGroupAuth& auth, const App::ClientGroupSqlAuthentication
 namespace commonproperties {
 
 bool setActivityControl(CommonPropertiesCall& call) {
-    announce("Set client group ActivityControl");
-    auto* block = call.info.getObjectAccessor<App::EntityActivityControl>(true, Info::activityControl);
-    return serviceStep(call, call.service.setActivityControl(call.entity, *block),
-                       "Error. Failed to set ActivityControl for clientGroup", 0x022A0B17);
+    return serviceStep<App::EntityActivityControl>(
+        call, "Set client group ActivityControl", Info::activityControl,
+        [](EntityProperties& service, auto& entity, auto& block) { return service.setActivityControl(entity, block); },
+        "Error. Failed to set ActivityControl for clientGroup", 0x022A0B17);
 }
 
 bool setSecurityDifference(CommonPropertiesCall& call) {
@@ -189,32 +193,38 @@ bool setSecurityAssociations(CommonPropertiesCall& call) {
 }
 
 bool setFirewall(CommonPropertiesCall& call) {
-    announce("Set client group FirewallConfiguration");
-    auto* block = call.info.getObjectAccessor<App::FireWallConfiguration>(true, Info::firewallConfiguration);
-    return serviceStep(call, call.service.setFirewall(call.entity, *block, false, false),
-                       "Error. Failed to set Firewall Configuration for clientGroup", 0x022A0B19);
+    return serviceStep<App::FireWallConfiguration>(
+        call, "Set client group FirewallConfiguration", Info::firewallConfiguration,
+        [](EntityProperties& service, auto& entity, auto& block) {
+            return service.setFirewall(entity, block, false, false);
+        },
+        "Error. Failed to set Firewall Configuration for clientGroup", 0x022A0B19);
 }
 
 bool setVpnSettings(CommonPropertiesCall& call) {
     if (!call.isCreate()) return true;
-    announce("Set client group VPNSettings");
-    auto* block = call.info.getObjectAccessor<App::ClientGroupVpnSettings>(true, Info::vpnSettings);
-    return serviceStep(call, call.service.setVpnSettings(call.entity, *block, false),
-                       "Error. Failed to set VPNSettings for clientGroup", 0x022A198B);
+    return serviceStep<App::ClientGroupVpnSettings>(
+        call, "Set client group VPNSettings", Info::vpnSettings,
+        [](EntityProperties& service, auto& entity, auto& block) {
+            return service.setVpnSettings(entity, block, false);
+        },
+        "Error. Failed to set VPNSettings for clientGroup", 0x022A198B);
 }
 
 bool setNetworkThrottle(CommonPropertiesCall& call) {
-    announce("Set client group NetworkThrottle");
-    auto* block = call.info.getObjectAccessor<App::NetworkThrottle>(true, Info::networkThrottle);
-    return serviceStep(call, call.service.setNetworkThrottle(call.entity, *block),
-                       "Error. Failed to set NetworkThrottle for clientGroup", 0x022A0B1A);
+    return serviceStep<App::NetworkThrottle>(
+        call, "Set client group NetworkThrottle", Info::networkThrottle,
+        [](EntityProperties& service, auto& entity, auto& block) { return service.setNetworkThrottle(entity, block); },
+        "Error. Failed to set NetworkThrottle for clientGroup", 0x022A0B1A);
 }
 
 bool setHttpProxy(CommonPropertiesCall& call) {
-    announce("Set client group HTTP Proxy Settings");
-    auto* block = call.info.getObjectAccessor<App::HTTPProxySettings>(true, Info::httpProxySettings);
-    return serviceStep(call, call.service.setHTTPProxySettings(call.entity, *block),
-                       "Error. Failed to set HTTP Proxy Settings for clientGroup", 0x022A2D53);
+    return serviceStep<App::HTTPProxySettings>(
+        call, "Set client group HTTP Proxy Settings", Info::httpProxySettings,
+        [](EntityProperties& service, auto& entity, auto& block) {
+            return service.setHTTPProxySettings(entity, block);
+        },
+        "Error. Failed to set HTTP Proxy Settings for clientGroup", 0x022A2D53);
 }
 
 bool setSqlServerAuthentication(CommonPropertiesCall& call) {
@@ -311,16 +321,14 @@ long EvAppMgr::SetClientGroupCommonProperties(long userId, unsigned long localeI
     EvEvent event;
     event.setLocaleId(static_cast<long long>(localeId) << 48);
     EntityProperties service(static_cast<unsigned long>(userId), localeId, false, tran);
+    KzEntities::GenericEntity entity;
+    entity.setint64(KzEntities::GenericEntityFields::entityType, kClientGroupKind);
+    entity.setint64(KzEntities::GenericEntityFields::clientGroupId, static_cast<int64_t>(groupId));
+    entity.setstring(KzEntities::GenericEntityFields::clientGroupName, groupName);
     CommonPropertiesCall call{
-        *this,       userId,          localeId,     req,  info,    storedState, groupBlock(storedState),
-        genericResp, registryChanged, securityFlag, tran, service, event};
-    call.entity.setint64(KzEntities::GenericEntityFields::entityType, kClientGroupKind);
-    call.entity.setint64(KzEntities::GenericEntityFields::clientGroupId, static_cast<int64_t>(groupId));
-    call.entity.setstring(KzEntities::GenericEntityFields::clientGroupName, groupName);
-    call.groupId = groupId;
-    call.groupName = groupName;
-    call.operationType = operationType;
-    call.now = now;
+        *this,       userId,          localeId,      req,  info,    storedState, groupBlock(storedState),
+        genericResp, registryChanged, securityFlag,  tran, service, event,       entity,
+        groupId,     groupName,       operationType, now,  0};
     for (const CommonPropertyStep& step : commonPropertySteps())
         if (present(info, step) && !step.run(call)) return call.result;
     EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");

@@ -15,40 +15,36 @@ namespace {
 
 constexpr const char* kTag = "manageClientGroupAssociationAndRegPush";
 
+// Hands both lists to the registry manager, or logs `missing` (with the
+// group) when one of them was not given.
+void modify(KzRegistryManagerSvr& registry, uint64_t group, std::list<unsigned long>* receive,
+            std::list<unsigned long>* lose, bool deleted, const char* missing) {
+    if (receive && lose)
+        registry.modifyClientGroupAssociation(group, *receive, *lose, deleted);
+    else
+        EvDebug::Debug(kTag, missing, static_cast<unsigned long>(group));
+}
+
 void push(const ClientGroupAssocChangeData& change) {
     KzRegistryManagerSvr registry;
     const auto group = change.clientGroupId;
-    const bool listsGiven = change.addedClients && change.removedClients;
     if (change.deleted) {
-        if (listsGiven)
-            registry.modifyClientGroupAssociation(group, *change.addedClients, *change.removedClients, true);
-        else
-            EvDebug::Debug(kTag, "Failed delete the Registry entries for Group [%lu]",
-                           static_cast<unsigned long>(group));
+        modify(registry, group, change.addedClients, change.removedClients, true,
+               "Failed delete the Registry entries for Group [%lu]");
         return;
     }
     const bool membersChanged = (change.addedClients && !change.addedClients->empty()) ||
                                 (change.removedClients && !change.removedClients->empty());
-    if (change.registryKeysChanged && !membersChanged) {
+    if (change.registryKeysChanged && !membersChanged)
         registry.pushRegistryKeysToClientGroup(group);
-    } else if (!change.registryKeysChanged && membersChanged) {
-        if (listsGiven)
-            registry.modifyClientGroupAssociation(group, *change.addedClients, *change.removedClients, false);
-        else
-            EvDebug::Debug(kTag,
-                           "Failed to modify the Registry Entries for the Group [%lu] when the Group Association is "
-                           "changed",
-                           static_cast<unsigned long>(group));
-    } else if (change.registryKeysChanged && membersChanged) {
+    else if (!change.registryKeysChanged && membersChanged)
+        modify(registry, group, change.addedClients, change.removedClients, false,
+               "Failed to modify the Registry Entries for the Group [%lu] when the Group Association is changed");
+    else if (change.registryKeysChanged && membersChanged)
         // Every requested member receives the changed keys, not only those that joined.
-        if (change.requestedClients && change.removedClients)
-            registry.modifyClientGroupAssociation(group, *change.requestedClients, *change.removedClients, false);
-        else
-            EvDebug::Debug(kTag,
-                           "Failed to modify the Registry Entries for the Group [%lu] when the Registry key values "
-                           "and Group Association are changed",
-                           static_cast<unsigned long>(group));
-    }
+        modify(registry, group, change.requestedClients, change.removedClients, false,
+               "Failed to modify the Registry Entries for the Group [%lu] when the Registry key values and Group "
+               "Association are changed");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/entity/EntityProperties.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClientGroup.h"
+#include "platform/entity/NetworkSettingOwner.h"
 #include "platform/security/EvSecurityMgr.h"
 
 #include <algorithm>
@@ -21,27 +22,12 @@
 
 namespace {
 
-namespace Entity = KzEntities::GenericEntityFields;
 constexpr long long kClientKind = 3, kClientGroupKind = 28;
 constexpr int kNotAnOwner = 0x80001;
-constexpr long long kOtherWritersFlag = 4;
 
-struct Owner {
-    bool isClient;
-    long long id;
-    const char* column() const { return isClient ? "clientId" : "clientGroupId"; }
-};
+using Owner = NetworkSettingOwner;
 
-bool ownerOf(const KzEntities::GenericEntity& entity, Owner& owner) {
-    const long long kind = entity.getint64(Entity::entityType);
-    if (kind == kClientKind)
-        owner = {true, entity.getint64(Entity::clientId)};
-    else if (kind == kClientGroupKind)
-        owner = {false, entity.getint64(Entity::clientGroupId)};
-    else
-        return false;
-    return owner.id > 0;
-}
+bool ownerOf(const KzEntities::GenericEntity& entity, Owner& owner) { return Owner::of(entity, owner); }
 
 // The client or group that a destination names; false for another kind.
 bool destinationOf(const KzEntities::GenericEntity& entity, long long& clientId, long long& groupId) {
@@ -70,7 +56,7 @@ int EntityProperties::setFirewall(const KzEntities::GenericEntity& entity, App::
     Owner owner{};
     if (!ownerOf(entity, owner)) return failWith(kNotAnOwner, "the entity is no client or client group");
     const std::string column = owner.column();
-    const std::string mine = " WHERE " + column + " = ?1" + (owner.isClient ? "" : " AND flag <> 4");
+    const std::string mine = owner.flagged();
     std::vector<App::RestrictionTo> restrictions;
     if (const auto* list =
             configuration.getlistobject<App::RestrictionTo>(App::FireWallConfigurationFields::restrictions, false))

@@ -537,6 +537,15 @@ TEST_F(ClientGroupCommonProperties, UnchangedDlpSettingsQueueNoPush) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue"), 0);
 }
 
+TEST_F(ClientGroupCommonProperties, ADlpPropertyTheProcedureRefusesFailsTheStep) {
+    App::PerformClientGroupReq req =
+        request(1, 77, "No row", [](Block& b) { b.setObjectAccessor(Info::dlpSettings, dlp({"a"})); });
+    const Outcome outcome = apply(req);
+    EXPECT_EQ(outcome.result, 0);
+    EXPECT_NE(outcome.code, 0);
+    EXPECT_EQ(live(3316, 77), "-");
+}
+
 // The group's registry keys: "name=value" of each stored key of group 20.
 TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyAndTheAppMgrServiceLiteKeys) {
     const char* keys = "SELECT keyName || '=' || value FROM KzEntityRegistryKeys WHERE entityId = ?1 ORDER BY keyName";
