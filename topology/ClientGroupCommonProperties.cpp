@@ -13,6 +13,7 @@
 #include "platform/entity/WorkQueue.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
 #include "topology/ClientGroupFailures.h"
 
@@ -312,7 +313,7 @@ long EvAppMgr::SetClientGroupCommonProperties(long userId, unsigned long localeI
             SetGenericResp(genericResp, static_cast<int>(rc), kDbErrorMessage, localeId);
             return rc;
         }
-        if (readStatus.getint64(App::GenericRespFields::errorCode) != 0) {
+        if (genericResponseCode(readStatus, nullptr) != 0) {
             genericResp = readStatus;
             return 0;
         }

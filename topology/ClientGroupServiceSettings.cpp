@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 namespace Info = App::ClientGroupInfoFields;
 using commonproperties::kTag;
@@ -129,7 +130,7 @@ const SlaSetting kSlaSettings[] = {
      "Error. Failed to reset SLA CopyFallenBehindDays for clientGroup [%lu]", 0x022A2467},
     {Info::slaRpoMinutes, &ClientGroupSLAParams::setClientGroupRPOMinutes, Property::kSlaRpoMinutes,
      "Setting client group [%lu] RPO Minutes to [%lu]", "Error. Failed to set RPO Minutes for clientGroup [%lu]",
-     "Resetting client group [%lu] RPO Minutes.", "Error. Failed to reset RPO Minutes for clientGroup [%lu]",
+     "Resetting client group [%ld] RPO Minutes.", "Error. Failed to reset RPO Minutes for clientGroup [%lu]",
      0x022A2468},
     {Info::slaRtoMinutes, &ClientGroupSLAParams::setClientGroupRTOMinutes, Property::kSlaRtoMinutes,
      "Setting client group [%lu] RTO Minutes to [%lu]", "Error. Failed to set RTO Minutes for clientGroup [%lu]",
@@ -224,7 +225,10 @@ bool throttleSetting(CommonPropertiesCall& call, ClientGroupJobThrottleParams& t
         current = T{};
     }
     if (current == requested) return true;
-    EvDebug::DebugLvl(kTag, 7, announcement, call.groupId, static_cast<unsigned long>(requested));
+    if constexpr (std::is_same_v<T, bool>)
+        EvDebug::DebugLvl(kTag, 7, announcement, call.groupId, requested ? 1 : 0);
+    else
+        EvDebug::DebugLvl(kTag, 7, announcement, call.groupId, requested);
     if (int rc = (throttle.*set)(requested, call.tran)) {
         EvDebug::Error(kTag, writeError, call.groupId);
         return call.fail(stepMessageId, rc, rc);
@@ -397,12 +401,12 @@ bool setJobThrottling(CommonPropertiesCall& call) {
     using P = ClientGroupJobThrottleParams;
     return throttleSetting<bool>(call, throttle, block, Throttle::limitRunningJobs, &P::isLimitRunningJobs,
                                  &P::setLimitRunningJobs, "Failed to get job throttle enabled for client group [%lu].",
-                                 "Setting client group [%lu] Enable job throttle to [%lu]",
+                                 "Setting client group [%lu] Enable job throttle to [%d]",
                                  "Failed to set job throttle enabled for client group [%lu].", 0x022A1976) &&
            throttleSetting<bool>(call, throttle, block, Throttle::excludeImmediateJobs,
                                  &P::isExcludeImmediateJobsForThrottle, &P::excludeImmediateJobsForThrottle,
                                  "Failed to get exclude immediate jobs on job throttle for client group [%lu].",
-                                 "Setting client group [%lu] exclude immediate jobs in job throttle to [%lu]",
+                                 "Setting client group [%lu] exclude immediate jobs in job throttle to [%d]",
                                  "Failed to set exclude immediate jobs in job throttle for client group [%lu].",
                                  0x022A1977) &&
            throttleSetting<unsigned long>(
