@@ -23,6 +23,8 @@ namespace {
 namespace Info = App::ClientGroupInfoFields;
 namespace Property = ClientGroupSettingProperty;
 constexpr int kStoredPassword = 5;
+constexpr const char* kLiteClientNameKey = "sAPPMGRCLIENTNAME";
+constexpr const char* kLiteHostNameKey = "sAPPMGRHOSTNAME";
 
 // A number field and the component property that holds it.
 struct NumberSetting {
@@ -186,6 +188,21 @@ void addRegistryKeys(App::ClientGroupInfo& info, unsigned long groupId, DBtran* 
     std::vector<App::RegistryKeyInfo> converted;
     KzRegistryManagerSvr::EvGuiToApp(*keys, converted);
     info.setlistobject(Info::registryKeys, converted);
+    // The AppMgrServiceLite node is what its two keys name.
+    std::string name, host;
+    for (const App::RegistryKeyInfo& key : converted) {
+        const std::string keyName = key.getstring(App::RegistryKeyInfoFields::keyName);
+        if (keyName == kLiteClientNameKey) name = key.getstring(App::RegistryKeyInfoFields::value);
+        if (keyName == kLiteHostNameKey) host = key.getstring(App::RegistryKeyInfoFields::value);
+    }
+    if (name.empty() && host.empty()) return;
+    std::vector<DbRow> rows;
+    std::string error;
+    dbQuery(tran, "SELECT id FROM APP_Client WHERE name = ?1 ORDER BY id LIMIT 1", {name}, &rows, &error);
+    auto& node = child<KzEntities::ClientEntity>(info, Info::appMgrServiceLiteNode);
+    node.setint64(KzEntities::ClientEntityFields::clientId, rows.empty() ? 0 : rows[0][0].asInt64());
+    node.setstring(KzEntities::ClientEntityFields::clientName, name);
+    node.setstring(KzEntities::ClientEntityFields::hostName, host);
 }
 
 }  // namespace

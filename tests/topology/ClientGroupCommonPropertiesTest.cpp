@@ -595,6 +595,13 @@ TEST_F(ClientGroupCommonProperties, TheAutomaticDiscoveryKeyAndTheAppMgrServiceL
     EXPECT_EQ(outcome.code, 0);
     EXPECT_TRUE(outcome.registryChanged);
     EXPECT_EQ(stored(23), "sAPPMGRCLIENTNAME=lite,sAPPMGRHOSTNAME=lite.lan");
+    // An update with an empty node withdraws the keys of the stored one.
+    App::PerformClientGroupReq cleared =
+        request(2, 23, "Empty", [](Block& b) { b.setObjectAccessor(Info::appMgrServiceLiteNode, client(0)); });
+    outcome = apply(cleared);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.registryChanged);
+    EXPECT_EQ(stored(23), "");
 }
 
 // Every property field of a create, read back through the group read.
