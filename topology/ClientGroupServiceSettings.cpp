@@ -32,8 +32,6 @@ namespace {
 namespace Property = ClientGroupSettingProperty;
 constexpr int kClientGroupComponent = 8;
 constexpr int kTextKind = 1, kFlagKind = 2, kNumberKind = 7;
-constexpr unsigned long kJobsPastOperationWindow = 1038, kQueueConflictingJobs = 1802, kDiscoveryRules = 3313,
-                        kRevisionStamp = 3316, kUseClientGroupFilters = 3622, kForcedDownload = 3700;
 constexpr int kQuotaTypeUsage = 100002;
 constexpr long kDbError = 0x230006EC;
 constexpr const char* kDefaultRevision = "$Revision: 1.163.2.120 $";
@@ -274,7 +272,7 @@ bool setForcedDownload(CommonPropertiesCall& call) {
     const auto value =
         static_cast<unsigned long>(static_cast<uint32_t>(call.info.getint64(Info::forcedClientSideDownload)));
     CompareAndSet outcome = compareAndSet(
-        call, {kForcedDownload, kNumberKind, false}, value, "", [](CommonPropertiesCall& c, unsigned long v) {
+        call, {Property::kForcedDownload, kNumberKind, false}, value, "", [](CommonPropertiesCall& c, unsigned long v) {
             EvDebug::DebugLvl(kTag, 7, "Setting client group [%lu] Force Client Side Download to [%lu]", c.groupId, v);
         });
     if (outcome.status == 0) return true;
@@ -293,14 +291,14 @@ bool setShowDlp(CommonPropertiesCall& call) {
 
 bool setJobsPastOperationWindow(CommonPropertiesCall& call) {
     return compareAndSetFlag(
-        call, Info::allowJobsPastOperationWindow, kJobsPastOperationWindow,
+        call, Info::allowJobsPastOperationWindow, Property::kJobsPastOperationWindow,
         "Error. Failed to set AllowJobsToRunPastOperationWindowEnabled for clientGroup. Error [%d:%s]",
         "Error. Failed to get AllowJobsToRunPastOperationWindowEnabled for clientGroup. Error [%d:%s]", 0x022A2464,
         raiseOperationWindowEvent);
 }
 
 bool setQueueConflictingJobs(CommonPropertiesCall& call) {
-    return compareAndSetFlag(call, Info::queueConflictingJobs, kQueueConflictingJobs,
+    return compareAndSetFlag(call, Info::queueConflictingJobs, Property::kQueueConflictingJobs,
                              "Error. Failed to set QueueConflictingJobsEnabledForCG for clientGroup. Error [%d:%s]",
                              "Error. Failed to get QueueConflictingJobsEnabledForCG for clientGroup. Error [%d:%s]",
                              0x23000E21);
@@ -309,7 +307,7 @@ bool setQueueConflictingJobs(CommonPropertiesCall& call) {
 bool setUseClientGroupFilters(CommonPropertiesCall& call) {
     const unsigned long value = call.info.getint64(Info::useClientGroupFilters) != 0 ? 1 : 0;
     std::string error;
-    if (int rc = writeProperty(call, {kUseClientGroupFilters, kFlagKind, true}, value, "", error)) {
+    if (int rc = writeProperty(call, {Property::kUseClientGroupFilters, kFlagKind, true}, value, "", error)) {
         EvDebug::Error(kTag, "Error. Failed to set Use Client Group Filters [%lu]", value);
         return call.fail(0x022A0B0E, rc, rc);
     }
@@ -442,7 +440,7 @@ bool setJobPriority(CommonPropertiesCall& call) {
 bool setDiscoveryRules(CommonPropertiesCall& call) {
     std::string rules;
     call.info.getObjectAccessor<App::DiscoveryRules>(true, Info::discoveryRules)->serialize(rules, true);
-    const GroupProperty property{kDiscoveryRules, kTextKind, true};
+    const GroupProperty property{Property::kDiscoveryRules, kTextKind, true};
     std::string error;
     if (call.isCreate())
         writeProperty(call, property, 0, rules, error);
@@ -488,7 +486,7 @@ bool setJobStartTime(CommonPropertiesCall& call) {
 }
 
 bool setRevisionStamp(CommonPropertiesCall& call) {
-    const GroupProperty property{kRevisionStamp, kTextKind, false};
+    const GroupProperty property{Property::kRevisionStamp, kTextKind, false};
     std::string requested;
     bool given = false;
     if (auto* revision =

@@ -41,10 +41,10 @@ const NumberSetting kNumbers[] = {
     {Property::kSlaExclude, Info::excludeFromSla},
     {Property::kSlaReEnableInterval, Info::slaReEnableInterval},
     {Property::kClientSideCaching, Info::clientSideCaching},
-    {3700, Info::forcedClientSideDownload},
+    {Property::kForcedDownload, Info::forcedClientSideDownload},
     {Property::kShowDlp, Info::showDlp},
-    {1038, Info::allowJobsPastOperationWindow},
-    {3622, Info::useClientGroupFilters},
+    {Property::kJobsPastOperationWindow, Info::allowJobsPastOperationWindow},
+    {Property::kUseClientGroupFilters, Info::useClientGroupFilters},
     {Property::kJobPriority, Info::jobPriority},
     {Property::kJobStartTime, Info::jobStartTime},
 };

@@ -11,6 +11,13 @@
 // The property numbers of the settings below (docs/DESIGN.md §9).
 namespace ClientGroupSettingProperty {
 enum : unsigned long {
+    // Written by the common-property steps themselves.
+    kJobsPastOperationWindow = 1038,
+    kQueueConflictingJobs = 1802,
+    kDiscoveryRules = 3313,
+    kRevisionStamp = 3316,
+    kUseClientGroupFilters = 3622,
+    kForcedDownload = 3700,
     kSlaCopyRedundancy = 3304,
     kSlaCopyFallenBehindDays = 3305,
     kSlaRpoMinutes = 3306,
