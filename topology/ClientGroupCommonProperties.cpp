@@ -8,6 +8,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/EntityProperties.h"
 #include "platform/entity/WorkQueue.h"
@@ -127,6 +128,13 @@ bool storedPassword(const FkProtectedText& password, std::string& stored) {
     if (sealed) stored.assign(buffer.data(), capacity);
     OPENSSL_cleanse(buffer.data(), buffer.size());
     return sealed;
+}
+
+bool clientExists(int clientId, DBtran* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    return clientId > 0 && dbQuery(tran, "SELECT 1 FROM APP_Client WHERE id = ?1", {clientId}, &rows, &error) == 0 &&
+           !rows.empty();
 }
 
 // The account of SQL Server authentication: a name and a password, each
@@ -253,6 +261,11 @@ bool setSqlServerAuthentication(CommonPropertiesCall& call) {
         for (const KzEntities::ClientEntity& client : *clients) {
             if (!client.isSet(KzEntities::ClientEntityFields::clientId)) continue;
             const int clientId = static_cast<int>(client.getint64(KzEntities::ClientEntityFields::clientId));
+            if (!clientExists(clientId, call.tran)) {
+                EvDebug::Error(kTag, "Client [%d] of the request does not exist; no validation is queued for it.",
+                               clientId);
+                continue;
+            }
             EvDebug::DebugLvl(kTag, 3,
                               "evServerGrouping(4803): -Debug-: Submitting workqueue token "
                               "WORK_TOKEN_VALIDATE_SQL_INSTANCE to client [%d].",

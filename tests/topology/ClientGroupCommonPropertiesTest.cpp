@@ -168,8 +168,9 @@ TEST_F(ClientGroupCommonProperties, EachStepStoresItsRows) {
         {"SQL Server authentication",
          [](Block& b) {
              b.setObjectAccessor(Info::sqlServerAuthentication, sqlAuthentication(false, "sa", "sealed"));
-             b.setlistobject(Info::associatedClients,
-                             std::vector<KzEntities::ClientEntity>{client(3), KzEntities::ClientEntity(), client(5)});
+             b.setlistobject(
+                 Info::associatedClients,
+                 std::vector<KzEntities::ClientEntity>{client(3), KzEntities::ClientEntity(), client(99), client(5)});
          },
          "SELECT propertyTypeId || '=' || longVal || ifnull(stringVal, '') FROM APP_ComponentProp WHERE "
          "propertyTypeId BETWEEN 3955 AND 3958 UNION ALL SELECT 'queued ' || clientId FROM APP_WorkQueue WHERE "
