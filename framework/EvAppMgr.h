@@ -28,10 +28,12 @@ class GenericResp;
 class GetVSCountReq;
 class PerformClientGroupReq;
 class PerformClientGroupResp;
+class RegistryKeyInfo;
 class SCGRuleGroup;
 }  // namespace App
 namespace EVGui {
 class DeDuplicationProperty;
+class RegistryKeyInfo;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui

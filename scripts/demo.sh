@@ -1056,3 +1056,33 @@ echo "handler result: $RC"
 grep -q 'errorCode="0"' "$DISC_DIR/answer.xml" && [ "$RC" -eq 1 ]
 rm -rf "$DISC_DIR"
 # ---- end of MySQL instance discovery ----
+
+# ---- client-group SQL Server authentication ----
+# "Databases" has db01, which runs the SQL Server agent (81), and stored
+# settings: the group's credentials override the Halvorn-wide ones, with SQL
+# Server authentication as "sqlbackup". The answer never holds the password.
+CGS_DB=$PWD/var/client-group-sql-demo.db
+rm -f "$CGS_DB" "$CGS_DB"-wal "$CGS_DB"-shm
+"$HOST" init --db "$CGS_DB" >/dev/null
+python3 - "$CGS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
+INSERT INTO APP_jOVType (type, name) VALUES (29, 'Linux File System'), (81, 'SQL Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (3, 29), (5, 81);
+INSERT INTO APP_ClientGroup (id, name, flag) VALUES (30, 'Databases', 0);
+INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (30, 3), (30, 5);
+INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, stringVal) VALUES
+    (8, 30, 3955, 7, 1, ''), (8, 30, 3956, 7, 0, ''), (8, 30, 3957, 1, 0, 'sqlbackup'),
+    (8, 30, 3958, 1, 0, 'sealed password');
+""")
+db.commit()
+PY
+step "client groups: the SQL Server authentication of Databases (onMsgGetMSSQLAuthentication)"
+echo '<EVGui_MSSQLAuthenticationReq clientGroupId="30" />' |
+    "$HOST" xml onMsgGetMSSQLAuthentication --db "$CGS_DB" --session 1
+rm -f "$CGS_DB" "$CGS_DB"-wal "$CGS_DB"-shm
+# ---- end of client-group SQL Server authentication ----

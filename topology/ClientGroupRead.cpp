@@ -18,6 +18,7 @@
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
 #include "topology/ClientGroupFailures.h"
+#include "topology/ClientGroupStoredSettings.h"
 
 #include <string>
 
@@ -124,6 +125,12 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
         componentProperty(kSyncStatus, groupId, kNumberKind, syncStatus, unused, tran);
         rules.setint64(App::DiscoveryRulesFields::syncStatus, static_cast<int64_t>(syncStatus));
         info.setObjectAccessor(Info::discoveryRules, rules);
+    }
+
+    if (int rc = addStoredClientGroupSettings(info, groupId, tran)) {
+        EvDebug::Error(kTag, "Could not get the stored settings of client group [%d]", static_cast<int>(groupId));
+        SetGenericRespForCGGet(genericResp, kProcedureStep, rc, localeId);
+        return 0;
     }
 
     if (auto* authentication =

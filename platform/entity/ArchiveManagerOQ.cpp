@@ -3,6 +3,9 @@
 #include "Db/Tbl/archGroup.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/ClientGroupSettings.h"
+#include "platform/entity/ComponentPropertyStore.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstring>
@@ -11,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int kClientGroupComponent = 8, kNumberKind = 7;
 
 const char* const kTag = "ArchiveManagerOQ";
 
@@ -132,4 +137,26 @@ int ArchiveManagerOQ::getProperties(unsigned long archGroupId, ArchGroup_t& poli
     std::memcpy(static_cast<void*>(&policy), row, sizeof policy);
     row->description = nullptr;
     return 0;
+}
+
+int ArchiveManagerOQ::getStoragePolicyForClientGroup(unsigned long clientGroupId, int, int, int& policyId, void* tran) {
+    ComponentPropertyValue value;
+    std::string error;
+    const int rc = readComponentProperty(ClientGroupSettingProperty::kRegionStoragePolicy, kClientGroupComponent,
+                                         clientGroupId, value, error, tran);
+    if (rc == kEntityNotFound) {
+        policyId = 0;
+        return 0;
+    }
+    if (rc == 0) policyId = static_cast<int>(value.intValue);
+    return rc;
+}
+
+int ArchiveManagerOQ::configureStoreagePolicyForClientGroup(unsigned long clientGroupId, int policyId, void* tran, int,
+                                                            int) {
+    unsigned long rowId = 0;
+    std::string error;
+    return writeComponentProperty(rowId, ClientGroupSettingProperty::kRegionStoragePolicy, kClientGroupComponent,
+                                  clientGroupId, kNumberKind, {static_cast<unsigned long>(policyId), 0, ""}, error,
+                                  tran);
 }

@@ -43,6 +43,12 @@ public:
 
     explicit ArchiveManagerOQ(void* /*connection*/ = nullptr) {}
 
+    // The storage policy of a region-based client group (0 when none is
+    // set), and its change; the two numbers are accepted for the callers.
+    // 0 or the database code.
+    int getStoragePolicyForClientGroup(unsigned long clientGroupId, int, int, int& policyId, void* tran);
+    int configureStoreagePolicyForClientGroup(unsigned long clientGroupId, int policyId, void* tran, int, int);
+
     // 0 with `config` filled (left as it was when the subclient has none), or the database code.
     static int getArchConfig(unsigned long appId, GetArchConfigRet_t& config, void* tran = nullptr);
     // Stores the archive configuration of `args->appId`, replacing the one it had: 0 or the database code.

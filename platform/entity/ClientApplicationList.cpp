@@ -75,6 +75,23 @@ int ClientApplicationList::getApplicationTypes(unsigned long clientId, std::list
     return 0;
 }
 
+int ClientApplicationList::getApplicationTypes(std::list<unsigned long>& types, std::list<std::string>& names,
+                                               unsigned long clientId, void* tran, int) {
+    std::vector<DbRow> rows;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT DISTINCT j.appTypeId, ifnull(t.name, '') FROM APP_JOVName j LEFT JOIN APP_jOVType t "
+                          "ON t.type = j.appTypeId WHERE j.clientId = ?1 ORDER BY j.appTypeId",
+                          {static_cast<long long>(clientId)}, &rows, nullptr))
+        return static_cast<int>(rc);
+    types.clear();
+    names.clear();
+    for (const DbRow& row : rows) {
+        types.push_back(static_cast<unsigned long>(row[0].asInt64()));
+        names.push_back(row[1].asText());
+    }
+    return 0;
+}
+
 int ClientApplicationList::getClientListByAppType(std::list<unsigned long>& ids, std::list<std::string>& names,
                                                   unsigned long, unsigned long appType, void* tran) {
     std::vector<DbRow> rows;

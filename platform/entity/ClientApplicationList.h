@@ -10,6 +10,9 @@ class ClientApplicationList {
 public:
     // The agent types configured on `clientId` (APP_JOVName).
     static int getApplicationTypes(unsigned long clientId, std::list<unsigned long>& types, void* tran = nullptr);
+    // The same with the types' names; `kind` is accepted for the callers.
+    static int getApplicationTypes(std::list<unsigned long>& types, std::list<std::string>& names,
+                                   unsigned long clientId, void* tran, int kind);
     // Whether an agent of `appType` is configured on `clientId`; false when the look-up fails.
     static bool isAppTypeInstalled(unsigned long clientId, unsigned long appType, void* tran = nullptr);
     // The clients of the Halvorn with an agent of `appType`, in name order (the

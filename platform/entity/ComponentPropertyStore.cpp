@@ -3,12 +3,15 @@
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/EntityStatus.h"
 
 #include <ctime>
 #include <vector>
 
 namespace {
+
+constexpr int kClientGroupComponent = 8, kNumberKind = 7;
 
 constexpr char kLiveRow[] =
     "SELECT id, longVal, longlongVal, ifnull(stringVal, '') FROM APP_ComponentProp WHERE componentType = ?1 "
@@ -97,4 +100,12 @@ int AdaptersInterfaceDB::setComponentProp(unsigned long& rowId, unsigned long pr
                                           const std::string& textValue, std::string& error, bool, void* tran) {
     return writeComponentProperty(rowId, propertyId, componentType, componentId, dataType,
                                   {intValue, longValue, textValue}, error, tran);
+}
+
+int AdaptersInterfaceDB::setJobStartTimeForCG(int clientGroupId, int startTime, DBtran* tran) {
+    unsigned long rowId = 0;
+    std::string error;
+    return writeComponentProperty(rowId, ClientGroupSettingProperty::kJobStartTime, kClientGroupComponent,
+                                  static_cast<unsigned long>(clientGroupId), kNumberKind,
+                                  {static_cast<unsigned long>(startTime), 0, ""}, error, tran);
 }

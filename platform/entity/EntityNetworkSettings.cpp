@@ -8,6 +8,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityProperties.h"
+#include "platform/entity/NetworkSettingOwner.h"
 
 #include <vector>
 
@@ -17,24 +18,9 @@ namespace Entity = KzEntities::GenericEntityFields;
 constexpr long long kClientKind = 3, kClientGroupKind = 28;
 constexpr int kNotAnOwner = 0x80001;
 
-// The owner's where clause and its id; false for an entity of another kind.
-struct Owner {
-    bool isClient;
-    long long id;
-    std::string where() const { return isClient ? " WHERE clientId = ?1" : " WHERE clientGroupId = ?1"; }
-    std::string flagged() const { return isClient ? where() : where() + " AND flag <> 4"; }
-};
+using Owner = NetworkSettingOwner;
 
-bool ownerOf(const KzEntities::GenericEntity& entity, Owner& owner) {
-    const long long kind = entity.getint64(Entity::entityType);
-    if (kind == kClientKind)
-        owner = {true, entity.getint64(Entity::clientId)};
-    else if (kind == kClientGroupKind)
-        owner = {false, entity.getint64(Entity::clientGroupId)};
-    else
-        return false;
-    return owner.id != 0;
-}
+bool ownerOf(const KzEntities::GenericEntity& entity, Owner& owner) { return Owner::of(entity, owner); }
 
 // The other side of a row: a client when its client id is set, else a group, with its name.
 KzEntities::GenericEntity target(const DbValue& clientId, const DbValue& groupId, const DbValue& name) {

@@ -19,6 +19,9 @@ class DBtran;
 class FkMessageBase;
 class Subclient;
 namespace App {
+class ClientGroupVpnSettings;
+class EntityActivityControl;
+class EntitySecurity;
 class FireWallConfiguration;
 class GetHTTPProxySettingsReq;
 class HTTPProxySettings;
@@ -79,6 +82,22 @@ public:
     static constexpr int kNfsConfigurationChangeToken = 60;
     bool SubmitWorkQueueForNFSConfigurationChange(unsigned long clientId, unsigned long subclientId, int operationType,
                                                   bool notifyNow, FkMessageBase& entity, std::string* error);
+    // The writes of the same settings, each replacing what the entity had
+    // (a group's firewall rows of flag 4 stay): the firewall restrictions
+    // and options, the VPN-router mark of the options, the throttling
+    // destinations, schedule and switch, the HTTP proxy as one document.
+    // The flags are accepted for the callers. 0, or the code with getErrorMessage().
+    int setFirewall(const KzEntities::GenericEntity& entity, App::FireWallConfiguration& configuration, bool push,
+                    bool fromTopology);
+    int setVpnSettings(const KzEntities::GenericEntity& entity, App::ClientGroupVpnSettings& settings, bool push);
+    int setNetworkThrottle(const KzEntities::GenericEntity& entity, App::NetworkThrottle& throttle);
+    int setHTTPProxySettings(const KzEntities::GenericEntity& entity, App::HTTPProxySettings& settings);
+    // The activity control of the entity: one row per option (activity type,
+    // enabled) of the document; types it does not name stay.
+    int setActivityControl(const KzEntities::GenericEntity& entity, App::EntityActivityControl& control);
+    // Applies the difference of two security blocks of the entity.
+    int setSecurity(const KzEntities::GenericEntity& entity, App::EntitySecurity& stored,
+                    App::EntitySecurity& requested, bool notify);
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);

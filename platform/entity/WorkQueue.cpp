@@ -2,6 +2,7 @@
 
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
+#include "platform/settings/KzRegistryManagerSvr.h"
 
 #include <ctime>
 
@@ -20,3 +21,17 @@ int CWorkQueueRequest::SubmitWorkQueueRequest(int token, unsigned long clientId,
     }
     return 1;
 }
+
+namespace {
+
+// The registry manager queues its pushes here.
+const bool g_registryPushes = [] {
+    KzRegistryManagerSvr::registerWorkItemSubmitter(
+        [](int token, unsigned long clientId, unsigned long groupId, const std::string& details) {
+            return CWorkQueueRequest::SubmitWorkQueueRequest(token, clientId, groupId, details, nullptr, false, false,
+                                                             false);
+        });
+    return true;
+}();
+
+}  // namespace

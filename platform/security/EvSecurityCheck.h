@@ -45,6 +45,8 @@ public:
     // every user but the administrators.
     bool isHideEnabled(unsigned long userId);
     bool canSeeClient(unsigned long userId, unsigned long clientId);
+    // A client group of the local Halvorn.
+    bool canSeeClientGroup(unsigned long userId, unsigned long clientGroupId);
     bool canSeejOv(unsigned long userId, unsigned long clientId, unsigned long appTypeId);
     bool canSeeInstance(unsigned long userId, unsigned long clientId, unsigned long appTypeId,
                         unsigned long instanceId);

@@ -54,6 +54,14 @@ bool EvVisibilityCheck::canSeeClient(unsigned long userId, unsigned long clientI
     return seen(userId, {0, clientId});
 }
 
+bool EvVisibilityCheck::canSeeClientGroup(unsigned long userId, unsigned long clientGroupId) {
+    uint32_t user = 0, group = 0;
+    if (!evEntityId(static_cast<long long>(userId), &user) || user != userId ||
+        !evEntityId(static_cast<long long>(clientGroupId), &group))
+        return false;
+    return evCapabilitiesOf(nullptr, user, EvEntityPath::ofClientGroup(0, group)).visible;
+}
+
 bool EvVisibilityCheck::canSeejOv(unsigned long userId, unsigned long clientId, unsigned long appTypeId) {
     return seen(userId, {0, clientId, appTypeId});
 }

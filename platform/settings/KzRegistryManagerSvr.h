@@ -75,6 +75,20 @@ public:
     // by path and name.
     int getRegistryKeysFromDB(const KzEntities::GenericEntity& entity, EVGui::RegistryTaskResp& keys);
 
+    // Queues a client's registry update (token, client, group, details):
+    // 1 when queued. The work queue registers it (it sits above this layer).
+    using WorkItemSubmitter = int (*)(int token, unsigned long clientId, unsigned long groupId,
+                                      const std::string& details);
+    static void registerWorkItemSubmitter(WorkItemSubmitter submitter);
+    // The group's keys to the clients of `clientsToReceive`, their withdrawal
+    // from those of `clientsToLose` (a client's own keys of the same path and
+    // name stay), one registry work item per client; `deleted` says that the
+    // group is gone, so its former members withdraw every key it gave them.
+    int modifyClientGroupAssociation(uint64_t clientGroupId, std::list<unsigned long>& clientsToReceive,
+                                     std::list<unsigned long>& clientsToLose, bool deleted);
+    // The group's keys to every member client.
+    int pushRegistryKeysToClientGroup(uint64_t clientGroupId);
+
 private:
     struct EntityRef {
         int64_t type;

@@ -3,6 +3,11 @@
 
 class KzThread {
 public:
+    using Body = int (*)(void* argument);
+
     // The calling thread's number as the kernel knows it (its task id).
     static unsigned long getCurrentThreadID();
+    // Starts `body(argument)` on a thread of its own that nobody joins: 0,
+    // or -1 when no thread could be started (the argument stays the caller's).
+    static int createThread(Body body, void* argument);
 };

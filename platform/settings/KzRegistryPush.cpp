@@ -1,0 +1,103 @@
+// The push of a client group's registry keys to its clients: one registry
+// work item (token 11) per client, whose details say "receive" or
+// "withdraw" and name the keys by path and name, a line each (never their
+// values).
+
+#include "platform/db/DbSql.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KzRegistryManagerSvr.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTag = "KzRegistryManagerSvr";
+constexpr int kRegistryToken = 11;
+constexpr long long kClientKind = 3, kClientGroupKind = 28;
+
+KzRegistryManagerSvr::WorkItemSubmitter g_submitter = nullptr;
+
+using KeyNames = std::vector<std::pair<std::string, std::string>>;
+
+// The keys of an entity by path and name; false when they cannot be read.
+bool keyNames(DBtran* tran, long long entityType, long long entityId, KeyNames& names) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT keyPath, keyName FROM KzEntityRegistryKeys WHERE entityType = ?1 AND entityId = ?2 ORDER BY "
+                "keyPath, keyName",
+                {entityType, entityId}, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "The registry keys of entity [%lld] of type [%lld] cannot be read: %s", entityId,
+                       entityType, error.c_str());
+        return false;
+    }
+    for (const DbRow& row : rows) names.emplace_back(row[0].asText(), row[1].asText());
+    return true;
+}
+
+std::string details(const char* action, const KeyNames& names) {
+    std::string text = action;
+    for (const auto& [path, name] : names) text += "\n" + path + "\t" + name;
+    return text;
+}
+
+// 0 when every client's item was queued, else the number refused (logged).
+int submitEach(const std::list<unsigned long>& clients, uint64_t groupId, const char* action, const KeyNames& groupKeys,
+               DBtran* tran, bool keepOwnKeys) {
+    if (!g_submitter) {
+        EvDebug::Error(kTag, "%s", "No work queue is registered for registry pushes");
+        return static_cast<int>(clients.size());
+    }
+    int refused = 0;
+    for (unsigned long client : clients) {
+        KeyNames names = groupKeys;
+        if (keepOwnKeys) {
+            KeyNames own;
+            if (keyNames(tran, kClientKind, static_cast<long long>(client), own)) {
+                const std::set<std::pair<std::string, std::string>> ownSet(own.begin(), own.end());
+                names.clear();
+                for (const auto& key : groupKeys)
+                    if (!ownSet.count(key)) names.push_back(key);
+            }
+        }
+        if (g_submitter(kRegistryToken, client, static_cast<unsigned long>(groupId), details(action, names)) != 1) {
+            EvDebug::Error(kTag, "Registry work item for client [%lu] of group [%llu] not queued", client,
+                           static_cast<unsigned long long>(groupId));
+            ++refused;
+        }
+    }
+    return refused;
+}
+
+}  // namespace
+
+void KzRegistryManagerSvr::registerWorkItemSubmitter(WorkItemSubmitter submitter) { g_submitter = submitter; }
+
+int KzRegistryManagerSvr::modifyClientGroupAssociation(uint64_t clientGroupId,
+                                                       std::list<unsigned long>& clientsToReceive,
+                                                       std::list<unsigned long>& clientsToLose, bool deleted) {
+    KeyNames groupKeys;
+    if (!keyNames(m_tran, kClientGroupKind, static_cast<long long>(clientGroupId), groupKeys)) return kFailed;
+    const int refused =
+        (deleted ? 0 : submitEach(clientsToReceive, clientGroupId, "receive", groupKeys, m_tran, false)) +
+        submitEach(clientsToLose, clientGroupId, "withdraw", groupKeys, m_tran, true);
+    return refused == 0 ? 0 : kFailed;
+}
+
+int KzRegistryManagerSvr::pushRegistryKeysToClientGroup(uint64_t clientGroupId) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(m_tran, "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY clientId",
+                {static_cast<long long>(clientGroupId)}, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "The members of client group [%llu] cannot be read: %s",
+                       static_cast<unsigned long long>(clientGroupId), error.c_str());
+        return kFailed;
+    }
+    std::list<unsigned long> members;
+    for (const DbRow& row : rows) members.push_back(static_cast<unsigned long>(row[0].asInt64()));
+    std::list<unsigned long> none;
+    return modifyClientGroupAssociation(clientGroupId, members, none, false);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The settings that the common-property steps store for a client group,
+// read back into its record as the group read answers it.
+
+class DBtran;
+namespace App {
+class ClientGroupInfo;
+}
+
+// Fills the fields of the settings the group has stored; the others stay
+// unset. 0, or the status of a read that failed.
+int addStoredClientGroupSettings(App::ClientGroupInfo& info, unsigned long groupId, DBtran* tran);
