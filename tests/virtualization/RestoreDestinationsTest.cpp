@@ -208,7 +208,7 @@ TEST_F(RestoreDestinationsTest, WithoutACandidateTheRequestFails) {
     Envelope env;
     caller(env);
     XmlAnswer answer = callXml("onMsgVirtualServer", request({}), env);
-    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The access node could not discover the virtual machines."}));
+    EXPECT_EQ(answer.failure(), (GenericFailure{1, "The discovery on the client or its access node failed."}));
 }
 
 }  // namespace restore_destinations_test
