@@ -3,8 +3,8 @@
 // run on the handler's connection, plain statements that must succeed, a
 // fresh server database with its administrator, one request run by name
 // with its reply drained by another thread, a request of tagged items built
-// in place, one agent-type item sent through the property dispatcher, and
-// a counter of time per entry.
+// in place, one agent-type item sent through the property dispatcher, a
+// counter of time per entry, and the subclient lookup over seeded backup sets.
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
@@ -22,11 +22,13 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -98,6 +100,57 @@ inline void run(const char* name, MessageInfo& info) {
     shutdown(fds[0], SHUT_WR);
     reader.join();
     info.socket.close();
+}
+
+// The server database of size `size`, made once in a directory named after
+// `prefix` by `seed` (which runs on it as this thread's database) and this
+// thread's database again whenever another size was used in between.
+template <class Seed>
+const std::string& seededDatabase(const char* prefix, int size, Seed seed) {
+    static std::map<int, std::string> paths;
+    static int current = 0;
+    std::string& path = paths[size];
+    std::string error;
+    if (path.empty()) {
+        auto dir = std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        path = (dir / ("halvorn-" + std::to_string(size) + ".db")).string();
+        if (ServerDatabase::create(path, &error) != 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
+        }
+        seed();
+    } else if (current != size && ServerDatabase::open(path, &error) != 0) {
+        std::abort();
+    }
+    current = size;
+    countStatements();
+    return path;
+}
+
+// The subclient lookup (onMsgGetSubClients, full mode) of the administrator
+// on session 7 over one backup set of client 5, per iteration, with the
+// statements and the time per subclient of the `subclients` it lists.
+inline void lookupSubclients(benchmark::State& state, int subclients, uint32_t appType, uint32_t instance,
+                             uint32_t backupSet) {
+    long long counted = 0, listed = 0;
+    for (auto _ : state) {
+        const long long before = statements;
+        MessageInfo info;
+        info.userId = 1;
+        info.browserSessionId = 7;
+        info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        const uint32_t record[] = {0, 2, 5, appType, instance, backupSet, 0, 0, 0, 0};
+        std::memcpy(info.body + 8, record, sizeof record);
+        info.bodyLength = 8 + sizeof record;
+        info.lookupOptions[1] = 1;
+        run("onMsgGetSubClients", info);
+        listed += subclients;
+        counted += statements - before;
+    }
+    state.counters["statements_per_subclient"] = static_cast<double>(counted) / std::max(1LL, listed);
+    state.counters["per_subclient"] =
+        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A request of tagged items from `user` on browser session `session`, its
