@@ -128,6 +128,18 @@ const std::string& seededDatabase(const char* prefix, int size, Seed seed) {
     return path;
 }
 
+// The administrator (1) on session 7, client alpha (5) with its SQL Server
+// agent (81), instance 95 "SQLPROD" and backup set 85 "defaultBackupSet".
+inline void seedSqlServerAgent() {
+    execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+    execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+    execute("INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server')");
+    execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 81)");
+    execute("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
+    execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (85, 'defaultBackupSet', 8)");
+}
+
 // The subclient lookup (onMsgGetSubClients, full mode) of the administrator
 // on session 7 over one backup set of client 5, per iteration, with the
 // statements and the time per subclient of the `subclients` it lists.

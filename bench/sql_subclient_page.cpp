@@ -33,13 +33,7 @@ using legacy_bench::execute;
 const std::string& database(int subclients) {
     return legacy_bench::seededDatabase("appmgr-sql-subclients", subclients, [subclients] {
         execute("BEGIN");
-        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
-        execute("INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server')");
-        execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 81)");
-        execute("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
-        execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (85, 'defaultBackupSet', 8)");
+        legacy_bench::seedSqlServerAgent();
         for (int id = 1; id <= subclients; ++id)
             execute(
                 "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
