@@ -3,7 +3,8 @@
 // drive letter, the size headroom, the client's machine configuration
 // (ResponseFile::ResponseFileBean, its latest Quendal response file) and the
 // SQL Server layout. The request is read only: no rights check, no
-// transaction; a failed layout still has what it filled written.
+// transaction; a failed layout answers -1 with what it filled written.
+// Requests and answers are logged in their logXML() forms.
 
 #include "agents/CloneStorage.h"
 
@@ -182,9 +183,9 @@ int GetSQLStorageConfig(Jov::GetAppStorageConfigReq& req, Jov::GetAppStorageConf
 
 long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
     return runXmlFrame(kGetAppStorageConfig, info, xml, nullptr, [&](XmlCall&) -> long {
-        EvDebug::DebugLvl(kTag, 1, "Input XML- %s", xml.c_str());
         Jov::GetAppStorageConfigReq request;
         request.unserialize(xml);
+        EvDebug::DebugLvl(kTag, 1, "Input XML- %s", request.logXML().c_str());
         Jov::GetAppStorageConfigResp response;
         if (request.isSet(Jov::GetAppStorageConfigReqFields::ebsLayout)) {
             EvDebug::Error(kTag, "%s", "The Oracle E-Business Suite layout is not available on this server.");
@@ -201,7 +202,7 @@ long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
             EvDebug::Error("onMsgGetAppStorageConfig", "Unknown application type [%d]", static_cast<int>(appType));
             return -1;
         }
-        GetSQLStorageConfig(request, response);
+        const int layout = GetSQLStorageConfig(request, response);
         if (auto* volumes =
                 response.getlistobject<Jov::CloudStorageVolume>(Jov::GetAppStorageConfigRespFields::volumes, false))
             for (const Jov::CloudStorageVolume& volume : *volumes)
@@ -211,6 +212,6 @@ long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
         xml.clear();
         response.serialize(xml, false);
         EvDebug::DebugLvl(kTag, 1, "Output XML- %s", response.logXML().c_str());
-        return xml.empty() ? -1 : 0;
+        return xml.empty() || layout != 0 ? -1 : 0;
     });
 }

@@ -146,18 +146,19 @@ TEST_F(CloneStorageTest, SqlServerLayoutThroughTheRequest) {
         const char* what;
         const std::vector<Jov::CloudStorageVolume>* files;
         Volumes volumes;
+        long result;
     };
     const Case cases[] = {
-        {"letters", &files, {{"C", 60 * kGiB}, {"D", 10 * kGiB}, {"c", 10 * kGiB}}},
-        {"no drive letters", &noLetters, {}},
-        {"an empty list", &empty, {}},
-        {"no list", nullptr, {}},
+        {"letters", &files, {{"C", 60 * kGiB}, {"D", 10 * kGiB}, {"c", 10 * kGiB}}, 0},
+        {"no drive letters", &noLetters, {}, 0},
+        {"an empty list", &empty, {}, 0},
+        {"no list: the empty answer, written", nullptr, {}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Envelope env;
         const XmlAnswer answer = callXml("onMsgGetAppStorageConfig", request(81, c.files), env);
-        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.result, c.result);
         auto resp = answer.decode<Jov::GetAppStorageConfigResp>();
         EXPECT_EQ(volumes(resp), c.volumes);
     }
