@@ -3,8 +3,8 @@
 // run on the handler's connection, plain statements that must succeed, a
 // fresh server database with its administrator, one request run by name
 // with its reply drained by another thread, a request of tagged items built
-// in place, one agent-type item sent through the property dispatcher, and
-// a counter of time per entry.
+// in place, one agent-type item sent through the property dispatcher, a
+// counter of time per entry, and the subclient lookup over seeded backup sets.
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -149,6 +150,69 @@ inline void run(const char* name, MessageInfo& info) {
     shutdown(fds[0], SHUT_WR);
     reader.join();
     info.socket.close();
+}
+
+// The server database of size `size`, made once in a directory named after
+// `prefix` by `seed` (which runs on it as this thread's database) and this
+// thread's database again whenever another size was used in between.
+template <class Seed>
+const std::string& seededDatabase(const char* prefix, int size, Seed seed) {
+    static std::map<int, std::string> paths;
+    static int current = 0;
+    std::string& path = paths[size];
+    std::string error;
+    if (path.empty()) {
+        auto dir = std::filesystem::temp_directory_path() / (std::string(prefix) + "-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        path = (dir / ("halvorn-" + std::to_string(size) + ".db")).string();
+        if (ServerDatabase::create(path, &error) != 0) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
+        }
+        seed();
+    } else if (current != size && ServerDatabase::open(path, &error) != 0) {
+        std::abort();
+    }
+    current = size;
+    countStatements();
+    return path;
+}
+
+// The administrator (1) on session 7, client alpha (5) with its SQL Server
+// agent (81), instance 95 "SQLPROD" and backup set 85 "defaultBackupSet".
+inline void seedSqlServerAgent() {
+    execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+    execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+    execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+    execute("INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server')");
+    execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 81)");
+    execute("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
+    execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (85, 'defaultBackupSet', 8)");
+}
+
+// The subclient lookup (onMsgGetSubClients, full mode) of the administrator
+// on session 7 over one backup set of client 5, per iteration, with the
+// statements and the time per subclient of the `subclients` it lists.
+inline void lookupSubclients(benchmark::State& state, int subclients, uint32_t appType, uint32_t instance,
+                             uint32_t backupSet) {
+    long long counted = 0, listed = 0;
+    for (auto _ : state) {
+        const long long before = statements;
+        MessageInfo info;
+        info.userId = 1;
+        info.browserSessionId = 7;
+        info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        const uint32_t record[] = {0, 2, 5, appType, instance, backupSet, 0, 0, 0, 0};
+        std::memcpy(info.body + 8, record, sizeof record);
+        info.bodyLength = 8 + sizeof record;
+        info.lookupOptions[1] = 1;
+        run("onMsgGetSubClients", info);
+        listed += subclients;
+        counted += statements - before;
+    }
+    state.counters["statements_per_subclient"] = static_cast<double>(counted) / std::max(1LL, listed);
+    state.counters["per_subclient"] =
+        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // A request of tagged items from `user` on browser session `session`, its

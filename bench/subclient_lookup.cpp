@@ -20,87 +20,47 @@
 
 namespace {
 
-constexpr uint32_t kSession = 7;
 constexpr uint32_t kLinuxFs = 29;
 constexpr uint32_t kInstance = 31;
 constexpr uint32_t kBackupSet = 41;
 const char* const kProperties[] = {"MaxNumberOfStreams", "RPOMinutes", "PrePostOption", "UserDescription"};
 
-using legacy_bench::countStatements;
 using legacy_bench::execute;
 
 // A database whose backup set holds `subclients` subclients.
 const std::string& database(int subclients) {
-    static std::map<int, std::string> paths;
-    static int current = 0;
-    std::string& path = paths[subclients];
-    std::string error;
-    if (!path.empty()) {
-        if (current != subclients && ServerDatabase::open(path, &error) != 0) std::abort();
-        current = subclients;
-        countStatements();
-        return path;
-    }
-    auto dir = std::filesystem::temp_directory_path() / ("appmgr-subclients-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    path = (dir / ("halvorn-" + std::to_string(subclients) + ".db")).string();
-    if (ServerDatabase::create(path, &error) != 0) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        std::abort();
-    }
-    execute("BEGIN");
-    execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
-    execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
-    execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
-    execute("INSERT INTO APP_jOVType (type, name, displayName) VALUES (29, 'Linux File System', 'Linux')");
-    execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29)");
-    execute("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs')");
-    execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'fsSet', 8)");
-    for (int id = 1; id <= subclients; ++id) {
-        execute(
-            "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
-            "VALUES (?1, 5, 29, 31, 41, ?2)",
-            {id, "sc" + std::to_string(id)});
-        for (const char* name : kProperties)
+    return legacy_bench::seededDatabase("appmgr-subclients", subclients, [subclients] {
+        execute("BEGIN");
+        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
+        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+        execute("INSERT INTO APP_jOVType (type, name, displayName) VALUES (29, 'Linux File System', 'Linux')");
+        execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 29)");
+        execute("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'fs')");
+        execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'fsSet', 8)");
+        for (int id = 1; id <= subclients; ++id) {
             execute(
-                "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, ?3)",
-                {id, name, std::to_string(id % 7 + 1)});
-        execute(
-            "INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
-            "(4, ?1, 0, 1, '/home'), (4, ?1, 0, 1, '/etc'), (4, ?1, 1, 2, '*.tmp')",
-            {id});
-    }
-    execute("COMMIT");
-    current = subclients;
-    countStatements();
-    return path;
-}
-
-void browse() {
-    MessageInfo info;
-    info.userId = 1;
-    info.browserSessionId = kSession;
-    info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
-    const uint32_t record[] = {0, 2, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, 0, 0};
-    std::memcpy(info.body + 8, record, sizeof record);
-    info.bodyLength = 8 + sizeof record;
-    info.lookupOptions[1] = 1;
-    legacy_bench::run("onMsgGetSubClients", info);
+                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
+                "VALUES (?1, 5, 29, 31, 41, ?2)",
+                {id, "sc" + std::to_string(id)});
+            for (const char* name : kProperties)
+                execute(
+                    "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (?1, ?2, 1, "
+                    "?3)",
+                    {id, name, std::to_string(id % 7 + 1)});
+            execute(
+                "INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+                "(4, ?1, 0, 1, '/home'), (4, ?1, 0, 1, '/etc'), (4, ?1, 1, 2, '*.tmp')",
+                {id});
+        }
+        execute("COMMIT");
+    });
 }
 
 void lookup(benchmark::State& state) {
     const int subclients = static_cast<int>(state.range(0));
     database(subclients);
-    long long statements = 0, listed = 0;
-    for (auto _ : state) {
-        const long long before = legacy_bench::statements;
-        browse();
-        listed += subclients;
-        statements += legacy_bench::statements - before;
-    }
-    state.counters["statements_per_subclient"] = static_cast<double>(statements) / std::max(1LL, listed);
-    state.counters["per_subclient"] =
-        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    legacy_bench::lookupSubclients(state, subclients, kLinuxFs, kInstance, kBackupSet);
 }
 
 // The same rows through prepared statements on a connection of their own.

@@ -82,6 +82,7 @@ enum class AgentFamily : uint8_t {
     Groupwise,
     Sybase,
     MySql,
+    SqlServer,
     VersionNumberOnly,
 };
 

@@ -137,6 +137,8 @@ const AgentPageRow kRows[] = {
      AppTypeSet::mySqlAgents,
      plain<&EvAppMgr::lookupMySqlProperties>,
      {S::DatabaseCommon, S::Versions}},
+    {AgentFamily::SqlServer, AppTypeSet::sqlServerType81Agents, withRequest<&EvAppMgr::lookupSQL61Properties>,
+     kDatabaseLikeAndOwn},
     {AgentFamily::VersionNumberOnly, AppTypeSet::versionNumberOnly, nullptr, {S::VersionNumber}},
 };
 

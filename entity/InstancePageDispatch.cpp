@@ -87,6 +87,11 @@ bool sqlServerPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, 
     return false;
 }
 
+bool sqlServerCurrentPage(EvAppMgr& manager, MessageInfo* info, unsigned long halvorn, unsigned long client,
+                          unsigned long type, unsigned long instance, unsigned long) {
+    return manager.lookupSQL61InstanceProperties(info, halvorn, client, type, instance) == 1;
+}
+
 bool isOracle(unsigned long type) { return type == AppType::Oracle; }
 bool isOracleRac(unsigned long type) { return type == AppType::OracleRac; }
 bool isSap(unsigned long type) { return type == AppType::SapForOracle; }
@@ -96,13 +101,13 @@ bool isSybaseIq(unsigned long type) { return type == AppType::SybaseIq; }
 bool isPostgreSql(unsigned long type) { return type == AppType::PostgreSql; }
 bool isEndpoint(unsigned long type) { return type == AppType::Endpoint; }
 
-// The application types with a page. Type 81 answers the description
-// alone until its page is on this server.
+// The application types with a page.
 const struct {
     bool (*serves)(unsigned long type);
     InstanceLookup lookup;
 } kPages[] = {
     {AppTypeSet::sqlServerAgents, sqlServerPage},
+    {AppTypeSet::sqlServerType81Agents, sqlServerCurrentPage},
     {isOracle, oraclePage},
     {isOracleRac, oracleRacPage},
     {isSap, page<&EvAppMgr::lookupSAPInstanceProperties>},

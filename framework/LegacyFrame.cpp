@@ -90,9 +90,16 @@ void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
     sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
 }
 
-void LegacyCall::begin(unsigned long replyCode) {
+void LegacyCall::begin(unsigned long replyCode, LegacyReplyStart start) {
     m_streamed = replyCode != kStatusReply;
-    if (m_streamed) m_reply.begin(replyCode, requestValue(), &m_info->socket, true);
+    m_replyCode = replyCode;
+    if (m_streamed && start == LegacyReplyStart::ByFrame) beginReply();
+}
+
+void LegacyCall::beginReply() {
+    if (!m_streamed || m_begun) return;
+    m_begun = true;
+    m_reply.begin(m_replyCode, requestValue(), &m_info->socket, true);
 }
 
 void LegacyCall::finish() {

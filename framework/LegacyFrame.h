@@ -90,6 +90,12 @@ enum class LegacySession {
 // call.answerStatus(...).
 constexpr unsigned long kStatusReply = 0;
 
+// When the reply of the descriptor's code is begun: by the frame before the
+// worker runs, or by the worker (call.beginReply()) once it knows that it
+// answers with one. The frame ends the reply either way; a reply never begun
+// writes nothing.
+enum class LegacyReplyStart { ByFrame, ByWorker };
+
 template <class Record>
 struct LegacyFrame {
     const char* tag;
@@ -97,6 +103,7 @@ struct LegacyFrame {
     LegacySession session;
     // Defaults written into the record (and the body) before the worker runs.
     void (*defaults)(Record&) = nullptr;
+    LegacyReplyStart start = LegacyReplyStart::ByFrame;
 };
 
 template <class Record = NoRecord>
@@ -191,7 +198,9 @@ public:
         m_record = &record;
         m_recordType = recordType<Record>();
     }
-    void begin(unsigned long replyCode);
+    void begin(unsigned long replyCode, LegacyReplyStart start = LegacyReplyStart::ByFrame);
+    // Begins the reply of a frame whose worker begins it; once only.
+    void beginReply();
     void finish();
 
 private:
@@ -218,6 +227,8 @@ private:
     LegacyCall* m_outer;
     bool m_failed = false;
     bool m_streamed = false;
+    unsigned long m_replyCode = kStatusReply;
+    bool m_begun = false;
 };
 
 template <class Record, class Worker>
@@ -235,7 +246,7 @@ long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, Messa
         call.holdRecord(record);
     }
     if (!call.sessionOpen(frame.session)) return 0;
-    call.begin(frame.replyCode);
+    call.begin(frame.replyCode, frame.start);
     const long result = std::forward<Worker>(worker)(call, std::as_const(record));
     call.finish();
     return result;

@@ -1086,3 +1086,34 @@ echo '<EVGui_MSSQLAuthenticationReq clientGroupId="30" />' |
     "$HOST" xml onMsgGetMSSQLAuthentication --db "$CGS_DB" --session 1
 rm -f "$CGS_DB" "$CGS_DB"-wal "$CGS_DB"-shm
 # ---- end of client-group SQL Server authentication ----
+
+# ---- SQL Server restore browse ----
+# The databases of the SQL Server instance SQLPROD (DataBase Engine) on
+# client alpha backed up up to now (mode 1): Sales with its latest, a log
+# backup, and hr, each a 1,296-byte database record and an end item.
+SQL_DB=$PWD/var/sql-browse-demo.db
+rm -f "$SQL_DB" "$SQL_DB"-wal "$SQL_DB"-shm
+"$HOST" init --db "$SQL_DB" >/dev/null
+python3 - "$SQL_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server');
+INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD');
+INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, modified)
+    VALUES (95, 'Server Type', 2, 'DataBase Engine', 0);
+INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'Sales'), (2, 1, 'hr');
+INSERT INTO sqlNames (id, type, sqlid) VALUES (10, 1, 1), (20, 1, 2);
+INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, jobId, backupFinishTime)
+    VALUES (301, 95, 10, 5, 'D', 41, 1765000000), (302, 95, 20, 6, 'D', 42, 1765000100),
+           (303, 95, 10, 5, 'L', 43, 1765003600);
+""")
+db.commit()
+PY
+step "SQL Server restore browse: the backed-up databases of SQLPROD (onMsgSQL61Browse, mode 1)"
+"$HOST" legacy onMsgSQL61Browse --db "$SQL_DB" --session 1 --item-words 6996=2,5,81,95,0,0 --item-u32 4001=1 \
+    --item-u32 6995=0 --item-u32 2180=1 --item-u32 2052=0
+# ---- end of SQL Server restore browse ----

@@ -11,6 +11,9 @@
 class ExtendedProperties {
 public:
     ExtendedProperties(unsigned long clientId, unsigned long appType) : m_clientId(clientId), m_appType(appType) {}
+    // The client's own settings (client id, then 0, 0, 0).
+    ExtendedProperties(unsigned long clientId, unsigned long appType, unsigned long, unsigned long)
+        : m_clientId(clientId), m_appType(appType) {}
     // The settings of one subclient of the agent.
     ExtendedProperties(unsigned long clientId, unsigned long appType, unsigned long, unsigned long,
                        unsigned long subclientId)
@@ -40,6 +43,14 @@ public:
     int setSharePointDocPattern(const std::string& pattern, void* tran = nullptr);
     // The subclient's classification rule query (empty when nothing is stored).
     int getDataClassificationQuery(std::string& query, void* tran = nullptr);
+
+    // The client's Quendal machine configurations (APP_QuendalResponseFile,
+    // QuendalResponseFiles.cpp): 0 with the times (seconds since 1970) and
+    // the XML of each, oldest first; or the database's error.
+    int getAllQuendalResponseFilesAndTimes(std::list<unsigned long>& times, std::list<std::string>& files,
+                                           void* tran = nullptr);
+    // 0 with the XML of the configuration of `time`; 100 when there is none.
+    int getQuendalResponseFileByTime(unsigned long time, std::string& xml, void* tran = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";

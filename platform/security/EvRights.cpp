@@ -74,6 +74,7 @@ const EvRight kRights[] = {
     {"canPerformLiveBrowse", "Live Browse", 31},
     {"canAdministerClientGroup", "Administrative Management", 1},
     {"canManageMorvane", "Agent Management", 2},
+    {"canBrowse", "Browse", 13},
 };
 
 }  // namespace

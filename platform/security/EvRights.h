@@ -74,7 +74,8 @@ enum class EvCheck {
     Restore,
     LiveBrowse,
     AdministerClientGroup,
-    ManageMorvane
+    ManageMorvane,
+    Browse
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

@@ -42,19 +42,27 @@ struct DatabaseContents_t {
     std::list<SqlFileGroup> fileGroups;
 };
 
-// One backed-up database.
+// One backed-up database: its latest backup in the browsed window. The
+// plain browse fills the fields up to backupRecord; the browse with
+// additional information fills them all.
 struct SqlDbBkpData {
     uint64_t databaseNumber = 0;
-    uint64_t number2 = 0;
+    uint64_t backupTime = 0;  // the backup's finish, seconds since 1970
     std::string databaseName;
-    std::string text2;
-    int32_t int1 = 0;
-    uint64_t values[6] = {};
+    std::string backupTimeText;  // the same as "YYYY-MM-DD HH:MM:SS" (UTC)
+    uint64_t backupRecord = 0;   // the backup's row of the catalogue
+    uint64_t jobId = 0;
+    uint64_t fullBackupJobId = 0;  // the latest full backup's job at or before it
+    int32_t backupKind = 0;        // 1 streamed, 2 snapshot
+    uint64_t backupSetId = 0;
+    uint64_t subclientId = 0;
+    uint8_t logBackup = 0;  // 1 when the backup is a log backup
 };
 
+// One backed-up Analysis Services database: its latest backup in the window.
 struct SqlAnalysisDbBkpData {
     std::string databaseName;
-    std::string text2;
+    std::string backupTimeText;
 };
 
 struct LogMarkInfo_t {

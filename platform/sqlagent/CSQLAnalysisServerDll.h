@@ -3,6 +3,9 @@
 // checks that an account may log in to one of its instances (the request and
 // answer of CSQLServerDll::verifyUser under a type of its own).
 
+#include "platform/services/DatabaseAgentRecords.h"
+
+#include <list>
 #include <string>
 
 class CSQLAnalysisServerDll {
@@ -13,6 +16,12 @@ public:
     // `clientId` accepted the account; false with the reason in lastError().
     bool verifyUser(unsigned long clientId, const std::string& userName, const std::string& password,
                     const std::string& instanceName);
+    // The Analysis Services databases of instance `instanceId` backed up up
+    // to `toTime`, each with its latest backup, by name; the copy precedence
+    // as for CSQLServerDll::browseDbBackupData, the option selects nothing.
+    // False with the reason in lastError(), the list untouched.
+    bool browseDbBackupData(unsigned long toTime, unsigned long instanceId, unsigned long option,
+                            unsigned long copyPrecedence, std::list<SqlAnalysisDbBkpData>& databases);
     const std::string& lastError() const { return m_error; }
 
 private:

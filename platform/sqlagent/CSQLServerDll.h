@@ -15,6 +15,7 @@
 
 #include "platform/services/DatabaseAgentRecords.h"
 
+#include <list>
 #include <string>
 
 class CSQLServerDll {
@@ -40,6 +41,26 @@ public:
     // `info`; false with the reason in `errorText` (and lastError()).
     bool getSQLServerList(unsigned long clientId, const std::string& hostName, SQLServerInfo_t& info,
                           std::string& errorText);
+    // The databases of instance `instanceId` backed up between `fromTime`
+    // and `toTime` (both included), each with its latest backup there, by
+    // name, from the server database's backup catalogue (SqlBackupBrowse.cpp).
+    // A copy precedence (read as a signed 32-bit number) other than 0 keeps
+    // the backups whose job wrote data to that copy of its storage policy
+    // (-1: the policy's default copy); records carry their time value only
+    // with `withTime`. The option and the three Halvorn numbers select
+    // nothing in a catalogue of one Halvorn. False with the reason in
+    // lastError(), the list untouched.
+    bool browseDbBackupDataAddInfo(unsigned long toTime, unsigned long fromTime, unsigned long instanceId,
+                                   unsigned long option, unsigned long copyPrecedence, unsigned long withTime,
+                                   unsigned long halvornId, unsigned long halvornSecond, unsigned long halvornLast,
+                                   std::list<SqlDbBkpData>& databases);
+    // The same without the additional information (job numbers, backup
+    // kind, backup set, subclient, log mark), keeping only the backups whose
+    // kind is one of `kinds`, decimal numbers joined by ","; empty keeps all.
+    bool browseDbBackupData(unsigned long toTime, unsigned long fromTime, unsigned long instanceId,
+                            unsigned long option, unsigned long copyPrecedence, unsigned long withTime,
+                            unsigned long halvornId, unsigned long halvornSecond, unsigned long halvornLast,
+                            std::list<SqlDbBkpData>& databases, const std::wstring& kinds);
     const std::string& lastError() const { return m_error; }
 
 private:

@@ -66,7 +66,11 @@ TEST_F(InstancePages, DispatchByApplicationType) {
         {"no page: 2", 2, 50, {2407}, 0},
         {"SQL Server, result 0 when complete", 4, 40, {2407, 6000, 6001, 6002, 6020, 6036, 6037, 6042, 6500}, 0},
         {"SQL Server instance the agent has not reported", 16, 41, {2407}, 0},
-        {"type 81, not on this server yet", 81, 50, {2407}, 0},
+        {"SQL Server, current agent: no application, no modified time",
+         81,
+         50,
+         {2407, 6000, 16006, 6602, 16003, 6020, 6500, 6122},
+         1},
     };
     for (const Case& c : cases) {
         Reply reply = instancePage(c.type, c.instance);

@@ -26,8 +26,11 @@ CREATE TABLE IF NOT EXISTS sqldbbackupinfo (
     jobId INTEGER NOT NULL DEFAULT 0,
     backupFinishTime INTEGER NOT NULL DEFAULT 0,
     -- 1 a streamed backup, 2 a snapshot
-    backupKind INTEGER NOT NULL DEFAULT 1
+    backupKind INTEGER NOT NULL DEFAULT 1,
+    -- the subclient that made it
+    appId INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS sqldbbackupinfo_instance ON sqldbbackupinfo (instanceId, backupFinishTime);
 
 CREATE TABLE IF NOT EXISTS sqlfileBackupinfo (
     id INTEGER PRIMARY KEY,
@@ -47,6 +50,8 @@ CREATE TABLE IF NOT EXISTS sqlAnalysisDbBackupInfo (
     backup_finish_Date INTEGER NOT NULL DEFAULT 0,
     databaseName TEXT NOT NULL DEFAULT '' COLLATE NOCASE
 );
+
+CREATE INDEX IF NOT EXISTS sqlAnalysisDbBackupInfo_instance ON sqlAnalysisDbBackupInfo (instanceId, backup_finish_Date);
 
 CREATE TABLE IF NOT EXISTS sqlAnalysisFileBackupInfo (
     id INTEGER PRIMARY KEY,

@@ -1,0 +1,57 @@
+#pragma once
+// The restore browse of the current SQL Server agent (onMsgSQL61Browse): the
+// request collected from its items, and what the worker of a browse mode
+// gets once the end item came, the rights check passed, the instance's
+// server type was read and the reply was begun with the mode item.
+
+#include "framework/AppIdItem.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class EvAppMgr;
+class LegacyCall;
+class MsSqlInstance;
+
+// One field per request item; numbers are the items' 32-bit values widened
+// to 64 bits (chainStart with its sign, every other without). The records
+// (15260, 15264, 15265) are kept whole, as their bytes.
+struct Sql61BrowseItems {
+    uint32_t destinationInstanceId = 0;
+    std::string destinationInstanceName;
+    int64_t includeSecondNumber = 0;
+    int64_t chainStart = 0;
+    int64_t browseMode = 0;
+    int64_t destinationClientId = 0;
+    int64_t copyPrecedence = 0;
+    int64_t restoreFlags = 0;
+    bool restoreFlagsReceived = false;
+    int64_t fromTime = 0;
+    int64_t toTime = 0;
+    AppIdItem entity;
+    bool entityReceived = false;
+    int64_t browseHalvornId = 0;
+    int64_t browseSecondNumber = 0;
+    std::vector<std::string> databases;
+    std::string lastDatabase;
+    bool lastDatabaseReceived = false;
+    std::vector<std::string> files;
+    std::vector<std::string> fileGroups;
+    int64_t browseOption = 0;
+    int64_t browseLastNumber = 0;
+    int64_t allDatabases = 0;
+};
+
+struct SqlBrowseCall {
+    EvAppMgr& manager;
+    LegacyCall& call;
+    const Sql61BrowseItems& request;
+    MsSqlInstance& instance;
+    const std::string& serverType;
+    // Set by a worker that failed: it decides the result and is logged, never sent.
+    std::string failure;
+};
+
+// Mode 1: the databases backed up up to the browse time.
+void browseBackedUpDatabases(SqlBrowseCall& browse);
