@@ -8,6 +8,7 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/ControlFrame.h"
+#include "entity/SubclientPolicyRights.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
@@ -33,13 +34,11 @@ constexpr const char* kTag = "EvAppMgr::onMsgSetSubclientPolicy";
 constexpr LegacyFrame<NoRecord> kSetSubclientPolicy{kTag, kStatusReply, LegacySession::Checked};
 
 enum Operation : uint32_t { Create = 1, Delete = 2, Modify = 3, Clone = 115 };
-enum Permission : int { CreatePolicy = 174, EditPolicy = 175, DeletePolicy = 176, EditAssociations = 177 };
+using namespace SubclientPolicyRights;
 
-constexpr unsigned long kOperationFailed = 0x23000253, kHalvornRefusal = 0x23000968, kPolicyRefusal = 0x23000969,
-                        kHalvornName = 0x230001D4, kPolicyName = 0x23000A00, kTransactionFailed = 0x23000090,
-                        kPolicyFollowed = 0x23000BCE, kPolicyNameTaken = 0x23000BCF, kRecordTooLong = 0x23000BD0;
-constexpr unsigned long kCreateRight = 0x23000BCB, kEditRight = 0x23000BCD, kDeleteRight = 0x23000BCC,
-                        kAssociationRight = 0x23000BCA;
+constexpr unsigned long kOperationFailed = 0x23000253, kHalvornRefusal = 0x23000968, kHalvornName = 0x230001D4,
+                        kTransactionFailed = 0x23000090, kPolicyFollowed = 0x23000BCE, kPolicyNameTaken = 0x23000BCF,
+                        kRecordTooLong = 0x23000BD0;
 constexpr uint32_t kRenamed = 0x530000A1;
 constexpr int kChangeAudit = 0x54000090, kCreateAudit = 0x5400008D, kCloneAudit = 0x5400008E, kDeleteAudit = 0x54000091;
 constexpr int kPolicyParam = 0x55000112, kRenameParam = 0x55000113, kAttachParam = 0x5500040C,
@@ -168,26 +167,17 @@ private:
         return answer(m_event.evPrintf(kHalvornRefusal));
     }
     bool policyRefused(unsigned long right, const std::string& policyName) {
-        m_event << m_userName.c_str() << m_event.evPrintf(right).c_str() << policyName.c_str()
-                << m_event.evPrintf(kPolicyName).c_str();
-        return answer(m_event.evPrintf(kPolicyRefusal));
+        return answer(refusal(m_event, m_userName, right, policyName));
     }
 
     bool allowedOnHalvorn() {
-        bool allowed = false;
+        bool permitted = false;
         EvSecurityNew(nullptr, static_cast<int>(m_event.getLocaleId()))
-            .hasPermissionForUserOnEntity(allowed, CreatePolicy, static_cast<int>(m_user), 1,
+            .hasPermissionForUserOnEntity(permitted, CreatePolicy, static_cast<int>(m_user), 1,
                                           static_cast<int>(m_halvornId), 0, 0, 0, 0, 0, 0, 0, 0);
-        return allowed;
+        return permitted;
     }
-    bool allowedOnPolicy(int permission) {
-        bool allowed = false;
-        EvSecurityNew(nullptr, static_cast<int>(m_event.getLocaleId()))
-            .hasPermissionForUserOnEntity(
-                allowed, permission, static_cast<int>(m_user), 3, static_cast<int>(SubclientPolicyStore::kPolicyClient),
-                4, AppType::SubclientPolicy, 5, KZ_DEFAULT_INSTANCE_ID, 6, static_cast<int>(m_policyId), 0, 0);
-        return allowed;
-    }
+    bool allowedOnPolicy(int permission) { return allowed(permission, m_user, m_policyId, m_event.getLocaleId()); }
 
     bool createRefused() {
         m_event.Error(kTag, "User [%s] doesn't have [Create Subclient Policy] permission on [Halvorn] entity.",
@@ -391,18 +381,13 @@ private:
             m_event.DebugLvl(kTag, 6, "Recvd SCHED_DISASSOC_ITEM for backupset [%d]",
                              static_cast<int>(record.backupSetId));
         // The backup set's own client and agent, not the item's.
-        std::vector<DbRow> owner;
-        std::string error;
-        if (dbQuery(nullptr, "SELECT clientId, appTypeId FROM APP_Application WHERE backupSet = ?1 ORDER BY id LIMIT 1",
-                    {static_cast<long long>(record.backupSetId)}, &owner, &error) ||
-            owner.empty()) {
+        unsigned long clientId = 0, appType = 0;
+        if (!backupSetOwner(record.backupSetId, clientId, appType)) {
             m_event.Error(kTag, "Failed to get apptype id from DB for backupset [%d].",
                           static_cast<int>(record.backupSetId));
             m_event << getDBOperationName(m_operation).c_str() << m_policyName.c_str();
             return answer(m_event.evPrintf(kOperationFailed));
         }
-        const unsigned long clientId = static_cast<unsigned long>(owner[0][0].asInt64());
-        const unsigned long appType = static_cast<unsigned long>(owner[0][1].asInt64());
         if (!m_security.canManageMorvane(m_user, static_cast<long>(m_halvornId), static_cast<long>(clientId),
                                          static_cast<long>(appType), KZ_DEFAULT_INSTANCE_ID,
                                          static_cast<long>(record.backupSetId), 0)) {

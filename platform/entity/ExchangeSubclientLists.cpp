@@ -1,6 +1,7 @@
 // The lists an Exchange or Notes archiving subclient or an archiver instance
 // keeps as one property each, an entry a line: the folders to migrate or
-// exclude, the archiver rules and the target mailboxes.
+// exclude, the archiver rules, the storage groups, directory groups and
+// wildcard expressions, and the target mailboxes.
 
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
@@ -58,4 +59,21 @@ int LotusNotesDMSubclient::setFoldersToExcludeList(const std::list<std::string>&
 
 int MsXchgArchiverInstance::getTargetMailboxs(std::list<std::string>& mailboxes, void* tran) {
     return readLines(*this, state_, "Target Mailboxes", mailboxes, tran);
+}
+
+int MsXchgArchiverInstance::setTargetMailboxs(const std::list<std::string>& mailboxes, void* tran) {
+    return setProperties(EntityAccess::single("Target Mailboxes", EntityAccess::joinedLines(mailboxes)), tran);
+}
+
+int MsExchangeSubclient::setStoreAssociations(const std::list<std::string>& stores, void* tran) {
+    return setProperties(EntityAccess::single("Exchange Storage Groups", EntityAccess::joinedLines(stores)), tran);
+}
+
+int MsExchangeSubclient::setActiveDirectoryAssociations(const std::list<std::string>& groups, void* tran) {
+    return setProperties(EntityAccess::single("Exchange Active Directory Groups", EntityAccess::joinedLines(groups)),
+                         tran);
+}
+
+int MsExchangeSubclient::SetWilcardExpAssociation(const std::list<std::string>& expressions, void* tran) {
+    return setProperties(EntityAccess::single("Exchange Wildcards", EntityAccess::joinedLines(expressions)), tran);
 }

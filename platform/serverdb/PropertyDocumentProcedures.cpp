@@ -15,6 +15,7 @@
 
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,3 +130,55 @@ ServerProcedureRegistration subclientProperties("APPGetSubclientProperties", [](
 });
 
 }  // namespace
+
+// ?1 a document of the lookup's shape: <SubclientProperties subclientId="9">
+// with <Property name=".." type=".." value=".."/> children. Each property
+// becomes the subclient's current value (a differing current row is closed),
+// all or nothing. A subclient that does not exist, a property without a name
+// and a password kind, which would be stored in clear, fail the call.
+ServerProcedureRegistration setSubclientProperties("APPSetSubclientProperties", [](ProcedureCall& call,
+                                                                                   std::string* error) {
+    pugi::xml_document document;
+    if (!readRequest(call, document, error)) return kNotADocument;
+    const pugi::xml_node request = document.document_element();
+    const DbValue subclientId = number(request, "subclientId");
+    std::vector<DbRow> found;
+    if (int rc = call.query("SELECT id FROM APP_Application WHERE id = ?1", {subclientId}, &found)) {
+        *error = call.error();
+        return rc;
+    }
+    if (std::string(request.name()) != "SubclientProperties" || found.empty()) {
+        *error = "The document names no subclient.";
+        return kNotADocument;
+    }
+    return call.allOrNothing([&]() -> int {
+        for (pugi::xml_node property : request.children("Property")) {
+            const std::string name = property.attribute("name").value();
+            std::string lowered = name;
+            for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (name.empty() || lowered.find("password") != std::string::npos) {
+                *error = "Property [" + name + "] cannot be set through a property document.";
+                return kNotADocument;
+            }
+            const std::vector<DbValue> values = {subclientId, DbValue(name), number(property, "type"),
+                                                 text(property, "value")};
+            int rc = call.execute(
+                "UPDATE APP_SubClientProp SET modified = CAST(strftime('%s', 'now') AS INTEGER) "
+                "WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0 AND "
+                "(attrType <> ?3 OR ifnull(attrVal, '') <> ?4 COLLATE BINARY)",
+                values);
+            if (rc == 0)
+                rc = call.execute(
+                    "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, "
+                    "created, modified) SELECT ?1, ?2, ?3, ?4, CAST(strftime('%s', 'now') AS INTEGER), 0 "
+                    "WHERE NOT EXISTS (SELECT 1 FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
+                    "attrName = ?2 AND modified = 0)",
+                    values);
+            if (rc) {
+                *error = call.error();
+                return rc;
+            }
+        }
+        return 0;
+    });
+});

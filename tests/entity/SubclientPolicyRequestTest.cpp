@@ -1,4 +1,6 @@
 #include "catalogue/Item.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
@@ -182,6 +184,86 @@ TEST_F(SubclientPolicyRequestTest, RefusesToDeleteAFollowedPolicy) {
     EXPECT_EQ(refused.reply.statusText(), (EvEvent() << "gold").evPrintf(0x23000BCE));
     EXPECT_EQ(policyName(gold), "gold");
     EXPECT_TRUE(SubclientPolicyStore::exists(gold, nullptr));
+}
+
+// The XML association moves a backup set between policies, releases it with
+// policy 0, skips an entry without a backup set and stops at a refused entry:
+// the rights on the backup set's own client, 177 on both policies.
+TEST_F(SubclientPolicyRequestTest, AssociatesBackupSetsByXml) {
+    const uint32_t gold = create("gold"), silver = create("silver");
+    ASSERT_NE(gold, 0u);
+    ASSERT_NE(silver, 0u);
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (40, 'Policy Editor', '177')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, backupsetId) "
+        "VALUES (10, 40, 2, 2, 1030, 1, ?1)",
+        {gold});
+    using Entry = EVGui::BackupsetSCPolicyAssociation;
+    // An entry of backup set `set` (0: none) claiming client alpha, policy
+    // `policy` (-1: no policy entity).
+    auto entry = [](uint32_t set, int policy) {
+        KzEntities::SubClientEntity subclient;
+        subclient.setint64(KzEntities::SubClientEntityFields::clientId, kClient);
+        subclient.setint64(KzEntities::SubClientEntityFields::appTypeId, kFileSystem);
+        if (set) subclient.setint64(KzEntities::SubClientEntityFields::backupSetId, set);
+        Entry e;
+        e.setObjectAccessor(EVGui::BackupsetSCPolicyAssociationFields::subclient, subclient);
+        if (policy >= 0) {
+            KzEntities::SubclientPolicyEntity p;
+            p.setint64(KzEntities::SubclientPolicyEntityFields::subclientPolicyId, policy);
+            e.setObjectAccessor(EVGui::BackupsetSCPolicyAssociationFields::subclientPolicy, p);
+        }
+        return e;
+    };
+    const std::string aliceOnSilver = (EvEvent() << "admin"
+                                                 << "Edit Subclient Policy Associations"
+                                                 << "silver"
+                                                 << "Subclient Policy")
+                                          .evPrintf(0x23000969);
+    struct Case {
+        const char* name;
+        std::vector<Entry> entries;
+        uint32_t user;
+        int64_t code;
+        bool refusalText;  // the text is the policy refusal on silver
+        int weeklyFollows, otherFollows;
+    };
+    const Case cases[] = {
+        {"attach, an entry without a backup set skipped",
+         {entry(0, gold), entry(kWeekly, gold)},
+         kAdmin,
+         0,
+         false,
+         static_cast<int>(gold),
+         0},
+        {"move to another policy", {entry(kWeekly, silver)}, kAdmin, 0, false, static_cast<int>(silver), 0},
+        {"without a policy entity the set is released", {entry(kWeekly, -1)}, kAdmin, 0, false, 0, 0},
+        {"a policy that does not exist", {entry(kWeekly, 999)}, kAdmin, 1, false, 0, 0},
+        {"alice attaches to gold", {entry(kWeekly, gold)}, kAlice, 0, false, static_cast<int>(gold), 0},
+        {"alice may not move it to silver", {entry(kWeekly, silver)}, kAlice, 12, true, static_cast<int>(gold), 0},
+        {"beta's set is out of alice's rights whatever client the entry claims",
+         {entry(kWeekly, 0), entry(kOtherSet, gold)},
+         kAlice,
+         12,
+         false,
+         0,
+         0},
+        {"bob has no rights", {entry(kWeekly, gold)}, kBob, 12, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EVGui::SetBackupsetSCPolicyAssociation request;
+        request.setlistobject(EVGui::SetBackupsetSCPolicyAssociationFields::associations, c.entries);
+        Envelope envelope;
+        envelope->userId = c.user;
+        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        const XmlAnswer answer = callXml("onMsgAssociateSubclientPolicy", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        const GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, c.code) << failure.second;
+        if (c.refusalText) EXPECT_EQ(failure.second, aliceOnSilver);
+        EXPECT_EQ(following(kWeekly), c.weeklyFollows);
+        EXPECT_EQ(following(kOtherSet), c.otherFollows);
+    }
 }
 
 }  // namespace subclient_policy_request_test
