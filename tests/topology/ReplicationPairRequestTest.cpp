@@ -349,4 +349,19 @@ TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
     EXPECT_TRUE(pairRows(kUnixSet).empty());
 }
 
+TEST_F(ReplicationPairRequest, AFailedDeletionReachesTheSuccessReplyAndTheOthersStay) {
+    pair(311, kUnixSet, "E:\\gone", "/rep/gone");
+    const Reply reply = send(request(kUnixSet, {{2, 311, "", ""}, {2, 999, "", ""}}));
+    EXPECT_EQ(replyStatus(reply), 0u);
+    EXPECT_FALSE(replyText(reply).empty());
+    EXPECT_TRUE(pairRows(kUnixSet).empty());
+    // The end of the first pair's job went to the job manager; the client was told.
+    bool completed = false;
+    for (const PeerMessage& message : peer.received())
+        completed = completed || (message.messageType == JMAppMgr::kCompleteReplicationJob &&
+                                  message.payload == ClientPeer::be32(311));
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(notified(kUnixSet));
+}
+
 }  // namespace replication_pair_request_test
