@@ -96,7 +96,11 @@ void ReplicationPairRequest::run() {
         }
         if (pairsFromLists() == Outcome::Ended || inventory() == Outcome::Ended) return;
         if (m_sourceReceived) {
-            if (!m_unixDestination && volumeGuids() == Outcome::Ended) return;
+            if (!m_unixDestination) {
+                mountPointFlags();
+                if (m_autoDetect) detectedPairs();
+                if (volumeGuids() == Outcome::Ended) return;
+            }
             if (destinationOverlap() == Outcome::Ended) return;
             if (!m_unixDestination &&
                 (sameVolume() == Outcome::Ended || sourceNesting() == Outcome::Ended || guidErrors() == Outcome::Ended))
@@ -355,6 +359,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::pairsFromLists() {
         pair.requestState = i < m_requestStates.size() ? m_requestStates[i] : 0;
         pair.addedByUser = m_call.userId();
         if (m_unixDestination) pair.effectiveSource = pair.source;
+        m_sourcePaths.insert(pair.source, i + 1);
         m_pairs.push_back(std::move(pair));
     }
     return Outcome::Go;

@@ -5,9 +5,11 @@
 
 #include "catalogue/Numbers.h"
 #include "framework/LegacyFrame.h"
+#include "platform/base/TPathCache.h"
 #include "platform/entity/DataPairConflict.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "platform/services/KZSVCClientSession.h"
 
 #include <cstdint>
 #include <string>
@@ -89,6 +91,9 @@ private:
     // The checks (ReplicationPairChecks.cpp).
     Outcome inventory();
     Outcome inventorySets(unsigned long clientId, bool destinationSide);
+    void mountPointFlags();
+    std::vector<KZSVCClientVolumeInfo> volumesOf(unsigned long clientId, const std::string& hostName);
+    void detectedPairs();
     Outcome volumeGuids();
     Outcome destinationOverlap();
     Outcome sameVolume();
@@ -139,6 +144,8 @@ private:
     std::vector<uint32_t> m_requestStates;
     bool m_sourceReceived = false;
 
+    TPathCache m_sourcePaths;
+    std::vector<KZSVCClientVolumeInfo> m_sourceVolumes;
     std::vector<RequestedPair> m_pairs;
     std::vector<LivePair> m_liveSources, m_liveDestinations;
     unsigned m_created = 0;

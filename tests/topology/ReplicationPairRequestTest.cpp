@@ -2,6 +2,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KZSVCClientSession.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
 
@@ -38,6 +39,14 @@ std::vector<PeerReply> guidAnswer(const std::vector<std::pair<std::string, uint3
     return {ClientPeer::chunk(9, 15522, items), ClientPeer::chunk(8, 15522, {})};
 }
 
+// A volume list of the volume service: one volume with its mount paths.
+PeerReply volumeList(const std::vector<std::string>& mountPaths) {
+    std::string body = ClientPeer::be32(0) + ClientPeer::be32(1) + std::string("VOL", 4) +
+                       ClientPeer::be32(static_cast<uint32_t>(mountPaths.size()));
+    for (const std::string& path : mountPaths) body += path + std::string(1, '\0');
+    return ClientPeer::single(KZSVCClientSession::kFixedVolumesByName + 1, body);
+}
+
 class ReplicationPairRequest : public ReplicationFixture {
 protected:
     void SetUp() override {
@@ -49,6 +58,7 @@ protected:
         publishPeer(peer);
         peer.on(KZFLRClientApi::kSetChangeNotification,
                 {ClientPeer::single(KZFLRClientApi::kSetChangeNotification + 1, ClientPeer::be32(0))});
+        peer.on(KZSVCClientSession::kFixedVolumesByName, {volumeList({})});
         peer.on(JMAppMgr::kCompleteReplicationJob,
                 {ClientPeer::single(JMAppMgr::kCompleteReplicationJob + 1, ClientPeer::be32(0))});
     }
@@ -347,6 +357,30 @@ TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
     ASSERT_TRUE(foreign.hasStatus());
     EXPECT_EQ(foreign.statusText(), "Failed to configure Replication Set.");
     EXPECT_TRUE(pairRows(kUnixSet).empty());
+}
+
+TEST_F(ReplicationPairRequest, AMountPointBelowASubmittedSourceAddsAPair) {
+    // Destination volumes first, then the source's: C:\data\mnt is a mount point, C:\data2 lies below no pair.
+    peer.onEach(KZSVCClientSession::kFixedVolumesByName,
+                {{volumeList({})}, {volumeList({"\\\\?\\c:\\data\\mnt\\", "\\\\?\\C:\\data2\\"})}});
+    peer.onEach(15521, {guidAnswer({{"VS", 0}, {"VM", 0}}), guidAnswer({{"VE", 0}, {"VE", 0}})});
+    RequestItems items = head(kWindowsSet);
+    items.u32(itemId(Item::AutoDetectMountPoint), 1)
+        .u32(itemId(Item::Operation), 1)
+        .u32(itemId(Item::SubclientId), 0)
+        .text(itemId(Item::SourcePathForGuid), "C:\\data")
+        .text(itemId(Item::DestinationPathForGuid), "E:\\rep");
+    const Reply reply = send(items);
+    EXPECT_EQ(replyStatus(reply), 1u);
+    ASSERT_EQ(pairRows(kWindowsSet), (std::vector<std::string>{"C:\\data>E:\\rep", "C:\\data\\mnt>E:\\rep\\mnt"}));
+    const unsigned long detected =
+        static_cast<unsigned long>(number("SELECT MAX(id) FROM APP_Application WHERE backupSet = 20"));
+    bool mountPoint = false;
+    int addedBy = -1;
+    FileReplicationSubClient(detected).getIsMountPoint(mountPoint);
+    FileReplicationSubClient(detected).getAddedByUser(addedBy);
+    EXPECT_TRUE(mountPoint);
+    EXPECT_EQ(addedBy, 0);
 }
 
 TEST_F(ReplicationPairRequest, AFailedDeletionReachesTheSuccessReplyAndTheOthersStay) {
