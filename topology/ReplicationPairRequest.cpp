@@ -75,9 +75,9 @@ void ReplicationPairRequest::run() {
         m_alert.setCondition(kChangeCondition);
         m_alert.setWhomId(static_cast<long>(m_call.userId()), nullptr);
         m_alert.setAlert(kAlertId, nullptr);
-        m_childNotice.begin(m_event.evPrintf(kChildHeader));
-        m_changedNotice.begin(m_event.evPrintf(kChangedHeader));
-        m_overlapNotice.begin(m_event.evPrintf(kOverlapHeader));
+        m_childNotice.start(m_event.evPrintf(kChildHeader));
+        m_changedNotice.start(m_event.evPrintf(kChangedHeader));
+        m_overlapNotice.start(m_event.evPrintf(kOverlapHeader));
         {
             KzCriticalSectionLock guids(&volumeGuidCS);
             srcGUIDs.clear(), srcGUIDErrs.clear(), srcGUIDEvents.clear();

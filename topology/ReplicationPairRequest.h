@@ -55,7 +55,7 @@ struct ReportedConflict {
 class PairNotice {
 public:
     static constexpr size_t kCapacity = 4103;
-    void begin(std::string header) { m_text = std::move(header), m_lines = 0; }
+    void start(std::string header) { m_text = std::move(header), m_lines = 0; }
     void addLine(const std::string& line);
     bool hasLines() const { return m_lines > 0; }
     const std::string& text() const { return m_text; }

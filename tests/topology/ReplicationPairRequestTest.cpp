@@ -168,6 +168,7 @@ TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
     pair(301, kUnixSet, "E:\\old", "/rep/old");
     pair(302, kUnixSet, "E:\\kept", "/rep/kept");
     FileReplicationSubClient(302).setPairState(2);
+    pair(401, kOtherSet, "F:\\theirs", "D:\\theirs");
     struct Case {
         const char* what;
         RequestItems items;
@@ -188,6 +189,11 @@ TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
          {"E:\\old>/rep/old", "E:\\kept>/rep/kept"}},
         {"counts differing after the deletion took effect",
          request(kUnixSet, {{2, 301, "", ""}, {1, 0, "C:\\a", ""}}),
+         0,
+         "Failed to configure Replication Set.",
+         {"E:\\kept>/rep/kept"}},
+        {"an update of another set's pair",
+         request(kUnixSet, {{3, 401, "E:\\foreign", "/rep/foreign"}}),
          0,
          "Failed to configure Replication Set.",
          {"E:\\kept>/rep/kept"}},
@@ -216,7 +222,6 @@ TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
 
 TEST_F(ReplicationPairRequest, AnUpdateInTheNewStateMovesThePair) {
     pair(303, kUnixSet, "E:\\old", "/rep/old");
-    FileReplicationSubClient(303).setPairState(6);
     FileReplicationSubClient(303).setPairState(0);
     const Reply reply = send(request(kUnixSet, {{3, 303, "E:\\new", "/rep/new"}}));
     EXPECT_EQ(replyStatus(reply), 1u);
