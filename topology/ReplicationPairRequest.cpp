@@ -436,6 +436,7 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
 }
 
 void ReplicationPairRequest::answerSuccess() {
+    m_notify = true;
     if (m_changedNotice.hasLines()) {
         m_call.answerStatus(16, m_changedNotice.text());
         return;
@@ -448,7 +449,6 @@ void ReplicationPairRequest::answerSuccess() {
         items.addBytes(Item::Status, (record + m_statusText).data(), record.size() + m_statusText.size());
         items.addInt(Item::BackupSetModifiedTime, static_cast<uint32_t>(modified));
     });
-    m_notify = true;
 }
 
 void ReplicationPairRequest::notifyClient() {

@@ -111,7 +111,8 @@ def pairs(host, tmp):
     run, received = request(20, (1, 0, "C:\\data\\sub", "F:\\other"), guid_answers=[[b"VS"], [b"VF"]])
     check(run.returncode == 0 and run.stdout.startswith("status 16") and "changed to [C:\\data]" in run.stdout,
           "a source below a monitored one of the set: status 16 and dropped: %s" % run.stdout)
-    check(len(rows(20)) == 1, "... no pair is added: %r" % (rows(20),))
+    check(len(rows(20)) == 1 and SET_NOTIFICATION in received, "... no pair is added, the client is told: %r %r" %
+          (rows(20), received))
 
     run, received = request(30, (1, 0, "C:\\a", "/rep/a"), (1, 0, "D:\\b", "/rep/b"))
     check(run.returncode == 0 and GUID_REQUEST not in received, "two Unix pairs added without GUIDs: %s %r" %
