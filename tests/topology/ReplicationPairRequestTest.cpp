@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/services/KZFLRClientApi.h"
@@ -8,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace replication_pair_request_test {
@@ -45,6 +48,21 @@ PeerReply volumeList(const std::vector<std::string>& mountPaths) {
                        ClientPeer::be32(static_cast<uint32_t>(mountPaths.size()));
     for (const std::string& path : mountPaths) body += path + std::string(1, '\0');
     return ClientPeer::single(KZSVCClientSession::kFixedVolumesByName + 1, body);
+}
+
+// A decoded last chunk of GUIDs, as the host hands it to the handlers.
+void fillChunk(MessageInfo& info, uint64_t requestValue, const std::vector<std::pair<std::string, uint32_t>>& guids) {
+    std::string body(16, '\0');
+    const uint32_t inner = 15522, count = static_cast<uint32_t>(guids.size());
+    std::memcpy(&body[0], &requestValue, 8);
+    std::memcpy(&body[8], &inner, 4);
+    std::memcpy(&body[12], &count, 4);
+    for (const auto& [guid, eventId] : guids) {
+        const std::string record = guidRecord(eventId, guid);
+        body += ClientPeer::le32(15427) + ClientPeer::le32(static_cast<uint32_t>(record.size())) + record;
+    }
+    std::memcpy(info.body, body.data(), body.size());
+    info.bodyLength = static_cast<uint32_t>(body.size());
 }
 
 class ReplicationPairRequest : public ReplicationFixture {
@@ -159,9 +177,10 @@ TEST_F(ReplicationPairRequest, OptionsAloneAreWrittenAndAnswered) {
     EXPECT_TRUE(writers);
     ASSERT_TRUE(notified(kUnixSet));
     // Flag 0x1000 follows the arrival of the options item.
-    for (const PeerMessage& message : peer.received())
+    for (const PeerMessage& message : peer.received()) {
         if (message.messageType == KZFLRClientApi::kSetChangeNotification)
             EXPECT_EQ(message.payload.substr(8), ClientPeer::be32(0) + ClientPeer::be32(0x1000));
+    }
 }
 
 TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
@@ -240,6 +259,39 @@ TEST_F(ReplicationPairRequest, AWindowsDestinationAsksBothClientsForVolumeGuids)
     FileReplicationSubClient(static_cast<unsigned long>(id)).getDestinationGUID(destination);
     EXPECT_EQ(source, "\\\\?\\Volume{src}\\");
     EXPECT_EQ(destination, "\\\\?\\Volume{dst}\\");
+}
+
+TEST_F(ReplicationPairRequest, ADestinationReachedBySocketAnswersOnTheHostsThread) {
+    // Release 10: the destination's event manager is reached through a socket,
+    // and its answer comes back as a message the host hands over.
+    sql("UPDATE APP_Client SET releaseId = 10 WHERE id = 12");
+    peer.onEach(15521, {guidAnswer({{"VS", 0}}), {}});
+    std::thread host([&] {
+        std::string request;
+        for (int tries = 0; request.empty() && tries < 500; ++tries) {
+            int seen = 0;
+            for (const PeerMessage& message : peer.received())
+                if (message.messageType == 15521 && ++seen == 2) request = message.payload;
+            if (request.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(request.empty());
+        uint64_t value = 0;
+        std::memcpy(&value, request.data(), 8);
+        EvAppMgr handlers;
+        MessageInfo answer, last;
+        fillChunk(answer, value, {{"VD", 0}});
+        handlers.onMsgRetVolumeGUIDsFromClient(&answer);
+        fillChunk(last, value, {});
+        handlers.onMsgReturnedAllVolumeGUIDsFromClient(&last);
+    });
+    const Reply reply = send(request(kWindowsSet, {{1, 0, "C:\\data", "E:\\rep"}}));
+    host.join();
+    EXPECT_EQ(replyStatus(reply), 1u);
+    const unsigned long id =
+        static_cast<unsigned long>(number("SELECT MAX(id) FROM APP_Application WHERE backupSet = 20"));
+    std::string destination;
+    FileReplicationSubClient(id).getDestinationGUID(destination);
+    EXPECT_EQ(destination, "VD");
 }
 
 TEST_F(ReplicationPairRequest, WindowsChecksRefuseOrChangeThePairs) {
