@@ -178,8 +178,8 @@ TEST_F(ReplicationPairRequest, OptionsAloneAreWrittenAndAnswered) {
     ASSERT_TRUE(notified(kUnixSet));
     // Flag 0x1000 follows the arrival of the options item.
     for (const PeerMessage& message : peer.received()) {
-        if (message.messageType == KZFLRClientApi::kSetChangeNotification)
-            EXPECT_EQ(message.payload.substr(8), ClientPeer::be32(0) + ClientPeer::be32(0x1000));
+        if (message.messageType != KZFLRClientApi::kSetChangeNotification) continue;
+        EXPECT_EQ(message.payload.substr(8), ClientPeer::be32(0) + ClientPeer::be32(0x1000));
     }
 }
 
