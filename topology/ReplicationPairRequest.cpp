@@ -117,8 +117,8 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::walk() {
     unsigned int id = 0, length = 0;
     unsigned int largest = 0;
     MessageWalker sizer;
-    sizer.setBuffer(m_call.info()->items(), MessageInfo::kWalkedItemsSize, nullptr, 1, m_call.info()->itemCount(),
-                    false);
+    sizer.setBuffer(m_call.info()->items(), MessageInfo::kWalkedItemsSize, nullptr, MessageInfo::kWalkedItemsSize,
+                    m_call.info()->itemCount(), false);
     sizer.findMaxItemSizeInBuffer(nullptr, largest);
     const unsigned long copySize = std::max<unsigned long>(static_cast<unsigned long>(largest) + 10, kMinCopyBuffer);
     for (char* item = m_call.firstItem(&id, &length, copySize); item; item = m_call.nextItem(&id, &length))

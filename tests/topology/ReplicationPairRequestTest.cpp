@@ -159,6 +159,12 @@ TEST_F(ReplicationPairRequest, NewPairsOnAUnixDestinationAreWrittenAnsweredAndNo
     for (const PeerMessage& message : peer.received()) EXPECT_NE(message.messageType, 15521u);
 }
 
+TEST_F(ReplicationPairRequest, APathBeyondTheLimitIsCut) {
+    const std::string longPath = "C:\\" + std::string(5000, 'p');
+    EXPECT_EQ(replyStatus(send(request(kUnixSet, {{1, 0, longPath, "/rep/long"}}))), 1u);
+    EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{longPath.substr(0, 4095) + ">/rep/long"}));
+}
+
 TEST_F(ReplicationPairRequest, OptionsAloneAreWrittenAndAnswered) {
     RequestItems items = head(kUnixSet);
     items.u32(itemId(Item::DataVerificationBeforeSync), 1)
