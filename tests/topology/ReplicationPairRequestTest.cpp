@@ -99,12 +99,7 @@ protected:
         return items;
     }
     static Reply send(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
-        Envelope envelope;
-        envelope->userId = user;
-        envelope->browserSessionId = session;
-        envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
-        items.writeTo(envelope.info());
-        return callLegacy("onMsgSetReplicationPairs", envelope).reply;
+        return callLegacyItems("onMsgSetReplicationPairs", items, user, session).reply;
     }
 
     // The set's pairs as "source>destination", by id.
