@@ -82,8 +82,9 @@ bool LegacyCall::recordComplete(size_t recordSize) {
 }
 
 bool LegacyCall::sessionOpen(LegacySession session) {
-    return session == LegacySession::NotChecked || m_info->messageType == MessageInfo::kNoBrowserSessionType ||
-           browserSessionOpen(m_info, m_tag);
+    if (session == LegacySession::NotChecked) return true;
+    if (session == LegacySession::Checked && m_info->messageType == MessageInfo::kNoBrowserSessionType) return true;
+    return browserSessionOpen(m_info, m_tag);
 }
 
 void LegacyCall::answerStatus(unsigned long status, const std::string& text) {

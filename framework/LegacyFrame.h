@@ -83,6 +83,7 @@ enum class LegacySession {
     // 16; a lookup checks it once per request and adds nothing when closed.
     Checked,
     NotChecked,  // no check at all
+    Always,      // checked by the frame whatever the message type
 };
 
 // The reply code of a request answered by a plain status reply, with no

@@ -1117,3 +1117,41 @@ step "SQL Server restore browse: the backed-up databases of SQLPROD (onMsgSQL61B
 "$HOST" legacy onMsgSQL61Browse --db "$SQL_DB" --session 1 --item-words 6996=2,5,81,95,0,0 --item-u32 4001=1 \
     --item-u32 6995=0 --item-u32 2180=1 --item-u32 2052=0
 # ---- end of SQL Server restore browse ----
+
+# ---- replication pairs ----
+# Two pairs added to replication set 30 of client source (agent type 84),
+# whose destination is the Unix client unixdest (no volume GUIDs needed);
+# no client machine answers the change notification, which is logged.
+REP_DB=$PWD/var/replication-demo.db
+rm -f "$REP_DB" "$REP_DB"-wal "$REP_DB"-shm
+"$HOST" init --db "$REP_DB" >/dev/null
+python3 - "$REP_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (11, 'source', 'source.lan', 0),
+    (13, 'unixdest', 'unixdest.lan', 2);
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84);
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (30, 'repset', 0);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (3000, 11, 84, 1, 30, 'default', 8);
+INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified)
+    VALUES (30, 'FLR Destination HostId', 7, '13', 0, 0);
+""")
+db.commit()
+PY
+step "replication pairs: two pairs added to set 30 (source to the Unix client unixdest, onMsgSetReplicationPairs)"
+"$HOST" legacy onMsgSetReplicationPairs --db "$REP_DB" --session 1 --item-u32 4004=84 --item-u32 4105=11 \
+    --item-u32 8500=30 --item-u32 4001=1 --item-u32 4009=0 --item 15363='C:\data' --item 15364=/rep/data \
+    --item-u32 15365=0 --item-u32 4009=0 --item 15363='D:\projects' --item 15364=/rep/projects --item-u32 15365=0
+step "replication pairs: the pair rows of set 30"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT a.id, s.stringVal, d.stringVal FROM APP_Application a JOIN APP_ScReplicationPair s "
+                      "ON s.pairId = a.id AND s.propType = 10001 AND s.modified = 0 JOIN APP_ScReplicationPair d "
+                      "ON d.pairId = a.id AND d.propType = 10002 AND d.modified = 0 WHERE a.backupSet = 30 "
+                      "ORDER BY a.id"):
+    print("pair %d: %s -> %s" % row)' "$REP_DB"
+# ---- end of replication pairs ----

@@ -29,6 +29,18 @@ bool KZManageDBForJM::areBackupsRunningForSubClient(unsigned long subclientId, b
     return anyJob("KZManageDBForJM::areBackupsRunningForSubClient", "WHERE s.appId = ?1", {subclientId}, false, tran);
 }
 
+int KZManageDBForJM::cleanCDRJobByPairID(unsigned long pairId, DBtran* tran) {
+    std::string error;
+    if (dbExecute(tran,
+                  "DELETE FROM JMJobInfo WHERE EXISTS (SELECT 1 FROM JMJobStats s WHERE s.jobId = JMJobInfo.jobId "
+                  "AND s.halvornId = JMJobInfo.halvornId AND s.appId = ?1)",
+                  {pairId}, &error) == 0)
+        return 1;
+    EvDebug::Error("KZManageDBForJM::cleanCDRJobByPairID", "The jobs of pair [%lu] were not removed: %s", pairId,
+                   error.c_str());
+    return 0;
+}
+
 bool KZManageDBForJM::areBackupsRunningForInstance(unsigned long instanceId, unsigned long halvornId, DBtran* tran) {
     return anyJob("KZManageDBForJM::areBackupsRunningForInstance",
                   "JOIN APP_Application a ON a.id = s.appId WHERE a.instance = ?1 AND i.halvornId = ?2",

@@ -17,6 +17,9 @@ public:
     // for one of its command-line subclients; true when the rows cannot be
     // read (logged), so that nothing changes under a running job.
     static bool areBackupsRunningForInstance(unsigned long instanceId, unsigned long halvornId, DBtran* tran = nullptr);
+    // Removes the running-job rows of the replication pair's continuous job on
+    // `tran`. 1 on success.
+    static int cleanCDRJobByPairID(unsigned long pairId, DBtran* tran);
     static bool areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran = nullptr);
 
     // Whether a job of the client (of `appType` when `byAppType`) runs.

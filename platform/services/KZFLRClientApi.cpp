@@ -28,6 +28,14 @@ int KZFLRClientApi::FLRSetSnapEngineType(int type) {
     return exchange(kSetSnapEngine, std::move(message));
 }
 
+int KZFLRClientApi::FLRChangeNotificationAdvanced(unsigned long setId, uint64_t flags) {
+    std::string message;
+    ClientStatusExchange::appendNumber(message, m_clientId, 4);
+    ClientStatusExchange::appendNumber(message, setId, 4);
+    ClientStatusExchange::appendNumber(message, flags, 8);
+    return exchange(kSetChangeNotification, std::move(message));
+}
+
 int KZFLRClientApi::exchange(unsigned long type, std::string message) {
     m_error.clear();
     CKzNetwork own;

@@ -4,6 +4,7 @@
 // session to the client, answered by one status message:
 //   change    client id (32 bits), flags (64 bits), change mask (64 bits), big-endian
 //   engine    client id (32 bits), engine type (32 bits), big-endian
+//   set       client id (32 bits), replication set id (32 bits), flags (64 bits), big-endian
 //   answer    response type of the request + 1, XDR message whose body
 //             starts with the client's status (32 bits, big-endian; 0 done)
 
@@ -16,6 +17,7 @@ class KZFLRClientApi {
 public:
     static constexpr unsigned long kChangeNotification = 0x0900A001;
     static constexpr unsigned long kSetSnapEngine = 0x0900A003;
+    static constexpr unsigned long kSetChangeNotification = 0x0900A005;
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 30;
     // Failures of the notification itself: no session, no answer, a broken answer.
@@ -29,6 +31,8 @@ public:
     int FLRChangeNotification(uint64_t flags, uint64_t changeMask);
     // 0 when the client switched to the engine of `type` (1 or 0), else as above.
     int FLRSetSnapEngineType(int type);
+    // The same for a change of one replication set and its pairs.
+    int FLRChangeNotificationAdvanced(unsigned long setId, uint64_t flags);
     const std::string& lastError() const { return m_error; }
 
 private:

@@ -36,6 +36,15 @@ LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::
     return answer;
 }
 
+LegacyAnswer callLegacyItems(const std::string& name, const RequestItems& items, uint32_t user, uint32_t session) {
+    Envelope envelope;
+    envelope->userId = user;
+    envelope->browserSessionId = session;
+    envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
+    items.writeTo(envelope.info());
+    return callLegacy(name, envelope);
+}
+
 HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
     std::vector<DbRow> rows;
     std::string error;

@@ -53,6 +53,9 @@ struct LegacyAnswer {
 // Runs legacy handler `name` on the envelope's record and items; a lookup
 // takes its further arguments from `numbers`.
 LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::vector<unsigned long>& numbers = {});
+// Runs legacy handler `name` on `items` from `user` on browser session
+// `session`, with a request value of locale 0.
+LegacyAnswer callLegacyItems(const std::string& name, const RequestItems& items, uint32_t user, uint32_t session);
 
 // While it lives, another connection holds the write lock of the database at
 // `path`, and this thread's connection waits for a lock a few milliseconds

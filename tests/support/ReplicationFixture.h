@@ -1,17 +1,23 @@
 #pragma once
 // Replication sets and pairs on the fixture's database: a source client,
-// two destination clients, sets of agent type 84 and pairs with given paths,
-// written through the entity services.
+// two destination clients (Windows and Unix kinds), sets of agent type 84 and
+// pairs with given paths, written through the entity services; the
+// administrator (user 1) with browser sessions 7 (open) and 8 (closed); and
+// one scripted peer that answers for every client machine and the job manager.
 
 #include "platform/entity/EntityClasses.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/ServerDb.h"
 
+#include <fstream>
 #include <string>
 
 class ReplicationFixture : public ServerDbTest {
 protected:
     static constexpr unsigned long kSource = 11, kWindowsDestination = 12, kUnixDestination = 13;
     static constexpr unsigned long kReplicationAgent = 84;
+    static constexpr uint32_t kAdmin = 1, kOpenSession = 7, kClosedSession = 8;
 
     void SetUp() override {
         ServerDbTest::SetUp();
@@ -20,6 +26,24 @@ protected:
             "(11, 'source', 'source.lan', 16), (12, 'windest', 'windest.lan', 16), "
             "(13, 'unixdest', 'unixdest.lan', 16)");
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84)");
+        sql("UPDATE APP_Client SET simOperatingSystemId = 2 WHERE id = 13");
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Alice', 'alice', 1)");
+        sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0), (8, 1, 1)");
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ServerDbTest::TearDown();
+    }
+
+    // Every client machine of the fixture and the job manager reach `peer`.
+    void publishPeer(const ClientPeer& peer) {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream(file) << "[ClientMachines]\n"
+                            << "source.lan = 127.0.0.1:" << peer.port() << "\nwindest.lan = 127.0.0.1:" << peer.port()
+                            << "\nunixdest.lan = 127.0.0.1:" << peer.port()
+                            << "\nJobManager = 127.0.0.1:" << peer.port() << "\n";
+        KZPlatformInfo::setSettingsFile(file);
     }
 
     // A replication set of the source client that replicates to `destination`.

@@ -1,0 +1,464 @@
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/JMAppMgr.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KZSVCClientSession.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ReplicationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace replication_pair_request_test {
+
+// Waits of 120 s become 1.2 s.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+
+constexpr unsigned long kWindowsSet = 20, kUnixSet = 30, kOtherSet = 40, kLoopSet = 50;
+
+// One pair of a request: its operation, id and items.
+struct PairItems {
+    uint32_t operation;
+    uint32_t id;
+    std::string source, destination;
+};
+
+std::string guidRecord(uint32_t eventId, const std::string& guid) {
+    return ClientPeer::le32(0) + ClientPeer::le32(0) + ClientPeer::le32(eventId) + ClientPeer::le32(0) + guid +
+           std::string(1, '\0');
+}
+
+// A client's answer to the volume-GUID request: one GUID per entry.
+std::vector<PeerReply> guidAnswer(const std::vector<std::pair<std::string, uint32_t>>& guids) {
+    std::vector<PeerItem> items;
+    for (const auto& [guid, eventId] : guids) items.push_back({15427, guidRecord(eventId, guid)});
+    return {ClientPeer::chunk(9, 15522, items), ClientPeer::chunk(8, 15522, {})};
+}
+
+// A volume list of the volume service: one volume with its mount paths.
+PeerReply volumeList(const std::vector<std::string>& mountPaths) {
+    std::string body = ClientPeer::be32(0) + ClientPeer::be32(1) + std::string("VOL", 4) +
+                       ClientPeer::be32(static_cast<uint32_t>(mountPaths.size()));
+    for (const std::string& path : mountPaths) body += path + std::string(1, '\0');
+    return ClientPeer::single(KZSVCClientSession::kFixedVolumesByName + 1, body);
+}
+
+// A decoded last chunk of GUIDs, as the host hands it to the handlers.
+void fillChunk(MessageInfo& info, uint64_t requestValue, const std::vector<std::pair<std::string, uint32_t>>& guids) {
+    std::string body(16, '\0');
+    const uint32_t inner = 15522, count = static_cast<uint32_t>(guids.size());
+    std::memcpy(&body[0], &requestValue, 8);
+    std::memcpy(&body[8], &inner, 4);
+    std::memcpy(&body[12], &count, 4);
+    for (const auto& [guid, eventId] : guids) {
+        const std::string record = guidRecord(eventId, guid);
+        body += ClientPeer::le32(15427) + ClientPeer::le32(static_cast<uint32_t>(record.size())) + record;
+    }
+    std::memcpy(info.body, body.data(), body.size());
+    info.bodyLength = static_cast<uint32_t>(body.size());
+}
+
+class ReplicationPairRequest : public ReplicationFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        ReplicationFixture::SetUp();
+        replicationSet(kWindowsSet, kWindowsDestination, "winset");
+        replicationSet(kUnixSet, kUnixDestination, "unixset");
+        replicationSet(kOtherSet, kWindowsDestination, "otherset");
+        publishPeer(peer);
+        peer.on(KZFLRClientApi::kSetChangeNotification,
+                {ClientPeer::single(KZFLRClientApi::kSetChangeNotification + 1, ClientPeer::be32(0))});
+        peer.on(KZSVCClientSession::kFixedVolumesByName, {volumeList({})});
+        peer.on(JMAppMgr::kCompleteReplicationJob,
+                {ClientPeer::single(JMAppMgr::kCompleteReplicationJob + 1, ClientPeer::be32(0))});
+    }
+
+    static RequestItems head(unsigned long set, uint32_t agent = 84) {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientAppType), agent)
+            .u32(itemId(Item::SourceClient), kSource)
+            .u32(itemId(Item::BackupSetRename), static_cast<uint32_t>(set));
+        return items;
+    }
+    static RequestItems request(unsigned long set, const std::vector<PairItems>& pairs, uint32_t agent = 84) {
+        RequestItems items = head(set, agent);
+        for (const PairItems& pair : pairs) {
+            items.u32(itemId(Item::Operation), pair.operation).u32(itemId(Item::SubclientId), pair.id);
+            if (!pair.source.empty()) items.text(itemId(Item::SourcePathForGuid), pair.source);
+            if (!pair.destination.empty()) items.text(itemId(Item::DestinationPathForGuid), pair.destination);
+            items.u32(itemId(Item::PairRequestState), 0);
+        }
+        return items;
+    }
+    static Reply send(const RequestItems& items, uint32_t user = kAdmin, uint32_t session = kOpenSession) {
+        return callLegacyItems("onMsgSetReplicationPairs", items, user, session).reply;
+    }
+
+    // The set's pairs as "source>destination", by id.
+    static std::vector<std::string> pairRows(unsigned long set) {
+        std::vector<std::string> rows;
+        for (long long id = 0;
+             (id = number("SELECT MIN(id) FROM APP_Application WHERE backupSet = ?1 AND subclientName <> 'default' AND "
+                          "subclientStatus & 4 = 0 AND id > ?2",
+                          {set, id})) > 0;) {
+            std::string source, destination;
+            FileReplicationSubClient pair(static_cast<unsigned long>(id));
+            pair.getsrcPath(source);
+            pair.getdestPath(destination);
+            rows.push_back(source + ">" + destination);
+        }
+        return rows;
+    }
+    static uint32_t replyStatus(const Reply& reply) {
+        const std::string& data = reply.item(itemId(Item::Status)).data;
+        uint32_t status = 0xFFFFFFFF;
+        if (data.size() >= 4) std::memcpy(&status, data.data(), 4);
+        return status;
+    }
+    static std::string replyText(const Reply& reply) { return reply.item(itemId(Item::Status)).data.substr(4); }
+    bool notified(unsigned long set) const {
+        for (const PeerMessage& message : peer.received())
+            if (message.messageType == KZFLRClientApi::kSetChangeNotification &&
+                message.payload.substr(4, 4) == ClientPeer::be32(static_cast<uint32_t>(set)))
+                return true;
+        return false;
+    }
+
+    ClientPeer peer;
+};
+
+TEST_F(ReplicationPairRequest, NewPairsOnAUnixDestinationAreWrittenAnsweredAndNotified) {
+    const long long before = time(nullptr);
+    const Reply reply = send(request(kUnixSet, {{1, 0, "C:\\data", "/rep/data"}, {1, 0, "D:\\more", "/rep/more"}}));
+    EXPECT_EQ(replyStatus(reply), 1u);
+    EXPECT_EQ(replyText(reply), "");
+    EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{"C:\\data>/rep/data", "D:\\more>/rep/more"}));
+    // Named apart: FLR + (t + 1) and FLR + (t + 2).
+    const long long first = number(
+        "SELECT CAST(SUBSTR(subclientName, 4) AS INTEGER) FROM APP_Application WHERE backupSet = 30 AND "
+        "subclientName LIKE 'FLR%' ORDER BY id LIMIT 1");
+    EXPECT_GE(first, before + 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 30 AND subclientName = ?1",
+                     {"FLR" + std::to_string(first + 1)}),
+              1);
+    EXPECT_TRUE(notified(kUnixSet));
+    // No volume GUIDs are asked for a Unix destination.
+    for (const PeerMessage& message : peer.received()) EXPECT_NE(message.messageType, 15521u);
+}
+
+TEST_F(ReplicationPairRequest, APathBeyondTheLimitIsCut) {
+    const std::string longPath = "C:\\" + std::string(5000, 'p');
+    EXPECT_EQ(replyStatus(send(request(kUnixSet, {{1, 0, longPath, "/rep/long"}}))), 1u);
+    EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{longPath.substr(0, 4095) + ">/rep/long"}));
+}
+
+TEST_F(ReplicationPairRequest, OptionsAloneAreWrittenAndAnswered) {
+    RequestItems items = head(kUnixSet);
+    items.u32(itemId(Item::DataVerificationBeforeSync), 1)
+        .u32(itemId(Item::GenerateDataVerification), 1)
+        .u32(itemId(Item::ReplicationSetOptions), 1);
+    const Reply reply = send(items);
+    EXPECT_EQ(replyStatus(reply), 1u);
+    FileReplicationBackupSet set(kUnixSet);
+    int verification = 0;
+    bool generate = false, writers = false;
+    set.getDataVerificationBeforeSyncOption(verification);
+    set.getGenerateDataVerification(generate);
+    set.getEngageAllVSSWriters(writers);
+    EXPECT_EQ(verification, 1);
+    EXPECT_TRUE(generate);
+    EXPECT_TRUE(writers);
+    ASSERT_TRUE(notified(kUnixSet));
+    // Flag 0x1000 follows the arrival of the options item.
+    for (const PeerMessage& message : peer.received()) {
+        if (message.messageType != KZFLRClientApi::kSetChangeNotification) continue;
+        EXPECT_EQ(message.payload.substr(8), ClientPeer::be32(0) + ClientPeer::be32(0x1000));
+    }
+}
+
+TEST_F(ReplicationPairRequest, RefusalsAnswerTheirTextAndWriteNoPair) {
+    pair(301, kUnixSet, "E:\\old", "/rep/old");
+    pair(302, kUnixSet, "E:\\kept", "/rep/kept");
+    FileReplicationSubClient(302).setPairState(2);
+    pair(401, kOtherSet, "F:\\theirs", "D:\\theirs");
+    struct Case {
+        const char* what;
+        RequestItems items;
+        uint32_t status;
+        const char* text;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"destination inside a live one",
+         request(kUnixSet, {{1, 0, "C:\\new", "/rep/old/inner"}}),
+         18,
+         "Submitted destination path [/rep/old/inner] and destination path [/rep/old] in Replication Set [unixset] "
+         "overlap each other.",
+         {"E:\\old>/rep/old", "E:\\kept>/rep/kept"}},
+        {"path change of a pair past its new state",
+         request(kUnixSet, {{3, 302, "E:\\moved", "/rep/kept"}}),
+         0,
+         "Source and Destination paths can only be changed when pair is in New state.",
+         {"E:\\old>/rep/old", "E:\\kept>/rep/kept"}},
+        {"counts differing after the deletion took effect",
+         request(kUnixSet, {{2, 301, "", ""}, {1, 0, "C:\\a", ""}}),
+         0,
+         "Failed to configure Replication Set.",
+         {"E:\\kept>/rep/kept"}},
+        {"a client changed after the rights check",
+         request(kUnixSet, {{1, 0, "C:\\x", "/x"}}).u32(itemId(Item::SourceClient), kWindowsDestination),
+         0,
+         "Failed to configure Replication Set.",
+         {"E:\\kept>/rep/kept"}},
+        {"an update of another set's pair",
+         request(kUnixSet, {{3, 401, "E:\\foreign", "/rep/foreign"}}),
+         0,
+         "Failed to configure Replication Set.",
+         {"E:\\kept>/rep/kept"}},
+        {"the same source twice in the set",
+         request(kUnixSet, {{1, 0, "E:\\kept", "/other"}}),
+         0,
+         "",
+         {"E:\\kept>/rep/kept"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply reply = send(c.items);
+        if (reply.hasStatus()) {
+            EXPECT_EQ(reply.status(), c.status);
+            EXPECT_NE(reply.statusText().find(c.text), std::string::npos) << reply.statusText();
+        } else {
+            // The set's own conflict test answers a conflict report.
+            EXPECT_EQ(replyStatus(reply), 0u);
+            EXPECT_EQ(replyText(reply), "Some submitted pairs are in conflict with existing pairs.");
+            EXPECT_EQ(reply.item(itemId(Item::ConflictKind)).u32(), 1u);
+        }
+        EXPECT_EQ(pairRows(kUnixSet), c.rows);
+    }
+    EXPECT_FALSE(notified(kUnixSet));
+}
+
+TEST_F(ReplicationPairRequest, AnUpdateInTheNewStateMovesThePair) {
+    pair(303, kUnixSet, "E:\\old", "/rep/old");
+    FileReplicationSubClient(303).setPairState(0);
+    const Reply reply = send(request(kUnixSet, {{3, 303, "E:\\new", "/rep/new"}}));
+    EXPECT_EQ(replyStatus(reply), 1u);
+    EXPECT_EQ(pairRows(kUnixSet), (std::vector<std::string>{"E:\\new>/rep/new"}));
+}
+
+TEST_F(ReplicationPairRequest, AWindowsDestinationAsksBothClientsForVolumeGuids) {
+    peer.onEach(15521, {guidAnswer({{"\\\\?\\Volume{src}\\", 0}}), guidAnswer({{"\\\\?\\Volume{dst}\\", 0}})});
+    const Reply reply = send(request(kWindowsSet, {{1, 0, "c:\\Data", "e:\\rep"}}));
+    EXPECT_EQ(replyStatus(reply), 1u);
+    // The destination's drive letter is upper-cased, the source keeps its case.
+    ASSERT_EQ(pairRows(kWindowsSet), (std::vector<std::string>{"c:\\Data>E:\\rep"}));
+    const long long id = number("SELECT MAX(id) FROM APP_Application WHERE backupSet = 20");
+    std::string source, destination;
+    FileReplicationSubClient(static_cast<unsigned long>(id)).getSourceGUID(source);
+    FileReplicationSubClient(static_cast<unsigned long>(id)).getDestinationGUID(destination);
+    EXPECT_EQ(source, "\\\\?\\Volume{src}\\");
+    EXPECT_EQ(destination, "\\\\?\\Volume{dst}\\");
+}
+
+TEST_F(ReplicationPairRequest, ADestinationReachedBySocketAnswersOnTheHostsThread) {
+    // Release 10: the destination's event manager is reached through a socket,
+    // and its answer comes back as a message the host hands over.
+    sql("UPDATE APP_Client SET releaseId = 10 WHERE id = 12");
+    peer.onEach(15521, {guidAnswer({{"VS", 0}}), {}});
+    std::thread host([&] {
+        std::string request;
+        for (int tries = 0; request.empty() && tries < 500; ++tries) {
+            int seen = 0;
+            for (const PeerMessage& message : peer.received())
+                if (message.messageType == 15521 && ++seen == 2) request = message.payload;
+            if (request.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_FALSE(request.empty());
+        uint64_t value = 0;
+        std::memcpy(&value, request.data(), 8);
+        EvAppMgr handlers;
+        MessageInfo answer, last;
+        fillChunk(answer, value, {{"VD", 0}});
+        handlers.onMsgRetVolumeGUIDsFromClient(&answer);
+        fillChunk(last, value, {});
+        handlers.onMsgReturnedAllVolumeGUIDsFromClient(&last);
+    });
+    const Reply reply = send(request(kWindowsSet, {{1, 0, "C:\\data", "E:\\rep"}}));
+    host.join();
+    EXPECT_EQ(replyStatus(reply), 1u);
+    const unsigned long id =
+        static_cast<unsigned long>(number("SELECT MAX(id) FROM APP_Application WHERE backupSet = 20"));
+    std::string destination;
+    FileReplicationSubClient(id).getDestinationGUID(destination);
+    EXPECT_EQ(destination, "VD");
+}
+
+TEST_F(ReplicationPairRequest, WindowsChecksRefuseOrChangeThePairs) {
+    // A pair of the other set monitors C:\data, its destination is D:\rep.
+    pair(401, kOtherSet, "C:\\data", "D:\\rep");
+    FileReplicationSubClient(401).setSourceGUID("VS");
+    FileReplicationSubClient(401).setDestinationGUID("VD");
+    struct Case {
+        const char* what;
+        std::string source, destination;
+        std::string sourceGuid, destinationGuid;
+        uint32_t eventId;
+        uint32_t status;  // 0 with a conflict report
+        const char* text;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"destination below a live one on its volume",
+         "F:\\x",
+         "D:\\rep\\a",
+         "VF",
+         "VD",
+         0,
+         18,
+         "Submitted destination path [D:\\rep\\a] and destination path [D:\\rep]",
+         {}},
+        {"the same path on another volume", "F:\\x", "D:\\rep\\a", "VF", "VOTHER", 0, 1, "", {"F:\\x>D:\\rep\\a"}},
+        {"source below a monitored one",
+         "c:\\DATA\\sub",
+         "E:\\copy",
+         "VS",
+         "VE",
+         0,
+         16,
+         "[c:\\DATA\\sub] changed to [C:\\data] as in Replication Set [otherset].",
+         {"C:\\data>E:\\copy"}},
+        {"source above a monitored one",
+         "C:\\",
+         "E:\\top",
+         "VS",
+         "VE",
+         0,
+         17,
+         "Child of [C:] is already monitored in Replication Set [otherset] [C:\\data].",
+         {}},
+        {"a path without a GUID",
+         "G:\\x",
+         "E:\\g",
+         "VG",
+         "VE",
+         0x23000444,
+         0,
+         "Failed to receive response from client to verify Source Path.",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_Application WHERE backupSet = 20 AND subclientName <> 'default'");
+        peer.onEach(15521, {guidAnswer({{c.sourceGuid, c.eventId}}), guidAnswer({{c.destinationGuid, 0}})});
+        const Reply reply = send(request(kWindowsSet, {{1, 0, c.source, c.destination}}));
+        if (c.status == 0) {
+            EXPECT_EQ(replyStatus(reply), 0u);
+            EXPECT_EQ(reply.item(itemId(Item::ConflictKind)).u32(), 3u);
+            EXPECT_NE(reply.item(itemId(Item::ConflictDestinationPath)).data.find(c.text), std::string::npos);
+        } else if (c.status == 1) {
+            EXPECT_EQ(replyStatus(reply), 1u);
+        } else {
+            ASSERT_TRUE(reply.hasStatus());
+            EXPECT_EQ(reply.status(), c.status);
+            EXPECT_NE(reply.statusText().find(c.text), std::string::npos) << reply.statusText();
+        }
+        EXPECT_EQ(pairRows(kWindowsSet), c.rows);
+    }
+}
+
+TEST_F(ReplicationPairRequest, SourceAndDestinationOnOneVolumeAnswerAConflictReport) {
+    replicationSet(kLoopSet, kSource, "loopset");
+    peer.onEach(15521, {guidAnswer({{"VSAME", 0}}), guidAnswer({{"VSAME", 0}})});
+    const Reply reply = send(request(kLoopSet, {{1, 0, "C:\\a", "C:\\b"}}));
+    EXPECT_EQ(replyStatus(reply), 0u);
+    EXPECT_EQ(reply.item(itemId(Item::ConflictKind)).u32(), 3u);
+    EXPECT_EQ(reply.item(itemId(Item::ConflictClient)).data.substr(4), "source.lan");
+    EXPECT_EQ(reply.item(itemId(Item::ConflictReplicationSet)).data.substr(4), "loopset");
+    EXPECT_TRUE(pairRows(kLoopSet).empty());
+}
+
+TEST_F(ReplicationPairRequest, MissingGuidAnswersRefuseTheRequest) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<PeerReply>> answers;
+        uint32_t agent;
+        const char* text;
+    } cases[] = {
+        {"two GUIDs for three source paths", {guidAnswer({{"A", 0}, {"B", 0}})}, 84, "verify Source Path"},
+        {"type 1090 asks the destination only", {guidAnswer({{"A", 0}, {"B", 0}})}, 1090, "verify Destination Path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("UPDATE APP_Application SET appTypeId = ?1 WHERE backupSet = 20", {c.agent});
+        sql("INSERT OR IGNORE INTO APP_JOVName (clientId, appTypeId) VALUES (11, ?1)", {c.agent});
+        peer.onEach(15521, c.answers);
+        const Reply reply = send(request(
+            kWindowsSet, {{1, 0, "F:\\1", "E:\\1"}, {1, 0, "F:\\2", "E:\\2"}, {1, 0, "F:\\3", "E:\\3"}}, c.agent));
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 0u);
+        EXPECT_NE(reply.statusText().find(c.text), std::string::npos) << reply.statusText();
+        EXPECT_TRUE(pairRows(kWindowsSet).empty());
+    }
+}
+
+TEST_F(ReplicationPairRequest, ClosedSessionsAndMissingRightsEndTheRequest) {
+    EXPECT_TRUE(send(request(kUnixSet, {{1, 0, "C:\\a", "/a"}}), kAdmin, kClosedSession).empty());
+    const Reply refused = send(request(kUnixSet, {{1, 0, "C:\\a", "/a"}}), 10);
+    ASSERT_TRUE(refused.hasStatus());
+    EXPECT_EQ(refused.status(), 0u);
+    EXPECT_FALSE(refused.statusText().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3021 AND condition = 12"), 1);
+    // A set of another client is refused even with the rights.
+    sql("UPDATE APP_Application SET clientId = 12 WHERE backupSet = 30");
+    const Reply foreign = send(request(kUnixSet, {{1, 0, "C:\\a", "/a"}}));
+    ASSERT_TRUE(foreign.hasStatus());
+    EXPECT_EQ(foreign.statusText(), "Failed to configure Replication Set.");
+    EXPECT_TRUE(pairRows(kUnixSet).empty());
+}
+
+TEST_F(ReplicationPairRequest, AMountPointBelowASubmittedSourceAddsAPair) {
+    // Destination volumes first, then the source's: C:\data\mnt is a mount point, C:\data2 lies below no pair.
+    peer.onEach(KZSVCClientSession::kFixedVolumesByName,
+                {{volumeList({})}, {volumeList({"\\\\?\\c:\\data\\mnt\\", "\\\\?\\C:\\data2\\"})}});
+    peer.onEach(15521, {guidAnswer({{"VS", 0}, {"VM", 0}}), guidAnswer({{"VE", 0}, {"VE", 0}})});
+    RequestItems items = head(kWindowsSet);
+    items.u32(itemId(Item::AutoDetectMountPoint), 1)
+        .u32(itemId(Item::Operation), 1)
+        .u32(itemId(Item::SubclientId), 0)
+        .text(itemId(Item::SourcePathForGuid), "C:\\data")
+        .text(itemId(Item::DestinationPathForGuid), "E:\\rep");
+    const Reply reply = send(items);
+    EXPECT_EQ(replyStatus(reply), 1u);
+    ASSERT_EQ(pairRows(kWindowsSet), (std::vector<std::string>{"C:\\data>E:\\rep", "C:\\data\\mnt>E:\\rep\\mnt"}));
+    const unsigned long detected =
+        static_cast<unsigned long>(number("SELECT MAX(id) FROM APP_Application WHERE backupSet = 20"));
+    bool mountPoint = false;
+    int addedBy = -1;
+    FileReplicationSubClient(detected).getIsMountPoint(mountPoint);
+    FileReplicationSubClient(detected).getAddedByUser(addedBy);
+    EXPECT_TRUE(mountPoint);
+    EXPECT_EQ(addedBy, 0);
+}
+
+TEST_F(ReplicationPairRequest, AFailedDeletionReachesTheSuccessReplyAndTheOthersStay) {
+    pair(311, kUnixSet, "E:\\gone", "/rep/gone");
+    const Reply reply = send(request(kUnixSet, {{2, 311, "", ""}, {2, 999, "", ""}}));
+    EXPECT_EQ(replyStatus(reply), 0u);
+    EXPECT_FALSE(replyText(reply).empty());
+    EXPECT_TRUE(pairRows(kUnixSet).empty());
+    // The end of the first pair's job went to the job manager; the client was told.
+    bool completed = false;
+    for (const PeerMessage& message : peer.received())
+        completed = completed || (message.messageType == JMAppMgr::kCompleteReplicationJob &&
+                                  message.payload == ClientPeer::be32(311));
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(notified(kUnixSet));
+}
+
+}  // namespace replication_pair_request_test
