@@ -1,15 +1,21 @@
 #include "virtualization/VirtualServerRights.h"
 
 #include "framework/LegacyFrame.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvSecurityMgr.h"
 
 namespace {
 
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kRefusalComment = 0x53000118;
+constexpr long kDiskHalvorn = 2;
 
 enum class Level { BackupSet, Subclient };
 
@@ -60,4 +66,18 @@ bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* lo
         return true;
     if (manage(security, info, *alert, Level::Subclient) == 1) return true;
     return refuse(info, logTag, security.getResponseString(), refusalText);
+}
+
+bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml) {
+    if (info->userId == 0) return true;
+    EVGui::DiscoverVMDiskReq request;
+    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml.c_str()) != 0)
+        return true;  // the handler answers an undecodable request
+    const unsigned long proxy = static_cast<uint32_t>(request.getint64(EVGui::DiscoverVMDiskReqFields::proxyClientId));
+    if (proxy == 0) return true;
+    EvSecurityMgr security(static_cast<long long>(info->requestValue()));
+    if (security.canManageClient(info->userId, kDiskHalvorn, static_cast<long>(proxy)) == 1) return true;
+    EvDebug::Error("getVirtualMachineDisks", "%s", security.getResponseString().c_str());
+    xml = encodeGenericResponse(KZGui::GenericResp(), 1, security.getResponseString());
+    return false;
 }

@@ -22,3 +22,8 @@ bool ValidateSubclientSecurityCheck(MessageInfo* info, EvAlertEx* alert, const c
 // right grants; a refusal carries the manage question's text.
 bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char* operationText,
                              std::string* refusalText);
+// May the caller ask the access node of a VM disk request (its proxy's
+// client managed)? The console road asks it before the handler; a refusal
+// writes the failure answer (code 1 and the text) into `xml`. Callers without
+// a user, and requests the handler will refuse itself, pass.
+bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml);
