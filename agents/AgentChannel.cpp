@@ -3,6 +3,7 @@
 #include "msg/FkSession.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
+#include "platform/event/EvEvent.h"
 #include "platform/net/kzsDatabuf.h"
 #include "platform/settings/KZPlatformInfo.h"
 
@@ -62,6 +63,18 @@ CYulError runStatusCommand(const std::string& host, const std::string& program, 
     command->setstring(FkSession::Record1Fields::arguments, arguments);
     command->setint64(FkSession::Record1Fields::option, onServer ? 1 : 0);
     return CKzNetwork::ExecRemoteCmdAndWait(host, request, requesterName(), response, kStatusTimeoutSeconds, 0);
+}
+
+bool runOnServer(EvEvent& event, const char* tag, const std::string& program, const std::string& arguments,
+                 kzsRemoteExecuteResponseType& response) {
+    std::string host, error;
+    if (serverHost(host, error)) {
+        const CYulError run = runStatusCommand(host, program, arguments, true, response);
+        if (!run.IsError()) return true;
+        error = run.AsString();
+    }
+    event.Error(tag, "Error [%s] returned from executeRemoteCommand [%s]", error.c_str(), program.c_str());
+    return false;
 }
 
 CYulError BrowseAgentSession::attach(const std::string& host, const std::string& program,

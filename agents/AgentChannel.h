@@ -26,6 +26,11 @@ std::string programOnClient(const std::string& program, unsigned long clientId);
 CYulError runStatusCommand(const std::string& host, const std::string& program, const std::string& arguments,
                            bool onServer, kzsRemoteExecuteResponseType& response);
 
+// The status command on the server's own client: false when it did not run,
+// after the line "Error [%s] returned from executeRemoteCommand [%s]".
+bool runOnServer(EvEvent& event, const char* tag, const std::string& program, const std::string& arguments,
+                 kzsRemoteExecuteResponseType& response);
+
 // One session with a browse agent: attach, send one record, receive one.
 class BrowseAgentSession {
 public:

@@ -260,14 +260,8 @@ private:
         if (m_versionWanted) arguments += " -version";
         event.DebugLvl(tag(), 7, "remoteexename = %s", kProgram);
         event.DebugLvl(tag(), 7, "commandLineArgs = %s", arguments.c_str());
-        std::string host, error;
         kzsRemoteExecuteResponseType response;
-        CYulError run;
-        if (!dbinstance::serverHost(host, error))
-            event.Error(tag(), "Error [%s] returned from executeRemoteCommand [%s]", error.c_str(), kProgram);
-        else if ((run = dbinstance::runStatusCommand(host, kProgram, arguments, true, response)).IsError())
-            event.Error(tag(), "Error [%s] returned from executeRemoteCommand [%s]", run.AsString().c_str(), kProgram);
-        if (!error.empty() || run.IsError()) {
+        if (!dbinstance::runOnServer(event, tag(), kProgram, arguments, response)) {
             m_call.setPending(kCheckFailed);
             return 0;
         }

@@ -58,7 +58,8 @@ InstanceSetterCall::InstanceSetterCall(const SetterDescriptor& descriptor, EvApp
       m_instanceName(instanceName),
       m_subclient(subclient),
       m_event(event),
-      m_copy(kCopySize, '\0') {}
+      m_copy(kCopySize, '\0'),
+      m_found(kCopySize, '\0') {}
 
 InstanceSetterCall::~InstanceSetterCall() { rollbackSegment(); }
 
@@ -80,7 +81,7 @@ bool InstanceSetterCall::start() {
         return false;
     }
     m_operation = findNumber(itemId(Item::Operation), 0);
-    const bool known = m_operation == kCreate || m_operation == kModify ||
+    const bool known = m_descriptor.createOrModifyOnly || m_operation == kCreate || m_operation == kModify ||
                        (m_operation == kDelete && m_descriptor.style == Style::Older);
     if (!known) {
         m_event.Error(tag(), "Operation [%u] is not known.", m_operation);
@@ -89,19 +90,21 @@ bool InstanceSetterCall::start() {
                           std::to_string(m_operation) + "].");
         return false;
     }
-    m_audit.setGUIAuditOperation(m_operation == kCreate ? kCreateAudit : kChangeAudit,
-                                 static_cast<int>(m_info->userId));
+    const bool createAudit = m_operation == kCreate && !m_descriptor.createOrModifyOnly;
+    m_audit.setGUIAuditOperation(createAudit ? kCreateAudit : kChangeAudit, static_cast<int>(m_info->userId));
     addInstanceAuditNames(m_audit, m_header, m_instanceName);
     return true;
 }
 
+// A walker and buffer of their own, so that an item looked up during the
+// walk neither moves the walk nor overwrites the value it is at.
 const char* InstanceSetterCall::find(uint32_t id, unsigned* length) {
-    m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copy.data(), m_copy.size(),
+    m_finder.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_found.data(), m_found.size(),
                        m_info->itemCount(), false);
     unsigned found = 0;
-    if (!m_walker.findItemInBuffer(id, m_copy.data(), found)) return nullptr;
+    if (!m_finder.findItemInBuffer(id, m_found.data(), found)) return nullptr;
     if (length) *length = found;
-    return m_copy.data();
+    return m_found.data();
 }
 
 uint32_t InstanceSetterCall::findNumber(uint32_t id, uint32_t fallback) {
@@ -180,6 +183,13 @@ void InstanceSetterCall::record(unsigned long messageId, std::initializer_list<R
     m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
 }
 
+void InstanceSetterCall::recordWithoutAuditArgument(unsigned long messageId) {
+    m_alert.SetComments(messageId);
+    m_alert << 0UL;
+    EvMessageContainer entry = message(messageId);
+    m_audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
+}
+
 bool InstanceSetterCall::changed() const { return const_cast<EvAlertEx&>(m_alert).getEventMsgCount() > 0; }
 
 void InstanceSetterCall::sendRecords() {
@@ -224,19 +234,20 @@ int InstanceSetterCall::createEntity(const char* backupSet, const char* subclien
     identity.subclientName = subclient;
     app.setAppIdInfo(identity);
     const bool newInstance = m_header.instanceId == 0;
-    const int rc = app.createApplicationId(tran());
-    switch (rc) {
-    case 0: {
-        // The first backup set of a new instance is its default one.
-        BackupSet* backupSet = newInstance ? app.getBackupSet() : nullptr;
-        if (backupSet && (backupSet->lookup(tran()) != 0 || backupSet->setDefaultBackupSet() != 0 ||
-                          backupSet->update(tran()) != 0)) {
-            m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
-            setPending(kCreateFailedMessage);
-            return -1;
-        }
-        return 0;
+    if (const int rc = app.createApplicationId(tran())) return judgeCreate(rc);
+    // The first backup set of a new instance is its default one.
+    BackupSet* first = newInstance ? app.getBackupSet() : nullptr;
+    if (first && (first->lookup(tran()) != 0 || first->setDefaultBackupSet() != 0 || first->update(tran()) != 0)) {
+        m_event.Error(tag(), "Failed to create ApplicationId for instance, error [%d]", -1);
+        setPending(kCreateFailedMessage);
+        return -1;
     }
+    return 0;
+}
+
+int InstanceSetterCall::judgeCreate(int rc) {
+    switch (rc) {
+    case 0: return 0;
     case ApplicationId::kSubclientLimitReached:
         m_event.Error(tag(), "Maximum number of subClients for this Rarazize has been reached.");
         setPending(kSubclientLimitMessage);
@@ -323,6 +334,34 @@ bool InstanceSetterCall::createCommandLineSubclient(ApplicationId& app, const ch
     return true;
 }
 
+bool InstanceSetterCall::pseudoClientInstance(unsigned long long backupSetId, unsigned long long subclientId,
+                                              ApplicationId& app) {
+    InstanceByName byName;
+    unsigned long instanceId = 0;
+    byName.getInstanceId(m_header.clientId, m_header.appTypeId, m_instanceName, &instanceId, tran());
+    m_header.instanceId = static_cast<uint32_t>(instanceId);
+    Instance instance(instanceId);
+    if (instanceId == 0 || instance.lookup(tran()) != 0) {
+        m_event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
+        return false;
+    }
+    AppIdInfo identity;
+    identity.halvornId = m_header.halvornId;
+    identity.clientId = m_header.clientId;
+    identity.appTypeId = m_header.appTypeId;
+    identity.instanceId = m_header.instanceId;
+    identity.backupSetId = backupSetId;
+    identity.subclientId = subclientId;
+    app.setAppIdInfo(identity);
+    BackupSet* backupSet = app.getApplicationId(tran()) == 0 ? app.getBackupSet() : nullptr;
+    if (!backupSet || backupSet->lookup(tran()) != 0 || backupSet->setDefaultBackupSet(tran()) != 0 ||
+        backupSet->update(tran()) != 0) {
+        m_event.Error(tag(), "Failed to get ApplicationId.");
+        return false;
+    }
+    return true;
+}
+
 long InstanceSetterCall::deleteInstance() {
     m_event.Error(tag(), "Removing instance because unable to connect with these properties.");
     InstanceByName byName;
@@ -359,6 +398,19 @@ long InstanceSetterCall::deleteInstance() {
         }
     }
     return 1;
+}
+
+long InstanceSetterCall::storeAndAnswer(const std::function<bool()>& store) {
+    if (!beginSegment()) return 0;
+    if (!store()) {
+        rollbackSegment();
+        return m_answered ? kAnswered : 0;
+    }
+    if (!commitSegment()) return 0;
+    m_event.Error(tag(), "returning success to gui");
+    answer(1, "");
+    sendRecords();
+    return kAnswered;
 }
 
 bool InstanceSetterCall::beginSegment() {

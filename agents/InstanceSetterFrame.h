@@ -16,6 +16,7 @@
 #include "platform/event/EvGuiAudit.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ struct SetterDescriptor {
     bool alertNamesEntity;
     // The header's instance id is zeroed first: the instance is found by name.
     bool findsByName;
+    // Every operation but create modifies the instance, and a create is
+    // audited as a change.
+    bool createOrModifyOnly = false;
 };
 
 // The create step's results and their pending messages.
@@ -99,8 +103,8 @@ public:
     EvEvent& event() { return m_event; }
     EvAlertEx& alert() { return m_alert; }
 
-    // Items. `find` reads the first item of `id` into the copy buffer (NUL
-    // after it); the walk goes over every item from the first.
+    // Items. `find` reads the first item of `id` into a buffer of its own (NUL
+    // after it), also during the walk; the walk goes over every item from the first.
     const char* find(uint32_t id, unsigned* length = nullptr);
     bool has(uint32_t id) { return find(id) != nullptr; }
     // The item's first four bytes as a number, zero-extended; `fallback` without the item.
@@ -124,6 +128,8 @@ public:
     // arguments; a password's change carries the integer 0 alone.
     void record(unsigned long messageId, std::initializer_list<RecordArgument> arguments);
     void recordPassword(unsigned long messageId) { record(messageId, {0UL}); }
+    // A change whose alert comment carries the integer 0 and whose audit parameter nothing.
+    void recordWithoutAuditArgument(unsigned long messageId);
     bool changed() const;
     // The alert and the audit record when a change was recorded.
     void sendRecords();
@@ -149,6 +155,9 @@ public:
     // (a further backup set). 0 with `app` resolved, else the result with
     // its log line and pending message set.
     int createEntity(const char* backupSet, const char* subclient, ApplicationId& app);
+    // A creation's result as the create step judges it: 0 goes on, any other
+    // is logged with its pending message and returned.
+    int judgeCreate(int rc);
     // A further subclient in the backup set of `app`, marked command-line;
     // 0 or 50209 go on, false with the pending message otherwise.
     bool createCommandLineSubclient(ApplicationId& app, const char* name);
@@ -162,6 +171,10 @@ public:
     // the pending message `setupFailure`.
     std::unique_ptr<ApplicationId> defaultSubclient(unsigned long& appId, const char* appIdFailure,
                                                     unsigned long setupFailure);
+    // The instance of a new pseudo client (the header's client) by name into
+    // the header, `app` bound to its default subclient and its backup set
+    // made the instance's default one; false after the log line.
+    bool pseudoClientInstance(unsigned long long backupSetId, unsigned long long subclientId, ApplicationId& app);
     // The delete step: the application ids of the named instance removed,
     // the last listed first. 1 or 0.
     long deleteInstance();
@@ -171,6 +184,9 @@ public:
     bool beginSegment();
     bool commitSegment();
     void rollbackSegment();
+    // The newer style's completion: `store` in a segment, then status 1 and
+    // the records; 0 or kAnswered when `store` or the segment failed.
+    long storeAndAnswer(const std::function<bool()>& store);
     DBtran* tran() { return m_tran.get(); }
 
 private:
@@ -183,8 +199,8 @@ private:
     EvEvent& m_event;
     EvAlertEx m_alert;
     EvGuiAudit m_audit{nullptr};
-    MessageWalker m_walker;
-    std::vector<char> m_copy;
+    MessageWalker m_walker, m_finder;
+    std::vector<char> m_copy, m_found;
     uint32_t m_operation = 0;
     long m_result = 0;
     bool m_answered = false;

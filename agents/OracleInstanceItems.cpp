@@ -1,11 +1,11 @@
 #include "agents/OracleInstanceItems.h"
 
 #include "agents/InstanceSetterFrame.h"
+#include "agents/SnapshotInstanceItems.h"
 #include "catalogue/Item.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
-#include "platform/entity/CommandLineSubclient.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -22,9 +22,6 @@ namespace dbinstance {
 namespace {
 
 constexpr int kFailOverKind = 1;
-constexpr int kFullReferenceTime = 1, kIncrementalReferenceTime = 2, kSnapBackupsReset = 13;
-constexpr unsigned long kSnapEngineRecord = 0x5300022D, kSnapBackupsOn = 0x5300022E, kSnapBackupsOff = 0x5300022F,
-                        kSnapProxyRecord = 0x5300022C;
 
 // A stored value that is not there yet reads as its default.
 bool readFailed(int rc) { return rc != 0 && rc != kEntityNotFound; }
@@ -109,7 +106,7 @@ int writeNumber(OracleInstance& instance, uint64_t value, void* tran) {
 
 // How a number item is read from its value and recorded.
 enum class NumberForm { Signed, Unsigned, Flag };
-enum class NumberRecord { OldNew, OnOff, ClientNames, None };
+enum class NumberRecord { OldNew, OnOff };
 
 struct NumberSetting {
     Item item;
@@ -117,7 +114,7 @@ struct NumberSetting {
     int (*read)(OracleInstance&, uint64_t&, void*);
     int (*write)(OracleInstance&, uint64_t, void*);
     NumberRecord kind;
-    unsigned long record;     // OldNew, ClientNames; OnOff: when set
+    unsigned long record;     // OldNew; OnOff: when set
     unsigned long offRecord;  // OnOff: when cleared
     const char* setterName;
 };
@@ -135,18 +132,6 @@ const NumberSetting kNumberSettings[] = {
     {Item::AutobackupControlFile, NumberForm::Unsigned, readNumber<&OracleInstance::getAutobackupCtrlFile>,
      writeNumber<unsigned long, OracleInstance, &OracleInstance::setAutobackupCtrlFile, false>, NumberRecord::OnOff,
      0x53000224, 0x53000225, "setAutobackupCtrlFile"},
-    {Item::SnapCopyUseSource, NumberForm::Flag, readNumber<&Instance::getSnapCopyToTapeUseSource>,
-     writeNumber<bool, Instance, &Instance::setSnapCopyToTapeUseSource, true>, NumberRecord::OnOff, 0x5300022A,
-     0x5300022B, "setSnapCopyToTapeUseSource"},
-    {Item::SnapCopyProxy, NumberForm::Unsigned, readNumber<&Instance::getSnapCopyToTapeProxyToUse>,
-     writeNumber<unsigned long, Instance, &Instance::setSnapCopyToTapeProxyToUse, true>, NumberRecord::ClientNames,
-     kSnapProxyRecord, 0, "setSnapCopyToTapeProxyToUse"},
-    {Item::NetAppSnapToTapeProxy, NumberForm::Unsigned, readNumber<&Instance::getNetAppSnapToTapeProxyToUse>,
-     writeNumber<unsigned long, Instance, &Instance::setNetAppSnapToTapeProxyToUse, false>, NumberRecord::None, 0, 0,
-     "setNetAppSnapToTapeProxyToUse"},
-    {Item::NetAppSnapToTapeProxyEnabled, NumberForm::Flag, readNumber<&Instance::getIsNetAppSnapToTapeProxyEnabled>,
-     writeNumber<bool, Instance, &Instance::setIsNetAppSnapToTapeProxyEnabled, false>, NumberRecord::None, 0, 0,
-     "setIsNetAppSnapToTapeProxyEnabled"},
 };
 
 uint32_t numberOf(const char* value, unsigned length) {
@@ -162,50 +147,6 @@ uint64_t widened(NumberForm form, uint32_t number) {
     case NumberForm::Unsigned: break;
     }
     return number;
-}
-
-std::string clientName(uint64_t clientId) {
-    char name[1024] = {};
-    EvExternal(0).getClientName(static_cast<int>(clientId), name);
-    return name;
-}
-
-// The command-line or the log command-line subclient, looked up; null when none.
-std::unique_ptr<ApplicationId> markedSubclient(InstanceSetterCall& call, bool log, DBtran* tran) {
-    const SetInstancePropertiesHeaderItem& h = call.header();
-    std::unique_ptr<ApplicationId> app =
-        log ? CommandLineSubclient::getLogCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, tran)
-            : CommandLineSubclient::getCommandLineAppId(h.halvornId, h.clientId, h.appTypeId, h.instanceId, 0, tran);
-    if (app && (!app->getSubclient() || app->getSubclient()->lookup(tran) != 0)) app.reset();
-    return app;
-}
-
-// The log lines of a setting of both command-line subclients.
-struct CommandLineTexts {
-    const char* missing;
-    const char* failure;
-};
-
-// Sets the command-line, then the log command-line subclient with `write`:
-// false after the log line of the first one missing or failing.
-template <class Write>
-bool onBothCommandLines(InstanceSetterCall& call, const CommandLineTexts (&texts)[2], DBtran* tran, Write write) {
-    for (bool log : {false, true}) {
-        const CommandLineTexts& text = texts[log ? 1 : 0];
-        std::unique_ptr<ApplicationId> app = markedSubclient(call, log, tran);
-        if (!app) {
-            call.event().Error(call.tag(), "%s", text.missing);
-            return false;
-        }
-        SubclientConf* sc = app->getSubclient();
-        int rc = write(*sc);
-        if (rc == 0) rc = sc->update(tran);
-        if (rc) {
-            call.event().Error(call.tag(), text.failure, rc);
-            return false;
-        }
-    }
-    return true;
 }
 
 // Moves the fail-over setting of `sc` to `next`: true when it changed.
@@ -227,8 +168,18 @@ bool moveFailOver(InstanceSetterCall& call, SubclientConf& sc, bool next) {
 
 }  // namespace
 
+const SnapBackupTexts kOracleSnapBackupTexts{
+    "Unable to set snap backup Commandline subclient, failed with errorcode [%d]",
+    "Unable to set snap backup for LogCommandline subclient, failed with errorcode [%d]",
+    "Failed to remove full backup reference time for ApplicationId, errorcode [%d]",
+    "Failed to remove incr backup reference time for ApplicationId, errorcode [%d]"};
+
 OracleInstanceItems::OracleInstanceItems(InstanceSetterCall& call, OracleInstance& instance, OracleItemFlags& flags)
-    : m_call(call), m_instance(instance), m_flags(flags), m_shared(call, kOracleDepartures) {}
+    : m_call(call),
+      m_instance(instance),
+      m_flags(flags),
+      m_shared(call, kOracleDepartures),
+      m_snapshot(call, instance, kOracleSnapBackupTexts) {}
 
 bool OracleInstanceItems::handles(unsigned id) {
     if (SharedWalkItems::handles(id)) return true;
@@ -236,8 +187,9 @@ bool OracleInstanceItems::handles(unsigned id) {
         if (itemId(row.item) == id) return true;
     for (const NumberSetting& row : kNumberSettings)
         if (itemId(row.item) == id) return true;
-    for (Item item : {Item::OracleUserCredential, Item::SnapEngine, Item::OracleStatusPreview, Item::OnDemandInstance,
-                      Item::SnapBackupsEnabled, Item::OracleOptionFlags, Item::LogBackupStreams})
+    if (SnapshotInstanceItems::handles(id)) return true;
+    for (Item item : {Item::OracleUserCredential, Item::OracleStatusPreview, Item::OnDemandInstance,
+                      Item::OracleOptionFlags, Item::LogBackupStreams})
         if (itemId(item) == id) return true;
     return false;
 }
@@ -245,8 +197,10 @@ bool OracleInstanceItems::handles(unsigned id) {
 // Every change is recorded, so an item that added a record changed the instance.
 bool OracleInstanceItems::apply(unsigned id, const char* value, unsigned length) {
     const long recordsBefore = m_call.alert().getEventMsgCount();
-    const bool goOn = SharedWalkItems::handles(id) ? m_shared.apply(id, value, length) : applyOwn(id, value, length);
-    if (m_call.alert().getEventMsgCount() != recordsBefore) m_flags.changed = true;
+    const bool goOn = SharedWalkItems::handles(id)         ? m_shared.apply(id, value, length)
+                      : SnapshotInstanceItems::handles(id) ? m_snapshot.apply(id, value, length)
+                                                           : applyOwn(id, value, length);
+    if (m_call.alert().getEventMsgCount() != recordsBefore || m_snapshot.changedWithoutRecord()) m_flags.changed = true;
     return goOn;
 }
 
@@ -317,8 +271,6 @@ bool OracleInstanceItems::applyOwn(unsigned id, const char* value, unsigned leng
                 m_call.record(row.record, {static_cast<unsigned long>(stored), static_cast<unsigned long>(next)});
             break;
         case NumberRecord::OnOff: m_call.record(next ? row.record : row.offRecord, {0UL}); break;
-        case NumberRecord::ClientNames: m_call.record(row.record, {clientName(stored), clientName(next)}); break;
-        case NumberRecord::None: m_flags.changed = true; break;
         }
         return true;
     }
@@ -329,10 +281,6 @@ bool OracleInstanceItems::applyOwn(unsigned id, const char* value, unsigned leng
     } else if (id == itemId(Item::OnDemandInstance)) {
         m_flags.onDemand = number != 0;
         m_flags.onDemand ? m_instance.setOnDemand(tran) : m_instance.clearOnDemand(tran);
-    } else if (id == itemId(Item::SnapEngine)) {
-        snapEngine(static_cast<int>(number));
-    } else if (id == itemId(Item::SnapBackupsEnabled)) {
-        return snapBackups(number != 0);
     } else if (id == itemId(Item::OracleOptionFlags)) {
         return optionBits(number);
     } else if (id == itemId(Item::LogBackupStreams)) {
@@ -359,96 +307,6 @@ void OracleInstanceItems::oracleUser(const char* value, unsigned length) {
     m_instance.setDomainName(domain, m_call.tran());
     m_instance.setOracleUser(user, m_call.tran());
     if (domain != storedDomain || user != storedUser) m_flags.changed = true;
-}
-
-// Item 9299: the instance, then its command-line and log command-line subclients.
-void OracleInstanceItems::snapEngine(int engine) {
-    EvEvent& event = m_call.event();
-    DBtran* tran = m_call.tran();
-    int stored = 0;
-    if (readFailed(m_instance.getSnapEngine(stored, tran)) || stored == engine) return;
-    m_flags.changed = true;
-    int rc = m_instance.setSnapEngine(engine, tran);
-    if (rc == 0) rc = m_instance.update(tran);
-    if (rc) {
-        event.Error(m_call.tag(), "Errorcode [%d] returned from setSnapEngine", rc);
-        return;
-    }
-    static const CommandLineTexts texts[] = {
-        {"commandline subclient doesn't exists",
-         "Unable to set snap engine type for Commandline subclient, failed with error[%d]"},
-        {"logcommandline subclient doesn't exists",
-         "Unable to set snap engine type for LogCommandline subclient, failed with error[%d]"},
-    };
-    if (!onBothCommandLines(m_call, texts, tran, [&](SubclientConf& sc) { return sc.setSnapEngine(engine, tran); }))
-        return;
-    m_call.record(kSnapEngineRecord, {0UL});
-}
-
-// Item 15907 in a transaction of its own (nested in the walk's): the
-// instance, both command-line subclients, and the reference times of every
-// subclient cleared. A road that ends without a commit rolls the
-// transaction back, the instance's change with it.
-bool OracleInstanceItems::snapBackups(bool enabled) {
-    EvEvent& event = m_call.event();
-    DBtran tran;
-    if (long rc = tran.startTran()) {
-        event.Error(m_call.tag(), "Failed to set archive group. DBTran::startTran() failed error [%d/%s].",
-                    static_cast<int>(rc), tran.errorText().c_str());
-        return false;
-    }
-    bool stored = false;
-    if (int rc = m_instance.getEnableSnapBackups(stored, &tran); readFailed(rc)) {
-        event.Error(m_call.tag(), "Errorcode [%d] returned from getSnapEngine", rc);
-        return false;
-    }
-    if (stored == enabled) return tran.commitTran() == 0;
-    int rc = m_instance.setEnableSnapBackups(enabled, &tran);
-    if (rc == 0) rc = m_instance.update(&tran);
-    if (rc) {
-        event.Error(m_call.tag(), "Errorcode [%d] returned from setSnapEngine", rc);
-        return false;
-    }
-    static const CommandLineTexts texts[] = {
-        {"commandline subclient doesn't exists",
-         "Unable to set snap backup Commandline subclient, failed with errorcode [%d]"},
-        {"logcommandline subclient doesn't exists",
-         "Unable to set snap backup for LogCommandline subclient, failed with errorcode [%d]"},
-    };
-    if (!onBothCommandLines(m_call, texts, &tran,
-                            [&](SubclientConf& sc) { return sc.setEnableSnapBackups(enabled, &tran); }))
-        return true;
-    const SetInstancePropertiesHeaderItem& h = m_call.header();
-    std::list<std::string> applications;
-    if (int listed = ClientApplicationList::getApplications(applications, h.halvornId, h.clientId, h.appTypeId,
-                                                            h.instanceId, 0, &tran, false)) {
-        event.Error(m_call.tag(), "Error getting applications: [%d].", listed);
-        return false;
-    }
-    for (const std::string& text : applications) {
-        ApplicationId app(text, &tran);
-        if (app.getApplicationId(&tran) != 0) {
-            event.Error(m_call.tag(), "Failed to get ApplicationId.");
-            return false;
-        }
-        if (int cleared = app.removeBackupTime(kFullReferenceTime, kSnapBackupsReset, false, &tran)) {
-            event.Error(m_call.tag(), "Failed to remove full backup reference time for ApplicationId, errorcode [%d]",
-                        cleared);
-            return false;
-        }
-        if (int cleared = app.removeBackupTime(kIncrementalReferenceTime, kSnapBackupsReset, false, &tran)) {
-            event.Error(m_call.tag(), "Failed to remove incr backup reference time for ApplicationId, errorcode [%d]",
-                        cleared);
-            return false;
-        }
-    }
-    if (long committed = tran.commitTran()) {
-        event.Error(m_call.tag(), "Error [%ld] committing the snapshot backups: %s", committed,
-                    tran.errorText().c_str());
-        return false;
-    }
-    m_call.record(enabled ? kSnapBackupsOn : kSnapBackupsOff, {0UL});
-    return true;
 }
 
 // Item 10046: bits 0, 3, 5 of the instance, bit 2 of its subclients, bit 1

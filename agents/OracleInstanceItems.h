@@ -6,6 +6,7 @@
 // Documentum setters reuse the table.
 
 #include "agents/SharedInstanceItems.h"
+#include "agents/SnapshotInstanceItems.h"
 
 #include <cstdint>
 
@@ -40,8 +41,6 @@ public:
 private:
     bool applyOwn(unsigned id, const char* value, unsigned length);
     void oracleUser(const char* value, unsigned length);
-    void snapEngine(int engine);
-    bool snapBackups(bool enabled);
     bool optionBits(uint32_t bits);
     bool subclientsFailOver(bool next);
     void commandLineFailOver(bool next);
@@ -50,6 +49,7 @@ private:
     OracleInstance& m_instance;
     OracleItemFlags& m_flags;
     SharedWalkItems m_shared;
+    SnapshotInstanceItems m_snapshot;
 };
 
 }  // namespace dbinstance

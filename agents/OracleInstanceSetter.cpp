@@ -136,7 +136,6 @@ private:
 
     // The RAC database's pseudo client with its instance, and its owner.
     bool createPseudoClientInstance(const char* name, ApplicationId& app) {
-        EvEvent& event = m_call.event();
         DBtran* tran = m_call.tran();
         SetInstancePropertiesHeaderItem& h = header();
         unsigned long long clientId = h.clientId, backupSetId = 0, subclientId = 0;
@@ -144,35 +143,8 @@ private:
                                                  subclientId, h.appTypeId, m_container, false, tran))
             return false;
         h.clientId = static_cast<uint32_t>(clientId);
-        InstanceByName byName;
-        unsigned long instanceId = 0;
-        byName.getInstanceId(h.clientId, h.appTypeId, m_call.instanceName(), &instanceId, tran);
-        h.instanceId = static_cast<uint32_t>(instanceId);
-        OracleInstance instance(instanceId);
-        if (instanceId == 0 || instance.lookup(tran) != 0) {
-            event.Error(tag(), "Failed lookup; instance=%d", static_cast<int>(instanceId));
-            return false;
-        }
-        AppIdInfo identity;
-        identity.halvornId = h.halvornId;
-        identity.clientId = h.clientId;
-        identity.appTypeId = h.appTypeId;
-        identity.instanceId = h.instanceId;
-        identity.backupSetId = backupSetId;
-        identity.subclientId = subclientId;
-        app.setAppIdInfo(identity);
-        if (app.getApplicationId(tran) != 0) {
-            event.Error(tag(), "Failed to get ApplicationId.");
-            return false;
-        }
-        // The pseudo client's first backup set is the instance's default one.
-        BackupSet* backupSet = app.getBackupSet();
-        if (!backupSet || backupSet->lookup(tran) != 0 || backupSet->setDefaultBackupSet(tran) != 0 ||
-            backupSet->update(tran) != 0) {
-            event.Error(tag(), "Failed to get ApplicationId.");
-            return false;
-        }
-        return m_call.manager().grantPseudoClientOwnerRights(tran, m_call.info()->userId, h.clientId, tag(), kShortTag);
+        return m_call.pseudoClientInstance(backupSetId, subclientId, app) &&
+               m_call.manager().grantPseudoClientOwnerRights(tran, m_call.info()->userId, h.clientId, tag(), kShortTag);
     }
 
     // "ArchiveLog" beside the default subclient, when the Halvorn and the

@@ -3,7 +3,7 @@
 // PostgreSQL browse agent on the client, then stored, with the instance, its
 // dump and file-system backup sets created on create, in one transaction.
 
-#include "agents/AgentChannel.h"
+#include "agents/BrowseAgentCheck.h"
 #include "agents/InstanceSetterFrame.h"
 #include "agents/SharedInstanceItems.h"
 #include "catalogue/Item.h"
@@ -34,11 +34,16 @@ constexpr dbinstance::SetterDescriptor kPostgreSql{"EvAppMgr::onMsgSetPostgreSQL
                                                    dbinstance::Style::Newer, "PostgreSQL", true, false};
 constexpr const char* kProgram = "PostgreSQLBrowseAgent";
 constexpr unsigned long kProperty = 0x53000330;
-constexpr unsigned long kAgentUnreachable = 0x23000255, kOtherReply = 0x2300024A;
+constexpr unsigned long kOtherReply = 0x2300024A;
 constexpr unsigned long kAgentFailureStatus = 4444;
-constexpr size_t kBufferSize = 1024;
+constexpr size_t kBufferSize = dbinstance::kTextFieldSize;
+constexpr dbinstance::BrowseCheck kCheck{kProgram, AgentRecords::kPostgreSqlInit,
+                                         "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s",
+                                         "ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[%s]"};
 
-using Buffer = std::array<char, kBufferSize>;
+using Buffer = dbinstance::TextField;
+using dbinstance::copyInto;
+using dbinstance::textOf;
 
 struct PostgreSqlValues {
     Buffer name{}, unixUser{}, saUser{}, saPassword{}, configFile{}, socketFile{}, binaryDirectory{}, dataDirectory{},
@@ -111,13 +116,6 @@ const ItemRow* rowOf(unsigned id) {
     return nullptr;
 }
 
-std::string textOf(const Buffer& buffer) { return std::string(buffer.data(), strnlen(buffer.data(), buffer.size())); }
-
-void copyInto(Buffer& buffer, const std::string& value) {
-    buffer.fill('\0');
-    std::memcpy(buffer.data(), value.data(), std::min(value.size(), buffer.size() - 1));
-}
-
 class PostgreSqlSetter {
 public:
     explicit PostgreSqlSetter(InstanceSetterCall& call) : m_call(call) {}
@@ -151,16 +149,7 @@ public:
             return m_call.answerMessage(0, kOtherReply);
         }
         m_call.event().Error(tag(), "received POSTGRESQL_BROWSE_COMPLETED");
-        if (!m_call.beginSegment()) return 0;
-        if (!complete(create)) {
-            m_call.rollbackSegment();
-            return m_call.answered() ? dbinstance::kAnswered : 0;
-        }
-        if (!m_call.commitSegment()) return 0;
-        m_call.event().Error(tag(), "returning success to gui");
-        m_call.answer(1, "");
-        m_call.sendRecords();
-        return dbinstance::kAnswered;
+        return m_call.storeAndAnswer([&] { return complete(create); });
     }
 
 private:
@@ -331,27 +320,6 @@ private:
     // The browse agent's check of the values; false (the pending message
     // set) when the agent cannot be reached.
     bool check(bool create, unsigned long& replyType, PostgreSqlReply& reply) {
-        EvEvent& event = m_call.event();
-        const unsigned long clientId = m_call.header().clientId;
-        char hostName[1024] = {};
-        EvExternal(0).getClientNetHostName(static_cast<int>(clientId), hostName);
-        const std::string program = dbinstance::programOnClient(kProgram, clientId);
-        auto unreachable = [&] {
-            event << hostName << program.c_str();
-            m_call.setPending(kAgentUnreachable);
-            return false;
-        };
-        std::string host, error;
-        if (!dbinstance::clientHost(clientId, host, error)) {
-            event.Error(tag(), "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", hostName, error.c_str());
-            return unreachable();
-        }
-        event.Error(tag(), "attaching to [%s]", host.c_str());
-        if (CYulError rc = m_session.attach(host, program, create ? "-new" : "-modify"); rc.IsError()) {
-            event.Error(tag(), "CKzNetwork::Attach_RemoteCommand() to [%s] returned error %s", host.c_str(),
-                        rc.AsString().c_str());
-            return unreachable();
-        }
         postgresqlInitData_t init;
         init.instanceName = m_values.name.data();
         init.unixUser = m_values.unixUser.data();
@@ -365,22 +333,11 @@ private:
         init.port = m_values.port.data();
         init.ntPassword = m_values.ntPassword.data();
         init.ntUser = m_values.ntUser.data();
-        event.Error(tag(), "sending init msg to [%s]", host.c_str());
-        if (CYulError rc = m_session.send(AgentRecords::kPostgreSqlInit, &init, sizeof init); rc.IsError()) {
-            event.Error(tag(),
-                        "ActivityClient: SendMessage to MySqlBrowseAgent Failed.MessageType[%d], SessionError[%s]",
-                        static_cast<int>(AgentRecords::kPostgreSqlInit), rc.AsString().c_str());
-            return unreachable();
-        }
-        event.Error(tag(), "waiting to recv msg from [%s]", host.c_str());
-        if (CYulError rc = m_session.receive(replyType, &reply, sizeof reply); rc.IsError()) {
-            event.Error(tag(), "ReceiveMessage from PostgreSqlBrowseAgent Failed.SessionError[%s]",
-                        rc.AsString().c_str());
-            return unreachable();
-        }
-        event.Error(tag(), "recved msg from [%s]", host.c_str());
+        if (!dbinstance::checkWithBrowseAgent(m_call, m_session, kCheck, create ? "-new" : "-modify", &init,
+                                              sizeof init, replyType, &reply, sizeof reply))
+            return false;
         if (replyType == AgentRecords::kPostgreSqlCompletedWithVersion) {
-            event.Error(tag(), "PostGreSql response [%s] [%s]", reply.message, reply.version);
+            m_call.event().Error(tag(), "PostGreSql response [%s] [%s]", reply.message, reply.version);
             if (reply.version && *reply.version) copyInto(m_values.version, reply.version);
         }
         return true;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr unsigned long kLogPolicyRecord = 0x530001FB, kLogStreamsRecord = 0x5300020B;
 constexpr int kAllowedWithWarning = 0x500000CB;
-constexpr unsigned long kPendingCopyEvent = 0x500000CA;
 constexpr unsigned long kCommandLinePolicyRecord = 0x5300024E, kModeRecord = 0x530002F8,
                         kSecondValueRecord = 0x530002FC, kThirdValueRecord = 0x530002FB, kEncryptionRecord = 0x530002FD,
                         kSingleInstancingRecord = 0x53000302;
@@ -51,20 +50,6 @@ unsigned long singleInstancingName(int64_t option) {
     return option == 2 ? 0x53000304 : 0x53000303;
 }
 
-std::string policyName(uint32_t policy) {
-    char name[1024] = {};
-    EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
-    return name;
-}
-
-// A refused association answers the console once: the text the subclient
-// object holds, when it holds one (else it has answered itself).
-void answerHeldRefusal(InstanceSetterCall& call) {
-    MessageInfo* info = call.info();
-    call.subclient().checkToSendResponse(false, static_cast<long long>(info->requestValue()), info->socket);
-    call.answeredElsewhere();
-}
-
 // The instance's subclients, listed; false after the log line.
 bool listApplications(InstanceSetterCall& call, std::list<std::string>& applications, DBtran* tran) {
     const SetInstancePropertiesHeaderItem& h = call.header();
@@ -77,6 +62,18 @@ bool listApplications(InstanceSetterCall& call, std::list<std::string>& applicat
 }
 
 }  // namespace
+
+std::string policyName(uint32_t policy) {
+    char name[1024] = {};
+    EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
+    return name;
+}
+
+void answerHeldRefusal(InstanceSetterCall& call) {
+    MessageInfo* info = call.info();
+    call.subclient().checkToSendResponse(false, static_cast<long long>(info->requestValue()), info->socket);
+    call.answeredElsewhere();
+}
 
 bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool withLog) {
     const uint32_t policy = call.findNumber(itemId(Item::SubclientDataPolicy), 0);
@@ -93,7 +90,8 @@ bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool w
     return false;
 }
 
-bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope) {
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
+                           const LogPolicyDepartures& departures) {
     EvEvent& event = call.event();
     DBtran tran;
     if (long rc = tran.startTran()) {
@@ -104,7 +102,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
     std::list<std::string> applications;
     if (!listApplications(call, applications, &tran)) return false;
     const bool create = call.operation() == kCreate;
-    if (create) {
+    if (create && departures.checkedOnCreate) {
         int code = 0;
         if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, &tran)) {
             char text[1024] = {};
@@ -115,7 +113,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         }
         if (code == kAllowedWithWarning) {
             event << policyName(policy).c_str();
-            event.MajorEvent(kPendingCopyEvent, 0, 0);
+            event.MajorEvent(departures.warningEvent, 0, 0);
         }
     }
     unsigned long oldPolicy = 0;
@@ -150,7 +148,7 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         }
         sc->isUninstalled(uninstalled, &tran);
         if (deleted || uninstalled) continue;
-        if (!oldRead) {
+        if (!oldRead && !departures.oldFromAssociation) {
             if (int rc = app.getIndexArchiveGroup(oldPolicy, &tran))
                 event.Error(call.tag(), "Errorcode [%d] returned from getIndexArchiveGroup.", rc);
             else
@@ -159,18 +157,25 @@ bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyS
         BackupSet* backupSet = app.getBackupSet();
         bool instanceDefault = false;
         if (backupSet && backupSet->lookup(&tran) == 0) backupSet->isDefaultBackupSet(instanceDefault, &tran);
+        int replaced = 0;
         if (call.subclient().addStoragePoliciesForSubclient(call.info(), call.header().halvornId, &app, 0,
-                                                            static_cast<int>(policy), true, nullptr, &tran,
+                                                            static_cast<int>(policy), true, &replaced, &tran,
                                                             !instanceDefault) == EvSubClient::kPoliciesRefused) {
             answerHeldRefusal(call);
             return false;
+        }
+        if (departures.oldFromAssociation && replaced != 0 && static_cast<uint32_t>(replaced) != policy) {
+            oldPolicy = static_cast<unsigned long>(replaced);
+            oldRead = true;
         }
     }
     if (long rc = tran.commitTran()) {
         event.Error(call.tag(), "Failed to set archive group. Error [%ld]: %s", rc, tran.errorText().c_str());
         return false;
     }
-    if (policy != oldPolicy) call.record(kLogPolicyRecord, {policyName(policy)});
+    const bool changed = departures.oldFromAssociation ? oldRead && !create : policy != oldPolicy;
+    if (changed && departures.recorded && (!create || departures.recordedOnCreate))
+        call.record(kLogPolicyRecord, {policyName(policy)});
     return true;
 }
 
@@ -187,16 +192,23 @@ bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams) {
         SubclientConf* sc = app.getSubclient();
         auto* postgres = dynamic_cast<PostgreSQLSubclient*>(sc);
         auto* oracle = dynamic_cast<OracleBackpack*>(sc);
-        if ((!postgres && !oracle) || sc->lookup(call.tran()) != 0) {
+        auto* sybaseIq = dynamic_cast<SybaseIQBackpack*>(sc);
+        auto* mysql = dynamic_cast<MySqlSubclient*>(sc);
+        if ((!postgres && !oracle && !sybaseIq && !mysql) || sc->lookup(call.tran()) != 0) {
             call.event().Error(call.tag(), "Failed to get ApplicationId.");
             return false;
         }
+        DBtran* tran = call.tran();
         if (oldStreams == 0)
-            postgres ? postgres->getLogBackupStreams(oldStreams, call.tran())
-                     : oracle->getLogBackupStreams(oldStreams, call.tran());
+            postgres ? postgres->getLogBackupStreams(oldStreams, tran)
+            : oracle ? oracle->getLogBackupStreams(oldStreams, tran)
+            : mysql  ? mysql->getLogBackupStreams(oldStreams, tran)
+                     : sybaseIq->getLogBkpStream(oldStreams, tran);
         const int next = static_cast<int>(streams);
-        if (int rc = postgres ? postgres->setLogBackupStreams(next, call.tran())
-                              : oracle->setLogBackupStreams(next, call.tran())) {
+        if (int rc = postgres ? postgres->setLogBackupStreams(next, tran)
+                     : oracle ? oracle->setLogBackupStreams(next, tran)
+                     : mysql  ? mysql->setLogBackupStreams(next, tran)
+                              : sybaseIq->setLogBkpStream(next, tran)) {
             call.event().Error(call.tag(), "Errorcode [%d] returned from setLogBackupStreams.", rc);
             return false;
         }
@@ -248,7 +260,7 @@ bool SharedWalkItems::apply(unsigned id, const char* value, unsigned length) {
         "setSingleInstancingOption", kSingleInstancingRecord, singleInstancingName};
     if (id == itemId(Item::SubclientEncryption)) commandLineSetting(encryption, number);
     if (id == itemId(Item::SingleInstancing)) commandLineSetting(singleInstancing, number);
-    if (id == itemId(Item::SubclientDataPath)) return dataPath(value, length);
+    if (id == itemId(Item::SubclientDataPath)) return m_dataPaths.add(m_call, value, length);
     return true;
 }
 
@@ -346,12 +358,11 @@ void SharedWalkItems::commandLineSetting(const CommandLineSetting& setting, uint
     m_call.record(setting.record, {event.evPrintf(setting.name(old)), event.evPrintf(setting.name(value))});
 }
 
-// Item 8379: a whole record, never a part of one.
-bool SharedWalkItems::dataPath(const char* value, unsigned length) {
+bool DataPathItems::add(InstanceSetterCall& call, const char* value, unsigned length) {
     AppToDataPathItem path;
     if (length < sizeof path) {
-        m_call.event().Error(m_call.tag(), "A data path of %u bytes is refused: its record needs %zu.", length,
-                             sizeof path);
+        call.event().Error(call.tag(), "A data path of %u bytes is refused: its record needs %zu.", length,
+                           sizeof path);
         return false;
     }
     std::memcpy(&path, value, sizeof path);
@@ -364,24 +375,35 @@ bool SharedWalkItems::dataPath(const char* value, unsigned length) {
     return true;
 }
 
-bool SharedWalkItems::applyDataPaths() {
-    if (!m_instancePaths.empty()) {
-        std::list<std::string> applications;
-        if (listApplications(m_call, applications, m_call.tran()))
-            for (const std::string& text : applications) {
-                ApplicationId app(text, m_call.tran());
-                if (app.getApplicationId(m_call.tran()) != 0 || !app.getSubclient()) {
-                    m_call.event().Error(m_call.tag(), "Failed to get ApplicationId.");
-                    if (m_departures.dataPathsStrict) return false;
-                    continue;
-                }
-                unsigned long subclientId = 0;
-                app.getSubclient()->getSubclientId(subclientId);
-                if (app.getSubclient()->updateSCdataPaths(m_instancePaths, m_call.tran()) != 0)
-                    m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
-            }
+bool DataPathItems::applyToSubclients(InstanceSetterCall& call, bool strict) const {
+    if (m_instancePaths.empty()) return true;
+    std::list<std::string> applications;
+    if (!listApplications(call, applications, call.tran())) return true;
+    for (const std::string& text : applications) {
+        ApplicationId app(text, call.tran());
+        if (app.getApplicationId(call.tran()) != 0 || !app.getSubclient()) {
+            call.event().Error(call.tag(), "Failed to get ApplicationId.");
+            if (strict) return false;
+            continue;
+        }
+        unsigned long subclientId = 0;
+        app.getSubclient()->getSubclientId(subclientId);
+        if (app.getSubclient()->updateSCdataPaths(m_instancePaths, call.tran()) != 0)
+            call.event().Error(call.tag(), "Unable to updateSCdataPaths for subclient %lu", subclientId);
     }
-    if (m_commandLinePaths.empty()) return true;
+    return true;
+}
+
+void DataPathItems::applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const {
+    unsigned long subclientId = 0;
+    sc.getSubclientId(subclientId);
+    if (sc.updateSCdataPaths(m_commandLinePaths, call.tran()) != 0)
+        call.event().Error(call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+}
+
+bool SharedWalkItems::applyDataPaths() {
+    if (!m_dataPaths.applyToSubclients(m_call, m_departures.dataPathsStrict)) return false;
+    if (!m_dataPaths.hasCommandLinePaths()) return true;
     std::unique_ptr<ApplicationId> app = commandLineOf(m_call);
     if (!app) {
         if (!m_departures.dataPathsStrict)
@@ -389,10 +411,7 @@ bool SharedWalkItems::applyDataPaths() {
                                  static_cast<int>(m_call.header().instanceId));
         return true;
     }
-    unsigned long subclientId = 0;
-    app->getSubclient()->getSubclientId(subclientId);
-    if (app->getSubclient()->updateSCdataPaths(m_commandLinePaths, m_call.tran()) != 0)
-        m_call.event().Error(m_call.tag(), "Unable to updateSCdataPaths for cmdline subclient %lu", subclientId);
+    m_dataPaths.applyToCommandLine(m_call, *app->getSubclient());
     return true;
 }
 

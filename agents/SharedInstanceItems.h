@@ -8,12 +8,20 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 
 class ApplicationId;
 
 namespace dbinstance {
 
 class InstanceSetterCall;
+
+// The storage policy's name; empty when it cannot be read.
+std::string policyName(uint32_t policy);
+
+// A refused association answers the console once: the text the subclient
+// object holds, when it holds one (else it has answered itself).
+void answerHeldRefusal(InstanceSetterCall& call);
 
 // Item 4011 on the new default subclient `app`: the data policy, and the
 // log policy too when `withLog`. False when the association was refused:
@@ -27,10 +35,42 @@ enum class LogPolicyScope { AllSubclients, FileSystemBackupSet };
 // (nested in the segment's): on create set directly after the association
 // check, on modify moved through the subclient object. False when it failed
 // (answered when `call.answered()`).
-bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope);
+struct LogPolicyDepartures {
+    // The event raised when a new instance's policy is allowed with a warning.
+    unsigned long warningEvent = 0x500000CA;
+    // A new instance's policy makes a change record.
+    bool recordedOnCreate = true;
+    // On modify the old policy is what the association replaced, not the
+    // first subclient's (a change only when it was set).
+    bool oldFromAssociation = false;
+    // A new instance's policy is checked for the association first.
+    bool checkedOnCreate = true;
+    // A changed policy makes a change record.
+    bool recorded = true;
+};
+bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
+                           const LogPolicyDepartures& departures = {});
 
-// Item 10045 on every subclient of the instance; false when one is not found.
+// Item 10045 (14239 for Sybase IQ) on every subclient of the instance; false when one is not found.
 bool applyLogBackupStreams(InstanceSetterCall& call, uint32_t streams);
+
+// The data paths of item 8379 (whole 48-byte records), applied at the end
+// item: kind 4 for every subclient of the instance, kind 2 for the
+// command-line subclients (kept as kind 1); other kinds are dropped.
+class DataPathItems {
+public:
+    // False (logged) for a value shorter than a record.
+    bool add(InstanceSetterCall& call, const char* value, unsigned length);
+    // Every subclient of the instance gets the instance's paths; false when
+    // one cannot be read and `strict` (else it is passed over).
+    bool applyToSubclients(InstanceSetterCall& call, bool strict) const;
+    bool hasCommandLinePaths() const { return !m_commandLinePaths.empty(); }
+    // The command-line paths on the command-line subclient `sc`.
+    void applyToCommandLine(InstanceSetterCall& call, SubclientConf& sc) const;
+
+private:
+    std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
+};
 
 // Where an agent departs from the shared items.
 struct SharedItemDepartures {
@@ -71,13 +111,12 @@ private:
         unsigned long (*name)(int64_t value);
     };
     void commandLineSetting(const CommandLineSetting& setting, uint32_t value);
-    bool dataPath(const char* value, unsigned length);
 
     InstanceSetterCall& m_call;
     SharedItemDepartures m_departures;
     uint32_t m_secondValue = 0;
     uint32_t m_thirdValue = 0xFFFFFFFF;
-    std::list<AppToDataPathItem> m_instancePaths, m_commandLinePaths;
+    DataPathItems m_dataPaths;
 };
 
 }  // namespace dbinstance

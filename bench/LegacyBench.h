@@ -22,6 +22,7 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,56 @@ inline void freshDatabase(const char* name) {
     execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
     execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
     execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+}
+
+// A statement prepared once on this thread's connection, for the raw sides:
+// bound by position, run to its end, reset for the next run.
+class Prepared {
+public:
+    explicit Prepared(const char* sql) {
+        std::string error;
+        m_db = DbDatabase::threadConnection(&error)->handle();
+        if (sqlite3_prepare_v2(m_db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(m_db));
+            std::abort();
+        }
+    }
+    ~Prepared() { sqlite3_finalize(m_stmt); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    Prepared& bind(int at, long long value) {
+        sqlite3_bind_int64(m_stmt, at, value);
+        return *this;
+    }
+    Prepared& bind(int at, const char* text) {
+        sqlite3_bind_text(m_stmt, at, text, -1, SQLITE_STATIC);
+        return *this;
+    }
+    // Steps to the end; false on an error. The first column of the last row
+    // read is kept in `first` when given.
+    bool run(long long* first = nullptr) {
+        int rc;
+        while ((rc = sqlite3_step(m_stmt)) == SQLITE_ROW)
+            if (first) *first = sqlite3_column_int64(m_stmt, 0);
+        sqlite3_reset(m_stmt);
+        return rc == SQLITE_DONE;
+    }
+    static bool exec(const char* sql) {
+        std::string error;
+        return sqlite3_exec(DbDatabase::threadConnection(&error)->handle(), sql, nullptr, nullptr, nullptr) ==
+               SQLITE_OK;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The statements of one handler run, counted on this thread's connection,
+// per entry as counter "statements".
+inline void statementsPerEntry(benchmark::State& state, long long counted, int entries) {
+    state.counters["statements"] = static_cast<double>(counted) / std::max(1.0, static_cast<double>(entries));
 }
 
 // The time of one of the `entries` each iteration handles, as counter `name`.

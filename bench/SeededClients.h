@@ -146,6 +146,19 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+// Reads every row of `sql` on a connection of its own once per iteration,
+// after one untimed read; answers `perRun` times the iterations.
+inline long long readRaw(benchmark::State& state, const std::string& path, const std::string& sql, long long perRun) {
+    RawStatement statement(path, sql);
+    statement.warmUp();
+    long long read = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(statement.readAll());
+        read += perRun;
+    }
+    return read;
+}
+
 // " AND <column> IN (the role user's clients)" for the role user, else "".
 inline std::string seenBy(const benchmark::State& state, const char* column) {
     return state.range(1) ? std::string(" AND ") + column + " IN (" + kRoleUserClients + ")" : std::string();

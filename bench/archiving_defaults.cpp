@@ -1,9 +1,12 @@
 // Archiving switched on for a file-system agent with 2,000 subclients
 // (item 9468 of the agent-type property request through the property
 // dispatcher), which gives every subclient its six archiving defaults in one
-// transaction; against six plain prepared updates of the same property rows
-// per subclient in one transaction, in the same run. Between runs the agent
-// and its subclients go back to their first values, untimed.
+// transaction, with the statements it runs per subclient; against two raw
+// sides in the same run, prepared statements in one transaction: six updates
+// of the property rows in place (what the values alone need), and the six
+// writes with their history as the entity store keeps it (the current row
+// closed, a new one inserted). Between runs the agent and its subclients go
+// back to their first values, untimed.
 
 #include "bench/LegacyBench.h"
 #include "catalogue/Item.h"
@@ -14,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -74,9 +78,13 @@ void prepare() {
 
 void BM_ArchivingDefaults(benchmark::State& state) {
     prepare();
+    legacy_bench::countStatements();
+    long long counted = 0;
     for (auto _ : state) {
+        const long long before = legacy_bench::statements;
         if (!switchArchivingOn()) state.SkipWithError("the request failed");
         state.PauseTiming();
+        counted = legacy_bench::statements - before;
         if (scalar("SELECT attrVal FROM APP_SubClientProp WHERE attrName = 'MinFileSize' AND modified = 0 "
                    "ORDER BY componentNameId DESC LIMIT 1") != "1024")
             state.SkipWithError("the defaults were not written");
@@ -84,47 +92,66 @@ void BM_ArchivingDefaults(benchmark::State& state) {
         state.ResumeTiming();
     }
     legacy_bench::timePerEntry(state, "subclient", kSubclients);
+    legacy_bench::statementsPerEntry(state, counted, kSubclients);
 }
 
-void BM_RawUpdates(benchmark::State& state) {
-    prepare();
+std::vector<long long> subclientIds() {
+    std::vector<DbRow> rows;
     std::string error;
-    sqlite3* db = DbDatabase::threadConnection(&error)->handle();
-    sqlite3_stmt* update = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "UPDATE APP_SubClientProp SET attrVal = ?1 WHERE componentNameId = ?2 AND attrName = ?3 "
-                           "AND modified = 0",
-                           -1, &update, nullptr) != SQLITE_OK)
+    if (dbQuery(nullptr, "SELECT id FROM APP_Application WHERE clientId = 5 AND appTypeId = 33", {}, &rows, &error) !=
+        0)
         std::abort();
     std::vector<long long> ids;
-    for (const DbRow& row : [] {
-             std::vector<DbRow> rows;
-             std::string error;
-             dbQuery(nullptr, "SELECT id FROM APP_Application WHERE clientId = 5 AND appTypeId = 33", {}, &rows,
-                     &error);
-             return rows;
-         }())
-        ids.push_back(row[0].asInt64());
+    for (const DbRow& row : rows) ids.push_back(row[0].asInt64());
+    return ids;
+}
+
+// Runs `write` for every default of every subclient in one transaction, on
+// the prepared database.
+template <class Write>
+void rawSide(benchmark::State& state, Write write) {
+    const std::vector<long long> ids = subclientIds();
     for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        legacy_bench::Prepared::exec("BEGIN IMMEDIATE");
         for (long long id : ids)
-            for (const auto& [name, value] : kDefaults) {
-                sqlite3_bind_text(update, 1, value, -1, SQLITE_STATIC);
-                sqlite3_bind_int64(update, 2, id);
-                sqlite3_bind_text(update, 3, name, -1, SQLITE_STATIC);
-                if (sqlite3_step(update) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-                sqlite3_reset(update);
-            }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) state.SkipWithError("no commit");
+            for (const auto& [name, value] : kDefaults)
+                if (!write(id, name, value)) state.SkipWithError("a statement failed");
+        if (!legacy_bench::Prepared::exec("COMMIT")) state.SkipWithError("no commit");
         state.PauseTiming();
         reset();
         state.ResumeTiming();
     }
-    sqlite3_finalize(update);
     legacy_bench::timePerEntry(state, "subclient", kSubclients);
+}
+
+// The six values updated in place: what the rows alone need.
+void BM_RawUpdates(benchmark::State& state) {
+    prepare();
+    legacy_bench::Prepared update(
+        "UPDATE APP_SubClientProp SET attrVal = ?1 WHERE componentNameId = ?2 AND attrName = ?3 AND modified = 0");
+    rawSide(state, [&](long long id, const char* name, const char* value) {
+        return update.bind(1, value).bind(2, id).bind(3, name).run();
+    });
+}
+
+// The six values written with their history as the entity store keeps it:
+// the current row closed, the new one inserted.
+void BM_RawHistory(benchmark::State& state) {
+    prepare();
+    legacy_bench::Prepared close(
+        "UPDATE APP_SubClientProp SET modified = ?1 WHERE componentNameId = ?2 AND attrName = ?3 AND modified = 0");
+    legacy_bench::Prepared insert(
+        "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+        "VALUES (?1, ?2, 7, ?3, ?4, 0)");
+    rawSide(state, [&](long long id, const char* name, const char* value) {
+        const long long now = time(nullptr);
+        return close.bind(1, now).bind(2, id).bind(3, name).run() &&
+               insert.bind(1, id).bind(2, name).bind(3, value).bind(4, now).run();
+    });
 }
 
 }  // namespace
 
 BENCHMARK(BM_ArchivingDefaults)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawHistory)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 // The backup level of an Exchange mailbox agent with 1,000 subclients over
 // ten backup sets changed by item 8535 of the agent-type property request
 // through the property dispatcher (incremental and differential in turn, so
-// every run changes every level and forces a full backup), against one plain
-// SQL update of the same level rows in the same run. The property history
-// the runs leave is removed between runs, untimed, on both sides.
+// every run changes every level and forces a full backup), with the
+// statements it runs per subclient; against two raw sides in the same run:
+// one plain SQL update of the same level rows (the rows alone), and the
+// statements the item's work needs per subclient, prepared, in one
+// transaction. The property history the runs leave is removed between runs,
+// untimed, on every side.
 
 #include "bench/LegacyBench.h"
 #include "catalogue/Item.h"
@@ -12,7 +15,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,16 +76,21 @@ void prepare() {
 
 void BM_BackupLevel(benchmark::State& state) {
     prepare();
+    legacy_bench::countStatements();
+    long long counted = 0;
     uint32_t level = kIncremental;
     for (auto _ : state) {
+        const long long before = legacy_bench::statements;
         if (!setBackupLevel(level)) state.SkipWithError("the request failed");
         state.PauseTiming();
+        counted = legacy_bench::statements - before;
         if (levelRows(level) != kSubclients) state.SkipWithError("a level was not set");
         dropHistory();
         level = level == kIncremental ? kDifferential : kIncremental;
         state.ResumeTiming();
     }
     legacy_bench::timePerEntry(state, "subclient", kSubclients);
+    legacy_bench::statementsPerEntry(state, counted, kSubclients);
 }
 
 void BM_RawLevelUpdate(benchmark::State& state) {
@@ -98,7 +109,57 @@ void BM_RawLevelUpdate(benchmark::State& state) {
     legacy_bench::timePerEntry(state, "subclient", kSubclients);
 }
 
+// What the item does per subclient, as prepared statements in one
+// transaction: the subclient's status and stored level read, its two
+// reference times closed, the reason of the forced full and the new level
+// written with their history (current row closed, new row inserted).
+void BM_RawLevelWork(benchmark::State& state) {
+    using legacy_bench::Prepared;
+    prepare();
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(nullptr, "SELECT id FROM APP_Application WHERE clientId = 5 AND appTypeId = 5", {}, &rows, &error) != 0)
+        std::abort();
+    Prepared status("SELECT subclientStatus FROM APP_Application WHERE id = ?1");
+    Prepared stored(
+        "SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName = 'Backup Level' AND "
+        "modified = 0");
+    Prepared closeTimes(
+        "UPDATE APP_SubClientProp SET modified = ?2 WHERE componentNameId = ?1 AND modified = 0 AND attrName IN "
+        "('BackupTime:1', 'BackupTime:2')");
+    Prepared close(
+        "UPDATE APP_SubClientProp SET modified = ?2 WHERE componentNameId = ?1 AND modified = 0 AND "
+        "attrName = ?3");
+    Prepared insert(
+        "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+        "VALUES (?1, ?2, 7, ?3, ?4, 0)");
+    uint32_t level = kIncremental;
+    for (auto _ : state) {
+        const long long now = time(nullptr);
+        const std::string text = std::to_string(level);
+        bool ok = Prepared::exec("BEGIN IMMEDIATE");
+        for (const DbRow& row : rows) {
+            const long long id = row[0].asInt64();
+            long long flags = 0, current = 0;
+            ok = ok && status.bind(1, id).run(&flags) && stored.bind(1, id).run(&current) &&
+                 closeTimes.bind(1, id).bind(2, now).run();
+            for (const auto& [name, value] :
+                 {std::pair<const char*, const char*>{"ReasonForClearBackupTime", "5"}, {"Backup Level", text.c_str()}})
+                ok = ok && close.bind(1, id).bind(2, now).bind(3, name).run() &&
+                     insert.bind(1, id).bind(2, name).bind(3, value).bind(4, now).run();
+        }
+        if (!Prepared::exec("COMMIT") || !ok) state.SkipWithError("a statement failed");
+        state.PauseTiming();
+        if (levelRows(level) != kSubclients) state.SkipWithError("a level was not set");
+        dropHistory();
+        level = level == kIncremental ? kDifferential : kIncremental;
+        state.ResumeTiming();
+    }
+    legacy_bench::timePerEntry(state, "subclient", kSubclients);
+}
+
 }  // namespace
 
 BENCHMARK(BM_BackupLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLevelUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLevelWork)->Unit(benchmark::kMillisecond);

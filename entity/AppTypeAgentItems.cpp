@@ -10,6 +10,7 @@
 #include "entity/subclient/EvSubClient.h"
 #include "framework/EvAppMgr.h"
 #include "platform/base/TimeZoneRecords.h"
+#include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
@@ -442,7 +443,7 @@ std::string levelText(R& r, int level) {
 }
 
 // The next backup of a subclient is a full one.
-void forceFull(R& r, ApplicationId& app, SubclientConf& subclient) {
+void forceFull(R& r, SubclientConf& subclient) {
     PropertiesList properties;
     if (subclient.getProperties(properties, nullptr)) {
         r.event.Error(kTag, "Subclient configuration lookup failed.");
@@ -454,17 +455,25 @@ void forceFull(R& r, ApplicationId& app, SubclientConf& subclient) {
         database.setForceFullOnNextBackup(true);
         subclient.setProperty(database, nullptr);
     }
-    if (int rc = app.removeBackupTime(kFullBackupTime, kBackupLevelReason, false, nullptr))
+    if (int rc = subclient.removeBackupTime(kFullBackupTime, kBackupLevelReason, nullptr))
         r.event.Error(kTag, "Failed to remove full backup reference time for ApplicationId, error [%d]", rc);
     else
         r.event.DebugLvl(kTag, 3, "Forcing next backup to a full for apptype[%ld], reason[%s]",
                          static_cast<long>(r.appType), "[BACKUP_LEVEL_SET_ITEM] has changed");
-    if (int rc = app.removeBackupTime(kIncrementalBackupTime, kBackupLevelReason, false, nullptr))
+    if (int rc = subclient.removeBackupTime(kIncrementalBackupTime, kBackupLevelReason, nullptr))
         r.event.Error(kTag, "Failed to remove incr backup reference time for ApplicationId, error [%d]", rc);
 }
 
+// Every subclient's level, its forced full and its records go in one
+// transaction: each write stays whole on its own (a savepoint), and the
+// reads between them take no lock of their own.
 ItemEnd backupLevel(R& r) {
     const int wanted = static_cast<int>(r.number());
+    DBtran tran;
+    if (const long rc = tran.startTran()) {
+        r.event.Error(kTag, "Failed to start transaction [%ld]", rc);
+        return r.answerAndEnd(kRequestFailed);
+    }
     std::list<unsigned long> sets, flags;
     std::list<std::string> setNames;
     if (int rc = ClientApplicationList::getBackupSetList(sets, setNames, flags, r.clientId, r.appType,
@@ -485,7 +494,8 @@ ItemEnd backupLevel(R& r) {
         }
         for (unsigned long id : ids) {
             ApplicationId app(r.halvornId, r.clientId, r.appType, r.exchangeInstance, set, id);
-            if (app.getApplicationId(nullptr)) {
+            unsigned long resolved = 0;
+            if (app.getAppId(resolved)) {
                 r.event.Error(kTag,
                               "Failed to get ApplicationId; halvorn=%ld client=%ld appType=%ld instance=%d "
                               "backupSet=%ld subClient=%ld.",
@@ -494,28 +504,31 @@ ItemEnd backupLevel(R& r) {
                               static_cast<long>(set), static_cast<long>(id));
                 continue;
             }
-            SubclientConf* subclient = app.getSubclient();
-            if (!subclient || subclient->lookup(nullptr)) {
+            // One lookup serves the deletion mark, the stored level and the writes.
+            MsExchangeSubclient exchange(id);
+            if (exchange.lookup(nullptr)) {
                 r.event.DebugLvl(kTag, 5, "[%s]: lookup in subclient %ld backup set %ld %s apptype layer failed.", kTag,
                                  static_cast<long>(id), static_cast<long>(set), name.c_str());
                 continue;
             }
             bool deleted = false;
-            if (int rc = subclient->isDeleted(deleted, nullptr))
+            if (int rc = exchange.isDeleted(deleted, nullptr))
                 r.event.Error(kTag, "Error [%d] returned from isDeleted.", rc);
             if (deleted) continue;
-            MsExchangeSubclient exchange(id);
             int stored = 0;
             if (int rc = exchange.getBackupLevel(stored, nullptr); rc && !R::readsAsDefault(rc))
                 r.event.Error(kTag, "Error [%d] returned from getBackupLevel.", rc);
             lastStored = stored;
-            if (wanted == 1 || (wanted == 2 && stored == 4) || (wanted == 4 && stored == 2))
-                forceFull(r, app, *subclient);
+            if (wanted == 1 || (wanted == 2 && stored == 4) || (wanted == 4 && stored == 2)) forceFull(r, exchange);
             if (stored != wanted) {
                 exchange.setBackupLevel(wanted, nullptr);
                 changed = true;
             }
         }
+    }
+    if (const long rc = tran.commitTran(false)) {
+        r.event.Error(kTag, "Could not commit the backup levels [%ld]: %s", rc, tran.errorText().c_str());
+        return r.answerAndEnd(kRequestFailed);
     }
     if (changed) r.recordChange(0x53000312, levelText(r, lastStored), levelText(r, wanted));
     return ItemEnd::Next;

@@ -11,7 +11,7 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "platform/password/KZPassword.h"
-#include "platform/services/CSQLServerDll.h"
+#include "platform/sqlagent/CSQLServerDll.h"
 
 #include <openssl/crypto.h>
 

@@ -10,8 +10,8 @@
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
-#include "platform/services/KZSQLRecords.h"
 #include "platform/settings/KZPI_Focus.h"
+#include "platform/sqlagent/KZSQLRecords.h"
 
 namespace {
 

@@ -22,7 +22,22 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::onMsgSetInstanceProperties";
 constexpr size_t kExtraTextMax = sizeof(SetInstancePropertiesHeaderItem::extraText) - 1;
 
-enum class Setter { None, Lotus, Fsdm, Srm, Edc, Oracle, OracleRac, Informix, PostgreSql, Unavailable };
+enum class Setter {
+    None,
+    Lotus,
+    Fsdm,
+    Srm,
+    Edc,
+    Oracle,
+    OracleRac,
+    Informix,
+    PostgreSql,
+    Db2,
+    SybaseIq,
+    SqlServer,
+    MySql,
+    Unavailable
+};
 
 struct Route {
     Setter setter;
@@ -33,14 +48,14 @@ Route routeOf(uint32_t appType) {
     if (appType == AppType::Informix) return {Setter::Informix};
     if (appType == AppType::Sybase) return {Setter::Unavailable, "Sybase"};
     if (appType == AppType::Oracle) return {Setter::Oracle};
-    if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Unavailable, "DB2"};
+    if (AppTypeSet::db2InstanceSetters(appType)) return {Setter::Db2};
     if (appType == AppType::SapForOracle) return {Setter::Unavailable, "SAP for Oracle"};
     if (appType == AppType::SapForMaxDb) return {Setter::Unavailable, "SAP for MaxDB"};
     if (appType == AppType::OracleRac) return {Setter::OracleRac};
-    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::Unavailable, "SQL Server"};
-    if (appType == AppType::MySql) return {Setter::Unavailable, "MySQL"};
+    if (AppTypeSet::sqlServerInstanceSetters(appType)) return {Setter::SqlServer};
+    if (appType == AppType::MySql) return {Setter::MySql};
     if (appType == AppType::PostgreSql) return {Setter::PostgreSql};
-    if (appType == AppType::SybaseIq) return {Setter::Unavailable, "Sybase IQ"};
+    if (appType == AppType::SybaseIq) return {Setter::SybaseIq};
     if (appType == AppType::Documentum) return {Setter::Unavailable, "Documentum"};
     if (AppTypeSet::lotusNotesDocumentInstances(appType)) return {Setter::Lotus};
     if (appType == AppType::WinFsDataMigrator) return {Setter::Fsdm};
@@ -179,6 +194,14 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         break;
     case Setter::PostgreSql:
         result = onMsgSetPostgreSQLInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::MySql: result = onMsgSetMySqlInstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::Db2: result = onMsgSetDb2InstanceProperties(info, &header, instanceName, subclient, event); break;
+    case Setter::SybaseIq:
+        result = onMsgSetSybaseIQInstanceProperties(info, &header, instanceName, subclient, event);
+        break;
+    case Setter::SqlServer:
+        result = onMsgSetSQL61InstanceProperties(info, &header, instanceName, subclient, event);
         break;
     case Setter::Oracle:
         result = onMsgSetOracleInstanceProperties(info, &header, instanceName, subclient, event, nullptr);

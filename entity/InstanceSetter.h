@@ -19,8 +19,6 @@
 
 struct MessageInfo;
 
-// The longest instance name a request may carry.
-constexpr size_t kInstanceNameMax = 1023;
 // The operations of the operation item.
 enum InstanceOperation : uint32_t { kOperationAdd = 1, kOperationDelete = 2, kOperationUpdate = 3 };
 

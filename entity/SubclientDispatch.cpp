@@ -86,6 +86,11 @@ bool sybaseIq(EvAppMgr& manager, const SubclientBlock& block) {
                                             block.instanceId, block.identity) != 0;
 }
 
+bool sql61(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupSQL61SubClients(block.info, block.halvornId, block.clientId, block.appType, block.instanceId,
+                                         block.backupSetId, block.identity) != 0;
+}
+
 bool srm(EvAppMgr& manager, const SubclientBlock& block) {
     return manager.lookupSRMSubClients(block.halvornId, block.clientId, block.appType, block.instanceId,
                                        block.backupSetId, block.identity) != 0;
@@ -133,7 +138,7 @@ const AgentLookup kLookups[] = {
      withoutEnvelope<GroupwiseSubclient, &EvAppMgr::lookupNetwareGroupwiseSubClients>},
     {AppTypeSet::ntapDataMigratorLookup, "lookupNTAPDataMigratorSubClients", true,
      withEnvelope<NTAPDataMigratorSubclientConfiguration, &EvAppMgr::lookupNTAPDataMigratorSubClients>},
-    {AppTypeSet::sql61Lookup, "lookupSQL61SubClients", false, nullptr},
+    {AppTypeSet::sql61Lookup, "lookupSQL61SubClients", false, sql61},
     {AppTypeSet::spdmLookup, "lookupSPDMSubClients", true,
      withoutEnvelope<MsSharePointDMSubclient, &EvAppMgr::lookupSPDMSubClients>},
     {AppTypeSet::lndmLookup, "lookupLNDMSubClients", true,

@@ -34,9 +34,19 @@ class DeDuplicationProperty;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace KZInstallManager {
+class Components;
+}  // namespace KZInstallManager
 namespace KzEntities {
 class ProcessingInstructionInfo;
 }  // namespace KzEntities
+namespace MediaManager {
+class CanDDBMoveRunReq;
+}  // namespace MediaManager
+namespace SQLjOV {
+class GetSQLDatabasesDevicesReq;
+class GetSQLDatabasesDevicesRsp;
+}  // namespace SQLjOV
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui

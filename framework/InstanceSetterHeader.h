@@ -2,9 +2,14 @@
 // The header of the console's instance property request, which the
 // dispatcher reads and every instance setter works on.
 
+#include <cstddef>
 #include <cstdint>
 
 class EvGuiAudit;
+
+// The longest instance name a request may carry; the setters' instance-name
+// buffer holds it with its NUL.
+constexpr size_t kInstanceNameMax = 1023;
 
 // The entity of one request: Halvorn (0 becomes 2), client, agent type,
 // instance (0: still to be created) and the Oracle selector flag, then the

@@ -852,6 +852,119 @@ rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $S
       AND attrName IN ('UseMultipleStreamsWithinDrive', 'AppleDoubleSupportEnabled', 'FollowSymbolicLinkEnabled')"
 # ---- end of subclient flags word ----
 
+# ---- Db2 instance ----
+# A Db2 instance db2inst1 created on client db01 (type 62) through the
+# property request: the server's own Db2 agent, scripted by
+# scripts/status_agent.py, answers the status command with 0; the instance
+# comes with its default and command-line subclients in the dummy backup set.
+DB2_DB=$PWD/var/db2-instance-demo.db
+DB2_DIR=$(mktemp -d)
+rm -f "$DB2_DB" "$DB2_DB"-wal "$DB2_DB"-shm
+"$HOST" init --db "$DB2_DB" >/dev/null
+python3 - "$DB2_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan'), (9, 'server', 'server.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2 on Unix', 'DB2');
+""")
+db.commit()
+PY
+printf '[Base]\nsHostName = server\n' > "$DB2_DIR/platform.ini"
+python3 scripts/status_agent.py "$DB2_DIR/platform.ini" server.lan 0 &
+AGENT=$!
+while ! grep -q server.lan "$DB2_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Db2 instance: create db2inst1 on db01, checked by the server's Db2 agent (onMsgGUIDataClient, route 9014)"
+KZ_PLATFORM_INFO=$DB2_DIR/platform.ini KZ_KEY_DIR=$DB2_DIR/keys "$HOST" legacy onMsgGUIDataClient --db "$DB2_DB" \
+    --session 1 --item-u32 8529=9014 --item-words 6999=2,5,62,0,0 --item-u32 4001=1 --item 4006=db2inst1 \
+    --item 13013=/home/db2inst1 --item-u32 2052=0
+wait "$AGENT"
+step "Db2 instance: the subclients of db2inst1 and its Db2 home"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT i.name, b.name, a.subclientName FROM APP_Application a JOIN APP_InstanceName i "
+                      "ON i.id = a.instance JOIN APP_BackupSetName b ON b.id = a.backupSet ORDER BY a.id"):
+    print("instance %s, backup set %s, subclient %s" % row)
+for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modified = 0 AND attrName = "
+                      "\"DB2 Home\""):
+    print("%s = %s" % row)' "$DB2_DB"
+rm -rf "$DB2_DIR"
+# ---- end of Db2 instance ----
+
+# ---- forced de-configure ----
+step "forced de-configure: agent 29 of alpha removed by force (item 8290); its audit row, alpha's other agents untouched"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-words 8290=2,5,4,29,0,1
+rows "SELECT n.appTypeId, coalesce((SELECT p.attrVal FROM APP_JOVProp p WHERE p.componentNameId = n.id
+      AND p.attrName = 'Deleted' AND p.modified = 0), '0') FROM APP_JOVName n WHERE n.clientId = 5 ORDER BY n.appTypeId"
+rows "SELECT printf('operation 0x%X by user %d', operation, userId) FROM EvGuiAudits ORDER BY id DESC LIMIT 1"
+# ---- end of forced de-configure ----
+
+# ---- Oracle RAC subclient ----
+# An Oracle RAC subclient of client 5 edited item by item: its data streams,
+# archive-log destinations and node lists, committed and read back.
+python3 - "$BROWSE_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO APP_BackupSetName (name, modified) VALUES ('rac', 1700000000);
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, logArchGrpID)
+    SELECT 5, 80, 1, id, 'racdb', 1, 1 FROM APP_BackupSetName WHERE name = 'rac';
+""")
+db.commit()
+PY
+RAC_SET=$(rows "SELECT id FROM APP_BackupSetName WHERE name = 'rac'")
+RAC=$(rows "SELECT id FROM APP_Application WHERE subclientName = 'racdb'")
+step "Oracle RAC subclient $RAC: 4 data streams, archive-log destinations and node lists (items 10054, 10607, 10608, 10051, 10052), committed (4014)"
+"$HOST" legacy onMsgGUIDataClient --db "$BROWSE_DB" --session 1 --item-u32 2150=0 --item-u32 4001=3 \
+    --item-u32 4002=2 --item-u32 4003=5 --item-u32 4004=80 --item-u32 4005=1 --item-u32 4007="$RAC_SET" \
+    --item-u32 15978=1700000000 --item-u32 4009="$RAC" --item-u32 10054=4 --item 10607=/u01/arch1 \
+    --item 10607=/u01/arch2 --item 10608=/u01/old --item-words 10051=3,4 --item-words 10052=8,9 --item-u32 4014=0
+rows "SELECT attrName, replace(attrVal, char(10), ' ') FROM APP_SubClientProp WHERE componentNameId = $RAC
+      AND modified = 0 ORDER BY attrName"
+# ---- end of Oracle RAC subclient ----
+
+# ---- firewall lists ----
+# Three client groups of a seeded Halvorn: "Web servers" is firewalled by a
+# port range, "Branch" only by a trivial configuration toward the central
+# server, "Other writers" has only rows of flag 4 and is not firewalled.
+# Then throttling of "Branch" toward client db01 is set and read back, and
+# "Web servers" is read as the console reads a group (operation 0).
+FWL_DB=$PWD/var/firewall-lists-demo.db
+rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
+"$HOST" init --db "$FWL_DB" >/dev/null
+python3 - "$FWL_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (5, 'db01', 'db01.lan');
+INSERT INTO APP_ClientGroup (id, name, flag) VALUES (20, 'Web servers', 0), (21, 'Branch', 0), (22, 'Other writers', 0);
+INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3);
+INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (20, 8400, 8410);
+INSERT INTO App_FWTrivialConfig (clientGroupId, isTrivialConfig, networkWithOQ) VALUES (21, 1, 2);
+INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (22, 5, 1, 4);
+""")
+db.commit()
+PY
+step "firewall lists: the firewalled client groups (onMsgGetFireWalledClientGroupList)"
+echo '<App_ClientGroupWithFWConfiguredList />' | "$HOST" xml onMsgGetFireWalledClientGroupList --db "$FWL_DB"
+step "firewall lists: the generated configuration of web01 (onMsgGetFirewallConfigSummary)"
+echo '<EVGui_GetFirewallConfigSummaryReq><client clientId="3" /></EVGui_GetFirewallConfigSummaryReq>' |
+    "$HOST" xml onMsgGetFirewallConfigSummary --db "$FWL_DB"
+step "network throttling: Branch toward db01, switched off (onMsgSetNetworkThrottle), then read (onMsgGetNetworkThrottle)"
+echo '<EVGui_SetNetworkThrottleReq enabled="0"><client clientId="0" /><clientGroup clientGroupId="21" /><clients clientId="5" /></EVGui_SetNetworkThrottleReq>' |
+    "$HOST" xml onMsgSetNetworkThrottle --db "$FWL_DB"
+echo '<EVGui_GetNetworkThrottleReq><client clientId="0" /><clientGroup clientGroupId="21" /></EVGui_GetNetworkThrottleReq>' |
+    "$HOST" xml onMsgGetNetworkThrottle --db "$FWL_DB"
+step "client groups: Web servers read with its firewall and throttling (manageClientGroup, operation 0)"
+echo '<App_PerformClientGroupReq operationType="0"><clientGroupInfo><clientGroup clientGroupId="20" /></clientGroupInfo></App_PerformClientGroupReq>' |
+    "$HOST" xml manageClientGroup --db "$FWL_DB" --session 1
+rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
+# ---- end of firewall lists ----
+
 # ---- virtual-server VM content ----
 # Subclient web (71) of vcenter gets VM content rules and a disk filter, read
 # back by the content request and by the backup set's property page.
@@ -869,3 +982,9 @@ step "virtual-server backup set: the property page of vcenter's backup set (onMs
 echo '<EVGui_GetBackupsetPropertyReq><appId clientId="5" appType="106" instanceId="31" backupSetId="41" /></EVGui_GetBackupsetPropertyReq>' |
     "$HOST" xml onMsgVirtualServer --db "$VS_DB" --session 1
 # ---- end of virtual-server VM content ----
+
+# ---- subclient rename ----
+step "subclient rename: subclient photos of backup set daily becomes pictures, named by its name (item 8527)"
+edit 3 --item-u32 4007="$BACKUP_SET" --item 4010=photos --item-u32-text 8527=0,pictures
+rows "SELECT id, subclientName FROM APP_Application WHERE id = $SUBCLIENT"
+# ---- end of subclient rename ----

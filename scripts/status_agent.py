@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A scripted Oracle agent of a client machine, for the demo.
+"""A scripted database agent (Oracle, Db2) of a client machine, for the demo.
 
     status_agent.py SETTINGS_FILE HOST_NAME CODE
 
@@ -31,7 +31,7 @@ def serve(sock, code):
             return
         payload = read_exactly(sock, length)
         if message_type == REMOTE_EXECUTE:
-            at = payload.find(b"DBSTATUS")
+            at = max(payload.find(b"DBSTATUS"), payload.find(b"INSTSTATUS"))
             command = payload[at:payload.find(b'"', at)].decode(errors="replace") if at >= 0 else "?"
             print("status agent: %s answered %d" % (command, code))
             body = struct.pack(">i", code)

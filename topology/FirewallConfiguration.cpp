@@ -70,8 +70,12 @@ bool targetDetail(int forClientId, int forClientGroupId, bool groupNotFoundStops
     return true;
 }
 
-// Whether `table` holds a row for the selection set on it; an error counts as none.
-bool holdsRow(DBtable& table) { return getOneRow(&table, false, 0, 0) == 0; }
+// Whether `table` holds a row for the selection set on it (one or more); an
+// error counts as none.
+bool holdsRow(DBtable& table) {
+    int rows = 0;
+    return getNextRow(&table, &rows, -1, 0) == 0;
+}
 
 // The group a client without configuration inherits from: the first of its
 // groups that has rows of its own; 0 when none.

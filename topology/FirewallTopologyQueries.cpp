@@ -29,27 +29,14 @@ constexpr long kHalvorn = 2;
 constexpr long long kClientKind = 3, kClientGroupKind = 28;
 // A stored tunnel port of 0 is the default port.
 constexpr int kDefaultTunnelPort = 8403;
-constexpr const char* kRespMsgLine = "Errorcode [%d] returned from respMsg::serialize.";
 
-constexpr XmlFrame kVpnRouters{"EvAppMgr::onMsgGetEnabledVpnRouters",
-                               {},
-                               consoleFailure,
-                               XmlTransaction::None,
-                               nullptr,
-                               XmlLocale::Request,
-                               kRespMsgLine};
+constexpr XmlFrame kVpnRouters{
+    "EvAppMgr::onMsgGetEnabledVpnRouters", {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request,
+    FirewallTopology::kRespMsgFailureLine};
 
 template <class Response, const FkField& generic>
 constexpr XmlFrame topologyQuery(const char* tag) {
-    return XmlFrame{tag,
-                    {},
-                    ownAnswerFailure,
-                    XmlTransaction::None,
-                    nullptr,
-                    XmlLocale::Request,
-                    kRespMsgLine,
-                    XmlEnvelope::Given,
-                    encodeTopologyAnswer<Response, generic>};
+    return FirewallTopology::answeringQuery(tag, encodeTopologyAnswer<Response, generic>);
 }
 constexpr XmlFrame kAllTopologies =
     topologyQuery<App::GetAllFirewallTopologyResp, App::GetAllFirewallTopologyRespFields::response>(

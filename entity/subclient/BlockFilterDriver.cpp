@@ -36,7 +36,7 @@ long BlockFilterDriverThread(void* argument) {
     const bool exchanged =
         communication.communicateRequest(clientId, block.request.getTagID(), text, nullptr, &answer) == 1;
     if (exchanged && reply.unserialize(answer) != 0) reply = App::GenericResp();
-    const long code = genericResponseCode(reply, nullptr);
+    const long code = genericResponseCode(reply, &block.errorText);
     if (exchanged && code == kAlreadyInstalled) {
         block.installedState = kInstalled;
         return 0;
@@ -44,9 +44,11 @@ long BlockFilterDriverThread(void* argument) {
     if (!exchanged || code != 0) {
         block.errorCode = static_cast<int>(code);
         block.failedClient = clientId;
-        if (!exchanged)
+        if (!exchanged) {
+            block.errorText = communication.lastError();
             EvDebug::Error("BlockFilterDriverThread", "Driver install on client [%lu] failed: %s", clientId,
-                           communication.lastError().c_str());
+                           block.errorText.c_str());
+        }
         return 0;
     }
     if (block.request.getint64(App::OnDemandBlockLevelDriverInstallReqFields::rebootOption) == kRebootAfterInstall)

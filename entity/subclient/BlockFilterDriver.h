@@ -14,10 +14,12 @@ class DBtran;
 struct BlockLevelCluster {
     App::OnDemandBlockLevelDriverInstallReq request;
     DBtran* tran = nullptr;
-    // Filled by the worker: the node's failure, and the driver state to
-    // record for the request's instance (0: none).
+    // Filled by the worker: the node's failure with its reason (the reply's
+    // text, or why the node was not reached), and the driver state to record
+    // for the request's instance (0: none).
     int errorCode = 0;
     unsigned long failedClient = 0;
+    std::string errorText;
     int installedState = 0;
 };
 

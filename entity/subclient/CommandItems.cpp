@@ -35,14 +35,7 @@ bool resolveSubclient(SubclientEdit& edit, const char* logName, bool& failed) {
             return false;
         }
     }
-    AppIdInfo info;
-    info.halvornId = sc.m_cellId;
-    info.clientId = sc.m_clientId;
-    info.appTypeId = sc.m_appType;
-    info.instanceId = sc.m_instanceId;
-    info.backupSetId = sc.m_backupSetId;
-    info.subclientId = sc.m_subclientId;
-    sc.m_appId.setAppIdInfo(info);
+    sc.m_appId.setAppIdInfo(sc.requestNumbers(true));
     if (sc.m_appId.getApplicationId(sc.tran()) != 0) {
         edit.event.Error(kTag,
                          "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "

@@ -22,9 +22,16 @@ struct DatabaseContentRecord {
         return record;
     }
     // The content path, ending at its NUL or at the record's end.
-    std::string path() const {
-        const char* at = bytes.data() + PathAt;
-        return std::string(at, strnlen(at, Size - PathAt));
+    std::string path() const { return text(PathAt, Size - PathAt); }
+    // The text of the field at `at` of `width` bytes, ending at its NUL.
+    std::string text(std::size_t at, std::size_t width) const {
+        return std::string(bytes.data() + at, strnlen(bytes.data() + at, width));
+    }
+    // The 64-bit number at `at`.
+    int64_t number(std::size_t at) const {
+        int64_t value = 0;
+        std::memcpy(&value, bytes.data() + at, sizeof value);
+        return value;
     }
 };
 

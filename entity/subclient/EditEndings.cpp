@@ -10,6 +10,7 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityProperties.h"
+#include "platform/entity/JMAppMgr.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/ServerInterfaceDB.h"
 #include "platform/entity/WorkQueue.h"
@@ -85,6 +86,39 @@ void queueSubclientContent(SubclientEdit& edit) {
     }
 }
 
+// The proxies of the snapshot copy to tape that the request named, one a
+// line.
+bool writeSnapCopyProxies(SubclientEdit& edit) {
+    EvSubClient& sc = edit.sc;
+    sc.m_subclientConf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
+    if (!sc.m_subclientConf) {
+        edit.event.Error(kTag, "Unable to get conf object and complete subclient update for item [%d], apptype [%d]",
+                         static_cast<int>(edit.itemId), static_cast<int>(sc.m_appType));
+        return false;
+    }
+    std::string proxies;
+    for (const std::string& proxy : edit.snapCopyProxies) proxies += (proxies.empty() ? "" : "\n") + proxy;
+    int rc = sc.m_subclientConf->setSnapCopyToTapeProxyList(proxies, sc.tran());
+    if (rc == 0) rc = sc.m_subclientConf->update(sc.tran());
+    if (rc) {
+        edit.event.Error(kTag, "Error [%d] returned from setSnapCopyToTapeProxyList", rc);
+        return false;
+    }
+    return true;
+}
+
+// Subclients in archiving mode whose storage policy changed start again
+// with a synthetic full backup.
+void submitSyntheticFulls(SubclientEdit& edit) {
+    const std::list<unsigned long> subclients(edit.syntheticFullSubclients.begin(), edit.syntheticFullSubclients.end());
+    std::string error;
+    if (JMAppMgr::submitSyntheticFullForSCList(subclients, nullptr, &error) == 0)
+        edit.event.DebugLvl(kTag, 1,
+                            "Submitted synthetic full backup for subclients in archiving mode due to SP change.");
+    else
+        edit.event.Error(kTag, "%s", error.c_str());
+}
+
 // The client's event manager hears of each committed classification change:
 // message 15924 with the subclient id.
 void noticeClassificationChanges(EvSubClient& sc) {
@@ -118,6 +152,7 @@ bool finishEdit(SubclientEdit& edit) {
         }
         clearDirtyMark(sc);
     }
+    if (!edit.snapCopyProxies.empty() && !writeSnapCopyProxies(edit)) return failEdit(edit);
     if (sc.m_tran) {
         if (long rc = sc.m_tran->commitTran(false)) {
             edit.event.Error(kTag, "Commit of the request failed [%d]", static_cast<int>(rc));
@@ -127,6 +162,7 @@ bool finishEdit(SubclientEdit& edit) {
     }
     // Follow-up work: after the commit, its failures only logged.
     noticeClassificationChanges(sc);
+    if (edit.storagePolicyChanged && edit.archivingMode) submitSyntheticFulls(edit);
     if (edit.dcScanChanged)
         AppCallBackClientForDCScanModification(sc.m_clientId, sc.m_appType, sc.m_subclientId, edit.dcScanEnabled);
     queueClientUpdate(edit);

@@ -191,14 +191,33 @@ const ItemFamily* itemFamilyOf(uint32_t id) {
 const std::vector<EditorItem>& editorItems() {
     static const std::vector<EditorItem> rows = [] {
         std::vector<EditorItem> all;
-        for (auto family : {entityItemRows,          iSeriesItemRows,         contentItemRows,
-                            storagePolicyItemRows,   qrSnapshotItemRows,      snapshotOptionItemRows,
-                            sharePointNotesItemRows, mailboxIndexingItemRows, credentialItemRows,
-                            oracleItemRows,          sqlServerItemRows,       databaseAgentItemRows,
-                            databaseOptionItemRows,  databaseArchiveItemRows, archivingThresholdItemRows,
-                            commandItemRows,         archiveConfigItemRows,   virtualServerItemRows,
-                            miningItemRows,          fileSystemAgentItemRows, archivingFlagsItemRows,
-                            propertiesFlagsItemRows}) {
+        for (auto family : {entityItemRows,
+                            iSeriesItemRows,
+                            contentItemRows,
+                            storagePolicyItemRows,
+                            qrSnapshotItemRows,
+                            snapshotOptionItemRows,
+                            sharePointNotesItemRows,
+                            mailboxIndexingItemRows,
+                            credentialItemRows,
+                            oracleItemRows,
+                            sqlServerItemRows,
+                            databaseAgentItemRows,
+                            databaseOptionItemRows,
+                            databaseArchiveItemRows,
+                            archivingThresholdItemRows,
+                            commandItemRows,
+                            archiveConfigItemRows,
+                            virtualServerItemRows,
+                            miningItemRows,
+                            fileSystemAgentItemRows,
+                            archivingFlagsItemRows,
+                            propertiesFlagsItemRows,
+                            activityItemRows,
+                            blockLevelItemRows,
+                            subclientIdentityItemRows,
+                            snapshotCopyItemRows,
+                            generalSettingItemRows}) {
             std::vector<EditorItem> some = family();
             all.insert(all.end(), some.begin(), some.end());
         }

@@ -78,6 +78,11 @@ std::vector<EditorItem> miningItemRows();
 std::vector<EditorItem> fileSystemAgentItemRows();
 std::vector<EditorItem> archivingFlagsItemRows();
 std::vector<EditorItem> propertiesFlagsItemRows();
+std::vector<EditorItem> activityItemRows();
+std::vector<EditorItem> blockLevelItemRows();
+std::vector<EditorItem> subclientIdentityItemRows();
+std::vector<EditorItem> snapshotCopyItemRows();
+std::vector<EditorItem> generalSettingItemRows();
 
 // The printable name of an item id for log texts.
 const char* getMessageName(int itemId);

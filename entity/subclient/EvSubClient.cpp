@@ -107,3 +107,14 @@ void EvSubClient::EvSubClientAudit(unsigned long userId, unsigned long auditOper
     audit.SetEntityParam(kSubclientEntity, static_cast<int>(subclient));
     audit.guiAudit(0);
 }
+
+AppIdInfo EvSubClient::requestNumbers(bool withSubclient) const {
+    AppIdInfo record;
+    record.halvornId = m_cellId;
+    record.clientId = m_clientId;
+    record.appTypeId = m_appType;
+    record.instanceId = m_instanceId;
+    record.backupSetId = m_backupSetId;
+    if (withSubclient) record.subclientId = m_subclientId;
+    return record;
+}

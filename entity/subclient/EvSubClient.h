@@ -10,6 +10,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/BackupContent.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/SubclientDataPaths.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/net/CYulSocket.h"
@@ -57,6 +58,13 @@ public:
 
     // Resolves the request's subclient: creates it or confirms it may be edited.
     bool EvSubClientCreate(MessageInfo* info);
+    // Whether the caller may manage the subclient (the creation's check); a
+    // refusal answers the console and is put on the alert.
+    // The request's cell, client, agent, instance and backup set numbers,
+    // with its subclient number when `withSubclient`.
+    AppIdInfo requestNumbers(bool withSubclient) const;
+    bool canManageSubclient(MessageInfo* info, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                            unsigned long backupSetId, unsigned long subclientId);
     // Finds or adds the request's content-mining backup set and copies the
     // client's suitable subclients into it: true when at least one was copied
     // (or the request's subclient is resolved already).
@@ -107,6 +115,9 @@ public:
     long setExchangeMigSubclientProperties(std::string& xml);
     long setVSSubclientProperties(std::string& xml, int userId);
     long setEDCSubclientProperties(std::string& xml);
+    // Writes the cross-account settings of a cloud database subclient's
+    // document to `conf`: 0, the decoder's code, or the failed write's.
+    long setAWSSharedProperties(SubclientConf* conf, std::string xml);
 
     // The agent configuration of an application type.
     SubclientConf* returnSubclientConfByApptype(unsigned long appType, unsigned long backupSetId);
@@ -199,6 +210,8 @@ public:
     // groups of the content, and the Db2 partition streams text.
     std::list<std::string> m_backupArchiveLogDests, m_deleteArchiveLogDests;
     RacStreamLists m_racDataLists, m_racLogLists;
+    // The data paths of item 8379, which the commit writes.
+    std::list<AppToDataPathItem> m_dataPaths;
     std::list<SQLDatabaseItem> m_sqlDatabases;
     std::list<SQLFFGItem> m_sqlFileGroups;
     std::list<SybaseDatabaseItem> m_sybaseDatabases;
@@ -210,7 +223,7 @@ public:
 
     // Item storage: the walker's copy buffer and the texts that outlive their item.
     TextBuffer m_itemBuffer{};
-    TextBuffer m_instanceName{}, m_backupSetName{}, m_subclientName{}, m_newName{};
+    TextBuffer m_instanceName{}, m_backupSetName{}, m_subclientName{}, m_newName{}, m_instanceExtraText{};
 
     // Starts the request's transaction unless it has one; false (and none)
     // when it cannot be started.

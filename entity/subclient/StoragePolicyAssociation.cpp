@@ -7,8 +7,10 @@
 #include "Db/Tbl/SMDataSetToSubClientMap.h"
 #include "catalogue/AppType.h"
 #include "entity/subclient/SubclientContentChecks.h"
+#include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/EntityProperties.h"
 #include "platform/entity/KZManageDBForJM.h"
 #include "platform/entity/StoragePolicyMoves.h"
 #include "platform/entity/WorkQueue.h"
@@ -26,7 +28,7 @@ namespace {
 constexpr const char* kTag = "EvSubClient::addStoragePoliciesForSubclient";
 constexpr const char* kAgingTag = "addStoragePoliciesForSubclient";
 
-constexpr int kPendingCopy = 0x500000CB, kPendingCopyEvent = 0x500000CA;
+constexpr int kPendingCopyEvent = 0x500000CA;
 constexpr unsigned long kNoLogPolicy = 0x41000009, kDataSetAging = 0x23000AE5, kCatalogJobsDisabled = 0x23001192;
 constexpr unsigned long kMaterializePending = 0x230007E1, kMaterializeStatus = 0x230007D8;
 constexpr unsigned long kCachedResourcesKept = 0x23000837, kNoDataPathReason = 0x230002CC;
@@ -105,7 +107,7 @@ bool associationAllowed(PolicyMove& move, int policy, int which) {
                          which, code, static_cast<long>(move.subclientId), move.data, move.log);
         return false;
     }
-    if (code == kPendingCopy) {
+    if (code == PropertiesQuery::kMuchDataPendingCopy) {
         const std::string name = move.policyName(static_cast<unsigned long>(policy));
         move.event << name.c_str();
         move.event.MajorEvent(kPendingCopyEvent, 0, 0);
@@ -150,6 +152,30 @@ bool agingDataSets(PolicyMove& move) {
         static_cast<int>(move.subclientId), move.data, move.log, kAgingFlag);
     const int rc = getOneRow(&map, false, -1, 0);
     return rc == 0 || rc == 1004;
+}
+
+// An endpoint drive's policy: the NFS object-store servers that export it
+// learn of its new storage policy; a failure is only logged.
+void noticeNfsServers(PolicyMove& move) {
+    constexpr int kPolicyChangeOperation = 3;
+    SubclientConf* subclient = move.app->getSubclient();
+    bool drive = false;
+    if (!subclient || subclient->isKestrumDriveSubclient(drive, move.tran) != kEntityOk || !drive) return;
+    if (move.data == 0 && move.log == 0) return;
+    const int policy = move.data != 0 ? move.data : move.log;
+    KzEntities::StoragePolicyEntity entity;
+    entity.setint64(KzEntities::StoragePolicyEntityFields::storagePolicyId, policy);
+    entity.setstring(KzEntities::StoragePolicyEntityFields::storagePolicyName,
+                     move.policyName(static_cast<unsigned long>(policy)));
+    EntityProperties service(move.info->userId, static_cast<unsigned long>(move.info->requestValue()), false,
+                             move.tran);
+    std::string error;
+    if (!service.SubmitWorkQueueForNFSConfigurationChange(0, move.subclientId, kPolicyChangeOperation, true, entity,
+                                                          &error))
+        move.event.Error(kAgingTag,
+                         "Failed to submit work queue for NFS Object Store Client properties changed for "
+                         "storagePolicy [%d]",
+                         policy);
 }
 
 void pushFirewall(PolicyMove& move) {
@@ -322,6 +348,7 @@ int EvSubClient::addStoragePoliciesForSubclient(MessageInfo* info, unsigned long
                     "association is marked for aging. Please retry in sometime (around 30 minutes).");
         return kPoliciesRefused;
     }
+    if (move.appType == AppType::SubclientPolicy) noticeNfsServers(move);
     if (move.dataChanged && move.oldData > 1 && !cleanUpOldPolicy(move)) return kPoliciesRefused;
 
     if (AppTypeSet::nasDataPathAgents(move.appType)) {

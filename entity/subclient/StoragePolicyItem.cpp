@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kTag = SubclientEdit::kTag;
-constexpr uint32_t kCdrFileSystemFlag = 0x200, kOnDemandFlag = 0x4, kWildcardContentFlag = 0x800,
-                   kComplianceArchiverFlag = 0x4000, kNetAppImageFlag = 0x400;
 constexpr uint32_t kWildcardContentAudit = 0x5300035A;
 constexpr uint32_t kPropertyNotSet = 0x230006EC;
 constexpr int kFullPercent = 100;
@@ -59,9 +57,7 @@ ItemEnd checkNasDataPaths(SubclientEdit& edit) {
 ItemEnd applyBackupSetFlags(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     BackupSet backupSet(sc.m_backupSetId);
-    const uint32_t flags = edit.backupSetFlagsReceived ? edit.backupSetFlags : 0;
-    const bool cdr = (flags & kCdrFileSystemFlag) && sc.m_appType == 58 && sc.m_gotBackupSetName;
-    const bool onDemand = (flags & kOnDemandFlag) && sc.m_appType == 58 && sc.m_gotBackupSetName;
+    const bool cdr = edit.cdrFileSystem, onDemand = edit.onDemand;
     if (cdr || onDemand) {
         if (cdr) backupSet.setCDRFSDMBBackupset(true, nullptr);
         backupSet.setOnDemandBackupset(true, nullptr);
@@ -169,9 +165,7 @@ ItemEnd applyFileSystemDefaults(SubclientEdit& edit) {
 // subclient is hidden when the set is new.
 ItemEnd applyComplianceArchiver(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
-    if (sc.m_appType != AppType::ExchangeMailboxClassic || !sc.m_gotBackupSetName || !edit.backupSetFlagsReceived ||
-        !(edit.backupSetFlags & kComplianceArchiverFlag))
-        return ItemEnd::Next;
+    if (sc.m_appType != AppType::ExchangeMailboxClassic || !edit.complianceArchiver) return ItemEnd::Next;
     DunvaryMBoxBackupSet backupSet(sc.m_backupSetId);
     if (int rc = backupSet.setComplianceArchiverBkpSet(true, nullptr)) {
         edit.event.Error(kTag,
@@ -196,7 +190,7 @@ ItemEnd applyNetAppImage(SubclientEdit& edit) {
     FsBackupSet backupSet(sc.m_backupSetId);
     bool stored = false;
     backupSet.isNetAppImageBackupset(stored, sc.tran());
-    const bool image = (edit.backupSetFlags & kNetAppImageFlag) != 0;
+    const bool image = edit.netAppImage;
     if (!edit.backupSetFlagsReceived || !sc.m_gotBackupSetName || stored == image) return ItemEnd::Next;
     SubclientConf* conf = sc.m_subclientConf;
     if (!conf) {
@@ -270,7 +264,7 @@ ItemEnd applyNasTurbo(SubclientEdit& edit) {
 
 ItemEnd applyWildcardContent(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
-    if (!edit.backupSetFlagsReceived || !(edit.backupSetFlags & kWildcardContentFlag)) return ItemEnd::Next;
+    if (!edit.wildcardContent) return ItemEnd::Next;
     BackupSet backupSet(sc.m_backupSetId);
     backupSet.setWildCardContentBackupset(true, sc.tran());
     if (int rc = backupSet.update(sc.tran())) {

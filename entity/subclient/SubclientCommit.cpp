@@ -11,6 +11,7 @@
 #include "platform/base/Utf8Wide.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
+#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/ExtendedProperties.h"
@@ -26,10 +27,14 @@
 #include "platform/security/EvSecurityNew.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <list>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -49,7 +54,7 @@ constexpr uint32_t kChangeBit = 1;
 constexpr int kMailboxEntryProperty = 111, kExchangeDatabaseProperty = 112, kExchangeEntryLast = 113;
 const char* const kNoValue = "no_value_prop";
 constexpr int kWindowsPolicyKind = 2;
-constexpr char kFieldSeparator = 0x12;
+constexpr char kFieldSeparator = 0x12, kViewSeparator = 0x15;
 const char* const kSystemState = "[System State]";
 const char* const kSystemStateBcd = "[System State BCD]";
 const char* const kOcs = "[OCS]";
@@ -90,6 +95,71 @@ std::string joinedContent(const BackupContent& content, const char* separator) {
     return text;
 }
 
+// One entry of an agent list: its key and the property it becomes when none
+// of that key is stored.
+struct ListEntry {
+    std::string key;
+    ApplProperty made;
+};
+
+std::vector<ListEntry> listEntries(const std::list<SybaseDatabaseItem>& items) {
+    std::vector<ListEntry> entries;
+    for (const SybaseDatabaseItem& item : items)
+        entries.push_back(
+            {item.path(), SybaseProperty(static_cast<unsigned long>(item.number(16)), item.path(), item.text(152, 64),
+                                         item.number(0), item.number(40), item.number(48), item.number(56),
+                                         item.number(64), item.number(24), item.number(72), item.number(32), 0, 0)});
+    return entries;
+}
+
+std::vector<ListEntry> listEntries(const std::list<SybaseIQDataspaceItem>& items) {
+    std::vector<ListEntry> entries;
+    for (const SybaseIQDataspaceItem& item : items)
+        entries.push_back({item.path(), SybaseIQProperty(item.number(208), item.path(), item.text(80, 64),
+                                                         item.text(144, 64), static_cast<int>(item.number(8)))});
+    return entries;
+}
+
+// MySQL and PostgreSQL databases share their record: name, size and creation time.
+template <class Property, class... Extra>
+std::vector<ListEntry> smallDatabaseEntries(const std::list<MySqlDatabaseItem>& items, Extra... extra) {
+    static_assert(std::is_same_v<MySqlDatabaseItem, PostgreSQLDatabaseItem>);
+    std::vector<ListEntry> entries;
+    for (const MySqlDatabaseItem& item : items)
+        entries.push_back({item.path(), Property(item.path(), item.number(0), item.number(16), extra...)});
+    return entries;
+}
+
+// How a list's synchronisation treats its stored entries: whether their
+// names join the stored-content text, and whether each step is logged.
+struct ListRules {
+    bool storedNames, traced;
+};
+
+// A Notes content entry: its key (the path with its separator), its title
+// and the rest, split at the field separator.
+struct NotesEntry {
+    std::string key, title, rest;
+};
+NotesEntry notesEntry(const std::string& prefixed) {
+    NotesEntry entry;
+    std::string* fields[] = {&entry.key, &entry.title, &entry.rest};
+    size_t from = 0;
+    for (size_t field = 0; field < 3 && from <= prefixed.size(); ++field) {
+        const size_t to = field == 2 ? std::string::npos : prefixed.find(kFieldSeparator, from);
+        *fields[field] = prefixed.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        from = to == std::string::npos ? prefixed.size() + 1 : to + 1;
+    }
+    return entry;
+}
+
+// The property of `type` named `key` in `properties`, or null.
+const ApplProperty* findProperty(const PropertiesList& properties, int type, const std::string& key) {
+    for (const ApplProperty* property : properties)
+        if (property->getType() == type && property->getName() == key) return property;
+    return nullptr;
+}
+
 std::vector<std::string> sortedContent(const BackupContent& content) {
     std::vector<std::string> entries;
     for (const std::string* entry : content) entries.push_back(*entry);
@@ -122,15 +192,22 @@ private:
     bool subclientFacts();
     bool identity();
     bool agentLists();
-    // One entry of an agent list: its key and the property it becomes when
-    // none of that key is stored.
-    struct ListEntry {
-        std::string key;
-        ApplProperty made;
-    };
-    bool synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed);
+    bool synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed,
+                     ListRules rules = {true, false});
+    // The configuration that holds the agent's lists.
+    SubclientConf* listOwner();
+    // False after its log line when the configuration's operation failed.
+    bool confResult(SubclientConf& conf, int rc, const char* operation) {
+        if (rc) m_event.Error(kTag, "SubclientConf::%s failed. Error [%s]", operation, conf.getErrorString(rc).c_str());
+        return rc == 0;
+    }
+    bool storedProperties(SubclientConf& conf, PropertiesList& stored) {
+        return confResult(conf, conf.getProperties(stored, tran()), "getProperties");
+    }
+    bool databaseList(int type, const std::vector<ListEntry>& entries, ListRules rules);
     bool exchangeDatabases();
     bool sqlServerLists();
+    bool notesEntries();
     void archivingDefaults();
     bool nasContent();
     bool specialEntries();
@@ -283,43 +360,87 @@ bool Commit::identity() {
 // databases are content entries of a server, a backslash and a database.
 bool Commit::agentLists() {
     EvSubClient& sc = m_sc;
-    if (AppTypeSet::sqlbackpackAgents(sc.m_appType)) return sqlServerLists();
-    if (sc.m_contentPaths.empty() || !AppTypeSet::exchangeDatabaseListAgents(sc.m_appType)) return true;
-    return exchangeDatabases();
+    const unsigned long type = sc.m_appType;
+    if (AppTypeSet::sqlbackpackAgents(type)) return sqlServerLists();
+    if (AppTypeSet::sybaseconfAgents(type))
+        return sc.m_sybaseDatabases.empty() ||
+               databaseList(SybaseProperty::kTypeCode, listEntries(sc.m_sybaseDatabases), {false, false});
+    if (AppTypeSet::sybIqbackpackAgents(type)) {
+        if (sc.m_sybaseIqDataspaces.empty()) return true;
+        m_event.DebugLvl(kTag, 7, "Apptype:KZ_APPTYPE_SYBASE_IQ");
+        m_newContent.clear();
+        m_storedContent.clear();
+        return databaseList(SybaseIQProperty::kTypeCode, listEntries(sc.m_sybaseIqDataspaces), {true, true});
+    }
+    if (AppTypeSet::mysqlconfAgents(type))
+        return sc.m_mySqlDatabases.empty() ||
+               databaseList(MySqlProperty::kTypeCode, smallDatabaseEntries<MySqlProperty>(sc.m_mySqlDatabases, 0),
+                            {false, false});
+    if (AppTypeSet::postgresqlconfAgents(type)) {
+        // The default subclient holds what no other subclient names: an empty list empties it too.
+        bool isDefault = false;
+        if (SubclientConf* subclient = sc.m_appId.getSubclient()) subclient->isDefaultSubclient(isDefault, tran());
+        if (sc.m_postgreSqlDatabases.empty() && !isDefault) return true;
+        m_event.DebugLvl(kTag, 7, "Apptype:KZ_APPTYPE_POSTGRESS");
+        return databaseList(PostgreSqlProperty::kTypeCode,
+                            smallDatabaseEntries<PostgreSqlProperty>(sc.m_postgreSqlDatabases), {false, true});
+    }
+    if (sc.m_contentPaths.empty()) return true;
+    if (AppTypeSet::exchangeDatabaseListAgents(type)) return exchangeDatabases();
+    if (AppTypeSet::notesDatabaseListAgents(type) || AppTypeSet::notesDocumentListAgents(type)) return notesEntries();
+    return true;
+}
+
+SubclientConf* Commit::listOwner() {
+    SubclientConf* conf = m_sc.returnSubclientConfByApptype(m_sc.m_appType, m_sc.m_backupSetId);
+    return conf ? conf : m_sc.m_appId.getSubclient();
+}
+
+bool Commit::databaseList(int type, const std::vector<ListEntry>& entries, ListRules rules) {
+    SubclientConf* conf = listOwner();
+    if (!conf) return false;
+    bool changed = false;
+    if (!synchronise(*conf, type, entries, changed, rules)) return false;
+    if (changed) m_sc.m_changeMask |= kChangeBit;
+    return true;
 }
 
 // The stored entries of the list's type that the list names stay, the ones it
 // adds are made, the others are removed; `changed` when one was added or
 // removed. The write's own result does not stop the commit.
-bool Commit::synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed) {
+bool Commit::synchronise(SubclientConf& conf, int type, const std::vector<ListEntry>& entries, bool& changed,
+                         ListRules rules) {
     PropertiesList stored;
-    if (int rc = conf.getProperties(stored, tran())) {
-        m_event.Error(kTag, "SubclientConf::getProperties failed. Error [%s]", conf.getErrorString(rc).c_str());
-        return false;
-    }
-    auto storedEntry = [&](const std::string& key) -> const ApplProperty* {
-        for (const ApplProperty* property : stored)
-            if (property->getType() == type && property->getName() == key) return property;
-        return nullptr;
-    };
+    if (!storedProperties(conf, stored)) return false;
+    auto storedEntry = [&](const std::string& key) { return findProperty(stored, type, key); };
     PropertiesList wanted;
     for (const ListEntry& entry : entries) {
         if (!m_newContent.empty()) m_newContent += "; ";
         m_newContent += entry.key;
+        if (rules.traced) m_event.DebugLvl(kTag, 7, "Received from Gui:[%s]", entry.key.c_str());
         if (const ApplProperty* known = storedEntry(entry.key)) {
+            if (rules.traced) m_event.DebugLvl(kTag, 7, "Already exists in properties:[%s]", entry.key.c_str());
             wanted.add(*known);
         } else {
+            if (rules.traced) m_event.DebugLvl(kTag, 7, "Newly created in properties:[%s]", entry.key.c_str());
             wanted.add(entry.made);
             changed = true;
         }
     }
     for (const ApplProperty* property : stored) {
         if (property->getType() != type) continue;
-        if (!m_storedContent.empty()) m_storedContent += "; ";
-        m_storedContent += property->getName();
+        if (rules.storedNames) {
+            if (!m_storedContent.empty()) m_storedContent += "; ";
+            m_storedContent += property->getName();
+        }
         const bool listed = std::any_of(entries.begin(), entries.end(),
                                         [&](const ListEntry& entry) { return entry.key == property->getName(); });
-        if (!listed && conf.removeProperty(property->getName(), tran()) == 0) changed = true;
+        if (rules.traced)
+            m_event.DebugLvl(kTag, 7, "To be retainList[%s] removeList[%s] Flag[%d]", m_newContent.c_str(),
+                             property->getName().c_str(), listed ? 0 : 1);
+        if (listed || conf.removeProperty(property->getName(), tran()) != 0) continue;
+        changed = true;
+        if (rules.traced) m_event.DebugLvl(kTag, 7, "Removed[%s]", property->getName().c_str());
     }
     conf.setProperties(wanted, tran());
     return true;
@@ -328,8 +449,7 @@ bool Commit::synchronise(SubclientConf& conf, int type, const std::vector<ListEn
 // The Exchange databases are content entries of a server, a backslash and a database.
 bool Commit::exchangeDatabases() {
     EvSubClient& sc = m_sc;
-    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
-    if (!conf) conf = sc.m_appId.getSubclient();
+    SubclientConf* conf = listOwner();
     if (!conf) return false;
     std::vector<ListEntry> databases;
     for (const std::string& text : sc.m_contentPaths) {
@@ -357,8 +477,7 @@ bool Commit::exchangeDatabases() {
 // stamps the subclient's change time.
 bool Commit::sqlServerLists() {
     EvSubClient& sc = m_sc;
-    SubclientConf* conf = sc.returnSubclientConfByApptype(sc.m_appType, sc.m_backupSetId);
-    if (!conf) conf = sc.m_appId.getSubclient();
+    SubclientConf* conf = listOwner();
     if (!conf) return false;
     auto word = [](const char* bytes, size_t at) {
         uint32_t value = 0;
@@ -381,6 +500,97 @@ bool Commit::sqlServerLists() {
         sc.m_changeMask |= kChangeBit;
     }
     return true;
+}
+
+// The Notes databases or documents of the content: a changed entry is
+// written as its property; a stored one the content no longer names loses
+// its property and its content line.
+bool Commit::notesEntries() {
+    EvSubClient& sc = m_sc;
+    const bool database = AppTypeSet::notesDatabaseListAgents(sc.m_appType);
+    const int type = database ? LotusNotesDBProperty::kTypeCode : LotusNotesDocProperty::kTypeCode;
+    SubclientConf* conf = listOwner();
+    if (!conf) return false;
+    unsigned long osId = 0;
+    int family = 0;
+    std::string osName, release, osType;
+    ClientApplicationList::getSimOSType(sc.m_clientId, osId, osName, release, osType, family, tran());
+    const char separator =
+        AppTypeSet::notesSlashKeyAgents(sc.m_appType) ||
+                (sc.m_appType == AppType::LotusNotesDataMigrator && family == ClientApplicationList::kUnixFamily)
+            ? '/'
+            : '\\';
+    PropertiesList stored;
+    if (!storedProperties(*conf, stored)) return false;
+    auto storedEntry = [&](const std::string& key) { return findProperty(stored, type, key); };
+    PropertiesList changedEntries;
+    std::set<std::string> keys;
+    for (const std::string& text : sc.m_contentPaths) {
+        if (text == kNoContent) {
+            sc.m_contentReceived = false;
+            break;
+        }
+        if (!m_newContent.empty()) m_newContent += "; ";
+        m_newContent += text;
+        const NotesEntry entry = notesEntry(separator + text);
+        keys.insert(entry.key);
+        const ApplProperty* known = storedEntry(entry.key);
+        if (database) {
+            std::array<long long, 4> id{};
+            std::sscanf(entry.rest.c_str(), "%lld:%lld:%lld:%lld", &id[0], &id[1], &id[2], &id[3]);
+            if (known && LotusNotesDBProperty(*known).getDatabaseTitle() == entry.title &&
+                LotusNotesDBProperty(*known).getDBIID() == id)
+                continue;
+            // The path is the key, which the lookup sends back without its separator.
+            changedEntries.add(LotusNotesDBProperty(entry.key, entry.title, id, entry.key, false, 0));
+        } else {
+            const size_t viewEnd = entry.rest.find(kViewSeparator);
+            const std::string view = entry.rest.substr(0, viewEnd);
+            const std::string more = viewEnd == std::string::npos ? std::string() : entry.rest.substr(viewEnd + 1);
+            const size_t replicaEnd = more.find(kViewSeparator);
+            const std::string replica = more.substr(0, replicaEnd);
+            const std::string canonical = replicaEnd == std::string::npos ? std::string() : more.substr(replicaEnd + 1);
+            if (known && LotusNotesDocProperty(*known).getDatabaseTitle() == entry.title &&
+                LotusNotesDocProperty(*known).getPreferredView() == view)
+                continue;
+            changedEntries.add(LotusNotesDocProperty(entry.key, canonical, entry.title, view, entry.key, replica, ""));
+        }
+    }
+    if (changedEntries.size() != 0) {
+        if (!confResult(*conf, conf->setProperties(changedEntries, tran()), "setProperties")) return false;
+        sc.m_changeMask |= kChangeBit;
+    }
+    BackupContent storedLines;
+    if (!confResult(*conf, conf->getFiles(storedLines, tran()), "getFiles")) return false;
+    BackupContent droppedLines;
+    PropertiesList dropped;
+    for (const ApplProperty* property : stored) {
+        if (property->getType() != type) continue;
+        std::string line;
+        if (database) {
+            const LotusNotesDBProperty known(*property);
+            if (!m_storedContent.empty()) m_storedContent += "; ";
+            m_storedContent += known.getDatabaseTitle();
+            if (keys.count(known.getName())) continue;
+            const auto& id = known.getDBIID();
+            line = known.getName() + kFieldSeparator + known.getDatabaseTitle() + kFieldSeparator +
+                   std::to_string(id[0]) + ':' + std::to_string(id[1]) + ':' + std::to_string(id[2]) + ':' +
+                   std::to_string(id[3]);
+        } else {
+            const LotusNotesDocProperty known(*property);
+            if (!m_storedContent.empty()) m_storedContent += "; ";
+            m_storedContent += known.getDatabaseTitle();
+            if (keys.count(known.getName())) continue;
+            findFilter(storedLines, known.getName(), line);
+        }
+        if (!line.empty()) droppedLines.addToContent(line);
+        dropped.add(*property);
+    }
+    if (dropped.size() == 0) return true;
+    int changed = 0;
+    if (!confResult(*conf, conf->removeFromFiles(droppedLines, tran(), &changed), "removeFromFiles")) return false;
+    if (changed) sc.m_changeMask |= kChangeBit;
+    return confResult(*conf, conf->removeProperties(dropped, tran()), "removeProperties");
 }
 
 void Commit::archivingDefaults() {

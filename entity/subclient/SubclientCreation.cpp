@@ -191,17 +191,8 @@ bool Creation::policyRights() {
 bool Creation::agentRights() {
     EvSubClient& sc = m_sc;
     if (sc.m_appType == AppType::SubclientPolicy) return policyRights();
-    EvSecurityCheck security(static_cast<long long>(m_info->requestValue()));
-    if (security.canManageApplication(m_info->userId, sc.m_cellId, sc.m_clientId, sc.m_appType, sc.m_instanceId,
-                                      sc.m_backupSetId, sc.m_subclientId) != 1) {
-        sendLegacyFailure(m_info, security.getResponseString());
-        m_event.Error(kTag, "%s", security.getResponseString().c_str());
-        sc.m_alert.setCondition(kRefusalCondition);
-        sc.m_alert.SetComments(0x5300011D);
-        sc.m_alert << security.getResponseString();
-        return false;
-    }
-    return true;
+    return sc.canManageSubclient(m_info, sc.m_clientId, sc.m_appType, sc.m_instanceId, sc.m_backupSetId,
+                                 sc.m_subclientId);
 }
 
 bool Creation::rights() {
@@ -728,6 +719,20 @@ bool Creation::mining() {
 }
 
 }  // namespace
+
+bool EvSubClient::canManageSubclient(MessageInfo* info, unsigned long clientId, unsigned long appType,
+                                     unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId) {
+    EvSecurityCheck security(static_cast<long long>(info->requestValue()));
+    if (security.canManageApplication(info->userId, m_cellId, clientId, appType, instanceId, backupSetId,
+                                      subclientId) == 1)
+        return true;
+    sendLegacyFailure(info, security.getResponseString());
+    EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
+    m_alert.setCondition(kRefusalCondition);
+    m_alert.SetComments(0x5300011D);
+    m_alert << security.getResponseString();
+    return false;
+}
 
 bool EvSubClient::EvSubClientCreate(MessageInfo* info) { return Creation(*this, info).run(); }
 

@@ -23,7 +23,25 @@ void SubclientEdit::recordChange(uint32_t messageId) { recordFlag(messageId, fal
 void SubclientEdit::recordFlag(uint32_t messageId, bool zeroOnAlert) {
     sc.m_alert.SetComments(messageId);
     if (zeroOnAlert) sc.m_alert << 0;
+    auditOnly(messageId);
+}
+
+void SubclientEdit::recordText(uint32_t messageId, const char* text) {
+    sc.m_alert.SetComments(messageId);
+    sc.m_alert << text;
+    auditName(messageId, text);
+}
+
+void SubclientEdit::auditOnly(uint32_t messageId) {
     auditContainer.SetMessageID(static_cast<int>(messageId), true);
+    sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
+}
+
+void SubclientEdit::recordText(uint32_t messageId, const std::string& text) {
+    sc.m_alert.SetComments(messageId);
+    sc.m_alert << text;
+    auditContainer.SetMessageID(static_cast<int>(messageId), true);
+    auditContainer << text;
     sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);
 }
 

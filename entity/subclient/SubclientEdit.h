@@ -52,16 +52,21 @@ public:
     bool dcScanChanged = false, dcScanEnabled = false;
 
     // Backup-set settings that earlier items announce and the storage-policy
-    // item applies: the property flags and the NAS turbo value (each with its
-    // arrival), the archiving and archiving-mode flags.
+    // item applies: the property flags with the marks derived from them, the
+    // NAS turbo value (each with its arrival), the archiving and
+    // archiving-mode flags.
     uint32_t backupSetFlags = 0;
     bool backupSetFlagsReceived = false;
+    bool cdrFileSystem = false, onDemand = false, complianceArchiver = false, netAppImage = false,
+         wildcardContent = false;
     bool nasTurboReceived = false, nasTurbo = false, nasTurboRead = false;
     bool archivingFlag = false, archivingMode = false;
     // The archive configuration's second value (item 4165) and network
     // throttle (-1: none given) that the compression item stores.
     uint32_t archConfigValue = 0;
     int64_t networkThrottle = -1;
+    // The proxies of the snapshot copy to tape, written after the walk.
+    std::list<std::string> snapCopyProxies;
     // The request's storage-policy moves, for the synthetic full.
     bool storagePolicyChanged = false;
     std::list<uint32_t> syntheticFullSubclients;
@@ -95,8 +100,14 @@ public:
     void recordChange(uint32_t messageId);
     // A flag's on or off id, with the integer 0 on the alert or with nothing.
     void recordFlag(uint32_t messageId, bool zeroOnAlert);
+    // A change recorded as one text under one message id on the alert and the audit.
+    void recordText(uint32_t messageId, const std::string& text);
     // One audit parameter with a name.
     void auditName(uint32_t messageId, const char* name);
+    // A change with one text argument on the alert and the audit.
+    void recordText(uint32_t messageId, const char* text);
+    // One audit parameter without arguments.
+    void auditOnly(uint32_t messageId);
 };
 
 // The endings of a walk, each run once: the normal one commits the request

@@ -13,6 +13,7 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/EntityProperties.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/log/EvDebug.h"
 
@@ -191,4 +192,22 @@ long EvSubClient::setEDCSubclientProperties(std::string& xml) {
         if (changed) record(kDiscoveryChanged, name, nullptr);
     }
     return kXmlDone;
+}
+
+long EvSubClient::setAWSSharedProperties(SubclientConf* conf, std::string xml) {
+    constexpr const char* tag = "setAWSSharedProperties";
+    // The document carries the destination's access key: logged by its length.
+    EvDebug::DebugLvl(tag, 7, "Trying to unserialize xml [%zu bytes]", xml.size());
+    App::RegisterSubsystem();
+    App::RDSSubclient document;
+    if (int rc = document.unserialize(xml)) {
+        EvDebug::Error(tag, "Failed to unserialize xml [%zu bytes]", xml.size());
+        return rc;
+    }
+    EntityProperties service(0, 0, false, tran());
+    const int rc = service.setAwsSharedProperties(document, conf);
+    std::string response;
+    service.dumpResponse(response, nullptr, false, nullptr);
+    if (rc) EvDebug::Error(tag, "%s", service.getErrorMessage().c_str());
+    return rc;
 }

@@ -142,25 +142,22 @@ void DBgeneratedObject::destruct() {
 
 void DBgeneratedObject::setArgs(const SqlArg* args, size_t count) {
     const DbObjectDesc& d = *m_desc;
-    if (d.headerType == 2 && b_newDBBase != 0) {
-        std::vector<std::unique_ptr<KZDBDataTypeBase>> made;
-        for (size_t i = 0; i < count; ++i) {
-            const SqlArg& a = args[i];
-            if (a.kind == SqlArg::Text)
-                made.emplace_back(new KZDB_string(a.text));
-            else if (d.paramKinds[i] == 'b')
-                made.emplace_back(new KZDBInt64(a.i));
-            else
-                made.emplace_back(new KZDBInt(static_cast<int>(a.i)));
-        }
-        ClearBoundInputs();
-        for (auto& input : made) BindInput(input.release());
-        m_boundFlag = 1;
-    } else {
-        m_bodyArgs.clear();
-        for (size_t i = 0; i < count; ++i)
-            m_bodyArgs.push_back(args[i].kind == SqlArg::Text ? DbValue(args[i].text) : DbValue(args[i].i));
+    // A procedure's values are bound as its inputs would bind them, without
+    // making the inputs first: numbers that are not 64-bit as ints.
+    const bool procedure = d.headerType == 2 && b_newDBBase != 0;
+    if (procedure) ClearBoundInputs();
+    m_bodyArgs.clear();
+    m_bodyArgs.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const SqlArg& a = args[i];
+        if (a.kind == SqlArg::Text)
+            m_bodyArgs.emplace_back(a.text || !procedure ? a.text : "");  // an input text is never NULL
+        else if (procedure && d.paramKinds[i] != 'b')
+            m_bodyArgs.emplace_back(static_cast<int>(a.i));
+        else
+            m_bodyArgs.emplace_back(a.i);
     }
+    if (procedure) m_boundFlag = 1;
     // The text form, with its allowance: 12 per int, 22 per 64-bit value, each text after quote doubling.
     // A query known only by its batch's length still reserves; it has no text form to format.
     const char* format = d.headerType == 3 ? d.queryTemplate : d.valuesFormat;

@@ -26,6 +26,27 @@ std::string integerText(const SqlArg& arg, char conversion) {
     return buffer;
 }
 
+// Appends `text` to `out` with every single quote doubled, a run between
+// quotes copied at once.
+void appendDoubled(std::string& out, const char* text) {
+    const char* const end = text + std::strlen(text);
+    auto nextQuote = [end](const char* from) { return static_cast<const char*>(std::memchr(from, '\'', end - from)); };
+    size_t quotes = 0;
+    for (const char* quote = nextQuote(text); quote; quote = nextQuote(quote + 1)) ++quotes;
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(end - text) + quotes);
+    char* to = out.data() + at;
+    const char* from = text;
+    for (const char* quote = nextQuote(from); quote; quote = nextQuote(from)) {
+        const size_t run = static_cast<size_t>(quote + 1 - from);
+        std::memcpy(to, from, run);
+        to += run;
+        *to++ = '\'';
+        from = quote + 1;
+    }
+    std::memcpy(to, from, static_cast<size_t>(end - from));
+}
+
 // Writes the text form and, when asked, the bound form side by side.
 class Writer {
 public:
@@ -41,13 +62,17 @@ public:
         m_bound->sql += piece;
         if (!piece.empty()) m_afterTextValue = false;
     }
+    // A run of format characters that holds no '%' and no quote.
+    void text(const char* run, size_t length) {
+        m_out->append(run, length);
+        if (!m_bound) return;
+        size_t at = 0;
+        for (; at < length && m_afterTextValue; ++at) boundChar(run[at]);
+        m_bound->sql.append(run + at, length - at);
+    }
     void text(char c) {
         *m_out += c;
-        if (!m_bound) return;
-        // The dialect turns '+' next to a text literal into '||'; once bound
-        // the literal is gone, so a '+' right after one is turned here.
-        m_bound->sql += c == '+' && m_afterTextValue ? "||" : std::string(1, c);
-        if (!std::isspace(static_cast<unsigned char>(c))) m_afterTextValue = false;
+        boundChar(c);
     }
     // `literal` is the value as SQL text; `value` is bound in the other form.
     void value(const std::string& literal, DbValue value) {
@@ -58,8 +83,8 @@ public:
         m_afterTextValue = false;
     }
     // A whole quoted literal whose opening quote (and N) were already written.
-    void quotedValue(const std::string& doubled, const char* raw, bool national) {
-        *m_out += doubled;
+    void quotedValue(const char* raw, bool national) {
+        appendDoubled(*m_out, raw);
         *m_out += '\'';
         if (!m_bound) return;
         std::string& sql = m_bound->sql;
@@ -73,6 +98,17 @@ public:
     }
 
 private:
+    void boundChar(char c) {
+        if (!m_bound) return;
+        // The dialect turns '+' next to a text literal into '||'; once bound
+        // the literal is gone, so a '+' right after one is turned here.
+        if (c == '+' && m_afterTextValue)
+            m_bound->sql += "||";
+        else
+            m_bound->sql += c;
+        if (!std::isspace(static_cast<unsigned char>(c))) m_afterTextValue = false;
+    }
+
     std::string* m_out;
     SqlBound* m_bound;
     bool m_afterTextValue = false;  // the bound form ends with a text value (and spaces)
@@ -88,10 +124,8 @@ size_t doubledLength(const char* text) {
 
 std::string doubleQuotes(const char* text) {
     std::string out;
-    out.reserve(doubledLength(text));
-    for (const char* quote; (quote = std::strchr(text, '\'')) != nullptr; text = quote + 1)
-        out.append(text, quote + 1).push_back('\'');
-    return out.append(text);
+    appendDoubled(out, text);
+    return out;
 }
 
 bool formatSql(const char* format, const SqlArg* args, size_t count, std::string* out, std::string* error,
@@ -117,8 +151,14 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
     };
     for (const char* p = format; *p; ++p) {
         if (*p != '%') {
-            if (*p == '\'') inLiteral = !inLiteral;
-            w.text(*p);
+            if (*p == '\'') {
+                inLiteral = !inLiteral;
+                w.text(*p);
+                continue;
+            }
+            const size_t run = std::strcspn(p, "%'");
+            w.text(p, run);
+            p += run - 1;
             continue;
         }
         const char* c = p + 1;
@@ -163,7 +203,7 @@ bool formatSql(const char* format, const SqlArg* args, size_t count, std::string
             } else if (inLiteral && p > format && p[-1] == '\'' && end[1] == '\'') {
                 bool national = p - 1 > format && (p[-2] == 'N' || p[-2] == 'n') &&
                                 (p - 2 == format || !(std::isalnum(static_cast<unsigned char>(p[-3])) || p[-3] == '_'));
-                w.quotedValue(doubleQuotes(arg->text), arg->text, national);
+                w.quotedValue(arg->text, national);
                 inLiteral = false;
                 ++end;  // the closing quote
             } else {

@@ -128,12 +128,13 @@ int App_InstallHelper::UndeleteAgent(unsigned int clientId, unsigned int appType
     return kEntityOk;
 }
 
-// The client's current "Deleted" mark becomes history.
+// The client's current deletion marks ("Deleted" and the client platform's) become history.
 int App_InstallHelper::UndeleteClient(unsigned int clientId, void* tran) {
     std::string error;
     if (long status = dbExecute(static_cast<DBtran*>(tran),
                                 "UPDATE APP_ClientProp SET modified = CAST(strftime('%s','now') AS INTEGER) WHERE "
-                                "componentNameId = ?1 AND attrName = 'Deleted' AND modified = 0",
+                                "componentNameId = ?1 AND attrName IN ('Deleted', 'Deleted Platform:4') AND "
+                                "modified = 0",
                                 {clientId}, &error))
         return fail(static_cast<int>(status), error);
     return kEntityOk;

@@ -6,6 +6,7 @@
 #include "Db/Tbl/APP_InstanceName.h"
 #include "Db/Tbl/APP_JOVName.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityFactory.h"
@@ -142,23 +143,44 @@ int ApplicationId::resolveById(void* tran) {
     m_info.backupSetId = static_cast<unsigned long long>(record->backupSet);
     m_info.subclientName = record->subclientName;
     keepStoragePolicies(*record);
-    APP_InstanceName instance(static_cast<DBtran*>(tran));
-    instance.setWhere("id = %llu", m_info.instanceId);
-    if (getOneRow(&instance, false, -1, 0) == 0) m_info.instanceName = instance.getDataPtr()->name;
-    APP_BackupSetName backupSet(static_cast<DBtran*>(tran));
-    backupSet.setWhere("id = %llu", m_info.backupSetId);
-    if (getOneRow(&backupSet, false, -1, 0) == 0) m_info.backupSetName = backupSet.getDataPtr()->name;
+    // Both names in one statement, each cut to its column as its record keeps it.
+    std::string error;
+    dbEachRow(
+        static_cast<DBtran*>(tran),
+        "SELECT (SELECT name FROM APP_InstanceName WHERE id = ?1), (SELECT name FROM APP_BackupSetName WHERE id = ?2)",
+        {DbValue(static_cast<long long>(m_info.instanceId)), DbValue(static_cast<long long>(m_info.backupSetId))},
+        [this](const DbResult& names) {
+            char instance[sizeof APP_InstanceName_t::name], backupSet[sizeof APP_BackupSetName_t::name];
+            if (const char* name = names.textAt(0)) m_info.instanceName = kzstrcpy(instance, name, sizeof instance);
+            if (const char* name = names.textAt(1)) m_info.backupSetName = kzstrcpy(backupSet, name, sizeof backupSet);
+        },
+        &error);
     return kEntityOk;
 }
 
+// An instance or backup set without a name is named by its number.
 int ApplicationId::resolveByNames(void* tran) {
     APP_Application row(static_cast<DBtran*>(tran));
-    row.setWhere(
-        "clientId = %llu AND appTypeId = %llu AND subclientStatus & %d = 0 AND subclientName = '%s'"
-        " AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')"
-        " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')",
-        m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName, m_info.instanceName,
-        m_info.backupSetName);
+    const bool instanceByName = !m_info.instanceName.empty() || m_info.instanceId == 0;
+    const bool backupSetByName = !m_info.backupSetName.empty() || m_info.backupSetId == 0;
+    const std::string where =
+        std::string("clientId = %llu AND appTypeId = %llu AND subclientStatus & %d = 0 AND subclientName = '%s'") +
+        (instanceByName ? " AND instance IN (SELECT id FROM APP_InstanceName WHERE name = '%s')"
+                        : " AND instance = %llu") +
+        (backupSetByName ? " AND backupSet IN (SELECT id FROM APP_BackupSetName WHERE name = '%s')"
+                         : " AND backupSet = %llu");
+    if (instanceByName && backupSetByName)
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceName, m_info.backupSetName);
+    else if (instanceByName)
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceName, m_info.backupSetId);
+    else if (backupSetByName)
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceId, m_info.backupSetName);
+    else
+        row.setWhere(where.c_str(), m_info.clientId, m_info.appTypeId, kDeletedSubclient, m_info.subclientName,
+                     m_info.instanceId, m_info.backupSetId);
     int status = getOneRow(&row, false, -1, 0);
     if (status == kNoRow)
         return fail(kEntityNotFound, "no subclient \"" + m_info.subclientName + "\" in backup set \"" +

@@ -4,6 +4,7 @@
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
+#include "platform/entity/EntityStore.h"
 
 #include <string>
 #include <vector>
@@ -56,9 +57,19 @@ int BackupSet::getBackupSetStatusFlags(long& flags, void* tran) {
 }
 
 // The mark tells the console's other requests that the backup set's
-// subclients are being edited; written at once.
+// subclients are being edited; written at once. It is no change of the
+// backup set: the time of its last change, which a console's edit must
+// name, stays.
 int BackupSet::setSubclientDirty(bool dirty, void* tran) {
-    return setProperties(EntityAccess::single("Subclients Dirty", dirty), tran);
+    const PropertiesList mark = EntityAccess::single("Subclients Dirty", dirty);
+    const int status =
+        EntityStore::writeProperties(EntityKind::BackupSet, state_, mark, tran, EntityStore::ChangeTime::Stays);
+    if (status == kEntityOk)
+        for (const ApplProperty* property : mark) {
+            updatePropCache(*property);
+            state_.staged.erase(property->getName());
+        }
+    return status;
 }
 
 // Each backup set that follows this subclient policy loses the subclients

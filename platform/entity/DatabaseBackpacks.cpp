@@ -1,5 +1,5 @@
 // The lists of the Oracle option set: each kept as one subclient property, an
-// entry a line.
+// entry a line; the setters write at once.
 
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
@@ -26,4 +26,12 @@ int OracleBackpack::getBackupArchiveLogDests(std::list<std::string>& destination
 
 int OracleBackpack::getDeleteArchiveLogDests(std::list<std::string>& destinations, void* tran) {
     return readLines(*this, state_, "DeleteArchiveLogDests", destinations, tran);
+}
+
+int OracleBackpack::setBackupArchiveLogDests(const std::list<std::string>& destinations, void* tran) {
+    return setProperties(EntityAccess::single("BackupArchiveLogDests", EntityAccess::joinedLines(destinations)), tran);
+}
+
+int OracleBackpack::setDeleteArchiveLogDests(const std::list<std::string>& destinations, void* tran) {
+    return setProperties(EntityAccess::single("DeleteArchiveLogDests", EntityAccess::joinedLines(destinations)), tran);
 }

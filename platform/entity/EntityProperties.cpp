@@ -7,6 +7,7 @@
 #include "platform/entity/WorkQueue.h"
 #include "platform/msg/BinaryBuffer.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XMLEncoder.h"
 
 namespace {
 const char* const kTranTag = "LibConfigApp";
@@ -56,6 +57,31 @@ std::string EntityProperties::getErrorMessage() { return m_errorMessage; }
 
 int EntityProperties::SendAlertForSecurityFailure(std::string, int, int, int, int, int) {
     return unavailable("EntityProperties::SendAlertForSecurityFailure");
+}
+
+bool EntityProperties::SubmitWorkQueueForNFSConfigurationChange(unsigned long clientId, unsigned long subclientId,
+                                                                int operationType, bool notifyNow,
+                                                                FkMessageBase& entity, std::string* error) {
+    constexpr unsigned long kServerClient = 2;
+    std::string text;
+    if (int rc = XMLEncoder().serialize(entity, text, true)) {
+        if (error) *error = "The entity could not be encoded [" + std::to_string(rc) + "]";
+        return false;
+    }
+    const std::string details = "<NfsConfigurationChange operationType=\"" + std::to_string(operationType) + "\">" +
+                                text + "</NfsConfigurationChange>";
+    if (CWorkQueueRequest::SubmitWorkQueueRequest(kNfsConfigurationChangeToken, clientId ? clientId : kServerClient,
+                                                  subclientId, details, nullptr, notifyNow, false, false) != 1) {
+        if (error)
+            *error =
+                "The NFS configuration change of subclient [" + std::to_string(subclientId) + "] could not be queued.";
+        return false;
+    }
+    if (commitOwn() != 0) {
+        if (error) *error = m_errorMessage;
+        return false;
+    }
+    return true;
 }
 
 int EntityProperties::AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details) {

@@ -17,6 +17,16 @@
 class BinaryBuffer;
 class DBtran;
 class FkMessageBase;
+class Subclient;
+namespace App {
+class FireWallConfiguration;
+class GetHTTPProxySettingsReq;
+class HTTPProxySettings;
+class NetworkThrottle;
+}  // namespace App
+namespace KzEntities {
+class GenericEntity;
+}
 
 class EntityProperties {
 public:
@@ -50,6 +60,25 @@ public:
     // nothing this server keeps. 0, or the code with getErrorMessage().
     int setSecurityNew(FkMessageBase& associations, bool fromCommandLine, int entityType, unsigned long entityId,
                        int type2, int id2, int type3, int id3, int type4, int id4, int type5, int id5, bool notify);
+
+    // Writes the cross-account settings that an App::RDSSubclient document
+    // carries to a cloud database subclient: 0, or the code with getErrorMessage().
+    int setAwsSharedProperties(FkMessageBase& document, Subclient* subclient);
+    // The network settings of a client (entity type 3) or client group (28):
+    // its firewall restrictions and options (a group's rows of flag 4 left
+    // out), its throttling, its HTTP proxy (none stored reads as no proxy).
+    // 0, or the code with getErrorMessage().
+    int getFirewall(const KzEntities::GenericEntity& entity, App::FireWallConfiguration& configuration);
+    int getNetworkThrottle(const KzEntities::GenericEntity& entity, App::NetworkThrottle& throttle);
+    int getHTTPProxySettings(App::GetHTTPProxySettingsReq& request, App::HTTPProxySettings& settings);
+    // The NFS object-store servers that export the subclient's data hear of a
+    // change of `entity` (operation type): one work item of
+    // kNfsConfigurationChangeToken for `clientId` (0: the central server's
+    // client), the subclient as its second number, the entity's XML as its
+    // details. True when queued.
+    static constexpr int kNfsConfigurationChangeToken = 60;
+    bool SubmitWorkQueueForNFSConfigurationChange(unsigned long clientId, unsigned long subclientId, int operationType,
+                                                  bool notifyNow, FkMessageBase& entity, std::string* error);
 
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);

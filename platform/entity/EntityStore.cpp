@@ -13,6 +13,8 @@
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "Db/Tbl/APP_jOVType.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/EntityStatus.h"
@@ -22,6 +24,9 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,20 +57,6 @@ int databaseError(EntityState& state, const DBtable& table, int status) {
 int notFound(EntityKind kind, EntityState& state) {
     return fail(state, kEntityNotFound,
                 std::string("the ") + kindName(kind) + " " + std::to_string(state.id) + " does not exist");
-}
-
-void setText(char* field, size_t size, const std::string& value) { kzstrcpy(field, value.c_str(), size); }
-
-template <size_t N>
-bool fits(const char (&)[N], const std::string& value) {
-    return value.size() < N;
-}
-
-bool fits(char* const&, const std::string&) { return true; }
-
-template <size_t N>
-void assignText(char (&field)[N], const std::string& value) {
-    setText(field, N, value);
 }
 
 void assignText(char*& field, const std::string& value) {
@@ -172,9 +163,71 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
 
 enum class CurrentRow { Absent, Holds, Differs };
 
+template <class Table>
+constexpr const char* kPropertyTable = nullptr;
+template <>
+constexpr const char* kPropertyTable<APP_ClientProp> = "APP_ClientProp";
+template <>
+constexpr const char* kPropertyTable<APP_JOVProp> = "APP_JOVProp";
+template <>
+constexpr const char* kPropertyTable<APP_InstanceProp> = "APP_InstanceProp";
+template <>
+constexpr const char* kPropertyTable<APP_BackupSetProp> = "APP_BackupSetProp";
+template <>
+constexpr const char* kPropertyTable<APP_SubClientProp> = "APP_SubClientProp";
+
+// The statements on the current row of one property (?1 owner, ?2 name,
+// ?3 now, ?4 type, ?5 value), built once per table. Values compare as
+// stored, case and all, as the texts read back do.
+struct PropertySql {
+    explicit PropertySql(const char* table) {
+        const std::string name = std::string("\"") + table + "\"";
+        const std::string own = " WHERE componentNameId = ?1 AND modified = 0 AND attrName = ?2";
+        current = "SELECT attrType, attrVal FROM " + name + own + " LIMIT 2";
+        close = "UPDATE " + name + " SET modified = ?3" + own;
+        closeDiffering = close + " AND (attrType <> ?4 OR ifnull(attrVal, '') <> ?5 COLLATE BINARY)";
+        insert = "INSERT INTO " + name +
+                 " (componentNameId, attrName, attrType, attrVal, created, modified) VALUES (?1, ?2, ?4, ?5, ?3, 0)";
+    }
+    std::string current, close, closeDiffering, insert;
+};
+
+// The text as the record field `Field` keeps it: a fixed field cuts it at a
+// character within its width, a heap text keeps it whole; either ends at
+// its first NUL.
+template <class Field>
+std::string storedText(const std::string& value) {
+    if constexpr (std::is_array_v<Field>) {
+        char field[std::extent_v<Field>];
+        kzstrcpy(field, value.c_str(), sizeof field);
+        return field;
+    } else {
+        return value.c_str();
+    }
+}
+
+// Runs one statement on the caller's transaction or the thread's
+// connection, adding the rows it changed to `changes`.
+int runStatement(DBtran* tran, EntityState& state, const std::string& sql, const std::vector<DbValue>& params,
+                 int* changes = nullptr) {
+    std::string error;
+    DbConnection* connection = dbConnection(tran, &error);
+    if (!connection) return fail(state, -1, error);
+    if (int status = connection->execute(sql, params)) return fail(state, status, connection->errorText());
+    if (changes) *changes += connection->changes();
+    return kEntityOk;
+}
+
 // The property rows of one kind of entity, in its own table.
 template <class Table>
 struct PropertyRows {
+    using Record = std::remove_pointer_t<decltype(std::declval<Table&>().getDataPtr())>;
+
+    static const PropertySql& sql() {
+        static const PropertySql texts(kPropertyTable<Table>);
+        return texts;
+    }
+
     static int load(DBtran* tran, EntityState& state, ApplProperties& cache) {
         Table rows(tran);
         if (state.refTime == 0)
@@ -194,61 +247,63 @@ struct PropertyRows {
     // Closes the current row of `name` (its modified becomes now).
     static int close(DBtran* tran, EntityState& state, const std::string& name, long long now,
                      bool* changed = nullptr) {
-        Table current(tran);
-        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
-        int status = current.rowUpdate("modified = %lld", now);
-        if (status == 0 && changed) *changed = true;
-        return status == 0 || status == kNoRow ? kEntityOk : databaseError(state, current, status);
+        int changes = 0;
+        int status = runStatement(tran, state, sql().close, {state.componentId, name, now}, &changes);
+        if (status == kEntityOk && changes && changed) *changed = true;
+        return status;
     }
 
     // Whether the property has a current row and whether that one row holds its value.
     static int readCurrent(DBtran* tran, EntityState& state, const ApplProperty& property, CurrentRow& found) {
-        Table current(tran);
-        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId,
-                         property.getName());
-        int status = getOneRow(&current, false, -1, 0);
-        if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
-        found = status == kNoRow ? CurrentRow::Absent
-                : status == 0 && current.getDataPtr()->attrType == property.getType() &&
-                        textOf(current.getDataPtr()->attrVal) == property.getStringValue()
-                    ? CurrentRow::Holds
-                    : CurrentRow::Differs;
+        int rows = 0;
+        bool holds = false;
+        std::string error;
+        const std::string stored = storedText<decltype(Record::attrVal)>(property.getStringValue());
+        long status = dbEachRow(
+            tran, sql().current, {state.componentId, storedText<decltype(Record::attrName)>(property.getName())},
+            [&](const DbResult& row) {
+                const char* value = row.textAt(1);
+                holds = ++rows == 1 && row.int64At(0) == property.getType() && stored == (value ? value : "");
+            },
+            &error);
+        if (status != 0) return fail(state, static_cast<int>(status), error);
+        found = rows == 0 ? CurrentRow::Absent : holds ? CurrentRow::Holds : CurrentRow::Differs;
         return kEntityOk;
     }
 
     // Whether `name` has a current row.
     static int hasCurrent(DBtran* tran, EntityState& state, const std::string& name, bool& found) {
-        Table current(tran);
-        current.setWhere("componentNameId = %lu AND modified = 0 AND attrName = '%s'", state.componentId, name);
-        int status = getOneRow(&current, false, -1, 0);
-        if (status != 0 && status != kNoRow && status != kMoreRows) return databaseError(state, current, status);
-        found = status != kNoRow;
-        return kEntityOk;
+        found = false;
+        std::string error;
+        long status = dbEachRow(
+            tran, sql().current, {state.componentId, name}, [&](const DbResult&) { found = true; }, &error);
+        return status == 0 ? kEntityOk : fail(state, static_cast<int>(status), error);
     }
 
     // Keeps the current row when it already holds the value; otherwise closes
     // it and inserts the new current row.
+    // `known`, when given, is what the current row was found to be by a read
+    // that still holds (in the thread's open transaction).
     static int write(DBtran* tran, EntityState& state, const ApplProperty& property, long long now,
-                     bool* changed = nullptr) {
-        CurrentRow found;
-        int status = readCurrent(tran, state, property, found);
-        if (status != kEntityOk || found == CurrentRow::Holds) return status;
-        if (found == CurrentRow::Differs && (status = close(tran, state, property.getName(), now)) != kEntityOk)
-            return status;
-        Table inserted(tran);
-        auto* row = inserted.getDataPtr();
-        if (!fits(row->attrName, property.getName()) || !fits(row->attrVal, property.getStringValue()))
-            return fail(state, kEntityBadValue, "the property " + property.getName() + " is too long to store");
-        row->componentNameId = static_cast<int>(state.componentId);
-        assignText(row->attrName, property.getName());
-        row->attrType = property.getType();
-        assignText(row->attrVal, property.getStringValue());
-        row->created = now;
-        row->modified = 0;
-        status = inserted.rowInsert(true);
-        if (status != 0) return databaseError(state, inserted, status);
-        if (changed) *changed = true;
-        return kEntityOk;
+                     bool* changed = nullptr, const CurrentRow* known = nullptr) {
+        if (known && *known == CurrentRow::Holds) return kEntityOk;
+        const std::string name = storedText<decltype(Record::attrName)>(property.getName());
+        const std::vector<DbValue> params = {state.componentId, name, now, property.getType(),
+                                             storedText<decltype(Record::attrVal)>(property.getStringValue())};
+        int status = kEntityOk;
+        if (known && *known == CurrentRow::Differs) {
+            status = close(tran, state, name, now);
+        } else if (!known) {
+            // A row that differs is closed; nothing closed, a current row holds the value.
+            int closed = 0;
+            status = runStatement(tran, state, sql().closeDiffering, params, &closed);
+            bool held = false;
+            if (status == kEntityOk && !closed) status = hasCurrent(tran, state, name, held);
+            if (held) return status;
+        }
+        if (status != kEntityOk) return status;
+        if ((status = runStatement(tran, state, sql().insert, params)) == kEntityOk && changed) *changed = true;
+        return status;
     }
 };
 
@@ -364,17 +419,28 @@ int ensureIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
     return state.componentId != 0 ? kEntityOk : readIdentity(kind, state, tran);
 }
 
+// True when this thread has a transaction open: what it reads then holds
+// until it writes, as no other connection writes meanwhile.
+bool threadInTransaction() {
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    return connection && !connection->openTransactions().empty();
+}
+
 // Without a caller's transaction, writes that would change nothing open no
 // transaction of their own: these read whether every property of `list`
 // already holds its value, and whether any of `names` has a current row.
-int allHeld(EntityKind kind, EntityState& state, const PropertiesList& list, bool& held) {
+// With `found`, every property's current row is read into it, in list order.
+int allHeld(EntityKind kind, EntityState& state, const PropertiesList& list, bool& held,
+            std::vector<CurrentRow>* found = nullptr) {
     held = true;
     int status = ensureIdentity(kind, state, nullptr);
-    for (auto it = list.begin(); status == kEntityOk && held && it != list.end(); ++it)
+    for (auto it = list.begin(); status == kEntityOk && (held || found) && it != list.end(); ++it)
         status = withPropertyRows(kind, [&](auto rows) {
-            CurrentRow found = CurrentRow::Differs;
-            int read = rows.readCurrent(nullptr, state, **it, found);
-            held = found == CurrentRow::Holds;
+            CurrentRow current = CurrentRow::Differs;
+            int read = rows.readCurrent(nullptr, state, **it, current);
+            held = held && current == CurrentRow::Holds;
+            if (found) found->push_back(current);
             return read;
         });
     return status;
@@ -419,19 +485,31 @@ int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& sta
     return kEntityOk;
 }
 
-int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran) {
+int EntityStore::writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran,
+                                 ChangeTime changeTime) {
+    // In the thread's open transaction the reads before the writes tell what each write needs.
+    std::vector<CurrentRow> known;
     if (!tran) {
         bool held = false;
-        if (int status = allHeld(kind, state, list, held); status != kEntityOk || held) return status;
+        if (int status = allHeld(kind, state, list, held, threadInTransaction() ? &known : nullptr);
+            status != kEntityOk || held)
+            return status;
     }
-    return inTransaction(state, tran, [&](DBtran* db) {
+    auto write = [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
         bool changed = false;
-        for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it)
-            status = withPropertyRows(kind, [&](auto rows) { return rows.write(db, state, **it, now, &changed); });
-        return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
-    });
+        auto found = known.begin();
+        for (auto it = list.begin(); status == kEntityOk && it != list.end(); ++it, found += !known.empty())
+            status = withPropertyRows(kind, [&](auto rows) {
+                return rows.write(db, state, **it, now, &changed, known.empty() ? nullptr : &*found);
+            });
+        const bool stamp = changed && changeTime == ChangeTime::Moves;
+        return status == kEntityOk && stamp ? stampChange(kind, state, db, now) : status;
+    };
+    // One insert alone is whole without a savepoint.
+    const bool oneInsert = known.size() == 1 && known[0] == CurrentRow::Absent && kind != EntityKind::BackupSet;
+    return oneInsert ? write(nullptr) : inTransaction(state, tran, write);
 }
 
 int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names,
@@ -440,14 +518,17 @@ int EntityStore::removeProperties(EntityKind kind, EntityState& state, const std
         bool found = false;
         if (int status = anyCurrent(kind, state, names, found); status != kEntityOk || !found) return status;
     }
-    return inTransaction(state, tran, [&](DBtran* db) {
+    auto remove = [&](DBtran* db) {
         int status = ensureIdentity(kind, state, db);
         long long now = static_cast<long long>(time(nullptr));
         bool changed = false;
         for (auto it = names.begin(); status == kEntityOk && it != names.end(); ++it)
             status = withPropertyRows(kind, [&](auto rows) { return rows.close(db, state, *it, now, &changed); });
         return status == kEntityOk && changed ? stampChange(kind, state, db, now) : status;
-    });
+    };
+    // In the thread's open transaction one update alone is whole without a savepoint.
+    const bool oneUpdate = !tran && names.size() == 1 && kind != EntityKind::BackupSet && threadInTransaction();
+    return oneUpdate ? remove(nullptr) : inTransaction(state, tran, remove);
 }
 
 namespace {

@@ -23,7 +23,11 @@ public:
     static int lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
     // Writes the staged properties and clears the staged set.
     static int update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
-    static int writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran);
+    // Whether a write that changes a backup set's properties moves the time
+    // of its last change (a mark of the editing in progress does not).
+    enum class ChangeTime { Moves, Stays };
+    static int writeProperties(EntityKind kind, EntityState& state, const PropertiesList& list, void* tran,
+                               ChangeTime changeTime = ChangeTime::Moves);
     static int removeProperties(EntityKind kind, EntityState& state, const std::list<std::string>& names, void* tran);
     // The client's row and its Halvorn; kEntityNotFound when there is no such client.
     static int lookupClient(unsigned long clientId, _AppClientInfo& info, long long& halvornId, std::string& error,

@@ -28,6 +28,10 @@ int MsExchangeSubclient::getFoldersToMigrateList(std::list<std::string>& folders
     return readLines(*this, state_, "FoldersToMigrate", folders, tran);
 }
 
+int MsExchangeSubclient::setFoldersToMigrateList(const std::list<std::string>& folders, void* tran) {
+    return setProperties(EntityAccess::single("FoldersToMigrate", EntityAccess::joinedLines(folders)), tran);
+}
+
 int MsXchgArchiverSubclient::getArchiverRules(std::list<std::string>& rules, void* tran) {
     return readLines(*this, state_, "ArchiverRules", rules, tran);
 }
@@ -42,6 +46,14 @@ int LotusNotesDMSubclient::getFoldersToMigrateList(std::list<std::string>& folde
 
 int LotusNotesDMSubclient::getFoldersToExcludeList(std::list<std::string>& folders, void* tran) {
     return readLines(*this, state_, "FoldersToExclude", folders, tran);
+}
+
+int LotusNotesDMSubclient::setFoldersToMigrateList(const std::list<std::string>& folders, void* tran) {
+    return setProperties(EntityAccess::single("FoldersToMigrate", EntityAccess::joinedLines(folders)), tran);
+}
+
+int LotusNotesDMSubclient::setFoldersToExcludeList(const std::list<std::string>& folders, void* tran) {
+    return setProperties(EntityAccess::single("FoldersToExclude", EntityAccess::joinedLines(folders)), tran);
 }
 
 int MsXchgArchiverInstance::getTargetMailboxs(std::list<std::string>& mailboxes, void* tran) {

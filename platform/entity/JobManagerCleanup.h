@@ -8,6 +8,7 @@
 
 #include "platform/db/DbValue.h"
 #include "platform/entity/JMAppMgr.h"
+#include "platform/entity/KZManageDBForJM.h"
 
 #include <vector>
 
@@ -16,22 +17,6 @@ class EvEvent;
 
 constexpr int kScheduleTask = 2;
 constexpr int kRestoreTask = 3;
-
-class KZManageDBForJM {
-public:
-    static unsigned long getDefaultHalvornID();
-
-    // Whether a job of the client (of `appType` when `byAppType`) runs.
-    bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
-                                 bool, bool byAppType);
-    // The history of the agent's ended jobs, of one backup set's when
-    // `backupSetId` is not 0, of one instance's when `instanceId` is not 0. 1 on success.
-    int deleteRstHistory(unsigned long halvornId, int backupSetId, unsigned long clientId, unsigned long appType,
-                         DBtran* tran, int instanceId);
-    // The administration-job history of the client's agent of `appType`. 1 on success.
-    int deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int, int, int,
-                           DBtran* tran);
-};
 
 // Running jobs of a client or below one of its agents. A
 // query that cannot read the job tables answers that jobs run.

@@ -85,6 +85,12 @@ int KZClient::getClientId(unsigned long& id, void*) {
 
 int KZClient::getName(std::string& name, void* tran) { return readField(name, m_info.name, tran); }
 
+int KZClient::getShortName(std::string& name, void* tran) {
+    const int rc = getName(name, tran);
+    if (rc == 0) name = name.substr(0, name.find('.'));
+    return rc;
+}
+
 int KZClient::getDisplayName(std::string& name, void* tran) { return readField(name, m_info.displayName, tran); }
 
 int KZClient::getNetworkHostname(std::string& hostname, void* tran) {

@@ -64,6 +64,8 @@ public:
 
     int getClientId(unsigned long& id, void* tran = nullptr);
     int getName(std::string& name, void* tran = nullptr);
+    // The client's name up to its first '.'.
+    int getShortName(std::string& name, void* tran = nullptr);
     int getDisplayName(std::string& name, void* tran = nullptr);
     int getNetworkHostname(std::string& hostname, void* tran = nullptr);
     // The name by which the network layer reaches the client: its network

@@ -4,6 +4,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -100,6 +101,40 @@ int KZClientGroup::update(void* tran) {
             return static_cast<int>(status);
         m_unsetAssociation = false;
     }
+    if (m_throttle >= 0)
+        if (int status = writeThrottle(tran)) return status;
+    return kEntityOk;
+}
+
+// The live row retired and the new state added, as every group property changes.
+int KZClientGroup::writeThrottle(void* tran) {
+    const long long now = static_cast<long long>(std::time(nullptr));
+    if (long status = dbExecute(asTran(tran),
+                                "UPDATE APP_ClientGroupProp SET modified = ?3 WHERE componentNameId = ?1 "
+                                "AND attrName = ?2 AND modified = 0",
+                                {m_id, kNetworkThrottleEnabled, now}, &m_error))
+        return static_cast<int>(status);
+    if (long status = dbExecute(asTran(tran),
+                                "INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal, created) "
+                                "VALUES (?1, ?2, ?3, ?4)",
+                                {m_id, kNetworkThrottleEnabled, std::to_string(m_throttle), now}, &m_error))
+        return static_cast<int>(status);
+    m_throttle = -1;
+    return kEntityOk;
+}
+
+int KZClientGroup::liveProperty(const char* name, std::vector<DbRow>& rows, void* tran) {
+    if (int status = ensureLoaded(tran)) return status;
+    return static_cast<int>(dbQuery(asTran(tran),
+                                    "SELECT attrVal FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND "
+                                    "attrName = ?2 AND modified = 0 ORDER BY id DESC LIMIT 1",
+                                    {m_id, name}, &rows, &m_error));
+}
+
+int KZClientGroup::isNetworkThrottleEnabled(bool& enabled, void* tran) {
+    std::vector<DbRow> rows;
+    if (int status = liveProperty(kNetworkThrottleEnabled, rows, tran)) return status;
+    if (!rows.empty()) enabled = rows[0][0].asText() != "0";
     return kEntityOk;
 }
 
@@ -209,14 +244,16 @@ int KZClientGroup::isPlanClientGroup(bool& plan, void* tran) {
                           tran);
 }
 
-int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
-    if (int status = ensureLoaded(tran)) return status;
+int KZClientGroup::getAssociatedEDCInstanceType(unsigned long& type, void* tran) {
     std::vector<DbRow> rows;
-    if (long status = dbQuery(asTran(tran),
-                              "SELECT 1 FROM APP_ClientGroupProp WHERE componentNameId = ?1 AND attrName = ?2 "
-                              "AND modified = 0 AND attrVal != '' LIMIT 1",
-                              {m_id, kEDCInstanceAssociation}, &rows, &m_error))
-        return static_cast<int>(status);
-    associated = !rows.empty();
+    if (int status = liveProperty(kEDCInstanceType, rows, tran)) return status;
+    type = rows.empty() ? 0 : std::strtoul(rows[0][0].asText().c_str(), nullptr, 10);
+    return kEntityOk;
+}
+
+int KZClientGroup::isEDCAssociated(bool& associated, void* tran) {
+    std::vector<DbRow> rows;
+    if (int status = liveProperty(kEDCInstanceAssociation, rows, tran)) return status;
+    associated = !rows.empty() && !rows[0][0].asText().empty();
     return kEntityOk;
 }

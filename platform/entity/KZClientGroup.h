@@ -7,7 +7,10 @@
 // and update write it. Every operation takes the caller's transaction or
 // null and answers 0 or a status with its text in getErrorString().
 
+#include "platform/db/DbValue.h"
+
 #include <string>
+#include <vector>
 
 class KZClientGroup {
 public:
@@ -22,6 +25,7 @@ public:
     static constexpr int kDuplicateName = 50209;
     static constexpr const char* kEDCInstanceAssociation = "EDC Instance Association";
     static constexpr const char* kEDCInstanceType = "EDC Instance Type";
+    static constexpr const char* kNetworkThrottleEnabled = "Network Throttle Enabled";
 
     explicit KZClientGroup(unsigned long groupId) : m_id(groupId) {}
     // A group to create, or to find by name, in Halvorn `halvornId`.
@@ -64,6 +68,9 @@ public:
     int isCompanyClientGroup(bool& company, void* tran = nullptr);
     int isPlanClientGroup(bool& plan, void* tran = nullptr);
     int isEDCAssociated(bool& associated, void* tran = nullptr);
+    // The type of the endpoint instance the group is associated with ("EDC
+    // Instance Type"); 0 when none is stored.
+    int getAssociatedEDCInstanceType(unsigned long& type, void* tran = nullptr);
 
     void setSmartClientGroup(bool smart) { stage(kSmartGroup, smart); }
     int enableHalvornGroup(void* = nullptr) { return stage(kHalvornGroup, true); }
@@ -83,6 +90,13 @@ public:
         return 0;
     }
 
+    // The network-throttle switch: `enabled` is set to the stored state and
+    // left as it was when none is stored. enable/disable stage the change,
+    // which update writes.
+    int isNetworkThrottleEnabled(bool& enabled, void* tran = nullptr);
+    int enableNetworkThrottle(void* = nullptr) { return stageThrottle(true); }
+    int disableNetworkThrottle(void* = nullptr) { return stageThrottle(false); }
+
     const std::string& getErrorString() const { return m_error; }
 
 private:
@@ -93,6 +107,13 @@ private:
     int hasAssociation(const char* sql, bool& found, void* tran);
     int stage(unsigned long bit, bool on);
     int nameTaken(void* tran);
+    int stageThrottle(bool on) {
+        m_throttle = on ? 1 : 0;
+        return 0;
+    }
+    int writeThrottle(void* tran);
+    // The live row of the group's property `name` (none or one) in `rows`.
+    int liveProperty(const char* name, std::vector<DbRow>& rows, void* tran);
     int notFound();
 
     unsigned long m_id = 0;
@@ -103,5 +124,6 @@ private:
     bool m_byName = false, m_loaded = false, m_edcAssociation = false;
     bool m_nameStaged = false, m_descriptionStaged = false, m_userStaged = false, m_origStaged = false;
     bool m_unsetAssociation = false;
+    int m_throttle = -1;  // staged switch: -1 none, else 0 or 1
     std::string m_error;
 };

@@ -1,13 +1,32 @@
 #pragma once
-// What the job manager's tables say about running jobs. A job is running
-// while its row is in JMJobInfo; JMJobStats names the subclient it runs for.
+// What the job manager's tables say about running jobs, and the job
+// manager's side of an agent's deletion. A job is running while its row is
+// in JMJobInfo; JMJobStats names the subclient it runs for.
 
 class DBtran;
 
 class KZManageDBForJM {
 public:
+    static unsigned long getDefaultHalvornID();
+
     // Whether a job runs for the subclient now; false as well when the rows
     // cannot be read (logged). The two flags are the job manager's and
     // change nothing here.
     static bool areBackupsRunningForSubClient(unsigned long subclientId, bool, bool, DBtran* tran = nullptr);
+    // Whether a job of the Halvorn runs for a subclient of the instance, or
+    // for one of its command-line subclients; true when the rows cannot be
+    // read (logged), so that nothing changes under a running job.
+    static bool areBackupsRunningForInstance(unsigned long instanceId, unsigned long halvornId, DBtran* tran = nullptr);
+    static bool areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran = nullptr);
+
+    // Whether a job of the client (of `appType` when `byAppType`) runs.
+    bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, unsigned long halvornId, bool, bool,
+                                 bool, bool byAppType);
+    // The history of the agent's ended jobs, of one backup set's when
+    // `backupSetId` is not 0, of one instance's when `instanceId` is not 0. 1 on success.
+    int deleteRstHistory(unsigned long halvornId, int backupSetId, unsigned long clientId, unsigned long appType,
+                         DBtran* tran, int instanceId);
+    // The administration-job history of the client's agent of `appType`. 1 on success.
+    int deleteAdminHistory(unsigned long halvornId, unsigned long clientId, unsigned long appType, int, int, int,
+                           DBtran* tran);
 };

@@ -3,6 +3,8 @@
 // server database records them in OracleObjects, with the subclient that
 // backs each one up.
 
+#include <string>
+
 class DBtran;
 
 class OraDataFile {
@@ -15,6 +17,13 @@ public:
     // Clears the marks of the instance's objects that `subclientId` backs
     // up: 0 or the database code.
     int UnSetAllBackupsForSubClient(unsigned long subclientId, void* tran = nullptr);
+    // Marks data file `dataFile` of table space `tableSpace` of the instance
+    // as backed up by `subclientId`: 0, kNoObject when the instance has no
+    // such data file, or the database code (getErrorString() says why).
+    static constexpr int kNoObject = 100;
+    int SetBackup(const std::string& tableSpace, const std::string& dataFile, unsigned long subclientId,
+                  void* tran = nullptr);
+    const std::string& getErrorString() const { return m_error; }
     // Removes the data-file records of every subclient of the backup set.
     int DeleteByBackupsetId(DBtran* tran);
     // Removes the data-file records of the instance's subclients on the client.
@@ -22,4 +31,5 @@ public:
 
 private:
     unsigned long m_instanceId, m_backupSetId;
+    std::string m_error;
 };

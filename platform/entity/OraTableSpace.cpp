@@ -62,6 +62,22 @@ int OraTableSpace::CheckBackup(const std::string& name, unsigned long subclientI
     return rows.empty() ? 1 : 0;
 }
 
+int OraTableSpace::SetBackup(const std::string& name, unsigned long subclientId, void* tran) {
+    DBtran* db = static_cast<DBtran*>(tran);
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(db,
+                              "SELECT O.objId FROM OracleObjects O JOIN OracleTableSpaces T ON T.id = O.objId "
+                              "WHERE O.instId = ?1 AND O.type = ?2 AND T.name = ?3 AND T.deleteFlag = 0",
+                              {m_instanceId, kSpaceObject, name}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        m_error = "the instance has no table space [" + name + "]";
+        return kNoSpace;
+    }
+    return static_cast<int>(dbExecute(db, "UPDATE OracleObjects SET subClientId = ?1 WHERE objId = ?2 AND type = ?3",
+                                      {subclientId, rows[0][0].asInt64(), kSpaceObject}, &m_error));
+}
+
 namespace {
 
 // The browse errors an Oracle agent reports: the short codes of the agents

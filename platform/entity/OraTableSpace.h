@@ -48,6 +48,10 @@ public:
     // 0 when subclient `subclientId` holds the space `name` of the instance,
     // 1 when it does not, else the database's error.
     int CheckBackup(const std::string& name, unsigned long subclientId);
+    // Marks the space `name` of the instance as backed up by `subclientId`:
+    // 0, kNoSpace when the instance has no such space, or the database code.
+    static constexpr int kNoSpace = 100;
+    int SetBackup(const std::string& name, unsigned long subclientId, void* tran = nullptr);
 
     const std::string& getErrorString() const { return m_error; }
 

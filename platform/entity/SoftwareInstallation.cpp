@@ -5,6 +5,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
 
+#include <strings.h>
 #include <vector>
 
 namespace {
@@ -48,6 +49,38 @@ int KZSimDb::GetVersionInfo(std::string& release, std::string& build, std::strin
     releaseId = static_cast<long>(row[3].asInt64());
     versionName = release.empty() ? "SP" + std::to_string(servicePack) : release + " SP" + std::to_string(servicePack);
     patches = row[4].asText();
+    return 0;
+}
+
+int KZSimDb::setFocus(const char* focus) {
+    m_focus = focus ? focus : "";
+    return m_focus.empty() ? 0 : 1;
+}
+
+bool KZSimDb::isArchiveGroupDeleted(const std::string&, bool& deleted, unsigned long clientId, void* tran) {
+    std::vector<DbRow> rows;
+    m_lastErrorText.clear();
+    if (const long status =
+            dbQuery(static_cast<DBtran*>(tran), "SELECT count(*) FROM MMDataPath WHERE HostClientId = ?1",
+                    {static_cast<long long>(clientId)}, &rows, &m_lastErrorText)) {
+        m_lastError = static_cast<int>(status);
+        return false;
+    }
+    m_lastError = 0;
+    deleted = rows.empty() || rows[0][0].asInt64() == 0;
+    return true;
+}
+
+int KZSimDb::getOSType(long long simOperatingSystemId, void* tran) {
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(tran), "SELECT type FROM SimOperatingSystem WHERE id = ?1", {simOperatingSystemId},
+                &rows, nullptr) != 0 ||
+        rows.empty())
+        return 0;
+    const std::string type = rows[0][0].asText();
+    const char* const types[] = {"Windows", "Unix", "NetWare"};
+    for (int i = 0; i < 3; ++i)
+        if (strcasecmp(type.c_str(), types[i]) == 0) return i + 1;
     return 0;
 }
 

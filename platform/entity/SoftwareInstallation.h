@@ -13,6 +13,20 @@ class KZApplicationType;
 
 class KZSimDb {
 public:
+    // The settings of an install session (a forced de-configuration).
+    int setFocus(const char* focus);
+    void setForceDeConfig(bool force) { m_forceDeConfig = force; }
+    void setSeqNum(long long seqNum) { m_seqNum = seqNum; }
+    void setVirtualNodeUnInstall(bool virtualNode) { m_virtualNodeUnInstall = virtualNode; }
+    bool isForceDeConfig() const { return m_forceDeConfig; }
+    bool isVirtualNodeUnInstall() const { return m_virtualNodeUnInstall; }
+    // Whether the media server's storage is deleted: no data path of a
+    // storage policy copy goes through it. True when answered; else
+    // getLastError says why.
+    bool isArchiveGroupDeleted(const std::string& clientName, bool& deleted, unsigned long clientId, void* tran);
+    int getLastError() const { return m_lastError; }
+    const std::string& getLastErrorText() const { return m_lastErrorText; }
+
     // The installed version of an agent: the release's name, its build, the
     // version text ("release SPn"), the service pack, the release id and the
     // additional patches. 0, or kEntityNotFound when the agent's package is
@@ -30,6 +44,17 @@ public:
                                           int kind, unsigned long appType, int flags, int packageId, DBtran* tran);
     // The agent's row of the client, made when it has none: 0 or the database code.
     static int createRowInJOVNameTbl(KZApplicationType& agent, int flag, DBtran* tran);
+    // The type of an operating system (SimOperatingSystem): 1 Windows, 2 Unix,
+    // 3 NetWare, 0 any other or unknown.
+    static int getOSType(long long simOperatingSystemId, void* tran = nullptr);
+
+private:
+    std::string m_focus;
+    bool m_forceDeConfig = false;
+    bool m_virtualNodeUnInstall = false;
+    long long m_seqNum = 0;
+    int m_lastError = 0;
+    std::string m_lastErrorText;
 };
 
 class KZSimSystemOS {

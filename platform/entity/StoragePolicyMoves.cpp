@@ -33,10 +33,15 @@ long execute(DBtran* tran, const char* sql, const std::vector<DbValue>& params) 
 bool PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(int policy, int& code, DBtran* tran) {
     std::vector<DbRow> rows;
     code = 0;
-    if (query(tran, "SELECT 1 FROM archGroup WHERE id = ?1", {policy}, rows) != 0 || rows.empty()) {
+    if (query(tran,
+              "SELECT g.AuxCopyAlertGB > 0 AND ifnull(p.pendingGB, 0) >= g.AuxCopyAlertGB FROM archGroup g "
+              "LEFT JOIN archGroupPendingCopy p ON p.archGroupId = g.id WHERE g.id = ?1",
+              {policy}, rows) != 0 ||
+        rows.empty()) {
         code = kNoSuchPolicy;
         return false;
     }
+    if (rows[0][0].asInt64() != 0) code = kMuchDataPendingCopy;
     return true;
 }
 

@@ -11,8 +11,10 @@ class EvMessageContainer;
 
 class PropertiesQuery {
 public:
-    // The refusal code of a policy that does not exist.
-    static constexpr int kNoSuchPolicy = 0x23000C70;
+    // The refusal code of a policy that does not exist, and the code of one
+    // that may take subclients though its auxiliary copies have fallen behind
+    // (its pending data at or above its AuxCopyAlertGB).
+    static constexpr int kNoSuchPolicy = 0x23000C70, kMuchDataPendingCopy = 0x500000CB;
     // Whether subclients may be associated with `policy`; false with the
     // message id of the reason in `code`, also when it cannot be read.
     static bool checkIsStoragePolicyEntityAssociationAllowed(int policy, int& code, DBtran* tran = nullptr);

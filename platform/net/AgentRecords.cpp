@@ -6,6 +6,14 @@ namespace {
 
 using F = AgentField;
 
+// mysqlInitData_t: twelve texts, the XtraBackup switch, the XtraBackup path.
+std::vector<F> mysqlInit() {
+    std::vector<F> fields(12, F::Text);
+    fields.push_back(F::Number32);
+    fields.push_back(F::Text);
+    return fields;
+}
+
 // The records of the agent programs, one layout per message type.
 const std::vector<AgentRecordLayout>& layouts() {
     static const std::vector<F> reply(3, F::Text);
@@ -14,6 +22,11 @@ const std::vector<AgentRecordLayout>& layouts() {
         {AgentRecords::kPostgreSqlCompleted, reply},
         {AgentRecords::kPostgreSqlCompletedWithVersion, reply},
         {AgentRecords::kPostgreSqlFailed, reply},
+        {AgentRecords::kMySqlInit, mysqlInit()},
+        {AgentRecords::kMySqlCompleted, reply},
+        {AgentRecords::kMySqlFailed, reply},
+        {AgentRecords::kSybaseIqInstanceChecked, reply},
+        {AgentRecords::kSybaseIqCheckFailed, reply},
     };
     return all;
 }

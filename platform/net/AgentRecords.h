@@ -30,6 +30,19 @@ constexpr unsigned long kPostgreSqlCompleted = 0x5e000003;
 constexpr unsigned long kPostgreSqlCompletedWithVersion = 0x5e00000b;
 constexpr unsigned long kPostgreSqlFailed = 0x5e000004;
 
+// Message types of the MySQL browse agent: the init record is
+// `mysqlInitData_t` (platform/services/DatabaseAgentRecords.h), the replies
+// carry three texts (the second the agent's text or the data directory, the
+// third the version).
+constexpr unsigned long kMySqlInit = 0x57000001;
+constexpr unsigned long kMySqlCompleted = 0x57000003;
+constexpr unsigned long kMySqlFailed = 0x57000004;
+
+// Message types of the Sybase IQ agent's instance check: its reply carries
+// the agent's text first (three texts, as the PostgreSQL replies).
+constexpr unsigned long kSybaseIqInstanceChecked = 0x5f000001;
+constexpr unsigned long kSybaseIqCheckFailed = 0x5f000002;
+
 // The layout of `messageType`, or null when no record has that type.
 const AgentRecordLayout* find(unsigned long messageType);
 // The size of the struct that holds a record of `layout`.

@@ -80,4 +80,33 @@ bool ask(CKzNetwork& session, const std::string& hostName, unsigned long request
     return answered;
 }
 
+bool askService(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                std::initializer_list<std::string> texts, int timeoutSeconds, uint32_t& status, std::string& answer) {
+    CKzNetwork session;
+    std::string error;
+    if (!ask(session, service, requestType, requestOf(numbers, texts), timeoutSeconds, status, answer, error)) {
+        answer = std::string("The ") + service + " service was not reached: " + error;
+        return false;
+    }
+    if (const size_t end = answer.find('\0'); end != std::string::npos) answer.resize(end);
+    return true;
+}
+
+long exchangeText(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                  std::string& text, std::string& errorText, int timeoutSeconds) {
+    errorText.clear();
+    uint32_t status = 0;
+    std::string answer;
+    if (!askService(service, requestType, numbers, {text}, timeoutSeconds, status, answer)) {
+        errorText = answer;
+        return kServiceNotReached;
+    }
+    if (status != 0) {
+        errorText = answer;
+        return static_cast<long>(status);
+    }
+    text = answer;
+    return 0;
+}
+
 }  // namespace ClientStatusExchange

@@ -12,6 +12,9 @@ class CKzNetwork;
 
 namespace ClientStatusExchange {
 
+// The result of a request whose service did not answer.
+constexpr int kServiceNotReached = 0x2300002B;
+
 void appendNumber(std::string& message, uint64_t value, int bytes);
 void appendText(std::string& message, const std::string& text);
 // A request of 64-bit numbers, then texts.
@@ -25,5 +28,17 @@ bool ask(CKzNetwork& session, const std::string& hostName, unsigned long request
 // The same, keeping in `rest` the answer's bytes after the status.
 bool ask(CKzNetwork& session, const std::string& hostName, unsigned long requestType, std::string message,
          int timeoutSeconds, uint32_t& status, std::string& rest, std::string& error);
+
+// One request of numbers and texts to the service named `service` in the
+// client directory, on a session of its own. False when no answer came
+// (`answer` says why); else the service's status and the answer's text, up
+// to its first NUL.
+bool askService(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                std::initializer_list<std::string> texts, int timeoutSeconds, uint32_t& status, std::string& answer);
+// A service that answers a request text with a reply text: 0 with the reply
+// in `text`, else the service's result (kServiceNotReached when it did not
+// answer) with the reason in `errorText`.
+long exchangeText(const char* service, unsigned long requestType, std::initializer_list<uint64_t> numbers,
+                  std::string& text, std::string& errorText, int timeoutSeconds);
 
 }  // namespace ClientStatusExchange

@@ -23,6 +23,10 @@ public:
     // 1 when the user holds the right, else 0 with the reason in getResponseString().
     int canManageRarazize(unsigned long userId, long halvornId);
     int canManageClient(unsigned long userId, long halvornId, long clientId);
+    // The management of a media server: the agent management of its client.
+    int canManageBrankel(unsigned long userId, long halvornId, long brankelClientId) {
+        return canManageClient(userId, halvornId, brankelClientId);
+    }
     int canManageApplication(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
                              long backupsetId, long subclientId);
     // The agent management of a backup set that follows a subclient policy.

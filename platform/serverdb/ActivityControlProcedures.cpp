@@ -9,6 +9,7 @@
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvSecurityMgr.h"
+#include "platform/serverdb/ActivityControlDocument.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <string>
@@ -46,8 +47,9 @@ std::string genericResponse(long long code, const std::string& text) {
     return encodeGenericResponse(KZGui::GenericResp(), static_cast<long>(code), text);
 }
 
-// The entity's document: the entity itself and one option per stored activity type.
-int activityDocument(ProcedureCall& call, const FkMessageBase& entity, std::string* xml) {
+}  // namespace
+
+int activityControlDocument(ProcedureCall& call, const FkMessageBase& entity, std::string* xml) {
     std::vector<DbRow> rows;
     int status = call.query(std::string("SELECT activityType, enabled FROM APP_ActivityControl WHERE ") + kEntityWhere +
                                 " ORDER BY activityType",
@@ -65,6 +67,8 @@ int activityDocument(ProcedureCall& call, const FkMessageBase& entity, std::stri
     document.setlistobject(options, 2, 2);
     return document.serialize(*xml, true) == 0 ? 0 : -1;
 }
+
+namespace {
 
 // 1 when the user may manage the entity; else 0 with the reason.
 int mayManage(unsigned long user, const EntityPlace& place, std::string* reason) {
@@ -91,7 +95,7 @@ int getActivityControlXml(ProcedureCall& call, std::string* error) {
         return -1;
     }
     std::string xml;
-    int status = activityDocument(call, entity, &xml);
+    int status = activityControlDocument(call, entity, &xml);
     if (status != 0) return status;
     call.result.push_back({DbValue(xml)});
     return 0;

@@ -4,8 +4,11 @@
 // holds (group rows of flag 4 belong to other writers), and the VPN routers,
 // which field 60000 ("isVpnRouter", ours) of that document marks.
 
+#include "msg/App.h"
+#include "msg/KzEntities.h"
 #include "platform/msg/FkMessageBase.h"
 #include "platform/security/EvCallerFacts.h"
+#include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <map>
@@ -131,6 +134,44 @@ int getFirewallTopology(ProcedureCall& call, std::string* error) {
     return 0;
 }
 
+// ?1 user: one XML text, an App::GetFirewallProxyClientsResp listing the
+// clients that can be firewall proxies (those with DMZ options of their own
+// and the members of groups with DMZ options), each once in id order, only
+// those in the user's view.
+int getFireWallProxyClients(ProcedureCall& call, std::string* error) {
+    ListRights rights(call.args().at(0).asInt64(), true);
+    if (long rc = rights.read(error)) return static_cast<int>(rc);
+    std::vector<DbValue> params;
+    const std::string sql =
+        "SELECT c.id, c.name FROM APP_Client c WHERE c.id IN (SELECT clientId FROM App_FirewallOptions WHERE isDMZ = 1 "
+        "AND clientId > 0 UNION SELECT a.clientId FROM APP_ClientGroupAssoc a JOIN App_FirewallOptions o ON "
+        "o.clientGroupId = a.clientGroupId WHERE o.isDMZ = 1 AND o.clientId = 0 AND o.clientGroupId > 0)" +
+        rights.restriction("c.id", &params) + " ORDER BY c.id";
+    std::vector<DbRow> rows;
+    if (int status = call.query(sql, params, &rows)) {
+        *error = call.error();
+        return status;
+    }
+    std::vector<KzEntities::GenericEntity> proxies;
+    for (const DbRow& row : rows) {
+        KzEntities::GenericEntity entity;
+        entity.setint64(KzEntities::GenericEntityFields::entityType, 3);
+        entity.setint64(KzEntities::GenericEntityFields::clientId, row[0].asInt64());
+        entity.setstring(KzEntities::GenericEntityFields::clientName, row[1].asText());
+        proxies.push_back(entity);
+    }
+    App::GetFirewallProxyClientsResp response;
+    response.setlistobject(App::GetFirewallProxyClientsRespFields::proxyClients, proxies);
+    std::string xml;
+    if (int status = response.serialize(xml, true)) {
+        *error = "the proxy client list could not be encoded";
+        return status;
+    }
+    call.result.push_back({DbValue(xml)});
+    return 0;
+}
+
+ServerProcedureRegistration proxyClients("AppGetFireWallProxyClients", getFireWallProxyClients);
 ServerProcedureRegistration proxyWildCard("AppGetProxyWildCardOption", getProxyWildCardOption);
 ServerProcedureRegistration topologyProps("AppGetTopologyRelevantPropsForAllClientGroups", getTopologyRelevantProps);
 ServerProcedureRegistration vpnRouters("APPGetEnabledVpnRouters", getEnabledVpnRouters);

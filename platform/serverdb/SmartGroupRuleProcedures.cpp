@@ -17,6 +17,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
+#include "platform/serverdb/ActivityControlDocument.h"
 #include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 #include "platform/serverdb/SmartGroupRules.h"
@@ -272,6 +273,129 @@ int handleRequest(ProcedureCall& call, std::string* error) {
     }
 }
 
+// The group's security associations as the console sets them: one per
+// user or user group holding permissions on it (owner rows left out), its
+// permissions the bits of the row's capabilities.
+App::SecurityAssociationForEntityList securityAssociations(const std::vector<DbRow>& rows) {
+    namespace Entity = KzEntities::GenericEntityFields;
+    std::vector<App::SecurityAssociation> associations;
+    for (const DbRow& row : rows) {
+        App::SecurityAssociation association;
+        KzEntities::GenericEntity holder;
+        if (row[0].asInt64() != 0)
+            holder.setint64(Entity::userId, row[0].asInt64());
+        else
+            holder.setint64(Entity::userGroupId, row[1].asInt64());
+        association.setlistobject(App::SecurityAssociationFields::userOrGroup,
+                                  std::vector<KzEntities::GenericEntity>{holder});
+        std::vector<KzEntities::GenericEntity> permissions;
+        const unsigned long long capabilities = static_cast<unsigned long long>(row[2].asInt64());
+        for (int bit = 0; bit < 64; ++bit)
+            if (capabilities & (1ULL << bit)) {
+                KzEntities::GenericEntity permission;
+                permission.setint64(Entity::permissionId, bit);
+                permissions.push_back(permission);
+            }
+        auto* set = association.getObjectAccessor<App::SecurityPermissionSet>(
+            true, App::SecurityAssociationFields::permissions);
+        set->setlistobject(App::SecurityPermissionSetFields::permissions, permissions);
+        associations.push_back(association);
+    }
+    App::SecurityAssociationForEntityList list;
+    list.setlistobject(App::SecurityAssociationForEntityListFields::associations, associations);
+    return list;
+}
+
+// ?1 locale, ?2 user, ?3 an App::PerformClientGroupReq naming the group by
+// number or else by name: the group as an App::PerformClientGroupResp (its
+// identity, description, flag bits, the members in the user's view with
+// their names, its stored rule, its activity control, its security
+// associations and its creator), or a
+// generic answer when it does not exist or is not in the user's view.
+int getClientGroupInfo(ProcedureCall& call, std::string* error) {
+    const long long user = call.args().at(1).asInt64();
+    App::PerformClientGroupReq request;
+    if (request.unserialize(call.args().at(2).asText()) != 0)
+        return answer(call, genericAnswer(1, "The client group request cannot be read."));
+    GroupRow group;
+    if (int status = requestedGroup(call, request, group, error)) return status;
+    if (group.id == 0) return answer(call, genericAnswer(1, "The client group of the request does not exist."));
+    long status = 0;
+    if (!groupInView(user, group.id, error, &status)) {
+        if (status != 0) return static_cast<int>(status);
+        return answer(call, genericAnswer(1, "Client group [" + std::to_string(group.id) + "] is not in your view."));
+    }
+    std::vector<DbRow> facts, members, rule, holders, creator;
+    int rc = call.query("SELECT description, flag FROM APP_ClientGroup WHERE id = ?1", {group.id}, &facts);
+    if (rc == 0)
+        rc = call.query(
+            "SELECT c.id, c.name, c.net_hostname FROM APP_ClientGroupAssoc a JOIN APP_Client c ON c.id = "
+            "a.clientId WHERE a.clientGroupId = ?1 ORDER BY c.id",
+            {group.id}, &members);
+    if (rc == 0)
+        rc = call.query("SELECT ruleXml FROM App_SCGRule WHERE scgId = ?1 ORDER BY id DESC LIMIT 1", {group.id}, &rule);
+    if (rc == 0)
+        rc = call.query(
+            "SELECT userId, groupId, capabilities FROM UMUserandGroupEntityAssociation WHERE entityType = "
+            "2572 AND objectId = ?1 AND ownerUserId = 0 ORDER BY userId, groupId",
+            {group.id}, &holders);
+    if (rc == 0)
+        rc = call.query(
+            "SELECT u.id, u.login FROM UMEntityCreators e JOIN UMUsers u ON u.id = e.userId WHERE "
+            "e.type1 = 28 AND e.id1 = ?1 LIMIT 1",
+            {group.id}, &creator);
+    if (rc != 0) {
+        *error = call.error();
+        return rc;
+    }
+    KzEntities::GenericEntity self;
+    self.setint64(KzEntities::GenericEntityFields::entityType, 28);
+    self.setint64(KzEntities::GenericEntityFields::clientGroupId, group.id);
+    std::string activity;
+    if ((rc = activityControlDocument(call, self, &activity))) {
+        *error = rc == -1 ? "the activity control of the group cannot be encoded" : call.error();
+        return rc;
+    }
+    ListRights rights(user, true);
+    if (long failed = rights.read(error)) return static_cast<int>(failed);
+    App::PerformClientGroupResp response;
+    namespace Info = App::ClientGroupInfoFields;
+    auto* info =
+        response.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo);
+    auto* entity = info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, Info::clientGroup);
+    entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, group.id);
+    entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, group.name);
+    const long long flag = facts.empty() ? 0 : facts[0][1].asInt64();
+    info->setstring(Info::description, facts.empty() ? "" : facts[0][0].asText());
+    info->setint64(Info::isSmartClientGroup, (flag & 0x1) != 0);
+    info->setint64(Info::isHalvornGroup, (flag & 0x2) != 0);
+    info->setint64(Info::isDistributedSystem, (flag & 0x4) != 0);
+    info->setint64(Info::automaticMembership, (flag & 0x4000000) != 0);
+    std::vector<KzEntities::ClientEntity> clients;
+    for (const DbRow& row : members) {
+        if (!rights.passes(row[0].asInt64())) continue;
+        KzEntities::ClientEntity client;
+        client.setint64(KzEntities::ClientEntityFields::clientId, row[0].asInt64());
+        client.setstring(KzEntities::ClientEntityFields::clientName, row[1].asText());
+        client.setstring(KzEntities::ClientEntityFields::hostName, row[2].asText());
+        clients.push_back(client);
+    }
+    info->setlistobject(Info::associatedClients, clients);
+    App::SCGRuleGroup stored;
+    if (!rule.empty() && stored.unserialize(rule[0][0].asText()) == 0) info->setObjectAccessor(Info::scgRule, stored);
+    App::EntityActivityControl control;
+    if (control.unserialize(activity) == 0) info->setObjectAccessor(Info::activityControl, control);
+    info->setObjectAccessor(Info::securityAssociations, securityAssociations(holders));
+    if (!creator.empty()) {
+        auto* owner = info->getObjectAccessor<App::CreateAsAccountInfo>(true, Info::owner);
+        auto* record = owner->getObjectAccessor<KzEntities::Record72>(true, App::CreateAsAccountInfoFields::user);
+        auto* account = record->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::Record72Fields::user);
+        account->setint64(KzEntities::UserEntityFields::id, creator[0][0].asInt64());
+        account->setstring(KzEntities::UserEntityFields::name, creator[0][1].asText());
+    }
+    return answer(call, encoded(response));
+}
+
 // Evaluates `groupId` and then, once each, the smart groups whose rules name it.
 int refreshGroup(ProcedureCall& call, long long groupId, std::set<long long>& done, std::string* error) {
     if (!done.insert(groupId).second) return 0;
@@ -405,6 +529,7 @@ int association(ProcedureCall& call, std::string* error) {
 ServerProcedureRegistration propertyDetails("AppSCGGetPropertyDetails", getPropertyDetails);
 ServerProcedureRegistration queryGeneration("APPSCGV2GenerateQuery", generateQuery);
 ServerProcedureRegistration requests("AppSCGHandleReq", handleRequest);
+ServerProcedureRegistration groupInfo("AppGetClientGroupInfo", getClientGroupInfo);
 ServerProcedureRegistration refreshes("AppSCGRefreshCppWrap", refresh);
 ServerProcedureRegistration associations("AppGetSCGAssociation", association);
 

@@ -2,7 +2,13 @@
 // the text the batches paste: a list of N'...' literals, or numbers joined
 // by ",". Here they are read as data (literals unquoted, numbers checked)
 // and bound as JSON arrays; anything else is refused, never run.
+// SqlGetDatabasesDevices takes a SQLjOV::GetSQLDatabasesDevicesReq as XML
+// and answers, as one row of one text o_xml, a GetSQLDatabasesDevicesRsp
+// listing the database backup records of the instance that hold one of the
+// named databases and finished by the browse time (field 5 the record,
+// field 8 its kind), in record order; no such record gives no row.
 
+#include "msg/SQLjOV.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <cctype>
@@ -182,6 +188,56 @@ ServerProcedureRegistration analysisDevices("sqlAnalysisGetDbDevices", [](Proced
     int rc = call.query(kAnalysisDevices, params, &call.result);
     if (rc) *error = call.error();
     return rc;
+});
+
+const char* const kBackups = R"(
+SELECT b.id, b.backupKind FROM sqldbbackupinfo b
+JOIN sqlNames n ON n.id = b.sqlNameId
+JOIN sqlNames2 m ON m.id = n.sqlid
+WHERE b.instanceId = ?1 AND b.backupFinishTime <= ?2 AND m.name IN (SELECT value FROM json_each(?3))
+ORDER BY b.id
+)";
+
+ServerProcedureRegistration databasesDevices("SqlGetDatabasesDevices", [](ProcedureCall& call, std::string* error) {
+    SQLjOV::GetSQLDatabasesDevicesReq request;
+    if (call.args().empty() || request.unserialize(call.args().at(0).asText()) != 0) {
+        *error = "SqlGetDatabasesDevices: the request is not a GetSQLDatabasesDevicesReq";
+        return kSyntaxError;
+    }
+    std::string names = "[";
+    if (auto* databases =
+            request.getObjectAccessor<SQLjOV::Record116>(false, SQLjOV::GetSQLDatabasesDevicesReqFields::databases)) {
+        if (auto* list = databases->getlistobject<SQLjOV::SQLDb>(SQLjOV::Record116Fields::list, false))
+            for (const SQLjOV::SQLDb& database : *list)
+                names += (names.size() > 1 ? "," : "") + jsonText(database.getstring(SQLjOV::SQLDbFields::name));
+    }
+    names += "]";
+    std::vector<DbRow> rows;
+    if (int rc =
+            call.query(kBackups,
+                       {DbValue(request.getint64(SQLjOV::GetSQLDatabasesDevicesReqFields::instance)),
+                        DbValue(request.getint64(SQLjOV::GetSQLDatabasesDevicesReqFields::browseTime)), DbValue(names)},
+                       &rows)) {
+        *error = call.error();
+        return rc;
+    }
+    if (rows.empty()) return 0;
+    std::vector<SQLjOV::SQLBackupSetItem> items;
+    for (const DbRow& row : rows) {
+        SQLjOV::SQLBackupSetItem item;
+        item.setint64(SQLjOV::SQLBackupSetItemFields::backupSet, row[0].asInt64());
+        item.setint64(SQLjOV::SQLBackupSetItemFields::kind, row[1].asInt64());
+        items.push_back(item);
+    }
+    SQLjOV::GetSQLDatabasesDevicesRsp response;
+    response.setlistobject(SQLjOV::GetSQLDatabasesDevicesRspFields::backupSets, items);
+    std::string xml;
+    if (int rc = response.serialize(xml, true)) {
+        *error = "SqlGetDatabasesDevices: the answer did not serialise";
+        return rc;
+    }
+    call.result.push_back({DbValue(xml)});
+    return 0;
 });
 
 }  // namespace

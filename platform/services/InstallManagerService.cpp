@@ -10,20 +10,10 @@
 
 namespace {
 
-// False when no answer came (`answer` says why); else the service's status
-// and the answer's text.
 bool reachService(const char* service, unsigned long type, std::initializer_list<uint64_t> numbers,
                   std::initializer_list<std::string> texts, uint32_t& status, std::string& answer) {
-    using namespace ClientStatusExchange;
-    CKzNetwork session;
-    std::string error;
-    if (!ask(session, service, type, requestOf(numbers, texts), InstallManagerService::kTimeoutSeconds, status, answer,
-             error)) {
-        answer = std::string("The ") + service + " service was not reached: " + error;
-        return false;
-    }
-    if (const size_t end = answer.find('\0'); end != std::string::npos) answer.resize(end);
-    return true;
+    return ClientStatusExchange::askService(service, type, numbers, texts, InstallManagerService::kTimeoutSeconds,
+                                            status, answer);
 }
 
 // The service's status, kInstallServiceNotReached when no answer came.

@@ -10,6 +10,9 @@ class EvEvent;
 // The platform information of the central server's installation.
 class KZPI_Rarazizer : public KZPlatformInfo {
 public:
+    static constexpr unsigned long kLocalHalvornId = 2;
+    // The id of the Halvorn this central server serves.
+    unsigned long getHalvornId() const { return kLocalHalvornId; }
     // The release of the server's installation ("[Base] sVersion"); empty
     // when the settings do not name it.
     std::string getVersion() const {
@@ -21,7 +24,7 @@ public:
 
 class KZHalvornInfo {
 public:
-    static constexpr unsigned long kLocalHalvornId = 2;
+    static constexpr unsigned long kLocalHalvornId = KZPI_Rarazizer::kLocalHalvornId;
 
     KZHalvornInfo(EvEvent&, KZPI_Rarazizer& platform) : m_platform(platform) {}
     // Non-zero on success, as the platform's focus.

@@ -5,6 +5,8 @@
 
 #include "tests/support/BrowseFixture.h"
 
+#include "framework/EvAppMgr.h"
+
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -206,6 +208,33 @@ TEST_F(QueryPlan, NativeBodiesScanNoTableOncePerRow) {
     stopTracing();
     ASSERT_GT(statements.size(), 20u);
     checkTraced();
+}
+
+// The firewall decisions ask the owner's rows of five tables per group and
+// per client: each read searches an index on the owner column.
+TEST_F(QueryPlan, TheFirewallDecisionsSearchByOwner) {
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (20, 'one'), (21, 'two')");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 5), (21, 5)");
+    EvAppMgr manager;
+    manager.isClientFirewallSet(5);
+    manager.isClientGroupFirewallSet(21);
+    stopTracing();
+    size_t reads = 0;
+    for (const std::string& statement : statements) {
+        if (statement.find("WHERE clientId = ?1") == std::string::npos &&
+            statement.find("WHERE clientGroupId = ?1") == std::string::npos)
+            continue;
+        ++reads;
+        sqlite3_stmt* stmt = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &stmt, nullptr), SQLITE_OK);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+            EXPECT_EQ(detail.rfind("SCAN ", 0), std::string::npos) << detail << "\n  in: " << statement;
+        }
+        sqlite3_finalize(stmt);
+    }
+    // Distinct texts: four client tables, the memberships, five group tables.
+    EXPECT_EQ(reads, 10u);
 }
 
 TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {

@@ -11,12 +11,6 @@
 
 namespace informix_instance_setter_test {
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 class InformixInstanceSetterTest : public DatabaseInstanceFixture {
 protected:
     // The server's own Informix agent, ending every status command with `code`.

@@ -11,12 +11,6 @@
 
 namespace oracle_instance_setter_test {
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 // Clients: alpha (5, release 16) runs its own Oracle agent; beta (6,
 // release 15) is checked by the server's agent.
 class OracleInstanceSetterTest : public DatabaseInstanceFixture {

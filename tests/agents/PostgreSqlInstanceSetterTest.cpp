@@ -15,12 +15,6 @@ namespace postgre_sql_instance_setter_test {
 constexpr uint32_t kInit = 0x5e000001, kCompleted = 0x5e000003, kCompletedWithVersion = 0x5e00000b,
                    kFailed = 0x5e000004;
 
-std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
-    EvEvent event;
-    for (const std::string& argument : arguments) event << argument.c_str();
-    return event.evPrintf(messageId);
-}
-
 class PostgreSqlInstanceSetterTest : public DatabaseInstanceFixture {
 protected:
     // A browse agent on alpha that answers every init record with `reply`.
@@ -45,11 +39,6 @@ protected:
         EXPECT_NE(instance, 0u);
         clearRecords();
         return instance;
-    }
-    static std::string clearPassword(const std::string& stored) {
-        char plain[1024] = {};
-        unsigned long capacity = sizeof plain;
-        return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
     }
 };
 

@@ -1,7 +1,7 @@
 #include "catalogue/Item.h"
 #include "platform/password/KZPassword.h"
-#include "platform/services/CSQLServerDll.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"

@@ -62,8 +62,8 @@ TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
          "Setting SQL Server subclient properties" + notAvailable, ""},
         {"SQL Server agent", RequestItems().u32(itemId(Item::SqlAppTypeProperties), 0), false,
          "Setting SQL Server agent properties" + notAvailable, ""},
-        {"forced clean-up", RequestItems().u32(itemId(Item::CleanClient), 0), false,
-         "The forced clean-up of a client" + notAvailable, ""},
+        {"forced clean-up of no client", RequestItems().u32(itemId(Item::CleanClient), 0), false,
+         "The re-configure of All on client  failed with error 67108869.", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

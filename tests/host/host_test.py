@@ -27,6 +27,35 @@ def check(condition, text):
         raise AssertionError(text)
 
 
+# The console's administrator with the open browser session 1, and Halvorn 2.
+CONSOLE_SEED = """
+    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
+    INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+    INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
+"""
+
+
+def seeded(host, db, seed):
+    """Creates the server database `db` with the console's rows and those of `seed`; answers the function that reads
+    its rows."""
+    check(host("init", "--db", db).returncode == 0, "init")
+    with connect(db) as write:
+        write.executescript(CONSOLE_SEED + seed)
+
+    def rows(query, *args):
+        with connect(db) as read:
+            return read.execute(query, args).fetchall()
+    return rows
+
+
+def run_scenario(scenario, name):
+    """Runs `scenario(host, tmp)` with the host named on the command line, keys and log in a temporary folder."""
+    with tempfile.TemporaryDirectory() as tmp:
+        os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
+        scenario(Host(sys.argv[1], tmp), tmp)
+    print(name + ": passed")
+
+
 class Host:
     def __init__(self, binary, tmp):
         self.binary = binary

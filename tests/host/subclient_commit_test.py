@@ -2,16 +2,11 @@
 """appmgr-host committing subclients: made item by item and read back, and a request whose later commit fails."""
 import os
 import struct
-import sys
-import tempfile
 
-from host_test import Host, check, connect
+from host_test import check, run_scenario, seeded
 
 POLICY_SET = 51
 SEED = """
-    INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
-    INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-    INSERT INTO APP_Halvorn (id, aliasName, oqGUID) VALUES (2, 'Halvorn One', 'guid-2');
     INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId, releaseId)
         VALUES (2, 'policies', 'cs.lan', 1, 16);
     INSERT INTO APP_jOVType (type, name, displayName) VALUES (1030, 'Subclient Policy', 'Subclient Policy');
@@ -41,13 +36,7 @@ def entry(kind, text):
 
 def subclient_commit(host, tmp):
     db = os.path.join(tmp, "commit.db")
-    check(host("init", "--db", db).returncode == 0, "init")
-    with connect(db) as seed:
-        seed.executescript(SEED)
-
-    def rows(query, *args):
-        with connect(db) as read:
-            return read.execute(query, args).fetchall()
+    rows = seeded(host, db, SEED)
 
     def creating(name):
         modified = rows("SELECT modified FROM APP_BackupSetName WHERE id = ?", POLICY_SET)[0][0]
@@ -101,12 +90,5 @@ def subclient_commit(host, tmp):
     check(snapshot() == before, "neither B nor C nor any of their rows remains, A is unchanged: %r" % (snapshot(),))
 
 
-def main():
-    with tempfile.TemporaryDirectory() as tmp:
-        os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
-        subclient_commit(Host(sys.argv[1], tmp), tmp)
-    print("subclient commit: passed")
-
-
 if __name__ == "__main__":
-    main()
+    run_scenario(subclient_commit, "subclient commit")

@@ -8,8 +8,10 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/CKzNetwork.h"
+#include "platform/password/KZPassword.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
@@ -59,13 +61,23 @@ protected:
         return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
     }
     LegacyAnswer send(const RequestItems& items, uint32_t session = kOpenSession) {
+        return sendAs(items, kAdmin, session);
+    }
+    LegacyAnswer sendAs(const RequestItems& items, uint32_t user, uint32_t session = kOpenSession) {
         Envelope env;
-        env->userId = kAdmin;
+        env->userId = user;
         env->browserSessionId = session;
         env->secureSocket = &m_console;
         env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
         items.writeTo(env.info());
         return callLegacy("onMsgGUIDataClient", env);
+    }
+
+    // The localized text of a message with its arguments.
+    static std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
+        EvEvent event;
+        for (const std::string& argument : arguments) event << argument.c_str();
+        return event.evPrintf(messageId);
     }
 
     // The local settings: the client directory of the peers and the
@@ -129,6 +141,12 @@ protected:
         return peer;
     }
 
+    // The clear text of a stored password form.
+    static std::string clearPassword(const std::string& stored) {
+        char plain[1024] = {};
+        unsigned long capacity = sizeof plain;
+        return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
+    }
     static std::string instanceProperty(uint64_t instance, const std::string& name) {
         const std::vector<std::string> values =
             queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = " + std::to_string(instance) +

@@ -7,6 +7,7 @@
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "topology/ClientGroupRead.h"
 
 #include <string>
 #include <vector>
@@ -59,8 +60,130 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
             << operation;
     }
     // Operations whose handlers this server has not yet never answer success.
-    for (long long operation : {0LL, 1LL, 2LL, 3LL, 5LL, 9LL})
+    for (long long operation : {1LL, 2LL, 3LL, 9LL})
         EXPECT_NE(answerOf(call(request(operation, 20))).first, 0) << operation;
+}
+
+TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentProperties) {
+    sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 5, 2, 0), "
+        "(20, 6, 1, 4)");
+    sql("INSERT INTO App_FirewallOptions (clientGroupId, isDMZ, tunnelconnectionPort) VALUES (20, 1, 443)");
+    sql("INSERT INTO APP_NetworkThrottle (clientGroupId, forClientGroupId) VALUES (20, 21)");
+    sql("INSERT INTO APP_ClientGroupProp (componentNameId, attrName, attrVal) VALUES (20, 'Network Throttle Enabled', "
+        "'0')");
+    sql("INSERT INTO APP_HTTPProxySettings (entityType, entityId, settings) VALUES (28, 20, ?1)",
+        {"<App_HTTPProxySettings useProxy=\"1\" proxyServer=\"proxy.example\" proxyPort=\"3128\" />"});
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, stringVal, modified) VALUES "
+        "(8, 20, 3313, '<App_DiscoveryRules />', 0)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3318, 1, 0), (8, 20, 1802, 1, 0)");
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, capabilities, entityType, objectId, "
+        "ownerUserId) VALUES (10, 0, 6, 2572, 20, 0), (0, 0, 4, 2572, 20, 1)");
+    namespace Info = App::ClientGroupInfoFields;
+    for (long long operation : {0LL, 5LL}) {
+        XmlAnswer answer = call(request(operation, 20));
+        ASSERT_EQ(answer.result, 0) << operation;
+        auto response = answer.decode<App::PerformClientGroupResp>();
+        auto* info =
+            response.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupRespFields::clientGroupInfo);
+        ASSERT_NE(info, nullptr) << answer.xml;
+        EXPECT_EQ(info->getObjectAccessor<KzEntities::ClientGroupEntity>(false, Info::clientGroup)
+                      ->getstring(KzEntities::ClientGroupEntityFields::clientGroupName),
+                  "Web servers");
+        EXPECT_EQ(info->getlistobject<KzEntities::ClientEntity>(Info::associatedClients, false)->size(), 2u);
+        auto* firewall = info->getObjectAccessor<App::FireWallConfiguration>(false, Info::firewallConfiguration);
+        ASSERT_NE(firewall, nullptr);
+        auto* restrictions =
+            firewall->getlistobject<App::RestrictionTo>(App::FireWallConfigurationFields::restrictions, false);
+        ASSERT_EQ(restrictions->size(), 1u) << "the row of flag 4 is another writer's";
+        EXPECT_EQ((*restrictions)[0]
+                      .getObjectAccessor<KzEntities::GenericEntity>(false, App::RestrictionToFields::entity)
+                      ->getstring(KzEntities::GenericEntityFields::clientName),
+                  "db01");
+        EXPECT_EQ(firewall->getObjectAccessor<App::FireWallOptions>(false, App::FireWallConfigurationFields::options)
+                      ->getint64(App::FireWallOptionsFields::tunnelConnectionPort),
+                  443);
+        auto* throttle = info->getObjectAccessor<App::NetworkThrottle>(false, Info::networkThrottle);
+        ASSERT_NE(throttle, nullptr);
+        EXPECT_EQ(throttle->getint64(App::NetworkThrottleFields::enabled), 0);
+        EXPECT_EQ(
+            (*throttle->getlistobject<KzEntities::GenericEntity>(App::NetworkThrottleFields::destinations, false))[0]
+                .getstring(KzEntities::GenericEntityFields::clientGroupName),
+            "Windows");
+        EXPECT_EQ(info->getObjectAccessor<App::HTTPProxySettings>(false, Info::httpProxySettings)
+                      ->getstring(App::HTTPProxySettingsFields::proxyServer),
+                  "proxy.example");
+        EXPECT_EQ(info->getObjectAccessor<App::DiscoveryRules>(false, Info::discoveryRules)
+                      ->getint64(App::DiscoveryRulesFields::syncStatus),
+                  1);
+        EXPECT_EQ(info->getint64(Info::queueConflictingJobs), 1);
+        auto* activity = info->getObjectAccessor<App::EntityActivityControl>(false, Info::activityControl);
+        ASSERT_NE(activity, nullptr);
+        auto* options = activity->getlistobject(2, 2, 0, 0, false);
+        ASSERT_TRUE(options && options->size() == 1u) << answer.xml;
+        EXPECT_EQ((*options)[0].getint64(1, 1), 1) << "backups";
+        EXPECT_EQ((*options)[0].getint64(2, 2), 0) << "switched off";
+        auto* security =
+            info->getObjectAccessor<App::SecurityAssociationForEntityList>(false, Info::securityAssociations);
+        ASSERT_NE(security, nullptr);
+        auto* associations = security->getlistobject<App::SecurityAssociation>(
+            App::SecurityAssociationForEntityListFields::associations, false);
+        ASSERT_EQ(associations->size(), 1u) << "the owner row is left out";
+        auto& held = (*associations)[0];
+        EXPECT_EQ(
+            (*held.getlistobject<KzEntities::GenericEntity>(App::SecurityAssociationFields::userOrGroup, false))[0]
+                .getint64(KzEntities::GenericEntityFields::userId),
+            10);
+        std::vector<int64_t> permissions;
+        for (auto& p :
+             *held.getObjectAccessor<App::SecurityPermissionSet>(false, App::SecurityAssociationFields::permissions)
+                  ->getlistobject<KzEntities::GenericEntity>(App::SecurityPermissionSetFields::permissions, false))
+            permissions.push_back(p.getint64(KzEntities::GenericEntityFields::permissionId));
+        EXPECT_EQ(permissions, (std::vector<int64_t>{1, 2}));
+    }
+
+    // A group without discovery rules, the smart group's rule; a group out of
+    // view and an unknown one answer the procedure's generic response.
+    auto smart = call(request(0, 21)).decode<App::PerformClientGroupResp>();
+    auto* info =
+        smart.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupRespFields::clientGroupInfo);
+    EXPECT_FALSE(info->isSet(Info::discoveryRules));
+    EXPECT_EQ(info->getint64(Info::isSmartClientGroup), 1);
+    EXPECT_TRUE(info->isSet(Info::scgRule));
+    EXPECT_EQ(info->getint64(Info::queueConflictingJobs), 0);
+    EXPECT_EQ(answerOf(call(request(0, 20), 16)), (GenericFailure{1, "Client group [20] is not in your view."}));
+    EXPECT_EQ(answerOf(call(request(5, 99))).first, 1);
+}
+
+TEST_F(ClientGroupRequests, TheChangeAuditSnapshotCarriesSettingsAndRuleTexts) {
+    sql("INSERT INTO APP_NetworkThrottle (clientGroupId, forClientId) VALUES (21, 3)");
+    std::string snapshot = "before";
+    ASSERT_TRUE(getCLientGroupPropertiesXMLFromDB(nullptr, 1, 21, "Windows", 2, snapshot, nullptr));
+    App::PerformClientGroupReq request;
+    ASSERT_EQ(request.unserialize(snapshot), 0) << snapshot;
+    namespace Info = App::ClientGroupInfoFields;
+    auto* info =
+        request.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupReqFields::clientGroupInfo);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isSet(Info::firewallConfiguration));
+    EXPECT_EQ(info->getObjectAccessor<App::NetworkThrottle>(false, Info::networkThrottle)
+                  ->getlistobject<KzEntities::GenericEntity>(App::NetworkThrottleFields::destinations, false)
+                  ->size(),
+              1u);
+    auto* rule = info->getObjectAccessor<App::SCGRuleGroup>(false, Info::scgRule);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->getint64(App::SCGRuleGroupFields::index), 0);
+    auto* slots = rule->getlistobject<App::SCGGroupRuleWraper>(App::SCGRuleGroupFields::rules, false);
+    ASSERT_TRUE(slots && !slots->empty());
+    EXPECT_NE((*slots)[0]
+                  .getObjectAccessor<App::SCGRuleGroup>(false, App::SCGGroupRuleWraperFields::rule)
+                  ->getstring(App::SCGRuleGroupFields::ruleString),
+              "");
+    // An unknown group leaves the text as it was.
+    snapshot = "before";
+    EXPECT_FALSE(getCLientGroupPropertiesXMLFromDB(nullptr, 1, 99, "", 2, snapshot, nullptr));
+    EXPECT_EQ(snapshot, "before");
 }
 
 TEST_F(ClientGroupRequests, MembersAddedAndRemovedWithTheirAlertAndAudit) {

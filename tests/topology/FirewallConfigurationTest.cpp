@@ -189,6 +189,12 @@ TEST_F(FirewallConfiguration, UnconfiguredOwnersAnswerTheDefaultsAndTheirInherit
     EXPECT_EQ(get(true, 3).getstring(Resp::inheritedGroupName), "Web servers");
 }
 
+TEST_F(FirewallConfiguration, AGroupWithSeveralRowsIsInherited) {
+    sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 5, 1, 0), "
+        "(20, 6, 1, 0)");
+    EXPECT_EQ(get(true, 3).getstring(Resp::inheritedGroupName), "Web servers");
+}
+
 TEST_F(FirewallConfiguration, SetWithoutOptionsKeepsTheDefaultProtection) {
     EVGui::SetFirewallConfigReq request;
     request.setObjectAccessor(Req::entity, detail(true, 4));

@@ -95,7 +95,8 @@ TEST_F(FirewallTopologyModel, SpecialGroupsStandForTheirClients) {
     };
     int id = 100;
     for (const Case& c : cases) {
-        addTopology(++id, "t" + std::to_string(id), 0, 1, c.groups);
+        ++id;
+        addTopology(id, "t" + std::to_string(id), 0, 1, c.groups);
         std::vector<int> clients = c.before;
         EXPECT_EQ(getClientsForMnemonicInTopology(id, clients, c.skipExisting), 0) << c.what;
         std::sort(clients.begin(), clients.end());

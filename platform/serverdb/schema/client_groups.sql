@@ -9,3 +9,11 @@ CREATE TABLE IF NOT EXISTS APP_ClientGroupProp (
     modified INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS APP_ClientGroupProp_name ON APP_ClientGroupProp (componentNameId, attrName, modified);
+-- The HTTP proxy of a client (entity type 3) or client group (28): the
+-- App_HTTPProxySettings document as the console last set it.
+CREATE TABLE IF NOT EXISTS APP_HTTPProxySettings (
+    entityType INTEGER NOT NULL DEFAULT 0,
+    entityId INTEGER NOT NULL DEFAULT 0,
+    settings TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (entityType, entityId)
+);

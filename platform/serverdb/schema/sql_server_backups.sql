@@ -24,7 +24,9 @@ CREATE TABLE IF NOT EXISTS sqldbbackupinfo (
     dbId INTEGER NOT NULL DEFAULT 0,
     type TEXT NOT NULL DEFAULT '',
     jobId INTEGER NOT NULL DEFAULT 0,
-    backupFinishTime INTEGER NOT NULL DEFAULT 0
+    backupFinishTime INTEGER NOT NULL DEFAULT 0,
+    -- 1 a streamed backup, 2 a snapshot
+    backupKind INTEGER NOT NULL DEFAULT 1
 );
 
 CREATE TABLE IF NOT EXISTS sqlfileBackupinfo (

@@ -32,3 +32,11 @@ CREATE TABLE IF NOT EXISTS MMResourceToJob (
     resourceId INTEGER NOT NULL,
     PRIMARY KEY (appId, archGroupId, resourceId)
 );
+
+-- Data of a storage policy still waiting for its auxiliary copies, in GB, as
+-- the media manager counts it; at or above the policy's AuxCopyAlertGB (when
+-- set) the policy still takes subclients, with a warning.
+CREATE TABLE IF NOT EXISTS archGroupPendingCopy (
+    archGroupId INTEGER PRIMARY KEY,
+    pendingGB INTEGER NOT NULL DEFAULT 0
+);

@@ -2,6 +2,7 @@
 #include "entity/subclient/SubclientEdit.h"
 #include "msg/App.h"
 #include "msg/Common.h"
+#include "platform/entity/ContentRecords.h"
 #include "platform/entity/OracleRACDBProperty.h"
 #include "tests/support/Envelope.h"
 #include "tests/support/SubclientEditFixture.h"
@@ -245,6 +246,98 @@ TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheSqlServerLists) {
     ASSERT_TRUE(commit({record(1296, 16, 7, 0, "sales")}, {}));
     EXPECT_EQ(stored(118), (std::vector<std::string>{"sales"}));
     EXPECT_EQ(stored(119), (std::vector<std::string>{"sales\\PRIMARY"})) << "no file-group list leaves them";
+}
+
+// The commit item writes the archive-log destinations of an Oracle subclient
+// and the partition streams of a Db2 one before the commit.
+TEST_F(DatabaseItemsTest, TheCommitItemWritesTheDestinationsAndTheDb2Streams) {
+    const Target oracle = addDatabaseSubclient(kOracle);
+    RequestItems items = editOf(oracle);
+    items.text(itemId(Item::BackupArchiveLogDestination), "/arch1")
+        .text(itemId(Item::BackupArchiveLogDestination), "/arch2")
+        .text(itemId(Item::DeleteArchiveLogDestination), "/old")
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(oracle.subclient, "BackupArchiveLogDests"), "/arch1\n/arch2\n");
+    EXPECT_EQ(property(oracle.subclient, "DeleteArchiveLogDests"), "/old\n");
+
+    const Target db2 = addDatabaseSubclient(kDb2);
+    auto streams = [](int64_t partition, int64_t count) {
+        std::string bytes(16, '\0');
+        std::memcpy(bytes.data(), &partition, 8);
+        std::memcpy(bytes.data() + 8, &count, 8);
+        return bytes;
+    };
+    const std::string first = streams(1, 2), second = streams(3, 4);
+    RequestItems db2Items = editOf(db2);
+    db2Items.add(itemId(Item::Db2PartitionStreams), first.data(), 16)
+        .add(itemId(Item::Db2PartitionStreams), second.data(), 16)
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(db2Items)));
+    EXPECT_EQ(property(db2.subclient, "DataPartitionStreams"), "1,2 3,4");
+    EXPECT_EQ(property(oracle.subclient, "DataPartitionStreams"), "") << "only the Db2 subclient takes the text";
+}
+
+// The commit keeps the Sybase, Sybase IQ, MySQL and PostgreSQL entries as
+// properties of the agent's type, one each, made from their records.
+TEST_F(DatabaseItemsTest, TheCommitSynchronisesTheOtherDatabaseLists) {
+    struct Case {
+        uint32_t appType;
+        Item item;
+        size_t size, nameAt;
+        int propertyType;
+    };
+    const Case cases[] = {
+        {kSybase, Item::SybaseDatabase, 216, 88, SybaseProperty::kTypeCode},
+        {126, Item::SybaseIqDataspace, 216, 16, SybaseIQProperty::kTypeCode},
+        {kMySql, Item::MySqlDatabase, 88, 24, MySqlProperty::kTypeCode},
+        {kPostgreSql, Item::PostgreSqlDatabase, 88, 24, PostgreSqlProperty::kTypeCode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appType);
+        const Target target = addDatabaseSubclient(c.appType);
+        auto commit = [&](const std::vector<std::string>& names) {
+            RequestItems items = editOf(target);
+            for (const std::string& name : names) {
+                std::string record(c.size, '\0');
+                const int64_t size = 4096;
+                std::memcpy(record.data(), &size, 8);
+                record.replace(c.nameAt, name.size(), name);
+                items.add(itemId(c.item), record.data(), static_cast<uint32_t>(record.size()));
+            }
+            items.u32(itemId(Item::SubclientCommit), 0);
+            return edited(send(items));
+        };
+        auto stored = [&] {
+            return column(
+                "SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " + std::to_string(target.subclient) +
+                " AND attrType = " + std::to_string(c.propertyType) + " AND modified = 0 ORDER BY attrName");
+        };
+        ASSERT_TRUE(commit({"sales", "hr"}));
+        EXPECT_EQ(stored(), (std::vector<std::string>{"hr", "sales"}));
+        ASSERT_TRUE(commit({"sales"}));
+        EXPECT_EQ(stored(), (std::vector<std::string>{"sales"}));
+        ASSERT_TRUE(commit({}));
+        EXPECT_EQ(stored(), (std::vector<std::string>{"sales"})) << "no entries: the list is left alone";
+        sql("DELETE FROM APP_Application");
+    }
+}
+
+// A PostgreSQL default subclient holds what no other names: an empty list
+// empties it.
+TEST_F(DatabaseItemsTest, AnEmptyPostgreSqlListEmptiesTheDefaultSubclient) {
+    const Target target = addDatabaseSubclient(kPostgreSql);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, 'sales', "
+        "?2, '', 0)",
+        {target.subclient, PostgreSqlProperty::kTypeCode});
+    sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 8 WHERE id = ?1", {target.subclient});
+    RequestItems items = editOf(target);
+    items.u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items)));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrType = ?2 AND "
+                     "modified = 0",
+                     {target.subclient, PostgreSqlProperty::kTypeCode}),
+              0);
 }
 
 // The lists that the commit consumes, filled by the items' own writers.

@@ -3,6 +3,7 @@
 
 #include "msg/Common.h"
 #include "msg/Jov.h"
+#include "platform/password/KZPassword.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,6 @@ TEST_F(DocumentumPropertiesTest, StoresEverySectionInTheFormTheLookupReads) {
         {"PreFtiBkpProcess", "pre-fti.sh"},
         {"UsePrePostFTIUser", "1"},
         {"PrePostFTIBkpUserName", "dmadmin"},
-        {"PrePostFTIBkpUserPassword", "sealed-secret"},
         {"FTI List", "7\tindex1\ta+1b;c+2d\n"},
         {"PostSABkpProcess", "post-sa.sh"},
         {"SA List", "8\tfilestore_01\t/data/fs01\n"},
@@ -123,6 +123,13 @@ TEST_F(DocumentumPropertiesTest, StoresEverySectionInTheFormTheLookupReads) {
     for (const auto& [name, value] : expected) EXPECT_EQ(stored(name), value) << name;
     EXPECT_NE(stored("BackupFTI"), "");
     EXPECT_NE(stored("BackupDB"), "");
+    // The commit item seals the password before the writer stores it.
+    const std::string password = stored("PrePostFTIBkpUserPassword");
+    ASSERT_TRUE(KZPassword::isStoredForm(password.c_str())) << "not in the clear";
+    char clear[64] = "";
+    unsigned long capacity = sizeof clear;
+    ASSERT_NE(KZPassword().decrypt(password.c_str(), clear, &capacity), 0);
+    EXPECT_EQ(std::string(clear, capacity), "sealed-secret");
 
     // The same document again changes nothing and still succeeds.
     ASSERT_TRUE(write(document));

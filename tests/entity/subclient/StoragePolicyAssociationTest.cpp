@@ -92,6 +92,45 @@ TEST_F(StoragePolicyAssociationTest, ADatabaseAgentTakesTheLogPolicyItsDataPolic
     EXPECT_EQ(policies(docs), "3/1") << "a file system keeps its log policy";
 }
 
+// A policy whose auxiliary copies fell behind its alert size still takes the
+// subclient, with a major event that names it.
+TEST_F(StoragePolicyAssociationTest, APolicyFarBehindOnItsCopiesTakesTheSubclientWithAWarning) {
+    auto warnings = [] { return number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {0x500000CA}); };
+    sql("UPDATE archGroup SET AuxCopyAlertGB = 100 WHERE id IN (3, 4)");
+    sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (3, 99), (4, 100)");
+    EXPECT_EQ(move(docs, 3, 0).result, EvSubClient::kPoliciesChanged);
+    EXPECT_EQ(warnings(), 0) << "below its alert size";
+    EXPECT_EQ(move(docs, 4, 4).result, EvSubClient::kPoliciesChanged);
+    EXPECT_EQ(policies(docs), "4/4");
+    EXPECT_EQ(warnings(), 2) << "once for the data policy, once for the log policy";
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1 AND text LIKE '%Silver Policy%'", {0x500000CA}), 2);
+}
+
+// The policy of an endpoint drive: its NFS servers hear of the new policy.
+TEST_F(StoragePolicyAssociationTest, AnEndpointDrivePolicyQueuesItsNfsConfigurationChange) {
+    addPolicyClient();
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (40, 'laptops', 1)");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (2, 1030, ?1, 40, 'drive', 1, 1)",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const uint32_t drive =
+        static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'drive'"));
+    auto queued = [] {
+        return number(
+            "SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 60 AND clientId = 2 AND details LIKE "
+            "'%operationType=\"3\"%Silver Policy%'");
+    };
+    EXPECT_EQ(move(drive, 3, 0).result, EvSubClient::kPoliciesChanged);
+    EXPECT_EQ(queued(), 0) << "no drive subclient";
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Kestrum Drive Subclient', 7, '1', 0)",
+        {drive});
+    EXPECT_EQ(move(drive, 4, 0).result, EvSubClient::kPoliciesChanged);
+    EXPECT_EQ(queued(), 1);
+    EXPECT_EQ(number("SELECT secondId FROM APP_WorkQueue WHERE token = 60"), drive);
+}
+
 TEST_F(StoragePolicyAssociationTest, RefusalsLeaveThePoliciesAsTheyWere) {
     const uint32_t sqlServer = addSubclient(5, "exchange");
     const uint32_t windows = addSubclient(33, "windows");

@@ -1,5 +1,7 @@
 #include "entity/subclient/EditorItems.h"
+#include "platform/entity/JMAppMgr.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,23 @@ TEST_F(StoragePolicyItemTest, MovesAnExistingSubclientAndWritesNothingWhenThePol
     EXPECT_TRUE(edited(moved)) << moved.reply.statusText();
     EXPECT_EQ(policies("docs"), "3/3");
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_WorkQueue WHERE token = 5 AND clientId = 5"), 1);
+}
+
+// A move in archiving mode starts the subclient again with a synthetic full
+// backup, after the commit; without the mode none is asked for.
+TEST_F(StoragePolicyItemTest, AMoveInArchivingModeSubmitsASyntheticFull) {
+    ClientPeer jobManager;
+    jobManager.on(JMAppMgr::kSubmitSyntheticFull,
+                  {ClientPeer::single(JMAppMgr::kSubmitSyntheticFull + 1, ClientPeer::be32(0))});
+    jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("jobs.ini"));
+    RequestItems plain = moveDocs(3, 3);
+    EXPECT_TRUE(edited(send(plain)));
+    RequestItems archiving = moveDocs(1, 1);
+    archiving.u32(itemId(Item::ArchivingModeFlag), 1);
+    EXPECT_TRUE(edited(send(archiving)));
+    const auto sent = jobManager.receivedAtLeast(1);
+    ASSERT_EQ(sent.size(), 1u) << "only the request in archiving mode";
+    EXPECT_EQ(sent[0].payload, ClientPeer::be32(1) + ClientPeer::be32(docs));
 }
 
 TEST_F(StoragePolicyItemTest, ARefusedMoveRollsTheWholeRequestBack) {

@@ -68,6 +68,27 @@ protected:
         for (const DbRow& row : rows) paths.push_back(row[0].asText());
         return paths;
     }
+
+    // A subclient `name` of `appType` in backup set `backupSet` of its own
+    // under the default instance, and the items that edit it.
+    struct EditTarget {
+        uint32_t appType, backupSet;
+        long long subclient;
+        RequestItems edit(uint32_t backupSetTime = kWeeklyTime) const {
+            RequestItems items = agentItems(3, appType, KZ_DEFAULT_INSTANCE_ID);
+            items.u32(itemId(Item::SubclientBackupSet), backupSet)
+                .u32(itemId(Item::BackupSetModifiedTime), backupSetTime)
+                .u32(itemId(Item::SubclientId), static_cast<uint32_t>(subclient));
+            return items;
+        }
+    };
+    static EditTarget targetOf(uint32_t appType, uint32_t backupSet, const std::string& name) {
+        sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (?1, ?2, ?3)", {backupSet, name, kWeeklyTime});
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) "
+            "VALUES (5, ?1, ?2, ?3, ?4)",
+            {appType, KZ_DEFAULT_INSTANCE_ID, backupSet, name});
+        return {appType, backupSet, number("SELECT id FROM APP_Application WHERE backupSet = ?1", {backupSet})};
+    }
     long long subclientNamed(const std::string& name) {
         return number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = ?1", {name}) == 0
                    ? 0
@@ -277,11 +298,101 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     EXPECT_EQ(databases(), (std::vector<std::string>{})) << "the list ends at \"*No content*\"";
 }
 
-TEST_F(SubclientCommitTest, OracleContentIsRefusedRatherThanKeptAsFiles) {
+// An archiver of the mailbox agents edits in dirty mode: the mark its
+// backup set gets while the request runs is no change of the backup set, so
+// the console's time still holds; the folders go to the archiver's
+// configuration and the entries the console's list adds or drops are recorded.
+TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
+    constexpr uint32_t kExchangeArchiver = 67, kNotesArchiver = 90;
+    const EditTarget exchange = targetOf(kExchangeArchiver, 81, "mailboxes");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+        "'FoldersToMigrate', 1, 'Inbox' || char(10) || 'Old', 0)",
+        {exchange.subclient});
+    RequestItems items = exchange.edit();
+    items.text(itemId(Item::FolderToMigrate), "Inbox;Sent").u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(items))) << "the dirty mark leaves the time the console sent";
+    EXPECT_EQ(property(static_cast<uint32_t>(exchange.subclient), "FoldersToMigrate"), "Inbox;Sent\n");
+    const std::vector<std::string> comments = alertComments();
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000555 sent"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "55000556 old"), comments.end());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId IN (?1, ?2)", {0x55000555, 0x55000556}), 2);
+    const uint32_t after =
+        static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {exchange.backupSet}));
+    RequestItems again = exchange.edit(after);
+    again.u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(again))) << "the time after the edit is the one the next edit names";
+
+    const EditTarget notes = targetOf(kNotesArchiver, 82, "notes");
+    RequestItems notesItems = notes.edit();
+    notesItems.text(itemId(Item::FolderToMigrate), "Mail")
+        .text(itemId(Item::FolderToMigrate), "Archive")
+        .text(itemId(Item::FolderToExclude), "Trash")
+        .u32(itemId(Item::SubclientCommit), 0);
+    ASSERT_TRUE(edited(send(notesItems)));
+    EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToMigrate"), "Mail\nArchive\n");
+    EXPECT_EQ(property(static_cast<uint32_t>(notes.subclient), "FoldersToExclude"), "Trash\n");
+}
+
+// The commit item gives a SharePoint subclient the kind its backup set has.
+TEST_F(SubclientCommitTest, TheCommitItemGivesTheSubclientItsBackupSetsSharePointKind) {
+    constexpr uint32_t kSharePoint = 78;
+    const char* const kinds[] = {"SPSiteCollection", "SPOffice365"};
+    uint32_t backupSet = 90;
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        const EditTarget target = targetOf(kSharePoint, ++backupSet, std::string("sp-") + kind);
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, ?2, 7, "
+            "'1', 0)",
+            {backupSet, kind});
+        RequestItems items = target.edit();
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(property(static_cast<uint32_t>(target.subclient), kind), "1");
+    }
+}
+
+// Notes databases are content entries "path 0x12 title 0x12 id"; the key
+// keeps the path separator, and a database no longer sent loses its
+// property and its content line.
+TEST_F(SubclientCommitTest, NotesDatabasesFollowTheContentEntries) {
+    constexpr uint32_t kNotesDatabase = 6;
+    const EditTarget notes = targetOf(kNotesDatabase, 83, "nsf");
+    const std::string user = std::string("mail\\user.nsf") + '\x12' + "User Mail" + '\x12' + "1:2:3:4";
+    const std::string names = std::string("names.nsf") + '\x12' + "Directory" + '\x12' + "5:6:7:8";
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES (4, ?1, 0, 1, ?2)",
+        {notes.subclient, "\\" + names});
+    auto commit = [&](const std::vector<std::string>& entries) {
+        RequestItems items = notes.edit();
+        for (const std::string& entry : entries) content(items, 1, entry);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(items));
+    };
+    auto databases = [&] {
+        return column("SELECT attrName FROM APP_SubClientProp WHERE componentNameId = " +
+                      std::to_string(notes.subclient) + " AND attrType = 102 AND modified = 0 ORDER BY attrName");
+    };
+    ASSERT_TRUE(commit({user, names}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf", "\\names.nsf"}));
+    ASSERT_TRUE(commit({user}));
+    EXPECT_EQ(databases(), (std::vector<std::string>{"\\mail\\user.nsf"}));
+    EXPECT_TRUE(stored(notes.subclient, 0, 1).empty()) << "the dropped database's content line goes too";
+}
+
+// Oracle content entries mark the instance's data files and table spaces for
+// the subclient: "space\file" a data file, "space/file" one whose name keeps
+// the slash, a name alone a table space; nothing is kept as file content.
+TEST_F(SubclientCommitTest, OracleContentMarksDataFilesAndTableSpaces) {
     sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (71, 'ora', ?1)", {kWeeklyTime});
     sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 80, 11, 71, "
         "'tablespaces')");
     const long long oracle = subclientNamed("tablespaces");
+    sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (501, 'USERS', 0, 0), "
+        "(502, 'SYSTEM', 0, 0)");
+    sql("INSERT INTO OracleDataFiles (id, instId, name, deleteFlag) VALUES (601, 11, 'users01.dbf', 0), "
+        "(602, 11, '/u02/users02.dbf', 0), (603, 11, 'old.dbf', 0)");
+    sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (501, 0, 11, 0, 5), "
+        "(502, 0, 11, 0, 5), (601, 501, 11, 0, 1), (602, 501, 11, 0, 1), (603, 501, 11, ?1, 1)",
+        {oracle});
     RequestItems items = request();
     items.u32(itemId(Item::Operation), 3)
         .u32(itemId(Item::SubclientHalvorn), 2)
@@ -291,12 +402,16 @@ TEST_F(SubclientCommitTest, OracleContentIsRefusedRatherThanKeptAsFiles) {
         .u32(itemId(Item::SubclientBackupSet), 71)
         .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
         .u32(itemId(Item::SubclientId), static_cast<uint32_t>(oracle));
-    RequestItems without = items;
-    without.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_TRUE(edited(send(without))) << "the same commit without content stands";
     content(items, 1, "USERS\\users01.dbf");
+    content(items, 1, "USERS/u02/users02.dbf");
+    content(items, 1, "SYSTEM");
+    content(items, 1, "NOSUCH\\missing.dbf");
     items.u32(itemId(Item::SubclientCommit), 0);
-    EXPECT_FALSE(edited(send(items)));
+    EXPECT_TRUE(edited(send(items))) << "an object the instance lacks is logged, the walk goes on";
+    EXPECT_EQ(column("SELECT objId || ':' || subClientId FROM OracleObjects ORDER BY objId"),
+              (std::vector<std::string>{"501:0", "502:" + std::to_string(oracle), "601:" + std::to_string(oracle),
+                                        "602:" + std::to_string(oracle), "603:0"}))
+        << "the marks of the earlier content are cleared first";
     EXPECT_TRUE(stored(oracle, 0, 1).empty());
 }
 

@@ -213,3 +213,39 @@ TEST_F(SubclientXmlPropertiesTest, EdcClientGroupAndDiscoveryTypes) {
 }
 
 }  // namespace subclient_xml_properties_test
+
+namespace subclient_xml_properties_test {
+
+// The cloud database writer stores the cross-account settings the document
+// holds; a document that does not decode answers the decoder's code and
+// writes nothing.
+TEST_F(SubclientXmlPropertiesTest, CrossAccountSettingsOfACloudDatabaseSubclient) {
+    const uint32_t subclient = subclientOf(kVirtualServer);
+    App::RegisterSubsystem();
+    KzEntities::RegisterSubsystem();
+    App::RDSSubclient rds;
+    rds.setint64(1, App::RDSSubclientFields::enableCrossAccount.pos, App::RDSSubclientFields::enableCrossAccount.num);
+    App::Record2152 account;
+    KzEntities::ClientEntity destination;
+    destination.setint64(kClient, 0, 0);
+    account.setObjectAccessor(destination, 1, 1);
+    account.setint64(123456789012, 2, 2);
+    account.setstring("AKIA-KEY", 3, 3);
+    rds.setObjectAccessor(account, 7, 7);
+    FkMessageBase::Initialize();
+    const std::string xml = rds.getSerializedXMLString();
+
+    EvSubClient sc;
+    SubclientConf conf(subclient);
+    EXPECT_NE(sc.setAWSSharedProperties(&conf, "<not a document"), 0);
+    EXPECT_EQ(property(subclient, "EnableCrossAccount"), "");
+    EXPECT_EQ(sc.setAWSSharedProperties(&conf, xml), 0);
+    EXPECT_EQ(property(subclient, "EnableCrossAccount"), "1");
+    EXPECT_EQ(property(subclient, "EnableCrossAccountFullCopy"), "") << "a field the document lacks stays unset";
+    EXPECT_EQ(property(subclient, "CADestClient"), std::to_string(kClient));
+    EXPECT_EQ(property(subclient, "CADestAccountId"), "123456789012");
+    EXPECT_EQ(property(subclient, "CADestAccessKey"), "AKIA-KEY");
+    EXPECT_NE(sc.setAWSSharedProperties(nullptr, xml), 0) << "no configuration to write to";
+}
+
+}  // namespace subclient_xml_properties_test

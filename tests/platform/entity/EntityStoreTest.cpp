@@ -265,6 +265,30 @@ TEST_F(EntityStoreTest, ImmediateSettersAndPropertyListsWriteAtOnce) {
     EXPECT_EQ(missing.findInPropCache("x"), nullptr);
 }
 
+// The columns compare without case; a stored value does not.
+TEST_F(EntityStoreTest, AValueThatDiffersInCaseOrTypeIsAChange) {
+    Subclient subclient(subclientId);
+    ApplProperties& cache = subclient;
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    const struct {
+        int type;
+        const char* value;
+        std::vector<std::string> current, closed;
+    } writes[] = {
+        {1, "Weekly", {"Weekly"}, {}},
+        {1, "weekly", {"weekly"}, {"Weekly"}},
+        {7, "weekly", {"weekly"}, {"Weekly", "weekly"}},
+        {7, "weekly", {"weekly"}, {"Weekly", "weekly"}},  // held: nothing written
+    };
+    for (const auto& write : writes) {
+        ASSERT_EQ(cache.setProperty(ApplProperty("Schedule Name", write.type, write.value, 0), &tran), 0);
+        EXPECT_EQ(subclientRows("Schedule Name", true), write.current) << write.type << " " << write.value;
+        EXPECT_EQ(subclientRows("Schedule Name", false), write.closed) << write.type << " " << write.value;
+    }
+    ASSERT_EQ(tran.commitTran(), 0);
+}
+
 TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow) {
     Subclient subclient(subclientId);
     bool flag = false;

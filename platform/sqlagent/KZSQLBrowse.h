@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/event/KZLastError.h"
-#include "platform/services/KZSQLValues.h"
+#include "platform/sqlagent/KZSQLValues.h"
 
 class KZSQLServerBrowse {
 public:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/event/KZLastError.h"
-#include "platform/services/KZSQLValues.h"
+#include "platform/sqlagent/KZSQLValues.h"
 
 // The context of one SQL agent operation.
 class KZSQLClassProperties {

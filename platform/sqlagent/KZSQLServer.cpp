@@ -1,5 +1,5 @@
 #include "platform/db/DbSql.h"
-#include "platform/services/KZSQLRecords.h"
+#include "platform/sqlagent/KZSQLRecords.h"
 
 #include <vector>
 

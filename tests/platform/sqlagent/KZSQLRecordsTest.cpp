@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/services/KZSQLRecords.h"
+#include "platform/sqlagent/KZSQLRecords.h"
 
 namespace kzsql_records_test {
 

@@ -1,0 +1,345 @@
+#include "agents/Db2StorageItems.h"
+
+#include "agents/InstanceSetterFrame.h"
+#include "agents/SharedInstanceItems.h"
+#include "catalogue/Item.h"
+#include "entity/subclient/EvSubClient.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/CommandLineSubclient.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/StoragePolicyMoves.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/MessageInfo.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace dbinstance {
+
+namespace {
+
+constexpr unsigned long kJobsRunning = 0x23000211, kPendingCopyEvent = 0x500000CB;
+constexpr int kAllowedWithWarning = 0x500000CB;
+constexpr unsigned long kDataPolicyRecord = 0x5300024C, kCommandLinePolicyRecord = 0x5300024E,
+                        kCompressionRecord = 0x530002F8, kNetworkAgentsRecord = 0x530002FC,
+                        kThrottleRecord = 0x530002FB, kSingleInstancingRecord = 0x53000302;
+constexpr int kFailOverKind = 1;
+constexpr uint64_t kSubclientsFailOver = 0x4, kCommandLineFailOver = 0x2;
+constexpr const char* kNoCommandLine = "commandline subclient doesn't exist for backup set %lu";
+
+const char* compressionName(uint64_t compression) {
+    switch (compression) {
+    case 0: return "Client";
+    case 1: return "Brankel";
+    case 2: return "Storage Policy";
+    case 4: return "OFF";
+    default: return "Unknown";
+    }
+}
+
+unsigned long singleInstancingName(int64_t option) {
+    switch (option) {
+    case 0: return 0x53000305;
+    case 1: return 0x53000303;
+    case 2: return 0x53000304;
+    default: return 1;
+    }
+}
+
+bool readFailed(int rc) { return rc != 0 && rc != kEntityNotFound; }
+
+template <class T>
+T numberOf(const char* value, unsigned length) {
+    T number = 0;
+    std::memcpy(&number, value, length < sizeof number ? length : sizeof number);
+    return number;
+}
+
+unsigned long subclientIdOf(SubclientConf& sc) {
+    unsigned long id = 0;
+    sc.getSubclientId(id);
+    return id;
+}
+
+}  // namespace
+
+void Db2StorageItems::listBackupSets() {
+    const SetInstancePropertiesHeaderItem& h = m_call.header();
+    std::list<std::string> names;
+    std::list<unsigned long> flags;
+    m_backupSets.clear();
+    ClientApplicationList::getBackupSetList(m_backupSets, names, flags, h.clientId, h.appTypeId, h.instanceId,
+                                            m_call.tran());
+    m_networkAgents = 0;
+}
+
+bool Db2StorageItems::handles(unsigned id) {
+    for (Item item : {Item::SubclientDataPolicy, Item::Db2ArchiveGroup, Item::StoragePolicy, Item::ArchConfigValue,
+                      Item::NetworkThrottle, Item::CompressionLocation, Item::SubclientEncryption,
+                      Item::SingleInstancing, Item::Db2FailOverFlags, Item::SubclientDataPath})
+        if (itemId(item) == id) return true;
+    return false;
+}
+
+bool Db2StorageItems::apply(unsigned id, const char* value, unsigned length) {
+    const uint32_t number = numberOf<uint32_t>(value, length);
+    if (id == itemId(Item::SubclientDataPolicy)) return dataPolicy(number);
+    if (id == itemId(Item::Db2ArchiveGroup)) return logPolicy(number);
+    if (id == itemId(Item::StoragePolicy)) return commandLinePolicy(number);
+    if (id == itemId(Item::Db2FailOverFlags)) return failOver(numberOf<uint64_t>(value, length));
+    if (id == itemId(Item::SubclientDataPath)) return m_dataPaths.add(m_call, value, length);
+    if (id == itemId(Item::ArchConfigValue)) {
+        m_networkAgents = number;
+        m_instance.setDefaultCommandLineSCNetworkAgents(static_cast<int>(number), m_call.tran());
+    }
+    if (id == itemId(Item::NetworkThrottle)) m_throttle = number;
+    if (id == itemId(Item::CompressionLocation)) archiveConfiguration(number);
+    if (id == itemId(Item::SubclientEncryption)) encryption(number);
+    if (id == itemId(Item::SingleInstancing)) singleInstancing(number);
+    return true;
+}
+
+bool Db2StorageItems::eachCommandLine(const char* missing, const CommandLineStep& step) {
+    const SetInstancePropertiesHeaderItem& h = m_call.header();
+    for (unsigned long backupSet : m_backupSets) {
+        std::unique_ptr<ApplicationId> app = CommandLineSubclient::getCommandLineAppId(
+            h.halvornId, h.clientId, h.appTypeId, h.instanceId, backupSet, m_call.tran());
+        SubclientConf* sc = app ? app->getSubclient() : nullptr;
+        if (!sc || sc->lookup(m_call.tran()) != 0) {
+            m_call.event().Error(m_call.tag(), missing, backupSet);
+            continue;
+        }
+        if (!step(*app, *sc)) return false;
+    }
+    return true;
+}
+
+// A policy change while jobs of the instance run: answered once, result 100.
+bool Db2StorageItems::refuseWhileJobsRun() {
+    EvEvent& event = m_call.event();
+    event.Error(m_call.tag(), "Unable to change Log Storage Policy for instance [%s] because jobs are running.",
+                m_call.instanceName());
+    event << m_call.instanceName();
+    m_call.answerMessage(0, kJobsRunning);
+    return false;
+}
+
+// Item 4011: the instance's default data policy.
+bool Db2StorageItems::dataPolicy(uint32_t policy) {
+    DBtran* tran = m_call.tran();
+    unsigned long current = 0;
+    m_instance.getDefaultDataSP(current, tran);
+    if (current == policy) return true;
+    if (KZManageDBForJM::areBackupsRunningForInstance(m_call.header().instanceId,
+                                                      KZManageDBForJM::getDefaultHalvornID(), tran))
+        return refuseWhileJobsRun();
+    int code = 0;
+    if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code, tran)) {
+        char text[1024] = {};
+        EvGetLocText(static_cast<unsigned long>(code), text, sizeof text,
+                     static_cast<long long>(m_call.info()->requestValue()));
+        m_call.answer(0, text);
+        return false;
+    }
+    if (code == kAllowedWithWarning) {
+        m_call.event() << policyName(policy).c_str();
+        m_call.event().MajorEvent(kPendingCopyEvent, 0, 0);
+    }
+    if (int rc = m_instance.setDefaultDataSP(policy, tran)) {
+        m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from setDefaultDataSP.", rc);
+        return true;
+    }
+    m_call.record(kDataPolicyRecord, {policyName(static_cast<uint32_t>(current)), policyName(policy)});
+    return true;
+}
+
+// Item 4012: the instance's default log policy, and on a change of an
+// existing instance the log policy of its command-line subclients.
+bool Db2StorageItems::logPolicy(uint32_t policy) {
+    DBtran* tran = m_call.tran();
+    if (m_call.operation() == kCreate) {
+        m_instance.setDefaultIndexSP(policy, tran);
+        if (m_defaultApp)
+            if (int rc = m_defaultApp->setIndexArchiveGroup(policy, tran))
+                m_call.event().Error(m_call.tag(), "failed to set index archive group for ApplicationId error [%d]",
+                                     rc);
+        return true;
+    }
+    unsigned long current = 0;
+    m_instance.getDefaultIndexSP(current, tran);
+    if (current != policy) {
+        if (KZManageDBForJM::areBackupsRunningForInstance(m_call.header().instanceId,
+                                                          KZManageDBForJM::getDefaultHalvornID(), tran))
+            return refuseWhileJobsRun();
+        m_instance.setDefaultIndexSP(policy, tran);
+    }
+    return eachCommandLine(
+        "logcommandline subclient doesn't exist for backup set %lu", [&](ApplicationId& app, SubclientConf&) {
+            int old = 0;
+            if (m_call.subclient().addStoragePoliciesForSubclient(m_call.info(), m_call.header().halvornId, &app, 0,
+                                                                  static_cast<int>(policy), true, &old, tran,
+                                                                  true) != EvSubClient::kPoliciesRefused)
+                return true;
+            answerHeldRefusal(m_call);
+            return false;
+        });
+}
+
+// Item 2231: the data policy of the command-line subclients.
+bool Db2StorageItems::commandLinePolicy(uint32_t policy) {
+    DBtran* tran = m_call.tran();
+    unsigned long current = 0;
+    m_instance.getDefaultCommandLineSP(current, tran);
+    if (current == policy) return true;
+    if (KZManageDBForJM::areCommandLineBackupsRunningForInstance(m_call.header().instanceId, tran))
+        return refuseWhileJobsRun();
+    m_instance.setDefaultCommandLineSP(policy, tran);
+    const bool reset = m_call.findNumber(itemId(Item::ResetArchiveGroup), 1) != 0;
+    const bool associated = eachCommandLine(kNoCommandLine, [&](ApplicationId& app, SubclientConf&) {
+        int old = 0;
+        if (m_call.subclient().addStoragePoliciesForSubclient(m_call.info(), m_call.header().halvornId, &app,
+                                                              static_cast<int>(policy), 0, reset, &old, tran,
+                                                              true) != EvSubClient::kPoliciesRefused)
+            return true;
+        answerHeldRefusal(m_call);
+        return false;
+    });
+    if (!associated) return false;
+    m_call.record(kCommandLinePolicyRecord, {policyName(static_cast<uint32_t>(current)), policyName(policy)});
+    return true;
+}
+
+// Item 4102 with the network agents and throttle of the items before it,
+// on every command-line subclient whose configuration differs.
+void Db2StorageItems::archiveConfiguration(uint32_t compression) {
+    eachCommandLine(kNoCommandLine, [&](ApplicationId& app, SubclientConf&) {
+        unsigned long appId = 0;
+        if (int rc = app.getAppId(appId)) m_call.event().Error(m_call.tag(), "Error [%d] returned from getAppId.", rc);
+        GetArchConfigRet_t current;
+        ArchiveManagerOQ::getArchConfig(appId, current, m_call.tran());
+        bool differs = false;
+        if (static_cast<uint64_t>(current.compressionLocation) != compression) {
+            m_call.record(kCompressionRecord, {compressionName(static_cast<uint64_t>(current.compressionLocation)),
+                                               compressionName(compression)});
+            differs = true;
+        }
+        if (static_cast<uint64_t>(current.value) != m_networkAgents) {
+            m_call.record(kNetworkAgentsRecord,
+                          {static_cast<unsigned long>(current.value), static_cast<unsigned long>(m_networkAgents)});
+            differs = true;
+        }
+        if (static_cast<uint64_t>(current.networkThrottle) != m_throttle) {
+            m_call.record(kThrottleRecord, {static_cast<unsigned long>(current.networkThrottle),
+                                            static_cast<unsigned long>(m_throttle)});
+            differs = true;
+        }
+        if (!differs) return true;
+        CreateArchConfigArgs_t args;
+        args.appId = appId;
+        args.compressionLocation = static_cast<int>(compression);
+        args.value = static_cast<int>(m_networkAgents);
+        args.networkThrottle = static_cast<int>(m_throttle);
+        args.tran = m_call.tran();
+        CreateArchConfigRet_t result;
+        if (int rc = ArchiveManagerOQ().createArchConfig(&args, &result))
+            m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from createArchConfig.", rc);
+        return true;
+    });
+}
+
+// Item 9061: the instance's default for new command-line subclients, and every one there.
+void Db2StorageItems::encryption(uint32_t flag) {
+    DBtran* tran = m_call.tran();
+    m_instance.setDefaultCommandLineSCEncryptionFlag(static_cast<int>(flag), tran);
+    eachCommandLine(kNoCommandLine, [&](ApplicationId&, SubclientConf& sc) {
+        int current = 0;
+        sc.getEncryptionFlag(current, tran);
+        if (static_cast<uint32_t>(current) == flag) return true;
+        int rc = sc.setEncryptionFlag(static_cast<int>(flag), tran);
+        if (rc == 0) rc = sc.update(tran);
+        if (rc)
+            m_call.event().Error(m_call.tag(), "Unable to set Encryption flag for subclient [%lu]", subclientIdOf(sc));
+        return true;
+    });
+}
+
+// Item 15947.
+void Db2StorageItems::singleInstancing(uint32_t option) {
+    DBtran* tran = m_call.tran();
+    EvEvent& event = m_call.event();
+    eachCommandLine(kNoCommandLine, [&](ApplicationId&, SubclientConf& sc) {
+        int current = 0;
+        sc.getSingleInstancingOption(current, tran);
+        if (static_cast<uint32_t>(current) == option) return true;
+        int rc = sc.setSingleInstancingOption(static_cast<int>(option), tran);
+        if (rc == 0) rc = sc.update(tran);
+        if (rc) {
+            event.Error(m_call.tag(), "Errorcode [%d] returned from setSingleInstancingOption.", rc);
+            return true;
+        }
+        m_call.record(kSingleInstancingRecord, {event.evPrintf(singleInstancingName(current)),
+                                                event.evPrintf(singleInstancingName(static_cast<int32_t>(option)))});
+        return true;
+    });
+}
+
+// Item 13019: bit 2 for the instance's other subclients, bit 1 for the command-line ones.
+bool Db2StorageItems::failOver(uint64_t flags) {
+    DBtran* tran = m_call.tran();
+    EvEvent& event = m_call.event();
+    const auto move = [&](SubclientConf& sc, bool wanted, const char* readFailure) {
+        bool current = false;
+        if (readFailed(sc.isFailOverToSPdataPaths(kFailOverKind, current, tran)))
+            event.Error(m_call.tag(), readFailure, subclientIdOf(sc));
+        if (current == wanted) return false;
+        int rc = sc.setFailOverToSPdataPaths(kFailOverKind, wanted, tran);
+        if (rc == 0) rc = sc.update(tran);
+        if (rc) {
+            event.Error(m_call.tag(), "Unable to setFailOverToSPdataPaths for subclient [%lu]", subclientIdOf(sc));
+            return false;
+        }
+        return true;
+    };
+    const SetInstancePropertiesHeaderItem& h = m_call.header();
+    const bool subclientsWanted = (flags & kSubclientsFailOver) != 0;
+    std::list<std::string> applications;
+    if (int rc = ClientApplicationList::getApplications(applications, h.halvornId, h.clientId, h.appTypeId,
+                                                        h.instanceId, 0, tran, false))
+        event.Error(m_call.tag(), "Error getting applications: [%d].", rc);
+    bool anyChanged = false;
+    for (const std::string& text : applications) {
+        ApplicationId app(text, tran);
+        SubclientConf* sc = app.getApplicationId(tran) == 0 ? app.getSubclient() : nullptr;
+        if (!sc || sc->lookup(tran) != 0) {
+            event.Error(m_call.tag(), "Failed to get ApplicationId.");
+            return false;
+        }
+        bool commandLine = false;
+        sc->isCommandLineSubclient(commandLine, tran);
+        if (!commandLine && move(*sc, subclientsWanted, "Unable to isFailOverToSPdataPaths for subclient [%lu]"))
+            anyChanged = true;
+    }
+    if (anyChanged) m_call.record(subclientsWanted ? 0x5300020E : 0x5300020F, {0UL});
+    const bool commandLineWanted = (flags & kCommandLineFailOver) != 0;
+    return eachCommandLine(kNoCommandLine, [&](ApplicationId&, SubclientConf& sc) {
+        if (move(sc, commandLineWanted, "Unable to setFailOverToSPdataPaths for subclient [%lu]"))
+            m_call.record(commandLineWanted ? 0x5300020C : 0x5300020D, {0UL});
+        return true;
+    });
+}
+
+bool Db2StorageItems::applyDataPaths() {
+    if (!m_dataPaths.applyToSubclients(m_call, true)) return false;
+    if (!m_dataPaths.hasCommandLinePaths()) return true;
+    return eachCommandLine(kNoCommandLine, [&](ApplicationId&, SubclientConf& sc) {
+        m_dataPaths.applyToCommandLine(m_call, sc);
+        return true;
+    });
+}
+
+}  // namespace dbinstance

@@ -1,0 +1,127 @@
+#include "platform/sqlagent/CSQLServerDll.h"
+
+#include "platform/net/ClientStatusExchange.h"
+#include "platform/sqlagent/SqlAgentPeer.h"
+
+#include <cstdint>
+
+namespace {
+
+// A reader of an agent's answer that never reads past its end.
+class AnswerReader {
+public:
+    explicit AnswerReader(const std::string& bytes) : m_bytes(bytes) {}
+    bool number(uint64_t& value, int width) {
+        if (m_bytes.size() - m_at < static_cast<size_t>(width)) return false;
+        value = 0;
+        for (int i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(m_bytes[m_at++]);
+        return true;
+    }
+    bool text(std::string& value) {
+        uint64_t length = 0;
+        if (!number(length, 4) || m_bytes.size() - m_at < length) return false;
+        value.assign(m_bytes, m_at, length);
+        m_at += length;
+        return true;
+    }
+    bool atEnd() const { return m_at == m_bytes.size(); }
+
+private:
+    const std::string& m_bytes;
+    size_t m_at = 0;
+};
+
+bool readFile(AnswerReader& reader, SqlDbFile& file) {
+    for (uint64_t& value : file.values)
+        if (!reader.number(value, 8)) return false;
+    return reader.text(file.physicalName) && reader.text(file.logicalName);
+}
+
+bool readContents(AnswerReader& reader, DatabaseContents_t& contents) {
+    uint64_t groups = 0;
+    if (!reader.number(groups, 4)) return false;
+    for (uint64_t g = 0; g < groups; ++g) {
+        SqlFileGroup group;
+        uint64_t files = 0;
+        if (!reader.number(group.fileGroupId, 8) || !reader.text(group.fileGroupName) || !reader.number(files, 4))
+            return false;
+        for (uint64_t f = 0; f < files; ++f) {
+            SqlDbFile file;
+            if (!readFile(reader, file)) return false;
+            group.files.push_back(file);
+        }
+        contents.fileGroups.push_back(group);
+    }
+    return reader.atEnd();
+}
+
+}  // namespace
+
+bool CSQLServerDll::verifyUser(unsigned long clientId, const std::string& userName, const std::string& password,
+                               const std::string& instanceName) {
+    m_error.clear();
+    return SqlAgentPeer::verifyAccount(clientId, kVerifyUser, userName, password, instanceName, m_error);
+}
+
+bool CSQLServerDll::getSqlDatabaseFileFileGroups(unsigned long clientId, unsigned long instanceId,
+                                                 const std::string& instanceName, unsigned long databaseId,
+                                                 const std::string& databaseName, DatabaseContents_t& contents) {
+    m_error.clear();
+    uint32_t status = 0;
+    std::string answer;
+    if (!SqlAgentPeer::ask(clientId, kFileGroups,
+                           ClientStatusExchange::requestOf({instanceId, databaseId}, {instanceName, databaseName}),
+                           status, answer, m_error))
+        return false;
+    if (status != 0) {
+        m_error = "The SQL Server agent could not read the file groups of database [" + databaseName + "]: status " +
+                  std::to_string(status);
+        return false;
+    }
+    AnswerReader reader(answer);
+    DatabaseContents_t read;
+    if (!readContents(reader, read)) {
+        m_error = "The SQL Server agent answered a malformed file-group list for database [" + databaseName + "]";
+        return false;
+    }
+    contents = read;
+    return true;
+}
+
+bool CSQLServerDll::getSQLServerList(unsigned long clientId, const std::string& hostName, SQLServerInfo_t& info,
+                                     std::string& errorText) {
+    m_error.clear();
+    uint32_t status = 0;
+    std::string answer;
+    bool listed = SqlAgentPeer::ask(clientId, kServerList, ClientStatusExchange::requestOf({}, {hostName}), status,
+                                    answer, m_error);
+    if (listed && status != 0) {
+        m_error =
+            "The SQL Server agent could not list the instances of [" + hostName + "]: status " + std::to_string(status);
+        listed = false;
+    }
+    AnswerReader reader(answer);
+    uint64_t count = 0;
+    SQLServerInfo_t read;
+    if (listed) {
+        listed = reader.number(count, 4);
+        for (uint64_t i = 0; listed && i < count; ++i) {
+            std::string name, version, type;
+            listed = reader.text(name) && reader.text(version) && reader.text(type);
+            if (!listed) break;
+            read.serverNames.push_back(name);
+            read.list2.push_back(version);
+            read.list3.push_back(type);
+        }
+        listed = listed && reader.atEnd();
+        if (!listed) m_error = "The SQL Server agent answered a malformed instance list for [" + hostName + "]";
+    }
+    if (!listed) {
+        errorText = m_error;
+        return false;
+    }
+    info.serverNames.splice(info.serverNames.end(), read.serverNames);
+    info.list2.splice(info.list2.end(), read.list2);
+    info.list3.splice(info.list3.end(), read.list3);
+    return true;
+}

@@ -1,0 +1,197 @@
+#include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "platform/entity/OraTableSpace.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace database_status_test {
+
+// The instances whose status is asked, each with its default backup set and
+// subclient: Informix "ifx1" (61) and Oracle "ora1" (62) on alpha (release
+// 16), Oracle "ora2" (63) on beta (release 15), Windows file system "fs1"
+// (64) on alpha, which has no status program.
+class DatabaseStatusTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kOracle = 22, kFileSystem = 33, kBeta = 6, kNobody = 11;
+
+    struct StatusRecord {
+        uint32_t halvornId, clientId, appType, instanceId, backupSetId, refresh;
+    };
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 3), (5, 22), (6, 22)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (61, 'ifx1'), (62, 'ora1'), (63, 'ora2'), (64, 'fs1')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (71, 'defaultBackupSet', 8), "
+            "(72, 'defaultBackupSet', 8), (73, 'defaultBackupSet', 8), (74, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (601, 5, 3, 61, 71, 'default', 8), (602, 5, 22, 62, 72, 'default', 8), "
+            "(603, 6, 22, 63, 73, 'default', 8), (604, 5, 33, 64, 74, 'default', 8)");
+    }
+
+    static Reply ask(uint32_t client, uint32_t appType, uint32_t instance, uint32_t backupSet, uint32_t user = kAdmin,
+                     const std::string& racText = "") {
+        Envelope env;
+        env->userId = user;
+        env->browserSessionId = kOpenSession;
+        env.record(StatusRecord{0, client, appType, instance, backupSet, racText.empty() ? 0u : 1u});
+        if (!racText.empty()) {
+            std::memcpy(env->body + sizeof(StatusRecord), racText.c_str(), racText.size() + 1);
+            env->bodyLength = static_cast<uint32_t>(sizeof(StatusRecord) + racText.size() + 1);
+        }
+        return callLegacy("onMsgGetDBStatus", env).reply;
+    }
+    static std::string failureText() { return EvEvent().evPrintf(DbStatus::Failure); }
+    // The status item of an answered request; fails the test without one.
+    static int32_t statusOf(const Reply& reply) {
+        const ReplyItem& item = reply.item(static_cast<uint32_t>(Item::RacNodeStatus));
+        int32_t status = 0;
+        EXPECT_EQ(item.data.size(), sizeof status);
+        std::memcpy(&status, item.data.data(), std::min(item.data.size(), sizeof status));
+        return status;
+    }
+    static std::string commandOf(const ClientPeer& agent) {
+        return agent.received().empty() ? std::string() : agent.received().front().payload;
+    }
+};
+
+// The program runs where the client's release puts it and its return code
+// is the answer, under reply 10000.
+TEST_F(DatabaseStatusTest, StatusProgramRunsWhereTheReleasePutsIt) {
+    struct Case {
+        const char* what;
+        uint32_t client, appType, instance, backupSet;
+        const char* host;
+        const char* program;
+        const char* arguments;
+    } cases[] = {
+        {"Informix: the server's agent", kClient, kInformix, 61, 71, "server.lan", "SrvIfxAgent.exe",
+         "DBSTATUS -a 2:601"},
+        {"Oracle from release 16: the client's agent", kClient, kOracle, 62, 72, "alpha.lan", "ClOraAgent",
+         "DBSTATUS -a 2:602"},
+        {"Oracle below release 16: the server's agent", kBeta, kOracle, 63, 73, "server.lan", "SrvOraAgent.exe",
+         "DBSTATUS -a 2:603"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto agent = statusAgent(7, {c.host});
+        const Reply reply = ask(c.client, c.appType, c.instance, c.backupSet);
+        EXPECT_EQ(reply.frames.empty() ? 0u : reply.frames.back().messageType,
+                  static_cast<uint32_t>(ReplyCode::DatabaseStatus));
+        EXPECT_TRUE(reply.ended());
+        EXPECT_EQ(statusOf(reply), 7);
+        ASSERT_EQ(agent->received().size(), 1u);
+        EXPECT_NE(commandOf(*agent).find(c.program), std::string::npos);
+        EXPECT_NE(commandOf(*agent).find(c.arguments), std::string::npos);
+    }
+}
+
+// A cloud database client runs its programs on its proxy client.
+TEST_F(DatabaseStatusTest, CloudDatabaseRunsOnItsProxy) {
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, attrType, modified) VALUES (5, 'Cloud "
+        "Database Proxy', '6', 1, 0)");
+    auto agent = statusAgent(4, {"beta.lan"});
+    const Reply reply = ask(kClient, kOracle, 62, 72);
+    EXPECT_EQ(statusOf(reply), 4);
+    ASSERT_EQ(agent->received().size(), 1u);
+    EXPECT_NE(commandOf(*agent).find("ClOraAgent"), std::string::npos);
+}
+
+// A program that did not run answers 90; the refusals answer a failure and
+// run nothing.
+TEST_F(DatabaseStatusTest, UnreachedAgentAnswersUnknownAndRefusalsRunNothing) {
+    {
+        auto agent = statusAgent(7, {"elsewhere.lan"});
+        EXPECT_EQ(statusOf(ask(kClient, kInformix, 61, 71)), static_cast<int32_t>(DbStatus::Unknown));
+    }
+    struct Case {
+        const char* what;
+        uint32_t appType, instance, backupSet, user;
+        bool rightsText;
+    } cases[] = {
+        {"no status program", kFileSystem, 64, 74, kAdmin, false},
+        {"no default subclient", kInformix, 99, 0, kAdmin, false},
+        {"no browse right", kInformix, 61, 71, kNobody, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto agent = statusAgent(7, {"alpha.lan", "server.lan"});
+        const Reply reply = ask(kClient, c.appType, c.instance, c.backupSet, c.user);
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 0u);
+        if (!c.rightsText)
+            EXPECT_EQ(reply.statusText(), failureText());
+        else
+            EXPECT_NE(reply.statusText(), failureText());
+        EXPECT_TRUE(agent->received().empty());
+    }
+}
+
+// Db2: the server's agent refreshes the stored status, which is the answer;
+// a failed run answers 90, not the stored status; a backup set that cannot
+// be read answers the failure.
+TEST_F(DatabaseStatusTest, Db2AnswersTheStoredStatusAfterARun) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (62, 'DB2', 'DB2')");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (66, 'db2inst')");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (76, 'SAMPLE', 8)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+        "subclientStatus) VALUES (606, 5, 62, 66, 76, 'default', 8)");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (76, 'DB2 "
+        "Database Status', 2, '5', 0)");
+    {
+        auto agent = statusAgent(1, {"server.lan"});
+        EXPECT_EQ(statusOf(ask(kClient, 62, 66, 76)), 5);
+        ASSERT_EQ(agent->received().size(), 1u);
+        EXPECT_NE(commandOf(*agent).find("SrvDb2Agent.exe"), std::string::npos);
+        EXPECT_NE(commandOf(*agent).find("DBSTATUS -a 2:606"), std::string::npos);
+    }
+    auto unreached = statusAgent(1, {"elsewhere.lan"});
+    EXPECT_EQ(statusOf(ask(kClient, 62, 66, 76)), static_cast<int32_t>(DbStatus::Unknown));
+    const Reply missing = ask(kClient, 62, 66, 99);
+    ASSERT_TRUE(missing.hasStatus());
+    EXPECT_EQ(missing.statusText(), failureText());
+}
+
+// A RAC instance's status runs on the node its text names ("node:instance",
+// the node by its client's short name) with the instance as an argument; the
+// agent's short code is translated. Without the refresh flag no node matches
+// and the answer is 90; a text that is no instance name runs nothing.
+TEST_F(DatabaseStatusTest, RacStatusRunsOnTheNamedNode) {
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (65, 'rac1')");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (75, 'defaultBackupSet', 8)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+        "subclientStatus) VALUES (605, 5, 80, 65, 75, 'default', 8)");
+    sql("INSERT INTO APP_OracleRacInstance (instaceId, clientId, name, status) VALUES (65, 6, 'orcl1', 0), "
+        "(65, 5, 'orcl1', 0), (65, 5, 'orcl2', 0)");
+    {
+        auto beta = statusAgent(3, {"beta.lan"});
+        auto alpha = std::make_unique<ClientPeer>();
+        alpha->on(
+            static_cast<uint32_t>(CKzNetwork::kRemoteExecuteType),
+            {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kRemoteExecuteReplyType), ClientPeer::be32(3))});
+        publish({{"alpha.lan", alpha.get()}, {"beta.lan", beta.get()}});
+        const Reply reply = ask(kClient, 80, 65, 75, kAdmin, "alpha:orcl1");
+        EXPECT_EQ(statusOf(reply), static_cast<int32_t>(OraTableSpace::GetBrowseErrorCodeFromShortCode(3)));
+        EXPECT_TRUE(beta->received().empty());
+        ASSERT_EQ(alpha->received().size(), 1u);
+        EXPECT_NE(commandOf(*alpha).find("RAC_DBSTATUS -a 2:605 -racins orcl1"), std::string::npos);
+    }
+    auto agent = statusAgent(3, {"alpha.lan", "beta.lan"});
+    EXPECT_EQ(statusOf(ask(kClient, 80, 65, 75)), static_cast<int32_t>(DbStatus::Unknown))
+        << "without the refresh flag the empty text matches no node";
+    EXPECT_TRUE(agent->received().empty());
+    const Reply reply = ask(kClient, 80, 65, 75, kAdmin, "alpha:orcl1 -x");
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.statusText(), failureText());
+    EXPECT_TRUE(agent->received().empty());
+}
+
+}  // namespace database_status_test

@@ -1,0 +1,433 @@
+#include "catalogue/Item.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/SubclientDataPaths.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace db2_instance_setter_test {
+
+// Db2 on alpha (62), the partitioned Db2 instance (103) on a pseudo client,
+// and the server's own Db2 agent answering the status commands.
+class Db2InstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kDb2 = 62, kPartitioned = 103;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (37, 'DB2', 'DB2'), (62, 'DB2 on Unix', 'DB2'), "
+            "(103, 'DB2 MultiNode', 'DB2 DPF')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 62), (5, 103)");
+    }
+
+    std::unique_ptr<ClientPeer> serverAgent(int32_t code) { return statusAgent(code, {"server.lan"}); }
+    static RequestItems db2(uint32_t operation, const std::string& name = "db2inst1", uint32_t appType = kDb2) {
+        return request(appType, operation, 0, name);
+    }
+    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
+    // The arguments of every status command the agent ran.
+    static std::vector<std::string> statusCommands(const ClientPeer& agent) {
+        std::vector<std::string> commands;
+        for (const PeerMessage& message : agent.received()) {
+            const size_t at = message.payload.find("INSTSTATUS");
+            commands.push_back(
+                at == std::string::npos ? "" : message.payload.substr(at, message.payload.find('"', at) - at));
+        }
+        return commands;
+    }
+    static uint64_t subclientNamed(uint64_t instance, const std::string& name) {
+        return static_cast<uint64_t>(
+            number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = ?1 AND "
+                   "subclientName = ?2",
+                   {static_cast<long long>(instance), name}));
+    }
+    // "db2inst1" on alpha, created against an agent answering 0; its id.
+    uint64_t createdDb2() {
+        auto agent = serverAgent(0);
+        RequestItems items = db2(1);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'DB2 Version', "
+            "'11.5', 1)",
+            {static_cast<long long>(instanceNamed("db2inst1"))});
+        clearRecords();
+        return instanceNamed("db2inst1");
+    }
+    static std::string subclientFlag(uint64_t subclient, const std::string& name) {
+        return property(static_cast<uint32_t>(subclient), name);
+    }
+};
+
+// A create makes "default" and "(command line)" in the dummy backup set,
+// marks the default subclient for the archive logs and asks for the version.
+TEST_F(Db2InstanceSetterTest, CreatesTheInstanceAndChecksItWithTheVersion) {
+    auto agent = serverAgent(0);
+    RequestItems items = db2(1);
+    items.text(itemId(Item::Db2Home), "/home/db2inst1");
+    end(items);
+    const LegacyAnswer answer = send(items);
+
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    const uint64_t instance = instanceNamed("db2inst1");
+    ASSERT_NE(instance, 0u);
+    EXPECT_EQ(queryColumn("SELECT b.name || ':' || a.subclientName FROM APP_Application a JOIN APP_BackupSetName b "
+                          "ON b.id = a.backupSet WHERE a.instance = " +
+                          std::to_string(instance) + " ORDER BY a.id"),
+              (std::vector<std::string>{"defaultDummyBackupSet:default", "defaultDummyBackupSet:(command line)"}));
+    const uint64_t defaultSubclient = subclientNamed(instance, "default");
+    EXPECT_EQ(
+        statusCommands(*agent),
+        (std::vector<std::string>{"INSTSTATUS -in db2inst1 -a 2:" + std::to_string(defaultSubclient) + " -version"}));
+    EXPECT_NE(agent->received().at(0).payload.find("SrvDb2Agent.exe"), std::string::npos);
+    EXPECT_EQ(instanceProperty(instance, "DB2 Home"), "/home/db2inst1");
+    EXPECT_EQ(subclientFlag(defaultSubclient, "BackupArchiveLog"), "1");
+    EXPECT_EQ(subclientFlag(defaultSubclient, "ArchLogDelete"), "1");
+    BackupSet backupSet(static_cast<unsigned long>(
+        number("SELECT backupSet FROM APP_Application WHERE id = ?1", {static_cast<long long>(defaultSubclient)})));
+    bool dummy = false;
+    ASSERT_EQ(backupSet.lookup(), 0);
+    EXPECT_EQ(backupSet.isDummy(dummy), 0);
+    EXPECT_TRUE(dummy) << "the backup set is a dummy one";
+}
+
+// The user item is split and stored without a record; the home and the
+// auto-detect flag record their changes; only a new home wants the version.
+TEST_F(Db2InstanceSetterTest, ModifyStoresTheItemsAndChecksWithoutTheVersion) {
+    const uint64_t instance = createdDb2();
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'DB2 Home', "
+        "'/home/db2', 1)",
+        {static_cast<long long>(instance)});
+    struct Case {
+        const char* user;
+        const char* domain;
+        const char* name;
+        const char* home;
+        bool versionWanted;
+    };
+    const Case cases[] = {
+        {"DOM\\db2adm", "DOM", "db2adm", "/home/db2", false},
+        {"DOM/db2adm", "DOM", "db2adm", "/home/db2", false},
+        {"db2adm", "", "db2adm", "/home/db2", false},
+        {"A\\b/c", "A", "b/c", "/opt/db2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        clearRecords();
+        auto agent = serverAgent(0);
+        RequestItems items = db2(3);
+        sealedItem(items, Item::Db2UserCredential, c.user);
+        items.text(itemId(Item::Db2Home), c.home);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        EXPECT_EQ(instanceProperty(instance, "Domain Name"), c.domain);
+        EXPECT_EQ(instanceProperty(instance, "User Id"), c.name);
+        const std::string expected =
+            "INSTSTATUS -in db2inst1 -a 2:" + std::to_string(subclientNamed(instance, "default")) +
+            (c.versionWanted ? " -version" : "");
+        EXPECT_EQ(statusCommands(*agent), std::vector<std::string>{expected});
+        EXPECT_EQ(recordedAlertComments(), c.versionWanted ? std::vector<std::string>{"5300059B /home/db2 /opt/db2"}
+                                                           : std::vector<std::string>{});
+    }
+    clearRecords();
+    auto agent = serverAgent(0);
+    RequestItems items = db2(3);
+    items.u32(itemId(Item::Db2AutoDetect), 7).u32(itemId(Item::Db2WordWidth), 64);
+    sealedItem(items, Item::Db2Password, "db2-secret");
+    const LegacyAnswer answer = send(items);  // no end item: no status command
+    EXPECT_EQ(answer.reply.status(), 1u);
+    EXPECT_TRUE(agent->received().empty());
+    EXPECT_EQ(instanceProperty(instance, "Auto Detect"), "1") << "7 counts as true";
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000239 0", "5300023B 0 64", "53000202 0"}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%db2-secret%'"), 0);
+}
+
+// The status command's code decides; its transport failure is the setup's.
+TEST_F(Db2InstanceSetterTest, StatusCommandCodesAndTransport) {
+    const uint64_t instance = createdDb2();
+    struct Case {
+        const char* name;
+        int code;  // -1: no agent reachable
+        uint32_t status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"0 passes", 0, 1, ""},
+        {"5 answers 4444", 5, 4444, textOf(0x230000ED, {"db2inst1"})},
+        {"no agent", -1, 0, textOf(0x23000776)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ClientPeer> agent;
+        if (c.code >= 0)
+            agent = serverAgent(c.code);
+        else
+            publish({});
+        RequestItems items = db2(3);
+        items.text(itemId(Item::Db2Home), std::string("/home/") + c.name);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(instanceProperty(instance, "DB2 Home"), std::string("/home/") + c.name) << "applied, kept";
+    }
+}
+
+// A name that would change the agent's command line is refused before
+// anything is stored; a delete removes the instance.
+TEST_F(Db2InstanceSetterTest, UnsafeNamesAreRefusedAndDeleteRemoves) {
+    auto agent = serverAgent(0);
+    RequestItems unsafe = db2(1, "\" ; &");
+    end(unsafe);
+    const LegacyAnswer refused = send(unsafe);
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE appTypeId = 62"), 0);
+    EXPECT_TRUE(agent->received().empty());
+
+    const uint64_t instance = createdDb2();
+    ASSERT_NE(instance, 0u);
+    const LegacyAnswer removed = send(db2(2));
+    EXPECT_EQ(removed.reply.status(), 1u) << removed.reply.statusText();
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE appTypeId = 62 AND (subclientStatus & 4) = 0"), 0);
+
+    const LegacyAnswer unknown = send(db2(3, "nosuch"));
+    EXPECT_EQ(unknown.reply.status(), 0u) << "a modify of an unknown name changes nothing";
+}
+
+// The partitioned instance: its pseudo client with its owner (both models,
+// an existing owner row updated), the partition list, pureScale and removal.
+TEST_F(Db2InstanceSetterTest, PartitionedInstanceOnItsPseudoClient) {
+    struct Case {
+        const char* model;
+        bool ownerRowBefore;
+    };
+    const Case cases[] = {{"0", false}, {"0", true}, {"1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + (c.ownerRowBefore ? " with an owner row" : ""));
+        sql("DELETE FROM QZGlobalParam WHERE name = 'Use New Security Model'");
+        sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('Use New Security Model', ?1, 0, 0)",
+            {std::string(c.model)});
+        const uint32_t nextClient = static_cast<uint32_t>(
+            number("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'APP_Client'), 0), "
+                   "(SELECT max(id) FROM APP_Client)) + 1"));
+        if (c.ownerRowBefore)
+            sql("INSERT INTO UMUserandGroupEntityAssociation (userId, groupId, providerId, capabilities, entityType, "
+                "objectId, ownerUserId) VALUES (0, 0, 0, 1, 2009, ?1, 7)",
+                {nextClient});
+        auto agent = serverAgent(0);
+        RequestItems items = db2(1, "dpf1", kPartitioned);
+        items.text(itemId(Item::PseudoClientName), "dpfdb").u32(itemId(Item::Db2PureScale), 1);
+        const uint32_t partitions[3][2] = {{12, 0}, {0, 1}, {13, 2}};
+        for (const auto& partition : partitions) items.add(itemId(Item::Db2Partition), partition, sizeof partition);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const uint32_t client =
+            static_cast<uint32_t>(number("SELECT coalesce(max(id), 0) FROM APP_Client WHERE name = 'dpfdb'"));
+        ASSERT_EQ(client, nextClient);
+        const uint64_t instance = static_cast<uint64_t>(number(
+            "SELECT coalesce(max(a.instance), 0) FROM APP_Application a JOIN APP_InstanceName n ON n.id = a.instance "
+            "WHERE a.clientId = ?1 AND n.name = 'dpf1'",
+            {client}));
+        ASSERT_NE(instance, 0u);
+        EXPECT_EQ(instanceProperty(instance, "Partition Clients"), "0,12 2,13");
+        EXPECT_EQ(instanceProperty(instance, "Number Of Partition Clients"), "2");
+        EXPECT_EQ(instanceProperty(instance, "pureScale Instance"), "1");
+        EXPECT_EQ(number("SELECT count(*) FROM APP_ClientProp WHERE componentNameId = ?1 AND attrName = 'DB2 "
+                         "Purescale Client' AND attrVal = '1' AND modified = 0",
+                         {client}),
+                  1);
+        EXPECT_NE(subclientNamed(instance, "(command line)"), 0u);
+        EXPECT_EQ(statusCommands(*agent).size(), 1u);
+        if (std::string(c.model) == "0") {
+            EXPECT_EQ(queryColumn("SELECT attrVal FROM APP_ClientProp WHERE componentNameId = " +
+                                  std::to_string(client) + " AND attrName = 'Owners' AND modified = 0"),
+                      std::vector<std::string>{"admin"});
+            EXPECT_EQ(queryColumn("SELECT capabilities || ':' || ownerUserId FROM UMUserandGroupEntityAssociation "
+                                  "WHERE entityType = 2009 AND objectId = " +
+                                  std::to_string(client)),
+                      std::vector<std::string>{c.ownerRowBefore ? "3:7" : "3:1"});
+        } else {
+            EXPECT_EQ(queryColumn("SELECT userId || ':' || capabilities FROM UMUserandGroupEntityAssociation WHERE "
+                                  "entityType = 2009 AND objectId = " +
+                                  std::to_string(client)),
+                      std::vector<std::string>{"1:6"});
+        }
+        EXPECT_EQ(number("SELECT count(*) FROM APP_WorkQueue WHERE token = 29"), 1);
+        sql("DELETE FROM APP_WorkQueue");
+
+        RequestItems removal = db2(2, "dpf1", kPartitioned);
+        removal.text(itemId(Item::PseudoClientName), "dpfdb");
+        const LegacyAnswer removed = send(removal);
+        EXPECT_EQ(removed.reply.status(), 1u) << removed.reply.statusText();
+        EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'dpfdb'"), 0) << "the pseudo client is gone";
+        sql("DELETE FROM UMUserandGroupEntityAssociation");
+    }
+}
+
+// Partition entries only with client 0, a failing store skipping the
+// status command, a name that is a client's already, the refusals of delete.
+TEST_F(Db2InstanceSetterTest, PartitionEdgesAndRefusals) {
+    auto agent = serverAgent(0);
+    RequestItems items = db2(1, "dpf1", kPartitioned);
+    items.text(itemId(Item::PseudoClientName), "dpfdb");
+    const uint32_t noClient[2] = {0, 4};
+    items.add(itemId(Item::Db2Partition), noClient, sizeof noClient);
+    end(items);
+    ASSERT_EQ(send(items).reply.status(), 1u);
+    const uint64_t instance = instanceNamed("dpf1");
+    EXPECT_EQ(instanceProperty(instance, "Partition Clients"), "");
+    EXPECT_EQ(instanceProperty(instance, "Number Of Partition Clients"), "0");
+    EXPECT_EQ(statusCommands(*agent).size(), 1u);
+
+    sql("CREATE TRIGGER refusePartitions BEFORE INSERT ON APP_InstanceProp WHEN NEW.attrName = 'Partition Clients' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const uint32_t partition[2] = {12, 0};
+    const uint32_t client = static_cast<uint32_t>(number("SELECT id FROM APP_Client WHERE name = 'dpfdb'"));
+    const uint32_t header[5] = {2, client, kPartitioned, 0, 0};
+    RequestItems failing;
+    failing.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+        .add(itemId(Item::InstanceHeader), header, sizeof header)
+        .u32(itemId(Item::Operation), 3)
+        .text(itemId(Item::SubclientInstanceName), "dpf1")
+        .add(itemId(Item::Db2Partition), partition, sizeof partition);
+    end(failing);
+    EXPECT_EQ(send(failing).reply.status(), 1u) << "the walk goes on";
+    EXPECT_EQ(statusCommands(*agent).size(), 1u) << "no status command after the failed store";
+    sql("DROP TRIGGER refusePartitions");
+
+    RequestItems taken = db2(1, "dpf2", kPartitioned);
+    taken.text(itemId(Item::PseudoClientName), "beta");
+    end(taken);
+    EXPECT_EQ(send(taken).reply.status(), 0u);
+    EXPECT_EQ(instanceNamed("dpf2"), 0u) << "nothing created";
+
+    RequestItems unknown = db2(2, "dpf1", kPartitioned);
+    unknown.text(itemId(Item::PseudoClientName), "nosuch");
+    EXPECT_EQ(send(unknown).reply.status(), 0u);
+
+    RequestItems byAlice = db2(2, "dpf1", kPartitioned);
+    byAlice.text(itemId(Item::PseudoClientName), "dpfdb");
+    EXPECT_EQ(sendAs(byAlice, kAlice).reply.status(), 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Client WHERE name = 'dpfdb'"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE instance = ?1 AND (subclientStatus & 4) = 0",
+                     {static_cast<long long>(instance)}),
+              2)
+        << "a user without rights on the pseudo client removes nothing";
+}
+
+// Item 4011: the stored policy changes nothing, not even a job check;
+// another one while a backup of the instance runs is refused once with
+// 0x23000211, and the request takes nothing of its items.
+TEST_F(Db2InstanceSetterTest, DataPolicyIsRefusedWhileJobsRun) {
+    const uint64_t instance = createdDb2();
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Default Data SP', "
+        "'1', 1)",
+        {static_cast<long long>(instance)});
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, ?1)",
+        {static_cast<long long>(subclientNamed(instance, "default"))});
+    struct Case {
+        const char* name;
+        uint32_t policy;
+        uint32_t status;
+        std::string text;
+        const char* home;
+    };
+    const Case cases[] = {
+        {"stored policy", 1, 1, "", "/home/after"},
+        {"another policy", 3, 0, textOf(0x23000211, {"db2inst1"}), "/home/after"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecords();
+        sql("DELETE FROM APP_InstanceProp WHERE attrName = 'DB2 Home'");
+        RequestItems items = db2(3);
+        items.u32(itemId(Item::SubclientDataPolicy), c.policy).text(itemId(Item::Db2Home), "/home/after");
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(instanceProperty(instance, "Default Data SP"), "1");
+        EXPECT_EQ(instanceProperty(instance, "DB2 Home"), c.status == 1 ? c.home : "") << "later items unapplied";
+    }
+    sql("DELETE FROM JMJobInfo");
+    RequestItems changed = db2(3);
+    changed.u32(itemId(Item::SubclientDataPolicy), 3);
+    ASSERT_EQ(send(changed).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Default Data SP"), "3");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300024C Default Policy Gold Policy"});
+    EXPECT_EQ(auditMessages(), (std::vector<std::string>{"550000CA", "550000CE", "550000CF", "5300024C"}))
+        << "the audit names the instance and carries the change";
+}
+
+// The command-line subclients' items: policies, archive configuration,
+// single instancing, fail-over, data paths; on every backup set's one.
+TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
+    const uint64_t instance = createdDb2();
+    const uint64_t commandLine = subclientNamed(instance, "(command line)");
+    const uint64_t defaultSubclient = subclientNamed(instance, "default");
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Default Index SP', "
+        "'3', 1)",
+        {static_cast<long long>(instance)});
+    RequestItems items = db2(3);
+    items.u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::StoragePolicy), 3)
+        .u32(itemId(Item::CompressionLocation), 2)
+        .u32(itemId(Item::ArchConfigValue), 4)
+        .u32(itemId(Item::SingleInstancing), 5);
+    const uint64_t failOver = 2;
+    items.add(itemId(Item::Db2FailOverFlags), &failOver, sizeof failOver);
+    AppToDataPathItem path;
+    path.dataPathId = 41;
+    path.kind = 2;
+    items.add(itemId(Item::SubclientDataPath), &path, sizeof path);
+    path.dataPathId = 42;
+    path.kind = 3;
+    items.add(itemId(Item::SubclientDataPath), &path, sizeof path);
+    end(items);
+    auto agent = serverAgent(0);
+    const LegacyAnswer answer = send(items);
+    ASSERT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+
+    EXPECT_EQ(number("SELECT logArchGrpID FROM APP_Application WHERE id = ?1", {static_cast<long long>(commandLine)}),
+              3)
+        << "4012 with the stored policy still associates the command-line subclient";
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = ?1", {static_cast<long long>(commandLine)}),
+              3);
+    EXPECT_EQ(queryColumn("SELECT compressionLocation || ':' || value || ':' || networkThrottle FROM APP_ArchConfig "
+                          "WHERE appId = " +
+                          std::to_string(commandLine)),
+              std::vector<std::string>{"2:0:-1"})
+        << "4102 before 4165 and 15971: no network agents, no throttle";
+    EXPECT_EQ(subclientFlag(commandLine, "FailOverToSPdataPaths:1"), "1");
+    EXPECT_NE(subclientFlag(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(queryColumn("SELECT subclientId || ':' || dataPathId || ':' || kind FROM APP_SubclientDataPath"),
+              std::vector<std::string>{std::to_string(commandLine) + ":41:1"})
+        << "kind 2 reaches the command-line subclient as kind 1, kind 3 is dropped";
+    const std::vector<std::string> comments = recordedAlertComments();
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "5300024E Default Policy Gold Policy"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "530002F8 Client Storage Policy"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "5300020C 0"), comments.end());
+    EXPECT_NE(std::find(comments.begin(), comments.end(), "53000302 " + textOf(0x53000305) + " " + textOf(1)),
+              comments.end())
+        << "15947 = 5 names message 1";
+
+    clearRecords();
+    RequestItems both = db2(3);
+    const uint64_t everyone = 6;
+    both.add(itemId(Item::Db2FailOverFlags), &everyone, sizeof everyone);
+    ASSERT_EQ(send(both).reply.status(), 1u);
+    EXPECT_EQ(subclientFlag(defaultSubclient, "FailOverToSPdataPaths:1"), "1");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020E 0"});
+}
+
+}  // namespace db2_instance_setter_test

@@ -1,0 +1,292 @@
+#include "catalogue/Item.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace my_sql_instance_setter_test {
+
+constexpr uint32_t kInit = 0x57000001, kCompleted = 0x57000003, kFailed = 0x57000004;
+
+// MySQL (104) on alpha (5, release 16) and beta (6, release 15), checked
+// by the browse agent on the client.
+class MySqlInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kMySql = 104, kBeta = 6;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (104, 'MySQL', 'MySQL')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104)");
+    }
+
+    // A browse agent on alpha and beta answering every init record with `reply`.
+    std::unique_ptr<ClientPeer> agentReplying(const PeerReply& reply) {
+        auto agent = browseAgent(kInit, reply);
+        publish({{"alpha.lan", agent.get()}, {"beta.lan", agent.get()}});
+        return agent;
+    }
+    static PeerReply completed(const std::string& dataDir = "/var/lib/mysql", const std::string& version = "8.0.36") {
+        return agentRecord(kCompleted, {"", dataDir, version});
+    }
+    static RequestItems mysql(uint32_t operation, uint32_t instance, const std::string& name = "",
+                              uint32_t client = kClient) {
+        const uint32_t header[5] = {2, client, kMySql, instance, 0};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), operation);
+        if (!name.empty()) items.text(itemId(Item::SubclientInstanceName), name);
+        return items;
+    }
+    static RequestItems& named(RequestItems& items, const std::string& name) {
+        std::string value(4, '\0');
+        value += name;
+        value.push_back('\0');
+        return items.add(itemId(Item::InstanceEntry), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    // A create of "my1" with the console's values for a new instance.
+    RequestItems createMy1(uint32_t client = kClient) {
+        RequestItems items = mysql(1, 0, "my1", client);
+        named(items, "my1");
+        sealedItem(items, Item::MySqlSaUserCredential, "root");
+        sealedItem(items, Item::MySqlSaPassword, "s3cret-sa");
+        items.text(itemId(Item::MySqlSocketFile), "/tmp/mysql.sock").text(itemId(Item::MySqlVersion), "5.7");
+        return items;
+    }
+    uint64_t createdMy1(uint32_t client = kClient) {
+        auto agent = agentReplying(completed());
+        const LegacyAnswer answer = send(createMy1(client));
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const uint64_t instance = instanceNamed("my1");
+        EXPECT_NE(instance, 0u);
+        clearRecords();
+        return instance;
+    }
+    // The init record as the agent received it: twelve texts, the
+    // XtraBackup switch (as text) and the XtraBackup path.
+    static std::vector<std::string> initRecord(const std::string& payload) {
+        std::vector<std::string> fields;
+        auto be = [&](size_t at) {
+            const auto* p = reinterpret_cast<const unsigned char*>(payload.data() + at);
+            return static_cast<size_t>(p[0]) << 24 | static_cast<size_t>(p[1]) << 16 | static_cast<size_t>(p[2]) << 8 |
+                   p[3];
+        };
+        size_t at = 8;
+        for (int field = 0; field < 14 && at + 4 <= payload.size(); ++field) {
+            if (field == 12) {
+                fields.push_back(std::to_string(be(at)));
+                at += 4;
+                continue;
+            }
+            const size_t length = be(at);
+            fields.push_back(payload.substr(at + 4, length));
+            at += 4 + (length + 3) / 4 * 4;
+        }
+        return fields;
+    }
+    static std::vector<std::string> subclientsOf(uint64_t instance) {
+        return queryColumn(
+            "SELECT b.name || ':' || a.subclientName || ':' || (a.subclientStatus & 8) || ':' || "
+            "a.dataArchGrpID || ':' || a.logArchGrpID FROM APP_Application a JOIN APP_BackupSetName b "
+            "ON b.id = a.backupSet WHERE a.instance = " +
+            std::to_string(instance) + " ORDER BY a.id");
+    }
+};
+
+// A create: the agent checks the record, then the instance comes with its
+// subclients (the command-line one above release 15), the policies and the
+// settings, the data directory and version as the agent reported them.
+TEST_F(MySqlInstanceSetterTest, CreatesTheInstanceAfterTheCheckByRelease) {
+    struct Case {
+        const char* name;
+        uint32_t client;
+        std::vector<std::string> subclients;
+    };
+    const std::string dummy = DefaultDummyBackupSetName;
+    const Case cases[] = {
+        {"release 16", kClient, {dummy + ":default:0:3:1", dummy + ":(command line):0:1:1"}},
+        {"release 15", kBeta, {dummy + ":default:0:3:1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_Application WHERE appTypeId = 104");
+        sql("DELETE FROM APP_InstanceName WHERE name = 'my1'");
+        auto agent = agentReplying(completed());
+        RequestItems items = createMy1(c.client);
+        items.u32(itemId(Item::SubclientDataPolicy), 3)
+            .u32(itemId(Item::Db2ArchiveGroup), 1)
+            .u32(itemId(Item::MySqlXtraBackupEnabled), 2);
+        EvLogCapture log;
+        const LegacyAnswer answer = send(items);
+
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const uint64_t instance = instanceNamed("my1");
+        ASSERT_NE(instance, 0u);
+        EXPECT_EQ(subclientsOf(instance), c.subclients) << "the default subclient is not marked default";
+
+        const std::vector<PeerMessage> received = agent->received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_NE(received[0].payload.find("-new"), std::string::npos);
+        const std::vector<std::string> init = initRecord(received[1].payload);
+        ASSERT_EQ(init.size(), 14u);
+        EXPECT_EQ(init[0], "my1");
+        EXPECT_EQ(init[2], "root");
+        EXPECT_EQ(clearPassword(init[3]), "s3cret-sa") << "the stored form goes to the agent";
+        EXPECT_EQ(init[8], "/tmp/mysql.sock");
+        EXPECT_EQ(clearPassword(init[10]), "") << "no NT password: the stored form of an empty one";
+        EXPECT_EQ(init[11], "");
+        EXPECT_EQ(init[12], "0") << "14251 = 2 is not 1";
+
+        EXPECT_EQ(instanceProperty(instance, "MySQL Data Dir"), "/var/lib/mysql");
+        EXPECT_EQ(instanceProperty(instance, "MySQL Version"), "8.0.36") << "the agent's version, not item 14208";
+        EXPECT_EQ(instanceProperty(instance, "MySQL Socket File"), "/tmp/mysql.sock");
+        EXPECT_EQ(instanceProperty(instance, "SA User"), "root");
+        EXPECT_EQ(clearPassword(instanceProperty(instance, "SA Password")), "s3cret-sa");
+        EXPECT_EQ(clearPassword(instanceProperty(instance, "MySQL NT Password")), "");
+        EXPECT_EQ(instanceProperty(instance, "MySQL XtraBackup Enabled"), "2") << "stored as it came";
+        EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%s3cret%'"), 0);
+        EXPECT_FALSE(log.contains("s3cret")) << "no clear password in the log";
+
+        EXPECT_EQ(recordedAlertComments(),
+                  (std::vector<std::string>{"530001B9 my1 my1", "5300023C root", "5300023D 0", "53000246 5.7",
+                                            "5300024B /tmp/mysql.sock", "53000635 0 0"}))
+            << "every setting item that came; the name's old text is the name buffer's";
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x5300023D"), 1);
+        clearRecords();
+    }
+}
+
+// A modify starts from the stored values and records every setting item
+// that came; item 2011 goes to the agent, not to the store; a modify of
+// switches alone opens no session.
+TEST_F(MySqlInstanceSetterTest, ModifyRecordsEverySettingAndRenamesOnlyForTheAgent) {
+    const uint64_t instance = createdMy1();
+    auto agent = agentReplying(completed("/data/mysql", "8.0.40"));
+
+    RequestItems same = mysql(3, static_cast<uint32_t>(instance));
+    sealedItem(same, Item::MySqlSaUserCredential, "root");
+    named(same, "my-renamed");
+    const LegacyAnswer answer = send(same);
+    ASSERT_EQ(answer.reply.frames.size(), 1u);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"530001B9 my1 my-renamed", "5300023C root root"}))
+        << "an unchanged user is still recorded";
+    EXPECT_EQ(instanceNamed("my-renamed"), 0u) << "the stored instance keeps its name";
+    EXPECT_EQ(instanceNamed("my1"), instance);
+    const std::vector<PeerMessage> received = agent->received();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_NE(received[0].payload.find("-modify"), std::string::npos);
+    const std::vector<std::string> init = initRecord(received[1].payload);
+    ASSERT_EQ(init.size(), 14u);
+    EXPECT_EQ(init[0], "my-renamed");
+    EXPECT_EQ(init[8], "/tmp/mysql.sock") << "the stored socket file";
+    EXPECT_EQ(clearPassword(init[3]), "s3cret-sa") << "the stored password";
+    EXPECT_EQ(instanceProperty(instance, "MySQL Data Dir"), "/data/mysql");
+    EXPECT_EQ(instanceProperty(instance, "MySQL Version"), "8.0.40");
+
+    clearRecords();
+    RequestItems proxy = mysql(3, static_cast<uint32_t>(instance));
+    proxy.u32(itemId(Item::MySqlProxyBackup), 1);
+    EXPECT_EQ(send(proxy).reply.status(), 1u);
+    EXPECT_EQ(agent->received().size(), 2u) << "no setting item: no session";
+    EXPECT_EQ(instanceProperty(instance, "Enable Proxy Backup"), "1");
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000454 0"}));
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x53000454"), 1);
+    clearRecords();
+    EXPECT_EQ(send(proxy).reply.status(), 1u);
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0) << "the same switch: no change";
+}
+
+// What the agent or the request says decides the one answer; nothing is
+// created or stored unless the agent completed.
+TEST_F(MySqlInstanceSetterTest, AnswersEachOutcomeOnceAndStoresNothingOnFailure) {
+    const uint64_t existing = createdMy1();
+    struct Case {
+        const char* name;
+        bool agent;
+        PeerReply reply;
+        bool create;
+        uint32_t status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the agent refuses a create", true, agentRecord(kFailed, {"", "access denied for root", ""}), true, 4444,
+         "access denied for root"},
+        {"the agent refuses a modify", true, agentRecord(kFailed, {"", "no such socket", ""}), false, 4444,
+         "no such socket"},
+        {"a reply of another type", true, agentRecord(0x57000009, {"", "", ""}), false, 0,
+         textOf(0x2300024A, {"MySqlBrowseAgent"})},
+        {"no agent on the client", false, PeerReply(), true, 0,
+         textOf(0x23000255, {"alpha.lan", "MySqlBrowseAgent.exe"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ClientPeer> agent;
+        if (c.agent)
+            agent = agentReplying(c.reply);
+        else
+            publish({});
+        RequestItems items =
+            mysql(c.create ? 1 : 3, c.create ? 0 : static_cast<uint32_t>(existing), c.create ? "my2" : "");
+        items.text(itemId(Item::MySqlSocketFile), "/run/other.sock").u32(itemId(Item::MySqlProxyBackup), 1);
+        const std::vector<std::string> before =
+            queryColumn("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1");
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(instanceNamed("my2"), 0u) << "nothing created";
+        EXPECT_EQ(queryColumn("SELECT attrName || attrVal FROM APP_InstanceProp WHERE modified = 0 ORDER BY 1"), before)
+            << "nothing stored";
+        clearRecords();
+    }
+}
+
+// Item 14250 goes to the dummy backup set's command-line subclient, else
+// to the file-system backup set's; item 10045 takes the first non-zero
+// count as the old one.
+TEST_F(MySqlInstanceSetterTest, CommandLinePolicyFallsBackAndStreamsKeepTheirOldCount) {
+    const uint64_t instance = createdMy1(kBeta);
+    {
+        ApplicationId fileSystem;
+        AppIdInfo identity;
+        identity.halvornId = 2;
+        identity.clientId = kBeta;
+        identity.appTypeId = kMySql;
+        identity.instanceId = instance;
+        identity.instanceName = "my1";
+        identity.backupSetName = DefaultFSBackupSetName;
+        identity.subclientName = "(command line)";
+        fileSystem.setAppIdInfo(identity);
+        ASSERT_EQ(fileSystem.createApplicationId(), 0);
+    }
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, attrType, modified) SELECT id, "
+        "'LogBackupStreams', '4', 2, 0 FROM APP_Application WHERE instance = ?1 AND subclientName = '(command line)'",
+        {instance});
+    auto agent = agentReplying(completed());
+    RequestItems items = mysql(3, static_cast<uint32_t>(instance), "", kBeta);
+    items.u32(itemId(Item::MySqlDataPolicy), 3).u32(itemId(Item::LogBackupStreams), 6);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(subclientsOf(instance),
+              (std::vector<std::string>{std::string(DefaultDummyBackupSetName) + ":default:0:0:0",
+                                        std::string(DefaultFSBackupSetName) + ":(command line):0:3:0"}));
+    EXPECT_EQ(number("SELECT count(*) FROM APP_SubClientProp p JOIN APP_Application a ON a.id = p.componentNameId "
+                     "WHERE a.instance = " +
+                     std::to_string(instance) +
+                     " AND p.attrName = 'LogBackupStreams' AND p.attrVal = '6' AND "
+                     "p.modified = 0"),
+              2);
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"5300020B 4 6"})) << "the old count is the 4";
+}
+
+}  // namespace my_sql_instance_setter_test

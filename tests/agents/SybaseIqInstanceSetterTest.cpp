@@ -1,0 +1,204 @@
+#include "catalogue/Item.h"
+#include "platform/event/EvEvent.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sybase_iq_instance_setter_test {
+
+constexpr uint32_t kChecked = 0x5f000001, kCheckFailed = 0x5f000002;
+
+// Sybase IQ (126) on alpha (a Windows client) and beta, checked by the
+// agent on the client, which answers its start with one reply.
+class SybaseIqInstanceSetterTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kSybaseIq = 126;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (126, 'Sybase IQ', 'Sybase IQ')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 126), (6, 126)");
+    }
+
+    // The agent on `host`, replying `type` with `text` once started.
+    std::unique_ptr<ClientPeer> agent(uint32_t type, const std::string& text = "",
+                                      const std::string& host = "alpha.lan") {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(CKzNetwork::kAttachType),
+                 {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kAttachReplyType), ClientPeer::be32(0)),
+                  agentRecord(type, {text, "", ""})});
+        publish({{host, peer.get()}});
+        return peer;
+    }
+    static RequestItems iq(uint32_t operation, const std::string& name = "iq1", uint32_t instance = 0,
+                           uint32_t client = kClient) {
+        const uint32_t header[5] = {2, client, kSybaseIq, instance, 0};
+        RequestItems items;
+        items.u32(itemId(Item::PropertyRequest), PropertyChange::InstanceProperties)
+            .add(itemId(Item::InstanceHeader), header, sizeof header)
+            .u32(itemId(Item::Operation), operation)
+            .text(itemId(Item::SubclientInstanceName), name);
+        return items;
+    }
+    static RequestItems& end(RequestItems& items) { return items.u32(itemId(Item::End), 0); }
+    uint64_t createdIq1() {
+        auto peer = agent(kChecked);
+        RequestItems items = iq(1);
+        end(items);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        clearRecords();
+        return instanceNamed("iq1");
+    }
+    static uint64_t defaultSubclient(uint64_t instance) {
+        return static_cast<uint64_t>(
+            number("SELECT coalesce(max(id), 0) FROM APP_Application WHERE instance = ?1 AND "
+                   "subclientName = 'default'",
+                   {static_cast<long long>(instance)}));
+    }
+    static std::string agentArguments(const ClientPeer& peer) {
+        const std::string payload = peer.received().at(0).payload;
+        const size_t at = payload.find("-I ");
+        return at == std::string::npos ? "" : payload.substr(at, payload.find("-INSTANCE", at) + 9 - at);
+    }
+};
+
+// A create whose check fails keeps the instance with what the walk applied
+// and answers the agent's text with 4444, once; success answers 1 once.
+TEST_F(SybaseIqInstanceSetterTest, CreateAnswersTheAgentsCheckOnce) {
+    auto failing = agent(kCheckFailed, "server iq1 is down");
+    RequestItems items = iq(1);
+    items.text(itemId(Item::SybaseIqHome), "/opt/iq");
+    end(items);
+    const LegacyAnswer failed = send(items);
+    ASSERT_EQ(failed.reply.frames.size(), 1u) << "one answer";
+    EXPECT_EQ(failed.reply.status(), 4444u);
+    EXPECT_EQ(failed.reply.statusText(), "server iq1 is down");
+    const uint64_t instance = instanceNamed("iq1");
+    ASSERT_NE(instance, 0u) << "the instance stays";
+    EXPECT_NE(defaultSubclient(instance), 0u);
+    EXPECT_EQ(instanceProperty(instance, "Server Name"), "iq1");
+    EXPECT_EQ(instanceProperty(instance, "Sybase IQ Home"), "/opt/iq");
+    EXPECT_NE(failing->received().at(0).payload.find("ClSybIQAgent.exe"), std::string::npos) << "alpha runs Windows";
+    EXPECT_EQ(agentArguments(*failing), "-I " + std::to_string(instance) + " -INSTANCE");
+
+    auto other = agent(kChecked, "", "beta.lan");
+    RequestItems onBeta = iq(1, "iq2", 0, 6);
+    end(onBeta);
+    const LegacyAnswer checked = send(onBeta);
+    ASSERT_EQ(checked.reply.frames.size(), 1u) << "one answer";
+    EXPECT_EQ(checked.reply.status(), 1u) << checked.reply.statusText();
+    EXPECT_EQ(other->received().at(0).payload.find("ClSybIQAgent.exe"), std::string::npos);
+
+    auto again = agent(kChecked, "", "beta.lan");
+    RequestItems late = iq(3, "iq2", 0, 6);
+    end(late);
+    late.text(itemId(Item::SybaseIqHome), std::string(2000, 'h'));
+    const LegacyAnswer lateFailure = send(late);
+    ASSERT_EQ(lateFailure.reply.frames.size(), 1u) << "a failure after the check's answer adds none";
+    EXPECT_EQ(lateFailure.reply.status(), 1u);
+
+    auto strange = agent(0x5f000009);
+    RequestItems modify = iq(3);
+    end(modify);
+    const LegacyAnswer invalid = send(modify);
+    ASSERT_EQ(invalid.reply.frames.size(), 1u) << "one answer";
+    EXPECT_EQ(invalid.reply.status(), 0u);
+    EXPECT_EQ(invalid.reply.statusText(), textOf(0x2300024A, {"ClSybIQBrowseAgent"}));
+}
+
+// By name the server name follows the instance name; by id it is left
+// alone; 14301 names the instance; a delete or modify of an unknown name
+// fails and changes nothing.
+TEST_F(SybaseIqInstanceSetterTest, ModifyByNameOrIdRenameAndDelete) {
+    const uint64_t instance = createdIq1();
+    sql("UPDATE APP_InstanceProp SET attrVal = 'oldsrv' WHERE componentNameId = ?1 AND attrName = 'Server Name'",
+        {static_cast<long long>(instance)});
+    ASSERT_EQ(send(iq(3, "iq1", static_cast<uint32_t>(instance))).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Server Name"), "oldsrv") << "by id";
+    ASSERT_EQ(send(iq(3)).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "Server Name"), "iq1") << "by name";
+    const std::string argument = std::to_string(0x53000337UL);
+    EXPECT_EQ(recordedAlertComments(),
+              std::vector<std::string>{"5300033B " + argument + " " + argument + " oldsrv iq1"});
+
+    EXPECT_EQ(send(iq(3, "nosuch")).reply.status(), 0u);
+    EXPECT_EQ(send(iq(2, "nosuch")).reply.status(), 0u);
+
+    auto peer = agent(kChecked);
+    RequestItems renamed = iq(1, "console-name");
+    renamed.text(itemId(Item::SybaseIqServerName), "iq3");
+    end(renamed);
+    ASSERT_EQ(send(renamed).reply.status(), 1u);
+    EXPECT_NE(instanceNamed("iq3"), 0u);
+    EXPECT_EQ(instanceNamed("console-name"), 0u);
+
+    ASSERT_EQ(send(iq(2)).reply.status(), 1u);
+    EXPECT_EQ(number("SELECT count(*) FROM APP_Application WHERE instance = ?1 AND (subclientStatus & 4) = 0",
+                     {static_cast<long long>(instance)}),
+              0);
+}
+
+// Texts, users, passwords (the SA password against the stored SA one), the
+// log streams' old value and the snapshot items.
+TEST_F(SybaseIqInstanceSetterTest, ItemsAndTheirRecords) {
+    const uint64_t instance = createdIq1();
+    const uint64_t subclient = defaultSubclient(instance);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, 'Log Backup "
+        "Streams', '3', 1)",
+        {static_cast<long long>(subclient)});
+    RequestItems items = iq(3);
+    items.text(itemId(Item::SybaseIqOcs), "/opt/ocs").u32(itemId(Item::SybaseIqDataStreams), 3);
+    sealedItem(items, Item::SybaseIqSaUserCredential, "dba");
+    sealedItem(items, Item::NtPassword, "same-secret");
+    sealedItem(items, Item::SaPassword, "same-secret");
+    items.u32(itemId(Item::SnapEngine), 4);
+    ASSERT_EQ(send(items).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "SA User"), "dba");
+    EXPECT_EQ(instanceProperty(instance, "Sybase IQ OCS"), "/opt/ocs");
+    EXPECT_NE(instanceProperty(instance, "SA Password"), "") << "compared with the stored SA password";
+    EXPECT_EQ(number("SELECT count(*) FROM APP_InstanceProp WHERE attrVal LIKE '%same-secret%'"), 0);
+    EXPECT_EQ(instanceProperty(instance, "SnapEngine"), "4") << "set without a command-line subclient";
+    EXPECT_EQ(recordedAlertComments(),
+              (std::vector<std::string>{"5300033A " + std::to_string(0x53000337UL) + " /opt/ocs", "53000202 0",
+                                        "53000202 0"}))
+        << "the old OCS empty; streams unchanged, no engine record";
+
+    clearRecords();
+    RequestItems streams = iq(3);
+    streams.u32(itemId(Item::SybaseIqDataStreams), 5);
+    sealedItem(streams, Item::SaPassword, "same-secret");
+    ASSERT_EQ(send(streams).reply.status(), 1u);
+    EXPECT_EQ(property(static_cast<uint32_t>(subclient), "Log Backup Streams"), "5");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020B 3 5"});
+}
+
+// Item 15907: the stored value commits at once; another one sets both
+// command-line subclients and clears every subclient's reference times.
+TEST_F(SybaseIqInstanceSetterTest, SnapshotBackupsClearTheReferenceTimes) {
+    const uint64_t instance = createdIq1();
+    const uint64_t subclient = defaultSubclient(instance);
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, "
+        "'CommandLineSubclient', '1', 1), (?1, 'LogCommandLineSubclient', '1', 1), (?1, 'BackupTime:1', '100', 1), "
+        "(?1, 'BackupTime:2', '200', 1)",
+        {static_cast<long long>(subclient)});
+    RequestItems same = iq(3);
+    same.u32(itemId(Item::SnapBackupsEnabled), 0);
+    ASSERT_EQ(send(same).reply.status(), 1u);
+    EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:1"), "100");
+    EXPECT_TRUE(recordedAlertComments().empty());
+
+    RequestItems changed = iq(3);
+    changed.u32(itemId(Item::SnapBackupsEnabled), 1);
+    ASSERT_EQ(send(changed).reply.status(), 1u);
+    EXPECT_EQ(instanceProperty(instance, "EnableSnapBackups"), "1");
+    EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:1"), "");
+    EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:2"), "");
+    EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300022E 0"});
+}
+
+}  // namespace sybase_iq_instance_setter_test

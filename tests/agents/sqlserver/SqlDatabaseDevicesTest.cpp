@@ -1,0 +1,124 @@
+// The devices question of the current SQL Server agent over the server
+// database's backup catalogue, and the databases the live subclients of an
+// instance protect.
+
+#include "framework/AppIdItem.h"
+#include "framework/EvAppMgr.h"
+#include "msg/SQLjOV.h"
+#include "tests/support/SqlServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sql_database_devices_test {
+
+class SqlDatabaseDevicesTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedPages();
+        // Sales (name 1) and hr (2) of instance 95; a backup of another instance.
+        sql("INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'Sales'), (2, 1, 'hr')");
+        sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (10, 1, 1), (20, 1, 2)");
+        sql("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, backupFinishTime, backupKind) "
+            "VALUES (301, 95, 10, 5, 'D', 1000, 1), (302, 95, 20, 6, 'D', 1100, 2), (303, 95, 10, 5, 'L', 2000, 1), "
+            "(304, 96, 10, 5, 'D', 1000, 1)");
+    }
+
+    static SQLjOV::GetSQLDatabasesDevicesReq question(uint32_t instance, int64_t browseTime,
+                                                      const std::vector<std::string>& names) {
+        SQLjOV::GetSQLDatabasesDevicesReq request;
+        request.setint64(SQLjOV::GetSQLDatabasesDevicesReqFields::browseTime, browseTime);
+        request.setint64(SQLjOV::GetSQLDatabasesDevicesReqFields::instance, instance);
+        request.setint64(SQLjOV::GetSQLDatabasesDevicesReqFields::copyPrecedence, 0);
+        request.setint64(SQLjOV::GetSQLDatabasesDevicesReqFields::option, 0);
+        std::vector<SQLjOV::SQLDb> databases;
+        for (const std::string& name : names) {
+            SQLjOV::SQLDb database;
+            database.setstring(SQLjOV::SQLDbFields::name, name);
+            databases.push_back(database);
+        }
+        request.getObjectAccessor<SQLjOV::Record116>(true, SQLjOV::GetSQLDatabasesDevicesReqFields::databases)
+            ->setlistobject(SQLjOV::Record116Fields::list, databases);
+        return request;
+    }
+    static std::vector<std::pair<int64_t, int64_t>> backups(SQLjOV::GetSQLDatabasesDevicesRsp& response) {
+        std::vector<std::pair<int64_t, int64_t>> out;
+        if (auto* list = response.getlistobject<SQLjOV::SQLBackupSetItem>(
+                SQLjOV::GetSQLDatabasesDevicesRspFields::backupSets, false))
+            for (const SQLjOV::SQLBackupSetItem& item : *list)
+                out.emplace_back(item.getint64(SQLjOV::SQLBackupSetItemFields::backupSet),
+                                 item.getint64(SQLjOV::SQLBackupSetItemFields::kind));
+        return out;
+    }
+};
+
+TEST_F(SqlDatabaseDevicesTest, BackupsOfTheNamedDatabasesUpToTheBrowseTime) {
+    struct Case {
+        const char* name;
+        int64_t browseTime;
+        std::vector<std::string> databases;
+        bool answered;
+        std::vector<std::pair<int64_t, int64_t>> backups;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"both databases, the log backup after the browse time", 1500, {"Sales", "HR"}, true, {{301, 1}, {302, 2}}, ""},
+        {"one database, every backup", 5000, {"sales"}, true, {{301, 1}, {303, 1}}, ""},
+        {"no backup yet: no row",
+         500,
+         {"Sales", "hr"},
+         false,
+         {},
+         "Failed to fetch response as response xml is empty."},
+        {"no such database", 5000, {"Missing"}, false, {}, "Failed to fetch response as response xml is empty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SQLjOV::GetSQLDatabasesDevicesReq request = question(kPageInstance, c.browseTime, c.databases);
+        SQLjOV::GetSQLDatabasesDevicesRsp response;
+        std::string error;
+        EvAppMgr manager;
+        EXPECT_EQ(manager.GetSQLDatabasesDevicesInfo(request, response, error), c.answered);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(backups(response), c.backups);
+    }
+}
+
+// The live subclients' databases in lower case, a database of two
+// subclients twice; the do-not-back-up subclient, a deleted one and a
+// server type other than the database engine give none.
+TEST_F(SqlDatabaseDevicesTest, DatabasesTheSubclientsProtect) {
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(504, 5, 81, 95, 85, 'more'), (505, 5, 81, 95, 85, 'Do Not Backup'), (506, 5, 81, 95, 85, 'gone')");
+    MsSqlBackpack more(504), skipped(505), gone(506);
+    ASSERT_EQ(more.setProperty(MSSQLDBProperty("SALES", 5, 0)), 0);
+    ASSERT_EQ(skipped.setProperty(MSSQLDBProperty("skipped", 8, 0)), 0);
+    ASSERT_EQ(gone.setProperty(MSSQLDBProperty("gone", 9, 0)), 0);
+    ASSERT_EQ(gone.setDeleted(), 0);
+    ASSERT_EQ(gone.update(), 0);
+    AppIdItem entity;
+    entity.halvornId = 2;
+    entity.clientId = kClient;
+    entity.instanceId = kPageInstance;
+    MsSqlInstance instance(kPageInstance);
+    std::list<std::string> databases;
+    EvAppMgr manager;
+    EXPECT_TRUE(manager.getSQLDatabaseListFromContent(entity, &instance, databases));
+    EXPECT_EQ(databases, (std::list<std::string>{"sales", "hr", "sales"}));
+
+    for (const char* type : {"Aws DataBase Engine", "database engine"}) {
+        SCOPED_TRACE(type);
+        Instance(kPageInstance).setProperty(ApplProperty("Server Type", ApplProperty::kText, type, 0));
+        MsSqlInstance other(kPageInstance);
+        std::list<std::string> none;
+        EXPECT_FALSE(manager.getSQLDatabaseListFromContent(entity, &other, none));
+        EXPECT_TRUE(none.empty());
+    }
+}
+
+}  // namespace sql_database_devices_test

@@ -1,0 +1,135 @@
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace activity_items_test {
+
+class ActivityItemsTest : public SubclientEditFixture {
+protected:
+    static long long audited(uint32_t messageId) {
+        return number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1", {messageId});
+    }
+    static long long backupEnabled(uint32_t subclient) {
+        return number(
+            "SELECT coalesce((SELECT enabled FROM APP_ActivityControl WHERE subClientId = ?1 AND activityType = 4), 1)",
+            {subclient});
+    }
+    LegacyAnswer sendItem(Item item, uint32_t value) {
+        RequestItems items = docsItems();
+        items.u32(itemId(item), value).u32(itemId(Item::SubclientCommit), 0);
+        return send(items);
+    }
+};
+
+// The backup switch: a change records the activity's name and its new state,
+// asking for the state it already has records nothing.
+TEST_F(ActivityItemsTest, TheBackupSwitchRecordsOnlyAChange) {
+    struct Case {
+        const char* what;
+        Item item;
+        uint32_t value;
+        long long enabled;
+        long long offRecords, onRecords;
+    };
+    const Case cases[] = {
+        {"the flag word without bit 0 switches backup off", Item::ActivityFlags, 0x200, 0, 1, 0},
+        {"the same state again records nothing", Item::ActivityFlags, 0x200, 0, 1, 0},
+        {"bit 0 switches it on", Item::ActivityFlags, 0x201, 1, 1, 1},
+        {"7461 switches it off", Item::ActivityEnable, 0, 0, 1, 1},
+        {"7461 with the state it has", Item::ActivityEnable, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(edited(sendItem(c.item, c.value)));
+        EXPECT_EQ(backupEnabled(docs), c.enabled);
+        EXPECT_EQ(audited(0x550000DD), c.offRecords);
+        EXPECT_EQ(audited(0x550000DC), c.onRecords);
+    }
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = ?1 AND text LIKE '%(Backup)'", {0x550000DB}),
+        2);
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"550000DD", "550000DC"})) << "only 7460 comments";
+}
+
+// An enabled backup is switched off until its re-enable time.
+TEST_F(ActivityItemsTest, TheReEnableAsksForTheOppositeStateAfterItsDelay) {
+    uint32_t record[4] = {0, 0, 7, 1800000000};
+    RequestItems items = docsItems();
+    items.add(itemId(Item::ActivityReenableTime), record, sizeof record).u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(
+        number("SELECT reEnableTime FROM APP_ActivityControl WHERE subClientId = ?1 AND activityType = 4", {docs}),
+        1800000000);
+    EXPECT_EQ(backupEnabled(docs), 0);
+}
+
+// Item 8499's marks reach the storage-policy item: the wildcard content of
+// any agent, the archiving of item 9828 only for a backup set without a
+// stored mark.
+TEST_F(ActivityItemsTest, BackupSetFlagsAndTheArchivingMarkReachTheStoragePolicyItem) {
+    RequestItems items = addBackupSet(kFileSystem, KZ_DEFAULT_INSTANCE_ID, "mailarchive", "mail");
+    items.u32(itemId(Item::BackupSetFlags), 0x800 | 0x200)
+        .u32(itemId(Item::BackupSetArchiving), 1)
+        .u32(itemId(Item::SubclientDataPolicy), 3)
+        .u32(itemId(Item::Db2ArchiveGroup), 3)
+        .u32(itemId(Item::SubclientCommit), 0);
+    LegacyAnswer answer = send(items);
+    ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
+    const long long backupSet = number("SELECT id FROM APP_BackupSetName WHERE name = 'mailarchive'");
+
+    auto backupSetProperty = [&](const char* name) {
+        return number(
+            "SELECT coalesce((SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = ?2 AND "
+            "modified = 0), -1)",
+            {backupSet, name});
+    };
+    EXPECT_EQ(backupSetProperty("ArchvingEnabledBackupset"), 1) << "a new backup set takes the request's mark";
+    EXPECT_EQ(backupSetProperty("WildCardContentBackupset"), 1);
+    EXPECT_EQ(backupSetProperty("CDRFSDMBBackupset"), -1) << "0x200 is the data migrator's alone";
+    const uint32_t mail = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE subclientName = 'mail'"));
+    EXPECT_EQ(property(mail, "Use Local Content"), "1") << "an archiving file-system subclient";
+
+    // A second request for the same backup set asks for no archiving: the
+    // stored mark stays.
+    RequestItems again = agentItems(3, kFileSystem, KZ_DEFAULT_INSTANCE_ID);
+    again.u32(itemId(Item::SubclientBackupSet), static_cast<uint32_t>(backupSet))
+        .u32(itemId(Item::BackupSetModifiedTime),
+             static_cast<uint32_t>(number("SELECT modified FROM APP_BackupSetName WHERE id = ?1", {backupSet})))
+        .u32(itemId(Item::SubclientId), mail)
+        .u32(itemId(Item::BackupSetArchiving), 0)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 1);
+    LegacyAnswer moved = send(again);
+    EXPECT_TRUE(edited(moved)) << moved.reply.statusText();
+    EXPECT_EQ(backupSetProperty("ArchvingEnabledBackupset"), 1);
+}
+
+TEST_F(ActivityItemsTest, TheSystemStateSwitchWritesAChangeAndAlwaysOnCreation) {
+    struct Case {
+        const char* what;
+        uint32_t value;
+        const char* stored;
+        long long onRecords, offRecords;
+    };
+    const Case cases[] = {
+        {"on", 1, "1", 1, 0},
+        {"on again: nothing", 1, "1", 1, 0},
+        {"off", 0, "0", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(edited(sendItem(Item::SystemStateSubclient, c.value)));
+        EXPECT_EQ(property(docs, "SystemState"), c.stored);
+        EXPECT_EQ(audited(0x53000265), c.onRecords);
+        EXPECT_EQ(audited(0x53000264), c.offRecords);
+    }
+    RequestItems created = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
+    created.u32(itemId(Item::SystemStateSubclient), 0).u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(created)));
+    EXPECT_EQ(audited(0x53000264), 2) << "a creation writes the switch though it matches";
+}
+
+}  // namespace activity_items_test

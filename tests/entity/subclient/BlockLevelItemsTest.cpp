@@ -1,0 +1,191 @@
+#include "msg/App.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace block_level_items_test {
+
+constexpr uint32_t kSqlServer = 81;
+
+class BlockLevelItemsTest : public SubclientEditFixture {
+protected:
+    void SetUp() override {
+        SubclientEditFixture::SetUp();
+        sqlDb = subclientRow(kSqlServer, "sqldb");
+    }
+    static uint32_t installKey() { return App::OnDemandBlockLevelDriverInstallReq().getTagID(); }
+    static PeerReply answer(long code) {
+        return ClientPeer::single(
+            1, encodeGenericResponse(App::GenericResp(), code, "driver says " + std::to_string(code)));
+    }
+    LegacyAnswer sendOption(uint32_t value) {
+        RequestItems items = agentItems(3, kSqlServer, KZ_DEFAULT_INSTANCE_ID);
+        items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+            .u32(itemId(Item::BackupSetModifiedTime), weeklyTime())
+            .u32(itemId(Item::SubclientId), sqlDb)
+            .u32(itemId(Item::BlockLevelSposOption), value);
+        return send(items);
+    }
+    void storeReboot(int option) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(?1, 'RebootOptions', 7, ?2, 0)",
+            {sqlDb, std::to_string(option)});
+    }
+    std::string stored(const char* name) const { return property(sqlDb, name); }
+    static std::string installedState(uint32_t client) {
+        std::vector<DbRow> rows;
+        dbQuery(nullptr,
+                "SELECT group_concat(attrVal, ',') FROM (SELECT attrVal FROM APP_ClientProp WHERE componentNameId = ?1 "
+                "AND attrName = ?2 ORDER BY rowid)",
+                {client, "TeskalDriverInstalled:" + std::to_string(KZ_DEFAULT_INSTANCE_ID)}, &rows, nullptr);
+        return rows.empty() || rows[0][0].isNull() ? std::string() : rows[0][0].asText();
+    }
+    // Client 5 as the virtual client of a cluster of three nodes, each a
+    // scripted peer answering `codes`.
+    void cluster(const std::vector<long>& codes) {
+        sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+            "(5, 'Virtual Client', 7, '1', 0)");
+        std::ofstream settings(tempDir().file("cluster.ini"));
+        settings << "[ClientMachines]\n";
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const uint32_t id = static_cast<uint32_t>(41 + i);
+            const std::string host = "node" + std::to_string(i) + ".lan";
+            sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
+                {id, "node" + std::to_string(i), host});
+            sql("INSERT INTO APP_VMToPMMap (VMClientId, PMClientId) VALUES (5, ?1)", {id});
+            nodes.push_back(std::make_unique<ClientPeer>());
+            if (codes[i] >= 0)
+                nodes.back()->on(installKey(), {answer(codes[i])});
+            else
+                nodes.back()->on(installKey(), {ClientPeer::hangUp()});
+            settings << host << " = 127.0.0.1:" << nodes.back()->port() << "\n";
+        }
+        settings.close();
+        KZPlatformInfo::setSettingsFile(tempDir().file("cluster.ini"));
+    }
+    static long long fullsForced() {
+        return number(
+            "SELECT COUNT(*) FROM APP_SubClientProp WHERE attrName = 'ReasonForClearBackupTime' AND "
+            "attrVal = '29'");
+    }
+
+    uint32_t sqlDb = 0;
+    std::vector<std::unique_ptr<ClientPeer>> nodes;
+};
+
+// The client itself installs the driver: its answer decides whether the
+// option is stored; the installed state follows only an install.
+TEST_F(BlockLevelItemsTest, ThePhysicalClientInstallsOnceAndTheOptionFollowsItsAnswer) {
+    struct Case {
+        const char* what;
+        int reboot;
+        long code;  // -1: the client hangs up
+        const char* option;
+        const char* state;
+        const char* reboot_after;
+    };
+    const Case cases[] = {
+        {"no reboot option: no install", 0, 0, "1", "", "0"},
+        {"installed, no reboot", 1, 0, "1", "2", "0"},
+        {"installed with reboot", 2, 0, "2", "1", "0"},
+        {"already installed", 2, 183, "2", "2,1", "0"},
+        {"the client refuses", 2, 3, "", "", "2"},
+        {"the exchange fails", 2, -1, "", "", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", {sqlDb});
+        sql("DELETE FROM APP_ClientProp WHERE attrName LIKE 'TeskalDriverInstalled%'");
+        storeReboot(c.reboot);
+        ClientPeer client;
+        client.publish("alpha.lan", tempDir().file("platform.ini"));
+        client.on(installKey(), {c.code >= 0 ? answer(c.code) : ClientPeer::hangUp()});
+        EXPECT_TRUE(edited(sendOption(1)));
+        EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), c.option);
+        EXPECT_EQ(installedState(5), c.state);
+        EXPECT_EQ(stored("RebootOptions"), c.reboot_after);
+        EXPECT_EQ(client.received().size(), c.reboot == 0 ? 0u : 1u);
+        EXPECT_EQ(stored("ReasonForClearBackupTime"), "29") << "the next backup is a full one in every case";
+    }
+}
+
+TEST_F(BlockLevelItemsTest, TheValueAlreadyStoredAndOtherValuesInstallNothing) {
+    ClientPeer client;
+    client.publish("alpha.lan", tempDir().file("platform.ini"));
+    client.on(installKey(), {answer(0)});
+    storeReboot(2);
+    EXPECT_TRUE(edited(sendOption(0)));
+    EXPECT_EQ(fullsForced(), 0) << "0 over nothing stored is no change";
+    EXPECT_TRUE(edited(sendOption(3)));
+    EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), "3");
+    EXPECT_EQ(client.received().size(), 0u);
+    EXPECT_EQ(fullsForced(), 1);
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000621 Off On"}));
+}
+
+// The nodes of a cluster install at once; one node that succeeds is enough,
+// every failed one is named.
+TEST_F(BlockLevelItemsTest, AClusterInstallsOnEveryNodeAtOnce) {
+    struct Case {
+        const char* what;
+        std::vector<long> codes;
+        const char* option;
+        const char* state;
+        const char* failed;
+    };
+    const Case cases[] = {
+        {"all succeed", {0, 0, 183}, "1", "2", ""},
+        {"one fails", {0, 3, 0}, "1", "2", "Failed to install block filter driver on [node1]"},
+        {"all fail", {3, -1, 5}, "", "", "Failed to install block filter driver on [node0, node1, node2]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1", {sqlDb});
+        sql("DELETE FROM APP_ClientProp");
+        sql("DELETE FROM APP_VMToPMMap");
+        sql("DELETE FROM APP_Client WHERE id > 40");
+        nodes.clear();
+        cluster(c.codes);
+        storeReboot(2);
+        LegacyAnswer answered = sendOption(1);
+        EXPECT_TRUE(edited(answered));
+        for (auto& node : nodes) EXPECT_EQ(node->received().size(), 1u);
+        EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), c.option);
+        EXPECT_EQ(installedState(5), c.state) << "the virtual client's state, once";
+        EXPECT_EQ(stored("ReasonForClearBackupTime"), "29");
+    }
+}
+
+TEST_F(BlockLevelItemsTest, AClusterWithoutTheRebootOptionStartsNoWorker) {
+    cluster({0, 0});
+    storeReboot(1);
+    EXPECT_TRUE(edited(sendOption(1)));
+    for (auto& node : nodes) EXPECT_EQ(node->received().size(), 0u);
+    EXPECT_EQ(stored("UseBlockLevelSPOSBackup"), "1");
+    EXPECT_EQ(stored("RebootOptions"), "0");
+}
+
+TEST_F(BlockLevelItemsTest, TheRebootAndOptimizeItemsRecordTheirChanges) {
+    RequestItems items = agentItems(3, kSqlServer, KZ_DEFAULT_INSTANCE_ID);
+    items.u32(itemId(Item::SubclientBackupSet), kWeekly)
+        .u32(itemId(Item::BackupSetModifiedTime), weeklyTime())
+        .u32(itemId(Item::SubclientId), sqlDb)
+        .u32(itemId(Item::BlockLevelRebootOption), 2)
+        .u32(itemId(Item::BlockLevelOptimizeRecovery), 1);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(stored("RebootOptions"), "2");
+    EXPECT_EQ(stored("BlockLevelBackupOptimizeRecovery"), "1");
+    EXPECT_EQ(stored("IndexingV2"), "1") << "SQL Server moves to the second indexing version";
+    EXPECT_EQ(stored("ReasonForClearBackupTime"), "35");
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"530005E0 0 2", "53000620 Off On"}));
+}
+
+}  // namespace block_level_items_test

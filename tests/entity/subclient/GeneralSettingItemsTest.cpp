@@ -1,0 +1,125 @@
+#include "platform/entity/EntityClasses.h"
+#include "tests/support/ItemEditFixture.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace general_setting_items_test {
+
+class GeneralSettingItemsTest : public SubclientEditFixture {
+protected:
+    static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+    static std::string text(const std::string& value) { return value + '\0'; }
+    static std::vector<std::string> commentIds() {
+        std::vector<std::string> ids;
+        for (const std::string& comment : alertComments()) ids.push_back(comment.substr(0, comment.find(' ')));
+        return ids;
+    }
+    bool sendOne(Item item, const std::string& value) {
+        RequestItems request = docsItems();
+        request.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        return edited(send(request));
+    }
+};
+
+// Each item on the file-system subclient, then the commit: the stored value
+// read back and the message the change is recorded under.
+TEST_F(GeneralSettingItemsTest, ItemsOfAFileSystemSubclientAreStoredAndRecorded) {
+    struct Case {
+        const char* what;
+        Item item;
+        std::string value;
+        const char* property;
+        const char* stored;
+        const char* recorded;  // the comment id, "" for none
+    };
+    const Case cases[] = {
+        {"extended retention, set unread", Item::ExtendedStoragePolicyRetention, word(1),
+         "ExtendedStoragePolicyRetention", "1", ""},
+        {"days of synthetic full versions", Item::SynthFullVersionDays, word(12), "NumberOfDaysOfSynthFullVersions",
+         "12", ""},
+        {"reference copy content", Item::ReferenceCopyContent, text("<c/>"), "ReferenceCopyContent", "<c/>", ""},
+        {"daily versions", Item::RetainDailyVersions, word(7), "RetainDailyVersionPeriod", "7", ""},
+        {"VSS option 1", Item::VssOptions, word(1), "UseVSSOptions", "1", "530002EE"},
+        {"VSS option 3 records nothing", Item::VssOptions, word(3), "UseVSSOptions", "3", ""},
+        {"ACL collection on", Item::AclCollection, word(1), "ACLCollectionEnabled", "1", "53000539"},
+        {"storage-policy days retention of a file-system agent", Item::SpBasedDaysRetention, word(1),
+         "UseSPBasedDaysRetention", "1", "53000584"},
+        {"excluded from the SLA", Item::ExcludeFromSla, word(1), "ExcludeFromSLA", "1", "530005B6"},
+        {"RPO minutes", Item::RpoMinutes, word(30), "RPOMinutes", "30", "53000637"},
+        {"folder threads, unrecorded", Item::FolderThreadCount, word(4), "FolderLevelThreadCount", "4", ""},
+        {"pre-log command", Item::SubclientPreLogCommand, word(0) + text("pre.sh"), "PreCommand:8", "pre.sh",
+         "53000606"},
+        {"post-log backup on failure", Item::PostgreSqlPrePostLogOption, word(1), "PrePostOption", "16", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> before = commentIds();
+        EXPECT_TRUE(sendOne(c.item, c.value));
+        EXPECT_EQ(property(docs, c.property), c.stored);
+        const std::vector<std::string> after = commentIds();
+        const bool recorded =
+            std::count(after.begin(), after.end(), c.recorded) > std::count(before.begin(), before.end(), c.recorded);
+        EXPECT_EQ(recorded, std::string(c.recorded) != "") << c.recorded;
+    }
+}
+
+TEST_F(GeneralSettingItemsTest, AnEmptyLogCommandDeletesTheStoredOneAndTheSameOneChangesNothing) {
+    EXPECT_TRUE(sendOne(Item::SubclientPostLogCommand, word(0) + text("post.sh")));
+    const size_t recorded = alertComments().size();
+    EXPECT_TRUE(sendOne(Item::SubclientPostLogCommand, word(0) + text("post.sh")));
+    EXPECT_EQ(alertComments().size(), recorded) << "the same command records nothing";
+    EXPECT_TRUE(sendOne(Item::SubclientPostLogCommand, word(0) + text("")));
+    EXPECT_EQ(alertComments().size(), recorded) << "a deletion records nothing";
+}
+
+TEST_F(GeneralSettingItemsTest, DriveSettingsAndAgentSetsSkipOtherSubclients) {
+    EXPECT_TRUE(sendOne(Item::TrashCanRetentionDays, word(9))) << "not a drive subclient: logged, next item";
+    EXPECT_EQ(property(docs, "TrashCanRetentionInDays"), "");
+    EXPECT_TRUE(sendOne(Item::PreserveAccessTime, word(1))) << "file system is not an agent of 9658";
+    EXPECT_EQ(property(docs, "TrindlePrserveAccessTime"), "");
+    EXPECT_TRUE(sendOne(Item::VssDestination, text("E:\\")));
+    EXPECT_EQ(property(docs, "VSSDestination"), "") << "no DDB backup flag";
+}
+
+TEST_F(GeneralSettingItemsTest, TheBackupSetDescriptionIsWrittenToTheBackupSet) {
+    EXPECT_TRUE(sendOne(Item::BackupSetUserDescription, text("weekly set")));
+    std::string stored;
+    BackupSet(kWeekly).getUserDescritpion(stored, nullptr);
+    EXPECT_EQ(stored, "weekly set");
+}
+
+class ArchiveWindowItemTest : public ItemEditFixture {};
+
+// 9613: each bound of the window that changed is written and recorded, a
+// stored bound below zero printed as its message.
+TEST_F(ArchiveWindowItemTest, EachChangedBoundIsWrittenAndRecorded) {
+    const uint32_t mailbox = subclientOf(54, "classic");
+    store(mailbox, "DoNotArchiveBeforeTime", "-1");
+    store(mailbox, "DoNotArchiveAfterTime", "500");
+    auto pair = [](uint32_t before, uint32_t after) {
+        std::string value(8, '\0');
+        std::memcpy(value.data(), &before, 4);
+        std::memcpy(value.data() + 4, &after, 4);
+        return value;
+    };
+    Applied applied = apply(Item::ArchiveTimeWindow, pair(100, 500), 54, mailbox);
+    EXPECT_EQ(applied.end, ItemEnd::Next);
+    EXPECT_EQ(applied.alert, (std::vector<std::string>{"5300052B", textOf(0x5300052D), "100"}));
+    EXPECT_EQ(property(mailbox, "DoNotArchiveBeforeTime"), "100");
+    applied = apply(Item::ArchiveTimeWindow, pair(100, 900), 54, mailbox);
+    EXPECT_EQ(applied.alert, (std::vector<std::string>{"5300052C", "500", "900"}));
+    EXPECT_EQ(property(mailbox, "DoNotArchiveAfterTime"), "900");
+    EXPECT_TRUE(apply(Item::ArchiveTimeWindow, pair(100, 900), 54, mailbox).alert.empty()) << "unchanged";
+    const uint32_t other = subclientOf(1, "files");
+    EXPECT_TRUE(apply(Item::ArchiveTimeWindow, pair(1, 2), 1, other).alert.empty()) << "not type 54";
+    EXPECT_EQ(property(other, "DoNotArchiveBeforeTime"), "");
+}
+
+}  // namespace general_setting_items_test

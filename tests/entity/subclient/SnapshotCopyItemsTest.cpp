@@ -1,0 +1,123 @@
+#include "platform/event/EvEvent.h"
+#include "tests/support/SubclientEditFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace snapshot_copy_items_test {
+
+class SnapshotCopyItemsTest : public SubclientEditFixture {
+protected:
+    static std::string word(uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); }
+    LegacyAnswer sendItem(Item item, const std::string& value) {
+        RequestItems items = docsItems();
+        items.add(itemId(item), value.data(), static_cast<uint32_t>(value.size()))
+            .u32(itemId(Item::SubclientCommit), 0);
+        return send(items);
+    }
+    static std::vector<std::string> commentsSince(size_t before) {
+        std::vector<std::string> all = alertComments();
+        return std::vector<std::string>(all.begin() + static_cast<long>(before), all.end());
+    }
+};
+
+// Each item: the stored value and what it records; the same value again
+// records nothing, except where the Part says it does.
+TEST_F(SnapshotCopyItemsTest, EachItemStoresItsSettingAndRecordsAChange) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (8, 'proxy8')");
+    const std::string on = EvEvent().evPrintf(0x53000319), halvorn = EvEvent().evPrintf(0x5300031B),
+                      off = EvEvent().evPrintf(0x5300031A);
+    struct Case {
+        const char* what;
+        Item item;
+        std::string value;
+        const char* property;
+        const char* stored;
+        std::vector<std::string> recorded;
+    };
+    const Case cases[] = {
+        {"copy from the source", Item::SnapCopyUseSource, word(1), "SnapCopyToTapeUseSource", "1", {"5300022A 0"}},
+        {"the same again", Item::SnapCopyUseSource, word(1), "SnapCopyToTapeUseSource", "1", {}},
+        {"the proxy to use", Item::SnapCopyProxy, word(8), "SnapCopyToTapeProxyToUse", "8", {"5300022C proxy8"}},
+        {"global filters on", Item::GlobalFilters, word(1), "UseGlobalFilters", "1", {"53000299 " + off + " " + on}},
+        {"as the Halvorn says: the filter flag stays",
+         Item::GlobalFilters,
+         word(2),
+         "UseGlobalFilters",
+         "1",
+         {"53000299 " + on + " " + halvorn}},
+        {"off again clears the Halvorn's mark first",
+         Item::GlobalFilters,
+         word(0),
+         "UseOQSettingForGlobalFilters",
+         "0",
+         {"53000299 " + halvorn + " " + off}},
+        {"snapshot engine", Item::SnapEngine, word(3), "SnapEngine", "3", {"5300022D 0"}},
+        {"system state on full backups only",
+         Item::SystemStateOnFullOnly,
+         word(1),
+         "BackupSystemStateOnFullOnly",
+         "1",
+         {"53000431 0"}},
+        {"synthetic full versions",
+         Item::SynthFullVersions,
+         word(4),
+         "NumberOfSynthFullVersions",
+         "4",
+         {"53000434 0 4"}},
+        {"the same number is written and not recorded",
+         Item::SynthFullVersions,
+         word(4),
+         "NumberOfSynthFullVersions",
+         "4",
+         {}},
+        {"days carried forward share its id",
+         Item::CarryForwardSynthFullDays,
+         word(9),
+         "NumberOfDaysCarryForwardSynthFullRegularItem",
+         "9",
+         {"53000434 0 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = alertComments().size();
+        LegacyAnswer answer = sendItem(c.item, c.value);
+        EXPECT_TRUE(edited(answer)) << answer.reply.statusText();
+        EXPECT_EQ(property(docs, c.property), c.stored);
+        EXPECT_EQ(commentsSince(before), c.recorded);
+    }
+}
+
+TEST_F(SnapshotCopyItemsTest, LeavingTheReplicationEngineInvalidatesItsAssociation) {
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (70, 'replication')");
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'SnapEngine', 7, '15', 0), (?1, 'DDRRepSetId', 7, '70', 0)",
+        {docs});
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(70, 'DDR Snap Engine Association Valid', 7, '1', 0)");
+    EXPECT_TRUE(edited(sendItem(Item::SnapEngine, word(3))));
+    EXPECT_EQ(number("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = 70 AND modified = 0 AND "
+                     "attrName = 'DDR Snap Engine Association Valid'"),
+              0);
+}
+
+// Written by the normal ending on the configuration the walk loaded.
+TEST_F(SnapshotCopyItemsTest, TheProxiesOfTheCopyToTapeAreWrittenAfterTheWalk) {
+    RequestItems items = docsItems();
+    const std::string first = word(0) + "proxyA" + '\0', second = word(0) + "proxyB" + '\0';
+    items.add(itemId(Item::SnapCopyProxyName), first.data(), static_cast<uint32_t>(first.size()))
+        .add(itemId(Item::SnapCopyProxyName), second.data(), static_cast<uint32_t>(second.size()));
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(property(docs, "SnapCopyToTapeProxyList"), "proxyA\nproxyB");
+}
+
+TEST_F(SnapshotCopyItemsTest, ANewSubclientRecordsTheSystemStateSwitchEvenUnchanged) {
+    RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
+    items.u32(itemId(Item::SystemStateOnFullOnly), 0).u32(itemId(Item::SubclientCommit), 0);
+    EXPECT_TRUE(edited(send(items)));
+    EXPECT_EQ(alertComments(), (std::vector<std::string>{"53000430 0"}));
+}
+
+}  // namespace snapshot_copy_items_test

@@ -1,0 +1,170 @@
+#pragma once
+// The SQL Server world of the current agent (type 81) on client alpha (5):
+// the agent known, its authentication at agent level, instances with their
+// server types and versions, and the scripted SQL Server agent on a loopback
+// peer that answers the account checks and the file-group lists
+// (SqlAgentPeer.h). seedPages() adds the page world:
+//   instance 95 "SQLPROD" (DataBase Engine), backup set 85 "defaultBackupSet"
+//   501 default   databases Sales (5, discovered) and hr (6), data policy 1
+//   502 groups    file groups of database Sales (7): PRIMARY whole, DATA:data2
+//                 with file id 22, NOPE (no such group); policy 3 "Gold Policy"
+//   503 archive   type 3, its archive configuration empty
+// The agent lists Sales as PRIMARY (1: files 11 and 12) and DATA (2: files 21 and 22).
+
+#include "platform/entity/ContentRecords.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/password/KZPassword.h"
+#include "platform/sqlagent/CSQLAnalysisServerDll.h"
+#include "platform/sqlagent/CSQLServerDll.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SqlServerFixture : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kSqlServer = 81, kSqlServerSrm = 602;
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        // The browse world knows type 81 and alpha's agent of it already.
+        sql("UPDATE APP_jOVType SET name = 'SQL Server', displayName = 'SQL Server' WHERE type = 81");
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (602, 'SQL Server SRM', 'SQL Server SRM')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 602)");
+    }
+
+    // The SQL Server agent on alpha, answering every account check (of the
+    // database engine and of Analysis Services) with `status`.
+    std::unique_ptr<ClientPeer> sqlAgent(uint32_t status) {
+        auto peer = std::make_unique<ClientPeer>();
+        for (unsigned long type : {CSQLServerDll::kVerifyUser, CSQLAnalysisServerDll::kVerifyUser})
+            peer->on(static_cast<uint32_t>(type),
+                     {ClientPeer::single(static_cast<uint32_t>(type + 1), ClientPeer::be32(status))});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+    // The texts of an account check the agent received: instance, user, password.
+    static std::vector<std::string> checkTexts(const PeerMessage& message) {
+        std::vector<std::string> texts;
+        for (size_t at = 0; at < message.payload.size();) {
+            const size_t end = message.payload.find('\0', at);
+            texts.push_back(message.payload.substr(at, end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return texts;
+    }
+
+    static constexpr uint32_t kPageInstance = 95, kPageBackupSet = 85;
+
+    static void seedPages() {
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status, modified) VALUES (85, 'defaultBackupSet', 8, "
+            "1700000900)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (501, 5, 81, 95, 85, 'default', 8, 1, 1), "
+            "(502, 5, 81, 95, 85, 'groups', 0, 3, 3), (503, 5, 81, 95, 85, 'archive', 0, 0, 0)");
+        Instance instance(kPageInstance);
+        ASSERT_EQ(instance.setProperty(ApplProperty("Server Type", ApplProperty::kText, "DataBase Engine", 0)), 0);
+        MsSqlBackpack databases(501), groups(502), archive(503);
+        ASSERT_EQ(databases.setSQLSubclientType(1, nullptr), 0);
+        ASSERT_EQ(databases.setProperty(MSSQLDBProperty("Sales", 5, 1)), 0);
+        ASSERT_EQ(databases.setProperty(MSSQLDBProperty("hr", 6, 0)), 0);
+        ASSERT_EQ(groups.setSQLSubclientType(2, nullptr), 0);
+        ASSERT_EQ(groups.setFFGDbId(7, nullptr), 0);
+        ASSERT_EQ(groups.setFFGDbName("Sales", nullptr), 0);
+        ASSERT_EQ(groups.setProperty(MSSQLFFGProperty("PRIMARY", 1, 0, true, 0)), 0);
+        ASSERT_EQ(groups.setProperty(MSSQLFFGProperty("DATA:data2", 2, 22, false, 0)), 0);
+        ASSERT_EQ(groups.setProperty(MSSQLFFGProperty("NOPE", 9, 0, false, 0)), 0);
+        ASSERT_EQ(archive.setSQLSubclientType(3, nullptr), 0);
+    }
+
+    // The agent's answer of a file-group list: status 0, then the groups.
+    struct AgentFile {
+        uint64_t id;
+        std::string physical, logical;
+    };
+    struct AgentGroup {
+        uint64_t id;
+        std::string name;
+        std::vector<AgentFile> files;
+    };
+    static std::string be64(uint64_t value) {
+        return ClientPeer::be32(static_cast<uint32_t>(value >> 32)) + ClientPeer::be32(static_cast<uint32_t>(value));
+    }
+    static std::string lengthText(const std::string& text) {
+        return ClientPeer::be32(static_cast<uint32_t>(text.size())) + text;
+    }
+    static PeerReply fileGroupsAnswer(const std::vector<AgentGroup>& groups) {
+        std::string body = ClientPeer::be32(0) + ClientPeer::be32(static_cast<uint32_t>(groups.size()));
+        for (const AgentGroup& group : groups) {
+            body +=
+                be64(group.id) + lengthText(group.name) + ClientPeer::be32(static_cast<uint32_t>(group.files.size()));
+            for (const AgentFile& file : group.files)
+                body += be64(file.id) + be64(file.id + 100) + be64(file.id + 200) + be64(file.id + 300) +
+                        lengthText(file.physical) + lengthText(file.logical);
+        }
+        return ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kFileGroups + 1), body);
+    }
+    static std::vector<AgentGroup> salesGroups() {
+        return {{1, "PRIMARY", {{11, "C:\\sql\\sales.mdf", "Sales"}, {12, "C:\\sql\\sales2.ndf", "Sales2"}}},
+                {2, "DATA", {{21, "D:\\sql\\data1.ndf", "data1"}, {22, "D:\\sql\\data2.ndf", "data2"}}}};
+    }
+    // The SQL Server agent on alpha answering file-group lists with `answer`.
+    std::unique_ptr<ClientPeer> fileGroupAgent(const PeerReply& answer) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(CSQLServerDll::kFileGroups), {answer});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+
+    // The authentication the agent level of alpha's SQL Server agent gives.
+    static void agentAuthentication(bool windows, const std::string& user = "", const std::string& password = "") {
+        ApplicationTypeMSSQL agent(kClient, kSqlServer);
+        ASSERT_EQ(agent.lookup(nullptr), 0);
+        ASSERT_EQ(agent.setMSSQLOverrideGlobalAuth(1, nullptr), 0);
+        ASSERT_EQ(agent.setMSSQLUseWindowsAuth(windows ? 1 : 0, nullptr), 0);
+        ASSERT_EQ(agent.setMSSQLUserName(user, nullptr), 0);
+        ASSERT_EQ(agent.setMSSQLUserPassword(storedForm(password), nullptr), 0);
+    }
+    static std::string storedForm(const std::string& clear) {
+        char stored[2048] = {};
+        unsigned long capacity = sizeof stored;
+        return KZPassword().encrypt(clear.c_str(), stored, &capacity) ? stored : "";
+    }
+    static std::string clearOf(const std::string& stored) {
+        char plain[1024] = {};
+        unsigned long capacity = sizeof plain;
+        return KZPassword().decrypt(stored.c_str(), plain, &capacity) ? plain : "<not a stored form>";
+    }
+
+    // A request on the SQL Server instance `instance` (0 with `name` creates).
+    static RequestItems sqlRequest(uint32_t operation, uint32_t instance, const std::string& name,
+                                   uint32_t appType = kSqlServer) {
+        return request(appType, operation, instance, name);
+    }
+    // The account items: user name and password sealed as the console seals them.
+    RequestItems& account(RequestItems& items, const std::string& user, const std::string& password) {
+        sealedItem(items, Item::SqlWindowsAccountCredential, user);
+        return sealedItem(items, Item::NtPassword, password);
+    }
+    // Override on with an account of user name and password.
+    RequestItems& ownAccount(RequestItems& items, const std::string& user, const std::string& password) {
+        items.u32(itemId(Item::SqlOverrideGlobalAuth), 1).u32(itemId(Item::SqlUseWindowsAuth), 0);
+        return account(items, user, password);
+    }
+
+    // An instance of type 81 created as the console creates one, with its
+    // account verified by an agent answering 0.
+    uint32_t createdInstance(const std::string& name, const std::string& serverType = "DataBase Engine") {
+        auto agent = sqlAgent(0);
+        RequestItems items = sqlRequest(1, 0, name);
+        items.text(itemId(Item::SqlServerType), serverType);
+        ownAccount(items, "sa", "first-secret");
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        clearRecords();
+        return static_cast<uint32_t>(instanceNamed(name));
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The properties of one client group as the change audit compares them
+// before and after a change: the stored group with its firewall and
+// throttling and its rule texts, as an App::PerformClientGroupReq text.
+
+#include <string>
+
+class DBtran;
+struct MessageInfo;
+
+// True with the text in `out`; false on any failure (logged), `out` as it was.
+// The operation type is accepted for the callers and not used.
+bool getCLientGroupPropertiesXMLFromDB(MessageInfo* info, long userId, unsigned long groupId, std::string groupName,
+                                       long long operationType, std::string& out, DBtran* tran);

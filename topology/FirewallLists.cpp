@@ -1,0 +1,368 @@
+// Read-only views of the firewall configuration (FirewallDecisions.cpp
+// decides what counts as firewalled). Every read runs outside a transaction.
+
+#include "Db/Proc/AppGetFireWallProxyClients.h"
+#include "Db/Proc/AppGetNonTopologyFWConfiguredCGList.h"
+#include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
+#include "Db/Tbl/APP_ClientGroup.h"
+#include "Db/Tbl/APP_ClientGroupAssoc.h"
+#include "Db/Tbl/APP_Platform.h"
+#include "Db/Tbl/App_FirewallOptions.h"
+#include "Db/Tbl/simInstalledPackages.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/Api.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KzFwCtrl.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+#include "topology/FirewallOwner.h"
+#include "topology/FirewallTopologyAnswers.h"
+#include "topology/FirewallTopologyModel.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace Entity = KzEntities::GenericEntityFields;
+namespace GroupEntity = KzEntities::ClientGroupEntityFields;
+
+constexpr unsigned long kDatabaseFailed = 0x230006EC;
+constexpr unsigned long kRequestNotDecoded = 0x23000452;
+constexpr unsigned long kNoConfiguration = 0x23000CD2;
+constexpr int kCentralServerPlatform = 1;
+constexpr long long kClientKind = 3;
+// The packages that make a client a web console.
+constexpr int kWebConsolePackage = 726, kWebConsoleNewPackage = 1135;
+constexpr int kDmzProxies = 1, kWebConsoles = 2;
+
+constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = FirewallTopology::kRespMsgFailureLine) {
+    return XmlFrame{tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeLine};
+}
+constexpr XmlFrame kFirewalledGroups = listFrame("EvAppMgr::onMsgGetFireWalledClientGroupList");
+constexpr XmlFrame kFirewalledGroupsForQuendal =
+    listFrame("EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ");
+constexpr XmlFrame kProxyClients = listFrame("EvAppMgr::onMsgGetFWProxyClients");
+constexpr XmlFrame kTppmProxies =
+    listFrame("EvAppMgr::onMsgGetFWProxyClientsForTppm", "Error [%d] returned from respMsg::serialize.");
+constexpr XmlFrame kConfigSummary = listFrame("EvAppMgr::onMsgGetFirewallConfigSummary");
+
+// The answers of the topology lists, their failures too: the list's message
+// with its generic response nested.
+template <class Response, const FkField& generic>
+int nestedAnswer(long code, const std::string& text, std::string& xml) {
+    Response response;
+    setNestedGenericResponse(response, generic, code, text);
+    return response.serialize(xml, false);
+}
+// The clients of a special group carry no error: a failure answers the empty message.
+int emptyMnemonicAnswer(long, const std::string&, std::string& xml) {
+    return Api::GetClientsForMnemonicResp().serialize(xml, false);
+}
+constexpr XmlFrame kClientsForMnemonic =
+    FirewallTopology::answeringQuery("EvAppMgr::onMsgGetClientsForMnemonic", emptyMnemonicAnswer);
+constexpr XmlFrame kTopologyRelevantProps = FirewallTopology::answeringQuery(
+    "long int EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo*, std::string&)",
+    nestedAnswer<Api::GetTopologyRelevantPropsForAllClientGroups,
+                 Api::GetTopologyRelevantPropsForAllClientGroupsFields::response>);
+constexpr XmlFrame kNonTopologyGroups = FirewallTopology::answeringQuery(
+    "long int EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo*, std::string&)",
+    nestedAnswer<Api::GetNonTopologyFWConfiguredCGList, Api::GetNonTopologyFWConfiguredCGListFields::response>);
+
+KzEntities::ClientGroupEntity groupEntity(int id, const char* name) {
+    KzEntities::ClientGroupEntity entity;
+    entity.setint64(GroupEntity::clientGroupId, id);
+    entity.setstring(GroupEntity::clientGroupName, name ? name : "");
+    return entity;
+}
+
+// The firewalled client groups in id order; false after a failed fetch (logged).
+bool firewalledGroups(EvAppMgr& manager, const char* tag, std::vector<KzEntities::ClientGroupEntity>& groups) {
+    APP_ClientGroup table(nullptr);
+    int rows = 0, rc;
+    while ((rc = getNextRow(&table, &rows, -1, 0)) == 0) {
+        const APP_ClientGroup_t& row = *table.getDataPtr();
+        if (manager.isClientGroupFirewallSet(static_cast<unsigned long>(row.id)))
+            groups.push_back(groupEntity(row.id, row.name));
+    }
+    if (rc == 100) return true;
+    EvDebug::Error(tag, "Failed to get entries from client group table. Error [%d ...\n%s].", rc,
+                   table.getErrorStr(rc).c_str());
+    return false;
+}
+
+// The TPPM list: each client once, only clients the caller may manage.
+class ProxyList {
+public:
+    explicit ProxyList(XmlCall& call) : m_call(call) {}
+
+    // Takes `id`; false when it was taken already.
+    bool take(int id) { return m_taken.insert(id).second; }
+    bool mayManage(int id) const { return m_call.security.canManageClient(m_call.userId, 0, id) == 1; }
+    // The entity of client `id` with its name; false after a failed lookup (logged).
+    bool lookUp(int id, KzEntities::GenericEntity& entity) const {
+        std::string name, error;
+        if (int rc = firewallEntityName(true, id, name, error)) {
+            EvDebug::Error(kTppmProxies.tag, "Failed to get client name for Client Id [%d]. Error [%d ...\n%s].", id,
+                           rc, error.c_str());
+            return false;
+        }
+        entity.setint64(Entity::entityType, kClientKind);
+        entity.setint64(Entity::clientId, id);
+        entity.setstring(Entity::clientName, name);
+        return true;
+    }
+    // Looks the client up and adds it when the caller may manage it; false after a failed lookup.
+    bool addChecked(int id) {
+        KzEntities::GenericEntity entity;
+        if (!lookUp(id, entity)) return false;
+        if (mayManage(id)) m_entities.push_back(entity);
+        return true;
+    }
+    std::vector<KzEntities::GenericEntity>& entities() { return m_entities; }
+
+private:
+    XmlCall& m_call;
+    std::set<int> m_taken;
+    std::vector<KzEntities::GenericEntity> m_entities;
+};
+
+// The DMZ proxies: clients with DMZ options and the members of DMZ groups;
+// false after a failed name lookup.
+bool addDmzProxies(ProxyList& list) {
+    const char* tag = kTppmProxies.tag;
+    App_FirewallOptions options(nullptr);
+    options.setWhere("isDMZ = 1");
+    int rows = 0, rc;
+    while ((rc = getNextRow(&options, &rows, -1, 0)) == 0) {
+        const App_FirewallOptions_t& row = *options.getDataPtr();
+        if (row.clientId != 0) {
+            if (list.take(row.clientId) && !list.addChecked(row.clientId)) return false;
+            continue;
+        }
+        if (row.clientGroupId == 0) continue;
+        APP_ClientGroupAssoc members(nullptr);
+        members.setWhere("clientGroupId = %d", row.clientGroupId);
+        int memberRows = 0, memberRc;
+        while ((memberRc = getNextRow(&members, &memberRows, -1, 0)) == 0) {
+            const int member = members.getDataPtr()->clientId;
+            if (!list.take(member) || !list.mayManage(member)) continue;
+            KzEntities::GenericEntity entity;
+            if (!list.lookUp(member, entity)) return false;
+            list.entities().push_back(entity);
+        }
+        if (memberRc != 100)
+            EvDebug::Error(tag,
+                           "Error while getting client group associations from table APP_ClientGroupAssoc. errorCode "
+                           "[%d] ",
+                           memberRc);
+    }
+    if (rc != 100)
+        EvDebug::Error(tag, "Error occurred while getting data from table App_FirewallOptions errorCode [%d] ", rc);
+    return true;
+}
+
+// The web console clients; false after a failed name lookup.
+bool addWebConsoles(ProxyList& list) {
+    const char* tag = kTppmProxies.tag;
+    SimInstalledPackages packages(nullptr);
+    packages.setWhere("simPackageID in (%d, %d)", kWebConsolePackage, kWebConsoleNewPackage);
+    int rows = 0, rc;
+    while ((rc = getNextRow(&packages, &rows, -1, 0)) == 0) {
+        const int client = packages.getDataPtr()->ClientId;
+        if (client == 0 || !list.take(client)) continue;
+        KzEntities::GenericEntity entity;
+        if (!list.lookUp(client, entity)) return false;
+        if (!list.mayManage(client)) continue;
+        EvDebug::DebugLvl(tag, 6, "Adding Webconsole Client Id [%d] as a proxy client", client);
+        list.entities().push_back(entity);
+    }
+    if (rc != 100)
+        EvDebug::Error(tag, "Error occurred while getting data from table SimInstalledPackages errorCode [%d] ", rc);
+    return true;
+}
+
+// The central server's client: the first APP_Platform row of its type; 0
+// when there is none or the read fails (logged).
+int centralServerClient(const char* tag) {
+    APP_Platform platforms(nullptr);
+    platforms.setWhere("platformType = %d", kCentralServerPlatform);
+    int rows = 0;
+    const int rc = getNextRow(&platforms, &rows, -1, 0);
+    if (rc == 0) return platforms.getDataPtr()->clientId;
+    if (rc != 100)
+        EvDebug::Error(tag, "Failed to get oq client id. Error [%d ...\n%s].", rc, platforms.getErrorStr(rc).c_str());
+    return 0;
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string& xml) {
+    return runXmlFrame(kFirewalledGroups, info, xml, nullptr, [&](XmlCall& call) {
+        App::ClientGroupWithFWConfiguredList response;
+        std::vector<KzEntities::ClientGroupEntity> groups;
+        if (firewalledGroups(*this, call.frame.tag, groups))
+            response.setlistobject(App::ClientGroupWithFWConfiguredListFields::clientGroups, groups);
+        EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
+        return call.respond(response);
+    });
+}
+
+long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* info, std::string& xml) {
+    return runXmlFrame(kFirewalledGroupsForQuendal, info, xml, nullptr, [&](XmlCall& call) {
+        namespace Resp = Jov::QuendalFWClientGroupListFields;
+        const char* tag = call.frame.tag;
+        Jov::QuendalFWClientGroupList response;
+        const int quendal = centralServerClient(tag);
+        if (quendal == 0) {
+            EvDebug::Error(tag, "%s", "oq Client Id is 0");
+        } else if (!isClientFirewallSet(static_cast<unsigned long>(quendal))) {
+            EvDebug::DebugLvl(tag, 6, "No firewall is set for oq client [%d]", quendal);
+        } else {
+            response.setint64(Resp::quendalFirewalled, 1);
+            std::vector<KzEntities::ClientGroupEntity> groups;
+            if (firewalledGroups(*this, tag, groups)) response.setlistobject(Resp::clientGroups, groups);
+        }
+        EvDebug::DebugLvl(tag, 3, "Output XML String is [%s]", response.logXML().c_str());
+        return call.respond(response);
+    });
+}
+
+long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
+    runXmlFrame(kProxyClients, info, xml, nullptr, [&](XmlCall& call) {
+        const char* tag = call.frame.tag;
+        SprocWrapper<AppGetFireWallProxyClients, AppGetFireWallProxyClients_t> procedure(tag, nullptr);
+        procedure.getCursor()->setValues(static_cast<int>(call.userId));
+        std::string output;
+        if (int rc = procedure.getXMLFromCursor(output, nullptr, false, true)) {
+            EvDebug::Error(tag, "Error code[%d] returned from sp[AppGetFireWallProxyClients]", rc);
+            return call.answerFailure(rc, call.event.evPrintf(kDatabaseFailed));
+        }
+        App::GetFirewallProxyClientsResp response;
+        if (int rc = response.unserialize(output)) {
+            EvDebug::Error(tag, "Error code[%d] in unserializing GetFirewallProxyClientsResp %s", rc, output.c_str());
+            return call.answerFailure(rc, call.event.evPrintf(kRequestNotDecoded));
+        }
+        EvDebug::DebugLvl(tag, 10, "Output XML String is [%s]", response.logXML().c_str());
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml) {
+    App::GetFirewallProxyClientsForTppmReq request;
+    runXmlFrame(kTppmProxies, info, xml, &request, [&](XmlCall& call) {
+        namespace Req = App::GetFirewallProxyClientsForTppmReqFields;
+        const int64_t kinds =
+            request.isSet(Req::proxyKinds) ? request.getint64(Req::proxyKinds) : kDmzProxies | kWebConsoles;
+        ProxyList list(call);
+        if (((kinds & kDmzProxies) && !addDmzProxies(list)) || ((kinds & kWebConsoles) && !addWebConsoles(list)))
+            return call.fail(kDatabaseFailed);
+        App::GetFirewallProxyClientsForTppmResp response;
+        response.setlistobject(App::GetFirewallProxyClientsForTppmRespFields::proxyClients, list.entities());
+        EvDebug::DebugLvl(call.frame.tag, 10, "Output XML String is [%s]", response.logXML().c_str());
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml) {
+    EVGui::GetFirewallConfigSummaryReq request;
+    runXmlFrame(kConfigSummary, info, xml, &request, [&](XmlCall& call) {
+        namespace Resp = EVGui::GetFirewallConfigSummaryRespFields;
+        const char* tag = call.frame.tag;
+        auto* client =
+            request.getObjectAccessor<KzEntities::ClientEntity>(true, EVGui::GetFirewallConfigSummaryReqFields::client);
+        const int clientId = static_cast<int>(client->getint64(KzEntities::ClientEntityFields::clientId));
+        std::string config;
+        const CYulError result = KzFwCtrl::genFwConfig(clientId, &config);
+        EvDebug::DebugLvl(tag, 6, "Config received from KzFwCtrl::getFirewallConfig = [%s]", config.c_str());
+        if (config.empty() && result.IsError()) {
+            EvDebug::Error(tag, "%s", result.AsString().c_str());
+            return call.answerFailure(1, "Could not generate firewall config, please check logs for more details");
+        }
+        EVGui::GetFirewallConfigSummaryResp response;
+        response.setObjectAccessor(Resp::client, *client);
+        response.setstring(Resp::summary, config.empty() ? call.event.evPrintf(kNoConfiguration) : config);
+        EvDebug::DebugLvl(tag, 6, "Output XML String is [%s]", response.logXML().c_str());
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetClientsForMnemonic(MessageInfo* info, std::string& xml) {
+    Api::GetClientsForMnemonicReq request;
+    runXmlFrame(kClientsForMnemonic, info, xml, &request, [&](XmlCall& call) {
+        Api::GetClientsForMnemonicResp response;
+        std::vector<int64_t> ids;
+        if (request.isSet(Api::GetClientsForMnemonicReqFields::topologyId)) {
+            std::vector<int> clients;
+            const int topology = static_cast<int>(request.getint64(Api::GetClientsForMnemonicReqFields::topologyId));
+            if (getClientsForMnemonicInTopology(topology, clients, true) == 0) {
+                ids.assign(clients.begin(), clients.end());
+                response.setlistint64(Api::GetClientsForMnemonicRespFields::clientIds, ids);
+            }
+        } else {
+            response.setlistint64(Api::GetClientsForMnemonicRespFields::clientIds, ids);
+        }
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetTopologyRelevantPropsForAllClientGroups(MessageInfo* info, std::string& xml) {
+    runXmlFrame(kTopologyRelevantProps, info, xml, nullptr, [&](XmlCall& call) {
+        namespace Resp = Api::GetTopologyRelevantPropsForAllClientGroupsFields;
+        namespace Props = Api::TopologyRelevantCGPropsFields;
+        AppGetTopologyRelevantPropsForAllClientGroups procedure(nullptr);
+        std::vector<Api::TopologyRelevantCGProps> groups;
+        int rows = 0, rc;
+        while ((rc = getNextRow(&procedure, &rows, -1, 0)) == 0) {
+            Api::TopologyRelevantCGProps props;
+            props.setint64(Props::clientGroupId, procedure.getDataPtr()->clientGroupId);
+            props.setint64(Props::useWildcardProxy, procedure.getDataPtr()->useWildcardProxy != 0 ? 1 : 0);
+            groups.push_back(props);
+        }
+        if (rc != 100) {
+            EvDebug::Error(call.frame.tag,
+                           "DB Error [%d] occurred while fetching client group properties relevant to topologies", rc);
+            return call.answerFailure(rc, procedure.getErrorStr(rc));
+        }
+        Api::GetTopologyRelevantPropsForAllClientGroups response;
+        response.setlistobject(Resp::clientGroups, groups);
+        setNestedGenericResponse(response, Resp::response, 0, "");
+        return call.respond(response);
+    });
+    return 0;
+}
+
+long EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo* info, std::string& xml) {
+    runXmlFrame(kNonTopologyGroups, info, xml, nullptr, [&](XmlCall& call) {
+        namespace Resp = Api::GetNonTopologyFWConfiguredCGListFields;
+        AppGetNonTopologyFWConfiguredCGList procedure(nullptr);
+        std::vector<KzEntities::ClientGroupEntity> groups;
+        int rows = 0, rc;
+        while ((rc = getNextRow(&procedure, &rows, -1, 0)) == 0)
+            groups.push_back(
+                groupEntity(procedure.getDataPtr()->clientGroupId, procedure.getDataPtr()->clientGroupName));
+        if (rc != 100) {
+            EvDebug::Error(call.frame.tag,
+                           "DB Error [%d] occurred while fetching list of client groups that have network settings "
+                           "configured and are not part of a topology.",
+                           rc);
+            return call.answerFailure(rc, procedure.getErrorStr(rc));
+        }
+        Api::GetNonTopologyFWConfiguredCGList response;
+        response.setlistobject(Resp::clientGroups, groups);
+        setNestedGenericResponse(response, Resp::response, 0, "");
+        return call.respond(response);
+    });
+    return 0;
+}
