@@ -31,6 +31,9 @@ class SCGRuleGroup;
 }  // namespace App
 namespace EVGui {
 class DeDuplicationProperty;
+class GetBrowseImagesReq;
+class GetBrowseInventoryReq;
+class PreviewInventoryReq;
 class RightManagementService;
 class ThrottleJobOption;
 }  // namespace EVGui
@@ -50,6 +53,9 @@ class GetSQLDatabasesDevicesRsp;
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui
+namespace VirtualServer {
+class VMSubClientEntity;
+}  // namespace VirtualServer
 
 class EvAppMgr : public EvReturnData {
 public:

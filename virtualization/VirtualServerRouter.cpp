@@ -52,6 +52,9 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x1e351638, &EvAppMgr::browseGuestVirtualMachine},                      // App::VirtualMachineBrowseReq
     {0x0d7c7121, &EvAppMgr::getVirtualMachineDisks, mayDiscoverProxyDisks},  // EVGui::DiscoverVMDiskReq
     {0x0de6539c, &EvAppMgr::getVirtualMachineDetails},                       // EVGui::DiscoverVMDetailsReq
+    {0x0d0f8722, &EvAppMgr::getBrowseInventory},                             // EVGui::GetBrowseInventoryReq
+    {0x0da0ed6a, &EvAppMgr::previewInventory},                               // EVGui::PreviewInventoryReq
+    {0x0d29cd86, &EvAppMgr::getBrowseImages},                                // EVGui::GetBrowseImagesReq
 };
 
 // The request types whose access nodes are powered on first.
