@@ -21,6 +21,7 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
+struct MsgVSRefreshTemplates;
 class XmlMessageHandler;
 namespace App {
 class GenericResp;
@@ -40,6 +41,9 @@ class ThrottleJobOption;
 namespace KZInstallManager {
 class Components;
 }  // namespace KZInstallManager
+namespace KZGui {
+class GenericResp;
+}  // namespace KZGui
 namespace KzEntities {
 class ProcessingInstructionInfo;
 }  // namespace KzEntities
