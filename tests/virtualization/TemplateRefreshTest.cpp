@@ -19,7 +19,7 @@ namespace template_refresh_test {
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
-constexpr uint32_t kRefreshBlock = 15623, kRefreshReply = 15624, kXmlText = 9002;
+constexpr uint32_t kRefreshBlock = 15623, kXmlText = 9002;
 namespace Q = EVGui::RefreshTemplateInformationReqFields;
 
 // Instance 31 of alpha (release 16). beta (6, release 14) is reached through
@@ -69,11 +69,6 @@ protected:
             "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" +
             std::string(property) + "'");
         return values.empty() ? "" : values[0];
-    }
-    static uint32_t word(const std::string& block, size_t at) {
-        uint32_t value = 0;
-        std::memcpy(&value, block.data() + at, 4);
-        return value;
     }
 
     ClientPeer relay, direct;
