@@ -15,7 +15,6 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/SoftwareInstallation.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
@@ -36,7 +35,6 @@ constexpr unsigned long kNotDecoded = 0x23000452, kNoClient = 0x23000179, kNoAcc
 constexpr unsigned long kCloudRelease = 16;
 constexpr unsigned long kVirtualServerAgent = 106, kCloudAgent = 134;
 constexpr int kCoordinatorCloud = 23, kOracleCloudApp = 19, kAttachLimit = 120, kWindows = 1;
-constexpr long kHalvorn = 2;
 constexpr unsigned long kCloudBrowse = 0x1ea69fe1, kCloudPreview = 0x1eb16daf;
 constexpr long kPackageWarning = 101;
 
@@ -112,19 +110,9 @@ uint32_t idOf(const FkMessageBase* entity, const FkField& field) {
 
 // May a console caller browse the instance (or client) live? Callers without a user are not asked.
 bool mayBrowse(XmlCall& call, unsigned long clientId, unsigned long instanceId) {
-    if (call.userId == 0) return true;
     unsigned long appType = 0;
     if (instanceId != 0) ClientFromInstanceId().getAppType(instanceId, appType, nullptr);
-    EvAlertEx alert;
-    alert.setWhomId(static_cast<long>(call.userId), nullptr);
-    alert.setHalvornId(kHalvorn, nullptr);
-    alert.setClientId(static_cast<long>(clientId), nullptr);
-    alert.setappTypeId(static_cast<long>(appType), nullptr);
-    alert.setInstanceId(static_cast<long>(instanceId), nullptr);
-    std::string refusal;
-    if (ValidateLiveBrowseCheck(call.info, &alert, call.frame.tag, "Live Browse", &refusal)) return true;
-    call.fail(refusal);
-    return false;
+    return consoleMayBrowseLive(call, clientId, appType, instanceId);
 }
 
 // The instance's client: the request's when above 0, else the instance's first application row.

@@ -10,7 +10,6 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
@@ -28,7 +27,7 @@ namespace {
 constexpr unsigned long kNoAnswer = 0x2300050D;
 constexpr unsigned long kBrowseRelease = 15;
 constexpr int kAttachLimit = 120;
-constexpr long kHalvorn = 2, kVirtualServerAgent = 106;
+constexpr unsigned long kVirtualServerAgent = 106;
 
 constexpr XmlFrame frame(const char* tag) {
     return {tag,
@@ -55,21 +54,6 @@ bool exchange(const char* tag, unsigned long long clientId, const FkMessageBase&
     if (!answer || answer->serializeUTF8(text, false) != 0) return false;
     xml = text;
     return true;
-}
-
-// May a console caller browse the instance live? Callers without a user are not asked.
-bool mayBrowse(XmlCall& call, unsigned long clientId, unsigned long instanceId) {
-    if (call.userId == 0) return true;
-    EvAlertEx alert;
-    alert.setWhomId(static_cast<long>(call.userId), nullptr);
-    alert.setHalvornId(kHalvorn, nullptr);
-    alert.setClientId(static_cast<long>(clientId), nullptr);
-    alert.setappTypeId(kVirtualServerAgent, nullptr);
-    alert.setInstanceId(static_cast<long>(instanceId), nullptr);
-    std::string refusal;
-    if (ValidateLiveBrowseCheck(call.info, &alert, call.frame.tag, "Live Browse", &refusal)) return true;
-    call.fail(refusal);
-    return false;
 }
 
 // The answer of a request: the node's answer, or code 1 with 0x2300050D.
@@ -152,7 +136,7 @@ long EvAppMgr::browseGuestVirtualMachine(MessageInfo* info, std::string& xml) {
         const unsigned long instanceId =
             idOf(request.getObjectAccessor(false, Q::instance), KzEntities::InstanceEntityFields::instanceId);
         const unsigned long client = static_cast<uint32_t>(request.getint64(Q::virtualizationClientId));
-        if (!mayBrowse(call, client, instanceId)) return 1;
+        if (!consoleMayBrowseLive(call, client, kVirtualServerAgent, instanceId)) return 1;
         unsigned long type = 0;
         if (int rc = InstanceTypeVirtualServer(instanceId).getInstanceType(type, nullptr)) {
             call.event.Error(call.frame.tag, "Error [%d] returned from getInstanceType.", rc);
@@ -210,7 +194,7 @@ long EvAppMgr::getVirtualMachineDetails(MessageInfo* info, std::string& xml) {
         const unsigned long instanceId = idOf(instance, I::instanceId);
         unsigned long client = idOf(instance, I::clientId);
         if (client == 0) ClientFromInstanceId().getClientId(instanceId, client, nullptr);
-        if (!mayBrowse(call, client, instanceId)) return 1;
+        if (!consoleMayBrowseLive(call, client, kVirtualServerAgent, instanceId)) return 1;
         const unsigned long named = static_cast<uint32_t>(request.getint64(Q::proxyClientId));
         return firstAnswer(call, *this, &EvAppMgr::getVirtualMachineDetailsForVirtualServerClient,
                            "GetVirtualMachineDetails", nodesOf(named, instanceId, call), request, nullptr);

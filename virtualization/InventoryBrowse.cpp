@@ -9,7 +9,6 @@
 #include "msg/KzEntities.h"
 #include "msg/VirtualServer.h"
 #include "platform/entity/ClientApplicationList.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
@@ -37,7 +36,7 @@ constexpr int kQuickAttach = 10, kAttachLimit = 120;
 constexpr unsigned long kBrowseRequest = 15630, kPreviewRequest = 15632;
 // The relay blocks: 20 bytes of ids, the text field, 4 zero bytes.
 constexpr size_t kBrowseTextField = 1024, kPreviewTextField = 32768, kIdsSize = 20;
-constexpr long kHalvorn = 2, kCondition = 7, kAppTypeAlert = 3021, kPlainAlert = 3020;
+constexpr long kCondition = 7, kAppTypeAlert = 3021, kPlainAlert = 3020;
 
 constexpr XmlFrame frame(const char* tag) {
     return {tag,
@@ -95,21 +94,8 @@ AppIds appIdsOf(FkMessageBase& request, const FkField& field) {
 
 // The live-browse check of a console caller on the request's entity.
 bool mayBrowse(XmlCall& call, const AppIds& ids) {
-    if (call.userId == 0) return true;
-    EvAlertEx alert;
-    alert.setAlert(ids.appType ? kAppTypeAlert : kPlainAlert, nullptr);
-    alert.setCondition(kCondition);
-    alert.setWhomId(static_cast<long>(call.userId), nullptr);
-    alert.setHalvornId(kHalvorn, nullptr);
-    alert.setClientId(static_cast<long>(ids.clientId), nullptr);
-    alert.setappTypeId(static_cast<long>(ids.appType), nullptr);
-    alert.setInstanceId(static_cast<long>(ids.instanceId), nullptr);
-    alert.setBackupsetId(static_cast<long>(ids.backupSetId), nullptr);
-    alert.setSubClientId(static_cast<long>(ids.subclientId), nullptr);
-    std::string refusal;
-    if (ValidateLiveBrowseCheck(call.info, &alert, call.frame.tag, "Live Browse", &refusal)) return true;
-    call.fail(refusal);
-    return false;
+    return consoleMayBrowseLive(call, ids.clientId, ids.appType, ids.instanceId, ids.backupSetId, ids.subclientId,
+                                ids.appType ? kAppTypeAlert : kPlainAlert, kCondition);
 }
 
 // One direct exchange with the node's remote library; `texts` null logs no send or receive failure.

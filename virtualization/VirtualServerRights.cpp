@@ -1,6 +1,7 @@
 #include "virtualization/VirtualServerRights.h"
 
 #include "framework/LegacyFrame.h"
+#include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/event/EvAlertEx.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kRefusalComment = 0x53000118;
-constexpr long kDiskHalvorn = 2;
+constexpr long kHalvorn = 2;
 
 enum class Level { BackupSet, Subclient };
 
@@ -76,8 +77,27 @@ bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml) {
     const unsigned long proxy = static_cast<uint32_t>(request.getint64(EVGui::DiscoverVMDiskReqFields::proxyClientId));
     if (proxy == 0) return true;
     EvSecurityMgr security(static_cast<long long>(info->requestValue()));
-    if (security.canManageClient(info->userId, kDiskHalvorn, static_cast<long>(proxy)) == 1) return true;
+    if (security.canManageClient(info->userId, kHalvorn, static_cast<long>(proxy)) == 1) return true;
     EvDebug::Error("getVirtualMachineDisks", "%s", security.getResponseString().c_str());
     xml = encodeGenericResponse(KZGui::GenericResp(), 1, security.getResponseString());
+    return false;
+}
+
+bool consoleMayBrowseLive(XmlCall& call, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                          unsigned long backupSetId, unsigned long subclientId, long alertId, long condition) {
+    if (call.userId == 0) return true;
+    EvAlertEx alert;
+    if (alertId) alert.setAlert(alertId, nullptr);
+    if (condition) alert.setCondition(condition);
+    alert.setWhomId(static_cast<long>(call.userId), nullptr);
+    alert.setHalvornId(kHalvorn, nullptr);
+    alert.setClientId(static_cast<long>(clientId), nullptr);
+    alert.setappTypeId(static_cast<long>(appType), nullptr);
+    alert.setInstanceId(static_cast<long>(instanceId), nullptr);
+    alert.setBackupsetId(static_cast<long>(backupSetId), nullptr);
+    alert.setSubClientId(static_cast<long>(subclientId), nullptr);
+    std::string refusal;
+    if (ValidateLiveBrowseCheck(call.info, &alert, call.frame.tag, "Live Browse", &refusal)) return true;
+    call.fail(refusal);
     return false;
 }

@@ -27,3 +27,11 @@ bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* lo
 // writes the failure answer (code 1 and the text) into `xml`. Callers without
 // a user, and requests the handler will refuse itself, pass.
 bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml);
+
+struct XmlCall;
+// The live-browse check of a console caller on the entity the ids name
+// ("Live Browse"); a refusal fails the call with the check's text. Callers
+// without a user are not asked. `alertId` 0 leaves the alert's own.
+bool consoleMayBrowseLive(XmlCall& call, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                          unsigned long backupSetId = 0, unsigned long subclientId = 0, long alertId = 0,
+                          long condition = 0);

@@ -18,9 +18,8 @@ namespace cloud_database_browse_test {
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
-constexpr uint32_t kAttachLibrary = CKzNetwork::kAttachLibraryType,
-                   kLibraryAttached = CKzNetwork::kAttachLibraryReplyType, kXml = CKzNetwork::kXmlMessageType;
-constexpr uint32_t kAttachProgram = CKzNetwork::kAttachType, kProgramStarted = CKzNetwork::kAttachReplyType;
+constexpr uint32_t kAttachLibrary = CKzNetwork::kAttachLibraryType, kXml = CKzNetwork::kXmlMessageType,
+                   kAttachProgram = CKzNetwork::kAttachType;
 constexpr unsigned long kRdsInstance = 51, kOldRdsInstance = 52, kOracleInstance = 53, kNoRowInstance = 59;
 constexpr unsigned long kDatabaseAgent = 81;
 constexpr const char* kFailedToFetch =
@@ -40,28 +39,9 @@ protected:
         sql("INSERT INTO APP_InstanceName (id, name) VALUES (51, 'rds'), (52, 'old-rds'), (53, 'oci')");
         sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
             "(5, 81, 51, 41, 'default'), (6, 81, 52, 41, 'default'), (5, 130, 53, 41, 'default')");
-        std::ofstream(tempDir().file("nodes.ini"))
-            << "[ClientMachines]\ndelta.lan = 127.0.0.1:" << delta.port() << "\neps.lan = 127.0.0.1:" << eps.port()
-            << "\ngamma.lan = 127.0.0.1:" << gamma.port() << "\n";
-        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
+        nodeMachines({{"delta.lan", &delta}, {"eps.lan", &eps}, {"gamma.lan", &gamma}});
     }
 
-    static std::string wire(const FkMessageBase& message) {
-        std::string xml;
-        EXPECT_EQ(message.serialize(xml, true), 0);
-        return xml;
-    }
-    static std::string reply(const FkMessageBase& message) {
-        std::string xml;
-        EXPECT_EQ(message.serializeUTF8(xml, false), 0);
-        return xml;
-    }
-    // The node attaches (library or program) and answers each request with `answer`.
-    static void answers(ClientPeer& node, const FkMessageBase& answer) {
-        node.on(kAttachLibrary, {ClientPeer::single(kLibraryAttached, ClientPeer::be32(0))});
-        node.on(kAttachProgram, {ClientPeer::single(kProgramStarted, ClientPeer::be32(0))});
-        node.on(kXml, {ClientPeer::single(kXml, wire(answer))});
-    }
     static size_t asked(const ClientPeer& node) {
         size_t count = 0;
         for (const PeerMessage& message : node.received()) count += message.messageType == kXml;
@@ -132,8 +112,8 @@ protected:
 // no node of the client has the database agent the request names.
 TEST_F(CloudDatabaseBrowseTest, RdsInventoryComesFromTheFirstAnsweringNode) {
     members(kRdsInstance, {6, 9, 12});
-    answers(delta, rdsAnswer());
-    answers(eps, rdsAnswer());
+    answersEveryRequest(delta, rdsAnswer());
+    answersEveryRequest(eps, rdsAnswer());
     struct Case {
         const char* name;
         bool nodeHasAgent;
@@ -160,7 +140,7 @@ TEST_F(CloudDatabaseBrowseTest, RdsInventoryComesFromTheFirstAnsweringNode) {
 }
 
 TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
-    answers(delta, rdsAnswer());
+    answersEveryRequest(delta, rdsAnswer());
     struct Case {
         const char* name;
         std::vector<long> members;
@@ -184,7 +164,9 @@ TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
         members(kOldRdsInstance, c.members);
         const GenericFailure failure = ask("onMsgGetRDSInventoryReq", rds(c.instanceId), c.user).failure();
         EXPECT_EQ(failure.first, 1);
-        if (!c.text.empty()) EXPECT_EQ(failure.second, c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(failure.second, c.text);
+        }
     }
     EXPECT_EQ(asked(delta), 0u);
 }
@@ -193,7 +175,7 @@ TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
 // library entry; other types attach to the library.
 TEST_F(CloudDatabaseBrowseTest, CloudType23StartsTheCoordinator) {
     App::CloudInventoryResp inventory;
-    answers(delta, inventory);
+    answersEveryRequest(delta, inventory);
     for (int cloudType : {23, 5}) {
         SCOPED_TRACE(cloudType);
         App::GetCloudInventoryReq request;
@@ -221,9 +203,9 @@ TEST_F(CloudDatabaseBrowseTest, CloudType23StartsTheCoordinator) {
 // nodes; the last node's failure is the answer when none answers.
 TEST_F(CloudDatabaseBrowseTest, CloudInventoryNodesAreTriedInTurn) {
     App::CloudInventoryResp inventory;
-    answers(delta, inventory);
-    answers(eps, inventory);
-    answers(gamma, inventory);
+    answersEveryRequest(delta, inventory);
+    answersEveryRequest(eps, inventory);
+    answersEveryRequest(gamma, inventory);
     struct Case {
         const char* name;
         std::vector<long> members;
@@ -262,7 +244,7 @@ TEST_F(CloudDatabaseBrowseTest, CloudInventoryNodesAreTriedInTurn) {
 // The node rules: the preview's instance first; a request naming nothing,
 // or a type id that is no cloud inventory request, answers code 1.
 TEST_F(CloudDatabaseBrowseTest, CloudInventoryRequestsNamingNothingFail) {
-    answers(delta, App::CloudInventoryResp());
+    answersEveryRequest(delta, App::CloudInventoryResp());
     members(kRdsInstance, {9});
     App::PreviewCloudInventoryReq byInstance;
     byInstance.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::subclient)
@@ -288,7 +270,7 @@ TEST_F(CloudDatabaseBrowseTest, CloudInventoryRequestsNamingNothingFail) {
 // only for cloud application type 19.
 TEST_F(CloudDatabaseBrowseTest, OracleCloudBrowseAsksTheProxyServers) {
     App::CloudInventoryResp inventory;
-    answers(delta, inventory);
+    answersEveryRequest(delta, inventory);
     struct Case {
         const char* name;
         int cloudAppType;

@@ -17,8 +17,7 @@ namespace guest_browse_test {
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
-constexpr uint32_t kAttach = CKzNetwork::kAttachLibraryType, kAttached = CKzNetwork::kAttachLibraryReplyType,
-                   kXml = CKzNetwork::kXmlMessageType;
+constexpr uint32_t kXml = CKzNetwork::kXmlMessageType;
 constexpr unsigned long kNoAnswer = 0x2300050D;
 
 namespace B = App::VirtualMachineBrowseReqFields;
@@ -31,28 +30,9 @@ protected:
         (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
-        std::ofstream(tempDir().file("nodes.ini"))
-            << "[ClientMachines]\ngamma.lan = 127.0.0.1:" << gamma.port() << "\ndelta.lan = 127.0.0.1:" << delta.port()
-            << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
-        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
+        nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
     }
 
-    // A message as it goes over the wire, and as the console's answer text.
-    static std::string wire(const FkMessageBase& message) {
-        std::string xml;
-        EXPECT_EQ(message.serialize(xml, true), 0);
-        return xml;
-    }
-    static std::string reply(const FkMessageBase& message) {
-        std::string xml;
-        EXPECT_EQ(message.serializeUTF8(xml, false), 0);
-        return xml;
-    }
-    // The node's library attaches and answers every request with `answer`.
-    static void answers(ClientPeer& node, const FkMessageBase& answer) {
-        node.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(0))});
-        node.on(kXml, {ClientPeer::single(kXml, wire(answer))});
-    }
     static App::MemberServers nodeAnswer(size_t servers) {
         App::MemberServers answer;
         answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(servers));
@@ -112,8 +92,8 @@ protected:
 // the instance has none); the node's answer is the reply as it came.
 TEST_F(GuestBrowseTest, ABrowseNamingANodeTriesOnlyItWithTheInstanceType) {
     memberServers({9, 8});
-    answers(gamma, nodeAnswer(2));
-    answers(delta, nodeAnswer(1));
+    answersEveryRequest(gamma, nodeAnswer(2));
+    answersEveryRequest(delta, nodeAnswer(1));
     struct Case {
         const char* name;
         int type;
@@ -138,8 +118,8 @@ TEST_F(GuestBrowseTest, ABrowseNamingANodeTriesOnlyItWithTheInstanceType) {
 // answers; a node's own error answer is an answer. Browse and details alike.
 TEST_F(GuestBrowseTest, TheProxiesAreTriedInTurnAndTheFirstAnswerIsTheReply) {
     memberServers({6, 8, 9});
-    answers(gamma, nodeError());
-    answers(delta, nodeAnswer(1));
+    answersEveryRequest(gamma, nodeError());
+    answersEveryRequest(delta, nodeAnswer(1));
     const App::VirtualMachineBrowseReq browsed = browse(5, 0);
     const EVGui::DiscoverVMDetailsReq detailed = details(0);
     const std::pair<const char*, const FkMessageBase*> asks[] = {{"browse", &browsed}, {"details", &detailed}};
@@ -164,7 +144,7 @@ TEST_F(GuestBrowseTest, TheProxiesAreTriedInTurnAndTheFirstAnswerIsTheReply) {
 // Failures answer code 1: no node answering, no proxies, a virtualization
 // client below release 15, a caller without the browse right (no node asked).
 TEST_F(GuestBrowseTest, FailuresAnswerCodeOneWithTheDiscoveryText) {
-    answers(gamma, nodeAnswer(1));
+    answersEveryRequest(gamma, nodeAnswer(1));
     struct Case {
         const char* name;
         std::vector<long> members;
@@ -202,7 +182,7 @@ TEST_F(GuestBrowseTest, FailuresAnswerCodeOneWithTheDiscoveryText) {
 // own envelope) reaches the handler unchecked.
 TEST_F(GuestBrowseTest, TheDiskRequestAsksItsProxyAndAlwaysAnswersStatusZero) {
     EVGui::VirtualGuestHostList hosts;
-    answers(gamma, hosts);
+    answersEveryRequest(gamma, hosts);
     struct Case {
         const char* name;
         unsigned long proxy;

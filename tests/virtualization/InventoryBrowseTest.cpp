@@ -37,31 +37,14 @@ protected:
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
         VirtualServer::RegisterSubsystem();
-        std::ofstream(tempDir().file("nodes.ini"))
-            << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port() << "\ngamma.lan = 127.0.0.1:" << gamma.port()
-            << "\ndelta.lan = 127.0.0.1:" << delta.port() << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
-        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
-        answers(delta, inventory());
+        nodeMachines({{"beta.lan", &relay}, {"gamma.lan", &gamma}, {"delta.lan", &delta}});
+        answersEveryRequest(delta, inventory());
     }
 
-    static std::string wire(const FkMessageBase& message) {
-        std::string xml;
-        EXPECT_EQ(message.serialize(xml, true), 0);
-        return xml;
-    }
-    static std::string reply(const FkMessageBase& message) {
-        std::string xml;
-        EXPECT_EQ(message.serializeUTF8(xml, false), 0);
-        return xml;
-    }
     static App::MemberServers inventory() {
         App::MemberServers answer;
         answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(1));
         return answer;
-    }
-    static void answers(ClientPeer& node, const FkMessageBase& answer) {
-        node.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(0))});
-        node.on(kXml, {ClientPeer::single(kXml, wire(answer))});
     }
     static size_t asked(const ClientPeer& node, uint32_t type) {
         size_t count = 0;

@@ -31,10 +31,7 @@ protected:
         (void)kFastTimeouts;
         VirtualServerFixture::SetUp();
         KZGui::RegisterSubsystem();
-        std::ofstream(tempDir().file("nodes.ini"))
-            << "[ClientMachines]\nbeta.lan = 127.0.0.1:" << relay.port() << "\ndelta.lan = 127.0.0.1:" << direct.port()
-            << "\n[EventManager]\nPowerOnClients_GUI = 0\n";
-        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
+        nodeMachines({{"beta.lan", &relay}, {"delta.lan", &direct}});
     }
 
     static void instanceType(unsigned long instanceId, int type) {
