@@ -22,6 +22,7 @@ class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
 struct MsgVSRefreshTemplates;
+struct RefreshOutcome;
 class XmlMessageHandler;
 namespace App {
 class GenericResp;
@@ -41,9 +42,6 @@ class ThrottleJobOption;
 namespace KZInstallManager {
 class Components;
 }  // namespace KZInstallManager
-namespace KZGui {
-class GenericResp;
-}  // namespace KZGui
 namespace KzEntities {
 class ProcessingInstructionInfo;
 }  // namespace KzEntities

@@ -6,6 +6,7 @@
 #include "virtualization/TemplateRefresh.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/db/DbSql.h"
@@ -36,12 +37,14 @@ constexpr const char* kTryTag = "_RefreshVirtualServerTemplates";
 constexpr const char* kReplyTag = "OnMsgRetRefreshTempForVirutalServerClient";
 constexpr const char* kDatacentersTag = "doRefreshDatacenters";
 
-constexpr unsigned long kNotInitialized = 0x23000451, kNotDecoded = 0x23000452, kCannotAttach = 0x23000931,
-                        kCannotSend = 0x2300095C, kNoAnswerInTime = 0x230006CD;
+constexpr unsigned long kCannotAttach = 0x23000931, kCannotSend = 0x2300095C, kNoAnswerInTime = 0x230006CD;
 constexpr unsigned long kBrowseRelease = 15, kDirectSessionRelease = 16;
 constexpr uint32_t kNoClientPerVm = 0x01, kNoClientPerVmToo = 0x40, kDatacenterTypes = 0x10;
 constexpr long kHalvorn = 2, kVirtualServerAgent = 106;
 constexpr long kFailed = 1, kNoAnswer = 2;
+
+constexpr XmlFrame kRefresh{
+    kTag, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
 
 std::string& refreshVServerTemplatesXML() {
     static std::string text;
@@ -58,11 +61,10 @@ RelayOperation& templateRefresh() {
 bool isAmazon(unsigned long type) { return type == 301; }
 bool isAzure(unsigned long type) { return type == 401 || type == 402 || type == 403; }
 
-void fail(KZGui::GenericResp& response, long code, unsigned long messageId, const char* name) {
+void fail(RefreshOutcome& outcome, long code, unsigned long messageId, const char* name) {
     EvEvent event;
     if (name) event << name;
-    const std::string text = event.evPrintf(messageId);
-    setGenericResponse(response, code, &text);
+    outcome = {code, event.evPrintf(messageId)};
 }
 
 // The cloud discovery settings of an Amazon or Azure instance: the request's
@@ -103,8 +105,8 @@ bool maySetInstance(MessageInfo* info, unsigned long clientId, unsigned long ins
 }  // namespace
 
 bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block, const unsigned int& accessNode,
-                                              KZGui::GenericResp& response, unsigned long) {
-    setGenericResponse(response, 0, nullptr);
+                                              RefreshOutcome& response, unsigned long) {
+    response = {};
     char name[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(accessNode), name);
     const int minutes = 2 * AccessNode::timeoutMinutes(AccessNode::kRequesterTimeoutMinutes, kTryTag);
@@ -153,7 +155,7 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         if (!handedOver.empty()) operation.collected = handedOver;
         text.swap(operation.collected);
     }
-    setGenericResponse(response, 0, &text);
+    response = {0, text};
     return true;
 }
 
@@ -163,24 +165,15 @@ void EvAppMgr::OnMsgRetRefreshTempForVirutalServerClient(MessageInfo* info) {
 
 long EvAppMgr::RefreshVirtualServerTemplates(MessageInfo* info, std::string& xml) {
     KzCriticalSectionLock held(&AccessNode::vmTemplInfoCS);
-    EvEvent event;
-    event.setLocaleId(static_cast<long long>(info->requestValue()));
-    KZGui::GenericResp response;
-    setGenericResponse(response, 0, nullptr);
-    const auto failWith = [&](unsigned long messageId) {
-        const std::string text = event.evPrintf(messageId);
-        setGenericResponse(response, kFailed, &text);
-    };
     EVGui::RefreshTemplateInformationReq request;
-    namespace Q = EVGui::RefreshTemplateInformationReqFields;
-    MsgVSRefreshTemplates block{};
-    if (int rc = FkMessageBase::Initialize()) {
-        EvDebug::Error(kTag, "Error [%d] returned from FkMessageBase::Initialize.", rc);
-        failWith(kNotInitialized);
-    } else if (int rc = request.unserialize(xml)) {
-        EvDebug::Error(kTag, "Error [%d] returned from unserialize.", rc);
-        failWith(kNotDecoded);
-    } else {
+    long code = 0;
+    const auto failed = [&](XmlCall& call, long failure, const std::string& text) {
+        code = failure;
+        return call.answerFailure(failure, text);
+    };
+    const long result = runXmlFrame(kRefresh, info, xml, &request, [&](XmlCall& call) -> long {
+        namespace Q = EVGui::RefreshTemplateInformationReqFields;
+        MsgVSRefreshTemplates block{};
         block.clientId = static_cast<uint32_t>(request.getint64(Q::clientId));
         block.instanceId = static_cast<uint32_t>(request.getint64(Q::instanceId));
         block.flags = static_cast<uint32_t>(request.getint64(Q::flags));
@@ -189,67 +182,57 @@ long EvAppMgr::RefreshVirtualServerTemplates(MessageInfo* info, std::string& xml
             for (const std::string& id : *ids) images += id + ";";
         InstanceTypeVirtualServer instance(block.instanceId);
         unsigned long type = 0;
-        std::string refusal;
         if (int rc = instance.getInstanceType(type, nullptr)) {
             EvDebug::Error(kTag, "Error [%d] returned from getInstanceType.", rc);
-            setGenericResponse(response, kFailed, nullptr);
-        } else if (!maySetInstance(info, block.clientId, block.instanceId, refusal)) {
-            setGenericResponse(response, kFailed, &refusal);
+            return failed(call, kFailed, "");
+        }
+        std::string refusal;
+        if (!maySetInstance(info, block.clientId, block.instanceId, refusal)) return failed(call, kFailed, refusal);
+        if (isAmazon(type) || isAzure(type)) alignCloudDiscovery(instance, block.flags, images);
+        if (images.size() >= sizeof block.imageIds) {
+            const std::string text =
+                "The image list is longer than " + std::to_string(sizeof block.imageIds - 1) + " characters.";
+            EvDebug::Error(kTag, "%s", text.c_str());
+            return failed(call, kFailed, text);
+        }
+        std::memcpy(block.imageIds, images.data(), images.size());
+        const bool clientPerVm = (block.flags & (kNoClientPerVm | kNoClientPerVmToo)) == 0;
+        if (block.instanceId != 0) {
+            unsigned long client = block.clientId;
+            ClientFromInstanceId().getClientId(block.instanceId, client, nullptr);
+            block.clientId = static_cast<uint32_t>(client);
+            instance.setCreateClientsForAllVms(clientPerVm, nullptr);
+        }
+        EvDebug::DebugLvl(kTag, 3, "Received request for client[%d] instance [%d] with flags [%x]",
+                          static_cast<int>(block.clientId), static_cast<int>(block.instanceId), block.flags);
+        RefreshOutcome outcome;
+        if (isClientAtOrAboveRelease(block.clientId, kBrowseRelease, nullptr)) {
+            unsigned long instanceId = block.instanceId;
+            std::list<unsigned long> nodes;
+            getPhysicalClientIds(instanceId, nodes);
+            for (unsigned long node : nodes) {
+                if (_RefreshVirtualServerTemplates(block, static_cast<unsigned int>(node), outcome, 0)) break;
+                if (outcome.code != kFailed) break;
+                EvDebug::Debug(kTag, "Failed to get response from proxy client [%lu] Err:[%d] ErrStr:[%s]", node,
+                               static_cast<int>(outcome.code), outcome.text.c_str());
+            }
+        } else if (block.instanceId != 0) {
+            if (!_RefreshVirtualServerTemplates(block, block.clientId, outcome, 0))
+                EvDebug::Debug(kTag, "%s", "Failed to get response form client");
         } else {
-            if (isAmazon(type) || isAzure(type)) alignCloudDiscovery(instance, block.flags, images);
-            if (images.size() >= sizeof block.imageIds) {
-                const std::string text =
-                    "The image list is longer than " + std::to_string(sizeof block.imageIds - 1) + " characters.";
-                EvDebug::Error(kTag, "%s", text.c_str());
-                setGenericResponse(response, kFailed, &text);
-            }
+            EvDebug::Debug(kTag, "%s", "Missing InstanceId in input request");
         }
-        if (genericResponseCode(response, nullptr) == 0) {
-            std::memcpy(block.imageIds, images.data(), images.size());
-            const bool clientPerVm = (block.flags & (kNoClientPerVm | kNoClientPerVmToo)) == 0;
-            if (block.instanceId != 0) {
-                unsigned long client = block.clientId;
-                ClientFromInstanceId().getClientId(block.instanceId, client, nullptr);
-                block.clientId = static_cast<uint32_t>(client);
-                instance.setCreateClientsForAllVms(clientPerVm, nullptr);
-            }
-            EvDebug::DebugLvl(kTag, 3, "Received request for client[%d] instance [%d] with flags [%x]",
-                              static_cast<int>(block.clientId), static_cast<int>(block.instanceId), block.flags);
-            if (isClientAtOrAboveRelease(block.clientId, kBrowseRelease, nullptr)) {
-                unsigned long instanceId = block.instanceId;
-                std::list<unsigned long> nodes;
-                getPhysicalClientIds(instanceId, nodes);
-                for (unsigned long node : nodes) {
-                    const unsigned int accessNode = static_cast<unsigned int>(node);
-                    if (_RefreshVirtualServerTemplates(block, accessNode, response, 0)) break;
-                    std::string text;
-                    const long code = genericResponseCode(response, &text);
-                    if (code != kFailed) break;
-                    EvDebug::Debug(kTag, "Failed to get response from proxy client [%lu] Err:[%d] ErrStr:[%s]", node,
-                                   static_cast<int>(code), text.c_str());
-                }
-            } else if (block.instanceId != 0) {
-                if (!_RefreshVirtualServerTemplates(block, block.clientId, response, 0))
-                    EvDebug::Debug(kTag, "%s", "Failed to get response form client");
-            } else {
-                EvDebug::Debug(kTag, "%s", "Missing InstanceId in input request");
-            }
+        if (outcome.code != 0) {
+            EvDebug::Error(kTag, "%s", "Sending xml error to GUI");
+            return failed(call, outcome.code, outcome.text);
         }
-    }
-    std::string text;
-    const long code = genericResponseCode(response, &text);
-    if (code != 0) {
-        EvDebug::Error(kTag, "%s", "Sending xml error to GUI");
-        if (int rc = response.serialize(xml, false)) {
-            EvDebug::Error(kTag, "Error [%d] returned from respErr::serialize.", rc);
-            xml.clear();
-        }
-    } else {
-        xml = text;
+        call.xml = outcome.text;
         EvDebug::Error(kTag, "%s", "Sending xml data to gui");
-    }
+        return 0;
+    });
     EvDebug::DebugLvl(kTag, 3, "Serialized xml [%s]", xml.c_str());
-    return code;
+    // The answer's code: the frame's own failures, else 0, 1 or 2 (no answer in time).
+    return result != 0 ? result : code;
 }
 
 extern "C" int doRefreshDatacenters(int instanceId) {

@@ -3,6 +3,7 @@
 // type 15623), sent whole.
 
 #include <cstdint>
+#include <string>
 
 struct MsgVSRefreshTemplates {
     char zero[8];
@@ -13,3 +14,10 @@ struct MsgVSRefreshTemplates {
     char imageIds[32772];
 };
 static_assert(sizeof(MsgVSRefreshTemplates) == 32792, "the block is 32,792 bytes");
+
+// What one access node's refresh gave: code 0 with the node's reply text,
+// 1 failed, 2 no answer in time, with the failure's text.
+struct RefreshOutcome {
+    long code = 0;
+    std::string text;
+};

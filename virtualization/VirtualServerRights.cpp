@@ -7,7 +7,6 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/GenericResponse.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityMgr.h"
@@ -79,7 +78,10 @@ bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml) {
     EvSecurityMgr security(static_cast<long long>(info->requestValue()));
     if (security.canManageClient(info->userId, kHalvorn, static_cast<long>(proxy)) == 1) return true;
     EvDebug::Error("getVirtualMachineDisks", "%s", security.getResponseString().c_str());
-    xml = encodeGenericResponse(KZGui::GenericResp(), 1, security.getResponseString());
+    static constexpr XmlFrame kDiskRequest{
+        "getVirtualMachineDisks", {KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
+    const std::string none;
+    consoleFailure(kDiskRequest, XmlFailure{1, security.getResponseString(), 0, none}, xml);
     return false;
 }
 
