@@ -17,7 +17,6 @@
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/GenericResponse.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/RemoteLibraryExchange.h"

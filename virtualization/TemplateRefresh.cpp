@@ -17,7 +17,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/GenericResponse.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/MessageInfo.h"
