@@ -21,6 +21,8 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
+struct MsgVSRefreshTemplates;
+struct RefreshOutcome;
 class XmlMessageHandler;
 struct DataPairConflict;
 namespace App {
@@ -33,6 +35,9 @@ class SCGRuleGroup;
 }  // namespace App
 namespace EVGui {
 class DeDuplicationProperty;
+class GetBrowseImagesReq;
+class GetBrowseInventoryReq;
+class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
 class ThrottleJobOption;
@@ -53,6 +58,9 @@ class GetSQLDatabasesDevicesRsp;
 namespace VQMGui {
 class SubclientSRMProperties;
 }  // namespace VQMGui
+namespace VirtualServer {
+class VMSubClientEntity;
+}  // namespace VirtualServer
 
 class EvAppMgr : public EvReturnData {
 public:

@@ -60,9 +60,9 @@ RelaySend sendThroughEventManager(const char* tag, unsigned int clientId, unsign
 }
 
 bool awaitRelayReply(const char* tag, Interprocess& record, const HandOverNames& names, std::string* first,
-                     std::string* second) {
+                     std::string* second, int minutes) {
     EvDebug::DebugLvl(tag, 6, "%s", "done send - waiting for response");
-    const int minutes = AccessNode::timeoutMinutes(AccessNode::kRequesterTimeoutMinutes, tag);
+    if (minutes <= 0) minutes = AccessNode::timeoutMinutes(AccessNode::kRequesterTimeoutMinutes, tag);
     EvDebug::DebugLvl(tag, 6, "Waiting for response for %d minutes", minutes);
     const int waited = record.responseEvent->WaitForSet(scaledTimeoutMs(minutes * 60000));
     closeResponseEvent(record);

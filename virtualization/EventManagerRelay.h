@@ -43,8 +43,9 @@ RelaySend sendThroughEventManager(const char* tag, unsigned int clientId, unsign
 // Waits for the response event (the timeout setting in minutes, 15 by
 // default) and closes it; false on a time-out. Then the texts of a
 // hand-over from another process replace `first` and `second` (when given).
+// `minutes` above 0 replaces the timeout setting.
 bool awaitRelayReply(const char* tag, Interprocess& record, const HandOverNames& names, std::string* first,
-                     std::string* second);
+                     std::string* second, int minutes = 0);
 
 // The reply handler: appends the reply's text items to the collected text
 // and wakes the requester, in this process or through the hand-over (with

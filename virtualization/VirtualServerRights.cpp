@@ -1,15 +1,21 @@
 #include "virtualization/VirtualServerRights.h"
 
 #include "framework/LegacyFrame.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "platform/security/EvSecurityMgr.h"
 
 namespace {
 
 constexpr long kRefusalCondition = 12;
 constexpr unsigned long kRefusalComment = 0x53000118;
+constexpr long kHalvorn = 2;
 
 enum class Level { BackupSet, Subclient };
 
@@ -60,4 +66,40 @@ bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* lo
         return true;
     if (manage(security, info, *alert, Level::Subclient) == 1) return true;
     return refuse(info, logTag, security.getResponseString(), refusalText);
+}
+
+bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml) {
+    if (info->userId == 0) return true;
+    EVGui::DiscoverVMDiskReq request;
+    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml.c_str()) != 0)
+        return true;  // the handler answers an undecodable request
+    const unsigned long proxy = static_cast<uint32_t>(request.getint64(EVGui::DiscoverVMDiskReqFields::proxyClientId));
+    if (proxy == 0) return true;
+    EvSecurityMgr security(static_cast<long long>(info->requestValue()));
+    if (security.canManageClient(info->userId, kHalvorn, static_cast<long>(proxy)) == 1) return true;
+    EvDebug::Error("getVirtualMachineDisks", "%s", security.getResponseString().c_str());
+    static constexpr XmlFrame kDiskRequest{
+        "getVirtualMachineDisks", {KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
+    const std::string none;
+    consoleFailure(kDiskRequest, XmlFailure{1, security.getResponseString(), 0, none}, xml);
+    return false;
+}
+
+bool consoleMayBrowseLive(XmlCall& call, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                          unsigned long backupSetId, unsigned long subclientId, long alertId, long condition) {
+    if (call.userId == 0) return true;
+    EvAlertEx alert;
+    if (alertId) alert.setAlert(alertId, nullptr);
+    if (condition) alert.setCondition(condition);
+    alert.setWhomId(static_cast<long>(call.userId), nullptr);
+    alert.setHalvornId(kHalvorn, nullptr);
+    alert.setClientId(static_cast<long>(clientId), nullptr);
+    alert.setappTypeId(static_cast<long>(appType), nullptr);
+    alert.setInstanceId(static_cast<long>(instanceId), nullptr);
+    alert.setBackupsetId(static_cast<long>(backupSetId), nullptr);
+    alert.setSubClientId(static_cast<long>(subclientId), nullptr);
+    std::string refusal;
+    if (ValidateLiveBrowseCheck(call.info, &alert, call.frame.tag, "Live Browse", &refusal)) return true;
+    call.fail(refusal);
+    return false;
 }

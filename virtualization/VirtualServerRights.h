@@ -22,3 +22,16 @@ bool ValidateSubclientSecurityCheck(MessageInfo* info, EvAlertEx* alert, const c
 // right grants; a refusal carries the manage question's text.
 bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* logTag, const char* operationText,
                              std::string* refusalText);
+// May the caller ask the access node of a VM disk request (its proxy's
+// client managed)? The console road asks it before the handler; a refusal
+// writes the failure answer (code 1 and the text) into `xml`. Callers without
+// a user, and requests the handler will refuse itself, pass.
+bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml);
+
+struct XmlCall;
+// The live-browse check of a console caller on the entity the ids name
+// ("Live Browse"); a refusal fails the call with the check's text. Callers
+// without a user are not asked. `alertId` 0 leaves the alert's own.
+bool consoleMayBrowseLive(XmlCall& call, unsigned long clientId, unsigned long appType, unsigned long instanceId,
+                          unsigned long backupSetId = 0, unsigned long subclientId = 0, long alertId = 0,
+                          long condition = 0);

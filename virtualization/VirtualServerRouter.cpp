@@ -14,6 +14,7 @@
 #include "platform/services/KZMMCloudVMInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/MemberServers.h"
+#include "virtualization/VirtualServerRights.h"
 
 #include <algorithm>
 #include <chrono>
@@ -28,23 +29,33 @@ constexpr const char* kRegistryKey = "EventManager";
 
 using VirtualServerHandler = long (EvAppMgr::*)(MessageInfo*, std::string&);
 
-// The type id of a request's message class and the handler that serves it.
+// The type id of a request's message class, the handler that serves it and,
+// for a request whose handler checks no rights, the console caller's check
+// (false: refused, the failure answer written).
 struct VirtualServerRoute {
     unsigned long typeId;
     VirtualServerHandler handler;
+    bool (*mayRoute)(MessageInfo* info, std::string& xml) = nullptr;
 };
 
 constexpr VirtualServerRoute kRoutes[] = {
-    {0x0df7b9fb, &EvAppMgr::setVirtualServerApplicationProps},    // EVGui::SetApplicationPropertyReq
-    {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},    // EVGui::GetApplicationPropertyReq
-    {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},      // EVGui::SetBackupsetPropertyReq
-    {0x0da97c1e, &EvAppMgr::getVirtualServerAllBSSubclientProp},  // EVGui::SubClientsESXListReq
-    {0x0d559f5f, &EvAppMgr::getVirtualServerBackupSetProps},      // EVGui::GetBackupsetPropertyReq
-    {0x0df2a217, &EvAppMgr::getVMDynamicContent},                 // EVGui::GetVMDynamicContentReq
-    {0x0d37618b, &EvAppMgr::setVMDynamicContent},                 // EVGui::SetVMDynamicContentReq
-    {0x0d817b22, &EvAppMgr::transferVMDynamicContent},            // EVGui::TransferVMDynamicContentReq
-    {0x0dbce5a0, &EvAppMgr::getVirtualServerManualDiscovery},     // EVGui::ManualDiscoverRequest
-    {0x0d209e47, &EvAppMgr::getVirtualMachineDestination},        // EVGui::GetVirtualMachineDestinationsReq
+    {0x0df7b9fb, &EvAppMgr::setVirtualServerApplicationProps},               // EVGui::SetApplicationPropertyReq
+    {0x0db41def, &EvAppMgr::getVirtualServerApplicationProps},               // EVGui::GetApplicationPropertyReq
+    {0x0da8ce6b, &EvAppMgr::setVirtualServerBackupSetProps},                 // EVGui::SetBackupsetPropertyReq
+    {0x0da97c1e, &EvAppMgr::getVirtualServerAllBSSubclientProp},             // EVGui::SubClientsESXListReq
+    {0x0d559f5f, &EvAppMgr::getVirtualServerBackupSetProps},                 // EVGui::GetBackupsetPropertyReq
+    {0x0df2a217, &EvAppMgr::getVMDynamicContent},                            // EVGui::GetVMDynamicContentReq
+    {0x0d37618b, &EvAppMgr::setVMDynamicContent},                            // EVGui::SetVMDynamicContentReq
+    {0x0d817b22, &EvAppMgr::transferVMDynamicContent},                       // EVGui::TransferVMDynamicContentReq
+    {0x0dbce5a0, &EvAppMgr::getVirtualServerManualDiscovery},                // EVGui::ManualDiscoverRequest
+    {0x0d209e47, &EvAppMgr::getVirtualMachineDestination},                   // EVGui::GetVirtualMachineDestinationsReq
+    {0x1e351638, &EvAppMgr::browseGuestVirtualMachine},                      // App::VirtualMachineBrowseReq
+    {0x0d7c7121, &EvAppMgr::getVirtualMachineDisks, mayDiscoverProxyDisks},  // EVGui::DiscoverVMDiskReq
+    {0x0de6539c, &EvAppMgr::getVirtualMachineDetails},                       // EVGui::DiscoverVMDetailsReq
+    {0x0d0f8722, &EvAppMgr::getBrowseInventory},                             // EVGui::GetBrowseInventoryReq
+    {0x0da0ed6a, &EvAppMgr::previewInventory},                               // EVGui::PreviewInventoryReq
+    {0x0d29cd86, &EvAppMgr::getBrowseImages},                                // EVGui::GetBrowseImagesReq
+    {0x0dbf2f87, &EvAppMgr::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
 };
 
 // The request types whose access nodes are powered on first.
@@ -86,7 +97,7 @@ void EvAppMgr::onMsgVirtualServer(MessageInfo* info, std::string& xml, unsigned 
     powerOnVSAClients(info, xml, messageType);
     for (const VirtualServerRoute& route : kRoutes) {
         if (route.typeId != messageType) continue;
-        (this->*route.handler)(info, xml);
+        if (!route.mayRoute || route.mayRoute(info, xml)) (this->*route.handler)(info, xml);
         return;
     }
     event.Error(kRouterTag, "Unknown messageType [%lu]", messageType);

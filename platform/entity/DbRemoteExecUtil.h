@@ -8,8 +8,13 @@
 #include "platform/base/CYulError.h"
 #include "platform/net/CKzNetwork.h"
 
+#include <list>
+
 class DBtran;
 class FkMessageBase;
+namespace App {
+class MemberServers;
+}
 
 class DbRemoteExecUtil {
 public:
@@ -28,6 +33,21 @@ public:
                          DBtran* tran = nullptr);
     // The client the last run ran on (the client until a run).
     unsigned long GetRunClientID() const { return m_runClientId; }
+
+    // The access nodes that reach a cloud application, appended to `nodes`
+    // in order without repeats; 0, or 1 when the database cannot be read.
+    // A client's nodes for agent `appType`: the member servers of each of its
+    // instances (in instance order), then its cloud database proxy; for an
+    // agent other than the virtual-server agent only the nodes that have that
+    // agent. Client groups are their clients.
+    static int GetAccessNodes(std::list<unsigned long long>& nodes, unsigned long clientId, unsigned long appType);
+    // An instance's nodes (its member servers, then its cloud proxy servers)
+    // when `instanceId` is set, else those of `clientId` for `appType`.
+    static int GetAccessNodesForCloudApps(std::list<unsigned long long>& nodes, unsigned long instanceId,
+                                          unsigned long appType, unsigned long clientId, int cloudType);
+    // The nodes a request names.
+    static int GetAccessNodesForCloudApps(std::list<unsigned long long>& nodes, const App::MemberServers& members,
+                                          unsigned long appType, int cloudType);
 
 private:
     CYulError runOn(unsigned long clientId, const FkMessageBase& request, kzsRemoteExecuteResponseType& response,

@@ -125,7 +125,8 @@ CYulError CKzNetwork::SendXDRMessage(unsigned long messageType, kzsDatabuf_v2* d
     std::string encoded;
     const void* payload = data->data();
     size_t length = data->size();
-    if (m_agentSession) {
+    // XML messages travel as their text on every session.
+    if (m_agentSession && messageType != kXmlMessageType) {
         const AgentRecordLayout* layout = AgentRecords::find(messageType);
         if (!layout || data->size() < AgentRecords::recordSize(*layout))
             return fail(kInvalidParameter, "SendXDRMessage",
@@ -181,7 +182,9 @@ CYulError CKzNetwork::ReceiveXDRMessage(unsigned long* messageType, kzsDatabuf_v
         m_socket.close();
         return fail(kInvalidData, "ReceiveXDRMessage", "not a session message");
     }
-    if (m_agentSession) return receiveRecord(payload, messageType, record);
+    const bool xmlMessage =
+        payload.size() >= 8 && be32(reinterpret_cast<const unsigned char*>(payload.data())) == kXmlMessageType;
+    if (m_agentSession && !xmlMessage) return receiveRecord(payload, messageType, record);
     m_received.assign(payload.begin(), payload.end());
     kzsReceiveRecord filled{header.flushCode, m_received.size(), m_received.data()};
     std::memcpy(record->data(), &filled, sizeof filled);

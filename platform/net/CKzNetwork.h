@@ -66,8 +66,8 @@ public:
     // an error with `noData` set. A broken, malformed or oversized message is
     // an error and closes the session.
     //
-    // On a session that Attach_RemoteCommand opened, records are typed
-    // (AgentRecords.h): a send encodes the record that `data` is bound to by
+    // On a session that Attach_RemoteCommand opened, records other than XML
+    // messages are typed (AgentRecords.h): a send encodes the record that `data` is bound to by
     // the layout of `messageType` (none: an error), and a receive sets
     // `messageType` to the XDR type of the reply and decodes a record of a
     // known type into the struct that `record` is bound to, whose texts stay

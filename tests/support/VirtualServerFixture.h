@@ -14,6 +14,7 @@
 #include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/net/CKzNetwork.h"
 #include "platform/services/KZMMCloudVMInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
@@ -130,6 +131,34 @@ protected:
     void freshPeer(const std::vector<std::pair<std::string, long>>& powerOn = {}) {
         media = std::make_unique<ClientPeer>();
         settings(powerOn);
+    }
+
+    // Access nodes' machines: the settings file names each host's peer, power-on off.
+    void nodeMachines(const std::vector<std::pair<std::string, const ClientPeer*>>& machines) {
+        std::ofstream out(tempDir().file("nodes.ini"));
+        out << "[ClientMachines]\n";
+        for (const auto& [host, peer] : machines) out << host << " = 127.0.0.1:" << peer->port() << "\n";
+        out << "[EventManager]\nPowerOnClients_GUI = 0\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(tempDir().file("nodes.ini"));
+    }
+    // A message as it travels to and from a node, and as the console's answer text.
+    static std::string wire(const FkMessageBase& message) {
+        std::string xml;
+        EXPECT_EQ(message.serialize(xml, true), 0);
+        return xml;
+    }
+    static std::string reply(const FkMessageBase& message) {
+        std::string xml;
+        EXPECT_EQ(message.serializeUTF8(xml, false), 0);
+        return xml;
+    }
+    // The node's remote library (or program) attaches and answers every XML request with `answer`.
+    static void answersEveryRequest(ClientPeer& node, const FkMessageBase& answer) {
+        node.on(CKzNetwork::kAttachLibraryType,
+                {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+        node.on(CKzNetwork::kAttachType, {ClientPeer::single(CKzNetwork::kAttachReplyType, ClientPeer::be32(0))});
+        node.on(CKzNetwork::kXmlMessageType, {ClientPeer::single(CKzNetwork::kXmlMessageType, wire(answer))});
     }
 
     std::unique_ptr<ClientPeer> media = std::make_unique<ClientPeer>();

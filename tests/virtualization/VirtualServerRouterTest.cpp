@@ -193,7 +193,7 @@ TEST_F(VirtualServerRouterTest, WithoutTheServiceEveryCandidateFailsAndTheReques
     XmlAnswer answer = route(preview(kVCenter));
     EXPECT_TRUE(log.contains("Powering on client [6]/[beta] failed. Error ["));
     EXPECT_TRUE(log.contains("Powering on client [8]/[gamma] failed. Error ["));
-    EXPECT_TRUE(log.contains("Unknown messageType [228650346]"));
+    EXPECT_TRUE(log.contains("sending xml error to gui"));
 }
 
 TEST_F(VirtualServerRouterTest, MemberServersAreAppendedToTheCallersList) {

@@ -1,4 +1,5 @@
 #include "msg/VirtualServer.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,310 @@
+#include "framework/EvAppMgr.h"
+#include "msg/FkSession.h"
+#include "msg/KZGui.h"
+#include "platform/base/FXString.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace cloud_database_browse_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kAttachLibrary = CKzNetwork::kAttachLibraryType, kXml = CKzNetwork::kXmlMessageType,
+                   kAttachProgram = CKzNetwork::kAttachType;
+constexpr unsigned long kRdsInstance = 51, kOldRdsInstance = 52, kOracleInstance = 53, kNoRowInstance = 59;
+constexpr unsigned long kDatabaseAgent = 81;
+constexpr const char* kFailedToFetch =
+    "Failed to Fetch Details. Please retry after verifying credentials and network connectivity.";
+
+// alpha (5) holds the cloud database instances 51 (RDS) and 53 (Oracle
+// cloud), beta (6, release 14) instance 52. The access nodes: delta (9) and
+// eps (12), release 16, are scripted peers; gamma (8, release 15) is one too;
+// beta has no machine.
+class CloudDatabaseBrowseTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (12, 'eps', 'eps.lan', 16)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (51, 'rds'), (52, 'old-rds'), (53, 'oci')");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(5, 81, 51, 41, 'default'), (6, 81, 52, 41, 'default'), (5, 130, 53, 41, 'default')");
+        nodeMachines({{"delta.lan", &delta}, {"eps.lan", &eps}, {"gamma.lan", &gamma}});
+    }
+
+    static size_t asked(const ClientPeer& node) {
+        size_t count = 0;
+        for (const PeerMessage& message : node.received()) count += message.messageType == kXml;
+        return count;
+    }
+    static void members(unsigned long instanceId, const std::vector<long>& ids) {
+        InstanceTypeVirtualServer instance(instanceId);
+        ASSERT_EQ(instance.setVsMemberServers(FXString::ToWString(wire(memberList(ids)))), 0);
+        ASSERT_EQ(instance.update(), 0);
+    }
+    // Clients by id, client groups by negative id.
+    static App::MemberServers memberList(const std::vector<long>& ids) {
+        std::vector<App::MemberServer> list;
+        for (long id : ids) {
+            KzEntities::GenericEntity entity;
+            if (id > 0) entity.setint64(KzEntities::GenericEntityFields::clientId, id);
+            if (id < 0) entity.setint64(KzEntities::GenericEntityFields::clientGroupId, -id);
+            list.emplace_back().setObjectAccessor(App::MemberServerFields::entity, entity);
+        }
+        App::MemberServers servers;
+        servers.setlistobject(App::MemberServersFields::servers, list);
+        return servers;
+    }
+    static void oracleCloud(int cloudAppType, const std::vector<long>& proxies) {
+        std::vector<KzEntities::ClientEntity> list;
+        for (long id : proxies) list.emplace_back().setint64(KzEntities::ClientEntityFields::clientId, id);
+        App::GeneralCloudProperties cloud;
+        cloud.setlistobject(App::GeneralCloudPropertiesFields::proxyServers, list);
+        Instance instance(kOracleInstance);
+        ASSERT_EQ(instance.setProperty(ApplProperty("Proxy Servers", ApplProperty::kText, wire(cloud), 0)), 0);
+        ASSERT_EQ(instance.setProperty(
+                      ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, std::to_string(cloudAppType), 0)),
+                  0);
+    }
+    static App::BrowseRDSInventoryResp rdsAnswer() {
+        App::BrowseRDSInventoryResp answer;
+        App::GenericResp generic;
+        generic.setint64(App::GenericRespFields::errorCode, 0);
+        answer.setObjectAccessor(App::BrowseRDSInventoryRespFields::response, generic);
+        return answer;
+    }
+    static App::BrowseRDSInventoryReq rds(unsigned long instanceId, unsigned long databaseAppType = 0) {
+        App::BrowseRDSInventoryReq request;
+        request.getObjectAccessor(true, App::BrowseRDSInventoryReqFields::instance)
+            ->setint64(KzEntities::InstanceEntityFields::instanceId, static_cast<int64_t>(instanceId));
+        if (databaseAppType)
+            request.setint64(App::BrowseRDSInventoryReqFields::databaseAppType, static_cast<int64_t>(databaseAppType));
+        return request;
+    }
+    static XmlAnswer ask(const std::string& handler, const FkMessageBase& request, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml(handler, request, env);
+    }
+    static GenericFailure cloudFailure(const XmlAnswer& answer) {
+        auto response = answer.decode<App::CloudInventoryResp>();
+        const auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::CloudInventoryRespFields::response);
+        if (!generic) return {0, ""};
+        return {generic->getint64(App::GenericRespFields::errorCode),
+                generic->getstring(App::GenericRespFields::errorMessage)};
+    }
+
+    ClientPeer delta, eps, gamma;
+};
+
+// The RDS inventory: the instance's nodes in turn; the package warning when
+// no node of the client has the database agent the request names.
+TEST_F(CloudDatabaseBrowseTest, RdsInventoryComesFromTheFirstAnsweringNode) {
+    members(kRdsInstance, {6, 9, 12});
+    answersEveryRequest(delta, rdsAnswer());
+    answersEveryRequest(eps, rdsAnswer());
+    struct Case {
+        const char* name;
+        bool nodeHasAgent;
+        unsigned long databaseAppType;
+        bool warned;
+    };
+    const Case cases[] = {{"no agent named", false, 0, false},
+                          {"no node has the agent", false, kDatabaseAgent, true},
+                          {"a node has the agent", true, kDatabaseAgent, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.nodeHasAgent) sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (12, 81)");
+        XmlAnswer answer = ask("onMsgGetRDSInventoryReq", rds(kRdsInstance, c.databaseAppType));
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::BrowseRDSInventoryResp>();
+        const auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::BrowseRDSInventoryRespFields::response);
+        ASSERT_NE(generic, nullptr);
+        EXPECT_EQ(generic->getint64(App::GenericRespFields::warningCode), c.warned ? 101 : 0);
+        EXPECT_EQ(generic->getstring(App::GenericRespFields::warningMessage),
+                  c.warned ? "No access node has required database packages, backups might fail" : "");
+    }
+    EXPECT_EQ(asked(eps), 0u);
+}
+
+TEST_F(CloudDatabaseBrowseTest, RdsFailuresAnswerCodeOne) {
+    answersEveryRequest(delta, rdsAnswer());
+    struct Case {
+        const char* name;
+        std::vector<long> members;
+        unsigned long instanceId;
+        uint32_t user;
+        std::string text;  // empty: the refusal's own text
+    };
+    const Case cases[] = {
+        {"client below release 16",
+         {9},
+         kOldRdsInstance,
+         kAdmin,
+         "Amazon RDS is not supported for clients below version 11"},
+        {"no node answers", {6}, kRdsInstance, kAdmin, "Failed to discover DB instances"},
+        {"no application row", {9}, kNoRowInstance, kAdmin, EvEvent().evPrintf(0x23000179)},
+        {"no browse right", {9}, kRdsInstance, kAlice, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        members(kRdsInstance, c.members);
+        members(kOldRdsInstance, c.members);
+        const GenericFailure failure = ask("onMsgGetRDSInventoryReq", rds(c.instanceId), c.user).failure();
+        EXPECT_EQ(failure.first, 1);
+        if (!c.text.empty()) {
+            EXPECT_EQ(failure.second, c.text);
+        }
+    }
+    EXPECT_EQ(asked(delta), 0u);
+}
+
+// Cloud type 23 starts the cloud coordinator on the node instead of the
+// library entry; other types attach to the library.
+TEST_F(CloudDatabaseBrowseTest, CloudType23StartsTheCoordinator) {
+    App::CloudInventoryResp inventory;
+    answersEveryRequest(delta, inventory);
+    for (int cloudType : {23, 5}) {
+        SCOPED_TRACE(cloudType);
+        App::GetCloudInventoryReq request;
+        request.setint64(App::GetCloudInventoryReqFields::cloudType, cloudType);
+        request.setObjectAccessor(App::GetCloudInventoryReqFields::memberServers, memberList({9}));
+        const size_t before = delta.received().size();
+        XmlAnswer answer = ask("onMsgGetCloudInventoryReq", request);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, reply(inventory));
+        const PeerMessage attach = delta.received().at(before);
+        if (cloudType == 23) {
+            EXPECT_EQ(attach.messageType, kAttachProgram);
+            EXPECT_NE(attach.payload.find("KzCloudCoordinator"), std::string::npos);
+            EXPECT_EQ(attach.payload.find("KzCloudCoordinator.exe"), std::string::npos);
+            EXPECT_NE(attach.payload.find("-rt BROWSE"), std::string::npos);
+        } else {
+            EXPECT_EQ(attach.messageType, kAttachLibrary);
+            EXPECT_NE(attach.payload.find(std::string("sLNCLOUDINFO") + '\0' + "sLPCLOUDINVENTORYBROWSE"),
+                      std::string::npos);
+        }
+    }
+}
+
+// The browse and the preview pass over nodes below release 16 and failing
+// nodes; the last node's failure is the answer when none answers.
+TEST_F(CloudDatabaseBrowseTest, CloudInventoryNodesAreTriedInTurn) {
+    App::CloudInventoryResp inventory;
+    answersEveryRequest(delta, inventory);
+    answersEveryRequest(eps, inventory);
+    answersEveryRequest(gamma, inventory);
+    struct Case {
+        const char* name;
+        std::vector<long> members;
+        bool preview;
+        GenericFailure failure;  // code 0: the inventory
+    };
+    const Case cases[] = {
+        {"first below release 16, second answers", {8, 9, 12}, false, {0, ""}},
+        {"all below release 16", {8, 6}, false, {1, "Amazon preview is not supported for clients below version 11"}},
+        {"a node without a machine last", {8, 5}, false, {1, kFailedToFetch}},
+        {"a preview of a client group", {-3}, true, {0, ""}},
+        {"a preview without nodes", {}, true, {1, kFailedToFetch}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlAnswer answer;
+        if (c.preview) {
+            App::PreviewCloudInventoryReq request;
+            request.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList(c.members));
+            answer = ask("onMsgGetCloudInventoryReq", request);
+        } else {
+            App::GetCloudInventoryReq request;
+            request.setObjectAccessor(App::GetCloudInventoryReqFields::memberServers, memberList(c.members));
+            answer = ask("onMsgGetCloudInventoryReq", request);
+        }
+        EXPECT_EQ(answer.result, c.failure.first);
+        if (c.failure.first == 0)
+            EXPECT_EQ(answer.xml, reply(inventory));
+        else
+            EXPECT_EQ(cloudFailure(answer), c.failure);
+    }
+    EXPECT_EQ(asked(gamma), 0u);
+    EXPECT_EQ(asked(eps), 0u);
+}
+
+// The node rules: the preview's instance first; a request naming nothing,
+// or a type id that is no cloud inventory request, answers code 1.
+TEST_F(CloudDatabaseBrowseTest, CloudInventoryRequestsNamingNothingFail) {
+    answersEveryRequest(delta, App::CloudInventoryResp());
+    members(kRdsInstance, {9});
+    App::PreviewCloudInventoryReq byInstance;
+    byInstance.getObjectAccessor(true, App::PreviewCloudInventoryReqFields::subclient)
+        ->setint64(KzEntities::SubClientEntityFields::instanceId, kRdsInstance);
+    byInstance.setObjectAccessor(App::PreviewCloudInventoryReqFields::memberServers, memberList({12}));
+    EXPECT_EQ(ask("onMsgGetCloudInventoryReq", byInstance).result, 0);
+    EXPECT_EQ(asked(delta), 1u);
+    EXPECT_EQ(asked(eps), 0u);
+
+    const XmlAnswer nothing = ask("onMsgGetCloudInventoryReq", App::GetCloudInventoryReq());
+    EXPECT_EQ(cloudFailure(nothing), (GenericFailure{1, EvEvent().evPrintf(0x230006D9)}));
+
+    Envelope env;
+    caller(env);
+    std::string xml = wire(App::GetCloudInventoryReq());
+    EvLogCapture log;
+    EXPECT_EQ(EvAppMgr().onMsgGetCloudInventoryReq(&env.info(), xml, 0x0d0f8722), 1);
+    EXPECT_TRUE(log.contains("Unknown messageType [219121442]"));
+    EXPECT_EQ(cloudFailure(XmlAnswer{1, xml}).first, 1);
+}
+
+// The Oracle cloud browse asks the instance's proxy servers in turn, and
+// only for cloud application type 19.
+TEST_F(CloudDatabaseBrowseTest, OracleCloudBrowseAsksTheProxyServers) {
+    App::CloudInventoryResp inventory;
+    answersEveryRequest(delta, inventory);
+    struct Case {
+        const char* name;
+        int cloudAppType;
+        std::vector<long> proxies;
+        unsigned long clientId;
+        GenericFailure failure;
+    };
+    const Case cases[] = {
+        {"type 19, the second answers", 19, {6, 9}, 0, {0, ""}},
+        {"another type", 7, {6, 9}, 0, {1, "Failed to discover DB instances"}},
+        {"no proxies", 19, {}, 0, {1, "Failed to discover DB instances"}},
+        {"client below release 16",
+         19,
+         {9},
+         6,
+         {1, "Oracle Cloud browse is not supported for clients below version 11"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        oracleCloud(c.cloudAppType, c.proxies);
+        EVGui::GetBrowseInventoryReq request;
+        auto* appId = request.getObjectAccessor(true, EVGui::GetBrowseInventoryReqFields::appId);
+        appId->setint64(EVGui::AppIdFields::instanceId, kOracleInstance);
+        if (c.clientId) appId->setint64(EVGui::AppIdFields::clientId, static_cast<int64_t>(c.clientId));
+        EvLogCapture log;
+        XmlAnswer answer = ask("onMsgBrowseCloudInventoryReq", request);
+        EXPECT_EQ(answer.result, c.failure.first);
+        if (c.failure.first == 0)
+            EXPECT_EQ(answer.xml, reply(inventory));
+        else
+            EXPECT_EQ(answer.failure(), c.failure);
+        EXPECT_EQ(log.contains("Invalid Cloud App type [7]"), c.cloudAppType == 7);
+    }
+    EXPECT_EQ(asked(delta), 1u);
+}
+
+}  // namespace cloud_database_browse_test

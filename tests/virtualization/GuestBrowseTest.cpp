@@ -1,0 +1,218 @@
+#include "framework/EvAppMgr.h"
+#include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace guest_browse_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kXml = CKzNetwork::kXmlMessageType;
+constexpr unsigned long kNoAnswer = 0x2300050D;
+
+namespace B = App::VirtualMachineBrowseReqFields;
+
+// Instance 31 of alpha (5, release 16); gamma (8) and delta (9) are access
+// nodes whose machines are scripted peers, beta (6, release 14) has no machine.
+class GuestBrowseTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
+    }
+
+    static App::MemberServers nodeAnswer(size_t servers) {
+        App::MemberServers answer;
+        answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(servers));
+        return answer;
+    }
+    static KZGui::GenericResp nodeError() {
+        KZGui::GenericResp error;
+        error.setint64(KZGui::GenericRespFields::errorCode, 5);
+        error.setstring(KZGui::GenericRespFields::errorMessage, "the guest is powered off");
+        return error;
+    }
+    static std::string noAnswerText() { return EvEvent().evPrintf(kNoAnswer); }
+    // The XML requests a node received.
+    static std::vector<std::string> requests(const ClientPeer& node) {
+        std::vector<std::string> xml;
+        for (const PeerMessage& message : node.received())
+            if (message.messageType == kXml) xml.push_back(message.payload);
+        return xml;
+    }
+
+    static App::VirtualMachineBrowseReq browse(unsigned long virtualizationClient, unsigned long named) {
+        App::VirtualMachineBrowseReq request;
+        if (named)
+            request.getObjectAccessor(true, B::proxyClient)->setint64(KzEntities::ClientEntityFields::clientId, named);
+        request.setint64(B::virtualizationClientId, static_cast<int64_t>(virtualizationClient));
+        request.getObjectAccessor(true, B::instance)->setint64(KzEntities::InstanceEntityFields::instanceId, kVCenter);
+        return request;
+    }
+    static EVGui::DiscoverVMDetailsReq details(unsigned long proxy) {
+        EVGui::DiscoverVMDetailsReq request;
+        request.getObjectAccessor(true, EVGui::DiscoverVMDetailsReqFields::instance)
+            ->setint64(KzEntities::InstanceEntityFields::instanceId, kVCenter);
+        if (proxy) request.setint64(EVGui::DiscoverVMDetailsReqFields::proxyClientId, static_cast<int64_t>(proxy));
+        return request;
+    }
+    static EVGui::DiscoverVMDiskReq disks(unsigned long proxy) {
+        EVGui::DiscoverVMDiskReq request;
+        request.setint64(EVGui::DiscoverVMDiskReqFields::proxyClientId, static_cast<int64_t>(proxy));
+        return request;
+    }
+    static XmlAnswer ask(const FkMessageBase& request, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", request, env);
+    }
+    static void instanceType(int type) {
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setProperty(
+                      ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, std::to_string(type), 0)),
+                  0);
+    }
+
+    ClientPeer gamma, delta;
+};
+
+// The browse goes to the named node only, carrying the instance type (0 when
+// the instance has none); the node's answer is the reply as it came.
+TEST_F(GuestBrowseTest, ABrowseNamingANodeTriesOnlyItWithTheInstanceType) {
+    memberServers({9, 8});
+    answersEveryRequest(gamma, nodeAnswer(2));
+    answersEveryRequest(delta, nodeAnswer(1));
+    struct Case {
+        const char* name;
+        int type;
+        int64_t forwardedType;
+    };
+    const Case cases[] = {{"no type stored", -1, 0}, {"vCenter", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.type >= 0) instanceType(c.type);
+        XmlAnswer answer = ask(browse(5, 8));
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, reply(nodeAnswer(2)));
+        App::VirtualMachineBrowseReq forwarded;
+        ASSERT_EQ(forwarded.unserialize(requests(gamma).back()), 0);
+        EXPECT_EQ(forwarded.getint64(B::instanceType), c.forwardedType);
+        EXPECT_EQ(forwarded.getint64(B::virtualizationClientId), 5);
+    }
+    EXPECT_TRUE(requests(delta).empty());
+}
+
+// Without a named node, the instance's proxies in their order until one
+// answers; a node's own error answer is an answer. Browse and details alike.
+TEST_F(GuestBrowseTest, TheProxiesAreTriedInTurnAndTheFirstAnswerIsTheReply) {
+    memberServers({6, 8, 9});
+    answersEveryRequest(gamma, nodeError());
+    answersEveryRequest(delta, nodeAnswer(1));
+    const App::VirtualMachineBrowseReq browsed = browse(5, 0);
+    const EVGui::DiscoverVMDetailsReq detailed = details(0);
+    const std::pair<const char*, const FkMessageBase*> asks[] = {{"browse", &browsed}, {"details", &detailed}};
+    for (const auto& [name, request] : asks) {
+        SCOPED_TRACE(name);
+        EvLogCapture log;
+        XmlAnswer answer = ask(*request);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml, reply(nodeError()));
+        EXPECT_TRUE(log.contains("on Physical client:[6] failed."));
+        EXPECT_TRUE(log.contains("on Physical client:[8] Succeeded."));
+    }
+    EXPECT_EQ(requests(gamma).back(), wire(detailed));
+    EXPECT_TRUE(requests(delta).empty());
+
+    // The details request naming delta asks it alone.
+    XmlAnswer named = ask(details(9));
+    EXPECT_EQ(named.xml, reply(nodeAnswer(1)));
+    EXPECT_EQ(requests(gamma).size(), 2u);
+}
+
+// Failures answer code 1: no node answering, no proxies, a virtualization
+// client below release 15, a caller without the browse right (no node asked).
+TEST_F(GuestBrowseTest, FailuresAnswerCodeOneWithTheDiscoveryText) {
+    answersEveryRequest(gamma, nodeAnswer(1));
+    struct Case {
+        const char* name;
+        std::vector<long> members;
+        const FkMessageBase* request;
+        uint32_t user;
+        bool refusal;
+    };
+    const App::VirtualMachineBrowseReq oldClient = browse(6, 8), fine = browse(5, 0), failingNode = browse(5, 6);
+    const EVGui::DiscoverVMDetailsReq detailsOf = details(0);
+    const Case cases[] = {
+        {"the only node fails", {}, &failingNode, kAdmin, false},
+        {"browse without proxies", {}, &fine, kAdmin, false},
+        {"details without proxies", {}, &detailsOf, kAdmin, false},
+        {"release 14", {8}, &oldClient, kAdmin, false},
+        {"browse refused", {8}, &fine, kAlice, true},
+        {"details refused", {8}, &detailsOf, kAlice, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers(c.members);
+        XmlAnswer answer = ask(*c.request, c.user);
+        const GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, 1);
+        if (c.refusal)
+            EXPECT_NE(failure.second, noAnswerText());
+        else
+            EXPECT_EQ(failure.second, noAnswerText());
+    }
+    EXPECT_TRUE(requests(gamma).empty());
+}
+
+// The disk request asks its proxy alone and answers status 0 whatever came:
+// the node's answer, or code 1 (proxy 0, a failing node). A console caller
+// through the router needs to manage the proxy; a caller in the server (its
+// own envelope) reaches the handler unchecked.
+TEST_F(GuestBrowseTest, TheDiskRequestAsksItsProxyAndAlwaysAnswersStatusZero) {
+    EVGui::VirtualGuestHostList hosts;
+    answersEveryRequest(gamma, hosts);
+    struct Case {
+        const char* name;
+        unsigned long proxy;
+        uint32_t user;
+        bool routed;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"answered", 8, kAdmin, false, true},           {"no proxy", 0, kAdmin, false, false},
+        {"no machine", 6, kAdmin, false, false},        {"routed", 8, kAdmin, true, true},
+        {"routed and refused", 8, kAlice, true, false}, {"in the server", 8, kAlice, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        caller(env, c.user);
+        XmlAnswer answer;
+        if (c.routed) {
+            answer = callXml("onMsgVirtualServer", disks(c.proxy), env);
+        } else {
+            answer.xml = wire(disks(c.proxy));
+            answer.result = EvAppMgr().getVirtualMachineDisks(&env.info(), answer.xml);
+            EXPECT_EQ(answer.result, 0);
+        }
+        if (c.answered)
+            EXPECT_EQ(answer.xml, reply(hosts));
+        else
+            EXPECT_EQ(answer.failure().first, 1);
+    }
+    EXPECT_EQ(requests(gamma), std::vector<std::string>(3, wire(disks(8))));
+}
+
+}  // namespace guest_browse_test

@@ -1,0 +1,223 @@
+#include "framework/EvAppMgr.h"
+#include "msg/KZGui.h"
+#include "msg/VirtualServer.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace inventory_browse_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kAttach = CKzNetwork::kAttachLibraryType, kAttached = CKzNetwork::kAttachLibraryReplyType,
+                   kXml = CKzNetwork::kXmlMessageType, kXmlText = 9002;
+constexpr uint32_t kBrowseBlock = 15630, kPreviewBlock = 15632;
+constexpr unsigned long kNoAnswer = 0x2300050D, kNoMemberServers = 0x230011C0;
+
+namespace B = EVGui::GetBrowseInventoryReqFields;
+namespace A = EVGui::AppIdFields;
+
+// Instance 31 of alpha (release 16). beta (6, release 14) is reached through
+// its event manager (the relay peer); gamma (8) and delta (9) through their
+// remote libraries.
+class InventoryBrowseTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        VirtualServer::RegisterSubsystem();
+        nodeMachines({{"beta.lan", &relay}, {"gamma.lan", &gamma}, {"delta.lan", &delta}});
+        answersEveryRequest(delta, inventory());
+    }
+
+    static App::MemberServers inventory() {
+        App::MemberServers answer;
+        answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(1));
+        return answer;
+    }
+    static size_t asked(const ClientPeer& node, uint32_t type) {
+        size_t count = 0;
+        for (const PeerMessage& message : node.received()) count += message.messageType == type;
+        return count;
+    }
+    static void appId(FkMessageBase& request, const FkField& field, unsigned long backupSet = 0) {
+        auto* id = request.getObjectAccessor<EVGui::AppId>(true, field);
+        id->setint64(A::clientId, 5);
+        id->setint64(A::appType, 106);
+        id->setint64(A::instanceId, kVCenter);
+        if (backupSet) id->setint64(A::backupSetId, static_cast<int64_t>(backupSet));
+        if (backupSet) id->setint64(A::subclientId, 61);
+    }
+    static EVGui::GetBrowseInventoryReq browse(unsigned long named = 0, const std::string& text = "datacenter/dc1") {
+        EVGui::GetBrowseInventoryReq request;
+        appId(request, B::appId);
+        request.setstring(B::browseText, text);
+        if (named) request.setint64(B::proxyClientId, static_cast<int64_t>(named));
+        return request;
+    }
+    static XmlAnswer ask(const FkMessageBase& request, uint32_t user = kAdmin, uint32_t callerKind = 0) {
+        Envelope env;
+        caller(env, user);
+        env->messageType = callerKind;
+        return callXml("onMsgVirtualServer", request, env);
+    }
+    // Answers the `count`-th relayed block through `handler` in this process.
+    std::thread relayReply(void (EvAppMgr::*handler)(MessageInfo*), const std::string& text, size_t count = 1) {
+        return std::thread([this, handler, text, count] {
+            relay.receivedAtLeast(count);
+            Envelope answer;
+            RequestItems().add(kXmlText, text.data(), static_cast<uint32_t>(text.size())).writeTo(answer.info());
+            (EvAppMgr().*handler)(&answer.info());
+        });
+    }
+    static uint32_t word(const std::string& block, size_t at) {
+        uint32_t value = 0;
+        std::memcpy(&value, block.data() + at, 4);
+        return value;
+    }
+
+    ClientPeer relay, gamma, delta;
+};
+
+// The relay block carries the node, the instance, the default backup set and
+// the browse text; the relayed answer is the reply.
+TEST_F(InventoryBrowseTest, ABrowseOverTheRelayCarriesItsBlock) {
+    memberServers({6, 9});
+    std::thread replier = relayReply(&EvAppMgr::onMsgBrowseInventoryForVirtualServerClient, "<Inventory />");
+    XmlAnswer answer = ask(browse());
+    replier.join();
+    EXPECT_EQ(answer.xml, "<Inventory />");
+    const std::vector<PeerMessage> sent = relay.received();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].messageType, kBrowseBlock);
+    ASSERT_EQ(sent[0].payload.size(), 1048u);
+    EXPECT_EQ(word(sent[0].payload, 8), 6u);
+    EXPECT_EQ(word(sent[0].payload, 12), kVCenter);
+    EXPECT_EQ(word(sent[0].payload, 16), 41u);
+    EXPECT_EQ(std::string(sent[0].payload.c_str() + 20), "datacenter/dc1");
+    EXPECT_EQ(asked(delta, kXml), 0u);
+}
+
+// The node choice: a named node only (both passes), else the member servers
+// in turn; failures answer the last error text, or 0x2300050D.
+TEST_F(InventoryBrowseTest, TheBrowseTriesItsNodesInTwoPasses) {
+    gamma.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(5) + "no library")});
+    EvEvent event;
+    event << "gamma.lan";
+    const std::string attachError = event.evPrintf(0x23000931);
+    struct Case {
+        const char* name;
+        std::vector<long> members;
+        unsigned long named;
+        std::string text;
+        uint32_t user;
+        size_t gammaAttaches, deltaAsked;
+    };
+    const Case cases[] = {
+        {"named node fails in both passes", {9}, 8, attachError, kAdmin, 2, 0},
+        {"members: gamma fails, delta answers", {8, 9}, 0, "", kAdmin, 1, 1},
+        {"no member servers", {}, 0, EvEvent().evPrintf(kNoMemberServers), kAdmin, 0, 0},
+        {"a text too long for the relay", {6}, 0, "The inventory browse text is longer than 1024 bytes.", kAdmin, 0, 0},
+        {"refused", {9}, 0, "", kAlice, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers(c.members);
+        const size_t gammaBefore = asked(gamma, kAttach), deltaBefore = asked(delta, kXml);
+        XmlAnswer answer =
+            ask(browse(c.named, c.members == std::vector<long>{6} ? std::string(1025, 'x') : "dc"), c.user);
+        if (c.deltaAsked)
+            EXPECT_EQ(answer.xml, reply(inventory()));
+        else if (!c.text.empty())
+            EXPECT_EQ(answer.failure(), (GenericFailure{1, c.text}));
+        else
+            EXPECT_EQ(answer.failure().first, 1);
+        EXPECT_EQ(asked(gamma, kAttach) - gammaBefore, c.gammaAttaches);
+        EXPECT_EQ(asked(delta, kXml) - deltaBefore, c.deltaAsked);
+    }
+    EXPECT_TRUE(relay.received().empty());
+}
+
+// An Oracle cloud instance is browsed through its proxy servers, not its access nodes.
+TEST_F(InventoryBrowseTest, ACloudDatabaseInstanceIsBrowsedThroughItsProxyServers) {
+    memberServers({8});
+    KzEntities::ClientEntity proxy;
+    proxy.setint64(KzEntities::ClientEntityFields::clientId, 9);
+    App::GeneralCloudProperties cloud;
+    cloud.setlistobject(App::GeneralCloudPropertiesFields::proxyServers, std::vector<KzEntities::ClientEntity>{proxy});
+    Instance instance(kVCenter);
+    ASSERT_EQ(instance.setProperty(ApplProperty("Proxy Servers", ApplProperty::kText, wire(cloud), 0)), 0);
+    ASSERT_EQ(instance.setProperty(ApplProperty("Cloud Apps Instance Type", ApplProperty::kNumber, "19", 0)), 0);
+    XmlAnswer answer = ask(browse());
+    EXPECT_EQ(answer.xml, reply(inventory()));
+    EXPECT_NE(delta.received().at(0).payload.find("sLPOCIDBBROWSE"), std::string::npos);
+    EXPECT_EQ(asked(gamma, kAttach), 0u);
+}
+
+// The preview relays its content; the audit is written for caller kinds 5
+// and 11 to 15 when the request asks for it.
+TEST_F(InventoryBrowseTest, ThePreviewIsAuditedForConsoleCallers) {
+    memberServers({6});
+    struct Case {
+        uint32_t callerKind;
+        bool audited;
+    };
+    size_t relayed = 0;
+    for (const Case& c : {Case{5, true}, Case{4, false}, Case{13, true}}) {
+        SCOPED_TRACE(c.callerKind);
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        EVGui::PreviewInventoryReq request;
+        appId(request, EVGui::PreviewInventoryReqFields::appId, 41);
+        request.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, EVGui::PreviewInventoryReqFields::content);
+        request.setint64(EVGui::PreviewInventoryReqFields::auditFlag, 1);
+        std::thread replier =
+            relayReply(&EvAppMgr::onMsgPreviewInventoryForVirtualServerClient, "<Preview />", ++relayed);
+        XmlAnswer answer = ask(request, kAdmin, c.callerKind);
+        replier.join();
+        EXPECT_EQ(answer.xml, "<Preview />");
+        const PeerMessage sent = relay.received().back();
+        EXPECT_EQ(sent.messageType, kPreviewBlock);
+        EXPECT_EQ(sent.payload.size(), 32792u);
+        EXPECT_EQ(word(sent.payload, 8), 6u);
+        const std::vector<std::string> names = {"550000CA", "550000CE", "550000CF", "550000D0", "550000D3"};
+        EXPECT_EQ(auditedIds(), c.audited ? names : std::vector<std::string>());
+    }
+}
+
+// The image browse asks only the named node, from release 16.
+TEST_F(InventoryBrowseTest, TheImageBrowseAsksOnlyTheNamedNode) {
+    memberServers({9});
+    struct Case {
+        const char* name;
+        unsigned long proxy;
+        bool answered;
+    };
+    const Case cases[] = {{"no node named", 0, false}, {"release 15", 8, false}, {"delta", 9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EVGui::GetBrowseImagesReq request;
+        appId(request, EVGui::GetBrowseImagesReqFields::appId);
+        if (c.proxy) request.setint64(EVGui::GetBrowseImagesReqFields::proxyClientId, static_cast<int64_t>(c.proxy));
+        XmlAnswer answer = ask(request);
+        if (c.answered)
+            EXPECT_EQ(answer.xml, reply(inventory()));
+        else
+            EXPECT_EQ(answer.failure(), (GenericFailure{1, EvEvent().evPrintf(kNoAnswer)}));
+    }
+    EXPECT_EQ(asked(delta, kXml), 1u);
+    EXPECT_TRUE(gamma.received().empty());
+}
+
+}  // namespace inventory_browse_test

@@ -1,0 +1,148 @@
+#include "framework/EvAppMgr.h"
+#include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern "C" int doRefreshDatacenters(int instanceId);
+
+namespace template_refresh_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr uint32_t kRefreshBlock = 15623, kXmlText = 9002;
+namespace Q = EVGui::RefreshTemplateInformationReqFields;
+
+// Instance 31 of alpha (release 16). beta (6, release 14) is reached through
+// its event manager (the relay peer), delta (9, release 16) through a session
+// to its communications service (the direct peer).
+class TemplateRefreshTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        nodeMachines({{"beta.lan", &relay}, {"delta.lan", &direct}});
+    }
+
+    static void instanceType(unsigned long instanceId, int type) {
+        Instance instance(instanceId);
+        ASSERT_EQ(instance.setProperty(
+                      ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, std::to_string(type), 0)),
+                  0);
+    }
+    static EVGui::RefreshTemplateInformationReq request(uint32_t flags, const std::vector<std::string>& images = {}) {
+        EVGui::RefreshTemplateInformationReq r;
+        r.setint64(Q::clientId, 5);
+        r.setint64(Q::instanceId, kVCenter);
+        r.setint64(Q::flags, flags);
+        if (!images.empty()) *r.getliststring(Q::imageIds, true) = images;
+        return r;
+    }
+    static XmlAnswer ask(const FkMessageBase& r) {
+        Envelope env;
+        caller(env);
+        return callXml("onMsgVirtualServer", r, env);
+    }
+    std::thread relayReply(const std::string& text) {
+        return std::thread([this, text] {
+            relay.receivedAtLeast(1);
+            Envelope reply;
+            RequestItems().add(kXmlText, text.data(), static_cast<uint32_t>(text.size())).writeTo(reply.info());
+            EvAppMgr().OnMsgRetRefreshTempForVirutalServerClient(&reply.info());
+        });
+    }
+    static std::string stored(const char* property) {
+        const std::vector<std::string> values = queryColumn(
+            "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" +
+            std::string(property) + "'");
+        return values.empty() ? "" : values[0];
+    }
+
+    ClientPeer relay, direct;
+};
+
+// The settings are written before any node is asked: flags 0x40 switch
+// clients for every VM off and become an Amazon instance's discovery flags,
+// two image ids are stored as "a;b;"; flags 0 switch them on and leave an
+// Azure instance's discovery flags. gamma (8) has no event manager: code 1.
+TEST_F(TemplateRefreshTest, TheRequestAlignsTheInstanceSettings) {
+    memberServers({8});
+    instanceType(kVCenter, 301);
+    EXPECT_EQ(ask(request(0x40, {"a", "b"})).failure().first, 1);
+    EXPECT_EQ(stored("Cloud Discovery AMI List"), "a;b;");
+    EXPECT_EQ(stored("Cloud Discovery Flags"), "64");
+    EXPECT_EQ(stored("Create Clients For All VMs"), "0");
+    instanceType(kVCenter, 401);
+    EXPECT_EQ(ask(request(0)).failure().first, 1);
+    EXPECT_EQ(stored("Cloud Discovery Flags"), "64");
+    EXPECT_EQ(stored("Create Clients For All VMs"), "1");
+}
+
+// The event-manager relay; a failing node (code 1) passes to the next one.
+TEST_F(TemplateRefreshTest, TheEventManagerRelayAfterAFailingNode) {
+    memberServers({8, 6, 9});
+    instanceType(kVCenter, 1);
+    std::thread replier = relayReply("<Relayed />");
+    EvLogCapture log;
+    XmlAnswer answer = ask(request(0));
+    replier.join();
+    EXPECT_EQ(answer.xml, "<Relayed />");
+    EXPECT_TRUE(log.contains("Failed to get response from proxy client [8] Err:[1]"));
+    ASSERT_EQ(relay.received().size(), 1u);
+    EXPECT_EQ(relay.received()[0].messageType, kRefreshBlock);
+    EXPECT_TRUE(direct.received().empty());
+}
+
+// No answer in time: code 2, and the next node is not asked.
+TEST_F(TemplateRefreshTest, NoAnswerInTimeStopsTheRefresh) {
+    instanceType(kVCenter, 1);
+    memberServers({6, 9});
+    relay.on(kRefreshBlock, {});
+    // The wait is twice the setting: two minutes, scaled to 12 s.
+    sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
+    XmlAnswer late = ask(request(0));
+    EXPECT_EQ(late.failure(), (GenericFailure{2, EvEvent().evPrintf(0x230006CD)}));
+    EXPECT_TRUE(direct.received().empty());
+}
+
+// The datacenter refresh: one instance, or the instances the datacenter
+// tables and the instance type select; 1 when instances matched and every
+// refresh failed (gamma has no event manager), 0 when none matched.
+TEST_F(TemplateRefreshTest, DatacenterRefreshSelectsItsInstances) {
+    memberServers({8});
+    instanceType(kVCenter, 102);
+    struct Case {
+        const char* name;
+        bool mapped;
+        int instanceId;
+        int result;
+    };
+    const Case cases[] = {
+        {"one instance", false, 31, 1},
+        {"all, none mapped", false, 0, 0},
+        {"all, 31 mapped", true, 0, 1},
+        {"an unknown instance", false, 77, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.mapped) {
+            sql("INSERT INTO App_VMDataCenterMap (instanceId, vDataCenterId) VALUES (31, 4), (32, 5)");
+            sql("INSERT INTO App_VmAllocationPolicy (vDataCenterId, alive, flags) VALUES (4, 1, 0), (5, 1, 1)");
+        }
+        EvLogCapture log;
+        EXPECT_EQ(doRefreshDatacenters(c.instanceId), c.result);
+        EXPECT_EQ(log.contains("Received request for client[5] instance [31] with flags [10]"), c.result == 1);
+    }
+}
+
+}  // namespace template_refresh_test
