@@ -235,16 +235,9 @@ void Db2StorageItems::archiveConfiguration(uint32_t compression) {
                                             static_cast<unsigned long>(m_throttle)});
             differs = true;
         }
-        if (!differs) return true;
-        CreateArchConfigArgs_t args;
-        args.appId = appId;
-        args.compressionLocation = static_cast<int>(compression);
-        args.value = static_cast<int>(m_networkAgents);
-        args.networkThrottle = static_cast<int>(m_throttle);
-        args.tran = m_call.tran();
-        CreateArchConfigRet_t result;
-        if (int rc = ArchiveManagerOQ().createArchConfig(&args, &result))
-            m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from createArchConfig.", rc);
+        if (differs)
+            storeArchiveConfiguration(m_call, appId, compression, static_cast<long>(m_networkAgents),
+                                      static_cast<long>(m_throttle));
         return true;
     });
 }

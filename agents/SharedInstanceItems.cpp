@@ -96,6 +96,19 @@ bool associateDefaultPolicy(InstanceSetterCall& call, ApplicationId& app, bool w
     return false;
 }
 
+void storeArchiveConfiguration(InstanceSetterCall& call, unsigned long appId, long compression, long networkAgents,
+                               long throttle) {
+    CreateArchConfigArgs_t args;
+    args.appId = appId;
+    args.compressionLocation = static_cast<int>(compression);
+    args.value = static_cast<int>(networkAgents);
+    args.networkThrottle = static_cast<int>(throttle);
+    args.tran = call.tran();
+    CreateArchConfigRet_t result;
+    if (int rc = ArchiveManagerOQ().createArchConfig(&args, &result))
+        call.event().Error(call.tag(), "Errorcode [%d] returned from createArchConfig.", rc);
+}
+
 bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
                            const LogPolicyDepartures& departures) {
     EvEvent& event = call.event();
@@ -381,16 +394,7 @@ void SharedWalkItems::archiveConfiguration(ApplicationId& app, uint32_t mode) {
         m_call.record(kThirdValueRecord, {std::to_string(stored.networkThrottle), std::to_string(third)});
         changed = true;
     }
-    if (!changed) return;
-    CreateArchConfigArgs_t args;
-    args.appId = appId;
-    args.compressionLocation = static_cast<int>(mode);
-    args.value = static_cast<int>(second);
-    args.networkThrottle = static_cast<int>(third);
-    args.tran = m_call.tran();
-    CreateArchConfigRet_t result;
-    if (int rc = ArchiveManagerOQ().createArchConfig(&args, &result))
-        m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from createArchConfig.", rc);
+    if (changed) storeArchiveConfiguration(m_call, appId, mode, second, third);
 }
 
 // A number setting of the command-line subclient (9061, 15947), and of the

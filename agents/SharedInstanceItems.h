@@ -52,6 +52,10 @@ struct LogPolicyDepartures {
     // The policy is recorded after every commit, changed or not.
     bool recordedAlways = false;
 };
+// Stores the archive configuration of `appId` on the call's transaction,
+// replacing the one it had; a failure is only logged.
+void storeArchiveConfiguration(InstanceSetterCall& call, unsigned long appId, long compression, long networkAgents,
+                               long throttle);
 bool applyLogStoragePolicy(InstanceSetterCall& call, uint32_t policy, LogPolicyScope scope,
                            const LogPolicyDepartures& departures = {});
 
