@@ -72,6 +72,7 @@ const EvRight kRights[] = {
     {"canBackup", "Backup", 11},
     {"canRestore", "Restore", 12},
     {"canPerformLiveBrowse", "Live Browse", 31},
+    {"canBrowse", "Browse", 4},
     {"canAdministerClientGroup", "Administrative Management", 1},
     {"canManageMorvane", "Agent Management", 2},
 };

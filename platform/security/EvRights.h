@@ -73,6 +73,7 @@ enum class EvCheck {
     Backup,
     Restore,
     LiveBrowse,
+    Browse,
     AdministerClientGroup,
     ManageMorvane
 };

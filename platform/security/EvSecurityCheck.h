@@ -15,6 +15,13 @@ public:
         return check(evRightOf(EvCheck::LiveBrowse), userId, EvEntityPath::Client,
                      {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
     }
+    // 1 when the user may browse the entity's backed-up data, else 0 with the
+    // reason in getResponseString().
+    int canBrowse(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                  long backupsetId, long subclientId) {
+        return check(evRightOf(EvCheck::Browse), userId, EvEntityPath::Client,
+                     {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+    }
 };
 
 // The kinds of the nodes outside the agent tree (canUserSeeNonJOvNode).
