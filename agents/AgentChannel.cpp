@@ -101,4 +101,6 @@ CYulError BrowseAgentSession::receive(unsigned long& messageType, void* record, 
     return m_session.ReceiveXDRMessage(&messageType, &data, nullptr, 0, -1, noData);
 }
 
+void BrowseAgentSession::close() { m_session.ReplyDisconnect(kAttachTimeoutSeconds); }
+
 }  // namespace dbinstance

@@ -38,6 +38,8 @@ public:
     CYulError send(unsigned long messageType, void* record, size_t size);
     // The reply's type and record (texts valid until the session ends).
     CYulError receive(unsigned long& messageType, void* record, size_t size);
+    // Closes the channel the agent answers on.
+    void close();
 
 private:
     CKzNetwork m_session;
