@@ -89,10 +89,7 @@ int writeGroupsResponse(long code, const std::string& text, const Jov::Db2Storag
     Jov::DB2StorageGroupsResp response;
     response.setObjectAccessor(Jov::DB2StorageGroupsRespFields::storageGroupInfo,
                                info ? *info : Jov::Db2StorageGroupInfo());
-    Jov::GenericResp* generic =
-        response.getObjectAccessor<Jov::GenericResp>(true, Jov::DB2StorageGroupsRespFields::response);
-    generic->setint64(Jov::GenericRespFields::errorCode, code);
-    generic->setstring(Jov::GenericRespFields::errorMessage, text);
+    setNestedJovGenericResponse(response, Jov::DB2StorageGroupsRespFields::response, code, text);
     return response.serialize(xml, false);
 }
 
