@@ -4,13 +4,13 @@
 // request itself: the handler only starts it with the request's value.
 
 #include "agents/AgentChannel.h"
+#include "agents/DataSetRequest.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "msg/FkSession.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -30,21 +30,13 @@ constexpr const char* kDb2Program = "SrvDb2Agent.exe";
 constexpr int kAttachSeconds = 120;
 constexpr size_t kInstanceNameMax = 255;
 
+// The data set's record and one further number the archive manager takes.
 struct Db2DataSetRecord {
-    uint32_t requestValue[2];
-    uint32_t halvornId;
-    uint32_t clientId;
-    uint32_t appType;
-    uint32_t instanceId;
-    uint32_t backupSetId;
-    uint32_t flags;
-    uint32_t pointInTime;
+    dbinstance::DataSetRecord dataSet;
     uint32_t further;
 };
 
-void localHalvorn(Db2DataSetRecord& r) {
-    if (r.halvornId == 0) r.halvornId = 2;
-}
+void localHalvorn(Db2DataSetRecord& r) { dbinstance::localHalvorn(r.dataSet); }
 
 constexpr LegacyFrame<Db2DataSetRecord> kGetDb2BackupImages{kImagesTag, ReplyCode::Db2BackupImages,
                                                             LegacySession::NotChecked};
@@ -64,7 +56,8 @@ bool instanceNameWord(const std::string& name) {
     return true;
 }
 
-long sendImages(LegacyCall& call, const Db2DataSetRecord& r) {
+long sendImages(LegacyCall& call, const Db2DataSetRecord& record) {
+    const dbinstance::DataSetRecord& r = record.dataSet;
     GetDB2BackupListArgs_t query;
     query.clientId = r.clientId;
     query.appType = r.appType;
@@ -72,7 +65,7 @@ long sendImages(LegacyCall& call, const Db2DataSetRecord& r) {
     query.backupSetId = r.backupSetId;
     query.flags = r.flags;
     query.pointInTime = r.pointInTime;
-    query.further = r.further;
+    query.further = record.further;
     std::list<DB2BackupListEl_t> images;
     ArchiveManagerOQ().getDB2BackupList(query, images);
     EvDebug::DebugLvl(kImagesTag, 7, "recvd [%zd] items from ArMgr for getDB2BackupList", images.size());
@@ -100,21 +93,26 @@ public:
         : m_manager(manager), m_call(call), m_r(r) {}
 
     long run() {
+        const dbinstance::DataSetRecord& d = m_r.dataSet;
         EvSecurityCheck rights(m_call.requestValue());
-        if (!rights.canBrowse(m_call.userId(), m_r.halvornId, m_r.clientId, m_r.appType, m_r.instanceId,
-                              m_r.backupSetId, 0)) {
+        if (!rights.canBrowse(m_call.userId(), d.halvornId, d.clientId, d.appType, d.instanceId, d.backupSetId, 0)) {
             m_call.fail(rights.getResponseString());
             return 0;
         }
         unsigned long appId = 0;
-        if (!applicationOf(appId)) return 0;
+        if (!dbinstance::defaultApplicationId(m_manager, kDatabasesTag,
+                                              {d.halvornId, d.clientId, d.appType, d.instanceId, d.backupSetId}, false,
+                                              appId)) {
+            m_call.fail(DbStatus::Failure);
+            return 0;
+        }
         char name[256] = {};
-        EvExternal(0).getInstanceName(static_cast<int>(m_r.instanceId), name);
+        EvExternal(0).getInstanceName(static_cast<int>(d.instanceId), name);
         if (!instanceNameWord(name))
             return fail("The instance name [%s] is not one word of letters, digits and _.-", name);
         char arguments[512];
         std::snprintf(arguments, sizeof arguments, "INSTDBLIST -in %s -a %d:%lu -sn %lld", name,
-                      static_cast<int>(m_r.halvornId), appId, m_call.requestValue());
+                      static_cast<int>(d.halvornId), appId, m_call.requestValue());
         FkSession::kzsExecuteRemoteCommandType command;
         command.setstring(FkSession::kzsExecuteRemoteCommandTypeFields::executable, kDb2Program);
         command.setstring(FkSession::kzsExecuteRemoteCommandTypeFields::arguments, arguments);
@@ -140,31 +138,6 @@ private:
         va_end(args);
         m_call.fail(DbStatus::Failure);
         return 0;
-    }
-
-    // The default subclient's application number.
-    bool applicationOf(unsigned long& appId) {
-        int backupSet = static_cast<int>(m_r.backupSetId), subclient = 0;
-        if (!m_manager.returnDefaults(static_cast<int>(m_r.halvornId), static_cast<int>(m_r.clientId),
-                                      static_cast<int>(m_r.appType), static_cast<int>(m_r.instanceId), &backupSet,
-                                      &subclient) ||
-            backupSet == 0 || subclient == 0) {
-            fail("No default subclient for instance [%u].", m_r.instanceId);
-            return false;
-        }
-        ApplicationId id(m_r.halvornId, m_r.clientId, m_r.appType, m_r.instanceId,
-                         static_cast<unsigned long>(backupSet), static_cast<unsigned long>(subclient));
-        if (id.getApplicationId() != 0) {
-            fail("Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d subClient=%d.",
-                 static_cast<int>(m_r.halvornId), static_cast<int>(m_r.clientId), static_cast<int>(m_r.appType),
-                 static_cast<int>(m_r.instanceId), backupSet, subclient);
-            return false;
-        }
-        if (int rc = id.getAppId(appId)) {
-            fail("Error [%d] returned from getAppId.", rc);
-            return false;
-        }
-        return true;
     }
 
     EvAppMgr& m_manager;

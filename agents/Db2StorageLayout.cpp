@@ -2,6 +2,7 @@
 // storage paths streamed to the console (reply 13158) and the storage groups
 // answered in XML, each optionally as of a point in time.
 
+#include "agents/DataSetRequest.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
@@ -25,23 +26,8 @@ constexpr uint32_t kAsOfPointInTime = 1u << 1;
 // Each path goes out of a buffer of this size with its NUL.
 constexpr size_t kStoragePathBuffer = 1024;
 
-struct StoragePathsRecord {
-    uint32_t requestValue[2];
-    uint32_t halvornId;
-    uint32_t clientId;
-    uint32_t appType;
-    uint32_t instanceId;
-    uint32_t backupSetId;
-    uint32_t flags;
-    uint32_t pointInTime;
-};
-
-void localHalvorn(StoragePathsRecord& r) {
-    if (r.halvornId == 0) r.halvornId = 2;
-}
-
-constexpr LegacyFrame<StoragePathsRecord> kGetStoragePaths{kPathsTag, kStatusReply, LegacySession::Checked,
-                                                           localHalvorn};
+constexpr LegacyFrame<dbinstance::DataSetRecord> kGetStoragePaths{kPathsTag, kStatusReply, LegacySession::Checked,
+                                                                  dbinstance::localHalvorn};
 
 // The backup set's layout as of `seconds`, by way of the time's Unix form.
 void readAsOf(DB2DatabaseBackupSet& backupSet, long long seconds) {
@@ -50,7 +36,7 @@ void readAsOf(DB2DatabaseBackupSet& backupSet, long long seconds) {
     backupSet.setRefTime(asOf);
 }
 
-long sendStoragePaths(LegacyCall& call, const StoragePathsRecord& r) {
+long sendStoragePaths(LegacyCall& call, const dbinstance::DataSetRecord& r) {
     EvDebug::DebugLvl(kPathsTag, 7, "%s", "begin onMsgGetStoragePaths");
     EvSecurityCheck rights(call.requestValue());
     if (!rights.canBrowse(call.userId(), r.halvornId, r.clientId, r.appType, r.instanceId, r.backupSetId, 0)) {
