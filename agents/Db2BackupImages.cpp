@@ -16,7 +16,6 @@
 #include "platform/security/EvSecurityCheck.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <list>
@@ -108,8 +107,11 @@ public:
         }
         char name[256] = {};
         EvExternal(0).getInstanceName(static_cast<int>(d.instanceId), name);
-        if (!instanceNameWord(name))
-            return fail("The instance name [%s] is not one word of letters, digits and _.-", name);
+        if (!instanceNameWord(name)) {
+            EvDebug::Error(kDatabasesTag, "The instance name [%s] is not one word of letters, digits and _.-", name);
+            m_call.fail(DbStatus::Failure);
+            return 0;
+        }
         char arguments[512];
         std::snprintf(arguments, sizeof arguments, "INSTDBLIST -in %s -a %d:%lu -sn %lld", name,
                       static_cast<int>(d.halvornId), appId, m_call.requestValue());
@@ -131,15 +133,6 @@ public:
     }
 
 private:
-    EV_PRINTF_LIKE(2, 3) long fail(const char* format, ...) {
-        va_list args;
-        va_start(args, format);
-        EvDebug::ErrorV(kDatabasesTag, format, args);
-        va_end(args);
-        m_call.fail(DbStatus::Failure);
-        return 0;
-    }
-
     EvAppMgr& m_manager;
     LegacyCall& m_call;
     const Db2DataSetRecord& m_r;
