@@ -126,4 +126,6 @@ CYulError BrowseAgentSession::receiveMessage(std::unique_ptr<FkMessageBase>& rep
     return result;
 }
 
+void BrowseAgentSession::close() { m_session.ReplyDisconnect(kAttachTimeoutSeconds); }
+
 }  // namespace dbinstance

@@ -52,6 +52,8 @@ public:
     CYulError sendMessage(const FkMessageBase& message);
     // The answer, a message of a registered set, or none.
     CYulError receiveMessage(std::unique_ptr<FkMessageBase>& reply, int timeoutSeconds);
+    // Closes the channel the agent answers on.
+    void close();
 
 private:
     CKzNetwork m_session;

@@ -6,6 +6,7 @@
 // answer, and the browse right on the instance comes before any run.
 
 #include "agents/AgentChannel.h"
+#include "agents/DataSetRequest.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
@@ -107,29 +108,10 @@ private:
 
     // The default subclient's application number and the plain argument line.
     bool identity() {
-        int backupSet = static_cast<int>(m_r.backupSetId), subclient = 0;
-        const bool found =
-            isDb2(m_r.appType)
-                ? m_manager.returnDefaultSubclient(static_cast<int>(m_r.halvornId), static_cast<int>(m_r.clientId),
-                                                   static_cast<int>(m_r.appType), static_cast<int>(m_r.instanceId),
-                                                   backupSet, &subclient)
-                : m_manager.returnDefaults(static_cast<int>(m_r.halvornId), static_cast<int>(m_r.clientId),
-                                           static_cast<int>(m_r.appType), static_cast<int>(m_r.instanceId), &backupSet,
-                                           &subclient);
-        if (!found || backupSet == 0 || subclient == 0) {
-            fail("No default subclient for instance [%u].", m_r.instanceId);
-            return false;
-        }
-        ApplicationId id(m_r.halvornId, m_r.clientId, m_r.appType, m_r.instanceId,
-                         static_cast<unsigned long>(backupSet), static_cast<unsigned long>(subclient));
-        if (id.getApplicationId() != 0) {
-            fail("Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d subClient=%d.",
-                 static_cast<int>(m_r.halvornId), static_cast<int>(m_r.clientId), static_cast<int>(m_r.appType),
-                 static_cast<int>(m_r.instanceId), backupSet, subclient);
-            return false;
-        }
-        if (int rc = id.getAppId(m_appId)) {
-            fail("Error [%d] returned from getAppId.", rc);
+        if (!dbinstance::defaultApplicationId(
+                m_manager, kTag, {m_r.halvornId, m_r.clientId, m_r.appType, m_r.instanceId, m_r.backupSetId},
+                isDb2(m_r.appType), m_appId)) {
+            m_call.fail(DbStatus::Failure);
             return false;
         }
         m_arguments = "DBSTATUS -a " + std::to_string(m_r.halvornId) + ":" + std::to_string(m_appId);

@@ -40,7 +40,9 @@ bool endsReading(unsigned long responseType) {
     return responseType == NetXdr::kLastChunk || replyHandler(ClientReplyKind::Reply, responseType) != nullptr;
 }
 
-void readTraceSetting() {
+}  // namespace
+
+void readDecodeTracingSetting() {
     if (gbTraceEncodeDecodeInitialized) return;
     const char* focus = KZPI_Focus::getFocus();
     if (!focus || !*focus) return;
@@ -49,15 +51,17 @@ void readTraceSetting() {
     gbTraceEncodeDecodeInitialized = true;
 }
 
+namespace {
+
 uint32_t word(const unsigned char* at) {
     uint32_t value;
     std::memcpy(&value, at, 4);
     return value;
 }
 
-// Decodes the header and body of a received message in place; false (logged)
-// when either does not decode or the body runs past what was received.
-bool decodeMessage(unsigned char* message, uint64_t received, unsigned long responseType, bool chunk) {
+}  // namespace
+
+bool decodeReceivedMessage(unsigned char* message, uint64_t received, unsigned long responseType, bool chunk) {
     if (received < NetXdr::kHeaderSize) {
         EvDebug::Error(kTag, "%s", "netEncodeDecode failed for MSG_HEADER");
         return false;
@@ -89,6 +93,8 @@ bool decodeMessage(unsigned char* message, uint64_t received, unsigned long resp
     return true;
 }
 
+namespace {
+
 void dispatch(const kzsReceiveRecord& record) {
     const unsigned long responseType = static_cast<unsigned long>(record.responseType);
     const bool chunk = isChunk(responseType);
@@ -98,7 +104,7 @@ void dispatch(const kzsReceiveRecord& record) {
         return;
     }
     info->messageType = static_cast<uint32_t>(responseType);
-    if (!decodeMessage(record.message, record.length, responseType, chunk)) return;
+    if (!decodeReceivedMessage(record.message, record.length, responseType, chunk)) return;
     const uint32_t size = word(record.message + 4);
     const size_t copied = std::min<size_t>(size, MessageInfo::kBodySize);
     std::memcpy(info->body, record.message + NetXdr::kHeaderSize, copied);
@@ -118,7 +124,7 @@ void dispatch(const kzsReceiveRecord& record) {
 }
 
 void decodeDataMessage(const kzsReceiveRecord& record) {
-    if (!decodeMessage(record.message, record.length, NetXdr::kDataMessage, true)) return;
+    if (!decodeReceivedMessage(record.message, record.length, NetXdr::kDataMessage, true)) return;
     // The inner type is the body's third word; a shorter body has none to show.
     if (word(record.message + 4) < 12) return;
     EvDebug::DebugLvl(kTag, 6, "MSG_CDR_DATA msgb->type = [%d]",
@@ -129,7 +135,7 @@ void decodeDataMessage(const kzsReceiveRecord& record) {
 
 int ReadResponseFromKzsession(CKzNetwork& session, int timeout) {
     int result = 0;
-    readTraceSetting();
+    readDecodeTracingSetting();
     bool noData = false;
     for (;;) {
         kzsReceiveRecord record{};

@@ -7,6 +7,7 @@
 #include "platform/base/CYulError.h"
 
 #include <atomic>
+#include <cstdint>
 
 class CKzNetwork;
 struct kzsDatabuf;
@@ -15,6 +16,14 @@ struct kzsDatabuf;
 // readers run on many threads at once.
 extern std::atomic<bool> gbTraceEncodeDecode;
 extern std::atomic<bool> gbTraceEncodeDecodeInitialized;
+
+// Determines once per process, when the platform focus is set, whether
+// decoding is traced.
+void readDecodeTracingSetting();
+// Decodes the header and body of a received message in place; false (logged)
+// when either does not decode or the body runs past what was received. A
+// header of another type than `responseType` is logged (not refused).
+bool decodeReceivedMessage(unsigned char* message, uint64_t received, unsigned long responseType, bool chunk);
 
 // Returns 1 when a receive ended without data, else 0. `timeout` is in
 // seconds and applies to each receive.

@@ -5,6 +5,7 @@
 #include "msg/Api.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
+#include "msg/Jov.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/TranWrapper.h"
@@ -69,16 +70,27 @@ void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
         dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);
 }
 
-void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
-    Api::GenericResp generic;
+namespace {
+
+template <class Generic>
+void setNested(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    Generic generic;
     setGenericResponse(generic, code, text.empty() ? nullptr : &text);
     response.setObjectAccessor(field, generic);
 }
 
+}  // namespace
+
+void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    setNested<Api::GenericResp>(response, field, code, text);
+}
+
 void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
-    App::GenericResp generic;
-    setGenericResponse(generic, code, text.empty() ? nullptr : &text);
-    response.setObjectAccessor(field, generic);
+    setNested<App::GenericResp>(response, field, code, text);
+}
+
+void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
+    setNested<Jov::GenericResp>(response, field, code, text);
 }
 
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {

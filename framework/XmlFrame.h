@@ -77,6 +77,8 @@ void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
 void setNestedGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 // The same with an App::GenericResp, as the App set's responses carry it.
 void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+// The same with a Jov::GenericResp, as the Jov set's responses carry it.
+void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request

@@ -1155,3 +1155,32 @@ for row in db.execute("SELECT a.id, s.stringVal, d.stringVal FROM APP_Applicatio
                       "ORDER BY a.id"):
     print("pair %d: %s -> %s" % row)' "$REP_DB"
 # ---- end of replication pairs ----
+
+# ---- Db2 partition nodes ----
+# The partition nodes of Db2 instance db2inst1 on client db2host: a scripted
+# discovery tool (scripts/db2_discovery_tool.py) reports node 0 on client
+# db2node1 and node 1 on a machine the Halvorn does not know.
+DPF_DB=$PWD/var/db2-partition-nodes-demo.db
+DPF_DIR=$(mktemp -d)
+rm -f "$DPF_DB" "$DPF_DB"-wal "$DPF_DB"-shm
+"$HOST" init --db "$DPF_DB" >/dev/null
+python3 - "$DPF_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db2host', 'db2host.lan'), (12, 'db2node1', 'db2node1.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (103, 'DB2 MultiNode', 'DB2 MultiNode');
+""")
+db.commit()
+PY
+python3 scripts/db2_discovery_tool.py "$DPF_DIR/platform.ini" db2host.lan 0:12 1:-1 &
+TOOL=$!
+while ! grep -q db2host.lan "$DPF_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Db2 partition nodes: discover the nodes of db2inst1 on db2host (onMsgDb2DPFNodesReq)"
+echo '<App_Db2DPFNodesReq instanceName="db2inst1" instancePath="/home/db2inst1"><client clientId="5" /></App_Db2DPFNodesReq>' |
+    KZ_PLATFORM_INFO=$DPF_DIR/platform.ini "$HOST" xml onMsgDb2DPFNodesReq --db "$DPF_DB"
+echo
+wait "$TOOL"
+rm -rf "$DPF_DIR"
+# ---- end of Db2 partition nodes ----

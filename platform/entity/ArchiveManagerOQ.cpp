@@ -8,6 +8,7 @@
 #include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -159,4 +160,29 @@ int ArchiveManagerOQ::configureStoreagePolicyForClientGroup(unsigned long client
     return writeComponentProperty(rowId, ClientGroupSettingProperty::kRegionStoragePolicy, kClientGroupComponent,
                                   clientGroupId, kNumberKind, {static_cast<unsigned long>(policyId), 0, ""}, error,
                                   tran);
+}
+
+int ArchiveManagerOQ::getDB2BackupList(const GetDB2BackupListArgs_t& args, std::list<DB2BackupListEl_t>& images) {
+    images.clear();
+    std::vector<DbRow> rows;
+    std::string error;
+    const auto id = [](uint64_t value) { return static_cast<long long>(value); };
+    if (long status =
+            dbQuery(nullptr,
+                    "SELECT imageText, first, second, third, fourth, fifth, sixth FROM AMDb2BackupImage "
+                    "WHERE clientId = ?1 AND appType = ?2 AND instanceId = ?3 AND backupSetId = ?4 "
+                    "ORDER BY id",
+                    {id(args.clientId), id(args.appType), id(args.instanceId), id(args.backupSetId)}, &rows, &error)) {
+        EvDebug::Error(kTag, "%s", error.c_str());
+        return static_cast<int>(status);
+    }
+    for (const DbRow& row : rows) {
+        DB2BackupListEl_t image;
+        std::snprintf(image.text, sizeof image.text, "%s", row[0].asText().c_str());
+        uint64_t* const numbers[] = {&image.first,  &image.second, &image.third,
+                                     &image.fourth, &image.fifth,  &image.sixth};
+        for (size_t i = 0; i < 6; ++i) *numbers[i] = static_cast<uint64_t>(row[i + 1].asInt64());
+        images.push_back(image);
+    }
+    return 0;
 }

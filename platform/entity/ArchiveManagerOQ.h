@@ -5,6 +5,7 @@
 // host names of a client's archive pipelines.
 
 #include <cstdint>
+#include <list>
 #include <string>
 
 class DBtran;
@@ -27,6 +28,33 @@ struct CreateArchConfigArgs_t {
     DBtran* tran = nullptr;
 };
 struct CreateArchConfigRet_t {};
+
+// The question for the Db2 backup images of a data set: client, agent,
+// instance, backup set, then three further numbers of the request (flags,
+// point in time and one more), and two trailing fields the list leaves alone.
+struct GetDB2BackupListArgs_t {
+    uint64_t clientId = 0;
+    uint64_t appType = 0;
+    uint64_t instanceId = 0;
+    uint64_t backupSetId = 0;
+    uint64_t flags = 0;
+    uint64_t pointInTime = 0;
+    uint64_t further = 0;
+    int32_t reserved = -1;
+    uint64_t reservedWide = 0;
+};
+
+// One Db2 backup image: its text (at most 23 characters and the NUL) and
+// its six numbers.
+struct DB2BackupListEl_t {
+    char text[24] = {};
+    uint64_t first = 0;
+    uint64_t second = 0;
+    uint64_t third = 0;
+    uint64_t fourth = 0;
+    uint64_t fifth = 0;
+    uint64_t sixth = 0;
+};
 
 class ArchiveManagerOQ {
 public:
@@ -69,6 +97,10 @@ public:
     // The number of jobs waiting for their backup copy on `policy`: 0 or the database code.
     static int hasJobsPendingMaterialize(unsigned long subclientId, unsigned long policy, int& count,
                                          DBtran* tran = nullptr);
+
+    // The Db2 backup images of the data set, in the order recorded: 0 or the
+    // database code (the list then empty).
+    int getDB2BackupList(const GetDB2BackupListArgs_t& args, std::list<DB2BackupListEl_t>& images);
 
     // Removes the archive files of `appId` and their copies; kSnapshotsMounted
     // while a snapshot of it is mounted, kValidDataOnWorm or

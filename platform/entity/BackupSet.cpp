@@ -1,11 +1,13 @@
 #include "platform/entity/EntityClasses.h"
 
 #include "Db/Tbl/APP_BackupSetName.h"
+#include "platform/base/KZDate.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStore.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,15 @@ BackupSet& BackupSet::operator=(const BackupSet& other) {
     ApplProperties::operator=(other);
     state_ = other.state_;
     return *this;
+}
+
+// The getters answer as of `time` from the property history (0: the current ones).
+int BackupSet::setRefTime(KZDate& time, void*) {
+    return EntityAccess::setReferenceTime(*this, state_, time.toUnixTime());
+}
+
+int DB2DatabaseBackupSet::getStoragePaths(std::list<std::string>& paths, void* tran) {
+    return EntityAccess::readLines(*this, state_, "DB2 Storage Paths", paths, EntityAccess::Loader(*this, tran));
 }
 
 int BackupSet::getmodifiedTime(long& time, void* tran) {

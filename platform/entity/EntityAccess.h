@@ -97,6 +97,16 @@ int readLines(const ApplProperties& cache, EntityState& state, const std::string
 // The text that readLines reads back as `lines`.
 std::string joinedLines(const std::list<std::string>& lines);
 
+// Makes the getters answer as of `unixTime` from the property history (0:
+// the current properties): the cache is dropped and read again.
+inline int setReferenceTime(ApplProperties& cache, EntityState& state, long long unixTime) {
+    if (unixTime == state.refTime) return kEntityOk;
+    state.refTime = unixTime;
+    cache = ApplProperties();
+    state.found = state.lookedUp = false;
+    return kEntityOk;
+}
+
 template <class T>
 int readOr(const ApplProperties& cache, EntityState& state, const std::string& attribute, T& out, const T& fallback,
            const Loader& load) {

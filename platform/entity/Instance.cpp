@@ -1,4 +1,5 @@
 #include "platform/base/KZDate.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 
 Instance::Instance(unsigned long instanceId) { state_.id = instanceId; }
@@ -35,9 +36,5 @@ Instance& Instance::operator=(const Instance& other) {
 // The getters answer as of `time` from the property history (0: the
 // current properties); the cache is read again.
 int Instance::setRefTime(KZDate& time, void*) {
-    if (time.toUnixTime() == state_.refTime) return kEntityOk;
-    state_.refTime = time.toUnixTime();
-    ApplProperties::operator=(ApplProperties());
-    state_.found = state_.lookedUp = false;
-    return kEntityOk;
+    return EntityAccess::setReferenceTime(*this, state_, time.toUnixTime());
 }

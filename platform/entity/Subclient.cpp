@@ -1,3 +1,4 @@
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 
 #include "platform/base/KZDate.h"
@@ -55,11 +56,7 @@ int Subclient::getRefTime(KZDate& time, void*) {
 
 // The getters answer as of `time` from the property history; the cache is read again.
 int Subclient::setRefTime(KZDate& time, void*) {
-    if (time.toUnixTime() == state_.refTime) return kEntityOk;
-    state_.refTime = time.toUnixTime();
-    ApplProperties::operator=(ApplProperties());
-    state_.found = state_.lookedUp = false;
-    return kEntityOk;
+    return EntityAccess::setReferenceTime(*this, state_, time.toUnixTime());
 }
 
 int Subclient::clearRefTime(void* tran) {

@@ -35,6 +35,7 @@ const std::vector<AgentRecordLayout>& layouts() {
         {AgentRecords::kSybaseCompleted, sybaseFacts},
         {AgentRecords::kSybaseCompleted2, sybaseFacts, true},
         {AgentRecords::kSybaseFailed, sybaseFailure},
+        {AgentRecords::kDb2DiscoveredNodes, {F::NumberPairs}},
     };
     return all;
 }
@@ -44,9 +45,12 @@ size_t widthOf(AgentField field) {
     case F::Text: return sizeof(char*);
     case F::Number32: return sizeof(uint32_t);
     case F::Number64: return sizeof(uint64_t);
+    case F::NumberPairs: return sizeof(AgentNumberPairs);
     }
     return 0;
 }
+
+size_t alignmentOf(AgentField field) { return field == F::NumberPairs ? alignof(AgentNumberPairs) : widthOf(field); }
 
 size_t aligned(size_t offset, size_t width) { return (offset + width - 1) / width * width; }
 
@@ -55,7 +59,7 @@ std::vector<size_t> offsetsOf(const AgentRecordLayout& layout) {
     std::vector<size_t> offsets;
     size_t at = 0;
     for (AgentField field : layout.fields) {
-        at = aligned(at, widthOf(field));
+        at = aligned(at, alignmentOf(field));
         offsets.push_back(at);
         at += widthOf(field);
     }
@@ -121,6 +125,19 @@ bool encode(const AgentRecordLayout& layout, const void* record, std::string& me
             body.append(aligned(length, 4) - length, '\0');
             break;
         }
+        case F::NumberPairs: {
+            AgentNumberPairs list;
+            std::memcpy(&list, at, sizeof list);
+            if (list.count > kPairsMax) {
+                error = "field " + std::to_string(i + 1) + " of the record holds more than " +
+                        std::to_string(kPairsMax) + " pairs";
+                return false;
+            }
+            putBe(body, list.count, 4);
+            for (uint32_t n = 0; n < list.count; ++n)
+                for (int32_t number : list.pairs[n]) putBe(body, static_cast<uint32_t>(number), 4);
+            break;
+        }
         }
     }
     message.clear();
@@ -138,6 +155,7 @@ bool decode(const AgentRecordLayout& layout, const unsigned char* body, size_t s
     const std::vector<size_t> offsets = offsetsOf(layout);
     // First pass: check the body and find where each text lies.
     std::vector<std::pair<size_t, size_t>> textSpans;
+    std::vector<std::pair<size_t, size_t>> pairSpans;  // where each list's pairs lie, and their count
     size_t at = 0;
     auto refuse = [&](const std::string& reason) {
         std::memset(base, 0, recordBytes);
@@ -173,14 +191,38 @@ bool decode(const AgentRecordLayout& layout, const unsigned char* body, size_t s
             at += padded;
             break;
         }
+        case F::NumberPairs: {
+            if (size - at < 4) return refuse(field + " is cut short");
+            const uint64_t count = getBe(body + at, 4);
+            at += 4;
+            if (count > kPairsMax) return refuse(field + " holds more than " + std::to_string(kPairsMax) + " pairs");
+            if ((size - at) / 8 < count) return refuse(field + " is cut short");
+            pairSpans.emplace_back(at, static_cast<size_t>(count));
+            at += static_cast<size_t>(count) * 8;
+            break;
+        }
         }
     }
     if (at != size && !layout.laterFieldsAccepted) return refuse("bytes left after the last field");
-    // Second pass: copy the texts, then point the record's fields at them.
+    // Second pass: copy the pairs, then the texts, and point the record's
+    // fields at them (the pairs first, at the buffer's aligned start).
     size_t total = 0;
+    for (const auto& span : pairSpans) total += span.second * sizeof(int32_t[2]);
     for (const auto& span : textSpans) total += span.second + 1;
     texts.assign(total, '\0');
-    size_t next = 0, textIndex = 0;
+    size_t next = 0, textIndex = 0, pairIndex = 0;
+    for (size_t i = 0; i < layout.fields.size(); ++i) {
+        if (layout.fields[i] != F::NumberPairs) continue;
+        const auto& span = pairSpans[pairIndex++];
+        AgentNumberPairs list{static_cast<uint32_t>(span.second), nullptr};
+        if (span.second) list.pairs = reinterpret_cast<int32_t(*)[2]>(texts.data() + next);
+        for (size_t n = 0; n < span.second; ++n)
+            for (size_t k = 0; k < 2; ++k)
+                list.pairs[n][k] =
+                    static_cast<int32_t>(static_cast<uint32_t>(getBe(body + span.first + n * 8 + k * 4, 4)));
+        std::memcpy(base + offsets[i], &list, sizeof list);
+        next += span.second * sizeof(int32_t[2]);
+    }
     for (size_t i = 0; i < layout.fields.size(); ++i) {
         if (layout.fields[i] != F::Text) continue;
         const auto& span = textSpans[textIndex++];

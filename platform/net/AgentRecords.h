@@ -2,17 +2,24 @@
 // The records that agent programs exchange with the server in a session,
 // typed by message type. A record in memory is a plain struct of its fields
 // in order with their natural alignment: a text is a `char*` (null sends an
-// empty text), a 32-bit number a uint32_t, a 64-bit number a uint64_t. On
-// the wire a record is an XDR message: its 32-bit type and body size, then
-// the fields, numbers big-endian and texts as their 32-bit length, their
-// bytes and zeros up to a multiple of four.
+// empty text), a 32-bit number a uint32_t, a 64-bit number a uint64_t, a
+// list of number pairs an AgentNumberPairs. On the wire a record is an XDR
+// message: its 32-bit type and body size, then the fields, numbers
+// big-endian, texts as their 32-bit length, their bytes and zeros up to a
+// multiple of four, a list of pairs as its 32-bit count and the pairs.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class AgentField : uint8_t { Text, Number32, Number64 };
+enum class AgentField : uint8_t { Text, Number32, Number64, NumberPairs };
+
+// A list of pairs of signed 32-bit numbers, `count` of them at `pairs`.
+struct AgentNumberPairs {
+    uint32_t count;
+    int32_t (*pairs)[2];
+};
 
 struct AgentRecordLayout {
     unsigned long messageType;
@@ -23,8 +30,9 @@ struct AgentRecordLayout {
 
 namespace AgentRecords {
 
-// The longest text a record carries.
+// The longest text a record carries, and the most pairs a list holds.
 constexpr size_t kTextMax = 16384;
+constexpr size_t kPairsMax = 65536;
 
 // Message types of the PostgreSQL browse agent.
 constexpr unsigned long kPostgreSqlInit = 0x5e000001;
@@ -55,6 +63,10 @@ constexpr unsigned long kSybaseCompleted = 0x47000003;
 constexpr unsigned long kSybaseFailed = 0x47000004;
 constexpr unsigned long kSybaseCompleted2 = 0x47000027;
 
+// The partition nodes the Db2 discovery tool reports (Db2discover_t): a
+// list of (node number, client id) pairs, the client -1 when unknown.
+constexpr unsigned long kDb2DiscoveredNodes = 0x3b000021;
+
 // The layout of `messageType`, or null when no record has that type.
 const AgentRecordLayout* find(unsigned long messageType);
 // The size of the struct that holds a record of `layout`.
@@ -66,7 +78,8 @@ bool encode(const AgentRecordLayout& layout, const void* record, std::string& me
 // texts point into `texts`, which holds them with their NULs. False with the
 // reason, the record zeroed, when the body is not a whole record of the
 // layout: short, with bytes left over (unless the layout accepts later
-// fields), a text over kTextMax or holding NUL.
+// fields), a text over kTextMax or holding NUL, a list over kPairsMax. The
+// pairs of a list lie in `texts` too.
 bool decode(const AgentRecordLayout& layout, const unsigned char* body, size_t size, void* record,
             std::vector<char>& texts, std::string& error);
 

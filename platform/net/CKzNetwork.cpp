@@ -228,6 +228,11 @@ CYulError CKzNetwork::Disconnect(int /*timeoutSeconds*/, bool& noData) {
     return CYulError::Success();
 }
 
+CYulError CKzNetwork::ReplyDisconnect(int timeoutSeconds) {
+    bool noData = false;
+    return Disconnect(timeoutSeconds, noData);
+}
+
 CYulError CKzNetwork::roundTrip(const std::string& hostName, unsigned long messageType, const std::string& payload,
                                 unsigned long replyType, std::string& replyBody, int timeoutSeconds) {
     constexpr size_t kXdrHeader = 8;  // message type and size

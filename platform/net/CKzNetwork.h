@@ -78,6 +78,8 @@ public:
     // Releases the message of the last receive and clears the record.
     void FreeReceivedMessage(unsigned long messageType, kzsDatabuf_v2* record);
     CYulError Disconnect(int timeoutSeconds, bool& noData);
+    // Closes the channel an agent program answers on (the session).
+    CYulError ReplyDisconnect(int timeoutSeconds);
 
     // One request of `messageType` and its one reply, on a session of its
     // own to `hostName`: `replyBody` receives the reply's body (after its

@@ -72,7 +72,8 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
         return 1;
     case NetXdr::kSFValidateConnectionReply:
     case NetXdr::kSFSyncDbTestConnectionReply:
-    case NetXdr::kSFDiscoverReply: return 1;
+    case NetXdr::kSFDiscoverReply:
+    case NetXdr::kEnterpriseAppsReply: return 1;
     default: return 0;
     }
 }

@@ -7,7 +7,7 @@
 //                           32-bit item count, then that many items whose
 //                           32-bit id and length are converted
 //   type 15520              32-bit error code, 32-bit event id, then text
-//   types 16215/16217/16219 text only
+//   types 16215/16217/16219/16273 text only
 //
 // Converts `buffer` in place: `decode` 1 from the wire, 0 to the wire.
 // Returns 1, or 0 (buffer possibly half converted) when the buffer is too
@@ -22,6 +22,8 @@ constexpr unsigned long kVolumeGuidReply = 15520;
 constexpr unsigned long kSFValidateConnectionReply = 16215;
 constexpr unsigned long kSFSyncDbTestConnectionReply = 16217;
 constexpr unsigned long kSFDiscoverReply = 16219;
+// The clone proxy's reply to an enterprise-application request.
+constexpr unsigned long kEnterpriseAppsReply = 16273;
 // The replies of access nodes that carry items as a chunk does.
 constexpr unsigned long kManualDiscoveryReply = 15601;
 constexpr unsigned long kRestoreDestinationsReply = 15603;

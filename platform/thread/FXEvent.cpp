@@ -1,6 +1,8 @@
 #include "platform/thread/FXEvent.h"
 
 #include <chrono>
+#include <map>
+#include <memory>
 
 FXEvent::FXEvent(int /*flags*/) {}
 
@@ -25,4 +27,13 @@ int FXEvent::WaitForSet(int milliseconds) {
         return kTimedOut;
     m_set = false;
     return kSignalled;
+}
+
+FXEvent& FXEvent::Named(const std::string& name) {
+    static std::mutex registryMutex;
+    static std::map<std::string, std::unique_ptr<FXEvent>> registry;
+    std::lock_guard<std::mutex> lock(registryMutex);
+    std::unique_ptr<FXEvent>& event = registry[name];
+    if (!event) event = std::make_unique<FXEvent>();
+    return *event;
 }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 
 class FXEvent {
 public:
@@ -17,6 +18,10 @@ public:
     void Reset();
     // kSignalled, or kTimedOut after `milliseconds` (negative waits forever).
     int WaitForSet(int milliseconds);
+
+    // The process's event of `name`, made unset on first use; it lives as
+    // long as the process, so every part of the server that names it shares it.
+    static FXEvent& Named(const std::string& name);
 
 private:
     std::mutex m_mutex;

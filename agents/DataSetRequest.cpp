@@ -1,0 +1,41 @@
+#include "agents/DataSetRequest.h"
+
+#include "framework/EvAppMgr.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/log/EvDebug.h"
+
+namespace dbinstance {
+
+void localHalvorn(DataSetRecord& record) {
+    if (record.halvornId == 0) record.halvornId = 2;
+}
+
+bool defaultApplicationId(EvAppMgr& manager, const char* tag, const DataSetIds& ids, bool db2Defaults,
+                          unsigned long& appId) {
+    int backupSet = static_cast<int>(ids.backupSetId), subclient = 0;
+    const int halvorn = static_cast<int>(ids.halvornId), client = static_cast<int>(ids.clientId),
+              appType = static_cast<int>(ids.appType), instance = static_cast<int>(ids.instanceId);
+    const bool found = db2Defaults
+                           ? manager.returnDefaultSubclient(halvorn, client, appType, instance, backupSet, &subclient)
+                           : manager.returnDefaults(halvorn, client, appType, instance, &backupSet, &subclient);
+    if (!found || backupSet == 0 || subclient == 0) {
+        EvDebug::Error(tag, "No default subclient for instance [%u].", ids.instanceId);
+        return false;
+    }
+    ApplicationId id(ids.halvornId, ids.clientId, ids.appType, ids.instanceId, static_cast<unsigned long>(backupSet),
+                     static_cast<unsigned long>(subclient));
+    if (id.getApplicationId() != 0) {
+        EvDebug::Error(tag,
+                       "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
+                       "subClient=%d.",
+                       halvorn, client, appType, instance, backupSet, subclient);
+        return false;
+    }
+    if (int rc = id.getAppId(appId)) {
+        EvDebug::Error(tag, "Error [%d] returned from getAppId.", rc);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dbinstance

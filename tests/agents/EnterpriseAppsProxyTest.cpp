@@ -1,0 +1,162 @@
+#include "msg/Jov.h"
+#include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace enterprise_apps_proxy_test {
+
+constexpr uint32_t kRequest = 16272, kResponse = 16273;
+
+// Clone proxies "clone1" (release 16) and "old" (release 15), and the setting
+// naming "clone1"; the proxy's library on a loopback peer.
+class EnterpriseAppsProxyTest : public DatabaseInstanceFixture {
+protected:
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (20, 'clone1', 'clone1.lan', 16), "
+            "(21, 'old', 'old.lan', 15), (22, 'clone2', 'clone2.lan', 17)");
+    }
+    // The local settings: the proxies' host names, and the setting when given.
+    void settings(const ClientPeer& library, const std::string& setting) {
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream out(file);
+        out << "[Base]\nsHostName = server\n[ClientMachines]\n";
+        for (const char* host : {"clone1.lan", "old.lan", "clone2.lan"})
+            out << host << " = 127.0.0.1:" << library.port() << "\n";
+        if (!setting.empty()) out << "[Morvane]\nCloneTabProxy = " << setting << "\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    // A request whose layout record names `proxy` (none when empty).
+    static std::string request(const std::string& proxy) {
+        Jov::OraEBSReqResp inner;
+        auto* layout = inner.getObjectAccessor<Jov::Record504>(true, Jov::OraEBSReqRespFields::layout);
+        if (!proxy.empty())
+            layout->getObjectAccessor<KzEntities::ClientEntity>(true, Jov::Record504Fields::cloneProxy)
+                ->setstring(KzEntities::ClientEntityFields::clientName, proxy);
+        std::string innerXml, xml;
+        EXPECT_EQ(inner.serialize(innerXml, true), 0);
+        Jov::EnterpriseAppsReqResp outer;
+        outer.setstring(Jov::EnterpriseAppsReqRespFields::message, innerXml);
+        EXPECT_EQ(outer.serialize(xml, true), 0);
+        return xml;
+    }
+};
+
+// The request goes to the proxy it names, else the setting's, unchanged; the
+// reply's text is the answer. No proxy to use keeps the text and answers 1;
+// a failed exchange answers 0 with an empty text.
+TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
+    const std::string answerXml = "<Jov_EnterpriseAppsReqResp message=\"done\" />";
+    struct Case {
+        const char* what;
+        std::string proxy, setting;
+        std::vector<PeerReply> replies;  // to the request
+        uint32_t attachStatus, user;
+        long result;
+        std::string host;  // the proxy sent to; empty: nothing sent
+        bool answered;     // the text is the reply
+        bool unchanged;    // the text is the request
+        std::string logLine;
+    } cases[] = {
+        {"named proxy over the setting",
+         "clone2",
+         "clone1",
+         {ClientPeer::single(kResponse, answerXml + '\0')},
+         0,
+         kAdmin,
+         0,
+         "clone2",
+         true,
+         false,
+         "ReadResponseFromKzsession succeeded"},
+        {"the setting's proxy",
+         "",
+         "clone1",
+         {ClientPeer::single(kResponse, answerXml + '\0')},
+         0,
+         kAdmin,
+         0,
+         "clone1",
+         true,
+         false,
+         ""},
+        {"no proxy at all", "", "", {}, 0, kAdmin, 1, "", false, true, "Registry key Morvane/CloneTabProxy is not set"},
+        {"an unknown proxy",
+         "nobody",
+         "",
+         {},
+         0,
+         kAdmin,
+         1,
+         "",
+         false,
+         true,
+         "Unable to get client ID for client name [nobody]"},
+        {"release 15", "old", "", {}, 0, kAdmin, 1, "", false, true, ""},
+        {"no right on the proxy", "clone1", "", {}, 0, 11, 1, "", false, true, ""},
+        {"a refused response type",
+         "clone1",
+         "",
+         {ClientPeer::single(kRequest, answerXml + '\0')},
+         0,
+         kAdmin,
+         0,
+         "clone1",
+         false,
+         false,
+         "Received unknown responseType: [16272]"},
+        {"the attach refused", "clone1", "", {}, 3, kAdmin, 0, "", false, false, "attach failed with Error"},
+        {"the session breaks",
+         "clone1",
+         "",
+         {ClientPeer::hangUp()},
+         0,
+         kAdmin,
+         0,
+         "clone1",
+         false,
+         false,
+         "ReadResponseFromKzsession failed. Error code [1]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClientPeer library;
+        library.on(static_cast<uint32_t>(CKzNetwork::kAttachLibraryType),
+                   {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kAttachLibraryReplyType),
+                                       ClientPeer::be32(c.attachStatus) + (c.attachStatus ? "refused" : ""))});
+        library.on(kRequest, c.replies);
+        settings(library, c.setting);
+        const std::string sent = request(c.proxy);
+        Envelope env;
+        env->userId = c.user;
+        EvLogCapture log;
+        const XmlAnswer answer = callXmlText("onMsgEnterpriseAppsReqResp", sent, env);
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_EQ(answer.xml, c.answered ? answerXml : c.unchanged ? sent : std::string());
+        std::vector<std::string> requests;
+        for (const PeerMessage& message : library.received())
+            if (message.messageType == kRequest) requests.push_back(message.payload);
+        if (c.host.empty()) {
+            EXPECT_TRUE(requests.empty());
+        } else {
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_EQ(requests[0], sent) << "the text exactly as received";
+            bool toHost = false;
+            for (const PeerMessage& message : library.received())
+                toHost = toHost || (message.messageType == CKzNetwork::kAttachLibraryType &&
+                                    message.payload.find("sLNEVMGRCLIB") != std::string::npos);
+            EXPECT_TRUE(toHost);
+        }
+        if (!c.logLine.empty()) EXPECT_TRUE(log.contains(c.logLine)) << c.logLine;
+    }
+}
+
+}  // namespace enterprise_apps_proxy_test
