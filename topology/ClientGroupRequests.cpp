@@ -34,8 +34,6 @@ enum Operation : long long {
 // The operations whose handlers this server does not have yet.
 const char* unavailableOperation(long long operation) {
     switch (operation) {
-    case kCreate: return "Creating a client group is not available on this server.";
-    case kUpdate: return "Updating a client group is not available on this server.";
     case kDelete: return "Deleting a client group is not available on this server.";
     case kSynchronise: return "Synchronising a discovered client group is not available on this server.";
     default: return nullptr;
@@ -97,6 +95,8 @@ long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::st
     case kRemoveMembers: return setAssociatedClientsForGroup(info, userId, xml, request);
     case kRead:
     case kReadByProcedure: return getClientGroup(info, userId, xml, request);
+    case kCreate:
+    case kUpdate: return setClientGroup(info, userId, xml, request);
     default:
         if (const char* unavailable = unavailableOperation(operation)) {
             EvDebug::Error(kTag, "%s", unavailable);
