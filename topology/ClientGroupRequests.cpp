@@ -34,7 +34,6 @@ enum Operation : long long {
 // The operations whose handlers this server does not have yet.
 const char* unavailableOperation(long long operation) {
     switch (operation) {
-    case kDelete: return "Deleting a client group is not available on this server.";
     case kSynchronise: return "Synchronising a discovered client group is not available on this server.";
     default: return nullptr;
     }
@@ -97,6 +96,7 @@ long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::st
     case kReadByProcedure: return getClientGroup(info, userId, xml, request);
     case kCreate:
     case kUpdate: return setClientGroup(info, userId, xml, request);
+    case kDelete: return deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
     default:
         if (const char* unavailable = unavailableOperation(operation)) {
             EvDebug::Error(kTag, "%s", unavailable);

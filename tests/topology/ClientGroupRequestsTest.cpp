@@ -60,7 +60,7 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
             << operation;
     }
     // Operations whose handlers this server has not yet never answer success.
-    for (long long operation : {3LL, 9LL})
+    for (long long operation : {9LL})
         EXPECT_NE(answerOf(call(request(operation, 20))).first, 0) << operation;
 }
 

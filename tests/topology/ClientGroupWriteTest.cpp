@@ -2,8 +2,10 @@
 // the row, the members by list operation, the creator, the refusals, and
 // every failure leaving the rows as they were.
 
+#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
@@ -147,6 +149,74 @@ TEST_F(ClientGroupWrite, AnUpdateRenamesAndRecordsItsUser) {
     sql("INSERT INTO App_SCGRule (scgId, ruleXml, ruleQuery, ownerId) VALUES (23, ?1, 'stored', 1)", {kWindowsRule});
     EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
     EXPECT_TRUE(column("SELECT id FROM App_SCGRule WHERE scgId = 23").empty());
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
+    sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (24, 'Rules on web', 1), (25, 'More rules', 1)");
+    sql("INSERT INTO App_SCGClientGroupDependency (associatedGrpId, ownerGrpId) VALUES (23, 24), (23, 25)");
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (1, 28, 21)");
+    const struct {
+        const char* what;
+        long long id;
+        uint32_t user;
+        GenericFailure expected;
+    } refusals[] = {
+        {"a plan group", 22, 1, {0x23000D41, "Cannot delete the group [Plan group], it is created by a plan []."}},
+        {"groups whose rules name it",
+         23,
+         1,
+         {0x23000AE6, "Can't delete the group, as it is associated to client group(s) [Rules on web, More rules]"}},
+        {"no right", 20, 13, {0x23000756, ""}},
+        {"an unknown group", 99, 1, {0x23000756, "OPERATION FAILED: User does not have permission."}},
+    };
+    const std::vector<std::string> before = groups();
+    for (const auto& c : refusals) {
+        const GenericFailure got = answer({3, c.id}, c.user);
+        EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
+        if (!c.expected.second.empty()) EXPECT_EQ(got.second, c.expected.second) << c.what;
+        EXPECT_EQ(groups(), before) << c.what;
+    }
+    EXPECT_EQ(answer({3, 21}).first, 0x23000D40);
+
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    sql("INSERT INTO APP_SubclientPolicyAssoc (id, scpId, halvornId, entityType, entityId) VALUES (1, 7, 2, 28, 20), "
+        "(2, 7, 2, 3, 5)");
+    sql("INSERT INTO TM_Task (taskId, taskType) VALUES (50, 2), (51, 2)");
+    sql("INSERT INTO TM_AssocEntity (taskId, clientGroupId, clientId) VALUES (50, 20, 0), (51, 20, 0), (51, 0, 5)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3311, 1, 0)");
+    EXPECT_EQ(answer({3, 20}), (GenericFailure{0, "Client group deleted successfully"}));
+    EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
+    EXPECT_TRUE(members(20).empty());
+    for (const char* query :
+         {"SELECT 1 FROM APP_ActivityControl WHERE clientGroupId = 20",
+          "SELECT 1 FROM APP_SubclientPolicyAssoc WHERE entityType = 28 AND entityId = 20",
+          "SELECT 1 FROM TM_AssocEntity WHERE clientGroupId = 20", "SELECT 1 FROM TM_Task WHERE taskId = 50",
+          "SELECT 1 FROM UMEntityCreators WHERE type1 = 28 AND id1 = 20",
+          "SELECT 1 FROM APP_ComponentProp WHERE componentId = 20 AND propertyTypeId = 3311"})
+        EXPECT_TRUE(column(query).empty()) << query;
+    // What is not the group's stays: the client's policy row and the schedule that names a client too.
+    EXPECT_EQ(column("SELECT taskId FROM TM_Task ORDER BY taskId"), (std::vector<std::string>{"51"}));
+    EXPECT_EQ(column("SELECT id FROM APP_SubclientPolicyAssoc"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo) {
+    App::PerformClientGroupReq req = request({3, 20});
+    std::string xml;
+    {
+        DBtran tran;
+        ASSERT_EQ(tran.startTran(), 0);
+        EXPECT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, req, &tran, true), 0);
+        EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
+        ASSERT_EQ(tran.rollbackTran(), 0);
+    }
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
 }
 
 }  // namespace client_group_write_test
