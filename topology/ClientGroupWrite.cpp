@@ -122,7 +122,7 @@ int updateGroupProperty(unsigned long groupId, int property, int value, DBtran* 
     return status == 1004 ? 0 : status;
 }
 
-int checkRights(GroupWrite& w) {
+int checkRights(EvAppMgr& manager, GroupWrite& w) {
     std::string refusal;
     bool allowed = false;
     if (w.isCreate()) {
@@ -134,11 +134,20 @@ int checkRights(GroupWrite& w) {
         return 0;
     }
     w.permission(allowed, kEditGroup, kClientGroupEntity, static_cast<int>(w.groupId), &refusal);
-    if (!allowed) {
-        raiseClientGroupSecurityAlert(w.userId, refusal);
-        // A caller without the edit right gets no restricted update here.
-        return w.fail(kNoPermission, refusal.empty() ? EvEvent().evPrintf(kNoPermission) : refusal);
+    if (allowed) return 0;
+    raiseClientGroupSecurityAlert(w.userId, refusal);
+    App::GenericResp validation;
+    if (manager.validateUpdateClientGrpReq(w.userId, w.locale, w.request, validation) != 1) {
+        std::string text;
+        genericResponseCode(validation, &text);
+        return w.fail(kNoPermission, text.empty() ? refusal : text);
     }
+    // The reduced request replaced the caller's.
+    w.groupInfo =
+        w.request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    w.entity =
+        w.groupInfo->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    w.fullEdit = false;
     return 0;
 }
 
@@ -496,7 +505,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         started = true;
         w.tran = tran;
         std::unique_ptr<KZClientGroup> group;
-        const bool failed = checkRights(w) || prepareEntity(w, group) || stageFlags(w, *group) ||
+        const bool failed = checkRights(*this, w) || prepareEntity(w, group) || stageFlags(w, *group) ||
                             writeRow(w, *group, created) || writeMembers(w) || writeCreatorAndOptions(w) ||
                             writeCommonProperties(*this, w, *group, created) || cleanUpAfterUpdate(w);
         if (!failed && w.groupId == 0) w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
@@ -517,7 +526,6 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
             SetGenericResp(response, w.result, w.errorText);
         else
             SetGenericRespForCGSet(response, kSetStep, w.result, w.locale);
-        setGenericResponse(response, w.result, nullptr);
         return answer(xml, response);
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Commit transaction for client group related changes");

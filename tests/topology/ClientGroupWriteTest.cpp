@@ -100,7 +100,7 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
          {0x23001248, "Cannot edit system created plan client group."}},
         {"a rename onto a taken name rolls the members back", {2, 20, "Web servers", "Empty", {5}}, 1, {50209, ""}},
         {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {0x23000756, ""}},
-        {"no right to edit", {2, 20, "Web servers", "Renamed", {5}}, 13, {0x23000756, ""}},
+        {"no right to edit nor to change members", {2, 20, "Web servers", "Renamed", {5}, 1}, 13, {0x23000756, ""}},
     };
     for (const auto& c : cases) {
         const GenericFailure got = answer(c.group, c.user);
@@ -215,6 +215,28 @@ TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo)
         EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
         ASSERT_EQ(tran.rollbackTran(), 0);
     }
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
+    // User 16 may change the members of group 20 (181) but not edit it, and holds no right on its clients.
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(7, 'Members only', 0, 0, '181')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES (16, 0, 7, 2, 20)");
+    Group renamed{2, 20, "Web servers", std::string("Renamed"), {3}, 3};
+    const GenericFailure refusedByName = answer({2, 20, "", std::string("Renamed"), {3}, 3}, 16);
+    EXPECT_EQ(refusedByName.first, 0x23000756);
+    EXPECT_NE(refusedByName.second.find("Failed to set [Client Group] properties"), std::string::npos)
+        << refusedByName.second;
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    const GenericFailure got = answer(renamed, 16);
+    EXPECT_EQ(got.first, 0x230008C6) << got.second;
+    EXPECT_NE(got.second.find("web01"), std::string::npos) << got.second;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
 }
