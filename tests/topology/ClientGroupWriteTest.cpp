@@ -7,6 +7,7 @@
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
 
@@ -239,6 +240,23 @@ TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
     EXPECT_NE(got.second.find("web01"), std::string::npos) << got.second;
     EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
     EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
+    ASSERT_EQ(call({1, 0, "Audited", {}, {3}}).result, 0);
+    EXPECT_EQ(answer({2, 20, "Web servers", std::string("Front ends")}).first, 0);
+    // Nothing changed: the snapshots are equal and nothing is audited.
+    EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(column("SELECT printf('%X', operation) || ' ' || entityType || ' ' || (entityId = 20) FROM EvGuiAudits "
+                     "WHERE operation IN (1409286494, 1409286493) ORDER BY operation"),
+              (std::vector<std::string>{"5400015D 28 1", "5400015E 28 0"}));
+    EXPECT_EQ(column("SELECT alertStatus FROM EvAlerts WHERE alertType = 59 ORDER BY alertStatus"),
+              (std::vector<std::string>{"9", "11"}));
 }
 
 }  // namespace client_group_write_test
