@@ -1184,3 +1184,36 @@ echo
 wait "$TOOL"
 rm -rf "$DPF_DIR"
 # ---- end of Db2 partition nodes ----
+
+# ---- client-group creation and deletion ----
+# A manual group "Build hosts" is created with web01 and web02, then deleted.
+CGW_DB=$PWD/var/client-group-write-demo.db
+rm -f "$CGW_DB" "$CGW_DB"-wal "$CGW_DB"-shm
+"$HOST" init --db "$CGW_DB" >/dev/null
+python3 - "$CGW_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (4, 'web02', 'web02.lan');
+""")
+db.commit()
+PY
+group_rows() { python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for group, name in db.execute("SELECT id, name FROM APP_ClientGroup ORDER BY id"):
+    ids = [str(r[0]) for r in db.execute("SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ? ORDER BY clientId", (group,))]
+    print("group %d %s: members %s" % (group, name, ", ".join(ids) or "none"))
+print("groups: %d" % db.execute("SELECT COUNT(*) FROM APP_ClientGroup").fetchone()[0])' "$CGW_DB"; }
+step "client groups: Build hosts created with web01 and web02 (manageClientGroup, operation 1)"
+echo '<App_PerformClientGroupReq operationType="1"><clientGroupInfo><clientGroup clientGroupName="Build hosts" /><associatedClients clientId="3" /><associatedClients clientId="4" /></clientGroupInfo></App_PerformClientGroupReq>' |
+    "$HOST" xml manageClientGroup --db "$CGW_DB" --session 1
+group_rows
+CGW_ID=$(python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT id FROM APP_ClientGroup WHERE name = ?", ("Build hosts",)).fetchone()[0])' "$CGW_DB")
+step "client groups: Build hosts deleted (manageClientGroup, operation 3)"
+echo "<App_PerformClientGroupReq operationType=\"3\"><clientGroupInfo><clientGroup clientGroupId=\"$CGW_ID\" /></clientGroupInfo></App_PerformClientGroupReq>" |
+    "$HOST" xml manageClientGroup --db "$CGW_DB" --session 1
+group_rows
+rm -f "$CGW_DB" "$CGW_DB"-wal "$CGW_DB"-shm
+# ---- end of client-group creation and deletion ----

@@ -50,16 +50,20 @@ int refuse(long userId, const std::string& userName, unsigned long rightsMessage
         evCopyText(userName, caller, sizeof caller);
     event << caller << rights.c_str() << object.c_str() << names.c_str();
     errorText = event.evPrintf(static_cast<unsigned long>(kNoCapability));
-    EvAlertEx alert;
-    alert.setAlert(kSecurityAlert, nullptr);
-    alert.setWhomId(userId, nullptr);
-    alert.setCondition(kSecurityCondition);
-    alert.setComment(errorText);
-    alert.sendAlert(0, 0, 0);
+    raiseClientGroupSecurityAlert(userId, errorText);
     return kNoCapability;
 }
 
 }  // namespace
+
+void raiseClientGroupSecurityAlert(long userId, const std::string& comment) {
+    EvAlertEx alert;
+    alert.setAlert(kSecurityAlert, nullptr);
+    alert.setWhomId(userId, nullptr);
+    alert.setCondition(kSecurityCondition);
+    alert.setComment(comment);
+    alert.sendAlert(0, 0, 0);
+}
 
 int checkClientGroupMemberRights(long userId, const std::string& userName, unsigned long groupId,
                                  unsigned long localeId, const std::string& requestXml,

@@ -16,3 +16,7 @@ int checkClientGroupMemberRights(long userId, const std::string& userName, unsig
                                  unsigned long localeId, const std::string& requestXml,
                                  const std::list<unsigned long>& added, const std::list<unsigned long>& removed,
                                  DBtran* tran, std::string& errorText);
+
+// The security alert of a refused client-group change: alert 7 about the
+// caller, condition 12, with `comment`.
+void raiseClientGroupSecurityAlert(long userId, const std::string& comment);

@@ -7,16 +7,22 @@
 #include "msg/KzEntities.h"
 #include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/security/EvBrowserSession.h"
+#include "topology/ClientGroupChangeAudit.h"
 #include "topology/ClientGroupFailures.h"
+#include "topology/ClientGroupRead.h"
 
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::performClientGroupRequest";
 constexpr int kInvalidOperation = 0x2300075C;
-constexpr long kNotEncoded = 0xB0008;
+constexpr long kNotEncoded = 0xB0008, kNotDecoded = 0xB0002;
 constexpr int kOperationNotAvailable = 1;
 constexpr unsigned long kLocalHalvorn = 2;
+constexpr int kCreateAudit = 0x5400015E, kUpdateAudit = 0x5400015D, kGroupParameter = 0x550000DE;
+constexpr int kClientGroupAlert = 59, kCreatedStatus = 11, kChangedStatus = 9;
 
 enum Operation : long long {
     kRead = 0,
@@ -34,15 +40,59 @@ enum Operation : long long {
 // The operations whose handlers this server does not have yet.
 const char* unavailableOperation(long long operation) {
     switch (operation) {
-    case kCreate: return "Creating a client group is not available on this server.";
-    case kUpdate: return "Updating a client group is not available on this server.";
-    case kDelete: return "Deleting a client group is not available on this server.";
     case kSynchronise: return "Synchronising a discovered client group is not available on this server.";
     default: return nullptr;
     }
 }
 
 }  // namespace
+
+long EvAppMgr::writeAndAudit(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request,
+                             long long operation, unsigned long groupId, std::string groupName) {
+    std::string oldXml, newXml;
+    const bool before = operation != kUpdate ||
+                        getCLientGroupPropertiesXMLFromDB(info, 1, groupId, groupName, operation, oldXml, nullptr);
+    if (long status = setClientGroup(info, userId, xml, request)) return status;
+    if (operation == kCreate) {
+        App::PerformClientGroupResp created;
+        if (created.unserialize(xml) != 0) return 0;  // a generic answer: the create failed
+        auto* entity =
+            created.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo)
+                ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+        groupId = static_cast<unsigned long>(entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
+        groupName = entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName);
+    } else {
+        App::GenericResp answer;
+        if (answer.unserialize(xml) != 0) {
+            EvDebug::Error(kTag, "%s", "Error. Failed to unserialize response message");
+            return kNotDecoded;
+        }
+        if (genericResponseCode(answer, nullptr) != 0) return 0;
+        if (!before) {
+            App::GenericResp empty;
+            SetGenericResp(empty, 0, std::string());
+            xml.clear();
+            return empty.serialize(xml) != 0 ? kNotEncoded : 0;
+        }
+    }
+    getCLientGroupPropertiesXMLFromDB(info, 1, groupId, groupName, operation, newXml, nullptr);
+    if (oldXml.empty() && newXml.empty()) {
+        EvDebug::Error(kTag, "%s", "Both old and new XML is empty. Skipping audit");
+        return 0;
+    }
+    auto* audit = new XMLAuditInfo;
+    audit->userId = userId;
+    audit->clientGroupId = groupId;
+    audit->auditOperationId = operation == kCreate ? kCreateAudit : kUpdateAudit;
+    audit->auditParamMessageId = kGroupParameter;
+    audit->alertType = kClientGroupAlert;
+    audit->alertStatus = operation == kCreate ? kCreatedStatus : kChangedStatus;
+    audit->clientGroupName = groupName;
+    audit->oldXml = oldXml;
+    audit->newXml = newXml;
+    performXMLAudit(audit);
+    return 0;
+}
 
 long EvAppMgr::manageClientGroup(MessageInfo* info, unsigned long requestKey, std::string& xml) {
     static const char* const kManageTag = "EvAppMgr::manageClientGroup";
@@ -97,6 +147,9 @@ long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::st
     case kRemoveMembers: return setAssociatedClientsForGroup(info, userId, xml, request);
     case kRead:
     case kReadByProcedure: return getClientGroup(info, userId, xml, request);
+    case kCreate:
+    case kUpdate: return writeAndAudit(info, userId, xml, request, operation, groupId, groupName);
+    case kDelete: return deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
     default:
         if (const char* unavailable = unavailableOperation(operation)) {
             EvDebug::Error(kTag, "%s", unavailable);

@@ -125,6 +125,29 @@ int PopulateActivity::populateClientApptype(EvEvent&, unsigned long clientId, un
                   {clientId, appType});
 }
 
+namespace {
+
+// The task ids `sql` selects; false after a log line when it fails.
+bool readTasks(DBtran* tran, const std::string& sql, const std::vector<DbValue>& params, std::vector<DbRow>& tasks) {
+    std::string error;
+    if (dbQuery(tran, sql, params, &tasks, &error) == 0) return true;
+    EvDebug::Error(kTag, "%s", error.c_str());
+    return false;
+}
+
+// The tasks with their subtasks and run times. 1 on success.
+int deleteTasks(DBtran* tran, const std::vector<DbRow>& tasks) {
+    for (const DbRow& task : tasks)
+        if (!runAll(tran,
+                    {"DELETE FROM TM_RunTime WHERE subTaskId IN (SELECT subTaskId FROM TM_SubTask WHERE taskId = ?1)",
+                     "DELETE FROM TM_SubTask WHERE taskId = ?1", "DELETE FROM TM_Task WHERE taskId = ?1"},
+                    {task[0]}))
+            return 0;
+    return 1;
+}
+
+}  // namespace
+
 int deleteScheduledEvent(DBtran* tran, int, unsigned long, unsigned long clientId, unsigned long appType,
                          unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId) {
     const std::vector<DbValue> params = {clientId, appType, instanceId, backupSetId, subclientId, kScheduleTask};
@@ -148,27 +171,30 @@ int deleteScheduledEvent(DBtran* tran, int, unsigned long, unsigned long clientI
     const std::string associations = "DELETE FROM TM_AssocEntity AS E WHERE " + agent +
                                      " AND E.taskId IN (SELECT taskId FROM TM_Task WHERE taskType = ?6)";
     if (!runAll(tran, {associations.c_str()}, params)) return 0;
-    for (const DbRow& task : ending)
-        if (!runAll(tran,
-                    {"DELETE FROM TM_RunTime WHERE subTaskId IN (SELECT subTaskId FROM TM_SubTask WHERE taskId = ?1)",
-                     "DELETE FROM TM_SubTask WHERE taskId = ?1", "DELETE FROM TM_Task WHERE taskId = ?1"},
-                    {task[0]}))
-            return 0;
-    return 1;
+    return deleteTasks(tran, ending);
+}
+
+bool deleteSchedByClientGroup(unsigned long groupId, DBtran* tran) {
+    std::vector<DbRow> ending;
+    if (!readTasks(tran,
+                   "SELECT T.taskId FROM TM_Task T WHERE T.taskType = ?2 AND EXISTS (SELECT 1 FROM TM_AssocEntity E "
+                   "WHERE E.taskId = T.taskId AND E.clientGroupId = ?1) AND NOT EXISTS (SELECT 1 FROM TM_AssocEntity "
+                   "E WHERE E.taskId = T.taskId AND E.clientGroupId != ?1)",
+                   {groupId, kScheduleTask}, ending))
+        return false;
+    return runAll(tran, {"DELETE FROM TM_AssocEntity WHERE clientGroupId = ?1"}, {groupId}) &&
+           deleteTasks(tran, ending);
 }
 
 int deleteRestoreTasks(DBtran* tran, unsigned long, unsigned long clientId, unsigned long appType,
                        unsigned long instanceId, unsigned long backupSetId) {
     std::vector<DbRow> tasks;
-    std::string error;
-    if (dbQuery(tran,
-                "SELECT DISTINCT T.taskId FROM TM_Task T JOIN TM_AssocEntity E ON E.taskId = T.taskId WHERE "
-                "T.taskType = ?5 AND E.clientId = ?1 AND E.appTypeId = ?2 AND (?3 = 0 OR E.instanceId = ?3) AND "
-                "(?4 = 0 OR E.backupSetId = ?4)",
-                {clientId, appType, instanceId, backupSetId, kRestoreTask}, &tasks, &error) != 0) {
-        EvDebug::Error(kTag, "%s", error.c_str());
+    if (!readTasks(tran,
+                   "SELECT DISTINCT T.taskId FROM TM_Task T JOIN TM_AssocEntity E ON E.taskId = T.taskId WHERE "
+                   "T.taskType = ?5 AND E.clientId = ?1 AND E.appTypeId = ?2 AND (?3 = 0 OR E.instanceId = ?3) AND "
+                   "(?4 = 0 OR E.backupSetId = ?4)",
+                   {clientId, appType, instanceId, backupSetId, kRestoreTask}, tasks))
         return 0;
-    }
     for (const DbRow& task : tasks)
         if (!runAll(tran,
                     {"DELETE FROM TM_RunTime WHERE subTaskId IN (SELECT subTaskId FROM TM_SubTask WHERE taskId = ?1)",

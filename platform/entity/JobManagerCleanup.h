@@ -55,6 +55,8 @@ private:
 // The agent leaves its schedules; a schedule left without entities goes. 1 on success.
 int deleteScheduledEvent(DBtran* tran, int, unsigned long halvornId, unsigned long clientId, unsigned long appType,
                          unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId);
+// The client group leaves its schedules; a schedule left without entities goes. true on success.
+bool deleteSchedByClientGroup(unsigned long groupId, DBtran* tran);
 // The restore tasks of the agent, with their subtasks. 1 on success.
 int deleteRestoreTasks(DBtran* tran, unsigned long halvornId, unsigned long clientId, unsigned long appType,
                        unsigned long instanceId, unsigned long backupSetId);

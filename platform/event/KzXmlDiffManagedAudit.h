@@ -4,7 +4,12 @@
 // old and the new document, and is stored. 0 when stored or when nothing
 // changed; otherwise the store's code.
 
+class EvAlertEx;
 class EvGuiAudit;
 
 int KzXmlDiffManagedAudit(int operationId, unsigned long userId, const char* oldXml, const char* newXml,
                           EvGuiAudit* audit, int storeNow, int flags);
+// The same, and when the record is stored the prepared alert is sent with a
+// comment naming the change.
+int KzXmlDiffManagedAudit(int operationId, unsigned long userId, const char* oldXml, const char* newXml,
+                          EvGuiAudit* audit, int storeNow, EvAlertEx& alert);

@@ -121,3 +121,11 @@ int JMActivityCtrl::isClientAppTypeEnabled(unsigned long clientId, unsigned long
                                            bool& enabled) {
     return isEnabledDownTo(clientId, appTypeId, activityType, enabled);
 }
+
+bool JMActivityCtrl::deleteClientGroupEntries(unsigned long groupId, DBtran* tran) {
+    std::string error;
+    if (dbExecute(tran, "DELETE FROM APP_ActivityControl WHERE clientGroupId = ?1", {groupId}, &error) == 0)
+        return true;
+    EvDebug::Error("JMActivityCtrl::deleteClientGroupEntries", "%s", error.c_str());
+    return false;
+}

@@ -22,6 +22,8 @@ public:
     // Switches the activity of the subclient's own level on or off at once
     // (no re-enable time), on `tran`. 1 when written, 0 otherwise.
     static int enableDisableSubclient(unsigned long appId, bool enabled, unsigned long activityType, DBtran* tran);
+    // Removes every activity-control row of a client group, on `tran`.
+    static bool deleteClientGroupEntries(unsigned long groupId, DBtran* tran);
     static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
                                             long& timeZone);
 };

@@ -3,16 +3,37 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
 #include <thread>
+
+namespace {
+
+std::mutex g_runningLock;
+std::condition_variable g_runningDone;
+int g_running = 0;
+
+}  // namespace
 
 unsigned long KzThread::getCurrentThreadID() { return static_cast<unsigned long>(syscall(SYS_gettid)); }
 
 int KzThread::createThread(Body body, void* argument) {
+    std::lock_guard<std::mutex> lock(g_runningLock);
     try {
-        std::thread(body, argument).detach();
+        std::thread([body, argument] {
+            body(argument);
+            std::lock_guard<std::mutex> done(g_runningLock);
+            if (--g_running == 0) g_runningDone.notify_all();
+        }).detach();
+        ++g_running;
         return 0;
     } catch (const std::system_error&) {
         return -1;
     }
+}
+
+void KzThread::waitForStartedThreads() {
+    std::unique_lock<std::mutex> lock(g_runningLock);
+    g_runningDone.wait(lock, [] { return g_running == 0; });
 }

@@ -10,4 +10,6 @@ public:
     // Starts `body(argument)` on a thread of its own that nobody joins: 0,
     // or -1 when no thread could be started (the argument stays the caller's).
     static int createThread(Body body, void* argument);
+    // Returns once every thread that createThread started has ended.
+    static void waitForStartedThreads();
 };

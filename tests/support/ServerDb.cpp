@@ -3,6 +3,7 @@
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
+#include "platform/thread/KzThread.h"
 
 #include <filesystem>
 
@@ -36,7 +37,11 @@ void ServerDbTest::SetUp() {
     ASSERT_EQ(ServerDatabase::open(m_path, &error), 0) << error;
 }
 
-void ServerDbTest::TearDown() { DbDatabase::setPath(""); }
+void ServerDbTest::TearDown() {
+    // A thread a handler started still works on this database.
+    KzThread::waitForStartedThreads();
+    DbDatabase::setPath("");
+}
 
 void ServerDbTest::sql(const std::string& statement, const std::vector<DbValue>& params) {
     std::string error;

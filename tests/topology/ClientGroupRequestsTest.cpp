@@ -60,8 +60,7 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
             << operation;
     }
     // Operations whose handlers this server has not yet never answer success.
-    for (long long operation : {1LL, 2LL, 3LL, 9LL})
-        EXPECT_NE(answerOf(call(request(operation, 20))).first, 0) << operation;
+    for (long long operation : {9LL}) EXPECT_NE(answerOf(call(request(operation, 20))).first, 0) << operation;
 }
 
 TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentProperties) {

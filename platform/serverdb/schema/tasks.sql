@@ -8,9 +8,11 @@ CREATE TABLE IF NOT EXISTS TM_AssocEntity (
     appTypeId INTEGER NOT NULL DEFAULT 0,
     instanceId INTEGER NOT NULL DEFAULT 0,
     backupSetId INTEGER NOT NULL DEFAULT 0,
-    subclientId INTEGER NOT NULL DEFAULT 0
+    subclientId INTEGER NOT NULL DEFAULT 0,
+    clientGroupId INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS TM_AssocEntity_client ON TM_AssocEntity (clientId);
+CREATE INDEX IF NOT EXISTS TM_AssocEntity_group ON TM_AssocEntity (clientGroupId);
 
 CREATE TABLE IF NOT EXISTS TM_RunTime (
     subTaskId INTEGER PRIMARY KEY,

@@ -1,0 +1,107 @@
+// A client-group update that adds 5,000 clients to an empty manual group
+// (the clients' rights read in one pass) and the deletion of that group,
+// for the administrator, against the raw inserts and deletes of the same
+// association rows in the same run.
+
+#include "bench/SeededClients.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/net/MessageInfo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using seeded_clients::execute;
+
+constexpr int kMembers = 5000;
+constexpr long long kGroup = 7;
+
+const std::string& database() {
+    return seeded_clients::sizedDatabase("appmgr-group-members", kMembers, [](int clients) {
+        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        for (int id = 3; id < 3 + clients; ++id)
+            execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
+                    {id, "client" + std::to_string(id), "client" + std::to_string(id) + ".lan"});
+    });
+}
+
+void emptyGroup() {
+    execute("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1", {kGroup});
+    execute("INSERT OR IGNORE INTO APP_ClientGroup (id, name, flag) VALUES (?1, 'members', 0)", {kGroup});
+}
+
+App::PerformClientGroupReq addEveryClient() {
+    App::PerformClientGroupReq req;
+    req.setint64(App::PerformClientGroupReqFields::operationType, 2);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* entity =
+        info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, kGroup);
+    entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, "members");
+    std::vector<KzEntities::ClientEntity> clients(kMembers);
+    for (int i = 0; i < kMembers; ++i) clients[i].setint64(KzEntities::ClientEntityFields::clientId, 3 + i);
+    info->setlistobject(App::ClientGroupInfoFields::associatedClients, clients);
+    info->setint64(App::ClientGroupInfoFields::associatedClientsOperationType, 2);
+    return req;
+}
+
+void check(long status, const std::string& xml) {
+    if (status != 0 || xml.find("errorCode=\"0\"") == std::string::npos) {
+        std::fprintf(stderr, "%ld %s\n", status, xml.c_str());
+        std::abort();
+    }
+}
+
+void updateAddingMembers(benchmark::State& state) {
+    database();
+    EvAppMgr manager;
+    MessageInfo info;
+    info.userId = seeded_clients::kAdmin;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyGroup();
+        App::PerformClientGroupReq req = addEveryClient();
+        std::string xml;
+        state.ResumeTiming();
+        check(manager.setClientGroup(&info, seeded_clients::kAdmin, xml, req), xml);
+    }
+}
+BENCHMARK(updateAddingMembers)->Unit(benchmark::kMillisecond);
+
+void deleteWithMembers(benchmark::State& state) {
+    database();
+    EvAppMgr manager;
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyGroup();
+        execute("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT ?1, id FROM APP_Client", {kGroup});
+        App::PerformClientGroupReq req = addEveryClient();
+        req.setint64(App::PerformClientGroupReqFields::operationType, 3);
+        std::string xml;
+        state.ResumeTiming();
+        check(manager.deleteClientGroup(0, seeded_clients::kAdmin, xml, req, nullptr, false), xml);
+    }
+}
+BENCHMARK(deleteWithMembers)->Unit(benchmark::kMillisecond);
+
+void rawInsertsAndDeletes(benchmark::State& state) {
+    database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyGroup();
+        state.ResumeTiming();
+        execute("BEGIN");
+        for (int i = 0; i < kMembers; ++i)
+            execute("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (?1, ?2)", {kGroup, 3 + i});
+        execute("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1", {kGroup});
+        execute("COMMIT");
+    }
+}
+BENCHMARK(rawInsertsAndDeletes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

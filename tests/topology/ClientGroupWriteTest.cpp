@@ -1,0 +1,262 @@
+// Client groups created and changed through the client-group request:
+// the row, the members by list operation, the creator, the refusals, and
+// every failure leaving the rows as they were.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtran.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/thread/KzThread.h"
+#include "tests/support/ClientGroupFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace client_group_write_test {
+
+struct Group {
+    long long operation = 2;
+    long long id = 0;
+    std::string name;
+    std::optional<std::string> newName;
+    std::vector<long long> clients;
+    std::optional<long long> listOperation;
+    std::optional<long long> smart;
+};
+
+App::PerformClientGroupReq request(const Group& g) {
+    App::PerformClientGroupReq req;
+    req.setint64(App::PerformClientGroupReqFields::operationType, g.operation);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* entity =
+        info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, g.id);
+    if (!g.name.empty()) entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, g.name);
+    if (g.newName) entity->setstring(KzEntities::ClientGroupEntityFields::newName, *g.newName);
+    std::vector<KzEntities::ClientEntity> list;
+    for (long long client : g.clients) {
+        KzEntities::ClientEntity member;
+        member.setint64(KzEntities::ClientEntityFields::clientId, client);
+        list.push_back(member);
+    }
+    if (!g.clients.empty()) info->setlistobject(App::ClientGroupInfoFields::associatedClients, list);
+    if (g.listOperation) info->setint64(App::ClientGroupInfoFields::associatedClientsOperationType, *g.listOperation);
+    if (g.smart) info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, *g.smart);
+    return req;
+}
+
+class ClientGroupWrite : public ClientGroupFixture {
+protected:
+    XmlAnswer call(const Group& g, uint32_t user = 1) {
+        Envelope envelope;
+        envelope->userId = user;
+        envelope->browserSessionId = kOpenSession;
+        return callXml("manageClientGroup", request(g), envelope);
+    }
+    GenericFailure answer(const Group& g, uint32_t user = 1) {
+        XmlAnswer reply = call(g, user);
+        EXPECT_EQ(reply.result, 0);
+        App::GenericResp response;
+        EXPECT_EQ(response.unserialize(reply.xml), 0) << reply.xml;
+        std::string text;
+        const long code = genericResponseCode(response, &text);
+        return {code, text};
+    }
+    std::vector<std::string> groups() { return column("SELECT id || ':' || name FROM APP_ClientGroup ORDER BY id"); }
+};
+
+TEST_F(ClientGroupWrite, AManualGroupIsCreatedWithItsMembersAndCreator) {
+    XmlAnswer reply = call({1, 0, "Databases", {}, {5, 0, 6}});
+    ASSERT_EQ(reply.result, 0);
+    auto created = reply.decode<App::PerformClientGroupResp>();
+    auto* entity =
+        created.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    const long long id = entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId);
+    EXPECT_GT(id, 23);
+    EXPECT_EQ(entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName), "Databases");
+    EXPECT_EQ(members(static_cast<int>(id)), (std::vector<std::string>{"5", "6"}));
+    EXPECT_EQ(column("SELECT userId FROM UMEntityCreators WHERE type1 = 28 AND id1 = ?1", {id}),
+              (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
+    const std::vector<std::string> before = groups();
+    const struct {
+        const char* what;
+        Group group;
+        uint32_t user;
+        GenericFailure expected;
+    } cases[] = {
+        {"a create without a name", {1, 0, "", {}, {3}}, 1, {1000, ""}},
+        {"a duplicate name", {1, 0, "Windows", {}, {3}}, 1, {50209, "Client group [Windows] already exists."}},
+        {"an unknown group", {2, 99, "Nowhere"}, 1, {0x23000507, ""}},
+        {"an empty name and an empty new name", {2, 20, "", std::string()}, 1, {1000, ""}},
+        {"a plan smart group turned manual",
+         {2, 22, "Plan group", {}, {}, {}, 0},
+         1,
+         {0x23001248, "Cannot edit system created plan client group."}},
+        {"a rename onto a taken name rolls the members back", {2, 20, "Web servers", "Empty", {5}}, 1, {50209, ""}},
+        {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {0x23000756, ""}},
+        {"no right to edit nor to change members", {2, 20, "Web servers", "Renamed", {5}, 1}, 13, {0x23000756, ""}},
+    };
+    for (const auto& c : cases) {
+        const GenericFailure got = answer(c.group, c.user);
+        EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
+        if (!c.expected.second.empty()) EXPECT_EQ(got.second, c.expected.second) << c.what;
+        EXPECT_FALSE(got.second.empty()) << c.what;
+        EXPECT_EQ(groups(), before) << c.what;
+        EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"})) << c.what;
+    }
+}
+
+TEST_F(ClientGroupWrite, AnUpdateAppliesItsListOperation) {
+    const struct {
+        const char* what;
+        std::vector<long long> clients;
+        std::optional<long long> operation;
+        std::vector<std::string> members;
+    } cases[] = {
+        {"a list without an operation replaces the members", {4, 5}, {}, {"4", "5"}},
+        {"operation 0 changes nothing", {5}, 0, {"3", "4"}},
+        {"operation 1 with an empty list removes every member", {}, 1, {}},
+        {"operation 2 adds, duplicates once", {5, 5, 3}, 2, {"3", "4", "5"}},
+        {"operation 3 removes the listed clients", {4, 6}, 3, {"3"}},
+        {"operation 4 ignores the list and removes every member", {5}, 4, {}},
+        {"another operation removes the listed clients", {3}, 9, {"4"}},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = 20");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3), (20, 4)");
+        EXPECT_EQ(answer({2, 20, "Web servers", {}, c.clients, c.operation}),
+                  (GenericFailure{0, "Client group updated successfully"}))
+            << c.what;
+        EXPECT_EQ(members(20), c.members) << c.what;
+    }
+}
+
+TEST_F(ClientGroupWrite, AnUpdateRenamesAndRecordsItsUser) {
+    EXPECT_EQ(answer({2, 20, "Web servers", std::string("Front ends")}).first, 0);
+    EXPECT_EQ(answer({2, 23, "Empty", std::string()}).first, 0);
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id IN (20, 23) ORDER BY id"),
+              (std::vector<std::string>{"Front ends", "Empty"}));
+    EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 AND componentId = 20 AND "
+                     "propertyTypeId = 3200 AND modified = 0"),
+              (std::vector<std::string>{"1"}));
+    // A group that is no longer smart keeps no rule.
+    sql("INSERT INTO App_SCGRule (scgId, ruleXml, ruleQuery, ownerId) VALUES (23, ?1, 'stored', 1)", {kWindowsRule});
+    EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
+    EXPECT_TRUE(column("SELECT id FROM App_SCGRule WHERE scgId = 23").empty());
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+TEST_F(ClientGroupWrite, ADeletionRemovesTheGroupWithItsRowsAfterTheRefusals) {
+    sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (24, 'Rules on web', 1), (25, 'More rules', 1)");
+    sql("INSERT INTO App_SCGClientGroupDependency (associatedGrpId, ownerGrpId) VALUES (23, 24), (23, 25)");
+    sql("INSERT INTO App_CompanyEntities (companyId, entityType, entityId) VALUES (1, 28, 21)");
+    const struct {
+        const char* what;
+        long long id;
+        uint32_t user;
+        GenericFailure expected;
+    } refusals[] = {
+        {"a plan group", 22, 1, {0x23000D41, "Cannot delete the group [Plan group], it is created by a plan []."}},
+        {"groups whose rules name it",
+         23,
+         1,
+         {0x23000AE6, "Can't delete the group, as it is associated to client group(s) [Rules on web, More rules]"}},
+        {"no right", 20, 13, {0x23000756, ""}},
+        {"an unknown group", 99, 1, {0x23000756, "OPERATION FAILED: User does not have permission."}},
+    };
+    const std::vector<std::string> before = groups();
+    for (const auto& c : refusals) {
+        const GenericFailure got = answer({3, c.id}, c.user);
+        EXPECT_EQ(got.first, c.expected.first) << c.what << ": " << got.second;
+        if (!c.expected.second.empty()) EXPECT_EQ(got.second, c.expected.second) << c.what;
+        EXPECT_EQ(groups(), before) << c.what;
+    }
+    EXPECT_EQ(answer({3, 21}).first, 0x23000D40);
+
+    sql("INSERT INTO APP_ActivityControl (clientGroupId, activityType, enabled) VALUES (20, 1, 0)");
+    sql("INSERT INTO APP_SubclientPolicyAssoc (id, scpId, halvornId, entityType, entityId) VALUES (1, 7, 2, 28, 20), "
+        "(2, 7, 2, 3, 5)");
+    sql("INSERT INTO TM_Task (taskId, taskType) VALUES (50, 2), (51, 2)");
+    sql("INSERT INTO TM_AssocEntity (taskId, clientGroupId, clientId) VALUES (50, 20, 0), (51, 20, 0), (51, 0, 5)");
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 20, 3311, 1, 0)");
+    EXPECT_EQ(answer({3, 20}), (GenericFailure{0, "Client group deleted successfully"}));
+    EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
+    EXPECT_TRUE(members(20).empty());
+    for (const char* query :
+         {"SELECT 1 FROM APP_ActivityControl WHERE clientGroupId = 20",
+          "SELECT 1 FROM APP_SubclientPolicyAssoc WHERE entityType = 28 AND entityId = 20",
+          "SELECT 1 FROM TM_AssocEntity WHERE clientGroupId = 20", "SELECT 1 FROM TM_Task WHERE taskId = 50",
+          "SELECT 1 FROM UMEntityCreators WHERE type1 = 28 AND id1 = 20",
+          "SELECT 1 FROM APP_ComponentProp WHERE componentId = 20 AND propertyTypeId = 3311"})
+        EXPECT_TRUE(column(query).empty()) << query;
+    // What is not the group's stays: the client's policy row and the schedule that names a client too.
+    EXPECT_EQ(column("SELECT taskId FROM TM_Task ORDER BY taskId"), (std::vector<std::string>{"51"}));
+    EXPECT_EQ(column("SELECT id FROM APP_SubclientPolicyAssoc"), (std::vector<std::string>{"2"}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvGuiAudits"), (std::vector<std::string>{"1"}));
+}
+
+TEST_F(ClientGroupWrite, ADeletionInsideTheCallersTransactionIsTheCallersToUndo) {
+    App::PerformClientGroupReq req = request({3, 20});
+    std::string xml;
+    {
+        DBtran tran;
+        ASSERT_EQ(tran.startTran(), 0);
+        EXPECT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, req, &tran, true), 0);
+        EXPECT_TRUE(column("SELECT id FROM APP_ClientGroup WHERE id = 20").empty());
+        ASSERT_EQ(tran.rollbackTran(), 0);
+    }
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+TEST_F(ClientGroupWrite, ACallerWithoutTheEditRightChangesMembersOnly) {
+    // User 16 may change the members of group 20 (181) but not edit it, and holds no right on its clients.
+    sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+        "(7, 'Members only', 0, 0, '181')");
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES (16, 0, 7, 2, 20)");
+    Group renamed{2, 20, "Web servers", std::string("Renamed"), {3}, 3};
+    const GenericFailure refusedByName = answer({2, 20, "", std::string("Renamed"), {3}, 3}, 16);
+    EXPECT_EQ(refusedByName.first, 0x23000756);
+    EXPECT_NE(refusedByName.second.find("Failed to set [Client Group] properties"), std::string::npos)
+        << refusedByName.second;
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    const GenericFailure got = answer(renamed, 16);
+    EXPECT_EQ(got.first, 0x230008C6) << got.second;
+    EXPECT_NE(got.second.find("web01"), std::string::npos) << got.second;
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(column("SELECT name FROM APP_ClientGroup WHERE id = 20"), (std::vector<std::string>{"Web servers"}));
+}
+
+}  // namespace client_group_write_test
+
+namespace client_group_write_test {
+
+TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
+    ASSERT_EQ(call({1, 0, "Audited", {}, {3}}).result, 0);
+    EXPECT_EQ(answer({2, 20, "Web servers", std::string("Front ends")}).first, 0);
+    // Nothing changed: the snapshots are equal and nothing is audited.
+    EXPECT_EQ(answer({2, 23, "Empty"}).first, 0);
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(column("SELECT printf('%X', operation) || ' ' || entityType || ' ' || (entityId = 20) FROM EvGuiAudits "
+                     "WHERE operation IN (1409286494, 1409286493) ORDER BY operation"),
+              (std::vector<std::string>{"5400015D 28 1", "5400015E 28 0"}));
+    EXPECT_EQ(column("SELECT alertStatus FROM EvAlerts WHERE alertType = 59 ORDER BY alertStatus"),
+              (std::vector<std::string>{"9", "11"}));
+}
+
+}  // namespace client_group_write_test

@@ -1,0 +1,375 @@
+// Operation 3 of the client-group request: the refusals, then the group's
+// endpoint clients, activity control, policy associations, row, schedules,
+// rule data and security rows in one transaction (the caller's or one of its
+// own); the audit, the event and the registry push only after it.
+
+#include "Db/Proc/AppCompanyNameForEntity.h"
+#include "Db/Proc/AppPlanGetEntityPlanName.h"
+#include "Db/Proc/AppSetAssociationsForSCP.h"
+#include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
+#include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/DirectEntries.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/JobManagerCleanup.h"
+#include "platform/entity/KZClientGroup.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvGuiAudit.h"
+#include "platform/event/EvMessageContainer.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/EvReturnData.h"
+#include "platform/security/EvSecurityNew.h"
+#include "platform/settings/JMActivityCtrl.h"
+#include "platform/thread/KzThread.h"
+#include "topology/ClientGroupFailures.h"
+#include "topology/ClientGroupRegistryPush.h"
+#include "topology/ClientGroupWrite.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr const char* kTag = "EvAppMgr::deleteClientGroup";
+constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756, kDbError = 0x230006EC;
+constexpr int kXmlError = 0x230006EB, kDeleted = 0x23000759, kFailedEnd = 1000;
+constexpr int kCompanyGroup = 0x23000D40, kPlanGroup = 0x23000D41, kKestrumDrive = 0x23000D35;
+constexpr int kDependentGroups = 0x23000AE6;
+constexpr int kEndpointStep = 0x23000C62, kActivityStep = 0x22A2631, kRuleStep = 0x23000C64;
+constexpr int kRowStep = 0x23000C65, kScheduleStep = 0x22A0CE8;
+constexpr int kDeleteAudit = 0x540000B3, kGroupParameter = 0x550000DE, kDeletedEvent = 0x230004C1;
+constexpr int kDeletePermission = 180, kClientGroupEntity = 28, kGroupAssociationType = 2572;
+constexpr int kPowerManagement = 3501, kRemoveAssociations = 3;
+constexpr unsigned long kLocalHalvorn = 2;
+constexpr long long kDeleteOperation = 3;
+
+struct Deletion {
+    long userId;
+    unsigned long locale;
+    unsigned long groupId;
+    DBtran* tran = nullptr;
+    App::GenericResp response;
+    int code = 0;
+    std::string text;
+    bool filled = false;
+
+    int refuse(int messageCode, std::string message) {
+        code = messageCode;
+        text = std::move(message);
+        return code;
+    }
+    // The composed "failed to delete" answer of a step.
+    int stepFailed(int stepMessage, int status) {
+        SetGenericRespForCGDelete(response, stepMessage, status, locale);
+        code = status == 0 ? -1 : status;
+        filled = true;
+        return code;
+    }
+};
+
+std::string rendered(unsigned long messageId) { return EvEvent().evPrintf(messageId); }
+
+template <typename Procedure, typename Row, typename Field>
+std::string nameFromProcedure(const char* property, unsigned long groupId, DBtran* tran, Field Row::*field) {
+    SprocWrapper<Procedure, Row> procedure(kTag, tran);
+    procedure.getCursor()->setValues(property, static_cast<int>(groupId));
+    if (int rc = getOneRow(procedure.getCursor(), false, -1, 0)) {
+        EvDebug::Error(kTag, "Error [%d] return from %s for client group Id [%lu].", rc, property, groupId);
+        return {};
+    }
+    return procedure.getCursor()->getDataPtr()->*field;
+}
+
+int refusals(Deletion& d, KZClientGroup& group, const std::string& name) {
+    bool company = false, plan = false, kestrum = false;
+    group.isCompanyClientGroup(company, d.tran);
+    group.isPlanClientGroup(plan, d.tran);
+    group.isKestrumDriveSmartClientGroup(kestrum, d.tran);
+    if (company || plan) {
+        const std::string owner =
+            company ? nameFromProcedure<AppCompanyNameForEntity, AppCompanyNameForEntity_t>(
+                          "Associated Smart Client Group", d.groupId, d.tran, &AppCompanyNameForEntity_t::companyName)
+                    : nameFromProcedure<AppPlanGetEntityPlanName, AppPlanGetEntityPlanName_t>(
+                          "Assigned client group", d.groupId, d.tran, &AppPlanGetEntityPlanName_t::planName);
+        EvEvent event;
+        event << name.c_str() << owner.c_str();
+        const int message = company ? kCompanyGroup : kPlanGroup;
+        return d.refuse(message, event.evPrintf(static_cast<unsigned long>(message)));
+    }
+    if (kestrum) {
+        EvDebug::Error(kTag, "System created Kestrum drive client group [%lu] cannot be deleted.", d.groupId);
+        return d.refuse(kKestrumDrive, rendered(kKestrumDrive));
+    }
+    std::vector<DbRow> owners;
+    std::string error;
+    if (int rc = dbQuery(d.tran,
+                         "SELECT G.name FROM App_SCGClientGroupDependency D LEFT JOIN APP_ClientGroup G ON G.id = "
+                         "D.ownerGrpId WHERE D.associatedGrpId = ?1 ORDER BY D.rowid",
+                         {d.groupId}, &owners, &error))
+        return d.refuse(rc, error);
+    if (owners.empty()) return 0;
+    std::string names;
+    for (const DbRow& owner : owners)
+        if (!owner[0].isNull()) names += (names.empty() ? "" : ", ") + owner[0].asText();
+    EvEvent event;
+    if (!names.empty()) event << names.c_str();
+    return d.refuse(kDependentGroups, event.evPrintf(kDependentGroups));
+}
+
+int removePowerManagement(Deletion& d) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (int rc = dbQuery(d.tran,
+                         "SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 and componentId = ?1 and "
+                         "propertyTypeId = ?2 AND modified = 0",
+                         {d.groupId, kPowerManagement}, &rows, &error)) {
+        EvDebug::Error(kTag,
+                       ":%s:%d: DB query failed on APP_ComponentProp table, where ={componentId = %lu and "
+                       "propertyTypeId = '%d'}, retcode = %d.",
+                       __FILE__, __LINE__, d.groupId, kPowerManagement, rc);
+        return d.refuse(rc, error);
+    }
+    if (rows.empty()) return 0;
+    if (rows[0][0].asInt64() == 0) {
+        EvDebug::Debug(kTag, "%s",
+                       "Not reconfiguring the brankels associated to this ClientGroup, as power management was not "
+                       "enabled");
+        return 0;
+    }
+    SprocWrapper<MMOnRemoveClientGrpPowerMgmt, MMOnRemoveClientGrpPowerMgmt_t> remove(kTag, d.tran);
+    remove.getCursor()->setValues(static_cast<int>(d.groupId), "");
+    if (int rc = getOneRow(remove.getCursor(), false, -1, 0)) {
+        EvDebug::Error(kTag, "Failed to update CloudControllers for cloud BZ's for ClientGroup [%lu]. Error[%d]",
+                       d.groupId, rc);
+        return d.refuse(kDbError, rendered(kDbError));
+    }
+    const MMOnRemoveClientGrpPowerMgmt_t& row = *remove.getCursor()->getDataPtr();
+    if (row.o_errorCode != 0) {
+        const std::string message = row.o_errorMessage ? row.o_errorMessage : "";
+        EvDebug::Error(kTag, "Failed to update CloudControllers for cloud BZ's as [%s]", message.c_str());
+        return d.refuse(row.o_errorCode, message);
+    }
+    return 0;
+}
+
+int dissociatePolicies(Deletion& d) {
+    std::vector<DbRow> policies;
+    std::string error;
+    if (int rc = dbQuery(
+            d.tran, "SELECT scpId FROM APP_SubclientPolicyAssoc WHERE entityType = ?1 AND entityId = ?2 ORDER BY id",
+            {kClientGroupEntity, d.groupId}, &policies, &error))
+        return d.stepFailed(kDbError, rc);
+    for (const DbRow& policy : policies) {
+        App::Associations associations;
+        KzEntities::GenericEntity entity;
+        entity.setint64(KzEntities::GenericEntityFields::entityType, kClientGroupEntity);
+        entity.setint64(KzEntities::GenericEntityFields::clientGroupId, static_cast<int64_t>(d.groupId));
+        associations.setlistobject(App::AssociationsFields::entities, std::vector<KzEntities::GenericEntity>{entity});
+        std::string encoded;
+        if (int rc = associations.serialize(encoded, true)) {
+            EvDebug::Error(kTag, "ErrorCode [%d] while serializing App::Associations.", rc);
+            return d.stepFailed(kXmlError, rc);
+        }
+        SprocWrapper<AppSetAssociationsForSCP, AppSetAssociationsForSCP_t> set(kTag, d.tran);
+        set.getCursor()->setValues(static_cast<int>(d.userId), static_cast<int>(d.locale),
+                                   static_cast<int>(policy[0].asInt64()), encoded.c_str(), kRemoveAssociations, 1);
+        int rc = getOneRow(set.getCursor(), false, -1, 0);
+        if (rc == 0 && set.getCursor()->getDataPtr()->errorCode != 0) rc = set.getCursor()->getDataPtr()->errorCode;
+        if (rc != 0) {
+            EvDebug::Error(kTag, "Failed to remove client group [%lu] association from subclient policy [%d]",
+                           d.groupId, static_cast<int>(policy[0].asInt64()));
+            return d.stepFailed(kDbError, rc);
+        }
+    }
+    return 0;
+}
+
+int removeSecurityRows(Deletion& d) {
+    std::string error;
+    if (dbExecute(d.tran, "DELETE FROM UMUserandGroupEntityAssociation WHERE entityType = ?1 AND objectId = ?2",
+                  {kGroupAssociationType, d.groupId}, &error) != 0) {
+        EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
+        return d.refuse(kDbError, rendered(kDbError));
+    }
+    SprocWrapper<Sec_deleteSecurityAssociationsForEntity, Sec_deleteSecurityAssociationsForEntity_t> remove(kTag,
+                                                                                                            d.tran);
+    remove.getCursor()->setValues(kClientGroupEntity, static_cast<int>(d.groupId), 0, 0, 0, 0, 0, 0, 0, 0);
+    if (int rc = getOneRow(remove.getCursor(), false, -1, 0); rc != 0 && rc != 100) {
+        EvDebug::Error(kTag, "Failed to delete creator entry from DB for clientGroup[%lu]", d.groupId);
+        return d.refuse(kDbError, rendered(kDbError));
+    }
+    return 0;
+}
+
+}  // namespace
+
+long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::string& xml,
+                                 App::PerformClientGroupReq& request, DBtran* callerTran, bool fromHJM) {
+    auto push = std::make_unique<ClientGroupAssocChangeData>();
+    push->deleted = true;
+    std::list<unsigned long> removed;
+    EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
+    auto* entity =
+        request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    Deletion d{userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(static_cast<uint64_t>(requestValue))),
+               static_cast<unsigned long>(entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId))};
+    push->clientGroupId = d.groupId;
+    TranWrapper tran(callerTran, kTag);
+    std::string name;
+    bool started = false, deleted = false;
+    auto steps = [&]() -> int {
+        if (request.getint64(App::PerformClientGroupReqFields::operationType) != kDeleteOperation) {
+            EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
+            return d.refuse(kInvalidOperation, rendered(kInvalidOperation));
+        }
+        std::string startError;
+        if (long rc = tran.ensureTran(&startError)) return d.refuse(static_cast<int>(rc), startError);
+        started = true;
+        d.tran = tran;
+        if (fromHJM) {
+            EvDebug::Debug(kTag, "%s", "Skipping security check as delete request is from HJM.");
+        } else {
+            // Any one of the permissions 180, 1 and 2 on the group allows the deletion.
+            bool allowed = false;
+            std::string refusal;
+            for (int permission : {kDeletePermission, 1, 2}) {
+                EvSecurityNew security(d.tran, static_cast<int>(d.locale));
+                if (security.hasPermissionForUserOnEntity(allowed, permission, static_cast<int>(userId),
+                                                          kClientGroupEntity, static_cast<int>(d.groupId), 0, 0, 0, 0,
+                                                          0, 0, 0, 0) != 0)
+                    allowed = false;
+                if (allowed) break;
+                refusal = security.getErrorMessage();
+            }
+            if (!allowed) {
+                EvDebug::Error(kTag, "%s", "Error. User does not have Delete Client Group rights on client group");
+                return d.refuse(kNoPermission, refusal.empty() ? rendered(kNoPermission) : refusal);
+            }
+        }
+        KZClientGroup group(d.groupId);
+        if (group.lookup(d.tran) != 0) {
+            EvDebug::Error(kTag,
+                           "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
+                           d.groupId, group.getErrorString().c_str());
+            return d.refuse(kNoPermission, rendered(kNoPermission));
+        }
+        group.getName(name, d.tran);
+        entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, name);
+        bool smart = false, endpoint = false;
+        group.isSmartClientGroup(smart, d.tran);
+        group.isEDCAssociated(endpoint, d.tran);
+        if (refusals(d, group, name) || removePowerManagement(d)) return d.code;
+        if (endpoint) {
+            EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC Clients associated with client group");
+            std::string error;
+            if (deleteEDCClients(d.groupId, kLocalHalvorn, static_cast<unsigned long>(userId),
+                                 static_cast<unsigned long>(requestValue), error, *d.tran) == -1) {
+                EvDebug::Error(kTag, "Failed to delete EDCClients for groupId [%lu].", d.groupId);
+                return d.stepFailed(kEndpointStep, -1);
+            }
+        }
+        EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated registry keys");
+        std::list<std::string> names;
+        ClientApplicationList::getClientList(removed, names, kLocalHalvorn, d.groupId, d.tran, 4);
+        EvDebug::DebugLvl(kTag, 7, "%s", "Delete EDC client group entries from JMJobAction");
+        if (!JMActivityCtrl::deleteClientGroupEntries(d.groupId, d.tran)) {
+            EvDebug::Error(kTag,
+                           "JMActivityCtrl::deleteClientGroupEntries() failed for groupId [%lu] from the database.",
+                           d.groupId);
+            return d.stepFailed(kActivityStep, d.code);
+        }
+        EvDebug::DebugLvl(kTag, 7, "%s", "Dissociate client group from subclient policy");
+        if (dissociatePolicies(d)) return d.code;
+        EvDebug::DebugLvl(kTag, 7, "%s", "Delete client group");
+        if (int rc = deleteIsHtmlDescriptionOption(static_cast<int>(d.groupId), d.tran); rc != 0 && rc != 100) {
+            EvDebug::Error(kTag,
+                           "Error. Failed to delete row from APP_ComponentProp table for isHtmlDescription attribute "
+                           "for clientGroup [%lu]",
+                           d.groupId);
+            return d.stepFailed(kDbError, rc);
+        }
+        if (int rc = group.remove(d.tran)) {
+            EvDebug::Error(kTag, "Failed to delete the server group with id [%lu] from the database. Error [%s]",
+                           d.groupId, group.getErrorString().c_str());
+            return d.stepFailed(kRowStep, rc);
+        }
+        EvDebug::DebugLvl(kTag, 7, "%s", "delete all associated schedules");
+        if (!deleteSchedByClientGroup(d.groupId, d.tran)) {
+            EvDebug::Error(kTag, "Failed to delete the schedules for client group with id [%ld] from the database.",
+                           static_cast<long>(d.groupId));
+            return d.stepFailed(kScheduleStep, d.code);
+        }
+        if (smart) {
+            std::string answer;
+            if (int rc = scgHandleRequest(userId, requestValue, answer, request, d.tran)) {
+                EvDebug::Error(kTag, "Failed to perform extra clean up for smart client group [%lu]", d.groupId);
+                return d.stepFailed(kRuleStep, rc);
+            }
+        }
+        if (removeSecurityRows(d)) return d.code;
+        if (tran.ownsTran()) {
+            EvDebug::DebugLvl(kTag, 7, "%s", "Committing changes");
+            std::string error;
+            if (long rc = tran.commitIfOwnTran(&error)) {
+                EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup delete. ErrorCode [%d]",
+                               static_cast<int>(rc));
+                started = false;
+                return d.refuse(kFailedEnd, rendered(kFailedEnd));
+            }
+        }
+        deleted = true;
+        return 0;
+    };
+    if (steps() != 0 && started && tran.ownsTran()) {
+        EvDebug::DebugLvl(kTag, 7, "%s", "Error while deleting client group rollbackTran if started");
+        std::string error;
+        if (tran.rollbackIfOwnTran(&error) != 0) {
+            EvDebug::Error(kTag, "Error. Failed to rollback transaction for client group delete. ErrorCode [%d]",
+                           d.code);
+            d.filled = false;
+            d.refuse(kFailedEnd, rendered(kFailedEnd));
+        }
+    }
+    if (deleted) {
+        EvGuiAudit audit(tran.ownsTran() ? nullptr : callerTran);
+        audit.setGUIAuditOperation(kDeleteAudit, static_cast<int>(userId));
+        EvMessageContainer container;
+        container.SetMessageID(kGroupParameter, true);
+        *container.GetArguments() << name.c_str();
+        audit.addGUIAuditParam(container, kClientGroupEntity, static_cast<long>(d.groupId), nullptr, nullptr);
+        audit.guiAudit(0);
+        EvEvent event;
+        event << name.c_str();
+        event.InfoEvent(kDeletedEvent, 0, 0);
+        d.refuse(0, rendered(kDeleted));
+        EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
+        if (!removed.empty()) {
+            EvDebug::DebugLvl(kTag, 7, "%s", "Creating thread for deleting the registry keys of the Client Group");
+            push->removedClients = new std::list<unsigned long>(removed);
+            push->addedClients = new std::list<unsigned long>;
+            push->requestedClients = new std::list<unsigned long>;
+            if (KzThread::createThread(manageClientGroupAssociationAndRegPush, push.get()) == 0) {
+                push.release();
+            } else {
+                EvDebug::Error(kTag, "%s", "Failed to create thread  for Deleting the Registry entries of the group");
+                delete push->removedClients;
+                delete push->addedClients;
+                delete push->requestedClients;
+            }
+        }
+    }
+    if (!d.filled) SetGenericResp(d.response, d.code, d.text);
+    xml.clear();
+    if (d.response.serialize(xml) != 0) {
+        EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
+        return 0xB0008;
+    }
+    EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
+    return 0;
+}

@@ -1,0 +1,79 @@
+// The update a caller without the edit right on a group may still make: the
+// request reduced to the group's identity, its members or rules and the
+// automatic-membership flag.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/event/EvExternal.h"
+#include "platform/log/EvDebug.h"
+#include "topology/ClientGroupFailures.h"
+
+namespace {
+
+constexpr const char* kTag = "EvAppMgr::validateUpdateClientGrpReq";
+constexpr int kNoPermission = 0x23000756;
+constexpr unsigned long kAgentManagement = 0x230003CA, kClientGroupObject = 0x23000595;
+constexpr unsigned long kNoPermissionOn = 0x23000F5A;
+
+}  // namespace
+
+int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, App::PerformClientGroupReq& request,
+                                         App::GenericResp& response) {
+    auto* info =
+        request.getObjectAccessor<App::ClientGroupInfo>(false, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* entity =
+        info ? info->getObjectAccessor<KzEntities::ClientGroupEntity>(false, App::ClientGroupInfoFields::clientGroup)
+             : nullptr;
+    const bool named = entity && entity->isSet(KzEntities::ClientGroupEntityFields::clientGroupName);
+    if (!entity || !entity->isSet(KzEntities::ClientGroupEntityFields::clientGroupId) || !named) {
+        char caller[256] = {};
+        if (userId != 0) EvExternal(0).getUserName(static_cast<unsigned long>(userId), caller);
+        EvEvent event;
+        const std::string rights = event.evPrintf(kAgentManagement);
+        const std::string object = event.evPrintf(kClientGroupObject);
+        const std::string group = named ? entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName) : "";
+        event << object.c_str() << caller << rights.c_str() << object.c_str() << group.c_str();
+        char text[2048] = {};
+        event.evPrintf(kNoPermissionOn, text, sizeof text, static_cast<long>(localeId));
+        SetGenericResp(response, kNoPermission, std::string(text));
+        return 0;
+    }
+    App::PerformClientGroupReq reduced;
+    reduced.setint64(App::PerformClientGroupReqFields::operationType,
+                     request.getint64(App::PerformClientGroupReqFields::operationType));
+    auto* reducedInfo =
+        reduced.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* reducedEntity =
+        reducedInfo->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    reducedEntity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId,
+                            entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
+    reducedEntity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName,
+                             entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName));
+    if (info->getint64(App::ClientGroupInfoFields::isSmartClientGroup) != 0) {
+        reducedInfo->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 1);
+        if (auto* rule = info->getObjectAccessor<App::SCGRuleGroup>(false, App::ClientGroupInfoFields::scgRule))
+            *reducedInfo->getObjectAccessor<App::SCGRuleGroup>(true, App::ClientGroupInfoFields::scgRule) = *rule;
+    } else {
+        reducedInfo->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
+        if (auto* clients =
+                info->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, false))
+            reducedInfo->setlistobject(App::ClientGroupInfoFields::associatedClients, *clients);
+        reducedInfo->setint64(App::ClientGroupInfoFields::associatedClientsOperationType,
+                              info->getint64(App::ClientGroupInfoFields::associatedClientsOperationType));
+    }
+    if (info->isSet(App::ClientGroupInfoFields::automaticMembership))
+        reducedInfo->setint64(App::ClientGroupInfoFields::automaticMembership,
+                              info->getint64(App::ClientGroupInfoFields::automaticMembership) != 0 ? 1 : 0);
+    request = reduced;
+    if (EvDebug::level() > 6) {
+        // Encoded only for the log: a failure changes nothing.
+        std::string text;
+        if (request.serialize(text, true) != 0)
+            EvDebug::Error(kTag, "%s", "Serialization of concise PerformClientGroupReq failed");
+        else
+            EvDebug::DebugLvl(kTag, 7, "Reformatted PerformClientGroupReq [%s]", text.c_str());
+    }
+    return 1;
+}

@@ -1,0 +1,544 @@
+// Operations 1 and 2 of the client-group request: a group created or
+// changed in one transaction of the handler's own (the row, its members, the
+// creator of a manual group, its common properties and rule clean-up), then
+// the registry push after the commit.
+
+#include "topology/ClientGroupWrite.h"
+#include "Db/Cursor/CGUpdateProp.h"
+#include "Db/Proc/AppSCGCleanUp.h"
+#include "Db/Proc/sec_setClientGroupCreator.h"
+#include "Db/Proc/sec_updateUserCredentials.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/DirectEntries.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DbSql.h"
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/ClientGroupAssoc.h"
+#include "platform/entity/KZClientGroup.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
+#include "platform/net/EvReturnData.h"
+#include "platform/security/EvSecurityNew.h"
+#include "platform/thread/KzThread.h"
+#include "topology/ClientGroupFailures.h"
+#include "topology/ClientGroupMemberRights.h"
+#include "topology/ClientGroupRegistryPush.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+constexpr const char* kTag = "EvAppMgr::SetClientGroup";
+constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756, kGenericFailure = 0x23000507;
+constexpr int kDbError = 0x230006EC, kSecurityError = 0x230006ED, kDuplicateName = 0x23000F41;
+constexpr int kCompanyGroup = 0x23001246, kPlanGroup = 0x23001248, kUpdated = 0x23000758;
+constexpr int kSetStep = 0x22A1711, kEmptyName = 1000, kDuplicateStatus = 50209;
+constexpr unsigned long kAdministrativeManagement = 0x230003C9, kUserManagement = 0x230003D3;
+constexpr unsigned long kNoDualCapabilities = 0x230007A3, kClientGroupObject = 0x23000595;
+constexpr int kCreateGroups = 179, kEditGroup = 2, kChangeMembers = 181;
+constexpr int kHalvornEntity = 1, kClientGroupEntity = 28, kLocalHalvorn = 2;
+constexpr int kHtmlDescription = 3311, kTestFailover = 1306, kLastModifiedBy = 3200;
+constexpr int kComponentClientGroup = 8, kNumberType = 2;
+constexpr int kCommandLineSource = 13;
+constexpr unsigned long kNotEncoded = 0xB0008, kNotDecoded = 0xB0002;
+
+enum Operation : long long { kCreate = 1, kUpdate = 2 };
+// The list operations of a request's member list.
+enum ListOperation : long long { kNoChange = 0, kReplace = 1, kAdd = 2, kRemoveAll = 4 };
+
+bool flagOf(FkMessageBase& message, const FkField& field) { return message.getint64(field) != 0; }
+
+std::list<unsigned long> sorted(std::list<unsigned long> list) {
+    list.sort();
+    return list;
+}
+
+// What one create or update carries from step to step.
+struct GroupWrite {
+    GroupWrite(MessageInfo* message, long user, unsigned long localeId, App::PerformClientGroupReq& req,
+               App::ClientGroupInfo* group)
+        : info(message),
+          userId(user),
+          locale(localeId),
+          request(req),
+          groupInfo(group),
+          entity(
+              group->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)) {}
+    MessageInfo* info;
+    long userId;
+    unsigned long locale;
+    App::PerformClientGroupReq& request;
+    App::ClientGroupInfo* groupInfo;
+    KzEntities::ClientGroupEntity* entity;
+    DBtran* tran = nullptr;
+    long long operation = 0;
+    unsigned long groupId = 0;
+    std::string finalName;
+    bool fullEdit = true, smartNow = false, automaticNow = false;
+    bool smartRequested = false, automaticRequested = false;
+    int result = 0;
+    std::string errorText;
+    bool composed = false;
+    std::unique_ptr<ClientGroupAssocChangeData> push;
+    std::list<unsigned long> membersBefore;
+
+    int fail(int code, std::string text = {}) {
+        result = code;
+        errorText = std::move(text);
+        composed = !errorText.empty();
+        return code;
+    }
+    bool isCreate() const { return operation == kCreate; }
+
+    int permission(bool& allowed, int right, int type, int id, std::string* refusal = nullptr) {
+        EvSecurityNew security(tran, static_cast<int>(locale));
+        const int rc = security.hasPermissionForUserOnEntity(allowed, right, static_cast<int>(userId), type, id, 0, 0,
+                                                             0, 0, 0, 0, 0, 0);
+        if (refusal) *refusal = security.getUTF8ErrorMessage();
+        if (rc != 0) allowed = false;
+        return rc;
+    }
+};
+
+// 0 when `procedure` (a cursor without rows) ran to its end.
+template <typename Cursor, typename Row>
+int runWithoutRows(int first, int second, DBtran* tran) {
+    SprocWrapper<Cursor, Row> procedure(kTag, tran);
+    procedure.getCursor()->setValues(first, second);
+    const int status = getOneRow(procedure.getCursor(), false, -1, 0);
+    return status == 100 || status == 0 ? 0 : status;
+}
+
+int updateGroupProperty(unsigned long groupId, int property, int value, DBtran* tran) {
+    CGUpdateProp update(tran);
+    update.setValues(static_cast<int>(groupId), property, value, "");
+    const int status = getOneRow(&update, false, -1, 0);
+    return status == 1004 ? 0 : status;
+}
+
+int checkRights(EvAppMgr& manager, GroupWrite& w) {
+    std::string refusal;
+    bool allowed = false;
+    if (w.isCreate()) {
+        w.permission(allowed, kCreateGroups, kHalvornEntity, kLocalHalvorn, &refusal);
+        if (!allowed) {
+            EvDebug::Error(kTag, "%s", "Error. User does not have create Client Group rights on halvorn");
+            return w.fail(kNoPermission, refusal);
+        }
+        return 0;
+    }
+    w.permission(allowed, kEditGroup, kClientGroupEntity, static_cast<int>(w.groupId), &refusal);
+    if (allowed) return 0;
+    raiseClientGroupSecurityAlert(w.userId, refusal);
+    App::GenericResp validation;
+    if (manager.validateUpdateClientGrpReq(w.userId, w.locale, w.request, validation) != 1) {
+        std::string text;
+        genericResponseCode(validation, &text);
+        return w.fail(kNoPermission, text.empty() ? refusal : text);
+    }
+    // The reduced request replaced the caller's.
+    w.groupInfo =
+        w.request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    w.entity =
+        w.groupInfo->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    w.fullEdit = false;
+    return 0;
+}
+
+int prepareEntity(GroupWrite& w, std::unique_ptr<KZClientGroup>& group) {
+    const std::string name = w.entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName);
+    if (w.isCreate()) {
+        EvDebug::DebugLvl(kTag, 7, "%s", "Create client group");
+        if (name.empty()) {
+            EvDebug::Error(kTag, "%s", "Error. Failed to perform client group request.");
+            return w.fail(kEmptyName);
+        }
+        group = std::make_unique<KZClientGroup>(kLocalHalvorn, name);
+        w.finalName = name;
+    } else {
+        EvDebug::DebugLvl(kTag, 7, "%s", "Update client group");
+        group = std::make_unique<KZClientGroup>(w.groupId);
+        if (group->lookup(w.tran) != 0) {
+            EvDebug::Error(kTag,
+                           "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
+                           w.groupId, group->getErrorString().c_str());
+            return w.fail(kGenericFailure);
+        }
+        w.finalName = name;
+        if (w.entity->isSet(KzEntities::ClientGroupEntityFields::newName)) {
+            std::string newName = w.entity->getstring(KzEntities::ClientGroupEntityFields::newName);
+            if (newName.empty()) newName = name;
+            if (newName.empty()) {
+                EvDebug::Error(kTag, "%s", "Error. Failed to perform client group request.");
+                return w.fail(kEmptyName);
+            }
+            group->setName(newName);
+            w.finalName = newName;
+        }
+        if (w.finalName.empty()) group->getName(w.finalName, w.tran);
+    }
+    if (w.groupInfo->isSet(App::ClientGroupInfoFields::description))
+        group->setDescription(w.groupInfo->getstring(App::ClientGroupInfoFields::description));
+    group->setorigHJId(kLocalHalvorn);
+    group->setUserId(static_cast<unsigned long>(w.userId));
+    return 0;
+}
+
+int stageFlags(GroupWrite& w, KZClientGroup& group) {
+    if (!w.isCreate()) {
+        bool company = false, plan = false;
+        if (int rc = group.isSmartClientGroup(w.smartNow, w.tran)) return w.fail(rc, group.getErrorString());
+        if (int rc = group.isAutomaticMembershipGroup(w.automaticNow, w.tran))
+            return w.fail(rc, group.getErrorString());
+        group.isCompanyClientGroup(company, w.tran);
+        group.isPlanClientGroup(plan, w.tran);
+        w.smartRequested = w.smartNow;
+        if (w.groupInfo->isSet(App::ClientGroupInfoFields::isSmartClientGroup))
+            w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
+        if (company && w.smartNow && !w.smartRequested) {
+            EvDebug::Error(kTag, "SCG Id: [%lu] is a company SCG. Cannot convert from SCG to MCG.", w.groupId);
+            return w.fail(kCompanyGroup, EvEvent().evPrintf(kCompanyGroup));
+        }
+        if (plan && w.smartNow && !w.smartRequested) {
+            EvDebug::Error(kTag, "SCG Id: [%lu] is a plan SCG. Cannot convert from SCG to MCG.", w.groupId);
+            return w.fail(kPlanGroup, EvEvent().evPrintf(kPlanGroup));
+        }
+    } else if (w.groupInfo->isSet(App::ClientGroupInfoFields::isSmartClientGroup)) {
+        w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
+    }
+    w.automaticRequested = w.automaticNow;
+    if (w.groupInfo->isSet(App::ClientGroupInfoFields::automaticMembership)) {
+        w.automaticRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::automaticMembership);
+        if (w.automaticRequested != w.automaticNow) {
+            if (w.automaticRequested)
+                group.setAutomaticMembershipGroup();
+            else
+                group.resetAutomaticMembershipGroup();
+        }
+    }
+    if (w.smartRequested || w.automaticRequested) {
+        // The owner and create-as accounts of a rule-based group are not kept here yet.
+        return w.fail(kInvalidOperation,
+                      "Creating or changing a smart or automatic client group is not available "
+                      "on this server.");
+    }
+    if (w.groupInfo->isSet(App::ClientGroupInfoFields::isHalvornGroup)) {
+        if (flagOf(*w.groupInfo, App::ClientGroupInfoFields::isHalvornGroup))
+            group.enableHalvornGroup(w.tran);
+        else
+            group.disableHalvornGroup(w.tran);
+    }
+    if (w.groupInfo->isSet(App::ClientGroupInfoFields::isDistributedSystem)) {
+        if (flagOf(*w.groupInfo, App::ClientGroupInfoFields::isDistributedSystem))
+            group.setIsDistributedSystemClientGroup();
+        else
+            group.resetIsDistributedSystemClientGroup();
+    }
+    return 0;
+}
+
+int writeRow(GroupWrite& w, KZClientGroup& group, App::PerformClientGroupResp& created) {
+    if (!w.isCreate()) {
+        if (!w.fullEdit) return 0;
+        if (int rc = group.update(w.tran)) {
+            EvDebug::Error(kTag, "Error. Failed to update clientGroup [%s]. DB error during updating. Error [%ld]",
+                           w.finalName.c_str(), static_cast<long>(rc));
+            return w.fail(rc, group.getErrorString());
+        }
+        return 0;
+    }
+    if (int rc = group.create(w.tran)) {
+        EvDebug::Error(kTag, "Error. Failed to create clientGroup [%s]. DB error during creation. Error [%ld]",
+                       w.finalName.c_str(), static_cast<long>(rc));
+        if (rc != kDuplicateStatus) return w.fail(rc, group.getErrorString());
+        EvEvent event;
+        event << w.finalName.c_str();
+        return w.fail(rc, event.evPrintf(kDuplicateName));
+    }
+    group.getClientGroupId(w.groupId, w.tran);
+    w.push->clientGroupId = w.groupId;
+    auto* entity =
+        created.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, static_cast<int64_t>(w.groupId));
+    entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, w.finalName);
+    return 0;
+}
+
+int writeMembers(GroupWrite& w) {
+    std::list<unsigned long> requested;
+    if (auto* clients =
+            w.groupInfo->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, false))
+        for (KzEntities::ClientEntity& client : *clients)
+            if (int64_t id = client.getint64(KzEntities::ClientEntityFields::clientId); id > 0)
+                requested.push_back(static_cast<unsigned long>(id));
+    long long operation = requested.empty() ? kNoChange : kReplace;
+    if (w.groupInfo->isSet(App::ClientGroupInfoFields::associatedClientsOperationType))
+        operation = w.groupInfo->getint64(App::ClientGroupInfoFields::associatedClientsOperationType);
+    if (operation == kNoChange || (w.isCreate() && requested.empty())) return 0;
+    EvDebug::DebugLvl(kTag, 7, "Set associated clients with client group with list operation type set to :[%d]",
+                      static_cast<int>(operation));
+    std::list<std::string> names;
+    ClientApplicationList::getClientList(w.membersBefore, names, kLocalHalvorn, w.groupId, w.tran, 4);
+    w.membersBefore.sort();
+    *w.push->requestedClients = requested;
+    const std::list<unsigned long> wanted = sorted(requested);
+    std::list<unsigned long> added, removed;
+    switch (operation) {
+    case kReplace:
+        std::set_difference(wanted.begin(), wanted.end(), w.membersBefore.begin(), w.membersBefore.end(),
+                            std::back_inserter(added));
+        std::set_difference(w.membersBefore.begin(), w.membersBefore.end(), wanted.begin(), wanted.end(),
+                            std::back_inserter(removed));
+        break;
+    case kAdd: added = wanted; break;
+    case kRemoveAll: removed = w.membersBefore; break;
+    default: removed = wanted;
+    }
+    added.unique();
+    removed.unique();
+    if (added.empty() && removed.empty()) return 0;
+    *w.push->addedClients = added;
+    *w.push->removedClients = removed;
+    if (!w.isCreate()) {
+        std::string refusal;
+        bool allowed = false;
+        w.permission(allowed, kChangeMembers, kClientGroupEntity, static_cast<int>(w.groupId), &refusal);
+        if (!allowed) {
+            raiseClientGroupSecurityAlert(w.userId, refusal);
+            EvDebug::Error(kTag, "%s",
+                           "User does not have Change Client Associations rights on clientGroup to edit the clients "
+                           "associated.");
+            return w.fail(kNoPermission, refusal.empty() ? EvEvent().evPrintf(kNoPermission) : refusal);
+        }
+    }
+    std::string requestText, text;
+    w.request.serialize(requestText, true);
+    if (int rc = checkClientGroupMemberRights(w.userId, w.info->userName, w.groupId, w.locale, requestText, added,
+                                              removed, w.tran, text))
+        return w.fail(rc, text);
+    ClientGroupAssoc association;
+    if (!removed.empty())
+        if (int rc = association.removeClient(w.groupId, removed, 1, w.tran)) {
+            EvDebug::Error(kTag, "Error. Failed to remove the client association list for the group [%s]. Error [%s]",
+                           w.finalName.c_str(), association.getErrorString().c_str());
+            return w.fail(rc, association.getErrorString());
+        }
+    if (!added.empty())
+        if (int rc = association.setClientList(w.groupId, added, 1, w.tran)) {
+            EvDebug::Error(kTag, "Error. Failed to add the client association list for the group [%s]. Error [%s]",
+                           w.finalName.c_str(), association.getErrorString().c_str());
+            return w.fail(rc, association.getErrorString());
+        }
+    return 0;
+}
+
+int writeCreatorAndOptions(GroupWrite& w) {
+    w.entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, static_cast<int64_t>(w.groupId));
+    w.entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, w.finalName);
+    if (w.groupInfo->isSet(App::ClientGroupInfoFields::isHtmlDescription)) {
+        const bool html = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isHtmlDescription);
+        EvDebug::DebugLvl(kTag, 7, "Setting isHtmlDescription option [%d] for clientGroup [%lu]", html ? 1 : 0,
+                          w.groupId);
+        if (int rc = setIsHtmlDescriptionOption(static_cast<int>(w.groupId), html, w.tran)) {
+            EvDebug::Error(kTag, "Failed to insert row into app_componentProp table. DB error code [%d]", rc);
+            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        }
+    }
+    if (w.isCreate()) {
+        const int caller = static_cast<int>(w.userId);
+        if (int rc = runWithoutRows<Sec_setClientGroupCreator, Sec_setClientGroupCreator_t>(
+                caller, static_cast<int>(w.groupId), w.tran)) {
+            EvDebug::Error(kTag,
+                           "DB Error[%d]. Could not create the client group creator in "
+                           "UMUserandGroupEntityAssociation table.",
+                           rc);
+            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        }
+        EvDebug::DebugLvl(kTag, 6, "Set user[%ld] as the creator of client group[%lu].", w.userId, w.groupId);
+        if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(caller, 1, w.tran)) {
+            EvDebug::Error(kTag,
+                           "DB Error[%d]. Could not update user credentials for user[%lu] after creating "
+                           "clientGroup.",
+                           rc, static_cast<unsigned long>(w.userId));
+            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        }
+        EvDebug::DebugLvl(kTag, 6, "Updated user credentials for user[Id:%lu].", static_cast<unsigned long>(w.userId));
+    }
+    if (w.isCreate() && w.groupInfo->getint64(App::ClientGroupInfoFields::systemCreatedForTestFailover) != 0)
+        if (int rc = updateGroupProperty(w.groupId, kTestFailover, 1, w.tran)) {
+            EvDebug::Error(kTag, "Error [%d] setting system created for test failover property for client group [%lu]",
+                           rc, w.groupId);
+            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        }
+    return 0;
+}
+
+int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group,
+                          App::PerformClientGroupResp& created) {
+    if (!w.fullEdit) return 0;
+    App::GenericResp answer;
+    bool keysChanged = false;
+    manager.SetClientGroupCommonProperties(w.userId, w.locale, w.request, created, answer, keysChanged,
+                                           w.info->requesterType == kCommandLineSource, w.tran);
+    w.push->registryKeysChanged = keysChanged;
+    std::string text;
+    const int code = static_cast<int>(genericResponseCode(answer, &text));
+    if (code == 0) return 0;
+    if (code != kSecurityError) return w.fail(code, text);
+    EvEvent event;
+    const std::string administrative = event.evPrintf(kAdministrativeManagement);
+    const std::string users = event.evPrintf(kUserManagement);
+    const std::string object = event.evPrintf(kClientGroupObject);
+    std::string name;
+    group.getName(name, w.tran);
+    event << w.info->userName << administrative.c_str() << users.c_str() << object.c_str() << name.c_str();
+    const std::string composed = event.evPrintf(kNoDualCapabilities);
+    EvDebug::Error(kTag, "%s",
+                   "User does not have required rights[Administrative Mgmt and User Mgmt] on clientGroup to edit the "
+                   "associated user groups.");
+    raiseClientGroupSecurityAlert(w.userId, composed);
+    return w.fail(code, composed);
+}
+
+// The rule data of a group that is not smart, and the last user who changed it.
+int cleanUpAfterUpdate(GroupWrite& w) {
+    if (w.isCreate()) return 0;
+    {
+        SprocWrapper<AppSCGCleanUp, AppSCGCleanUp_t> cleanUp(kTag, w.tran);
+        cleanUp.getCursor()->setValues(static_cast<int>(w.userId), static_cast<int>(w.groupId));
+        std::string ignored;
+        if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
+            return w.fail(rc, EvEvent().evPrintf(kDbError));
+    }
+    if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
+        EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
+                       w.groupId);
+    return 0;
+}
+
+long answer(std::string& xml, FkMessageBase& response) {
+    xml.clear();
+    if (response.serialize(xml) != 0) {
+        EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
+        return kNotEncoded;
+    }
+    EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
+    return 0;
+}
+
+void startPush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
+    if (!push->registryKeysChanged && push->addedClients->empty() && push->removedClients->empty()) return;
+    EvDebug::DebugLvl(kTag, 7, "%s", "Creating thread for pushing the registry keys to the Client Group");
+    if (KzThread::createThread(manageClientGroupAssociationAndRegPush, push.get()) == 0)
+        push.release();
+    else
+        EvDebug::Error(kTag, "%s", "Failed to create thread  for Pushing the Registry Keys to the Client Group");
+}
+
+void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
+    if (!push) return;
+    delete push->addedClients;
+    delete push->removedClients;
+    delete push->requestedClients;
+    push.reset();
+}
+
+}  // namespace
+
+int setIsHtmlDescriptionOption(int groupId, bool isHtml, DBtran* tran) {
+    if (int rc = deleteIsHtmlDescriptionOption(groupId, tran); rc != 0 && rc != 100) return rc;
+    std::string error;
+    return dbExecute(tran,
+                     "INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, longVal, "
+                     "longlongVal, modified) VALUES (?1, ?2, ?3, ?4, ?5, 0, 0)",
+                     {kComponentClientGroup, groupId, kHtmlDescription, kNumberType, isHtml ? 1 : 0}, &error);
+}
+
+int deleteIsHtmlDescriptionOption(int groupId, DBtran* tran) {
+    std::string error;
+    std::vector<DbRow> rows;
+    const std::vector<DbValue> key{kComponentClientGroup, groupId, kHtmlDescription};
+    const char* const where = "componentType = ?1 AND componentId = ?2  AND propertyTypeId = ?3";
+    if (int rc =
+            dbQuery(tran, std::string("SELECT COUNT(*) FROM APP_ComponentProp WHERE ") + where, key, &rows, &error))
+        return rc;
+    if (rows.empty() || rows[0][0].asInt64() == 0) return 100;
+    return dbExecute(tran, std::string("DELETE FROM APP_ComponentProp WHERE ") + where, key, &error);
+}
+
+long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& request) {
+    auto* groupInfo =
+        request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    GroupWrite w(info, userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue())), request,
+                 groupInfo);
+    TranWrapper tran(nullptr, kTag);
+    w.push = std::make_unique<ClientGroupAssocChangeData>();
+    w.push->addedClients = new std::list<unsigned long>;
+    w.push->removedClients = new std::list<unsigned long>;
+    w.push->requestedClients = new std::list<unsigned long>;
+    EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
+    App::PerformClientGroupResp created;
+    App::GenericResp response;
+    w.operation = request.getint64(App::PerformClientGroupReqFields::operationType);
+    bool started = false;
+    if (w.operation != kCreate && w.operation != kUpdate) {
+        EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
+        w.fail(kInvalidOperation);
+    } else {
+        if (w.operation == kUpdate)
+            w.groupId =
+                static_cast<unsigned long>(w.entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId));
+        w.push->clientGroupId = w.groupId;
+        std::string startError;
+        if (long rc = tran.ensureTran(&startError)) {
+            EvDebug::Error(kTag, "Error. Failed to start transaction for client group merge. ErrorCode [%ld]", rc);
+            freePush(w.push);
+            return rc;
+        }
+        started = true;
+        w.tran = tran;
+        std::unique_ptr<KZClientGroup> group;
+        const bool failed = checkRights(*this, w) || prepareEntity(w, group) || stageFlags(w, *group) ||
+                            writeRow(w, *group, created) || writeMembers(w) || writeCreatorAndOptions(w) ||
+                            writeCommonProperties(*this, w, *group, created) || cleanUpAfterUpdate(w);
+        if (!failed && w.groupId == 0) w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+    }
+    if (w.result != 0) {
+        EvDebug::DebugLvl(kTag, 7, "%s", "Rollback transaction for client group related changes");
+        std::string error;
+        if (started)
+            if (long rc = tran.rollbackIfOwnTran(&error)) {
+                EvDebug::Error(kTag, "Error. Failed to rollback transaction for clientgroup merge. ErrorCode [%ld]",
+                               rc);
+                freePush(w.push);
+                return rc;
+            }
+        EvDebug::DebugLvl(kTag, 7, "%s", "Transaction rollbacked");
+        freePush(w.push);
+        if (w.composed)
+            SetGenericResp(response, w.result, w.errorText);
+        else
+            SetGenericRespForCGSet(response, kSetStep, w.result, w.locale);
+        return answer(xml, response);
+    }
+    EvDebug::DebugLvl(kTag, 7, "%s", "Commit transaction for client group related changes");
+    std::string error;
+    if (long rc = tran.commitIfOwnTran(&error)) {
+        EvDebug::Error(kTag, "Error. Failed to commit transaction for clientgroup merge. ErrorCode [%ld]", rc);
+        freePush(w.push);
+        return rc;
+    }
+    EvDebug::DebugLvl(kTag, 7, "%s", "Transaction committed");
+    startPush(w.push);
+    freePush(w.push);
+    if (w.isCreate()) return answer(xml, created);
+    SetGenericResp(response, 0, kUpdated, static_cast<unsigned long>(w.locale));
+    return answer(xml, response);
+}
