@@ -1217,3 +1217,43 @@ echo "<App_PerformClientGroupReq operationType=\"3\"><clientGroupInfo><clientGro
 group_rows
 rm -f "$CGW_DB" "$CGW_DB"-wal "$CGW_DB"-shm
 # ---- end of client-group creation and deletion ----
+# ---- SQL Server instance ----
+# A SQL Server instance SQLPROD created on client db01 (type 81) with Windows
+# authentication through the property request: the SQL Server agent of db01,
+# scripted by scripts/status_agent.py, accepts the account check; the
+# instance comes with its hidden default backup set and default subclient.
+SQL_DB=$PWD/var/sql-instance-demo.db
+SQL_DIR=$(mktemp -d)
+rm -f "$SQL_DB" "$SQL_DB"-wal "$SQL_DB"-shm
+"$HOST" init --db "$SQL_DB" >/dev/null
+python3 - "$SQL_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'db01', 'db01.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (81, 'SQL Server', 'SQL Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 81);
+""")
+db.commit()
+PY
+python3 scripts/status_agent.py "$SQL_DIR/platform.ini" db01.lan 0 &
+AGENT=$!
+while ! grep -q db01.lan "$SQL_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "SQL Server instance: create SQLPROD on db01 with Windows authentication (onMsgGUIDataClient, route 9014)"
+KZ_PLATFORM_INFO=$SQL_DIR/platform.ini KZ_KEY_DIR=$SQL_DIR/keys "$HOST" legacy onMsgGUIDataClient --db "$SQL_DB" \
+    --session 1 --item-u32 8529=9014 --item-words 6999=2,5,81,0,0 --item-u32 4001=1 --item 4006=SQLPROD \
+    --item "6602=DataBase Engine" --item-u32 16006=1 --item-u32 16003=1 --item-u32 2052=0
+wait "$AGENT"
+step "SQL Server instance: the backup set and subclient of SQLPROD, and its server type"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT i.name, b.name, a.subclientName FROM APP_Application a JOIN APP_InstanceName i "
+                      "ON i.id = a.instance JOIN APP_BackupSetName b ON b.id = a.backupSet ORDER BY a.id"):
+    print("instance %s, backup set %s, subclient %s" % row)
+for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modified = 0 AND attrName = "
+                      "\"Server Type\""):
+    print("%s = %s" % row)' "$SQL_DB"
+rm -rf "$SQL_DIR"
+# ---- end of SQL Server instance ----

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""A scripted database agent (Oracle, Db2, MySQL discovery) of a client machine, for the demo.
+"""A scripted database agent (Oracle, Db2, MySQL discovery, SQL Server accounts) of a client machine, for the demo.
 
     status_agent.py SETTINGS_FILE HOST_NAME CODE
 
 listens on 127.0.0.1 (a free port), writes "[ClientMachines] HOST_NAME =
 127.0.0.1:PORT" to SETTINGS_FILE, then answers the status commands of one
-connection with the return code CODE and exits; it gives up after 60 s
+connection, and its SQL Server account checks, with the return code CODE and exits; it gives up after 60 s
 without one. The frames are those of scripts/serve_client.py.
 """
 import os
@@ -17,7 +17,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from serve_client import HEADER, MAGIC, frame, read_exactly  # noqa: E402
 
 SESSION_REPLY = 0x0900070B
-REMOTE_EXECUTE, REMOTE_EXECUTE_REPLY = 0x09000025, 0x09000026
+REMOTE_EXECUTE = 0x09000025  # every reply is its request's type + 1
+# The account checks of the database engine and of Analysis Services.
+VERIFY_USER = {0x0900E001: "database engine account", 0x0900E003: "Analysis Services account"}
 
 
 def serve(sock, code):
@@ -33,10 +35,14 @@ def serve(sock, code):
         if message_type == REMOTE_EXECUTE:
             at = max(payload.find(b"DBSTATUS"), payload.find(b"INSTSTATUS"), payload.find(b"-autodiscover"))
             command = payload[at:payload.find(b'"', at)].decode(errors="replace") if at >= 0 else "?"
-            print("status agent: %s answered %d" % (command, code))
-            body = struct.pack(">i", code)
-            message = struct.pack(">II", REMOTE_EXECUTE_REPLY, len(body)) + body
-            sock.sendall(frame(1, SESSION_REPLY, 0, REMOTE_EXECUTE_REPLY, message))
+        elif message_type in VERIFY_USER:
+            command = "%s of %s" % (VERIFY_USER[message_type], payload.split(b"\0")[0].decode(errors="replace"))
+        else:
+            continue
+        print("status agent: %s answered %d" % (command, code))
+        body = struct.pack(">i", code)
+        message = struct.pack(">II", message_type + 1, len(body)) + body
+        sock.sendall(frame(1, SESSION_REPLY, 0, message_type + 1, message))
 
 
 def main(argv):
