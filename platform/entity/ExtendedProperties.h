@@ -45,12 +45,22 @@ public:
     int getDataClassificationQuery(std::string& query, void* tran = nullptr);
 
     // The client's Quendal machine configurations (APP_QuendalResponseFile,
-    // QuendalResponseFiles.cpp): 0 with the times (seconds since 1970) and
-    // the XML of each, oldest first; or the database's error.
+    // QuendalResponseFiles.cpp), of the application type the accessor was
+    // made with (29 or 33), or of every type when it is 0: 0 with the times
+    // (seconds since 1970) and the XML of each, oldest first; or the
+    // database's error.
     int getAllQuendalResponseFilesAndTimes(std::list<unsigned long>& times, std::list<std::string>& files,
                                            void* tran = nullptr);
     // 0 with the XML of the configuration of `time`; 100 when there is none.
     int getQuendalResponseFileByTime(unsigned long time, std::string& xml, void* tran = nullptr);
+    // Stores a configuration of the accessor's type under a new time key (now,
+    // or the second after the newest key when that is later); 0 with the key.
+    int setQuendalResponseFile(const std::string& xml, unsigned long& time, void* tran = nullptr);
+    // Removes the configurations of the accessor's type whose keys `names`
+    // hold in decimal, all in one statement; 0 when none of them remains.
+    // A name that is not a decimal key refuses the whole list (22), and
+    // `errors` counts such names.
+    int removeProperties(const std::list<std::string>& names, void* tran = nullptr, int* errors = nullptr);
 
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";

@@ -1,0 +1,115 @@
+// The bare-metal recovery response files of a client: the console deletes
+// them by their time keys or stores an edited one. Both change what a
+// recovery of the client will use, so the caller must manage the client.
+
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "msg/ResponseFile.h"
+#include "platform/entity/ExtendedProperties.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+
+#include <list>
+#include <string>
+
+namespace {
+
+constexpr long kHalvorn = 2;
+constexpr unsigned long kResponseFileNotEncoded = 0x230005B4;
+
+// The application type the files are kept under: 33 when the flag is set, else 29.
+unsigned long responseFileType(int64_t flag) { return flag != 0 ? 33 : 29; }
+
+unsigned long clientOf(FkMessageBase& request, const FkField& clientField) {
+    const auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, clientField);
+    return client ? static_cast<unsigned long>(client->getint64(KzEntities::ClientEntityFields::clientId)) : 0;
+}
+
+bool mayManageClient(XmlCall& call, const FkField& clientField) {
+    const unsigned long clientId = clientOf(*call.request, clientField);
+    return call.security.canManageClient(call.userId, kHalvorn, static_cast<long>(clientId)) == 1;
+}
+bool mayDelete(XmlCall& call) { return mayManageClient(call, KZGui::DeleteResponseFileReqFields::client); }
+bool mayEdit(XmlCall& call) { return mayManageClient(call, KZGui::EditResponseFileReqFields::client); }
+
+constexpr XmlFrame kDeleteResponseFiles{
+    "EvAppMgr::onMsgDeleteResponseFileReq",
+    {KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
+    consoleFailure,
+    XmlTransaction::None,
+    mayDelete,
+    XmlLocale::Request,
+    "Error [%d] returned from KZGui::GenericResp::serialize.",
+    XmlEnvelope::Given,
+    nullptr,
+    XmlResult::Code,
+    "Error [%d] returned from FkMessageBase::Initialize.",
+    "Error [%d] sreturned from unserialize.",
+};
+
+constexpr XmlFrame kEditResponseFile{
+    "EvAppMgr::onMsgEditResponseFileReq",
+    {KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem},
+    consoleFailure,
+    XmlTransaction::None,
+    mayEdit,
+    XmlLocale::Request,
+    "Error [%d] returned from respErr::serialize.",
+    XmlEnvelope::Given,
+    nullptr,
+    XmlResult::Code,
+    "Error [%d] returned from FkMessageBase::Initialize.",
+    "Error [%d] returned from unserialize.",
+};
+
+long deleteResponseFiles(XmlCall& call, KZGui::DeleteResponseFileReq& request) {
+    namespace Field = KZGui::DeleteResponseFileReqFields;
+    std::list<std::string> names;
+    if (const std::vector<int64_t>* times = request.getlistint64(Field::times, false))
+        for (int64_t time : *times) {
+            EvDebug::Error(call.frame.tag, "Date [%ld] ", static_cast<long>(time));
+            names.push_back(std::to_string(time));
+        }
+    ExtendedProperties files(clientOf(request, Field::client), responseFileType(request.getint64(Field::flag)));
+    if (files.removeProperties(names, nullptr, nullptr) != 0) {
+        EvDebug::Error(call.frame.tag, "Failed to Delete Properties");
+        return call.fail(std::string("Failed to delete RespnoseFiles"));
+    }
+    return call.respondGeneric();
+}
+
+long editResponseFile(XmlCall& call, KZGui::EditResponseFileReq& request) {
+    namespace Field = KZGui::EditResponseFileReqFields;
+    const auto* bean = request.getObjectAccessor<ResponseFile::ResponseFileBean>(false, Field::responseFile);
+    std::string document;
+    if (int rc = bean ? bean->serialize(document, false) : -1) {
+        EvDebug::Error(call.frame.tag, "Error [%d] returned from KZGui::EditResponseFileReq::Reponsefile serialize.",
+                       rc);
+        return call.fail(kResponseFileNotEncoded);
+    }
+    ExtendedProperties files(clientOf(request, Field::client), responseFileType(request.getint64(Field::flag)));
+    unsigned long time = 0;
+    if (files.setQuendalResponseFile(document, time, nullptr) != 0) {
+        EvDebug::Error(call.frame.tag, "Error returned from ExtendedProperties.setQuendalResponseFile");
+        return call.fail(std::string("Failed to get RespnoseFile"));
+    }
+    KZGui::EditResponseFileResp response;
+    response.setint64(KZGui::EditResponseFileRespFields::time, static_cast<int64_t>(time));
+    return call.respond(response);
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgDeleteResponseFileReq(MessageInfo* info, std::string& xml) {
+    KZGui::DeleteResponseFileReq request;
+    return runXmlFrame(kDeleteResponseFiles, info, xml, &request,
+                       [&](XmlCall& call) { return deleteResponseFiles(call, request); });
+}
+
+long EvAppMgr::onMsgEditResponseFileReq(MessageInfo* info, std::string& xml) {
+    KZGui::EditResponseFileReq request;
+    return runXmlFrame(kEditResponseFile, info, xml, &request,
+                       [&](XmlCall& call) { return editResponseFile(call, request); });
+}
