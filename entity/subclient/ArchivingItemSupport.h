@@ -62,3 +62,9 @@ private:
 
 // Records a change under `id` with the subclient's name, or with nothing.
 void recordNamed(SubclientEdit& edit, uint32_t id, const std::string* name);
+
+// The checks before a virtual-server item that works on a configuration of
+// its own for the request's subclient: the subclient-policy skip (when
+// asked), the agent type (logged at level 10) and the subclient number
+// (logged as an error); false skips the item.
+bool virtualServerItemApplies(SubclientEdit& edit, const char* label, bool skipForPolicy);

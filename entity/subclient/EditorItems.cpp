@@ -209,6 +209,7 @@ const std::vector<EditorItem>& editorItems() {
                             commandItemRows,
                             archiveConfigItemRows,
                             virtualServerItemRows,
+                            virtualMachineItemRows,
                             miningItemRows,
                             fileSystemAgentItemRows,
                             archivingFlagsItemRows,

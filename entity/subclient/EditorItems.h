@@ -74,6 +74,7 @@ std::vector<EditorItem> archivingThresholdItemRows();
 std::vector<EditorItem> commandItemRows();
 std::vector<EditorItem> archiveConfigItemRows();
 std::vector<EditorItem> virtualServerItemRows();
+std::vector<EditorItem> virtualMachineItemRows();
 std::vector<EditorItem> miningItemRows();
 std::vector<EditorItem> fileSystemAgentItemRows();
 std::vector<EditorItem> archivingFlagsItemRows();

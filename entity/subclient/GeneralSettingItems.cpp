@@ -1,13 +1,19 @@
 // Single settings of the subclient being edited: retention and versions,
 // the volume shadow copy options, ACL collection and folder threads, the
 // service-level values, drive subclients, Exchange archiving jobs, the
-// pre- and post-log commands and the backup set's description.
+// pre- and post-log commands, the backup set's description and the
+// subclient's time zone.
 
+#include "Db/Proc/TM_ResetRunTimesForClient.h"
+#include "Db/Tbl/SchedTimeZone.h"
 #include "catalogue/AppType.h"
 #include "entity/subclient/ArchivingItemSupport.h"
 #include "entity/subclient/ItemWriters.h"
+#include "platform/base/TimeZoneRecords.h"
+#include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/ServiceRecords.h"
 
 #include <cstring>
 #include <string>
@@ -424,12 +430,83 @@ ItemEnd postLogOnFailureItem(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
+// The zone of SchedTimeZone id `id` as a subclient keeps it: from the
+// entity library, else from the table itself; false when neither knows it.
+bool zoneOf(SubclientEdit& edit, uint32_t id, TimeZoneData& zone) {
+    TimeZoneInfo info;
+    info.values[0] = id;
+    auto fill = [&](long long bias, const std::string& name) {
+        zone = TimeZoneData();
+        zone.id = id;
+        zone.offset = -bias;
+        std::strncpy(zone.name, name.c_str(), sizeof zone.name - 1);
+    };
+    if (AppTimeZone().getTimeZone(info, edit.tran()) == 0) {
+        fill(info.values[2], info.name);
+        return true;
+    }
+    SchedTimeZone row(static_cast<DBtran*>(edit.tran()));
+    row.setWhere("TimeZoneID = '%s'", std::to_string(id).c_str());
+    if (getOneRow(&row, false, -1, 0) != 0) return false;
+    fill(row.getDataPtr()->Bias, row.getDataPtr()->TimeZoneName);
+    return true;
+}
+
+// 9820: the subclient's time zone; a virtual-server subclient's schedules
+// are computed again.
+ItemEnd timeZoneItem(SubclientEdit& edit) {
+    constexpr uint32_t kZoneChanged = 0x4A00055C;
+    EvSubClient& sc = edit.sc;
+    if (sc.m_subclientId == 0) {
+        edit.event.Error(kTag, "Bad SubClientId[0] when processing item [SUBCLIENT_TIMEZONE_ITEM]");
+        return ItemEnd::Next;
+    }
+    Subclient* subclient = requestSubclient(edit);
+    if (!subclient) return ItemEnd::Next;
+    const uint32_t id = edit.number();
+    unsigned long stored = 0;
+    subclient->getSubclientTimeZoneId(stored, edit.tran());
+    if (stored == id) return ItemEnd::Next;
+    edit.event.Debug(kTag, "Changed time zone id [%d] to [%d]", static_cast<int>(stored), static_cast<int>(id));
+    TimeZoneData zone, old;
+    if (!zoneOf(edit, id, zone)) {
+        edit.event.Error(kTag, "Time zone id [%d] is not known", static_cast<int>(id));
+        return ItemEnd::Fail;
+    }
+    subclient->getTimeZone(old, edit.tran());
+    if (int rc = subclient->setSubclientTimeZoneId(id, edit.tran())) {
+        sc.m_lastErrorCode = static_cast<uint32_t>(rc);
+        edit.event.Error(kTag, "Error[%d] calling setSubclientTimeZoneId(). [%s]", rc,
+                         subclient->getErrorString(rc).c_str());
+        return ItemEnd::Fail;
+    }
+    if (int rc = subclient->setTimeZone(zone, edit.tran())) {
+        sc.m_lastErrorCode = static_cast<uint32_t>(rc);
+        edit.event.Error(kTag, "Error[%d] calling setTimeZone(). [%s]", rc, subclient->getErrorString(rc).c_str());
+        return ItemEnd::Fail;
+    }
+    edit.recordChange(kZoneChanged, old.name, zone.name);
+    if (sc.m_appType != AppType::VirtualServer) return ItemEnd::Next;
+    edit.event.Debug(kTag, "As timezone changed, resetting schedule runtimes for subclient [%d]",
+                     static_cast<int>(sc.m_subclientId));
+    TM_ResetRunTimesForClient reset(static_cast<DBtran*>(edit.tran()));
+    reset.setValues(0, static_cast<int>(sc.m_subclientId));
+    const int rc = getOneRow(&reset, false, -1, 0);
+    if (rc != 0 || reset.getDataPtr()->errorCode != 0)
+        edit.event.Error(kTag,
+                         "TM_ResetRunTimesForClient stored procedure execution failed for subclientId [%d]. Error "
+                         "code [%d]",
+                         static_cast<int>(sc.m_subclientId), rc != 0 ? rc : reset.getDataPtr()->errorCode);
+    return ItemEnd::Next;
+}
+
 const ItemBody kFolderThreadsBody{folderThreadsItem}, kFolderThreadCount{folderThreadCountItem},
     kVssOptions{vssOptionsItem}, kExcludeFromSla{excludeFromSlaItem}, kIgnoreStrikes{ignoreStrikesItem}, kRpo{rpoItem},
     kRto{rtoItem}, kTrashRetention{trashRetentionItem}, kDriveVersions{driveVersionsItem},
     kDriveGracePeriod{driveGracePeriodItem}, kVssDestination{vssDestinationItem},
     kBackupSetDescription{backupSetDescriptionItem}, kArchiveWindow{archiveWindowItem},
-    kPreLogCommand{preLogCommandItem}, kPostLogCommand{postLogCommandItem}, kPostLogOnFailure{postLogOnFailureItem};
+    kPreLogCommand{preLogCommandItem}, kPostLogCommand{postLogCommandItem}, kPostLogOnFailure{postLogOnFailureItem},
+    kTimeZone{timeZoneItem};
 
 }  // namespace
 
@@ -470,5 +547,6 @@ std::vector<EditorItem> generalSettingItemRows() {
         {Item::SubclientPreLogCommand, "SUB_CLIENT_PRE_LOG_COMMAND_ITEM", kFamily, &kPreLogCommand},
         {Item::SubclientPostLogCommand, "SUB_CLIENT_POST_LOG_COMMAND_ITEM", kFamily, &kPostLogCommand},
         {Item::PostgreSqlPrePostLogOption, "SUB_CLIENT_RUN_POST_LOG_BACKUP_FAILS_ITEM", kFamily, &kPostLogOnFailure},
+        {Item::SubclientTimeZone, "SUBCLIENT_TIMEZONE_ITEM", kFamily, &kTimeZone},
     };
 }

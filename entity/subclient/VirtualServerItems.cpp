@@ -18,21 +18,6 @@ constexpr const char* kTag = SubclientEdit::kTag;
 constexpr const char* kFamily = "Virtual-server subclient items";
 using Conf = VirtualServerSubclientConfiguration;
 
-// The checks before an item that works on a fresh configuration; false
-// skips the item.
-bool freshConfAllowed(SubclientEdit& edit, const char* name, bool skipForPolicy) {
-    if (skipForPolicy && edit.subclientPolicyId != 0) return false;
-    if (edit.sc.m_appType != AppType::VirtualServer) {
-        EvDebug::DebugLvl(kTag, 10, "Unexpected [%s] item for appType[%d]", name, static_cast<int>(edit.sc.m_appType));
-        return false;
-    }
-    if (edit.sc.m_subclientId == 0) {
-        edit.event.Error(kTag, "Bad SubClientId[0] when processing item [%s]", name);
-        return false;
-    }
-    return true;
-}
-
 std::string viewLevelText(int level) {
     constexpr uint32_t kLevels[] = {0x53000143, 0x53000144, 0x53000145};
     if (level >= 1 && level <= 3) return EvEvent().evPrintf(kLevels[level - 1]);
@@ -41,7 +26,7 @@ std::string viewLevelText(int level) {
 
 ItemEnd backupViewItem(SubclientEdit& edit) {
     constexpr uint32_t kViewChanged = 0x53000142;
-    if (!freshConfAllowed(edit, "VIRT_SERV_BKUP_VIEW_ITEM", true)) return ItemEnd::Next;
+    if (!virtualServerItemApplies(edit, "VIRT_SERV_BKUP_VIEW_ITEM", true)) return ItemEnd::Next;
     Conf conf(edit.sc.m_subclientId);
     int stored = 0;
     conf.getBackupViewLevel(stored, edit.tran());
@@ -66,7 +51,7 @@ ItemEnd backupViewItem(SubclientEdit& edit) {
 
 ItemEnd keepSnapsItem(SubclientEdit& edit) {
     constexpr uint32_t kKeepOn = 0x53000198, kKeepOff = 0x53000199;
-    if (!freshConfAllowed(edit, "VIRT_SERV_DISK_KEEP_SNAPS_ITEM", true)) return ItemEnd::Next;
+    if (!virtualServerItemApplies(edit, "VIRT_SERV_DISK_KEEP_SNAPS_ITEM", true)) return ItemEnd::Next;
     Conf conf(edit.sc.m_subclientId);
     long long stored = 0;
     conf.getDiskKeepSnaps(stored, edit.tran());
@@ -82,7 +67,7 @@ ItemEnd keepSnapsItem(SubclientEdit& edit) {
 
 ItemEnd mountPathItem(SubclientEdit& edit) {
     constexpr uint32_t kMountPathChanged = 0x5300037B;
-    if (!freshConfAllowed(edit, "VIRT_SERV_SNAP_PROXY_MOUNT_ITEM", false)) return ItemEnd::Next;
+    if (!virtualServerItemApplies(edit, "VIRT_SERV_SNAP_PROXY_MOUNT_ITEM", false)) return ItemEnd::Next;
     Conf conf(edit.sc.m_subclientId);
     std::string stored;
     conf.getSnapProxyMountPath(stored, edit.tran());
@@ -141,7 +126,7 @@ const EsxName kEsxHost{&Conf::getESXHostName, &Conf::setESXHostName, 0x530003DB,
 
 ItemEnd transportModeItem(SubclientEdit& edit) {
     constexpr uint32_t kModeChanged = 0x530005D1;
-    if (!freshConfAllowed(edit, "VIRT_SERV_TRANSPORT_MODE", false)) return ItemEnd::Next;
+    if (!virtualServerItemApplies(edit, "VIRT_SERV_TRANSPORT_MODE", false)) return ItemEnd::Next;
     Conf conf(edit.sc.m_subclientId);
     long long stored = 0;
     conf.getTransportMode(stored, edit.tran());
@@ -185,7 +170,7 @@ const SnapFlag kSnapFlags[] = {
 };
 
 ItemEnd snapFlagsItem(SubclientEdit& edit) {
-    if (!freshConfAllowed(edit, "VS_SNAP_FLAGS", false)) return ItemEnd::Next;
+    if (!virtualServerItemApplies(edit, "VS_SNAP_FLAGS", false)) return ItemEnd::Next;
     Conf conf(edit.sc.m_subclientId);
     const uint32_t word = edit.number();
     unsigned bit = 0;
@@ -215,7 +200,7 @@ std::string bracketed(const std::string& rules) {
 
 ItemEnd archivingRulesItem(SubclientEdit& edit) {
     constexpr uint32_t kRulesChanged = 0x53000407;
-    if (!freshConfAllowed(edit, "VM_ARCHIVING_RULES_ITEM", true)) return ItemEnd::Next;
+    if (!virtualServerItemApplies(edit, "VM_ARCHIVING_RULES_ITEM", true)) return ItemEnd::Next;
     Conf conf(edit.sc.m_subclientId);
     std::string stored;
     conf.getVMArchivingRules(stored, edit.tran());
@@ -235,6 +220,19 @@ const ItemBody kBackupView{backupViewItem}, kKeepSnaps{keepSnapsItem}, kMountPat
     kTransportMode{transportModeItem}, kSnapFlagsItem{snapFlagsItem}, kArchivingRules{archivingRulesItem};
 
 }  // namespace
+
+bool virtualServerItemApplies(SubclientEdit& edit, const char* label, bool skipForPolicy) {
+    if (skipForPolicy && edit.subclientPolicyId != 0) return false;
+    if (edit.sc.m_appType != AppType::VirtualServer) {
+        EvDebug::DebugLvl(kTag, 10, "Unexpected [%s] item for appType[%d]", label, static_cast<int>(edit.sc.m_appType));
+        return false;
+    }
+    if (edit.sc.m_subclientId == 0) {
+        edit.event.Error(kTag, "Bad SubClientId[0] when processing item [%s]", label);
+        return false;
+    }
+    return true;
+}
 
 std::vector<EditorItem> virtualServerItemRows() {
     return {

@@ -1,7 +1,10 @@
 #include "platform/entity/EvScheduleMgr.h"
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/Adapters.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
+#include "platform/entity/ServiceRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,4 +54,33 @@ int EvScheduleMgr::getHalvornTimeZoneItem(TimeZoneItem* item) {
     }
     tzdTOtzi(&zone, item);
     return 0;
+}
+
+int AppTimeZone::getTimeZone(TimeZoneInfo& zone, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran),
+                          "SELECT TimeZoneID, DSTFlag, Bias, STDBias, STDMonth, STDDayOfWeek, STDDay, STDSeconds, "
+                          "DSTBias, DSTMonth, DSTDayOfWeek, DSTDay, DSTSeconds, TimeZoneName, TimeZoneStdName "
+                          "FROM SchedTimeZone WHERE TimeZoneID = ?1",
+                          {zone.values[0]}, &rows, &error))
+        return fail(static_cast<int>(rc), error);
+    if (rows.empty()) return fail(kEntityNotFound, "the time zone " + std::to_string(zone.values[0]) + " is not known");
+    for (size_t i = 0; i < 13; ++i) zone.values[i] = rows[0][i].asInt64();
+    zone.name = rows[0][13].asText();
+    zone.standardName = rows[0][14].asText();
+    return 0;
+}
+
+// A subclient keeps its zone as the id of its SchedTimeZone row, found by the
+// zone's name, else by its id.
+int Subclient::setTimeZone(const TimeZoneData& zone, void* tran) {
+    std::vector<DbRow> rows;
+    if (dbQuery(static_cast<DBtran*>(tran),
+                "SELECT TimeZoneID FROM SchedTimeZone WHERE TimeZoneName = ?1 OR TimeZoneID = ?2 "
+                "ORDER BY TimeZoneName = ?1 DESC LIMIT 1",
+                {std::string(zone.name), static_cast<long long>(zone.id)}, &rows, nullptr) != 0 ||
+        rows.empty())
+        return kEntityNotFound;
+    return setSubclientTimeZoneId(static_cast<unsigned long>(rows[0][0].asInt64()), tran);
 }

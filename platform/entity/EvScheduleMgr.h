@@ -1,6 +1,7 @@
 #pragma once
 // The scheduler's time zones: the rows of SchedTimeZone, and the zone of the
-// local Halvorn, which its APP_Halvorn row names.
+// local Halvorn, which its APP_Halvorn row names. AppTimeZone::getTimeZone
+// and Subclient::setTimeZone read and keep zones by these rows too.
 
 #include "platform/base/TimeZoneRecords.h"
 

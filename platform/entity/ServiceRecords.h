@@ -110,11 +110,15 @@ struct manageEntityAssociationInfo {
     bool done = false;
 };
 
-// A client's time-zone description.
+// A scheduler time zone (a SchedTimeZone row): its numbers in the table's
+// order (TimeZoneID, DSTFlag, Bias, STDBias, STDMonth, STDDayOfWeek, STDDay,
+// STDSeconds, DSTBias, DSTMonth, DSTDayOfWeek, DSTDay, DSTSeconds), its name
+// and its standard name. AppTimeZone::getTimeZone reads the zone whose id
+// values[0] holds.
 struct TimeZoneInfo {
     long long values[13] = {};
-    std::string standardName;
     std::string name;
+    std::string standardName;
 };
 
 // One content path of a subclient; a non-zero marker is never a conflict.

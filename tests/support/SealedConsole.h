@@ -32,7 +32,8 @@ public:
     }
 
     // Puts this connection on `env`, for a request made there.
-    void attach(Envelope& env) { env->secureSocket = &m_socket; }
+    void attach(Envelope& env) { attach(env.info()); }
+    void attach(MessageInfo& info) { info.secureSocket = &m_socket; }
 
     // Sends `items` to the legacy handler `handler` as user `user` in the
     // browser session `session`, on this connection.

@@ -139,16 +139,11 @@ TEST(ServiceRecordDefaults, AssociationWorkOwnsTheListsItWasGiven) {
 }
 
 TEST(NewAdapterOperations, FailWithTheirNameUntilOffered) {
-    AppTimeZone timeZone;
-    TimeZoneInfo zone;
-    EXPECT_EQ(timeZone.getTimeZone(zone), kEntityNotAvailable);
-    EXPECT_NE(timeZone.getErrorString().find("AppTimeZone::getTimeZone"), std::string::npos);
-    EXPECT_EQ(zone.values[1], 0);
-
     ConfigurationPolicy policies;
     std::string error;
     EXPECT_EQ(policies.getConfigurationPolicy(nullptr, Jov::ListPropertyLevels(0), nullptr, error),
               kEntityNotAvailable);
+    EXPECT_NE(policies.getErrorString().find("ConfigurationPolicy::getConfigurationPolicy"), std::string::npos);
 }
 
 TEST(ReferenceTimes, KeepTheirKindAndDeleteThroughTheirOwnType) {
