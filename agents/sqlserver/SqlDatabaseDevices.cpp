@@ -3,9 +3,9 @@
 // databases the live subclients of an instance protect.
 
 #include "Db/Proc/SqlGetDatabasesDevices.h"
-#include "framework/AppIdItem.h"
 #include "framework/EvAppMgr.h"
 #include "msg/SQLjOV.h"
+#include "platform/base/AppIdItem.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"

@@ -4,7 +4,7 @@
 // gets once the end item came, the rights check passed, the instance's
 // server type was read and the reply was begun with the mode item.
 
-#include "framework/AppIdItem.h"
+#include "platform/base/AppIdItem.h"
 
 #include <cstdint>
 #include <string>

@@ -5,9 +5,9 @@
 
 #include "Db/Cursor/sqlGetInstances.h"
 #include "catalogue/Item.h"
-#include "framework/AppIdItem.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
+#include "platform/base/AppIdItem.h"
 #include "platform/entity/KZClient.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/DatabaseAgentRecords.h"

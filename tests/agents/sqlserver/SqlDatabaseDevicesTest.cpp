@@ -2,9 +2,9 @@
 // database's backup catalogue, and the databases the live subclients of an
 // instance protect.
 
-#include "framework/AppIdItem.h"
 #include "framework/EvAppMgr.h"
 #include "msg/SQLjOV.h"
+#include "platform/base/AppIdItem.h"
 #include "tests/support/SqlServerFixture.h"
 
 #include <gtest/gtest.h>

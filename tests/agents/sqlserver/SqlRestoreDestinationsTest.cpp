@@ -2,8 +2,8 @@
 // version setting absent, 1 and 0, and the unconfigured instances a client's
 // SQL Server agent reports.
 
-#include "framework/AppIdItem.h"
 #include "framework/EvAppMgr.h"
+#include "platform/base/AppIdItem.h"
 #include "platform/services/DatabaseAgentRecords.h"
 #include "tests/support/SqlServerFixture.h"
 

@@ -1,0 +1,334 @@
+// The Sybase backup browse over tagged items and over XML: the databases of
+// the backups in a window, the destination instances, the log backups of the
+// current database, the devices of the dumps and the live status through a
+// scripted Sybase agent on alpha.
+
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/sqlagent/SybaseBackupCatalog.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sybase_browse_test {
+
+constexpr uint32_t kSybase = 5, kInstance = 71, kOtherInstance = 72;
+constexpr const char* kLongName = "a_database_name_that_runs_well_past_the_sixty_three_characters_of_its_record";
+
+struct Database {
+    int64_t id;
+    std::string name;
+    bool operator==(const Database& o) const { return id == o.id && name == o.name; }
+};
+std::ostream& operator<<(std::ostream& out, const Database& d) { return out << "{" << d.id << ", " << d.name << "}"; }
+
+// Instance SYB1 (71) of alpha: sales (7) backed up at 1000 and 2000, hr (8)
+// at 1500 on copy 2, logs of both, devices of sales; SYB2 (72) of beta.
+class SybaseBrowseTest : public DatabaseInstanceFixture {
+protected:
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase')");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (71, 'SYB1'), (72, 'SYB2')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientName, subclientStatus) VALUES "
+            "(801, 5, 5, 71, 'default', 0), (802, 6, 5, 72, 'default', 0), (803, 6, 5, 71, 'gone', 2)");
+        sql("INSERT INTO SybBackupDatabase (id, clientId, appTypeId, instanceId, subclientId, databaseId, backupTime, "
+            "copyPrecedence, value1, name, secondName) VALUES (1, 5, 5, 71, 801, 7, 1000, 1, 11, 'sales', 'dump1'), "
+            "(2, 5, 5, 71, 801, 7, 2000, 1, 12, 'sales', 'dump2'), (3, 5, 5, 71, 801, 8, 1500, 2, 13, 'hr', ''), "
+            "(4, 6, 5, 72, 802, 9, 1000, 1, 14, 'other', '')");
+        sql("INSERT INTO SybLogBackup (id, clientId, instanceId, databaseId, value1, logTime, text) VALUES "
+            "(1, 5, 71, 7, 101, 1100, 'sales log 1'), (2, 5, 71, 7, 102, 2100, 'sales log 2'), "
+            "(3, 5, 71, 8, 103, 1600, 'hr log')");
+        sql("INSERT INTO SybDatabaseDevice (id, clientId, instanceId, databaseId, value1, name, path, value2) VALUES "
+            "(1, 5, 71, 7, 1, 'data_dev', '/sybase/data.dat', 100), (2, 5, 71, 7, 2, 'log_dev', '/sybase/log.dat', "
+            "200), (3, 5, 71, 8, 3, 'hr_dev', '/sybase/hr.dat', 300)");
+    }
+
+    static SybaseDatabaseItem databaseItem(int64_t id, const std::string& name) {
+        SybaseDatabaseItem database;
+        database.setValue(2, 801);
+        database.setValue(3, id);
+        database.setName(name);
+        return database;
+    }
+
+    struct Ask {
+        uint32_t type = 1;
+        uint32_t start = 0, end = 0, copyPrecedence = 0;
+        std::vector<SybaseDatabaseItem> databases;
+        bool ended = true;
+    };
+    static LegacyAnswer browse(const Ask& a, const std::string& handler = "OnMsgSybaseBrowse") {
+        RequestItems items;
+        const uint32_t entity[6] = {2, kClient, kSybase, kInstance, 0, 0};
+        const uint32_t window[2] = {a.start, a.end};
+        items.add(itemId(Item::AppIdentity), entity, sizeof entity)
+            .u32(itemId(Item::Operation), a.type)
+            .add(itemId(Item::SybaseTimeWindow), window, sizeof window)
+            .u32(itemId(Item::SqlCopyPrecedence), a.copyPrecedence);
+        for (const SybaseDatabaseItem& database : a.databases)
+            items.add(itemId(Item::SybaseDatabase), database.bytes.data(), SybaseDatabaseItem::kSize);
+        if (a.ended) items.u32(itemId(Item::End), 0);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 52));
+        items.writeTo(env.info());
+        return callLegacy(handler, env);
+    }
+
+    // The item ids of a reply, and its database records.
+    static std::vector<uint32_t> ids(const Reply& reply) {
+        std::vector<uint32_t> out;
+        for (const ReplyItem& item : reply.items()) out.push_back(item.id);
+        return out;
+    }
+    static std::vector<Database> databases(const Reply& reply) {
+        std::vector<Database> out;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == itemId(Item::SybaseDatabase)) {
+                const SybaseDatabaseItem database = SybaseDatabaseItem::fromItem(item.data.data(), item.data.size());
+                EXPECT_EQ(item.data.size(), SybaseDatabaseItem::kSize);
+                out.push_back({database.value(3), database.name()});
+            }
+        return out;
+    }
+
+    // The Sybase agent of alpha answering the status question with `status` and `text`.
+    std::unique_ptr<ClientPeer> sybaseAgent(uint32_t status, const std::string& text) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(SybGetStatusUtil::kStatusRequest),
+                 {ClientPeer::single(static_cast<uint32_t>(SybGetStatusUtil::kStatusRequest + 1),
+                                     ClientPeer::be32(status) + text + std::string(1, '\0'))});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+    // The instance and database names of the status question the agent received.
+    static std::vector<std::string> askedNames(const ClientPeer& peer) {
+        const std::vector<PeerMessage> received = peer.received();
+        if (received.size() != 1) return {};
+        std::vector<std::string> names;
+        const std::string& payload = received[0].payload;
+        for (size_t at = 0; at < payload.size();) {
+            const size_t end = payload.find('\0', at);
+            names.push_back(payload.substr(at, end - at));
+            at = end == std::string::npos ? payload.size() : end + 1;
+        }
+        return names;
+    }
+};
+
+const uint32_t kOperation = itemId(Item::Operation), kDatabase = itemId(Item::SybaseDatabase), kEnd = itemId(Item::End);
+
+TEST_F(SybaseBrowseTest, DatabasesOfTheWindowEachClosedByAnEndItem) {
+    struct Case {
+        const char* what;
+        Ask ask;
+        std::vector<Database> databases;
+    };
+    const Case cases[] = {
+        {"every backup: the latest of each database", {1, 0, 0}, {{7, "sales"}, {8, "hr"}}},
+        {"up to 1800", {1, 0, 1800}, {{7, "sales"}, {8, "hr"}}},
+        {"from 1600", {1, 1600, 0}, {{7, "sales"}}},
+        {"copy 2 only", {1, 0, 0, 2}, {{8, "hr"}}},
+        {"nothing in the window", {1, 0, 900}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LegacyAnswer answer = browse(c.ask);
+        std::vector<uint32_t> expected{kOperation};
+        for (size_t n = 0; n < c.databases.size(); ++n) expected.insert(expected.end(), {kDatabase, kEnd});
+        EXPECT_EQ(ids(answer.reply), expected);
+        EXPECT_EQ(answer.reply.item(kOperation).u32(), 1u);
+        EXPECT_EQ(databases(answer.reply), c.databases);
+    }
+    // The window's latest backup of sales is the one answered.
+    const LegacyAnswer early = browse({1, 0, 1800});
+    EXPECT_EQ(
+        SybaseDatabaseItem::fromItem(early.reply.item(kDatabase).data.data(), SybaseDatabaseItem::kSize).secondName(),
+        "dump1");
+}
+
+TEST_F(SybaseBrowseTest, RequestWithoutEndItemIsAProtocolError) {
+    Ask ask;
+    ask.ended = false;
+    const LegacyAnswer answer = browse(ask);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.statusText(), "GUI-Server Protocol Internal Error");
+    EXPECT_TRUE(ids(answer.reply).empty());
+}
+
+TEST_F(SybaseBrowseTest, LogBackupsOfTheCurrentDatabaseDevicesAndDestinations) {
+    // The last database item is the current one.
+    const LegacyAnswer logs = browse({3, 0, 0, 0, {databaseItem(8, "hr"), databaseItem(7, "sales")}});
+    EXPECT_EQ(ids(logs.reply),
+              (std::vector<uint32_t>{kOperation, itemId(Item::SybaseLogBackup), itemId(Item::SybaseLogBackup), kEnd}));
+    const std::string last = logs.reply.items()[2].data;
+    ASSERT_EQ(last.size(), sizeof(LogIDItem));
+    LogIDItem record;
+    std::memcpy(&record, last.data(), sizeof record);
+    EXPECT_EQ(record.value, 102);
+    EXPECT_EQ(record.time, 2100);
+    EXPECT_STREQ(record.text, "sales log 2");
+
+    // Named databases, or every database of the window.
+    const LegacyAnswer named = browse({4, 0, 0, 0, {databaseItem(8, "hr")}});
+    const uint32_t kDevice = itemId(Item::SybaseDevice);
+    EXPECT_EQ(ids(named.reply), (std::vector<uint32_t>{kOperation, kDatabase, kDevice, kEnd}));
+    const std::string& device = named.reply.item(kDevice).data;
+    ASSERT_EQ(device.size(), 336u);
+    EXPECT_EQ(std::string(device.c_str() + 16), "hr_dev");
+    EXPECT_EQ(std::string(device.c_str() + 80), "/sybase/hr.dat");
+    const LegacyAnswer all = browse({4});
+    EXPECT_EQ(ids(all.reply),
+              (std::vector<uint32_t>{kOperation, kDatabase, kDevice, kDevice, kDatabase, kDevice, kEnd}));
+
+    // The live instances of the agent type, by client name; the deleted one is not offered.
+    const LegacyAnswer destinations = browse({2});
+    std::vector<std::string> offered;
+    for (const ReplyItem& item : destinations.reply.items())
+        if (item.id == itemId(Item::SybaseDestinationInstance)) offered.push_back(std::string(item.data.c_str() + 8));
+    EXPECT_EQ(offered, (std::vector<std::string>{"alpha\\SYB1", "beta\\SYB2"}));
+}
+
+TEST_F(SybaseBrowseTest, StatusOfTheServerOrOfTheFirstDatabase) {
+    struct Case {
+        const char* what;
+        std::vector<SybaseDatabaseItem> databases;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"the server", {}, {"SYB1", ""}},
+        {"the first database", {databaseItem(7, "sales"), databaseItem(8, "hr")}, {"SYB1", "sales"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto agent = sybaseAgent(3, "online");
+        const LegacyAnswer answer = browse({5, 0, 0, 0, c.databases});
+        EXPECT_EQ(askedNames(*agent), c.asked);
+        EXPECT_EQ(ids(answer.reply), (std::vector<uint32_t>{kOperation, itemId(Item::SybaseStatus)}));
+        const std::string& status = answer.reply.item(itemId(Item::SybaseStatus)).data;
+        EXPECT_EQ(status.substr(0, 4), std::string("\3\0\0\0", 4));
+        EXPECT_EQ(std::string(status.c_str() + 4), "online");
+    }
+    // An agent that cannot be reached: status -1 with the reason.
+    publish({});
+    const LegacyAnswer unreached = browse({5});
+    const std::string& status = unreached.reply.item(itemId(Item::SybaseStatus)).data;
+    EXPECT_EQ(status.substr(0, 4), std::string("\xff\xff\xff\xff", 4));
+    EXPECT_NE(std::string(status.c_str() + 4).find("did not answer"), std::string::npos);
+}
+
+TEST_F(SybaseBrowseTest, SybaseIqBrowsesDatabasesWhateverTheType) {
+    const LegacyAnswer answer = browse({4}, "OnMsgSybaseIQBrowse");
+    EXPECT_EQ(ids(answer.reply), (std::vector<uint32_t>{kDatabase, kEnd, kDatabase, kEnd}));
+    EXPECT_EQ(databases(answer.reply), (std::vector<Database>{{7, "sales"}, {8, "hr"}}));
+}
+
+// The XML form: the same browses with App::SybBrowseReq and App::SybBrowseResp.
+class SybaseXmlBrowseTest : public SybaseBrowseTest {
+protected:
+    static App::SybBrowseReq request(uint32_t type, const std::vector<std::string>& names, bool entity = true) {
+        namespace Req = App::SybBrowseReqFields;
+        App::SybBrowseReq request;
+        request.setint64(Req::browseType, type);
+        if (entity) {
+            auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(true, Req::entity);
+            subclient->setint64(KzEntities::SubClientEntityFields::halvornId, 2);
+            subclient->setint64(KzEntities::SubClientEntityFields::clientId, kClient);
+            subclient->setint64(KzEntities::SubClientEntityFields::appTypeId, kSybase);
+            subclient->setint64(KzEntities::SubClientEntityFields::instanceId, kInstance);
+        }
+        std::vector<App::SybaseDB> databases;
+        for (const std::string& name : names) {
+            App::SybaseDB database;
+            database.setint64(App::SybaseDBFields::databaseId, name == "hr" ? 8 : 7);
+            database.setstring(App::SybaseDBFields::databaseName, name);
+            databases.push_back(database);
+        }
+        request.setlistobject(Req::databases, databases);
+        return request;
+    }
+    App::SybBrowseResp ask(const App::SybBrowseReq& request) {
+        Envelope env;
+        const XmlAnswer answer = callXml("onMsgSybBrowse", request, env);
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<App::SybBrowseResp>();
+    }
+    static std::vector<Database> databasesOf(App::SybBrowseResp& response) {
+        std::vector<Database> out;
+        if (auto* list = response.getlistobject<App::SybaseDB>(App::SybBrowseRespFields::databases, false))
+            for (const App::SybaseDB& database : *list)
+                out.push_back({database.getint64(App::SybaseDBFields::databaseId),
+                               database.getstring(App::SybaseDBFields::databaseName)});
+        return out;
+    }
+};
+
+TEST_F(SybaseXmlBrowseTest, DatabasesLogsDevicesDestinationsAndStatus) {
+    namespace Resp = App::SybBrowseRespFields;
+    App::SybBrowseResp found = ask(request(1, {}));
+    EXPECT_EQ(found.getint64(Resp::browseType), 1);
+    EXPECT_EQ(databasesOf(found), (std::vector<Database>{{7, "sales"}, {8, "hr"}}));
+    // Without the entity the browse is of entity zero: nothing.
+    App::SybBrowseResp none = ask(request(1, {}, false));
+    EXPECT_TRUE(databasesOf(none).empty());
+    EXPECT_EQ(none.getObjectAccessor<App::GenericResp>(false, Resp::error), nullptr);
+
+    // The last log backup of the last database.
+    App::SybBrowseResp logs = ask(request(3, {"hr", "sales"}));
+    auto* log = logs.getObjectAccessor<App::SybaseLogID>(false, Resp::lastLogBackup);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->getint64(App::SybaseLogIDFields::value), 102);
+    EXPECT_EQ(log->getstring(App::SybaseLogIDFields::text), "sales log 2");
+
+    App::SybBrowseResp devices = ask(request(4, {"sales"}));
+    auto* entries = devices.getlistobject<App::SybaseDatabaseDevice>(Resp::databaseDevices, false);
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->size(), 1u);
+    auto* listed = (*entries)[0].getlistobject<App::SybaseDevice>(App::SybaseDatabaseDeviceFields::devices, false);
+    ASSERT_NE(listed, nullptr);
+    std::vector<std::string> paths;
+    for (const App::SybaseDevice& device : *listed) paths.push_back(device.getstring(App::SybaseDeviceFields::path));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/sybase/data.dat", "/sybase/log.dat"}));
+
+    App::SybBrowseResp destinations = ask(request(2, {}));
+    auto* record = destinations.getObjectAccessor<App::Record2818>(false, Resp::destinations);
+    ASSERT_NE(record, nullptr);
+    std::vector<std::string> offered;
+    for (const KzEntities::InstanceEntity& instance :
+         *record->getlistobject<KzEntities::InstanceEntity>(App::Record2818Fields::instances, false))
+        offered.push_back(instance.getstring(KzEntities::InstanceEntityFields::clientName) + "\\" +
+                          instance.getstring(KzEntities::InstanceEntityFields::instanceName) + ":" +
+                          std::to_string(instance.getint64(KzEntities::InstanceEntityFields::instanceId)));
+    EXPECT_EQ(offered, (std::vector<std::string>{"alpha\\SYB1:71", "beta\\SYB2:72"}));
+
+    auto agent = sybaseAgent(0, "all databases online");
+    App::SybBrowseResp status = ask(request(5, {"hr", "sales"}));
+    EXPECT_EQ(askedNames(*agent), (std::vector<std::string>{"SYB1", "hr"}));
+    auto* answered = status.getObjectAccessor<App::SybaseDBStatus>(false, Resp::status);
+    ASSERT_NE(answered, nullptr);
+    EXPECT_EQ(answered->getstring(App::SybaseDBStatusFields::text), "all databases online");
+}
+
+TEST_F(SybaseXmlBrowseTest, LongDatabaseNamesAreCutAndAFailedBrowseSaysSo) {
+    auto agent = sybaseAgent(0, "");
+    ask(request(5, {kLongName}));
+    EXPECT_EQ(askedNames(*agent), (std::vector<std::string>{"SYB1", std::string(kLongName).substr(0, 63)}));
+
+    sql("DROP TABLE SybBackupDatabase");
+    App::SybBrowseResp failed = ask(request(1, {}));
+    auto* error = failed.getObjectAccessor<App::GenericResp>(false, App::SybBrowseRespFields::error);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getint64(App::GenericRespFields::errorCode), 1);
+    EXPECT_EQ(error->getstring(App::GenericRespFields::errorMessage), "Internal server error");
+}
+
+}  // namespace sybase_browse_test
