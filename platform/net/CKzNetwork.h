@@ -32,6 +32,15 @@ struct kzsRemoteExecuteResponseType {
     std::string errorText;
 };
 
+// A file a client machine hands to the server: the caller names the local
+// directory and file name; the transfer fills the size and the status.
+struct kzsFilexferRequest {
+    std::string directory;
+    std::string fileName;
+    long long size = 0;
+    int status = -1;
+};
+
 class CKzNetwork {
 public:
     enum AuthType_e { AUTH_NONE = 0, AUTH_PASSWORD = 1, AUTH_CERTIFICATE = 2 };
@@ -139,6 +148,21 @@ public:
     // message or XML that does not decode is an error.
     CYulError ReceiveXMLMessage(unsigned long* messageType, FkMessageBase** reply, void* header, int flags,
                                 int timeoutSeconds, bool& timedOut);
+    // The message type that asks a machine for the file a program of it wrote
+    // for the server, and of its answer.
+    static constexpr unsigned long kFileTransferType = 0x09000031;
+    static constexpr unsigned long kFileTransferReplyType = 0x09000032;
+    // Receives the file a program on `hostName` wrote under the remote form of
+    // the transfer's path (its blanks as "^") and writes it to that path,
+    // replacing what was there. The request's payload is the remote path and
+    // a NUL; the answer's body a big-endian status (0: the file follows) and
+    // the file's bytes. A file name that is not a plain name is refused; no
+    // answer within the time-out is an error with `timedOut` set.
+    CYulError PutFileResponse(bool resume, kzsFilexferRequest& transfer, const std::string& hostName,
+                              int timeoutSeconds, bool& timedOut);
+    // The remote form of a local path: every blank as "^".
+    static std::string remoteFileName(const std::string& localPath);
+
     // The host name the session was last connected to.
     const std::string& GetPeerName() const { return m_peerName; }
 

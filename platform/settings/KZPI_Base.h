@@ -1,8 +1,14 @@
 #pragma once
 // The installation's kind as the local settings describe it.
 
+#include <string>
+
 class KZPI_Base {
 public:
+    // The server's temporary directory: "sTempDirectory" of the section
+    // "Base", else the system's, made when missing. False when there is none.
+    bool getOmbrelTempDirectory(std::string& directory) const;
+
     // Non-zero when this installation is of the central-server platform
     // type: bit value 2 of the number "nPlatformType" of the section "Base".
     int isPlatformTypeOQ() const;

@@ -11,6 +11,9 @@
 //   kServerList   request: the machine's host name; answer: the status (0:
 //                 listed), the count (32 bits) and per instance its name,
 //                 its version text and its server type
+//   kArchiveInfo  request: a database archiving request as XML (a text with
+//                 its NUL); answer: the status (0: answered), then the
+//                 agent's answer as XML (a text)
 //                 numbers big-endian, texts as a 32-bit length and the bytes.
 
 #include "platform/services/DatabaseAgentRecords.h"
@@ -23,6 +26,7 @@ public:
     static constexpr unsigned long kVerifyUser = 0x0900E001;
     static constexpr unsigned long kFileGroups = 0x0900E005;
     static constexpr unsigned long kServerList = 0x0900E007;
+    static constexpr unsigned long kArchiveInfo = 0x0900E009;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
@@ -41,6 +45,12 @@ public:
     // `info`; false with the reason in `errorText` (and lastError()).
     bool getSQLServerList(unsigned long clientId, const std::string& hostName, SQLServerInfo_t& info,
                           std::string& errorText);
+    // Hands a database archiving request (XML whose field 1 is the source
+    // entity, a KzEntities::GenericEntity naming the client) to the client's
+    // agent: 0 with the agent's answer in `xml`; else the agent's status, or
+    // -1 when the request names no client or the agent was not reached (the
+    // reason in lastError()), `xml` untouched.
+    int GetArchiveInfo(std::string& xml);
     // The databases of instance `instanceId` backed up between `fromTime`
     // and `toTime` (both included), each with its latest backup there, by
     // name, from the server database's backup catalogue (SqlBackupBrowse.cpp).

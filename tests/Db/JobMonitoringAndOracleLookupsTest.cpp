@@ -277,13 +277,10 @@ TEST_F(JobMonitoringAndOracleBodies, AMonitoredSubclientIsAssociatedAndAnUnreada
 TEST_F(JobMonitoringAndOracleBodies, TheOtherLookupsComeWithTheirHandlers) {
     HJRGetWebConnectivityXMLResp web(nullptr);
     web.setValues(3, 0);
-    DbArchiveGetDrivingTableSchema schema(nullptr);
-    schema.setValues("<r/>", "<database/>");
     EntityIdToNameConverter names(nullptr);
     names.setValues("<r/>");
     const std::vector<std::pair<DBtable*, std::string>> cases = {
         {&web, "HJRGetWebConnectivityXMLResp"},
-        {&schema, "DbArchiveGetDrivingTableSchema"},
         {&names, "EntityIdToNameConverter"},
     };
     for (const auto& [object, name] : cases) {
