@@ -62,6 +62,10 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 # Entries that another service calls with a request of its own and no
 # envelope: plain members, not requests of the host.
 SERVICE_ENTRIES = ('onMsgProcessClientSetup',)
+# Members without a handler prefix that the host calls with an envelope, as
+# legacy handlers: each returns 1 when it succeeded without a reply (the host
+# then sends the success status), else 0 after answering the failure itself.
+ENVELOPE_ENTRIES = ('callBrowseToRepopulateTables',)
 
 
 class HandlerError(Exception):
@@ -83,6 +87,8 @@ def classify(returns, name, parameters):
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if types == ['MessageInfo*', 'unsigned long', 'std::string&']:
         return check_return(returns, name, ('xml', 'keyed', 0))
+    if name in ENVELOPE_ENTRIES and types == ['MessageInfo*']:
+        return check_return(returns, name, ('legacy', 'succeeds', 0))
     if not name.startswith(PREFIXES) or name in SERVICE_ENTRIES:
         return None
     if not types:
@@ -133,6 +139,8 @@ def call_expression(name, form, count):
         return f'm.{name}()'
     if form == 'context':
         return f'm.{name}(nullptr, i)'
+    if form == 'succeeds':
+        return f'answeredSuccess(m.{name}(i) == 1, i)'
     return f'm.{name}(i' + ''.join(f', n[{k}]' for k in range(count)) + ')'
 
 
