@@ -26,7 +26,9 @@ unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
-nothing. A prefixed declaration that takes the envelope in any other form
+nothing. The members of ENVELOPE_ENTRIES take the envelope without a
+prefix and are legacy handlers too: 1 is a success that wrote no reply, and
+the host sends the success status. A prefixed declaration that takes the envelope in any other form
 fails the build; declarations without the envelope, or with the request state
 a dispatcher hands its workers (WORKER_STATE), are plain members.
 
