@@ -38,14 +38,8 @@ public:
 
     long run() {
         EvDebug::DebugLvl(kPdbsTag, 7, "begin onMsgGetPDBs");
-        if (!m_list.start()) return 0;
-        int rc = read();
-        if (rc == 100) {
-            bool refreshed = false;
-            if (!m_list.refreshWhenEmpty(refreshed)) return 0;
-            if (refreshed) rc = read();
-        }
-        m_call.beginReply();
+        int rc = 0;
+        if (!m_list.open([this] { return read(); }, rc)) return 0;
         if (rc != 0 && rc != 100) {
             EvDebug::Error(kPdbsTag, "Unable to get PDBs  DB Error Code = [%d] error = [%s]", rc,
                            m_pdbs.getErrorStr(rc).c_str());

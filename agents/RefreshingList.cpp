@@ -37,12 +37,17 @@ time_t RefreshingList::readTime() const {
     return (m_r.flags & kRestoreView) && m_r.pointInTime != 0 ? static_cast<time_t>(m_r.pointInTime) : m_now;
 }
 
-bool RefreshingList::refreshWhenEmpty(bool& refreshed) {
-    refreshed = false;
-    if (!m_mayRefresh) return true;
-    EvDebug::Error(m_call.tag(), "No tablespaces found; must repopulate.");
-    m_mayRefresh = false;
-    return refreshed = refresh();
+bool RefreshingList::open(const std::function<int()>& read, int& rc) {
+    if (!start()) return false;
+    rc = read();
+    if (rc == 100 && m_mayRefresh) {
+        EvDebug::Error(m_call.tag(), "No tablespaces found; must repopulate.");
+        m_mayRefresh = false;
+        if (!refresh()) return false;
+        rc = read();
+    }
+    m_call.beginReply();
+    return true;
 }
 
 // The rows the browse stored carry its own time: they are read from then on.

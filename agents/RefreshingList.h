@@ -8,6 +8,7 @@
 #include "agents/DataSetRequest.h"
 
 #include <ctime>
+#include <functional>
 
 class EvAppMgr;
 class LegacyCall;
@@ -18,19 +19,18 @@ class RefreshingList {
 public:
     RefreshingList(EvAppMgr& manager, LegacyCall& call, const DataSetRecord& record);
 
-    // False when the request ends, answered: the right refused, or the
-    // forced refresh failed.
-    bool start();
+    // The right, the refresh the flags ask, the first row by `read` (read
+    // again after the refresh when nothing is stored), then the reply begun:
+    // false when the request ended, answered (the right refused or a
+    // refresh failed); else the first row's code in `rc`.
+    bool open(const std::function<int()>& read, int& rc);
     int restoreFlag() const;
     // The time the stored rows are read at: now, or a restore view's point
     // in time when it gives one.
     time_t readTime() const;
-    // Nothing was stored: the browse, unless a refresh is not allowed.
-    // False when it ran and failed (answered): the list ends there. True
-    // with `refreshed` when the rows are to be read again.
-    bool refreshWhenEmpty(bool& refreshed);
 
 private:
+    bool start();
     bool refresh();
 
     EvAppMgr& m_manager;

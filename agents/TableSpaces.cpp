@@ -40,14 +40,8 @@ public:
 
     long run() {
         EvDebug::DebugLvl(kSpacesTag, 7, "begin onMsgGetTableSpace");
-        if (!m_list.start()) return 0;
-        int rc = read();
-        if (rc == 100) {
-            bool refreshed = false;
-            if (!m_list.refreshWhenEmpty(refreshed)) return 0;
-            if (refreshed) rc = read();
-        }
-        m_call.beginReply();
+        int rc = 0;
+        if (!m_list.open([this] { return read(); }, rc)) return 0;
         long count = 0;
         if (rc == 0 || rc == 100) {
             if (m_r.appType == AppType::Oracle) containerItem();

@@ -57,13 +57,6 @@ protected:
         env.record(StatusRecord{0, client, kMySql, instance, 0, 0});
         return callLegacy("onMsgGetDBStatus", env).reply;
     }
-    static int32_t statusOf(const Reply& reply) {
-        const ReplyItem& item = reply.item(static_cast<uint32_t>(Item::RacNodeStatus));
-        int32_t status = 0;
-        EXPECT_EQ(item.data.size(), sizeof status);
-        std::memcpy(&status, item.data.data(), std::min(item.data.size(), sizeof status));
-        return status;
-    }
     // The browse agent on alpha and beta; its settings message answered with `reply`.
     std::unique_ptr<ClientPeer> agent(const PeerReply& reply, uint32_t started = 0) {
         auto peer = browseAgent(kInit, reply, started);
