@@ -95,10 +95,11 @@ private:
         EvDebug::DebugLvl(kTag, 1, "commandLineArgs = %s", m_arguments.c_str());
     }
 
-    CYulError runOn(bool host, const std::string& name, const std::string& error, const std::string& program,
+    // The run on `host`, or the reason it has none when it was not `found`.
+    CYulError runOn(bool found, const std::string& host, const std::string& error, const std::string& program,
                     bool onServer, kzsRemoteExecuteResponseType& response) const {
-        if (!host) return CYulError(0x80000404, FXCodeLocation(__FILE__, "runOn", __LINE__), error);
-        return dbinstance::runStatusCommand(name, program, m_arguments, onServer, response, m_seconds);
+        if (!found) return CYulError(0x80000404, FXCodeLocation(__FILE__, "runOn", __LINE__), error);
+        return dbinstance::runStatusCommand(host, program, m_arguments, onServer, response, m_seconds);
     }
 
     // One run and its judgement: the run's own error text, or the family's
