@@ -3,11 +3,22 @@
 #include "framework/EvAppMgr.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace dbinstance {
 
 void localHalvorn(DataSetRecord& record) {
     if (record.halvornId == 0) record.halvornId = 2;
+}
+
+std::string dataSetText(const MessageInfo* info) {
+    const size_t end = std::min<size_t>(info->bodyLength, MessageInfo::kBodySize);
+    if (end <= sizeof(DataSetRecord)) return std::string();
+    const char* text = reinterpret_cast<const char*>(info->body) + sizeof(DataSetRecord);
+    return std::string(text, strnlen(text, end - sizeof(DataSetRecord)));
 }
 
 bool defaultApplicationId(EvAppMgr& manager, const char* tag, const DataSetIds& ids, bool db2Defaults,

@@ -4,8 +4,10 @@
 // agent programs take ("-a halvorn:app").
 
 #include <cstdint>
+#include <string>
 
 class EvAppMgr;
+struct MessageInfo;
 
 namespace dbinstance {
 
@@ -22,6 +24,8 @@ struct DataSetRecord {
 
 // Halvorn 0 is the local one, 2.
 void localHalvorn(DataSetRecord& record);
+// The NUL-terminated text after the record, within the body.
+std::string dataSetText(const MessageInfo* info);
 
 struct DataSetIds {
     uint32_t halvornId, clientId, appType, instanceId, backupSetId;

@@ -2,11 +2,13 @@
 // program of the agent runs for the client (on the server's own machine for
 // older clients, on the client or each RAC node from release 16, on the
 // proxy of a cloud database) and its return code is the answer, 10001 in
-// reply 10000; 90 when the status could not be had. Every request gets one
+// reply 10000; a MySQL instance's browse agent answers its status itself;
+// 90 when the status could not be had. Every request gets one
 // answer, and the browse right on the instance comes before any run.
 
 #include "agents/AgentChannel.h"
 #include "agents/DataSetRequest.h"
+#include "agents/MySqlStatus.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
@@ -80,12 +82,17 @@ public:
         : m_manager(manager), m_call(call), m_r(r) {}
 
     long run() {
-        if (!isDb2(m_r.appType) && m_r.appType != AppType::Informix && !isOracleFamily(m_r.appType))
+        const bool mySql = m_r.appType == AppType::MySql;
+        if (!isDb2(m_r.appType) && m_r.appType != AppType::Informix && !isOracleFamily(m_r.appType) && !mySql)
             return fail("Application type [%u] has no status program.", m_r.appType);
         EvSecurityCheck rights(m_call.requestValue());
         if (!rights.canPerformLiveBrowse(m_call.userId(), m_r.halvornId, m_r.clientId, m_r.appType, m_r.instanceId, 0,
                                          0)) {
             m_call.fail(rights.getResponseString());
+            return 0;
+        }
+        if (mySql) {
+            reply(dbinstance::mySqlStatus(kTag, {m_r.halvornId, m_r.clientId, m_r.appType, m_r.instanceId}));
             return 0;
         }
         if (!identity()) return 0;

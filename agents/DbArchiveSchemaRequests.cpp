@@ -32,11 +32,6 @@ constexpr long kFailed = 1;
 constexpr long kNotProcessed = 0x23000452, kUnsupportedType = 0x2300073a, kNoHierarchy = 0x23000507;
 constexpr int64_t kOracle = 22, kSqlServer = 81;
 
-int answerWith(long code, const std::string& text, std::string& xml) {
-    xml = encodeGenericResponse(App::GenericResp(), code, text);
-    return 0;
-}
-
 // The source entity of a request: its field 1 in every one of the four.
 KzEntities::GenericEntity* sourceOf(FkMessageBase& request) {
     return request.getObjectAccessor<KzEntities::GenericEntity>(true, 1, 1);
@@ -66,13 +61,11 @@ bool mayBrowseSource(XmlCall& call) {
 constexpr XmlFrame frameOf(const char* tag, const char* encodeFailureLine) {
     return XmlFrame{tag,
                     {App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                    ownAnswerFailure,
+                    appConsoleFailure,
                     XmlTransaction::None,
                     mayBrowseSource,
                     XmlLocale::Request,
-                    encodeFailureLine,
-                    XmlEnvelope::Given,
-                    answerWith};
+                    encodeFailureLine};
 }
 
 constexpr XmlFrame kSchemaTableMapping = frameOf(

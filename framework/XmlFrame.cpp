@@ -65,6 +65,10 @@ void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
+void appConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    consoleAnswer(App::GenericResp(), frame, failure, xml);
+}
+
 void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (int code = frame.ownAnswer(failure.code, failure.text, xml))
         dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);

@@ -66,6 +66,9 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 // (0 on success) in every answer.
 void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// The same road answered by an App::GenericResp (no field on success).
+void appConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
 // The console requests that answer in a response class of their own, their
 // failures too: the descriptor's `ownAnswer` writes that response with the
 // code and the text. The road is the console requests' (consoleFailure).
@@ -131,7 +134,8 @@ struct XmlFrame {
     const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
 
     bool console() const {
-        return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
+        return failure == consoleFailure || failure == evGuiConsoleFailure || failure == appConsoleFailure ||
+               failure == ownAnswerFailure;
     }
 };
 

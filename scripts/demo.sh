@@ -1257,3 +1257,41 @@ for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modi
     print("%s = %s" % row)' "$SQL_DB"
 rm -rf "$SQL_DIR"
 # ---- end of SQL Server instance ----
+# ---- table spaces ----
+# The table spaces of Oracle instance ora1 on client alpha (release 16),
+# subclient "users" holding USERS. Nothing is stored, so the request runs the
+# browse program on alpha, a scripted agent (scripts/status_agent.py) that
+# stores the table spaces it found and ends with 0; the reply lists them.
+TS_DB=$PWD/var/table-spaces-demo.db
+TS_DIR=$(mktemp -d)
+rm -f "$TS_DB" "$TS_DB"-wal "$TS_DB"-shm
+"$HOST" init --db "$TS_DB" >/dev/null
+python3 - "$TS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22);
+INSERT INTO APP_InstanceName (id, name) VALUES (62, 'ora1');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (72, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (602, 5, 22, 62, 72, 'default', 8), (612, 5, 22, 62, 72, 'users', 0);
+INSERT INTO APP_OraSubclientContent (subclientId, pdbName, tableSpaceName) VALUES (612, '', 'USERS');
+""")
+db.commit()
+PY
+python3 scripts/status_agent.py "$TS_DIR/platform.ini" alpha.lan 0 "$TS_DB" \
+    "INSERT INTO APP_OraBrowseTableSpace (instanceId, browseTime, tableSpaceName) VALUES
+         (62, strftime('%s', 'now'), 'SYSTEM'), (62, strftime('%s', 'now'), 'USERS');" &
+AGENT=$!
+while ! grep -q alpha.lan "$TS_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "table spaces of ora1, refreshed by the browse program (onMsgGetTableSpace)"
+KZ_PLATFORM_INFO=$TS_DIR/platform.ini "$HOST" legacy onMsgGetTableSpace --db "$TS_DB" --session 1 --user 1 \
+    --record 0,5,22,62,72,0,0 | tee "$TS_DIR/reply.txt"
+wait "$AGENT"
+grep -q USERS "$TS_DIR/reply.txt"
+rm -rf "$TS_DIR"
+# ---- end of table spaces ----

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """A scripted database agent (Oracle, Db2, MySQL discovery, SQL Server accounts) of a client machine, for the demo.
 
-    status_agent.py SETTINGS_FILE HOST_NAME CODE
+    status_agent.py SETTINGS_FILE HOST_NAME CODE [DATABASE SQL]
 
 listens on 127.0.0.1 (a free port), writes "[ClientMachines] HOST_NAME =
 127.0.0.1:PORT" to SETTINGS_FILE, then answers the status commands of one
 connection, and its SQL Server account checks, with the return code CODE and exits; it gives up after 60 s
-without one. The frames are those of scripts/serve_client.py.
+without one. With DATABASE and SQL it first runs SQL on the server database
+DATABASE for each command, as a browse program stores what it found. The
+frames are those of scripts/serve_client.py.
 """
 import os
 import socket
+import sqlite3
 import struct
 import sys
 
@@ -22,7 +25,13 @@ REMOTE_EXECUTE = 0x09000025  # every reply is its request's type + 1
 VERIFY_USER = {0x0900E001: "database engine account", 0x0900E003: "Analysis Services account"}
 
 
-def serve(sock, code):
+def refill(refills):
+    if refills:
+        with sqlite3.connect(refills[0], timeout=30) as db:
+            db.executescript(refills[1])
+
+
+def serve(sock, code, refills):
     while True:
         try:
             header = read_exactly(sock, 32)
@@ -33,8 +42,10 @@ def serve(sock, code):
             return
         payload = read_exactly(sock, length)
         if message_type == REMOTE_EXECUTE:
-            at = max(payload.find(b"DBSTATUS"), payload.find(b"INSTSTATUS"), payload.find(b"-autodiscover"))
+            at = max(payload.find(b"DBSTATUS"), payload.find(b"INSTSTATUS"), payload.find(b"-autodiscover"),
+                     payload.find(b"BROWSE"))
             command = payload[at:payload.find(b'"', at)].decode(errors="replace") if at >= 0 else "?"
+            refill(refills)
         elif message_type in VERIFY_USER:
             command = "%s of %s" % (VERIFY_USER[message_type], payload.split(b"\0")[0].decode(errors="replace"))
         else:
@@ -59,7 +70,7 @@ def main(argv):
         return 1
     sock.settimeout(60)
     with sock:
-        serve(sock, code)
+        serve(sock, code, argv[4:6])
     sys.stdout.flush()
     return 0
 

@@ -26,7 +26,9 @@ unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
-nothing. A prefixed declaration that takes the envelope in any other form
+nothing. The members of ENVELOPE_ENTRIES take the envelope without a
+prefix and are legacy handlers too: 1 is a success that wrote no reply, and
+the host sends the success status. A prefixed declaration that takes the envelope in any other form
 fails the build; declarations without the envelope, or with the request state
 a dispatcher hands its workers (WORKER_STATE), are plain members.
 
@@ -62,6 +64,10 @@ WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
 # Entries that another service calls with a request of its own and no
 # envelope: plain members, not requests of the host.
 SERVICE_ENTRIES = ('onMsgProcessClientSetup',)
+# Members without a handler prefix that the host calls with an envelope, as
+# legacy handlers: each returns 1 when it succeeded without a reply (the host
+# then sends the success status), else 0 after answering the failure itself.
+ENVELOPE_ENTRIES = ('callBrowseToRepopulateTables',)
 
 
 class HandlerError(Exception):
@@ -83,6 +89,8 @@ def classify(returns, name, parameters):
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
     if types == ['MessageInfo*', 'unsigned long', 'std::string&']:
         return check_return(returns, name, ('xml', 'keyed', 0))
+    if name in ENVELOPE_ENTRIES and types == ['MessageInfo*']:
+        return check_return(returns, name, ('legacy', 'succeeds', 0))
     if not name.startswith(PREFIXES) or name in SERVICE_ENTRIES:
         return None
     if not types:
@@ -133,6 +141,8 @@ def call_expression(name, form, count):
         return f'm.{name}()'
     if form == 'context':
         return f'm.{name}(nullptr, i)'
+    if form == 'succeeds':
+        return f'answeredSuccess(m.{name}(i) == 1, i)'
     return f'm.{name}(i' + ''.join(f', n[{k}]' for k in range(count)) + ')'
 
 

@@ -4,7 +4,7 @@
 // as a NUL-terminated text at a fixed place, and the RAC stream lists.
 
 #include "platform/base/DatabaseContentRecord.h"
-#include "platform/sqlagent/SybaseDatabaseItem.h"
+#include "platform/services/SybaseDatabaseItem.h"
 
 #include <cstdint>
 #include <list>

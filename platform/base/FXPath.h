@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The delimiter that joins a path with further fields in one text, where a
+// path delimiter would be read as part of the path.
+constexpr char KZ_ALTERNATE_PATH_DELIMITER = '|';
+
 class FXPath {
 public:
     static constexpr const char* kDelimiter = "/";

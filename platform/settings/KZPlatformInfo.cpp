@@ -94,6 +94,11 @@ int KZPlatformInfo::getNumber(const char* key, const char* name, unsigned int* v
     return readLow32(*this, key, name, value);
 }
 
+int KZPlatformInfo::getRegInt(const char* key, const char* name, int* value) const {
+    if (key && key[0] == '~') ++key;
+    return getNumber(key, name, value) ? 1 : 0;
+}
+
 int KZPlatformInfo::getString(const char* key, const char* name, std::string& value) const {
     auto text = lookUp(key, name);
     if (!text) return 0;

@@ -25,6 +25,9 @@ public:
     // The low 32 bits of the number.
     int getNumber(const char* key, const char* name, int* value) const;
     int getNumber(const char* key, const char* name, unsigned int* value) const;
+    // A number of the installation's own settings: a key "~NAME" is the
+    // section NAME of this file. 1 when it was read, else 0.
+    int getRegInt(const char* key, const char* name, int* value) const;
     int getString(const char* key, const char* name, std::string& value) const;
     // Copies the text when it fits in `*capacity` bytes with its terminator and
     // sets `*capacity` to its length; 0 when it does not fit.

@@ -7,7 +7,7 @@
 
 #include "platform/base/AppIdItem.h"
 #include "platform/event/EvEvent.h"
-#include "platform/sqlagent/SybaseDatabaseItem.h"
+#include "platform/services/SybaseDatabaseItem.h"
 
 #include <cstdint>
 #include <cstring>

@@ -50,14 +50,6 @@ protected:
         return callLegacy("onMsgGetDBStatus", env).reply;
     }
     static std::string failureText() { return EvEvent().evPrintf(DbStatus::Failure); }
-    // The status item of an answered request; fails the test without one.
-    static int32_t statusOf(const Reply& reply) {
-        const ReplyItem& item = reply.item(static_cast<uint32_t>(Item::RacNodeStatus));
-        int32_t status = 0;
-        EXPECT_EQ(item.data.size(), sizeof status);
-        std::memcpy(&status, item.data.data(), std::min(item.data.size(), sizeof status));
-        return status;
-    }
     static std::string commandOf(const ClientPeer& agent) {
         return agent.received().empty() ? std::string() : agent.received().front().payload;
     }

@@ -37,7 +37,8 @@ def subclient_items(host, tmp):
     rows = seeded(host, db, SEED)
     guests = rows("SELECT id FROM APP_Application WHERE subclientName = 'guests'")[0][0]
     with connect(db) as write:
-        write.execute("INSERT INTO TM_AssocEntity (taskId, subclientId) VALUES (1, ?)", (guests,))
+        write.execute("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId, subclientId) "
+                      "SELECT 1, clientId, backupSet, id FROM APP_Application WHERE id = ?", (guests,))
 
     def edit(app_type, backup_set, *items, session=1, user=1):
         return host("legacy", "onMsgGUIDataClient", "--db", db, "--session", str(session), "--user", str(user),

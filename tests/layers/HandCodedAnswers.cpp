@@ -18,6 +18,7 @@ const std::set<std::string> kFrames = {
     "framework/XmlMessageHandler.cpp",  "framework/ClientReplyReader.cpp",
     "framework/HostInterface.cpp",      "framework/LegacyStream.cpp",
     "topology/ClientGroupFailures.cpp", "framework/InstallRequestAnswers.cpp",
+    "framework/FrameResponse.cpp",
 };
 
 struct Pattern {

@@ -17,6 +17,8 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SubclientEditFixture.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -74,6 +76,14 @@ protected:
         return callLegacy("onMsgGUIDataClient", env);
     }
 
+    // The status item (10001) of an answered status request; fails the test without one.
+    static int32_t statusOf(const Reply& reply) {
+        const ReplyItem& item = reply.item(static_cast<uint32_t>(Item::RacNodeStatus));
+        int32_t status = 0;
+        EXPECT_EQ(item.data.size(), sizeof status);
+        std::memcpy(&status, item.data.data(), std::min(item.data.size(), sizeof status));
+        return status;
+    }
     // The localized text of a message with its arguments.
     static std::string textOf(unsigned long messageId, const std::vector<std::string>& arguments = {}) {
         EvEvent event;

@@ -32,3 +32,7 @@ CREATE TABLE IF NOT EXISTS APP_OraSubclientContent (
     tableSpaceName TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
     PRIMARY KEY (subclientId, pdbName, tableSpaceName)
 );
+
+-- The holders of a pluggable database or table space, looked up by it.
+CREATE INDEX IF NOT EXISTS APP_OraSubclientContent_by_pdbName_tableSpaceName
+    ON APP_OraSubclientContent (pdbName, tableSpaceName);

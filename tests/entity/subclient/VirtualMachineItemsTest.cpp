@@ -139,7 +139,9 @@ TEST_F(VirtualMachineItemsTest, TimeZoneChangeResetsTheSchedulesOfAVirtualServer
     store(vm, "SubclientTimeZoneId", "10");
     sql("INSERT INTO TM_Task (taskId, taskName) VALUES (1, 'vm schedule'), (2, 'docs schedule')");
     sql("INSERT INTO TM_SubTask (subTaskId, taskId) VALUES (11, 1), (12, 2)");
-    sql("INSERT INTO TM_AssocEntity (taskId, subclientId) VALUES (1, ?1), (2, ?2)", {vm, docs});
+    sql("INSERT INTO TM_AssocEntity (taskId, clientId, backupSetId, subclientId) SELECT CASE id WHEN ?1 THEN 1 "
+        "ELSE 2 END, clientId, backupSet, id FROM APP_Application WHERE id IN (?1, ?2)",
+        {vm, docs});
     sql("INSERT INTO TM_RunTime (subTaskId, nextRunTime) VALUES (11, 1800000000), (12, 1800000000)");
 
     EXPECT_EQ(apply(Item::SubclientTimeZone, word(99), 106, vm).end, ItemEnd::Fail) << "no such zone";

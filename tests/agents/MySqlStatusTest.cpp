@@ -1,0 +1,133 @@
+#include "catalogue/Item.h"
+#include "catalogue/Numbers.h"
+#include "tests/support/DatabaseInstanceFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace my_sql_status_test {
+
+constexpr uint32_t kInit = 0x57000001, kCompleted = 0x57000003, kFailed = 0x57000004;
+
+// MySQL "my1" (67) on alpha (Windows) and "my2" (68) on beta (another
+// system), each with its default subclient (607, 608); my1 keeps its
+// settings but no SA password.
+class MySqlStatusTest : public DatabaseInstanceFixture {
+protected:
+    static constexpr uint32_t kMySql = 104, kBeta = 6;
+
+    struct StatusRecord {
+        uint32_t halvornId, clientId, appType, instanceId, backupSetId, refresh;
+    };
+
+    void SetUp() override {
+        DatabaseInstanceFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (104, 'MySQL', 'MySQL')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 104), (6, 104)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (67, 'my1'), (68, 'my2')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (77, 'defaultBackupSet', 8), "
+            "(78, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (607, 5, 104, 67, 77, 'default', 8), (608, 6, 104, 68, 78, 'default', 8)");
+        const char* settings[][2] = {
+            {"MySQL Unix User", "mysql"},
+            {"SA User", "root"},
+            {"MySQL Binary File Path", "/usr/bin"},
+            {"MySQL Data File Path", "/var/lib/mysql"},
+            {"MySQL Archive Log Index File", "/var/lib/mysql/binlog.index"},
+            {"MySQL Config File", "/etc/my.cnf"},
+            {"MySQL Socket File", "/tmp/mysql.sock"},
+            {"MySQL NT User", "svc"},
+            {"MySQL NT Password", "stored-nt"},
+        };
+        for (const auto& setting : settings)
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType, modified) VALUES "
+                "(67, ?1, ?2, 1, 0)",
+                {setting[0], setting[1]});
+    }
+
+    static Reply ask(uint32_t client, uint32_t instance) {
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env.record(StatusRecord{0, client, kMySql, instance, 0, 0});
+        return callLegacy("onMsgGetDBStatus", env).reply;
+    }
+    // The browse agent on alpha and beta; its settings message answered with `reply`.
+    std::unique_ptr<ClientPeer> agent(const PeerReply& reply, uint32_t started = 0) {
+        auto peer = browseAgent(kInit, reply, started);
+        publish({{"alpha.lan", peer.get()}, {"beta.lan", peer.get()}});
+        return peer;
+    }
+    static std::string payloadOf(const ClientPeer& peer, uint32_t type) {
+        for (const PeerMessage& message : peer.received())
+            if (message.messageType == type) return message.payload;
+        return std::string();
+    }
+};
+
+// The agent starts by the client's system, gets the instance's settings in
+// record order (a setting not stored is empty) and its completion's status
+// is the answer.
+TEST_F(MySqlStatusTest, CompletionStatusIsTheAnswer) {
+    struct Case {
+        const char* what;
+        uint32_t client, instance;
+        const char* program;
+        const char* arguments;
+    } cases[] = {
+        {"a Windows client", kClient, 67, "MySqlBrowseAgent.exe", "-DBSTATUS -a 2:607"},
+        {"another system", kBeta, 68, "MySqlBrowseAgent\"", "-DBSTATUS -a 2:608"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto peer = agent(agentRecord(kCompleted, {"", "3", ""}));
+        EXPECT_EQ(statusOf(ask(c.client, c.instance)), 3);
+        const std::vector<PeerMessage> received = peer->received();
+        ASSERT_FALSE(received.empty());
+        const std::string& start = received.front().payload;
+        EXPECT_NE(start.find(c.program), std::string::npos) << start;
+        EXPECT_NE(start.find(c.arguments), std::string::npos) << start;
+    }
+    auto peer = agent(agentRecord(kCompleted, {"", "0", ""}));
+    EXPECT_EQ(statusOf(ask(kClient, 67)), 0);
+    const std::vector<std::string> texts = recordTexts(payloadOf(*peer, kInit));
+    ASSERT_GE(texts.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 12),
+              (std::vector<std::string>{"my1", "mysql", "root", "", "/usr/bin", "/var/lib/mysql",
+                                        "/var/lib/mysql/binlog.index", "/etc/my.cnf", "/tmp/mysql.sock", "svc",
+                                        "stored-nt", ""}));
+}
+
+// Every failure answers 90: another reply, an agent that does not start or
+// cannot be reached, an instance without a default subclient (nothing runs).
+TEST_F(MySqlStatusTest, FailuresAnswerUnknown) {
+    const int32_t unknown = static_cast<int32_t>(DbStatus::Unknown);
+    struct Case {
+        const char* what;
+        PeerReply reply;
+        uint32_t started;
+        uint32_t instance;
+        bool starts;
+    } cases[] = {
+        {"a failure reply with a status", agentRecord(kFailed, {"", "7", "no server"}), 0, 67, true},
+        {"a completion without a number", agentRecord(kCompleted, {"", "up", ""}), 0, 67, true},
+        {"the agent does not start", agentRecord(kCompleted, {"", "3", ""}), 1, 67, true},
+        {"no default subclient", agentRecord(kCompleted, {"", "3", ""}), 0, 99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto peer = agent(c.reply, c.started);
+        EXPECT_EQ(statusOf(ask(kClient, c.instance)), unknown);
+        EXPECT_EQ(peer->received().empty(), !c.starts);
+    }
+    auto elsewhere = browseAgent(kInit, agentRecord(kCompleted, {"", "3", ""}));
+    publish({{"elsewhere.lan", elsewhere.get()}});
+    EXPECT_EQ(statusOf(ask(kClient, 67)), unknown) << "no agent reached";
+}
+
+}  // namespace my_sql_status_test
