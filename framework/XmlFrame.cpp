@@ -179,6 +179,17 @@ void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
     call.security.setLocaleID(localeId);
 }
 
+// A failure of the console road's own, with the text of `messageId`; the
+// descriptor may have it answered with the message id as its code.
+long consoleFrameFailure(const XmlFrame& frame, XmlCall& call, unsigned long messageId) {
+    const long result = call.fail(messageId);
+    if (frame.frameFailuresAnswerIds) {
+        call.failureAnswered = true;
+        call.failureCode = static_cast<long>(messageId);
+    }
+    return result;
+}
+
 // The road up to the worker's result: the message layer, the sets, the
 // decode, the rights check and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
@@ -188,7 +199,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = call.fail(kMessageLayerFailed);
+            result = consoleFrameFailure(frame, call, kMessageLayerFailed);
         } else {
             call.text = kInitializeFailedText;
             result = kXmlInitializeFailed;
@@ -205,7 +216,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code);
-                result = call.fail(kRequestNotDecoded);
+                result = consoleFrameFailure(frame, call, kRequestNotDecoded);
             } else {
                 call.text = kUnserializeFailedText;
                 result = kXmlUnserializeFailed;

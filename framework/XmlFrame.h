@@ -129,6 +129,10 @@ struct XmlFrame {
     // request that does not decode, each with one %d for the code.
     const char* initializeFailureLine = "ErrorCode [%d] returned from FkMessageBase::Initialize.";
     const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
+    // The console road: a message layer that cannot start and a request that
+    // does not decode answer their message ids (0x23000451, 0x23000452) as
+    // codes, not 1, and the frame returns 0.
+    bool frameFailuresAnswerIds = false;
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
