@@ -221,4 +221,180 @@ TEST_F(SalesforceRequestsTest, TheConnectionCheckGoesToEveryAccessNode) {
     }
 }
 
+// A node before service pack 9 (or without a package row) reads the consumer
+// secret and the API token as plain values, a later one in the stored form;
+// the password always goes in its stored form; secrets the console sent reach
+// a current node as sent. No secret reaches the log.
+TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
+    struct Case {
+        const char* what;
+        const char* servicePack;  // the node's package row, none when null
+        bool given;               // the console sent all three secrets
+        int secretType;
+        std::string secret, token;
+    } cases[] = {
+        {"service pack 8", "8", false, kPlain, "consumer-secret", "api-token"},
+        {"no package row", nullptr, false, kPlain, "consumer-secret", "api-token"},
+        {"service pack 9", "9", false, kStored, "consumer-secret", "api-token"},
+        {"all three given to a current node", "9", true, kPlain, "given-secret", "given-token"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        sql("DELETE FROM simInstalledPackages");
+        if (c.servicePack)
+            sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (31, 1, ?1, 1)",
+                {std::stoll(c.servicePack)});
+        answers(kNode1, kCheck, kCheckReply);
+        App::SalesforceValidateConnectionRequest request = checkRequest({kNode1});
+        if (c.given) {
+            auto* salesforce = request.getObjectAccessor<App::InstanceProperties>(
+                                          true, App::SalesforceValidateConnectionRequestFields::instance)
+                                   ->getObjectAccessor<App::CloudAppsInstanceProperties>(
+                                       true, App::InstancePropertiesFields::cloudApps)
+                                   ->getObjectAccessor<App::SalesforceInstanceProperties>(
+                                       true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
+            salesforce->setpstringobject(App::SalesforceInstancePropertiesFields::consumerSecret, {"given-secret", 1});
+            auto* connection = salesforce->getObjectAccessor<App::SalesforceConnectionProperties>(
+                true, App::SalesforceInstancePropertiesFields::connection);
+            connection->setpstringobject(App::SalesforceConnectionPropertiesFields::apiToken, {"given-token", 1});
+            connection
+                ->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
+                ->setpstringobject(Common::UserPasswordFields::password, {"given-password", 1});
+        }
+        Envelope env;
+        env->userId = kAdmin;
+        EvLogCapture log;
+        callXml("onMsgSFValidateConnectionReq", request, env);
+        ASSERT_EQ(asked(kNode1), 1u);
+        App::SalesforceInstanceProperties sent = receivedProperties(peers[kNode1]->received()[0]);
+        const FkProtectedText& secret = sent.getpstringobjectByRef(App::SalesforceInstancePropertiesFields::consumerSecret);
+        auto* connection = sent.getObjectAccessor<App::SalesforceConnectionProperties>(
+            true, App::SalesforceInstancePropertiesFields::connection);
+        const FkProtectedText& token = connection->getpstringobjectByRef(App::SalesforceConnectionPropertiesFields::apiToken);
+        const FkProtectedText& password =
+            connection->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
+                ->getpstringobjectByRef(Common::UserPasswordFields::password);
+        EXPECT_EQ(secret.encryptionType, c.secretType);
+        EXPECT_EQ(token.encryptionType, c.secretType);
+        EXPECT_EQ(plainOf(secret), c.secret);
+        EXPECT_EQ(plainOf(token), c.token);
+        EXPECT_EQ(password.encryptionType, c.given ? kPlain : kStored);
+        EXPECT_EQ(plainOf(password), c.given ? "given-password" : "sf-password");
+        EXPECT_TRUE(log.contains("Validate connection request sent to client ["));
+        for (const char* plain : {"consumer-secret", "api-token", "sf-password", "given-secret", "given-token"})
+            EXPECT_FALSE(log.contains(plain)) << plain;
+    }
+}
+
+// The sync-database test fills the login's password from the backup set, or
+// goes without one; each node once, the client the subclient names first.
+TEST_F(SalesforceRequestsTest, TheSyncDatabaseTestCompletesItsLogin) {
+    struct Case {
+        const char* what;
+        bool backupSetNamed;
+        std::string password;  // the one the node receives, plain
+    } cases[] = {
+        {"filled from the backup set", true, "sync-password"},
+        {"no password and no backup set", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        answers(kNode2, kSyncDb, kSyncDbReply);
+        App::SalesforceSyncDbTestConnectionRequest request;
+        namespace F = App::SalesforceSyncDbTestConnectionRequestFields;
+        request.getObjectAccessor<App::SubClientInfo>(true, F::subclient)
+            ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+            ->setint64(KzEntities::SubClientEntityFields::clientId, kNode2);
+        if (c.backupSetNamed)
+            request.getObjectAccessor<App::BackupSetProperties>(true, F::backupSet)
+                ->getObjectAccessor<KzEntities::BackupSetEntity>(true, App::BackupSetPropertiesFields::backupSet)
+                ->setint64(KzEntities::BackupSetEntityFields::backupSetId, kBackupSet);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgSFSyncDbTestConnectionReq", request, env);
+        EXPECT_EQ(answerOf(answer), (GenericFailure{0, "node 32"}));
+        ASSERT_EQ(asked(kNode2), 1u);
+        EXPECT_EQ(peers[kNode2]->received()[0].messageType, kSyncDb);
+        App::SalesforceSyncDbTestConnectionRequest sent;
+        ASSERT_EQ(sent.unserialize(peers[kNode2]->received()[0].payload), 0);
+        auto* login = sent.getObjectAccessor<App::BackupSetProperties>(true, F::backupSet)
+                          ->getObjectAccessor<App::CloudAppsBackupSetProperties>(
+                              true, App::BackupSetPropertiesFields::cloudAppsBackupSet)
+                          ->getObjectAccessor<App::SalesforceConnectionProperties>(
+                              true, App::CloudAppsBackupSetPropertiesFields::salesforceConnection)
+                          ->getObjectAccessor<App::SalesforceSyncDatabase>(
+                              true, App::SalesforceConnectionPropertiesFields::syncDatabase)
+                          ->getObjectAccessor<Common::UserPassword>(true, App::SalesforceSyncDatabaseFields::dbLogin);
+        const FkProtectedText& password = login->getpstringobjectByRef(Common::UserPasswordFields::password);
+        EXPECT_EQ(password.value.empty() ? std::string() : plainOf(password), c.password);
+        EXPECT_EQ(login->getstring(Common::UserPasswordFields::userName), c.backupSetNamed ? "syncuser" : "");
+    }
+}
+
+// Discovery goes to the instance's configured node with the request as it
+// came and answers the node's reply; without an instance id nothing is sent.
+TEST_F(SalesforceRequestsTest, DiscoveryAsksTheConfiguredNode) {
+    struct Case {
+        const char* what;
+        uint32_t instance;
+        GenericFailure failure;  // {0, ""}: the node's reply is the answer
+    } cases[] = {
+        {"with the instance", kInstance, {0, ""}},
+        {"without instance id", 0, {1, "Instance information is not found in the request"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        App::SalesforceDiscoverResp reply;
+        reply.setstring("objects", 3, 3);
+        std::string replyXml;
+        reply.serialize(replyXml, true);
+        peers[kNode1]->on(kDiscover, {ClientPeer::single(kDiscoverReply, replyXml + '\0')});
+        App::SalesforceDiscoverRequest request;
+        auto* entity = request.getObjectAccessor<App::SubClientInfo>(true, App::SalesforceDiscoverRequestFields::subclient)
+                           ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity);
+        if (c.instance) entity->setint64(KzEntities::SubClientEntityFields::instanceId, c.instance);
+        std::string requestXml;
+        request.serialize(requestXml, false);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXmlText("onMsgSFDiscoverReq", requestXml, env);
+        EXPECT_EQ(answer.result, 0);
+        App::SalesforceDiscoverResp response = answer.decode<App::SalesforceDiscoverResp>();
+        auto* generic = response.getObjectAccessor<App::GenericResp>(false, App::SalesforceDiscoverRespFields::response);
+        if (c.failure.first == 0) {
+            EXPECT_EQ(generic, nullptr);
+            EXPECT_EQ(response, reply);
+            ASSERT_EQ(asked(kNode1), 1u);
+            EXPECT_EQ(peers[kNode1]->received()[0].payload, requestXml);
+        } else {
+            ASSERT_NE(generic, nullptr);
+            EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), c.failure.first);
+            EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), c.failure.second);
+            EXPECT_EQ(asked(kNode1), 0u);
+        }
+    }
+}
+
+// A reply of a kind that no request waits for is kept and sets nothing; a
+// request that does not decode answers the message id itself.
+TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
+    MessageInfo info;
+    const std::string text = "stray reply";
+    std::memcpy(info.body, text.c_str(), text.size() + 1);
+    info.bodyLength = static_cast<uint32_t>(text.size() + 1);
+    EvAppMgr().onMsgRetSFValidateConnection(&info);
+    EXPECT_EQ(sfConnectionStatusResp, text);
+    EXPECT_EQ(hSfStatusResponse, nullptr);
+    sfConnectionStatusResp.clear();
+
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer answer = callXmlText("onMsgSFValidateConnectionReq", "<App_SalesforceValidateConnectionRequest", env);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answerOf(answer).first, 0x23000452);
+}
+
 }  // namespace salesforce_requests_test
