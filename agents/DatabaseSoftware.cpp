@@ -73,12 +73,13 @@ constexpr SoftwareSource<PostgreSQLInstance> kPostgres{
     getParentDir,
     "Failed to fetch PostgreSQL version for instance [%lu], Error code [%d]",
     "Failed to fetch PostgreSQL binary directory for instance [%lu], Error code [%d]"};
-constexpr SoftwareSource<MySqlInstance> kMySql{"::FetchDBSoftConfigForMySQL",
-                                               &MySqlInstance::getMySqlVersion,
-                                               &MySqlInstance::getMySqlBinaryFilePath,
-                                               trimTrailing,
-                                               "Failed to fetch MySQL version for instance [%lu], Error code [%d]",
-                                               "Failed to fetch MySQL binary directory for instance [%lu], Error code [%d]"};
+constexpr SoftwareSource<MySqlInstance> kMySql{
+    "::FetchDBSoftConfigForMySQL",
+    &MySqlInstance::getMySqlVersion,
+    &MySqlInstance::getMySqlBinaryFilePath,
+    trimTrailing,
+    "Failed to fetch MySQL version for instance [%lu], Error code [%d]",
+    "Failed to fetch MySQL binary directory for instance [%lu], Error code [%d]"};
 
 // The agents served, by application type.
 struct SoftwareAgent {
@@ -131,7 +132,8 @@ bool fillProxies(std::vector<App::DBProxyClient>& proxies, long& code, std::stri
         const uint32_t appType =
             entity ? static_cast<uint32_t>(entity->getint64(KzEntities::GenericEntityFields::appTypeId)) : 0;
         if (clientId < 1 || appType < 1) {
-            text = numbersText("Invalid XML input - Client Id [%d] , Halvorn ID [%d] , App Type [%d]", clientId, appType);
+            text =
+                numbersText("Invalid XML input - Client Id [%d] , Halvorn ID [%d] , App Type [%d]", clientId, appType);
             EvDebug::Error(kTag, "%s", text.c_str());
             code = kFailed;
             return false;
@@ -200,8 +202,8 @@ long EvAppMgr::onMsgFetchDBSoftwareConfigReq(MessageInfo* info, std::string& xml
         long code = 0;
         std::string text;
         std::vector<App::DBProxyClient> proxies;
-        if (auto* list = request.getlistobject<App::DBProxyClient>(App::FetchDbSoftwareConfigReqFields::proxyClients,
-                                                                   false)) {
+        if (auto* list =
+                request.getlistobject<App::DBProxyClient>(App::FetchDbSoftwareConfigReqFields::proxyClients, false)) {
             proxies = *list;
             fillProxies(proxies, code, text);
         } else {

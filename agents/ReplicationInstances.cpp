@@ -33,12 +33,11 @@ struct MsgGetReplicationInstances {
     uint32_t appType, agentTypeFilter;
 };
 
-constexpr LegacyFrame<MsgGetReplicationInstances> kGetReplicationInstances{
-    kTag, ReplyCode::ReplicationInstances, LegacySession::NotChecked};
+constexpr LegacyFrame<MsgGetReplicationInstances> kGetReplicationInstances{kTag, ReplyCode::ReplicationInstances,
+                                                                           LegacySession::NotChecked};
 
 std::unique_ptr<ApplicationTypeReplication> agentOf(unsigned long clientId, unsigned long appType) {
-    if (appType == AppType::UnixReplication)
-        return std::make_unique<ApplicationTypeUnixReplication>(clientId, appType);
+    if (appType == AppType::UnixReplication) return std::make_unique<ApplicationTypeUnixReplication>(clientId, appType);
     if (AppTypeSet::fileReplicationAgents(appType))
         return std::make_unique<ApplicationTypeFileReplication>(clientId, appType);
     return std::make_unique<ApplicationTypeReplication>(clientId, appType);
@@ -60,8 +59,9 @@ public:
     bool sendInstance(const std::string& instance) {
         LegacyItems& items = m_call.items();
         items.addText(Item::SubclientInstanceName, instance);
-        const std::string user = setting(instance, "Error [%d] returned from getOracleUser.",
-                                         [&](const std::string& i, std::string& v) { return m_agent.getOracleUser(i, v); });
+        const std::string user =
+            setting(instance, "Error [%d] returned from getOracleUser.",
+                    [&](const std::string& i, std::string& v) { return m_agent.getOracleUser(i, v); });
         if (!sealed(Item::OracleUserCredential, user)) return false;
         items.addText(Item::OracleHome,
                       setting(instance, "Error [%d] returned from getOracleHome.",
@@ -70,9 +70,10 @@ public:
             setting(instance, "Error [%d] returned from getSqlConnect.",
                     [&](const std::string& i, std::string& v) { return m_agent.getOracleSQLConnect(i, v); });
         if (!sealed(Item::SqlConnectCredential, connect)) return false;
-        items.addText(Item::SqlConnectMachine,
-                      setting(instance, "Error [%d] returned from getSqlConnectMachine.",
-                              [&](const std::string& i, std::string& v) { return m_agent.getOracleSQLConnectSvc(i, v); }));
+        items.addText(Item::SqlConnectMachine, setting(instance, "Error [%d] returned from getSqlConnectMachine.",
+                                                       [&](const std::string& i, std::string& v) {
+                                                           return m_agent.getOracleSQLConnectSvc(i, v);
+                                                       }));
         items.addText(Item::TnsAdmin,
                       setting(instance, "Error [%d] returned from getTNSAdmin.",
                               [&](const std::string& i, std::string& v) { return m_agent.getOracleTNSAdmin(i, v); }));
@@ -98,7 +99,8 @@ public:
             EvDebug::Error(kTag, "getDeviceDetectionUser() failed to get domain with error code %d.", rc);
             return;
         }
-        if (sealed(Item::DeviceDetectionUser, user) && m_sealedSent) m_call.items().addText(Item::DeviceDetectionDomain, domain);
+        if (sealed(Item::DeviceDetectionUser, user) && m_sealedSent)
+            m_call.items().addText(Item::DeviceDetectionDomain, domain);
     }
 
 private:
@@ -132,24 +134,25 @@ bool wanted(ApplicationTypeReplication& agent, const std::string& instance, uint
 }  // namespace
 
 long EvAppMgr::onMsgGetReplicationInstances(MessageInfo* info) {
-    return runLegacyFrame(*this, kGetReplicationInstances, info, [&](LegacyCall& call, const MsgGetReplicationInstances& r) -> long {
-        EvSecurityCheck rights(call.requestValue());
-        if (rights.canManageApplication(call.userId(), kHalvorn, r.clientId, r.appType, 0, 0, 0) != 1) {
-            EvDebug::Error(kTag, "%s", rights.getResponseString().c_str());
-            call.fail(rights.getResponseString());
-            return 0;
-        }
-        std::unique_ptr<ApplicationTypeReplication> agent = agentOf(r.clientId, r.appType);
-        std::list<std::string> instances;
-        if (int rc = agent->getOracleInstanceList(instances)) {
-            EvDebug::Error(kTag, "Error [%d] returned from getOracleInstanceList.", rc);
-            call.fail(kInstancesUnread);
-            return 0;
-        }
-        ReplicationInstances reply(call, *agent);
-        for (const std::string& instance : instances)
-            if (wanted(*agent, instance, r.agentTypeFilter) && !reply.sendInstance(instance)) return 0;
-        if (r.appType == AppType::ReplicationWithDeviceDetection) reply.sendDeviceDetection();
-        return 1;
-    });
+    return runLegacyFrame(
+        *this, kGetReplicationInstances, info, [&](LegacyCall& call, const MsgGetReplicationInstances& r) -> long {
+            EvSecurityCheck rights(call.requestValue());
+            if (rights.canManageApplication(call.userId(), kHalvorn, r.clientId, r.appType, 0, 0, 0) != 1) {
+                EvDebug::Error(kTag, "%s", rights.getResponseString().c_str());
+                call.fail(rights.getResponseString());
+                return 0;
+            }
+            std::unique_ptr<ApplicationTypeReplication> agent = agentOf(r.clientId, r.appType);
+            std::list<std::string> instances;
+            if (int rc = agent->getOracleInstanceList(instances)) {
+                EvDebug::Error(kTag, "Error [%d] returned from getOracleInstanceList.", rc);
+                call.fail(kInstancesUnread);
+                return 0;
+            }
+            ReplicationInstances reply(call, *agent);
+            for (const std::string& instance : instances)
+                if (wanted(*agent, instance, r.agentTypeFilter) && !reply.sendInstance(instance)) return 0;
+            if (r.appType == AppType::ReplicationWithDeviceDetection) reply.sendDeviceDetection();
+            return 1;
+        });
 }

@@ -3,8 +3,8 @@
 // completes the request with the secrets kept in the database and hands it to
 // the nodes one exchange at a time (agents/SalesforceExchange.h).
 
-#include "agents/SalesforceExchange.h"
 #include "Db/Proc/SFGetSaaSOrgInfrastructure.h"
+#include "agents/SalesforceExchange.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -104,8 +104,7 @@ bool mayManage(XmlCall& call, unsigned long instanceId, unsigned long backupSetI
 bool mayCheckConnection(XmlCall& call) {
     auto& request = call.requestAs<ValidateRequest>();
     const uint32_t instanceId = validateInstanceIdOf(request), backupSetId = backupSetIdOf(request, VF::backupSet);
-    return (instanceId == 0 || mayManage(call, instanceId, 0)) &&
-           (backupSetId == 0 || mayManage(call, 0, backupSetId));
+    return (instanceId == 0 || mayManage(call, instanceId, 0)) && (backupSetId == 0 || mayManage(call, 0, backupSetId));
 }
 
 uint32_t syncDbInstanceIdOf(SyncDbRequest& request) {
@@ -203,7 +202,8 @@ bool addSaaSInfrastructureNode(XmlCall& call, Nodes& nodes) {
     procedure.getCursor()->setValues(static_cast<int>(call.userId));
     std::string xml, error;
     if (procedure.getXMLFromCursor(xml, &error, false, true) != 0) {
-        EvDebug::Error(call.frame.tag, "Failed to get response from SFGetSaaSOrgInfrastructure. UserId [%ld], Error [%s]",
+        EvDebug::Error(call.frame.tag,
+                       "Failed to get response from SFGetSaaSOrgInfrastructure. UserId [%ld], Error [%s]",
                        static_cast<long>(call.userId), error.c_str());
         return false;
     }
@@ -213,7 +213,8 @@ bool addSaaSInfrastructureNode(XmlCall& call, Nodes& nodes) {
         EvDebug::Error(call.frame.tag, "Unserialize failed for [%s]", xml.c_str());
         return false;
     }
-    auto* client = infrastructure.getObjectAccessor<KzEntities::ClientEntity>(false, App::SalesforceSaaSInfraFields::client);
+    auto* client =
+        infrastructure.getObjectAccessor<KzEntities::ClientEntity>(false, App::SalesforceSaaSInfraFields::client);
     if (client && client->isSet(KzEntities::ClientEntityFields::clientId))
         nodes.push_back(static_cast<uint32_t>(client->getint64(KzEntities::ClientEntityFields::clientId)));
     return true;
@@ -266,12 +267,11 @@ struct StoredSecrets {
 ValidateRequest preparedFor(const ValidateRequest& received, const StoredSecrets& stored, bool oldNode) {
     ValidateRequest request = received;
     auto* instanceProps = request.getObjectAccessor<App::InstanceProperties>(true, VF::instance);
-    auto* cloud =
-        instanceProps->getObjectAccessor<App::CloudAppsInstanceProperties>(true, App::InstancePropertiesFields::cloudApps);
+    auto* cloud = instanceProps->getObjectAccessor<App::CloudAppsInstanceProperties>(
+        true, App::InstancePropertiesFields::cloudApps);
     auto* salesforce = cloud->getObjectAccessor<App::SalesforceInstanceProperties>(
         true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
-    auto* connection =
-        salesforce->getObjectAccessor<Conn>(true, App::SalesforceInstancePropertiesFields::connection);
+    auto* connection = salesforce->getObjectAccessor<Conn>(true, App::SalesforceInstancePropertiesFields::connection);
     auto* login = connection->getObjectAccessor<Common::UserPassword>(true, ConnF::login);
 
     const FkField& secretField = App::SalesforceInstancePropertiesFields::consumerSecret;
@@ -285,12 +285,15 @@ ValidateRequest preparedFor(const ValidateRequest& received, const StoredSecrets
     }
 
     const FkField& passwordField = Common::UserPasswordFields::password;
-    const bool noPassword = !login->isSet(passwordField) || plainOf(login->getpstringobjectByRef(passwordField)).empty();
+    const bool noPassword =
+        !login->isSet(passwordField) || plainOf(login->getpstringobjectByRef(passwordField)).empty();
     if (noPassword && stored.backupSet && stored.backupSet->getPassword(value, true, nullptr) == 0)
         login->setpstringobject(passwordField, {value, kStored});
 
     if (connection->isSet(ConnF::apiToken)) {
-        if (oldNode) connection->setpstringobject(ConnF::apiToken, {plainOf(connection->getpstringobjectByRef(ConnF::apiToken)), kPlain});
+        if (oldNode)
+            connection->setpstringobject(ConnF::apiToken,
+                                         {plainOf(connection->getpstringobjectByRef(ConnF::apiToken)), kPlain});
     } else if (stored.backupSet && stored.backupSet->getAPIToken(value, false, nullptr) == 0) {
         connection->setpstringobject(ConnF::apiToken, forNode(value, oldNode));
     }
@@ -337,29 +340,23 @@ bool exchangeInLoop(const char* tag, SalesforceKind kind, const NodeFailureLines
                     App::GenericResp& answer, bool& replied) {
     std::string reply;
     switch (exchangeWithAccessNode(kind, node, request, sentLine, masked, reply)) {
-        case NodeExchange::Replied:
-            replied = true;
-            answer = App::GenericResp();
-            if (answer.unserialize(reply) != 0) setAnswer(answer, kFailed, kReplyUnreadable);
-            EvDebug::DebugLvl(tag, 6, "Response received from client [%s]", answer.logXML().c_str());
-            return true;
-        case NodeExchange::Refused:
-            EvDebug::DebugLvl(tag, 3, lines.refused, static_cast<long>(node));
-            return true;
-        case NodeExchange::NotAttached:
-            EvDebug::DebugLvl(tag, 3, lines.notAttached, static_cast<long>(node));
-            return true;
-        case NodeExchange::NotSent:
-            EvDebug::DebugLvl(tag, 3, lines.notSent, static_cast<long>(node));
-            return true;
-        case NodeExchange::NotReceived:
-            EvDebug::Error(tag, "Failed to receive response from proxy client [%ld]", static_cast<long>(node));
-            setAnswer(answer, kFailed, kNotReceived);
-            return false;
-        case NodeExchange::TimedOut:
-            EvDebug::Debug(tag, "%s", "Exceeded timeout waiting for response");
-            setAnswer(answer, kFailed, kTimedOut);
-            return false;
+    case NodeExchange::Replied:
+        replied = true;
+        answer = App::GenericResp();
+        if (answer.unserialize(reply) != 0) setAnswer(answer, kFailed, kReplyUnreadable);
+        EvDebug::DebugLvl(tag, 6, "Response received from client [%s]", answer.logXML().c_str());
+        return true;
+    case NodeExchange::Refused: EvDebug::DebugLvl(tag, 3, lines.refused, static_cast<long>(node)); return true;
+    case NodeExchange::NotAttached: EvDebug::DebugLvl(tag, 3, lines.notAttached, static_cast<long>(node)); return true;
+    case NodeExchange::NotSent: EvDebug::DebugLvl(tag, 3, lines.notSent, static_cast<long>(node)); return true;
+    case NodeExchange::NotReceived:
+        EvDebug::Error(tag, "Failed to receive response from proxy client [%ld]", static_cast<long>(node));
+        setAnswer(answer, kFailed, kNotReceived);
+        return false;
+    case NodeExchange::TimedOut:
+        EvDebug::Debug(tag, "%s", "Exceeded timeout waiting for response");
+        setAnswer(answer, kFailed, kTimedOut);
+        return false;
     }
     return false;
 }
@@ -392,9 +389,9 @@ long EvAppMgr::onMsgSFValidateConnectionReq(MessageInfo* info, std::string& xml)
             const ValidateRequest prepared = preparedFor(request, stored, isOldNode(tag, node));
             std::string text;
             prepared.serialize(text, false);
-            const bool goOn = exchangeInLoop(tag, SalesforceKind::ConnectionCheck, kLines, node, text,
-                                             "Validate connection request sent to client [%s]", prepared.logXML(),
-                                             answer, replied);
+            const bool goOn =
+                exchangeInLoop(tag, SalesforceKind::ConnectionCheck, kLines, node, text,
+                               "Validate connection request sent to client [%s]", prepared.logXML(), answer, replied);
             OPENSSL_cleanse(text.data(), text.size());
             if (!goOn) return call.respond(answer);
         }
@@ -444,7 +441,8 @@ bool completeSyncDbLogin(SyncDbRequest& request, const char* tag) {
     }
     std::string storedXml;
     App::SalesforceSyncDatabase stored;
-    if (SalesforceBackupSet(backupSetId).getSyncDatabase(storedXml, nullptr) != 0 || stored.unserialize(storedXml) != 0) {
+    if (SalesforceBackupSet(backupSetId).getSyncDatabase(storedXml, nullptr) != 0 ||
+        stored.unserialize(storedXml) != 0) {
         EvDebug::DebugLvl(tag, 3, "Failed to read the sync database settings of backup set [%u]", backupSetId);
         return false;
     }
@@ -495,21 +493,19 @@ long EvAppMgr::onMsgSFDiscoverReq(MessageInfo* info, std::string& xml) {
         SalesforceInstance(instanceId).getBackupClientId(node, nullptr);
         std::string reply;
         switch (exchangeWithAccessNode(SalesforceKind::Discovery, node, call.xml, nullptr, std::string(), reply)) {
-            case NodeExchange::Replied:
-                break;
-            case NodeExchange::Refused:
-                return call.answerFailure(kFailed, "Clients older than v11 are not supported for Salesforce");
-            case NodeExchange::NotAttached:
-                EvDebug::Error(tag, "%s", "AttemptSessionAttach Failed");
-                return call.answerFailure(kFailed, "Unable to contact proxy client");
-            case NodeExchange::NotSent:
-                return call.answerFailure(kFailed, "Unable to contact proxy client");
-            case NodeExchange::NotReceived:
-                EvDebug::Error(tag, "Failed to receive response from proxy client [%ld]", static_cast<long>(node));
-                return call.answerFailure(kFailed, kNotReceived);
-            case NodeExchange::TimedOut:
-                EvDebug::Debug(tag, "%s", "Exceeded timeout waiting for response");
-                return call.answerFailure(kFailed, kTimedOut);
+        case NodeExchange::Replied: break;
+        case NodeExchange::Refused:
+            return call.answerFailure(kFailed, "Clients older than v11 are not supported for Salesforce");
+        case NodeExchange::NotAttached:
+            EvDebug::Error(tag, "%s", "AttemptSessionAttach Failed");
+            return call.answerFailure(kFailed, "Unable to contact proxy client");
+        case NodeExchange::NotSent: return call.answerFailure(kFailed, "Unable to contact proxy client");
+        case NodeExchange::NotReceived:
+            EvDebug::Error(tag, "Failed to receive response from proxy client [%ld]", static_cast<long>(node));
+            return call.answerFailure(kFailed, kNotReceived);
+        case NodeExchange::TimedOut:
+            EvDebug::Debug(tag, "%s", "Exceeded timeout waiting for response");
+            return call.answerFailure(kFailed, kTimedOut);
         }
         App::SalesforceDiscoverResp response;
         if (response.unserialize(reply) != 0) return call.answerFailure(kFailed, kReplyUnreadable);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr long kNotDecoded = 0x23000452, kNotRead = 0x23000507;
 
-long answer(std::string& xml, long code, const std::string& text, const std::vector<KzEntities::ClientEntity>& proxies) {
+long answer(std::string& xml, long code, const std::string& text,
+            const std::vector<KzEntities::ClientEntity>& proxies) {
     App::CloudDBProxyListResp response;
     response.setlistobject(App::CloudDBProxyListRespFields::proxies, proxies);
     App::GenericResp generic;

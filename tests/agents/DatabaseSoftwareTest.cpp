@@ -31,7 +31,11 @@ protected:
             {71, 5, kOracle, "ora1", {{"Oracle Home", "/u01/app/oracle/19"}, {"Oracle Version", "19.3"}}},
             {72, 5, kOracle, "ora2", {{"Oracle Home", "/u01/app/oracle/19"}, {"Oracle Version", "19.9"}}},
             {73, 5, kOracle, "ora3", {{"Oracle Home", "/u02/oracle/12"}, {"Oracle Version", "12.2"}}},
-            {74, 5, kPostgres, "pg1", {{"Binary Directory", "/usr/lib/postgresql/14/bin/"}, {"PostgreSQL Version", "14"}}},
+            {74,
+             5,
+             kPostgres,
+             "pg1",
+             {{"Binary Directory", "/usr/lib/postgresql/14/bin/"}, {"PostgreSQL Version", "14"}}},
             {75, 5, kPostgres, "pg2", {{"Binary Directory", "pgsql  "}, {"PostgreSQL Version", "9.6"}}},
             {76, 5, kMySql, "my1", {{"MySQL Binary File Path", "/opt/mysql/bin/mysqld/ \\"}, {"MySQL Version", "8.0"}}},
             {77, 6, kOracle, "ora4", {{"Oracle Home", "C:\\oracle\\18"}, {"Oracle Version", "18.0"}}},
@@ -64,7 +68,8 @@ protected:
         if (!proxies) return out;
         for (App::DBProxyClient& p : *proxies) {
             std::vector<std::string> entries;
-            if (auto* configs = p.getlistobject<App::DBSoftwareConfig>(App::DBProxyClientFields::softwareConfigs, false))
+            if (auto* configs =
+                    p.getlistobject<App::DBSoftwareConfig>(App::DBProxyClientFields::softwareConfigs, false))
                 for (const App::DBSoftwareConfig& config : *configs)
                     entries.push_back(config.getstring(App::DBSoftwareConfigFields::directory) + "=" +
                                       config.getstring(App::DBSoftwareConfigFields::version));
@@ -90,9 +95,14 @@ TEST_F(DatabaseSoftwareTest, EachProxyListsItsSoftwareByDirectory) {
          true,
          {{"/u01/app/oracle/19=19.9", "/u02/oracle/12=12.2"}, {"C:\\oracle\\18=18.0"}},
          {0, ""}},
-        {"PostgreSQL and MySQL", {proxy(5, kPostgres), proxy(5, kMySql)}, true,
-         {{"/usr/lib/postgresql/14=14", "pgsql=9.6"}, {"/opt/mysql/bin/mysqld=8.0"}}, {0, ""}},
-        {"a proxy without client", {proxy(5, kMySql), proxy(0, kOracle), proxy(6, kOracle)}, true,
+        {"PostgreSQL and MySQL",
+         {proxy(5, kPostgres), proxy(5, kMySql)},
+         true,
+         {{"/usr/lib/postgresql/14=14", "pgsql=9.6"}, {"/opt/mysql/bin/mysqld=8.0"}},
+         {0, ""}},
+        {"a proxy without client",
+         {proxy(5, kMySql), proxy(0, kOracle), proxy(6, kOracle)},
+         true,
          {{"/opt/mysql/bin/mysqld=8.0"}, {}, {}},
          {1, "Invalid XML input - Client Id [0] , Halvorn ID [2] , App Type [22]"}},
         {"an agent without instances", {proxy(6, kPostgres)}, true, {{}}, {0, ""}},

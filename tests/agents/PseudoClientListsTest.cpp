@@ -74,13 +74,19 @@ protected:
 };
 
 std::vector<std::string> orcl() {
-    return {"4006=ORCL",          "10012=sealed:scott", "10011=/u01/app/oracle", "10040=sealed:scott@orcl",
-            "10042=orcl.lan",     "10013=/u01/tns",     "10010=19c",             "10601=1",
+    return {"4006=ORCL",
+            "10012=sealed:scott",
+            "10011=/u01/app/oracle",
+            "10040=sealed:scott@orcl",
+            "10042=orcl.lan",
+            "10013=/u01/tns",
+            "10010=19c",
+            "10601=1",
             "2052=2052"};
 }
 std::vector<std::string> test() {
-    return {"4006=TEST", "10012=sealed:", "10011=/u02/oracle", "10040=sealed:", "10042=", "10013=", "10010=",
-            "10601=0",   "2052=2052"};
+    return {"4006=TEST", "10012=sealed:", "10011=/u02/oracle", "10040=sealed:", "10042=",
+            "10013=",    "10010=",        "10601=0",           "2052=2052"};
 }
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -156,8 +162,8 @@ TEST_F(PseudoClientListsTest, PseudoClientsListTheirRealClients) {
         EXPECT_EQ(answer.result, 0);
         auto response = answer.decode<EVGui::OmbrelClientsForPseudoClientResp>();
         std::vector<std::string> clients;
-        if (auto* list = response.getlistobject<EVGui::Clients>(EVGui::OmbrelClientsForPseudoClientRespFields::clients,
-                                                                false))
+        if (auto* list =
+                response.getlistobject<EVGui::Clients>(EVGui::OmbrelClientsForPseudoClientRespFields::clients, false))
             for (const EVGui::Clients& client : *list)
                 clients.push_back(std::to_string(client.getint64(EVGui::ClientsFields::clientId)) + " " +
                                   client.getstring(EVGui::ClientsFields::clientName));

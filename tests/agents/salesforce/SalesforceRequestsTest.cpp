@@ -73,7 +73,8 @@ protected:
         backupSetProperty("Salesforce Password", storedForm("sf-password"));
         backupSetProperty("Salesforce API Token", storedForm("api-token"));
         App::SalesforceSyncDatabase database;
-        auto* login = database.getObjectAccessor<Common::UserPassword>(true, App::SalesforceSyncDatabaseFields::dbLogin);
+        auto* login =
+            database.getObjectAccessor<Common::UserPassword>(true, App::SalesforceSyncDatabaseFields::dbLogin);
         login->setstring(Common::UserPasswordFields::userName, "syncuser");
         login->setpstringobject(Common::UserPasswordFields::password, {storedForm("sync-password"), kStored});
         std::string xml;
@@ -114,6 +115,7 @@ protected:
             "VALUES (?1, ?2, 1, ?3, 0, 0)",
             {kBackupSet, name, value});
     }
+
 public:
     // A node answering each request of `type` with a generic response naming it.
     void answers(uint32_t node, uint32_t type, uint32_t replyType) {
@@ -149,12 +151,13 @@ public:
     static App::SalesforceInstanceProperties receivedProperties(const PeerMessage& message) {
         App::SalesforceValidateConnectionRequest request;
         EXPECT_EQ(request.unserialize(message.payload), 0);
-        auto* properties = request.getObjectAccessor<App::InstanceProperties>(
-                                      true, App::SalesforceValidateConnectionRequestFields::instance)
-                               ->getObjectAccessor<App::CloudAppsInstanceProperties>(
-                                   true, App::InstancePropertiesFields::cloudApps)
-                               ->getObjectAccessor<App::SalesforceInstanceProperties>(
-                                   true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
+        auto* properties =
+            request
+                .getObjectAccessor<App::InstanceProperties>(true,
+                                                            App::SalesforceValidateConnectionRequestFields::instance)
+                ->getObjectAccessor<App::CloudAppsInstanceProperties>(true, App::InstancePropertiesFields::cloudApps)
+                ->getObjectAccessor<App::SalesforceInstanceProperties>(
+                    true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
         return *properties;
     }
 
@@ -180,27 +183,75 @@ TEST_F(SalesforceRequestsTest, TheConnectionCheckGoesToEveryAccessNode) {
         GenericFailure answer;
         std::vector<size_t> asked;  // nodes 1, 2, 3
     } cases[] = {
-        {"two nodes answer", {kNode1, kNode2}, true, false, kAdmin,
-         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply), t.answers(kNode2, kCheck, kCheckReply); },
-         {0, "node 32"}, {1, 1, 0}},
-        {"the second is not attachable", {kNode1, kUnreachable}, true, false, kAdmin,
-         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply); }, {0, "node 31"}, {1, 0, 0}},
-        {"the second of three never answers", {kNode1, kNode3, kNode2}, true, false, kAdmin,
-         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply), t.answers(kNode2, kCheck, kCheckReply); },
-         {1, "Failed to receive response from proxy client"}, {1, 0, 1}},
-        {"the session breaks before a reply", {kNode1}, true, false, kAdmin,
+        {"two nodes answer",
+         {kNode1, kNode2},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) {
+             t.answers(kNode1, kCheck, kCheckReply), t.answers(kNode2, kCheck, kCheckReply);
+         },
+         {0, "node 32"},
+         {1, 1, 0}},
+        {"the second is not attachable",
+         {kNode1, kUnreachable},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply); },
+         {0, "node 31"},
+         {1, 0, 0}},
+        {"the second of three never answers",
+         {kNode1, kNode3, kNode2},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) {
+             t.answers(kNode1, kCheck, kCheckReply), t.answers(kNode2, kCheck, kCheckReply);
+         },
+         {1, "Failed to receive response from proxy client"},
+         {1, 0, 1}},
+        {"the session breaks before a reply",
+         {kNode1},
+         true,
+         false,
+         kAdmin,
          [](SalesforceRequestsTest& t) { t.peers[kNode1]->on(kCheck, {ClientPeer::hangUp()}); },
-         {1, "Timeout waiting for response"}, {1, 0, 0}},
-        {"the instance's configured node", {}, true, false, kAdmin,
-         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply); }, {0, "node 31"}, {1, 0, 0}},
-        {"an old node only", {kOldNode}, true, false, kAdmin, [](SalesforceRequestsTest&) {},
-         {1, "Failed to process validate connection request."}, {0, 0, 0}},
-        {"no node in a plain Halvorn", {}, false, false, kTenant, [](SalesforceRequestsTest&) {},
-         {1, "Proxy client information is not found in the request"}, {0, 0, 0}},
-        {"no node in a service-provider Halvorn", {}, false, true, kTenant,
-         [](SalesforceRequestsTest& t) { t.answers(kNode2, kCheck, kCheckReply); }, {0, "node 32"}, {0, 1, 0}},
-        {"no right on the instance", {kNode1}, true, false, kAlice, [](SalesforceRequestsTest&) {},
-         {1, ""}, {0, 0, 0}},
+         {1, "Timeout waiting for response"},
+         {1, 0, 0}},
+        {"the instance's configured node",
+         {},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply); },
+         {0, "node 31"},
+         {1, 0, 0}},
+        {"an old node only",
+         {kOldNode},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest&) {},
+         {1, "Failed to process validate connection request."},
+         {0, 0, 0}},
+        {"no node in a plain Halvorn",
+         {},
+         false,
+         false,
+         kTenant,
+         [](SalesforceRequestsTest&) {},
+         {1, "Proxy client information is not found in the request"},
+         {0, 0, 0}},
+        {"no node in a service-provider Halvorn",
+         {},
+         false,
+         true,
+         kTenant,
+         [](SalesforceRequestsTest& t) { t.answers(kNode2, kCheck, kCheckReply); },
+         {0, "node 32"},
+         {0, 1, 0}},
+        {"no right on the instance", {kNode1}, true, false, kAlice, [](SalesforceRequestsTest&) {}, {1, ""}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,8 +299,9 @@ TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
         answers(kNode1, kCheck, kCheckReply);
         App::SalesforceValidateConnectionRequest request = checkRequest({kNode1});
         if (c.given) {
-            auto* salesforce = request.getObjectAccessor<App::InstanceProperties>(
-                                          true, App::SalesforceValidateConnectionRequestFields::instance)
+            auto* salesforce = request
+                                   .getObjectAccessor<App::InstanceProperties>(
+                                       true, App::SalesforceValidateConnectionRequestFields::instance)
                                    ->getObjectAccessor<App::CloudAppsInstanceProperties>(
                                        true, App::InstancePropertiesFields::cloudApps)
                                    ->getObjectAccessor<App::SalesforceInstanceProperties>(
@@ -258,8 +310,7 @@ TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
             auto* connection = salesforce->getObjectAccessor<App::SalesforceConnectionProperties>(
                 true, App::SalesforceInstancePropertiesFields::connection);
             connection->setpstringobject(App::SalesforceConnectionPropertiesFields::apiToken, {"given-token", 1});
-            connection
-                ->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
+            connection->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
                 ->setpstringobject(Common::UserPasswordFields::password, {"given-password", 1});
         }
         Envelope env;
@@ -268,10 +319,12 @@ TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
         callXml("onMsgSFValidateConnectionReq", request, env);
         ASSERT_EQ(asked(kNode1), 1u);
         App::SalesforceInstanceProperties sent = receivedProperties(peers[kNode1]->received()[0]);
-        const FkProtectedText& secret = sent.getpstringobjectByRef(App::SalesforceInstancePropertiesFields::consumerSecret);
+        const FkProtectedText& secret =
+            sent.getpstringobjectByRef(App::SalesforceInstancePropertiesFields::consumerSecret);
         auto* connection = sent.getObjectAccessor<App::SalesforceConnectionProperties>(
             true, App::SalesforceInstancePropertiesFields::connection);
-        const FkProtectedText& token = connection->getpstringobjectByRef(App::SalesforceConnectionPropertiesFields::apiToken);
+        const FkProtectedText& token =
+            connection->getpstringobjectByRef(App::SalesforceConnectionPropertiesFields::apiToken);
         const FkProtectedText& password =
             connection->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
                 ->getpstringobjectByRef(Common::UserPasswordFields::password);
@@ -353,8 +406,9 @@ TEST_F(SalesforceRequestsTest, DiscoveryAsksTheConfiguredNode) {
         reply.serialize(replyXml, true);
         peers[kNode1]->on(kDiscover, {ClientPeer::single(kDiscoverReply, replyXml + '\0')});
         App::SalesforceDiscoverRequest request;
-        auto* entity = request.getObjectAccessor<App::SubClientInfo>(true, App::SalesforceDiscoverRequestFields::subclient)
-                           ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity);
+        auto* entity =
+            request.getObjectAccessor<App::SubClientInfo>(true, App::SalesforceDiscoverRequestFields::subclient)
+                ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity);
         if (c.instance) entity->setint64(KzEntities::SubClientEntityFields::instanceId, c.instance);
         std::string requestXml;
         request.serialize(requestXml, false);
@@ -363,7 +417,8 @@ TEST_F(SalesforceRequestsTest, DiscoveryAsksTheConfiguredNode) {
         const XmlAnswer answer = callXmlText("onMsgSFDiscoverReq", requestXml, env);
         EXPECT_EQ(answer.result, 0);
         App::SalesforceDiscoverResp response = answer.decode<App::SalesforceDiscoverResp>();
-        auto* generic = response.getObjectAccessor<App::GenericResp>(false, App::SalesforceDiscoverRespFields::response);
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::SalesforceDiscoverRespFields::response);
         if (c.failure.first == 0) {
             EXPECT_EQ(generic, nullptr);
             EXPECT_EQ(response, reply);
@@ -392,7 +447,8 @@ TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
 
     Envelope env;
     env->userId = kAdmin;
-    const XmlAnswer answer = callXmlText("onMsgSFValidateConnectionReq", "<App_SalesforceValidateConnectionRequest", env);
+    const XmlAnswer answer =
+        callXmlText("onMsgSFValidateConnectionReq", "<App_SalesforceValidateConnectionRequest", env);
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answerOf(answer).first, 0x23000452);
 }
