@@ -19,7 +19,6 @@
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
-#include "platform/msg/GenericResponse.h"
 #include "platform/password/KZPassword.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
@@ -128,12 +127,6 @@ bool mayDiscover(XmlCall& call) {
     return mayManage(call, discoveryInstanceIdOf(call.requestAs<App::SalesforceDiscoverRequest>()), 0);
 }
 
-int encodeGenericAnswer(long code, const std::string& text, std::string& xml) {
-    App::GenericResp response;
-    setGenericResponse(response, code, text.empty() ? nullptr : &text);
-    return response.serialize(xml, false);
-}
-
 int encodeDiscoverAnswer(long code, const std::string& text, std::string& xml) {
     App::SalesforceDiscoverResp response;
     if (code != 0) setNestedAppGenericResponse(response, App::SalesforceDiscoverRespFields::response, code, text);
@@ -157,15 +150,10 @@ constexpr XmlFrame salesforceFrame(const char* tag, bool (*rights)(XmlCall&),
             true};
 }
 constexpr XmlFrame kValidateConnection =
-    salesforceFrame("EvAppMgr::onMsgSFValidateConnectionReq", mayCheckConnection, encodeGenericAnswer);
+    salesforceFrame("EvAppMgr::onMsgSFValidateConnectionReq", mayCheckConnection, encodeAppGenericAnswer);
 constexpr XmlFrame kSyncDbTest =
-    salesforceFrame("EvAppMgr::onMsgSFSyncDbTestConnectionReq", mayTestSyncDb, encodeGenericAnswer);
+    salesforceFrame("EvAppMgr::onMsgSFSyncDbTestConnectionReq", mayTestSyncDb, encodeAppGenericAnswer);
 constexpr XmlFrame kDiscover = salesforceFrame("EvAppMgr::onMsgSFDiscoverReq", mayDiscover, encodeDiscoverAnswer);
-
-void setAnswer(App::GenericResp& answer, long code, const std::string& text) {
-    answer = App::GenericResp();
-    setGenericResponse(answer, code, &text);
-}
 
 // The nodes a request's member list names; a failure leaves what was found.
 void nodesOfMembers(const char* tag, const std::vector<App::MemberServer>& picked, Nodes& nodes,
@@ -333,32 +321,44 @@ struct NodeFailureLines {
     const char* notSent;
 };
 
-// One pass of the loop over the nodes: true when the loop goes on.
-// `replied` is set when the node answered; the answer is then its reply.
-bool exchangeInLoop(const char* tag, SalesforceKind kind, const NodeFailureLines& lines, unsigned long node,
-                    const std::string& request, const char* sentLine, const std::string& masked,
-                    App::GenericResp& answer, bool& replied) {
+// The loop over the nodes: the last reply, and the failure that ended it.
+struct NodeLoop {
+    App::GenericResp reply;
+    bool replied = false, unreadable = false;
+    const char* stopped = nullptr;
+};
+
+// One pass of the loop over the nodes; a failed receive or a time-out ends the loop.
+void exchangeInLoop(const char* tag, SalesforceKind kind, const NodeFailureLines& lines, unsigned long node,
+                    const std::string& request, const char* sentLine, const std::string& masked, NodeLoop& loop) {
     std::string reply;
     switch (exchangeWithAccessNode(kind, node, request, sentLine, masked, reply)) {
     case NodeExchange::Replied:
-        replied = true;
-        answer = App::GenericResp();
-        if (answer.unserialize(reply) != 0) setAnswer(answer, kFailed, kReplyUnreadable);
-        EvDebug::DebugLvl(tag, 6, "Response received from client [%s]", answer.logXML().c_str());
-        return true;
-    case NodeExchange::Refused: EvDebug::DebugLvl(tag, 3, lines.refused, static_cast<long>(node)); return true;
-    case NodeExchange::NotAttached: EvDebug::DebugLvl(tag, 3, lines.notAttached, static_cast<long>(node)); return true;
-    case NodeExchange::NotSent: EvDebug::DebugLvl(tag, 3, lines.notSent, static_cast<long>(node)); return true;
+        loop.replied = true;
+        loop.reply = App::GenericResp();
+        loop.unreadable = loop.reply.unserialize(reply) != 0;
+        EvDebug::DebugLvl(tag, 6, "Response received from client [%s]", loop.reply.logXML().c_str());
+        return;
+    case NodeExchange::Refused: EvDebug::DebugLvl(tag, 3, lines.refused, static_cast<long>(node)); return;
+    case NodeExchange::NotAttached: EvDebug::DebugLvl(tag, 3, lines.notAttached, static_cast<long>(node)); return;
+    case NodeExchange::NotSent: EvDebug::DebugLvl(tag, 3, lines.notSent, static_cast<long>(node)); return;
     case NodeExchange::NotReceived:
         EvDebug::Error(tag, "Failed to receive response from proxy client [%ld]", static_cast<long>(node));
-        setAnswer(answer, kFailed, kNotReceived);
-        return false;
+        loop.stopped = kNotReceived;
+        return;
     case NodeExchange::TimedOut:
         EvDebug::Debug(tag, "%s", "Exceeded timeout waiting for response");
-        setAnswer(answer, kFailed, kTimedOut);
-        return false;
+        loop.stopped = kTimedOut;
+        return;
     }
-    return false;
+}
+
+// The answer of the loop: the last reply, else the failure.
+long answerLoop(XmlCall& call, const NodeLoop& loop, const char* noReply) {
+    if (loop.stopped) return call.answerFailure(kFailed, loop.stopped);
+    if (!loop.replied) return call.answerFailure(kFailed, noReply);
+    if (loop.unreadable) return call.answerFailure(kFailed, kReplyUnreadable);
+    return call.respond(loop.reply);
 }
 
 }  // namespace
@@ -383,20 +383,16 @@ long EvAppMgr::onMsgSFValidateConnectionReq(MessageInfo* info, std::string& xml)
         if (nodes.empty()) return call.answerFailure(kFailed, "Proxy client information is not found in the request");
 
         static constexpr NodeFailureLines kLines{kOlderThanV11, kUnableToConnect, kUnableToContact};
-        App::GenericResp answer;
-        bool replied = false;
-        for (unsigned long long node : nodes) {
-            const ValidateRequest prepared = preparedFor(request, stored, isOldNode(tag, node));
+        NodeLoop loop;
+        for (auto node = nodes.begin(); node != nodes.end() && !loop.stopped; ++node) {
+            const ValidateRequest prepared = preparedFor(request, stored, isOldNode(tag, *node));
             std::string text;
             prepared.serialize(text, false);
-            const bool goOn =
-                exchangeInLoop(tag, SalesforceKind::ConnectionCheck, kLines, node, text,
-                               "Validate connection request sent to client [%s]", prepared.logXML(), answer, replied);
+            exchangeInLoop(tag, SalesforceKind::ConnectionCheck, kLines, *node, text,
+                           "Validate connection request sent to client [%s]", prepared.logXML(), loop);
             OPENSSL_cleanse(text.data(), text.size());
-            if (!goOn) return call.respond(answer);
         }
-        if (!replied) setAnswer(answer, kFailed, "Failed to process validate connection request.");
-        return call.respond(answer);
+        return answerLoop(call, loop, "Failed to process validate connection request.");
     });
     return saasFailure ? saasFailure : result;
 }
@@ -468,15 +464,11 @@ long EvAppMgr::onMsgSFSyncDbTestConnectionReq(MessageInfo* info, std::string& xm
         std::string text = call.xml;
         if (completeSyncDbLogin(request, tag)) request.serialize(text, false);
         static constexpr NodeFailureLines kLines{kOlderThanV11, kUnableToContact, kUnableToConnect};
-        App::GenericResp answer;
-        bool replied = false;
-        bool goOn = true;
-        for (auto node = nodes.begin(); goOn && node != nodes.end(); ++node)
-            goOn = exchangeInLoop(tag, SalesforceKind::SyncDbTest, kLines, *node, text, nullptr, std::string(), answer,
-                                  replied);
+        NodeLoop loop;
+        for (auto node = nodes.begin(); node != nodes.end() && !loop.stopped; ++node)
+            exchangeInLoop(tag, SalesforceKind::SyncDbTest, kLines, *node, text, nullptr, std::string(), loop);
         OPENSSL_cleanse(text.data(), text.size());
-        if (goOn && !replied) setAnswer(answer, kFailed, "Failed to process the sync database validation.");
-        return call.respond(answer);
+        return answerLoop(call, loop, "Failed to process the sync database validation.");
     });
 }
 

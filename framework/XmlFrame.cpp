@@ -89,6 +89,12 @@ void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, 
     setNested<App::GenericResp>(response, field, code, text);
 }
 
+int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml) {
+    App::GenericResp response;
+    setGenericResponse(response, code, text.empty() ? nullptr : &text);
+    return response.serialize(xml, false);
+}
+
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
     setNested<Jov::GenericResp>(response, field, code, text);
 }

@@ -4,6 +4,7 @@
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "platform/password/KZPassword.h"
 #include "platform/settings/KZGlobalParam.h"
 #include "platform/settings/KZPlatformInfo.h"
@@ -251,6 +252,16 @@ TEST_F(SalesforceRequestsTest, TheConnectionCheckGoesToEveryAccessNode) {
          [](SalesforceRequestsTest& t) { t.answers(kNode2, kCheck, kCheckReply); },
          {0, "node 32"},
          {0, 1, 0}},
+        {"a reply that does not decode",
+         {kNode1},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) {
+             t.peers[kNode1]->on(kCheck, {ClientPeer::single(kCheckReply, std::string("garbage\0", 8))});
+         },
+         {1, "The reply of the proxy client could not be read"},
+         {1, 0, 0}},
         {"no right on the instance", {kNode1}, true, false, kAlice, [](SalesforceRequestsTest&) {}, {1, ""}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -451,6 +462,10 @@ TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
         callXmlText("onMsgSFValidateConnectionReq", "<App_SalesforceValidateConnectionRequest", env);
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answerOf(answer).first, 0x23000452);
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer uninitialized = callXml("onMsgSFValidateConnectionReq", checkRequest({kNode1}), env);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(answerOf(uninitialized).first, 0x23000451);
 }
 
 }  // namespace salesforce_requests_test
