@@ -9,12 +9,11 @@ after 60 s without one. The session: the start of the tool (answered
 "started"), then the node list of the arguments (client -1: unknown).
 """
 import os
-import socket
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import ATTACH, ATTACH_REPLY, reply, xdr_message  # noqa: E402
+from browse_agent import ATTACH, ATTACH_REPLY, next_session, published_listener, reply, xdr_message  # noqa: E402
 from serve_client import HEADER, MAGIC, read_exactly  # noqa: E402
 
 NODES = 0x3B000021
@@ -23,17 +22,9 @@ NODES = 0x3B000021
 def main(argv):
     settings, host = argv[1], argv[2]
     nodes = [tuple(int(n) for n in pair.split(":")) for pair in argv[3:]]
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(1)
-    listener.settimeout(60)
-    with open(settings, "a") as f:
-        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
-    try:
-        sock, _ = listener.accept()
-    except socket.timeout:
+    sock = next_session(published_listener(settings, host))
+    if sock is None:
         return 1
-    sock.settimeout(60)
     with sock:
         magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, read_exactly(sock, 32))
         payload = read_exactly(sock, length)

@@ -11,12 +11,11 @@ generic response (16215) that the connection succeeded.
 """
 import os
 import re
-import socket
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import reply, xdr_message  # noqa: E402
+from browse_agent import next_session, published_listener, reply, xdr_message  # noqa: E402
 from serve_client import HEADER, MAGIC, read_exactly  # noqa: E402
 
 CHECK, CHECK_REPLY = 16214, 16215
@@ -25,17 +24,9 @@ ANSWER = b'<App_GenericResp errorCode="0" errorMessage="Connection to Salesforce
 
 def main(argv):
     settings, host = argv[1], argv[2]
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(1)
-    listener.settimeout(60)
-    with open(settings, "a") as f:
-        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
-    try:
-        sock, _ = listener.accept()
-    except socket.timeout:
+    sock = next_session(published_listener(settings, host))
+    if sock is None:
         return 1
-    sock.settimeout(60)
     with sock:
         magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, read_exactly(sock, 32))
         payload = read_exactly(sock, length).decode()
