@@ -226,7 +226,8 @@ bool isOldNode(const char* tag, unsigned long node) {
 
 std::string plainOf(const FkProtectedText& secret) {
     if (secret.encryptionType != kStored) return secret.value;
-    std::string plain(KZPassword::kMaxShortForm + 1, '\0');
+    // A plain text is shorter than its stored form.
+    std::string plain(secret.value.size() + 1, '\0');
     unsigned long capacity = plain.size();
     if (!KZPassword().decrypt(secret.value.c_str(), plain.data(), &capacity)) capacity = 0;
     plain.resize(capacity);
