@@ -78,6 +78,14 @@ def next_session(listener):
     return sock
 
 
+def wait_closed(sock):
+    """Waits until the server closes the session."""
+    try:
+        read_exactly(sock, 1)
+    except ConnectionError:
+        pass
+
+
 def main(argv):
     settings, host = argv[1], argv[2]
     sessions = int(argv[3]) if len(argv) > 3 else 1

@@ -13,7 +13,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import ATTACH, ATTACH_REPLY, next_session, published_listener, reply, xdr_message  # noqa: E402
+from browse_agent import (  # noqa: E402
+    ATTACH, ATTACH_REPLY, next_session, published_listener, reply, wait_closed, xdr_message)
 from serve_client import HEADER, MAGIC, read_exactly  # noqa: E402
 
 NODES = 0x3B000021
@@ -34,10 +35,7 @@ def main(argv):
         reply(sock, ATTACH_REPLY, xdr_message(ATTACH_REPLY, struct.pack(">I", 0)))
         body = struct.pack(">I", len(nodes)) + b"".join(struct.pack(">ii", n, c) for n, c in nodes)
         reply(sock, NODES, xdr_message(NODES, body))
-        try:
-            read_exactly(sock, 1)
-        except ConnectionError:
-            pass
+        wait_closed(sock)
     return 0
 
 

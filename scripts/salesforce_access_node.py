@@ -15,7 +15,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import next_session, published_listener, reply, xdr_message  # noqa: E402
+from browse_agent import next_session, published_listener, reply, wait_closed, xdr_message  # noqa: E402
 from serve_client import HEADER, MAGIC, read_exactly  # noqa: E402
 
 CHECK, CHECK_REPLY = 16214, 16215
@@ -35,10 +35,7 @@ def main(argv):
         kinds = ", ".join("%s type %s" % pair for pair in re.findall(r'(\w+)_enc="(\d+)"', payload))
         print("access node: connection check received with %s" % (kinds or "no secret"))
         reply(sock, CHECK_REPLY, xdr_message(CHECK_REPLY, ANSWER))
-        try:
-            read_exactly(sock, 1)
-        except ConnectionError:
-            pass
+        wait_closed(sock)
     return 0
 
 
