@@ -61,11 +61,13 @@ bool mayBrowseSource(XmlCall& call) {
 constexpr XmlFrame frameOf(const char* tag, const char* encodeFailureLine) {
     return XmlFrame{tag,
                     {App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                    appConsoleFailure,
+                    ownAnswerFailure,
                     XmlTransaction::None,
                     mayBrowseSource,
                     XmlLocale::Request,
-                    encodeFailureLine};
+                    encodeFailureLine,
+                    XmlEnvelope::Given,
+                    encodeAppGenericAnswer};
 }
 
 constexpr XmlFrame kSchemaTableMapping = frameOf(

@@ -10,6 +10,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/base/Utf8Cut.h"
 #include "platform/entity/BackupContent.h"
+#include "platform/entity/Db2PartitionText.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
@@ -22,27 +23,6 @@ namespace {
 
 constexpr const char* kDb2Tag = "lookupDb2InstanceProperties";
 constexpr uint64_t kCommandLineFailOver = 2, kDefaultSubclientFailOver = 4;
-
-// {partition number, client id} of "partition,client" entries separated by
-// single blanks; an entry without its comma or an empty one is skipped with
-// a log line; a part that is no number reads 0.
-std::vector<std::pair<uint32_t, uint32_t>> partitions(const std::string& text) {
-    std::vector<std::pair<uint32_t, uint32_t>> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string entry = text.substr(start, end - start);
-        const size_t comma = entry.find(',');
-        if (entry.empty() || comma == std::string::npos)
-            EvDebug::Error(kDb2Tag, "Partition entry [%s] is not \"partition,client\": skipped", entry.c_str());
-        else
-            out.emplace_back(static_cast<uint32_t>(std::strtoul(entry.substr(0, comma).c_str(), nullptr, 10)),
-                             static_cast<uint32_t>(std::strtoul(entry.substr(comma + 1).c_str(), nullptr, 10)));
-        start = end + 1;
-    }
-    return out;
-}
 
 // The Db2 policies that are "Not Assigned" only for id 1.
 void db2Policy(InstancePage& page, Item id, unsigned long policy) {
@@ -140,8 +120,8 @@ bool EvAppMgr::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halv
     page.flag(Item::Db2AutoDetect, instance.isAutoDetect(autoDetect), "isAutoDetect", autoDetect);
     text.clear();
     pageRead(instance.getPartitionClients(text), kDb2Tag, ReadFailure::Error, "getPartitionClients");
-    for (const auto& [partition, clientId] : partitions(text)) {
-        const uint32_t entry[2] = {clientId, partition};
+    for (const Db2PartitionClient& partition : db2PartitionClients(text, kDb2Tag)) {
+        const uint32_t entry[2] = {partition.clientId, partition.partition};
         page.items.addBytes(Item::Db2Partition, entry, sizeof entry);
     }
     return true;

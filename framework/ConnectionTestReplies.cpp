@@ -7,6 +7,7 @@
 
 namespace {
 void keepReply(const MessageInfo* info, std::string& slot, const std::unique_ptr<FXEvent>& event) {
+    KzCriticalSectionLock lock(&sfReplyCS);
     slot = replyBodyText(info);
     if (event) event->Set();
 }

@@ -25,3 +25,4 @@ VolumeGuidWait guidListWait;
 
 std::string sfConnectionStatusResp, sfSyncDbConnectionStatusResp, sfDiscoverResponse;
 std::unique_ptr<FXEvent> hSfStatusResponse, hSfSyncDbStatusResponse, hSfDiscoverResponse;
+KzCriticalSection sfReplyCS;

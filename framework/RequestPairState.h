@@ -55,6 +55,9 @@ struct VolumeGuidWait {
 };
 extern VolumeGuidWait guidListWait;
 
-// Connection checks of cloud-application access nodes.
+// Connection checks of cloud-application access nodes. sfReplyCS guards the
+// texts and event holders: a reply sets only an event that a waiting
+// request still holds.
 extern std::string sfConnectionStatusResp, sfSyncDbConnectionStatusResp, sfDiscoverResponse;
 extern std::unique_ptr<FXEvent> hSfStatusResponse, hSfSyncDbStatusResponse, hSfDiscoverResponse;
+extern KzCriticalSection sfReplyCS;

@@ -65,10 +65,6 @@ void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     encodeConsoleAnswer(frame.tag, frame.encodeFailureLine, response, xml);
 }
 
-void appConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
-    consoleAnswer(App::GenericResp(), frame, failure, xml);
-}
-
 void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (int code = frame.ownAnswer(failure.code, failure.text, xml))
         dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);
@@ -91,6 +87,12 @@ void setNestedGenericResponse(FkMessageBase& response, const FkField& field, lon
 
 void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
     setNested<App::GenericResp>(response, field, code, text);
+}
+
+int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml) {
+    App::GenericResp response;
+    setGenericResponse(response, code, text.empty() ? nullptr : &text);
+    return response.serialize(xml, false);
 }
 
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
@@ -183,6 +185,17 @@ void takeCallerFromHeader(XmlCall& call, FkMessageBase& request) {
     call.security.setLocaleID(localeId);
 }
 
+// A failure of the console road's own, with the text of `messageId`; the
+// descriptor may have it answered with the message id as its code.
+long consoleFrameFailure(const XmlFrame& frame, XmlCall& call, unsigned long messageId) {
+    const long result = call.fail(messageId);
+    if (frame.frameFailuresAnswerIds) {
+        call.failureAnswered = true;
+        call.failureCode = static_cast<long>(messageId);
+    }
+    return result;
+}
+
 // The road up to the worker's result: the message layer, the sets, the
 // decode, the rights check and the worker.
 long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
@@ -192,7 +205,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
     if (int code = FkMessageBase::Initialize()) {
         if (console) {
             logFrameLine(frame.tag, frame.initializeFailureLine, code);
-            result = call.fail(kMessageLayerFailed);
+            result = consoleFrameFailure(frame, call, kMessageLayerFailed);
         } else {
             call.text = kInitializeFailedText;
             result = kXmlInitializeFailed;
@@ -209,7 +222,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
         if (int code = decoder.unSerialize(*request, call.xml, &decodeContext)) {
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code);
-                result = call.fail(kRequestNotDecoded);
+                result = consoleFrameFailure(frame, call, kRequestNotDecoded);
             } else {
                 call.text = kUnserializeFailedText;
                 result = kXmlUnserializeFailed;

@@ -66,9 +66,6 @@ void consoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 // (0 on success) in every answer.
 void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
-// The same road answered by an App::GenericResp (no field on success).
-void appConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
-
 // The console requests that answer in a response class of their own, their
 // failures too: the descriptor's `ownAnswer` writes that response with the
 // code and the text. The road is the console requests' (consoleFailure).
@@ -82,6 +79,9 @@ void setNestedGenericResponse(FkMessageBase& response, const FkField& field, lon
 void setNestedAppGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
 // The same with a Jov::GenericResp, as the Jov set's responses carry it.
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text);
+// An App::GenericResp with `code` and, when not empty, `text` as a request's
+// own answer (ownAnswer); the encoder's code.
+int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml);
 
 // Requests that take no envelope and answer App::GenericResp: the code and
 // the text, the code's localized text when the failure has none; a request
@@ -132,10 +132,13 @@ struct XmlFrame {
     // request that does not decode, each with one %d for the code.
     const char* initializeFailureLine = "ErrorCode [%d] returned from FkMessageBase::Initialize.";
     const char* decodeFailureLine = "ErrorCode [%d] returned from unserialize.";
+    // The console road: a message layer that cannot start and a request that
+    // does not decode answer their message ids (0x23000451, 0x23000452) as
+    // codes, not 1, and the frame returns 0.
+    bool frameFailuresAnswerIds = false;
 
     bool console() const {
-        return failure == consoleFailure || failure == evGuiConsoleFailure || failure == appConsoleFailure ||
-               failure == ownAnswerFailure;
+        return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
     }
 };
 

@@ -56,22 +56,45 @@ def serve(sock):
             reply(sock, COMPLETED_WITH_VERSION, xdr_message(COMPLETED_WITH_VERSION, body))
 
 
-def main(argv):
-    settings, host = argv[1], argv[2]
-    sessions = int(argv[3]) if len(argv) > 3 else 1
+def published_listener(settings, host):
+    """A listener on a free port of 127.0.0.1, written to SETTINGS as HOST's
+    entry of the client directory."""
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
     listener.listen(4)
     listener.settimeout(60)
     with open(settings, "a") as f:
         f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
+    return listener
+
+
+def next_session(listener):
+    """The next session, whose reads wait 60 s; None when none comes within 60 s."""
+    try:
+        sock, _ = listener.accept()
+    except socket.timeout:
+        return None
+    sock.settimeout(60)
+    return sock
+
+
+def wait_closed(sock):
+    """Waits until the server closes the session."""
+    try:
+        read_exactly(sock, 1)
+    except ConnectionError:
+        pass
+
+
+def main(argv):
+    settings, host = argv[1], argv[2]
+    sessions = int(argv[3]) if len(argv) > 3 else 1
+    listener = published_listener(settings, host)
     sys.stdout.flush()
     for _ in range(sessions):
-        try:
-            sock, _ = listener.accept()
-        except socket.timeout:
+        sock = next_session(listener)
+        if sock is None:
             return 1
-        sock.settimeout(60)
         with sock:
             serve(sock)
         sys.stdout.flush()

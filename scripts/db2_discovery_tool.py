@@ -9,12 +9,12 @@ after 60 s without one. The session: the start of the tool (answered
 "started"), then the node list of the arguments (client -1: unknown).
 """
 import os
-import socket
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import ATTACH, ATTACH_REPLY, reply, xdr_message  # noqa: E402
+from browse_agent import (  # noqa: E402
+    ATTACH, ATTACH_REPLY, next_session, published_listener, reply, wait_closed, xdr_message)
 from serve_client import HEADER, MAGIC, read_exactly  # noqa: E402
 
 NODES = 0x3B000021
@@ -23,17 +23,9 @@ NODES = 0x3B000021
 def main(argv):
     settings, host = argv[1], argv[2]
     nodes = [tuple(int(n) for n in pair.split(":")) for pair in argv[3:]]
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(1)
-    listener.settimeout(60)
-    with open(settings, "a") as f:
-        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
-    try:
-        sock, _ = listener.accept()
-    except socket.timeout:
+    sock = next_session(published_listener(settings, host))
+    if sock is None:
         return 1
-    sock.settimeout(60)
     with sock:
         magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, read_exactly(sock, 32))
         payload = read_exactly(sock, length)
@@ -43,10 +35,7 @@ def main(argv):
         reply(sock, ATTACH_REPLY, xdr_message(ATTACH_REPLY, struct.pack(">I", 0)))
         body = struct.pack(">I", len(nodes)) + b"".join(struct.pack(">ii", n, c) for n, c in nodes)
         reply(sock, NODES, xdr_message(NODES, body))
-        try:
-            read_exactly(sock, 1)
-        except ConnectionError:
-            pass
+        wait_closed(sock)
     return 0
 
 

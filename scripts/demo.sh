@@ -1295,3 +1295,49 @@ wait "$AGENT"
 grep -q USERS "$TS_DIR/reply.txt"
 rm -rf "$TS_DIR"
 # ---- end of table spaces ----
+# ---- Salesforce connection check and database software ----
+# The connection check of Salesforce instance 40 goes to its configured access
+# node sfnode (a scripted node, scripts/salesforce_access_node.py, at service
+# pack 11), which answers that the connection succeeded; then the database
+# software of the Oracle proxy orahost: two instances sharing one home give
+# one entry with the later version.
+SF_DB=$PWD/var/salesforce-demo.db
+SF_DIR=$(mktemp -d)
+rm -f "$SF_DB" "$SF_DB"-wal "$SF_DB"-shm
+"$HOST" init --db "$SF_DB" >/dev/null
+python3 - "$SF_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (30, 'sfdc', 'sfdc.lan', 16),
+    (31, 'sfnode', 'sfnode.lan', 16), (32, 'orahost', 'orahost.lan', 16);
+INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (31, 1, 11, 1);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (134, 'Cloud Apps', 'Cloud Apps'), (22, 'Oracle', 'Oracle');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (30, 134), (31, 134), (32, 22);
+INSERT INTO APP_InstanceName (id, name) VALUES (40, 'salesforce'), (41, 'ORCL'), (42, 'TEST');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (50, 'sfset', 8), (51, 'default', 8);
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES
+    (30, 134, 40, 50, 'default'), (32, 22, 41, 51, 'default'), (32, 22, 42, 51, 'default');
+INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES
+    (40, 'Backup Client Id', 1, '31', 0, 0),
+    (41, 'Oracle Home', 1, '/u01/app/oracle/19', 0, 0), (41, 'Oracle Version', 1, '19.3', 0, 0),
+    (42, 'Oracle Home', 1, '/u01/app/oracle/19', 0, 0), (42, 'Oracle Version', 1, '19.9', 0, 0);
+""")
+db.commit()
+PY
+python3 scripts/salesforce_access_node.py "$SF_DIR/platform.ini" sfnode.lan &
+NODE=$!
+while ! grep -q sfnode.lan "$SF_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Salesforce: the connection check of instance 40 on its access node sfnode (onMsgSFValidateConnectionReq)"
+echo '<App_SalesforceValidateConnectionRequest><instance><instance instanceId="40" /><cloudApps><salesforceInstance consumerSecret="demo-secret" consumerSecret_enc="1"><connection apiToken="demo-token" apiToken_enc="1"><login userName="sf@example.com" password="demo-password" password_enc="1" /></connection></salesforceInstance></cloudApps></instance></App_SalesforceValidateConnectionRequest>' |
+    KZ_PLATFORM_INFO=$SF_DIR/platform.ini "$HOST" xml onMsgSFValidateConnectionReq --db "$SF_DB"
+echo
+wait "$NODE"
+step "database software: the Oracle homes of proxy orahost (onMsgFetchDBSoftwareConfigReq)"
+echo '<App_FetchDbSoftwareConfigReq><proxyClients><entity clientId="32" appTypeId="22" /></proxyClients></App_FetchDbSoftwareConfigReq>' |
+    "$HOST" xml onMsgFetchDBSoftwareConfigReq --db "$SF_DB"
+echo
+rm -rf "$SF_DIR"
+rm -f "$SF_DB" "$SF_DB"-wal "$SF_DB"-shm
+# ---- end of Salesforce connection check and database software ----

@@ -11,12 +11,12 @@ DATABASE for each command, as a browse program stores what it found. The
 frames are those of scripts/serve_client.py.
 """
 import os
-import socket
 import sqlite3
 import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browse_agent import next_session, published_listener  # noqa: E402
 from serve_client import HEADER, MAGIC, frame, read_exactly  # noqa: E402
 
 SESSION_REPLY = 0x0900070B
@@ -58,17 +58,9 @@ def serve(sock, code, refills):
 
 def main(argv):
     settings, host, code = argv[1], argv[2], int(argv[3])
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(4)
-    listener.settimeout(60)
-    with open(settings, "a") as f:
-        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
-    try:
-        sock, _ = listener.accept()
-    except socket.timeout:
+    sock = next_session(published_listener(settings, host))
+    if sock is None:
         return 1
-    sock.settimeout(60)
     with sock:
         serve(sock, code, argv[4:6])
     sys.stdout.flush()

@@ -7,6 +7,8 @@
 #include "platform/entity/EvScheduleMgr.h"
 #include "platform/entity/ReplicationLogLocation.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -115,15 +117,39 @@ int ApplicationTypeReplication::setAppCredentials(const std::string& name, const
     return setProperties(EntityAccess::single("App Credentials " + name, value), tran);
 }
 
+namespace {
+
 // The per-instance Oracle settings are keyed properties "NAME:<instance>".
+constexpr const char* kOracleKeyed[] = {"OracleUser",        "OracleNTPassword",    "OracleHome",
+                                        "OracleSQLConnect",  "OracleSQLConnectPwd", "OracleSQLConnectSvc",
+                                        "OracleTNSAdmin",    "OracleStatus",        "OracleVersion",
+                                        "OracleControlPath", "OracleAgentType"};
+
+}  // namespace
+
+// The instances that have any Oracle setting, each once, in the order their
+// first setting is stored.
+int ApplicationTypeReplication::getOracleInstanceList(std::list<std::string>& names, void* tran) {
+    PropertiesList all;
+    if (int rc = initProperties(tran)) return rc;
+    if (int rc = getProperties(all, tran)) return rc;
+    names.clear();
+    for (const ApplProperty* property : all) {
+        const std::string& name = property->getName();
+        const size_t colon = name.find(':');
+        if (colon == std::string::npos || colon + 1 == name.size()) continue;
+        const std::string setting = name.substr(0, colon), instance = name.substr(colon + 1);
+        const bool oracle = std::any_of(std::begin(kOracleKeyed), std::end(kOracleKeyed),
+                                        [&](const char* keyed) { return setting == keyed; });
+        if (oracle && std::find(names.begin(), names.end(), instance) == names.end()) names.push_back(instance);
+    }
+    return 0;
+}
+
 int ApplicationTypeReplication::removeOracleProperties(const std::string& oracleInstance, void* tran) {
-    static const char* const kKeyed[] = {"OracleUser",        "OracleNTPassword",    "OracleHome",
-                                         "OracleSQLConnect",  "OracleSQLConnectPwd", "OracleSQLConnectSvc",
-                                         "OracleTNSAdmin",    "OracleStatus",        "OracleVersion",
-                                         "OracleControlPath", "OracleAgentType"};
     if (int rc = initProperties(tran)) return rc;
     std::list<std::string> names;
-    for (const char* name : kKeyed) {
+    for (const char* name : kOracleKeyed) {
         const std::string attribute = EntityAccess::keyed(name, oracleInstance);
         if (findInPropCache(attribute)) names.push_back(attribute);
     }

@@ -187,6 +187,20 @@ int KZInstalledPackages::IsPackageInstalled(unsigned long clientId, unsigned lon
     return 0;
 }
 
+int KZInstalledPackages::GetServicePackLevel(unsigned long clientId, int& level, int& minorVersion) {
+    std::vector<DbRow> rows;
+    const long status = dbQuery(m_tran,
+                                "SELECT ifnull(HighestSP, 0), ifnull(SpMinorVersion, 0) FROM simInstalledPackages "
+                                "WHERE ClientId = ?1 AND IsActive = 1 ORDER BY HighestSP DESC, SpMinorVersion DESC "
+                                "LIMIT 1",
+                                {clientId}, &rows, nullptr);
+    if (status != 0) return static_cast<int>(status);
+    if (rows.empty()) return kNoPackageRow;
+    level = static_cast<int>(rows[0][0].asInt64());
+    minorVersion = static_cast<int>(rows[0][1].asInt64());
+    return 0;
+}
+
 int KZCertificate::uninstallClientCertificates(unsigned long, DBtran*) { return 0; }
 
 int KZSimDb::updateSimClientApplication(unsigned long clientId, unsigned long osId, const std::string& release,

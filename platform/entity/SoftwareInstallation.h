@@ -122,6 +122,11 @@ public:
     // Whether the client has an active row of the package; 0 or the
     // database's code (`installed` then false).
     int IsPackageInstalled(unsigned long clientId, unsigned long packageId, bool& installed);
+    static constexpr int kNoPackageRow = 100;
+    // The highest service pack of the client's active packages and its minor
+    // version: 0, kNoPackageRow (both left as they were) when the client has
+    // no active package, or the database's code.
+    int GetServicePackLevel(unsigned long clientId, int& level, int& minorVersion);
 
 private:
     DBtran* m_tran;

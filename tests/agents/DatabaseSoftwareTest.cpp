@@ -1,0 +1,165 @@
+#include "agents/DatabaseSoftware.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "tests/support/BrowseFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace database_software_test {
+
+constexpr uint32_t kOracle = 22, kPostgres = 125, kMySql = 104;
+
+// Proxies alpha (5) with Oracle instances 71 and 72 sharing a home and 73,
+// PostgreSQL instances 74 and 75 and MySQL instance 76; beta (6) with Oracle
+// instance 77.
+class DatabaseSoftwareTest : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (22, 'Oracle', 'Oracle'), "
+            "(125, 'PostgreSQL', 'PostgreSQL'), (104, 'MySQL', 'MySQL')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 22), (5, 125), (5, 104), (6, 22)");
+        struct Instance {
+            uint32_t id, client, type;
+            const char* name;
+            std::vector<std::pair<const char*, const char*>> properties;
+        } instances[] = {
+            {71, 5, kOracle, "ora1", {{"Oracle Home", "/u01/app/oracle/19"}, {"Oracle Version", "19.3"}}},
+            {72, 5, kOracle, "ora2", {{"Oracle Home", "/u01/app/oracle/19"}, {"Oracle Version", "19.9"}}},
+            {73, 5, kOracle, "ora3", {{"Oracle Home", "/u02/oracle/12"}, {"Oracle Version", "12.2"}}},
+            {74,
+             5,
+             kPostgres,
+             "pg1",
+             {{"Binary Directory", "/usr/lib/postgresql/14/bin/"}, {"PostgreSQL Version", "14"}}},
+            {75, 5, kPostgres, "pg2", {{"Binary Directory", "pgsql  "}, {"PostgreSQL Version", "9.6"}}},
+            {76, 5, kMySql, "my1", {{"MySQL Binary File Path", "/opt/mysql/bin/mysqld/ \\"}, {"MySQL Version", "8.0"}}},
+            {77, 6, kOracle, "ora4", {{"Oracle Home", "C:\\oracle\\18"}, {"Oracle Version", "18.0"}}},
+            {78, 6, kOracle, "noversion", {{"Oracle Home", "C:\\oracle\\11"}}},
+        };
+        for (const Instance& i : instances) {
+            sql("INSERT INTO APP_InstanceName (id, name) VALUES (?1, ?2)", {i.id, std::string(i.name)});
+            sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+                "(?1, ?2, ?3, 21, 'default')",
+                {i.client, i.type, i.id});
+            for (const auto& [name, value] : i.properties)
+                sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                    "VALUES (?1, ?2, 1, ?3, 0, 0)",
+                    {i.id, std::string(name), std::string(value)});
+        }
+    }
+
+    static App::DBProxyClient proxy(uint32_t client, uint32_t appType) {
+        App::DBProxyClient proxy;
+        auto* entity = proxy.getObjectAccessor<KzEntities::GenericEntity>(true, App::DBProxyClientFields::entity);
+        if (client) entity->setint64(KzEntities::GenericEntityFields::clientId, client);
+        entity->setint64(KzEntities::GenericEntityFields::appTypeId, appType);
+        return proxy;
+    }
+    // Each proxy's configurations as "directory=version", and the answer's code and text.
+    static std::vector<std::vector<std::string>> configsOf(const App::FetchDbSoftwareConfigResp& response) {
+        std::vector<std::vector<std::string>> out;
+        auto* proxies = const_cast<App::FetchDbSoftwareConfigResp&>(response).getlistobject<App::DBProxyClient>(
+            App::FetchDbSoftwareConfigRespFields::proxyClients, false);
+        if (!proxies) return out;
+        for (App::DBProxyClient& p : *proxies) {
+            std::vector<std::string> entries;
+            if (auto* configs =
+                    p.getlistobject<App::DBSoftwareConfig>(App::DBProxyClientFields::softwareConfigs, false))
+                for (const App::DBSoftwareConfig& config : *configs)
+                    entries.push_back(config.getstring(App::DBSoftwareConfigFields::directory) + "=" +
+                                      config.getstring(App::DBSoftwareConfigFields::version));
+            out.push_back(entries);
+        }
+        return out;
+    }
+};
+
+// One entry per directory (the later instance's version for a shared home),
+// each proxy with its own instances; a bad proxy entry or an unsupported
+// agent stops the walk with code 1, the proxies before it filled.
+TEST_F(DatabaseSoftwareTest, EachProxyListsItsSoftwareByDirectory) {
+    struct Case {
+        const char* what;
+        std::vector<App::DBProxyClient> proxies;
+        bool listed;
+        std::vector<std::vector<std::string>> configs;
+        GenericFailure generic;
+    } cases[] = {
+        {"two Oracle proxies",
+         {proxy(5, kOracle), proxy(6, kOracle)},
+         true,
+         {{"/u01/app/oracle/19=19.9", "/u02/oracle/12=12.2"}, {"C:\\oracle\\18=18.0"}},
+         {0, ""}},
+        {"PostgreSQL and MySQL",
+         {proxy(5, kPostgres), proxy(5, kMySql)},
+         true,
+         {{"/usr/lib/postgresql/14=14", "pgsql=9.6"}, {"/opt/mysql/bin/mysqld=8.0"}},
+         {0, ""}},
+        {"a proxy without client",
+         {proxy(5, kMySql), proxy(0, kOracle), proxy(6, kOracle)},
+         true,
+         {{"/opt/mysql/bin/mysqld=8.0"}, {}, {}},
+         {1, "Invalid XML input - Client Id [0] , Halvorn ID [2] , App Type [22]"}},
+        {"an agent without instances", {proxy(6, kPostgres)}, true, {{}}, {0, ""}},
+        {"an unsupported agent", {proxy(5, 80)}, true, {{}}, {1, "App Type [80] is not supported"}},
+        {"no proxy list", {}, false, {}, {1, "The request could not be decoded."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::FetchDbSoftwareConfigReq request;
+        if (c.listed) request.setlistobject(App::FetchDbSoftwareConfigReqFields::proxyClients, c.proxies);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgFetchDBSoftwareConfigReq", request, env);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<App::FetchDbSoftwareConfigResp>();
+        EXPECT_EQ(configsOf(response), c.configs);
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::FetchDbSoftwareConfigRespFields::response);
+        ASSERT_NE(generic, nullptr);
+        EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), c.generic.first);
+        EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), c.generic.second);
+    }
+}
+
+TEST_F(DatabaseSoftwareTest, ParentDirectories) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/usr/lib/postgresql/14/bin/", "/usr/lib/postgresql/14"},
+        {"C:\\Program Files\\PostgreSQL\\bin\\ ", "C:\\Program Files\\PostgreSQL"},
+        {"pgsql ", "pgsql"},
+        {"/bin", ""},
+        {"", ""},
+    };
+    for (const auto& [path, parent] : cases) {
+        std::string text = path;
+        getParentDir(text);
+        EXPECT_EQ(text, parent) << path;
+    }
+}
+
+// The clients with the virtual-server or cloud-apps agent from release 16, by name.
+TEST_F(DatabaseSoftwareTest, TheCloudDatabaseProxyList) {
+    sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server'), "
+        "(134, 'Cloud Apps', 'Cloud Apps')");
+    sql("INSERT INTO APP_Client (id, name, releaseId) VALUES (40, 'zeta', 16), (41, 'eta', 17), (42, 'old', 15)");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (40, 106), (40, 134), (41, 134), (42, 106)");
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer answer = callXml("onMsgFetchCloudDBProxyList", App::CloudDBProxyListReq(), env);
+    EXPECT_EQ(answer.result, 0);
+    auto response = answer.decode<App::CloudDBProxyListResp>();
+    std::vector<std::string> names;
+    if (auto* proxies =
+            response.getlistobject<KzEntities::ClientEntity>(App::CloudDBProxyListRespFields::proxies, false))
+        for (const KzEntities::ClientEntity& proxy : *proxies)
+            names.push_back(proxy.getstring(KzEntities::ClientEntityFields::clientName));
+    EXPECT_EQ(names, (std::vector<std::string>{"eta", "zeta"}));
+    EXPECT_EQ(callXmlText("onMsgFetchCloudDBProxyList", "<not a request", env).result, 0x23000452);
+}
+
+}  // namespace database_software_test

@@ -1,0 +1,471 @@
+#include "framework/EvAppMgr.h"
+#include "framework/RequestPairState.h"
+#include "msg/App.h"
+#include "msg/Common.h"
+#include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
+#include "platform/password/KZPassword.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/BrowseFixture.h"
+#include "tests/support/ClientPeer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace salesforce_requests_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.004", 1);
+
+constexpr uint32_t kCheck = 16214, kCheckReply = 16215, kSyncDb = 16216, kSyncDbReply = 16217, kDiscover = 16218,
+                   kDiscoverReply = 16219;
+// The Salesforce pseudo client, its instance and backup set; access nodes
+// 31-33 (release 16), 34 (release 15) and 35 (not in the client directory).
+constexpr uint32_t kSfClient = 30, kInstance = 40, kBackupSet = 50, kTenant = 20;
+constexpr uint32_t kNode1 = 31, kNode2 = 32, kNode3 = 33, kOldNode = 34, kUnreachable = 35;
+constexpr int kPlain = 1, kStored = 5;
+
+std::string storedForm(const std::string& plain) {
+    char out[1024] = {};
+    unsigned long capacity = sizeof out;
+    EXPECT_NE(KZPassword().encryptV5(plain.c_str(), out, &capacity), 0);
+    return out;
+}
+
+std::string plainOf(const FkProtectedText& text) {
+    if (text.encryptionType == kPlain) return text.value;
+    char out[1024] = {};
+    unsigned long capacity = sizeof out;
+    return KZPassword().decrypt(text.value.c_str(), out, &capacity) ? out : "<not a stored form>";
+}
+
+std::string replyText(const std::string& message) {
+    App::GenericResp reply;
+    reply.setint64(App::GenericRespFields::errorCode, 0);
+    reply.setstring(App::GenericRespFields::errorMessage, message);
+    std::string xml;
+    reply.serialize(xml, true);
+    return xml + '\0';
+}
+
+class SalesforceRequestsTest : public BrowseFixture {
+protected:
+    void SetUp() override {
+        BrowseFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (134, 'Cloud Apps', 'Cloud Apps')");
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (30, 'sfdc', 'sfdc.lan', 16), "
+            "(31, 'node1', 'node1.lan', 16), (32, 'node2', 'node2.lan', 16), (33, 'node3', 'node3.lan', 16), "
+            "(34, 'old', 'old.lan', 15), (35, 'away', 'away.lan', 16)");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (30, 134), (31, 134), (32, 134), (33, 134)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'salesforce')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (50, 'sfset', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(30, 134, 40, 50, 'default')");
+        instanceProperty("Backup Client Id", std::to_string(kNode1));
+        instanceProperty("Consumer Secret", storedForm("consumer-secret"));
+        backupSetProperty("Salesforce Password", storedForm("sf-password"));
+        backupSetProperty("Salesforce API Token", storedForm("api-token"));
+        App::SalesforceSyncDatabase database;
+        auto* login =
+            database.getObjectAccessor<Common::UserPassword>(true, App::SalesforceSyncDatabaseFields::dbLogin);
+        login->setstring(Common::UserPasswordFields::userName, "syncuser");
+        login->setpstringobject(Common::UserPasswordFields::password, {storedForm("sync-password"), kStored});
+        std::string xml;
+        database.serialize(xml, true);
+        backupSetProperty("Sync Database", xml);
+        // A tenant of a company whose infrastructure client is node 2.
+        sql("INSERT INTO UMDSProviders (id, domainName) VALUES (3, 'tenant-company')");
+        sql("INSERT INTO UMUsers (id, name, login, enabled, companyId) VALUES (20, 'Tenant', 'tenant', 1, 3)");
+        sql("INSERT INTO App_CompanyProp (componentNameId, attrName, attrType, attrVal, created, modified, "
+            "attrValInt) VALUES (3, 'SaaS Infrastructure Client', 1, '32', 0, 0, 32)");
+        freshPeers();
+    }
+    // New peers for the nodes in the client directory.
+    void freshPeers() {
+        for (uint32_t node : {kNode1, kNode2, kNode3, kOldNode}) peers[node] = std::make_unique<ClientPeer>();
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream out(file);
+        out << "[ClientMachines]\n";
+        const char* hosts[] = {"node1.lan", "node2.lan", "node3.lan", "old.lan"};
+        for (uint32_t node : {kNode1, kNode2, kNode3, kOldNode})
+            out << hosts[node - kNode1] << " = 127.0.0.1:" << peers[node]->port() << "\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        unsetenv("KZ_KEY_DIR");
+        BrowseFixture::TearDown();
+    }
+
+    static void instanceProperty(const std::string& name, const std::string& value) {
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+            "VALUES (?1, ?2, 1, ?3, 0, 0)",
+            {kInstance, name, value});
+    }
+    static void backupSetProperty(const std::string& name, const std::string& value) {
+        sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+            "VALUES (?1, ?2, 1, ?3, 0, 0)",
+            {kBackupSet, name, value});
+    }
+
+public:
+    // A node answering each request of `type` with a generic response naming it.
+    void answers(uint32_t node, uint32_t type, uint32_t replyType) {
+        peers[node]->on(type, {ClientPeer::single(replyType, replyText("node " + std::to_string(node)))});
+    }
+    size_t asked(uint32_t node) const { return peers.at(node)->received().size(); }
+
+    static App::SalesforceValidateConnectionRequest checkRequest(const std::vector<uint32_t>& members,
+                                                                 bool named = true) {
+        App::SalesforceValidateConnectionRequest request;
+        namespace F = App::SalesforceValidateConnectionRequestFields;
+        if (named) {
+            request.getObjectAccessor<App::InstanceProperties>(true, F::instance)
+                ->getObjectAccessor<KzEntities::InstanceEntity>(true, App::InstancePropertiesFields::instance)
+                ->setint64(KzEntities::InstanceEntityFields::instanceId, kInstance);
+            request.getObjectAccessor<App::BackupSetProperties>(true, F::backupSet)
+                ->getObjectAccessor<KzEntities::BackupSetEntity>(true, App::BackupSetPropertiesFields::backupSet)
+                ->setint64(KzEntities::BackupSetEntityFields::backupSetId, kBackupSet);
+        }
+        if (!members.empty()) {
+            std::vector<App::MemberServer> list;
+            for (uint32_t node : members) {
+                App::MemberServer member;
+                member.getObjectAccessor<KzEntities::GenericEntity>(true, App::MemberServerFields::entity)
+                    ->setint64(KzEntities::GenericEntityFields::clientId, node);
+                list.push_back(member);
+            }
+            request.setlistobject(F::accessNodes, list);
+        }
+        return request;
+    }
+    // The Salesforce properties of the connection check a node received.
+    static App::SalesforceInstanceProperties receivedProperties(const PeerMessage& message) {
+        App::SalesforceValidateConnectionRequest request;
+        EXPECT_EQ(request.unserialize(message.payload), 0);
+        auto* properties =
+            request
+                .getObjectAccessor<App::InstanceProperties>(true,
+                                                            App::SalesforceValidateConnectionRequestFields::instance)
+                ->getObjectAccessor<App::CloudAppsInstanceProperties>(true, App::InstancePropertiesFields::cloudApps)
+                ->getObjectAccessor<App::SalesforceInstanceProperties>(
+                    true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
+        return *properties;
+    }
+
+    GenericFailure answerOf(const XmlAnswer& answer) const {
+        App::GenericResp response = answer.decode<App::GenericResp>();
+        return {response.getint64(App::GenericRespFields::errorCode),
+                response.getstring(App::GenericRespFields::errorMessage)};
+    }
+
+    std::map<uint32_t, std::unique_ptr<ClientPeer>> peers;
+};
+
+// Every node in turn gets the check, and the last reply stands; a node that
+// cannot be reached is passed over, a failed receive or a time-out ends the
+// loop; without nodes the service provider's infrastructure client serves.
+TEST_F(SalesforceRequestsTest, TheConnectionCheckGoesToEveryAccessNode) {
+    struct Case {
+        const char* what;
+        std::vector<uint32_t> members;
+        bool named, serviceProvider;
+        uint32_t user;
+        std::function<void(SalesforceRequestsTest&)> script;
+        GenericFailure answer;
+        std::vector<size_t> asked;  // nodes 1, 2, 3
+    } cases[] = {
+        {"two nodes answer",
+         {kNode1, kNode2},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) {
+             t.answers(kNode1, kCheck, kCheckReply), t.answers(kNode2, kCheck, kCheckReply);
+         },
+         {0, "node 32"},
+         {1, 1, 0}},
+        {"the second is not attachable",
+         {kNode1, kUnreachable},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply); },
+         {0, "node 31"},
+         {1, 0, 0}},
+        {"the second of three never answers",
+         {kNode1, kNode3, kNode2},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) {
+             t.answers(kNode1, kCheck, kCheckReply), t.answers(kNode2, kCheck, kCheckReply);
+         },
+         {1, "Failed to receive response from proxy client"},
+         {1, 0, 1}},
+        {"the session breaks before a reply",
+         {kNode1},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) { t.peers[kNode1]->on(kCheck, {ClientPeer::hangUp()}); },
+         {1, "Timeout waiting for response"},
+         {1, 0, 0}},
+        {"the instance's configured node",
+         {},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) { t.answers(kNode1, kCheck, kCheckReply); },
+         {0, "node 31"},
+         {1, 0, 0}},
+        {"an old node only",
+         {kOldNode},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest&) {},
+         {1, "Failed to process validate connection request."},
+         {0, 0, 0}},
+        {"no node in a plain Halvorn",
+         {},
+         false,
+         false,
+         kTenant,
+         [](SalesforceRequestsTest&) {},
+         {1, "Proxy client information is not found in the request"},
+         {0, 0, 0}},
+        {"no node in a service-provider Halvorn",
+         {},
+         false,
+         true,
+         kTenant,
+         [](SalesforceRequestsTest& t) { t.answers(kNode2, kCheck, kCheckReply); },
+         {0, "node 32"},
+         {0, 1, 0}},
+        {"a reply that does not decode",
+         {kNode1},
+         true,
+         false,
+         kAdmin,
+         [](SalesforceRequestsTest& t) {
+             t.peers[kNode1]->on(kCheck, {ClientPeer::single(kCheckReply, std::string("garbage\0", 8))});
+         },
+         {1, "The reply of the proxy client could not be read"},
+         {1, 0, 0}},
+        {"no right on the instance", {kNode1}, true, false, kAlice, [](SalesforceRequestsTest&) {}, {1, ""}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        ASSERT_EQ(KZGlobalParam().setMSPHalvorn(c.serviceProvider), 0);
+        c.script(*this);
+        Envelope env;
+        env->userId = c.user;
+        const XmlAnswer answer = callXml("onMsgSFValidateConnectionReq", checkRequest(c.members, c.named), env);
+        EXPECT_EQ(answer.result, c.user == kAlice ? 1 : 0);
+        const GenericFailure got = answerOf(answer);
+        EXPECT_EQ(got.first, c.answer.first);
+        if (c.user == kAlice)
+            EXPECT_FALSE(got.second.empty());
+        else
+            EXPECT_EQ(got.second, c.answer.second);
+        EXPECT_EQ((std::vector<size_t>{asked(kNode1), asked(kNode2), asked(kNode3)}), c.asked);
+    }
+}
+
+// A node before service pack 9 (or without a package row) reads the consumer
+// secret and the API token as plain values, a later one in the stored form;
+// the password always goes in its stored form; secrets the console sent reach
+// a current node as sent. No secret reaches the log.
+TEST_F(SalesforceRequestsTest, SecretsGoInTheFormTheNodeReads) {
+    struct Case {
+        const char* what;
+        const char* servicePack;  // the node's package row, none when null
+        bool given;               // the console sent all three secrets
+        int secretType;
+        std::string secret, token;
+    } cases[] = {
+        {"service pack 8", "8", false, kPlain, "consumer-secret", "api-token"},
+        {"no package row", nullptr, false, kPlain, "consumer-secret", "api-token"},
+        {"service pack 9", "9", false, kStored, "consumer-secret", "api-token"},
+        {"all three given to a current node", "9", true, kPlain, "given-secret", "given-token"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        sql("DELETE FROM simInstalledPackages");
+        if (c.servicePack)
+            sql("INSERT INTO simInstalledPackages (ClientId, simPackageID, HighestSP, IsActive) VALUES (31, 1, ?1, 1)",
+                {std::stoll(c.servicePack)});
+        answers(kNode1, kCheck, kCheckReply);
+        App::SalesforceValidateConnectionRequest request = checkRequest({kNode1});
+        if (c.given) {
+            auto* salesforce = request
+                                   .getObjectAccessor<App::InstanceProperties>(
+                                       true, App::SalesforceValidateConnectionRequestFields::instance)
+                                   ->getObjectAccessor<App::CloudAppsInstanceProperties>(
+                                       true, App::InstancePropertiesFields::cloudApps)
+                                   ->getObjectAccessor<App::SalesforceInstanceProperties>(
+                                       true, App::CloudAppsInstancePropertiesFields::salesforceInstance);
+            salesforce->setpstringobject(App::SalesforceInstancePropertiesFields::consumerSecret, {"given-secret", 1});
+            auto* connection = salesforce->getObjectAccessor<App::SalesforceConnectionProperties>(
+                true, App::SalesforceInstancePropertiesFields::connection);
+            connection->setpstringobject(App::SalesforceConnectionPropertiesFields::apiToken, {"given-token", 1});
+            connection->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
+                ->setpstringobject(Common::UserPasswordFields::password, {"given-password", 1});
+        }
+        Envelope env;
+        env->userId = kAdmin;
+        EvLogCapture log;
+        callXml("onMsgSFValidateConnectionReq", request, env);
+        ASSERT_EQ(asked(kNode1), 1u);
+        App::SalesforceInstanceProperties sent = receivedProperties(peers[kNode1]->received()[0]);
+        const FkProtectedText& secret =
+            sent.getpstringobjectByRef(App::SalesforceInstancePropertiesFields::consumerSecret);
+        auto* connection = sent.getObjectAccessor<App::SalesforceConnectionProperties>(
+            true, App::SalesforceInstancePropertiesFields::connection);
+        const FkProtectedText& token =
+            connection->getpstringobjectByRef(App::SalesforceConnectionPropertiesFields::apiToken);
+        const FkProtectedText& password =
+            connection->getObjectAccessor<Common::UserPassword>(true, App::SalesforceConnectionPropertiesFields::login)
+                ->getpstringobjectByRef(Common::UserPasswordFields::password);
+        EXPECT_EQ(secret.encryptionType, c.secretType);
+        EXPECT_EQ(token.encryptionType, c.secretType);
+        EXPECT_EQ(plainOf(secret), c.secret);
+        EXPECT_EQ(plainOf(token), c.token);
+        EXPECT_EQ(password.encryptionType, c.given ? kPlain : kStored);
+        EXPECT_EQ(plainOf(password), c.given ? "given-password" : "sf-password");
+        EXPECT_TRUE(log.contains("Validate connection request sent to client ["));
+        for (const char* plain : {"consumer-secret", "api-token", "sf-password", "given-secret", "given-token"})
+            EXPECT_FALSE(log.contains(plain)) << plain;
+    }
+}
+
+// The sync-database test fills the login's password from the backup set, or
+// goes without one; each node once, the client the subclient names first.
+TEST_F(SalesforceRequestsTest, TheSyncDatabaseTestCompletesItsLogin) {
+    struct Case {
+        const char* what;
+        bool backupSetNamed;
+        std::string password;  // the one the node receives, plain
+    } cases[] = {
+        {"filled from the backup set", true, "sync-password"},
+        {"no password and no backup set", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        answers(kNode2, kSyncDb, kSyncDbReply);
+        App::SalesforceSyncDbTestConnectionRequest request;
+        namespace F = App::SalesforceSyncDbTestConnectionRequestFields;
+        request.getObjectAccessor<App::SubClientInfo>(true, F::subclient)
+            ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity)
+            ->setint64(KzEntities::SubClientEntityFields::clientId, kNode2);
+        if (c.backupSetNamed)
+            request.getObjectAccessor<App::BackupSetProperties>(true, F::backupSet)
+                ->getObjectAccessor<KzEntities::BackupSetEntity>(true, App::BackupSetPropertiesFields::backupSet)
+                ->setint64(KzEntities::BackupSetEntityFields::backupSetId, kBackupSet);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgSFSyncDbTestConnectionReq", request, env);
+        EXPECT_EQ(answerOf(answer), (GenericFailure{0, "node 32"}));
+        ASSERT_EQ(asked(kNode2), 1u);
+        EXPECT_EQ(peers[kNode2]->received()[0].messageType, kSyncDb);
+        App::SalesforceSyncDbTestConnectionRequest sent;
+        ASSERT_EQ(sent.unserialize(peers[kNode2]->received()[0].payload), 0);
+        auto* login = sent.getObjectAccessor<App::BackupSetProperties>(true, F::backupSet)
+                          ->getObjectAccessor<App::CloudAppsBackupSetProperties>(
+                              true, App::BackupSetPropertiesFields::cloudAppsBackupSet)
+                          ->getObjectAccessor<App::SalesforceConnectionProperties>(
+                              true, App::CloudAppsBackupSetPropertiesFields::salesforceConnection)
+                          ->getObjectAccessor<App::SalesforceSyncDatabase>(
+                              true, App::SalesforceConnectionPropertiesFields::syncDatabase)
+                          ->getObjectAccessor<Common::UserPassword>(true, App::SalesforceSyncDatabaseFields::dbLogin);
+        const FkProtectedText& password = login->getpstringobjectByRef(Common::UserPasswordFields::password);
+        EXPECT_EQ(password.value.empty() ? std::string() : plainOf(password), c.password);
+        EXPECT_EQ(login->getstring(Common::UserPasswordFields::userName), c.backupSetNamed ? "syncuser" : "");
+    }
+}
+
+// Discovery goes to the instance's configured node with the request as it
+// came and answers the node's reply; without an instance id nothing is sent.
+TEST_F(SalesforceRequestsTest, DiscoveryAsksTheConfiguredNode) {
+    struct Case {
+        const char* what;
+        uint32_t instance;
+        GenericFailure failure;  // {0, ""}: the node's reply is the answer
+    } cases[] = {
+        {"with the instance", kInstance, {0, ""}},
+        {"without instance id", 0, {1, "Instance information is not found in the request"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshPeers();
+        App::SalesforceDiscoverResp reply;
+        reply.setstring("objects", 3, 3);
+        std::string replyXml;
+        reply.serialize(replyXml, true);
+        peers[kNode1]->on(kDiscover, {ClientPeer::single(kDiscoverReply, replyXml + '\0')});
+        App::SalesforceDiscoverRequest request;
+        auto* entity =
+            request.getObjectAccessor<App::SubClientInfo>(true, App::SalesforceDiscoverRequestFields::subclient)
+                ->getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity);
+        if (c.instance) entity->setint64(KzEntities::SubClientEntityFields::instanceId, c.instance);
+        std::string requestXml;
+        request.serialize(requestXml, false);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXmlText("onMsgSFDiscoverReq", requestXml, env);
+        EXPECT_EQ(answer.result, 0);
+        App::SalesforceDiscoverResp response = answer.decode<App::SalesforceDiscoverResp>();
+        auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::SalesforceDiscoverRespFields::response);
+        if (c.failure.first == 0) {
+            EXPECT_EQ(generic, nullptr);
+            EXPECT_EQ(response, reply);
+            ASSERT_EQ(asked(kNode1), 1u);
+            EXPECT_EQ(peers[kNode1]->received()[0].payload, requestXml);
+        } else {
+            ASSERT_NE(generic, nullptr);
+            EXPECT_EQ(generic->getint64(App::GenericRespFields::errorCode), c.failure.first);
+            EXPECT_EQ(generic->getstring(App::GenericRespFields::errorMessage), c.failure.second);
+            EXPECT_EQ(asked(kNode1), 0u);
+        }
+    }
+}
+
+// A reply of a kind that no request waits for is kept and sets nothing; a
+// request that does not decode answers the message id itself.
+TEST_F(SalesforceRequestsTest, StrayRepliesAndUndecodableRequests) {
+    MessageInfo info;
+    const std::string text = "stray reply";
+    std::memcpy(info.body, text.c_str(), text.size() + 1);
+    info.bodyLength = static_cast<uint32_t>(text.size() + 1);
+    EvAppMgr().onMsgRetSFValidateConnection(&info);
+    EXPECT_EQ(sfConnectionStatusResp, text);
+    EXPECT_EQ(hSfStatusResponse, nullptr);
+    sfConnectionStatusResp.clear();
+
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer answer =
+        callXmlText("onMsgSFValidateConnectionReq", "<App_SalesforceValidateConnectionRequest", env);
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answerOf(answer).first, 0x23000452);
+    FkMessageTestHooks::failInitialize(true);
+    const XmlAnswer uninitialized = callXml("onMsgSFValidateConnectionReq", checkRequest({kNode1}), env);
+    FkMessageTestHooks::failInitialize(false);
+    EXPECT_EQ(answerOf(uninitialized).first, 0x23000451);
+}
+
+}  // namespace salesforce_requests_test
