@@ -17,6 +17,7 @@
 
 class ClientProperties;
 class DBtran;
+class BlrPairInfo;
 class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
@@ -33,6 +34,9 @@ class PerformClientGroupResp;
 class RegistryKeyInfo;
 class SCGRuleGroup;
 }  // namespace App
+namespace BlockReplication {
+class SetBlockReplicationInfoReq;
+}  // namespace BlockReplication
 namespace EVGui {
 class DeDuplicationProperty;
 class GetBrowseImagesReq;
