@@ -28,10 +28,11 @@ public:
         va_end(args);
         return CYulError(kFailureBit | static_cast<uint32_t>(code), location, text);
     }
-    // A failure carrying the system error number `number`, with its description.
+    // A failure carrying the system error number `number`; without a text,
+    // the number's description.
     static CYulError ErrorErrNo(const FXCodeLocation& location, int number, const std::string& text) {
         return CYulError(kFailureBit | static_cast<uint32_t>(number), location,
-                         text.empty() ? std::strerror(number) : text + ": " + std::strerror(number));
+                         text.empty() ? std::string(std::strerror(number)) : text);
     }
     // True when `error` is a failure carrying `code`.
     static bool IsInt(const CYulError& error, int code) {
