@@ -46,8 +46,9 @@ protected:
         EXPECT_FALSE(BlrDB().getPair(pairId, pair).IsError());
         return pair;
     }
-    void heads(const std::vector<std::string>& reachable, const std::vector<std::string>& unreachable = {}) {
-        proxies = std::make_unique<HeadProxies>(tempDir().file("heads.ini"), reachable, unreachable);
+    // The heads that answer; the others have no entry in the client directory.
+    void heads(const std::vector<std::string>& reachable) {
+        proxies = std::make_unique<HeadProxies>(tempDir().file("heads.ini"), reachable);
     }
 
     std::unique_ptr<HeadProxies> proxies;

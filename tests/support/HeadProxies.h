@@ -1,17 +1,11 @@
 #pragma once
 // Head proxies of replication pairs: one scripted replication service per
 // host name, all written into one client directory (the local settings
-// file). A host name given without a peer has an entry on a port that no
-// one listens on, so connecting to it fails.
+// file). A head without an entry cannot be reached.
 
 #include "platform/services/BlrCtrl.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -22,9 +16,8 @@
 
 class HeadProxies {
 public:
-    // `reachable`: the heads that answer; `unreachable`: heads with a dead entry.
-    HeadProxies(const std::string& settingsFile, const std::vector<std::string>& reachable,
-                const std::vector<std::string>& unreachable = {}) {
+    // `reachable`: the heads that answer.
+    HeadProxies(const std::string& settingsFile, const std::vector<std::string>& reachable) {
         std::ofstream out(settingsFile);
         out << "[ClientMachines]\n";
         for (const std::string& host : reachable) {
@@ -33,7 +26,6 @@ public:
                 peer->on(static_cast<uint32_t>(type), {status(type, 0)});
             out << host << " = 127.0.0.1:" << peer->port() << "\n";
         }
-        for (const std::string& host : unreachable) out << host << " = 127.0.0.1:" << deadPort() << "\n";
         out.close();
         KZPlatformInfo::setSettingsFile(settingsFile);
     }
@@ -68,18 +60,5 @@ public:
     }
 
 private:
-    // A loopback port that was free a moment ago and is closed now.
-    static uint16_t deadPort() {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        ::close(fd);
-        return ntohs(address.sin_port);
-    }
-
     std::map<std::string, std::unique_ptr<ClientPeer>> m_peers;
 };

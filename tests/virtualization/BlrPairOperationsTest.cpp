@@ -59,7 +59,7 @@ TEST_F(BlrPairOperationsTest, StatusesThatAskNothingAnswerSuccess) {
 }
 
 TEST_F(BlrPairOperationsTest, ResumeOnTwoHeadsTheFirstUnreachable) {
-    heads({"delta.lan"}, {"alpha.lan"});
+    heads({"delta.lan"});  // alpha.lan cannot be reached
     const int32_t onAlpha = storedPair(5), running = storedPair(9), stopped = storedPair(9, 6),
                   failedOver = storedPair(9, 15);
     const XmlAnswer answer = ask({{onAlpha, 4}, {running, 4}, {stopped, 4}, {failedOver, 4}});

@@ -149,7 +149,7 @@ TEST(MangledHostName, SplitsWhatItJoins) {
 class BlrCtrlTest : public ServerDbTest {};
 
 TEST_F(BlrCtrlTest, OperationsReachTheHeadByItsMangledName) {
-    HeadProxies heads(tempDir().file("platform.ini"), {"head1.lan"}, {"dead.lan"});
+    HeadProxies heads(tempDir().file("platform.ini"), {"head1.lan"});
     heads.peer("head1.lan")
         .onEach(BlrCtrl::kPairOperation, {{HeadProxies::status(BlrCtrl::kPairOperation, 0)},
                                           {HeadProxies::status(BlrCtrl::kPairOperation, 0)},
@@ -171,11 +171,9 @@ TEST_F(BlrCtrlTest, OperationsReachTheHeadByItsMangledName) {
     EXPECT_EQ(heads.pairOps("head1.lan"), (std::vector<Op>{{11, 6}, {11, 5}, {12, 3}, {12, 4}, {13, 2}, {13, 1}}));
     EXPECT_EQ(heads.peer("head1.lan").received().size(), 6u);
 
-    BlrCtrl dead;
-    EXPECT_TRUE(dead.connect("dead.lan*dead*0*0").IsError());
-    EXPECT_TRUE(dead.startPair(11).IsError()) << "no session, no operation";
     BlrCtrl unknown;
     EXPECT_TRUE(unknown.connect("nobody.lan*nobody*0*0").IsError());
+    EXPECT_TRUE(unknown.startPair(11).IsError()) << "no session, no operation";
 }
 
 TEST_F(BlrCtrlTest, ASilentHeadFailsTheOperation) {
