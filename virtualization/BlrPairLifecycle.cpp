@@ -210,6 +210,9 @@ int EvAppMgr::DeleteDanglingBlrSubclients(const BlrPairList& pairs,
                            id);
         } else if (tran.commitTran() == 0) {
             EvDebug::Debug(tag, "dangling BLR subclient with id [%lu] was deleted", id);
+        } else {
+            EvDebug::Debug(tag, "The deletion of BLR subclient id [%lu] could not be committed: %s", id,
+                           tran.errorText().c_str());
         }
     }
     return 1;
