@@ -11,6 +11,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/log/EvDebug.h"
 #include "platform/services/BlrRecords.h"
+#include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairRights.h"
 
 #include <string>
@@ -23,20 +24,9 @@ constexpr int kPairAudited = 0x55000736;
 constexpr int kGroupPairAudited = 0x55000737;
 constexpr unsigned int kReadUncommitted = 4;
 
-constexpr XmlFrame kDeleteBlrPair{kTag,
-                                  {BlockReplication::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                  ownCodeFailure,
-                                  XmlTransaction::None,
-                                  nullptr,
-                                  XmlLocale::Request,
-                                  "Error [%d] returned from respErr::serialize.",
-                                  XmlEnvelope::Given,
-                                  encodeCodeAnswer<BlockReplication::BLRDeletePairResp>,
-                                  XmlResult::Code,
-                                  "ErrorCode [%d] returned from FkMessageBase::Initialize.",
-                                  "Invalid xml requests:[%s] cannot delete pair",
-                                  -1,
-                                  "Invalid xml requests"};
+constexpr XmlFrame kDeleteBlrPair =
+    blrPairFrame(kTag, encodeCodeAnswer<BlockReplication::BLRDeletePairResp>,
+                 "Invalid xml requests:[%s] cannot delete pair", "Invalid xml requests");
 
 // The name of the pair's replication group of the lowest id; empty for none.
 std::string groupNameOf(int32_t pairId) {

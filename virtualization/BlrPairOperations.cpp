@@ -8,6 +8,7 @@
 #include "msg/BlockReplication.h"
 #include "msg/KzEntities.h"
 #include "platform/log/EvDebug.h"
+#include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairRights.h"
 #include "virtualization/BlrVsTasks.h"
 
@@ -20,21 +21,10 @@ constexpr const char* kTag = "setBlockReplicationInfoReq";
 constexpr const char* kFallbackText =
     "Error detected when executing the tessomir I/O operation. Check VoVizu.log for more details";
 
-constexpr XmlFrame kSetBlockReplicationInfo{
-    kTag,
-    {BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-    ownCodeFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    encodeCodeAnswer<App::GenericResp>,
-    XmlResult::Code,
-    "ErrorCode [%d] returned from FkMessageBase::Initialize.",
-    "Failed to unserialize BlockReplication::SetBlockReplicationInfoReq message, code: %d",
-    -1,
-    "GUI/GUI server Protocol error"};
+constexpr XmlFrame kSetBlockReplicationInfo =
+    blrPairFrame(kTag, encodeCodeAnswer<App::GenericResp>,
+                 "Failed to unserialize BlockReplication::SetBlockReplicationInfoReq message, code: %d",
+                 "GUI/GUI server Protocol error");
 
 // The operation a pair status asks for; eBlrOpNop for any other status.
 eBlrOp operationOf(long long status) {

@@ -39,19 +39,11 @@ public:
     }
     // The pair operations a head received, as (pair id, operation).
     std::vector<std::pair<uint32_t, uint32_t>> pairOps(const std::string& host) const {
-        std::vector<std::pair<uint32_t, uint32_t>> ops;
-        for (const PeerMessage& message : m_peers.at(host)->received())
-            if (message.messageType == BlrCtrl::kPairOperation && message.payload.size() >= 8)
-                ops.emplace_back(be32At(message.payload, 0), be32At(message.payload, 4));
-        return ops;
+        return received(host, BlrCtrl::kPairOperation);
     }
     // The workflow steps a head received, as (pair id, step).
     std::vector<std::pair<uint32_t, uint32_t>> workflows(const std::string& host) const {
-        std::vector<std::pair<uint32_t, uint32_t>> steps;
-        for (const PeerMessage& message : m_peers.at(host)->received())
-            if (message.messageType == BlrCtrl::kWorkflow && message.payload.size() >= 12)
-                steps.emplace_back(be32At(message.payload, 0), be32At(message.payload, 4));
-        return steps;
+        return received(host, BlrCtrl::kWorkflow);
     }
     static uint32_t be32At(const std::string& bytes, size_t at) {
         uint32_t value = 0;
@@ -60,5 +52,14 @@ public:
     }
 
 private:
+    // The first two numbers of each message of `type` the head received.
+    std::vector<std::pair<uint32_t, uint32_t>> received(const std::string& host, unsigned long type) const {
+        std::vector<std::pair<uint32_t, uint32_t>> numbers;
+        for (const PeerMessage& message : m_peers.at(host)->received())
+            if (message.messageType == type && message.payload.size() >= 8)
+                numbers.emplace_back(be32At(message.payload, 0), be32At(message.payload, 4));
+        return numbers;
+    }
+
     std::map<std::string, std::unique_ptr<ClientPeer>> m_peers;
 };
