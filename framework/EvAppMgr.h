@@ -10,13 +10,16 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class ClientProperties;
 class DBtran;
+class BlrPairInfo;
 class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
@@ -33,6 +36,9 @@ class PerformClientGroupResp;
 class RegistryKeyInfo;
 class SCGRuleGroup;
 }  // namespace App
+namespace BlockReplication {
+class SetBlockReplicationInfoReq;
+}  // namespace BlockReplication
 namespace EVGui {
 class DeDuplicationProperty;
 class GetBrowseImagesReq;

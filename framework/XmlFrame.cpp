@@ -27,10 +27,12 @@ constexpr unsigned long kMessageLayerFailed = 0x23000451;
 constexpr unsigned long kRequestNotDecoded = 0x23000452;
 
 // One of the descriptor's lines with its code in place of the %d.
-void logFrameLine(const char* tag, const char* frameLine, int code) {
+// A %s of the line takes `request`, when given.
+void logFrameLine(const char* tag, const char* frameLine, int code, const std::string* request = nullptr) {
     std::string line = frameLine;
     const size_t at = line.find("%d");
     if (at != std::string::npos) line.replace(at, 2, std::to_string(code));
+    if (size_t text = line.find("%s"); request && text != std::string::npos) line.replace(text, 2, *request);
     EvDebug::Error(tag, "%s", line.c_str());
 }
 
@@ -68,6 +70,15 @@ void evGuiConsoleFailure(const XmlFrame& frame, const XmlFailure& failure, std::
 void ownAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     if (int code = frame.ownAnswer(failure.code, failure.text, xml))
         dropUnencodedAnswer(frame.tag, frame.encodeFailureLine, code, xml);
+}
+
+void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    ownAnswerFailure(frame, failure, xml);
+}
+
+int encodeCodeAnswerInto(FkMessageBase&& response, long code, const std::string& text, std::string& xml) {
+    setGenericResponse(response, code, text.empty() ? nullptr : &text);
+    return response.serialize(xml, false);
 }
 
 namespace {
@@ -223,6 +234,10 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             if (console) {
                 logFrameLine(frame.tag, frame.decodeFailureLine, code);
                 result = consoleFrameFailure(frame, call, kRequestNotDecoded);
+            } else if (frame.decodeFailureCode != 0) {
+                logFrameLine(frame.tag, frame.decodeFailureLine, code, &call.xml);
+                call.text = frame.decodeFailureText;
+                result = frame.decodeFailureCode;
             } else {
                 call.text = kUnserializeFailedText;
                 result = kXmlUnserializeFailed;

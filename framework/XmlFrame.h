@@ -89,6 +89,21 @@ int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml)
 // Failed.Input XML[...]". The frame returns the code.
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 
+// Requests of the common road that answer a response of their own holding
+// the code (field 1) and the text (field 2, set only when not empty): the
+// descriptor's `ownAnswer` writes it, failures and the generic answer alike;
+// an answer that cannot be encoded logs the descriptor's line and leaves
+// `xml` empty. The frame returns the code.
+void ownCodeFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
+// The `ownAnswer` of ownCodeFailure for a response class whose field 1 is
+// the code and field 2 the text.
+int encodeCodeAnswerInto(FkMessageBase&& response, long code, const std::string& text, std::string& xml);
+template <class Response>
+int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
+    return encodeCodeAnswerInto(Response(), code, text, xml);
+}
+
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };
@@ -136,6 +151,11 @@ struct XmlFrame {
     // does not decode answer their message ids (0x23000451, 0x23000452) as
     // codes, not 1, and the frame returns 0.
     bool frameFailuresAnswerIds = false;
+    // The common road: a request that does not decode fails with this code
+    // and text instead of 0xB0002 and its text (0: those), after the decode
+    // line (its %d the decoder's code, its %s the request text).
+    long decodeFailureCode = 0;
+    const char* decodeFailureText = "";
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;

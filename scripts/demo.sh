@@ -1341,3 +1341,33 @@ echo
 rm -rf "$SF_DIR"
 rm -f "$SF_DB" "$SF_DB"-wal "$SF_DB"-shm
 # ---- end of Salesforce connection check and database software ----
+# ---- replication pair deletion ----
+# A seeded block-level replication pair of subclient 3 is deleted through the
+# virtual-server router: it is marked for deletion (flag 2) and audited.
+BLR_DB=$PWD/var/blr-pair-demo.db
+rm -f "$BLR_DB" "$BLR_DB"-wal "$BLR_DB"-shm
+"$HOST" init --db "$BLR_DB" >/dev/null
+python3 - "$BLR_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'proxy1', 'proxy1.lan'), (6, 'dr1', 'dr1.lan');
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (3, 5, 106, 1, 1, 'replica');
+INSERT INTO BlrPair (id, subClientId, dstClientId, headClientId, tailClientId, srcName, dstName, flags)
+    VALUES (1, 3, 6, 5, 6, 'web-vm', 'web-vm_DR', 1);
+""")
+db.commit()
+PY
+step "replication pairs: pair 1 deleted (onMsgVirtualServer routes BlockReplication::BLRDeletePairReq)"
+echo '<BlockReplication_BLRDeletePairReq appId="3" pairId="1" />' |
+    "$HOST" xml onMsgVirtualServer --db "$BLR_DB" --session 1
+echo
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+print("pair 1 flags: %d" % db.execute("SELECT flags FROM BlrPair WHERE id = 1").fetchone()[0])
+for user, text in db.execute("SELECT a.userId, p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey"):
+    print("audit by user %d: %s" % (user, text))' "$BLR_DB"
+rm -f "$BLR_DB" "$BLR_DB"-wal "$BLR_DB"-shm
+# ---- end of replication pair deletion ----

@@ -36,12 +36,29 @@ public:
     // The first text pushed, or the empty text.
     std::string GetErrorText() const { return m_details && !m_details->empty() ? m_details->front().text : ""; }
     const std::shared_ptr<Details>& details() const { return m_details; }
-    // "0xCODE" followed by the text, for logs.
+    // A further code location (and a text, when given) on the chain. The
+    // chain is copied first when other results share it.
+    CYulError& Push(const FXCodeLocation& location, std::string text = std::string()) {
+        if (!m_details)
+            m_details = std::make_shared<Details>();
+        else if (m_details.use_count() > 1)
+            m_details = std::make_shared<Details>(*m_details);
+        m_details->push_back({location, std::move(text)});
+        return *this;
+    }
+    // "0xCODE" followed by the texts of the chain and its code locations,
+    // innermost first, for logs.
     std::string AsString() const {
         char code[16];
         std::snprintf(code, sizeof code, "0x%08X", m_code);
-        const std::string text = GetErrorText();
-        return text.empty() ? code : std::string(code) + " " + text;
+        std::string out = code;
+        if (!m_details) return out;
+        for (const Entry& entry : *m_details)
+            if (!entry.text.empty()) out += " " + entry.text;
+        for (const Entry& entry : *m_details)
+            out += std::string(" [") + entry.location.m_function + " at " + entry.location.m_file + ":" +
+                   std::to_string(entry.location.m_line) + "]";
+        return out;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/EntityStore.h"
+#include "platform/net/MangledHostName.h"
 
 #include <vector>
 
@@ -105,7 +106,13 @@ int KZClient::getNetworkHostname(std::string& hostname, void* tran) {
 }
 
 int KZClient::getNetworkHostnameMangled(std::string& hostname, void* tran) {
-    return getNetworkHostname(hostname, tran);
+    const int status = ensureLoaded(tran);
+    if (status != kEntityOk) return status;
+    hostname = m_info.netHostname.empty()
+                   ? std::string()
+                   : MangleHostName(m_info.netHostname, m_info.name, static_cast<unsigned int>(m_info.kzdPort),
+                                    static_cast<unsigned int>(m_info.evmgrcPort));
+    return kEntityOk;
 }
 
 int KZClient::getOQHostname(std::string& hostname, void* tran) { return readField(hostname, m_info.oqHostName, tran); }

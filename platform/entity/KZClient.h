@@ -71,7 +71,8 @@ public:
     int getDisplayName(std::string& name, void* tran = nullptr);
     int getNetworkHostname(std::string& hostname, void* tran = nullptr);
     // The name by which the network layer reaches the client: its network
-    // host name (the client directory is keyed by it).
+    // host name, client name and ports in the mangled form (the client
+    // directory finds it by the host part); empty without a host name.
     int getNetworkHostnameMangled(std::string& hostname, void* tran = nullptr);
     int getOQHostname(std::string& hostname, void* tran = nullptr);
     int getReleaseId(unsigned long& releaseId, void* tran = nullptr);

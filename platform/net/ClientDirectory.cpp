@@ -5,7 +5,9 @@
 #include <arpa/inet.h>
 #include <cstdlib>
 
-bool ClientDirectory::lookup(const std::string& hostName, ClientEndpoint& endpoint, std::string& error) {
+bool ClientDirectory::lookup(const std::string& name, ClientEndpoint& endpoint, std::string& error) {
+    // A mangled name is found by its host part.
+    const std::string hostName = name.substr(0, name.find('*'));
     std::string entry;
     if (hostName.empty() || !KZPlatformInfo().getString(kSection, hostName.c_str(), entry)) {
         error = "client machine '" + hostName + "' has no entry in the client directory";

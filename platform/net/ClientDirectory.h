@@ -19,5 +19,7 @@ public:
     static constexpr const char* kSection = "ClientMachines";
 
     // False when the host name has no entry, or its entry is not ADDRESS:PORT.
+    // A mangled host name (platform/net/MangledHostName.h) is looked up by
+    // its host part.
     static bool lookup(const std::string& hostName, ClientEndpoint& endpoint, std::string& error);
 };

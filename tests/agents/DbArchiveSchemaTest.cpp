@@ -178,8 +178,8 @@ TEST_F(DbArchiveSchemaTest, ToolAndTransferFailures) {
         std::string error;
     };
     const Case cases[] = {
-        {"the tool fails", 7, 0, "Unable to get schema list from client [alpha.lan]"},
-        {"the file does not come", 0, 2, "Unable to receive schema file from client [alpha.lan]"},
+        {"the tool fails", 7, 0, "Unable to get schema list from client [alpha.lan*alpha*0*0]"},
+        {"the file does not come", 0, 2, "Unable to receive schema file from client [alpha.lan*alpha*0*0]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -243,7 +243,8 @@ TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
 TEST_F(SubclientDeletionTest, VirtualServerSubclientReleasesItsPairsAndVmClients) {
     seedSubclient(106, 650, 6501);
     seedSubclient(106, 650, 6502);
-    sql("INSERT INTO BlrPair (id, subClientId, flags) VALUES (1, 6501, 1), (2, 6502, 0)");
+    sql("INSERT INTO BlrPair (id, subClientId, flags, modified) VALUES (1, 6501, 1, 0), (2, 6502, 0, 0), "
+        "(3, 6501, 6, 0), (4, 6501, 0, 0)");
     sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal) VALUES (6, 'VSA Subclient Id', 7, "
         "'6501')");
     std::string reason;
@@ -253,6 +254,8 @@ TEST_F(SubclientDeletionTest, VirtualServerSubclientReleasesItsPairsAndVmClients
     ASSERT_TRUE(worker(106, kAlpha, 650, 6501, reason)) << reason;
     EXPECT_EQ(number("SELECT flags FROM BlrPair WHERE id = 1"), 3);
     EXPECT_EQ(number("SELECT flags FROM BlrPair WHERE id = 2"), 0);
+    EXPECT_EQ(number("SELECT flags FROM BlrPair WHERE id = 4"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM BlrPair WHERE modified <> 0"), 2) << "a pair already marked is not written";
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ClientProp WHERE attrName = 'VSA Subclient Id' AND modified = 0"), 0);
 }
 

@@ -172,7 +172,7 @@ TEST_F(ConsoleLists, WebServersAreTheClientsWithTheWebServerPackage) {
     namespace Fields = KzEntities::WebServerEntityFields;
     EXPECT_EQ((*servers)[0].getint64(Fields::clientId), 5);
     EXPECT_EQ((*servers)[0].getstring(Fields::hostName), "web1.example");
-    EXPECT_EQ((*servers)[0].getstring(Fields::mangledHostName), "web1.example");
+    EXPECT_EQ((*servers)[0].getstring(Fields::mangledHostName), "web1.example*web1*0*0");
     EXPECT_EQ((*servers)[1].getint64(Fields::clientId), 6);
 }
 

@@ -10,6 +10,7 @@
 //   EXPECT_EQ(reply.reply.item(itemId(Item::AgentEntry)).text(), ...);
 
 #include "platform/msg/FkMessageBase.h"
+#include "platform/msg/GenericResponse.h"
 #include "tests/support/Envelope.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,15 @@ struct XmlAnswer {
 
     // The answer as a generic response; fails the test when it is not one.
     GenericFailure failure() const;
+    // The answer as a generic response of class `Response` (App::GenericResp,
+    // or any response whose fields 1 and 2 are the code and the text).
+    template <class Response>
+    GenericFailure failureAs() const {
+        Response response = decode<Response>();
+        std::string text;
+        const long code = genericResponseCode(response, &text);
+        return {code, text};
+    }
     // The answer as `Response`; fails the test when it does not decode.
     template <class Response>
     Response decode() const {

@@ -114,7 +114,7 @@ TEST_F(InventoryBrowseTest, ABrowseOverTheRelayCarriesItsBlock) {
 TEST_F(InventoryBrowseTest, TheBrowseTriesItsNodesInTwoPasses) {
     gamma.on(kAttach, {ClientPeer::single(kAttached, ClientPeer::be32(5) + "no library")});
     EvEvent event;
-    event << "gamma.lan";
+    event << "gamma.lan*gamma*0*0";
     const std::string attachError = event.evPrintf(0x23000931);
     struct Case {
         const char* name;

@@ -68,7 +68,7 @@ TEST_F(RemoteLibraryExchangeTest, OneExchangeAttachesSendsAndDecodesTheReply) {
                                    "sLPVMMANUALDISC" + std::string(5, '\0'));
     EXPECT_EQ(sent[1].messageType, kXml);
     EXPECT_EQ(sent[1].payload, serialized(request()));
-    EXPECT_EQ(network.GetPeerName(), "gamma.lan");
+    EXPECT_EQ(network.GetPeerName(), "gamma.lan*gamma*0*0");
 }
 
 // A refused attach leaves the localized attach text for the failure reply;
@@ -78,10 +78,10 @@ TEST_F(RemoteLibraryExchangeTest, ARefusedAttachLeavesTheAttachFailureText) {
     CKzNetwork network;
     EvLogCapture log;
     EXPECT_FALSE(manager.AttemptSessionAttach_VirtualServer(network, 8, 120));
-    EXPECT_TRUE(log.contains("Failed to attach to host [gamma.lan]. Error ["));
+    EXPECT_TRUE(log.contains("Failed to attach to host [gamma.lan*gamma*0*0]. Error ["));
     EXPECT_TRUE(log.contains("no such library"));
     EvEvent event;
-    event << "gamma.lan";
+    event << "gamma.lan*gamma*0*0";
     const std::string expected = event.evPrintf(0x23000931);
     EXPECT_EQ(AccessNode::manualDiscoverError(), expected);
     EXPECT_NE(expected.find("gamma.lan"), std::string::npos);
@@ -101,7 +101,8 @@ TEST_F(RemoteLibraryExchangeTest, AReplyThatIsNoMessageFailsTheExchange) {
         const char* line;
     };
     const Case cases[] = {
-        {"another kind", ClientPeer::single(kXml + 1, "<App_MemberServers />"), "receive from [gamma.lan] failed"},
+        {"another kind", ClientPeer::single(kXml + 1, "<App_MemberServers />"),
+         "receive from [gamma.lan*gamma*0*0] failed"},
         {"unknown root", ClientPeer::single(kXml, "<Nobody_Knows />"), "names no known message"},
         {"closed", ClientPeer::hangUp(), "closed the session"},
     };
@@ -124,7 +125,7 @@ TEST_F(RemoteLibraryExchangeTest, ASilentNodeTimesOutWithTheTimeoutLine) {
     ASSERT_TRUE(manager.AttemptSessionAttach_VirtualServer(network, 8, 120));
     EvLogCapture log;
     EXPECT_FALSE(exchangeWithRemoteLibrary(network, kTexts, request(), 1));
-    EXPECT_TRUE(log.contains("Timeout waiting for message from host [gamma.lan]"));
+    EXPECT_TRUE(log.contains("Timeout waiting for message from host [gamma.lan*gamma*0*0]"));
 }
 
 // The session relay's selectors: the release a caller asks of the client,
@@ -146,7 +147,7 @@ TEST_F(RemoteLibraryExchangeTest, SessionRelaySelectorsFollowReleaseAndDirectory
     EXPECT_EQ(AttemptSessionAttach(network, 7), 0);
     EXPECT_TRUE(log.contains("No network host name for client [7]"));
     EXPECT_EQ(AttemptSessionAttach(network, 6), 0);
-    EXPECT_TRUE(log.contains("Cannot reach client [6] at [beta.lan]"));
+    EXPECT_TRUE(log.contains("Cannot reach client [6] at [beta.lan*beta*0*0]"));
 }
 
 }  // namespace remote_library_exchange_test

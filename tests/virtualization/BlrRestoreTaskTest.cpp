@@ -1,0 +1,205 @@
+#include "msg/TMMsg.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/FXErrorUtil.h"
+#include "tests/support/BlrPairFixture.h"
+#include "virtualization/BlrVsaSubClnt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace blr_restore_task_test {
+
+namespace Adv = TMMsg::VMWAdvancedRestoreOptionsFields;
+constexpr const char* kVm1 = "AAAAAAAA-0000-0000-0000-000000000001";
+constexpr const char* kVm2 = "AAAAAAAA-0000-0000-0000-000000000002";
+
+struct Entry {
+    const char* guid;  // null: unset
+    const char* name;
+    bool recoveryOptions = true;
+};
+
+class BlrRestoreTaskTest : public BlrPairFixture {
+protected:
+    void SetUp() override {
+        BlrPairFixture::SetUp();
+        TMMsg::RegisterSubsystem();
+    }
+    // A restore task: a subtask without options, then one with the VM entries.
+    static TMMsg::TaskInfo task(const std::vector<Entry>& entries, const std::string& host = "esx1.lan",
+                                int64_t vCenter = 0, std::vector<int64_t> associationTypes = {7, 6}) {
+        TMMsg::TaskInfo task;
+        std::vector<KzEntities::GenericEntity> associations;
+        for (int64_t type : associationTypes)
+            associations.emplace_back().setint64(KzEntities::GenericEntityFields::entityType, type);
+        task.setlistobject(TMMsg::TaskInfoFields::associations, associations);
+        std::vector<TMMsg::SubTaskInfo> subtasks(2);
+        auto* job = subtasks[1].getObjectAccessor<TMMsg::JobOption>(true, TMMsg::SubTaskInfoFields::options);
+        auto* restore = job->getObjectAccessor<TMMsg::RestoreOption>(true, TMMsg::JobOptionFields::restoreOptions);
+        auto* server = restore->getObjectAccessor<TMMsg::VirtualServerRestoreOption>(
+            true, TMMsg::RestoreOptionFields::virtualServerRstOption);
+        auto* disk = server->getObjectAccessor<TMMsg::DiskLevelVMRestoreOption>(
+            true, TMMsg::VirtualServerRestoreOptionFields::diskLevelVMRestoreOption);
+        if (!host.empty()) disk->setstring(TMMsg::DiskLevelVMRestoreOptionFields::hostName, host);
+        server
+            ->getObjectAccessor<KzEntities::InstanceEntity>(true,
+                                                            TMMsg::VirtualServerRestoreOptionFields::vCenterInstance)
+            ->setint64(KzEntities::InstanceEntityFields::instanceId, vCenter);
+        std::vector<TMMsg::VMWAdvancedRestoreOptions> advanced;
+        std::vector<TMMsg::VMBrowsePathNode> nodes;
+        for (const Entry& e : entries) {
+            TMMsg::VMWAdvancedRestoreOptions& entry = advanced.emplace_back();
+            if (e.guid) entry.setstring(Adv::guid, e.guid);
+            entry.setstring(Adv::name, e.name);
+            if (e.recoveryOptions)
+                entry.getObjectAccessor<BlockReplication::BLRRecoveryOptions>(true, Adv::recoveryOptions)
+                    ->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, 4);
+            if (e.guid) nodes.emplace_back().setstring(TMMsg::VMBrowsePathNodeFields::vmGuid, e.guid);
+        }
+        disk->setlistobject(TMMsg::DiskLevelVMRestoreOptionFields::advancedRestoreOptions, advanced);
+        job->setlistobject(TMMsg::JobOptionFields::vmBrowsePathNodes, nodes);
+        restore->getObjectAccessor<TMMsg::FileRstOption>(true, TMMsg::RestoreOptionFields::fileOption)
+            ->setliststring(TMMsg::FileRstOptionFields::sourceItems, {"\\\\vm1"});
+        task.setlistobject(TMMsg::TaskInfoFields::subTasks, subtasks);
+        return task;
+    }
+    static TMMsg::TaskInfo decoded(const std::string& xml) {
+        TMMsg::TaskInfo task;
+        EXPECT_EQ(task.unserialize(xml), 0) << xml;
+        return task;
+    }
+    static std::vector<std::string> guidsOf(TMMsg::TaskInfo& task) {
+        std::vector<TMMsg::VMWAdvancedRestoreOptions>* entries = nullptr;
+        EXPECT_FALSE(BLR_GetAdvRestoreOptionsXML(task, entries).IsError());
+        std::vector<std::string> guids;
+        for (const auto& entry : *entries) guids.push_back(entry.getstring(Adv::guid));
+        TMMsg::JobOption* job = nullptr;
+        EXPECT_FALSE(BLR_GetJobOptionsXML(task, job).IsError());
+        for (const auto& node :
+             *job->getlistobject<TMMsg::VMBrowsePathNode>(TMMsg::JobOptionFields::vmBrowsePathNodes, true))
+            guids.push_back("node " + node.getstring(TMMsg::VMBrowsePathNodeFields::vmGuid));
+        return guids;
+    }
+};
+
+TEST_F(BlrRestoreTaskTest, NavigatorsAndTheVmList) {
+    TMMsg::TaskInfo empty;
+    empty.getlistobject<TMMsg::SubTaskInfo>(TMMsg::TaskInfoFields::subTasks, true);
+    TMMsg::JobOption* job = nullptr;
+    EXPECT_EQ(BLR_GetJobOptionsXML(empty, job).GetErrorText(), "Restore XML is missing subtasks->options section");
+    EXPECT_EQ(BLR_GetJobOptionsXML(*std::make_unique<TMMsg::TaskInfo>(), job).GetErrorText(),
+              "Restore XML is missing the subtasks section");
+
+    TMMsg::TaskInfo full = task({{kVm1, "one"}, {kVm2, ""}, {nullptr, "three"}, {kVm1, "again"}});
+    ASSERT_FALSE(BLR_GetJobOptionsXML(full, job).IsError()) << "the second subtask's options";
+    TMMsg::FileRstOption* files = nullptr;
+    ASSERT_FALSE(BLR_GetFileOptionsXML(full, files).IsError());
+    files->setliststring(TMMsg::FileRstOptionFields::sourceItems, {"changed"});
+    TMMsg::FileRstOption* again = nullptr;
+    ASSERT_FALSE(BLR_GetFileOptionsXML(full, again).IsError());
+    EXPECT_EQ(again, files) << "a pointer into the task, not a copy";
+    BlrVmList vms;
+    ASSERT_FALSE(BuildBlrVmList(full, vms).IsError());
+    EXPECT_EQ(vms, (BlrVmList{{kVm1, "one"}, {kVm1, "again"}}));
+}
+
+TEST_F(BlrRestoreTaskTest, TheTaskNarrowedToOneVm) {
+    InstanceTypeVirtualServer(kVCenter).setVirtualServerHost("vcenter-host.lan");
+    const std::string lowerVm1 = "aaaaaaaa-0000-0000-0000-000000000001";
+    const struct {
+        const char* name;
+        TMMsg::TaskInfo task;
+        std::string guid;
+        uint64_t subclient;
+        int code;  // 0: success
+        const char* text;
+        std::vector<std::string> guids;
+        const char* host;
+    } cases[] = {
+        {"case-blind GUID",
+         task({{kVm1, "one"}, {kVm2, "two"}}),
+         lowerVm1,
+         3,
+         0,
+         "",
+         {kVm1, std::string("node ") + kVm1},
+         "esx1.lan"},
+        {"host from the vCenter instance",
+         task({{kVm1, "one"}}, "", kVCenter),
+         kVm1,
+         3,
+         0,
+         "",
+         {kVm1, std::string("node ") + kVm1},
+         "vcenter-host.lan"},
+        {"unknown GUID", task({{kVm1, "one"}}), kVm2, 3, 0, "", {}, "esx1.lan"},
+        {"no host and instance 0",
+         task({{kVm1, "one"}}, "", 0),
+         kVm1,
+         3,
+         -9,
+         "Restore XML is missing the destination vCenter instance id information",
+         {},
+         ""},
+        {"only type 7",
+         task({{kVm1, "one"}}, "esx1.lan", 0, {7}),
+         kVm1,
+         3,
+         -1,
+         "The restore XML seems to be missing the associations->subclient section",
+         {},
+         ""},
+        {"subclient id over 32 bits",
+         task({{kVm1, "one"}}),
+         kVm1,
+         2147483648ULL,
+         -1,
+         "The subclient id [2147483648] does not fit the restore XML",
+         {},
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::string xml;
+        const CYulError result = CreateVmRestoreXml(c.guid, c.task, xml, c.subclient, "replica-a", nullptr);
+        if (c.code != 0) {
+            EXPECT_TRUE(FXErrorUtil::IsInt(result, c.code)) << c.name << ": " << result.AsString();
+            EXPECT_EQ(result.GetErrorText(), c.text) << c.name;
+            EXPECT_EQ(xml, "") << c.name;
+            continue;
+        }
+        ASSERT_FALSE(result.IsError()) << c.name << ": " << result.AsString();
+        TMMsg::TaskInfo narrowed = decoded(xml);
+        EXPECT_EQ(guidsOf(narrowed), c.guids) << c.name;
+        TMMsg::DiskLevelVMRestoreOption* disk = nullptr;
+        ASSERT_FALSE(BLR_GetdiskLevelRestoreOptionsXML(narrowed, disk).IsError());
+        EXPECT_EQ(disk->getstring(TMMsg::DiskLevelVMRestoreOptionFields::hostName), c.host) << c.name;
+        auto& association =
+            narrowed.getlistobject<KzEntities::GenericEntity>(TMMsg::TaskInfoFields::associations, false)->at(1);
+        EXPECT_EQ(association.getint64(KzEntities::GenericEntityFields::subclientId), 3) << c.name;
+        EXPECT_EQ(association.getstring(KzEntities::GenericEntityFields::subclientName), "replica-a") << c.name;
+    }
+}
+
+TEST_F(BlrRestoreTaskTest, RecoveryOptionsAndRefusalTexts) {
+    TMMsg::TaskInfo full = task({{kVm1, "one", false}, {kVm1, "late", true}, {kVm2, "two", true}});
+    std::string xml;
+    ASSERT_FALSE(GetBLRRecoveryOptionsXML("aaaaaaaa-0000-0000-0000-000000000002", full, xml).IsError());
+    BlockReplication::BLRRecoveryOptions options;
+    ASSERT_EQ(options.unserialize(xml), 0) << xml;
+    EXPECT_EQ(options.getint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType), 4);
+    EXPECT_EQ(GetBLRRecoveryOptionsXML(kVm1, full, xml).GetErrorText(),
+              std::string("BLR recovery options missing for Vm Guid [") + kVm1 + "]")
+        << "a late duplicate is not looked at";
+
+    EvEvent event;
+    std::string text;
+    ASSERT_FALSE(BLRConfig_BuildGuiMsg(0x025A0069, {"vm-parent"}, event, text).IsError());
+    EXPECT_EQ(text, "The subclient [vm-parent] has no data storage policy.");
+    ASSERT_FALSE(BLRConfig_BuildGuiMsg(0x025A006D, {}, event, text).IsError());
+    EXPECT_EQ(text, "The subclient, plan or storage policy information of the request is incomplete.");
+}
+
+}  // namespace blr_restore_task_test
