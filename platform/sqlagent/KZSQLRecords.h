@@ -80,6 +80,11 @@ private:
     KZSQLVersion m_version;
 };
 
+class KZSQLDatabaseLayout;
+
+// A database of the older agent, which is a backup set of it: `query` reads
+// it by the backup set id (1 when known, else 0 with the reason in
+// getLastError()).
 class KZSQLDatabase {
 public:
     static constexpr unsigned long kSystemDatabase = 0x1;
@@ -87,6 +92,17 @@ public:
     static constexpr unsigned long kModel = 0x10;
     static constexpr unsigned long kMSDB = 0x20;
 
+    KZSQLDatabase() = default;
+    // The server, when given, is not used: a database id names one database.
+    KZSQLDatabase(KZSQLClassProperties& properties, KZSQLServer* server) { (void)properties, (void)server; }
+
+    int query(unsigned long databaseId);
+    // The database's file groups and files, each marked with what any file
+    // subclient of it holds; 1, or 0 with the reason in getLastError().
+    int getDatabaseLayout(unsigned long databaseId, KZSQLDatabaseLayout& layout);
+
+    KZLastError& getLastError() { return m_lastError; }
+    unsigned long sqlDatabaseId() const { return m_databaseId; }
     unsigned long applicationNumber() const { return m_applicationNumber; }
     unsigned long systemFlags() const { return m_systemFlags; }
     const std::string& databaseName() const { return m_databaseName; }
@@ -102,16 +118,27 @@ public:
     void setDatabaseName(const std::string& name) { m_databaseName = name; }
 
 private:
+    KZLastError m_lastError;
+    unsigned long m_databaseId = 0;
     unsigned long m_applicationNumber = 0;
     unsigned long m_systemFlags = 0;
     std::string m_databaseName;
     KZSQLStreams m_streams;
 };
 
-// The file and file-group subclient of a database.
+// A file subclient of a database: whole file groups or single files of it.
+// `query` reads it by its id (the subclient's SQL file group id): 1 when
+// known, else 0 with the reason in getLastError().
 class KZSQLFileSubClient {
 public:
+    KZSQLFileSubClient() = default;
+    explicit KZSQLFileSubClient(KZSQLClassProperties& properties) { (void)properties; }
+
+    int query(unsigned long fileSubClientId);
+
     KZLastError& getLastError() { return m_lastError; }
+    unsigned long fileSubClientId() const { return m_id; }
+    unsigned long sqlDatabaseId() const { return m_databaseId; }
     unsigned long applicationNumber() const { return m_applicationNumber; }
     KZSQLStreams& streams() { return m_streams; }
     void setSubClientName(const std::string& name) { m_subClientName = name; }
@@ -120,6 +147,8 @@ public:
 
 private:
     KZLastError m_lastError;
+    unsigned long m_id = 0;
+    unsigned long m_databaseId = 0;
     unsigned long m_applicationNumber = 0;
     KZSQLStreams m_streams;
     std::string m_subClientName;
@@ -132,6 +161,10 @@ public:
     KZLastError& getLastError() { return m_lastError; }
     KZSQLFileSubClient& fileSubClient() { return m_subClient; }
     KZSQLStreams& streams() { return fileSubClient().streams(); }
+
+    // The layout of the database of file subclient `fileSubClientId`, marked
+    // with what that subclient holds; 1, or 0 with the reason in getLastError().
+    int getFileSubClientLayout(unsigned long fileSubClientId, KZSQLDatabaseLayout& layout);
 
 private:
     KZLastError m_lastError;
@@ -154,3 +187,8 @@ private:
     unsigned long m_clientId = 0;
     unsigned long m_archiveGroupId = 0;
 };
+
+// The network host name of the client `clientName`, through which the older
+// agent reaches its SQL Server: 1, or 0 with the reason in `lastError`.
+int getClientHostname(KZLastError& lastError, unsigned long halvornId, const std::string& clientName,
+                      std::string& hostName);
