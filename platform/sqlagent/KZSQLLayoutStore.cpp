@@ -2,6 +2,8 @@
 // server database (schema/sql_older_agent.sql) on the thread's transaction.
 
 #include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityStatus.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 
@@ -36,8 +38,8 @@ void readStreams(const DbRow& row, size_t at, KZSQLStreams& streams) {
 
 // The layout of database `databaseId`, marked with the content of file
 // subclient `fileSubClientId`, or of every file subclient of the database
-// when it is 0: a whole group is configured and file-group configured with
-// its files, a single file configured and file configured.
+// when it is 0: a whole group is configured and file-group configured, its
+// files file-group configured; a single file configured and file configured.
 int readLayout(unsigned long databaseId, unsigned long fileSubClientId, KZSQLDatabaseLayout& layout,
                KZLastError& lastError) {
     std::vector<DbRow> database, groups, files, content;
@@ -91,7 +93,7 @@ int readLayout(unsigned long databaseId, unsigned long fileSubClientId, KZSQLDat
                 group.fileList().emplace_back(static_cast<uint64_t>(fileRow[4].asInt64()),
                                               static_cast<uint64_t>(fileRow[1].asInt64()), fileRow[2].asText(),
                                               fileRow[3].asText());
-            if (whole) file.layoutFlags().flagOn(Flags::kConfigured | Flags::kFileGroupConfigured);
+            if (whole) file.layoutFlags().flagOn(Flags::kFileGroupConfigured);
             if (singleFiles.count({groupId, fileRow[1].asInt64()}))
                 file.layoutFlags().flagOn(Flags::kConfigured | Flags::kFileConfigured);
             if (fileRow[5].asInt64() != 0) file.layoutFlags().flagOn(Flags::kClientRemoved);
@@ -147,4 +149,70 @@ int KZSQLFileSubClientConfig::getFileSubClientLayout(unsigned long fileSubClient
         return 0;
     }
     return readLayout(subClient.sqlDatabaseId(), fileSubClientId, layout, m_lastError);
+}
+
+int KZSQLFileSubClientConfig::createFileSubClientLayout(const std::string& clientName, unsigned long halvornId,
+                                                        unsigned long dataArchiveGroupId,
+                                                        const KZSQLDatabaseLayout& layout,
+                                                        const std::string& subClientName) {
+    const unsigned long databaseId = static_cast<unsigned long>(layout.sqlDatabaseId());
+    std::vector<DbRow> owner;
+    if (!queryOne("SELECT a.clientId, a.appTypeId, a.instance, c.name FROM APP_Application a "
+                  "JOIN APP_Client c ON c.id = a.clientId WHERE a.backupSet = ?1 ORDER BY a.id LIMIT 1",
+                  databaseId, owner, m_lastError,
+                  "The SQL Server database " + std::to_string(databaseId) + " has no subclient"))
+        return 0;
+    if (owner[0][3].asText() != clientName)
+        return failed(m_lastError, 0, "",
+                      "The SQL Server database " + std::to_string(databaseId) + " is not one of client " + clientName);
+    AppIdInfo info;
+    info.halvornId = halvornId;
+    info.clientId = static_cast<unsigned long long>(owner[0][0].asInt64());
+    info.appTypeId = static_cast<unsigned long long>(owner[0][1].asInt64());
+    info.instanceId = static_cast<unsigned long long>(owner[0][2].asInt64());
+    info.backupSetId = databaseId;
+    info.subclientName = subClientName;
+    ApplicationId id;
+    id.setAppIdInfo(info);
+    unsigned long number = 0;
+    int rc = id.createApplicationId();
+    if (rc == 0) rc = id.getAppId(number);
+    if (rc == 0) rc = id.setDataArchiveGroup(dataArchiveGroupId);
+    if (rc != 0) return failed(m_lastError, rc, id.getErrorString(rc), "");
+
+    std::string error;
+    KZSQLStreams& streams = m_subClient.streams();
+    long status = dbExecute(nullptr,
+                            "INSERT INTO sqlFileSubClient (databaseId, applicationNumber, subClientName, streams, "
+                            "maxStreams, logStreams) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                            {databaseId, number, subClientName, streams.streams(), streams.maxStreams(),
+                             streams.logStreams()},
+                            &error);
+    const unsigned long fileSubClientId = status == 0 ? static_cast<unsigned long>(dbLastInsertId(nullptr)) : 0;
+    for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList()) {
+        if (status == 0 && group.layoutFlags().isAddOperation())
+            status = dbExecute(nullptr,
+                               "INSERT INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) "
+                               "VALUES (?1, ?2, 0)",
+                               {fileSubClientId, static_cast<unsigned long>(group.sqlFileGroupId())}, &error);
+        for (const KZSQLDatabaseFile& file : group.fileList())
+            if (status == 0 && file.layoutFlags().isAddOperation())
+                status = dbExecute(nullptr,
+                                   "INSERT INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) "
+                                   "VALUES (?1, ?2, ?3)",
+                                   {fileSubClientId, static_cast<unsigned long>(group.sqlFileGroupId()),
+                                    static_cast<unsigned long>(file.sqlFileId())},
+                                   &error);
+    }
+    if (status == 0) {
+        SubclientConf* subclient = id.getSubclient();
+        rc = subclient ? subclient->setProperty(
+                             ApplProperty("SQLFileGroupID", ApplProperty::kNumber, std::to_string(fileSubClientId), 0))
+                       : kEntityNotFound;
+        if (rc != 0) return failed(m_lastError, rc, id.getErrorString(rc), "");
+    }
+    if (status != 0) return failed(m_lastError, status, error, "");
+    m_subClient.setApplicationNumber(number);
+    m_subClient.setSubClientName(subClientName);
+    return 1;
 }

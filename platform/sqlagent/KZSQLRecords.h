@@ -4,21 +4,24 @@
 // settings an instance is configured with.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/event/KZLastError.h"
 #include "platform/sqlagent/KZSQLValues.h"
 
 // The context of one SQL agent operation.
+class DBtran;
+
 class KZSQLClassProperties {
 public:
-    KZSQLClassProperties() = default;
+    KZSQLClassProperties();
+    ~KZSQLClassProperties();
+    KZSQLClassProperties(const KZSQLClassProperties&) = delete;
+    KZSQLClassProperties& operator=(const KZSQLClassProperties&) = delete;
     // The context of the process focus; the type and the network object are
     // not used by this server.
-    KZSQLClassProperties(const std::string& focus, int type, void* network) : m_focus(focus) {
-        (void)type;
-        (void)network;
-    }
+    KZSQLClassProperties(const std::string& focus, int type, void* network);
     const std::string& focus() const { return m_focus; }
     KZLastError& getLastError() { return m_lastError; }
     KZSQLUserAndPassword& getSQLUserAndPassword() { return m_credential; }
@@ -26,7 +29,15 @@ public:
     void setRemoteSqlHostName(std::string name) { m_remoteSqlHostName = std::move(name); }
     const std::string& remoteSqlHostName() const { return m_remoteSqlHostName; }
 
+    // The writes of the agent library between a start and its commit go
+    // together; a transaction the thread has open already takes them in.
+    // 1, or 0 with the reason in getLastError().
+    int startTransaction();
+    int commitTransaction();
+    int rollBackTransaction();
+
 private:
+    std::unique_ptr<DBtran> m_tran;
     KZLastError m_lastError;
     KZSQLUserAndPassword m_credential;
     KZSQLServerDSN m_dsn;
@@ -165,6 +176,15 @@ public:
     // The layout of the database of file subclient `fileSubClientId`, marked
     // with what that subclient holds; 1, or 0 with the reason in getLastError().
     int getFileSubClientLayout(unsigned long fileSubClientId, KZSQLDatabaseLayout& layout);
+    // A new file subclient of the layout's database named `subClientName`,
+    // holding the groups and files the layout marks for addition, with the
+    // streams of fileSubClient(): the subclient of the entity store under
+    // the database's backup set, with its data storage policy, then its SQL
+    // record. 1, with the new subclient's number in
+    // fileSubClient().applicationNumber(), or 0 with the reason.
+    int createFileSubClientLayout(const std::string& clientName, unsigned long halvornId,
+                                  unsigned long dataArchiveGroupId, const KZSQLDatabaseLayout& layout,
+                                  const std::string& subClientName);
 
 private:
     KZLastError m_lastError;

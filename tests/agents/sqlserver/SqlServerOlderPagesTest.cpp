@@ -19,46 +19,18 @@ namespace sql_server_older_pages_test {
 
 using Want = WantedItem;
 
-// Instance 96 "SQLOLD" of type 4 on alpha, database 86 "Sales" as its backup
-// set: 601 default (data policy 1), 602 "primary" (file subclient 1, policy
-// 7 unnamed) holding PRIMARY whole, 603 "data" (file subclient 2) holding
-// files 21 and 22 of DATA, 22 of a removed client.
 class SqlServerOlderPagesTest : public SqlServerFixture {
 protected:
-    static constexpr uint32_t kOlder = 4, kInstance = 96, kDatabase = 86;
-
     void SetUp() override {
         SqlServerFixture::SetUp();
-        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server')");
-        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (96, 'SQLOLD')");
-        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (86, 'Sales', 0)");
-        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (601, 5, 4, 96, 86, 'default', 8, 1, 1), "
-            "(602, 5, 4, 96, 86, 'primary', 0, 7, 0), (603, 5, 4, 96, 86, 'data', 0, 0, 0)");
-        sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, streams, maxStreams, logStreams) "
-            "VALUES (86, 96, 'Sales', 2, 4, 1)");
-        sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 1, 'PRIMARY'), "
-            "(86, 2, 'DATA')");
-        sql("INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName, clientRemoved) VALUES "
-            "(86, 1, 11, 'Sales', 'C:\\sales.mdf', 0), (86, 1, 12, 'Sales2', 'C:\\sales2.ndf', 0), "
-            "(86, 2, 21, 'data1', 'D:\\data1.ndf', 0), (86, 2, 22, 'data2', 'D:\\data2.ndf', 1)");
-        sql("INSERT INTO sqlFileSubClient (fileSubClientId, databaseId, applicationNumber, subClientName, streams, "
-            "maxStreams) VALUES (1, 86, 602, 'primary', 3, 6), (2, 86, 603, 'data', 1, 2)");
-        sql("INSERT INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) VALUES "
-            "(1, 1, 0), (2, 2, 21), (2, 2, 22)");
-        property(602, "SQLFileGroupID", "1");
-        property(603, "SQLFileGroupID", "2");
-    }
-    static void property(unsigned long subclient, const char* name, const std::string& value) {
-        ASSERT_EQ(Subclient(subclient).setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+        seedOlderAgent();
     }
 
     // Each subclient's items from 2014 up to the first 2052, or to the end
     // of the reply when it stopped.
     std::vector<std::vector<Want>> pages() {
         Reply reply = BrowseFixture::request("onMsgGetSubClients",
-                                             {0, 0, kClient, kOlder, kInstance, kDatabase, 0, 0, 0, 0}, kAdmin,
+                                             {0, 0, kClient, kOlder, kOlderInstance, kOlderDatabase, 0, 0, 0, 0}, kAdmin,
                                              kOpenSession, false, true);
         std::vector<std::vector<Want>> out;
         bool in = false;
