@@ -1,15 +1,17 @@
 // The subclient setter of the older SQL Server agent (element 6754 of the
 // property request): the items are collected by one table, the end item runs
-// the creation of a file subclient. The identity item must come with a
-// passed rights check before the end item does anything. The whole run is
-// one transaction (the agent library's own brackets nest in it): a failure
-// leaves nothing half made.
+// the creation of a file subclient or the change of a subclient. The
+// identity item must come with a passed rights check before the end item
+// does anything. The whole run is one transaction (the agent library's own
+// brackets nest in it): a failure leaves nothing half made, and the alerts
+// and events of the changes are raised once it committed.
 
 #include "agents/sqlserver/SqlSubclientSetter.h"
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/AgentPage.h"
+#include "entity/BrowseList.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
@@ -19,7 +21,11 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/KZManageDBForJM.h"
+#include "platform/entity/MultiAgingRules.h"
+#include "platform/entity/StoragePolicyMoves.h"
 #include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/JMActivityCtrl.h"
@@ -31,6 +37,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace sql_subclient_setter;
 
@@ -44,6 +51,11 @@ constexpr unsigned long kSubclientReply = 1011;
 constexpr unsigned long kBackupActivity = 4;
 constexpr long kAlertId = 3020, kAlertCondition = 7, kRefusalCondition = 12;
 constexpr int kUserNameKind = 3, kPasswordKind = 1;
+constexpr int kClearReason = 2;
+constexpr unsigned long kPendingCopyEvent = 0x500000CA;
+// The comments of the audited changes.
+constexpr unsigned long kSelectionComment = 0x5300005B, kPreBackupComment = 0x53000110,
+                        kOtherCommandComment = 0x53000111, kPolicyComment = 0x5300010F;
 
 uint32_t numberOf(const char* value, unsigned length) {
     uint32_t number = 0;
@@ -226,6 +238,7 @@ private:
         if (!m_request.allowed)
             return fail(localized(SqlFailure::SubclientNotSet, "the request names no subclient identity to check"));
         if (m_request.operation == kCreate) return inTransaction(&SqlSubclientSetter::create);
+        if (m_request.operation == kChange) return inTransaction(&SqlSubclientSetter::change);
         m_call.event().DebugLvl(kTag, 7, "Received invalid operation type [%lu].",
                                 static_cast<unsigned long>(m_request.operation));
         return fail(localized(SqlFailure::SubclientNotSet, "Received invalid operation type"));
@@ -235,12 +248,14 @@ private:
     // else rolled back (its answer given).
     bool inTransaction(bool (SqlSubclientSetter::*step)(DBtran&)) {
         DBtran tran;
-        if (long rc = tran.startTran())
-            return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
+        if (tran.startTran() != 0) return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
         if (!(this->*step)(tran)) return false;
-        if (long rc = tran.commitTran()) {
-            (void)rc;
-            return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
+        if (tran.commitTran() != 0) return fail(localized(SqlFailure::SubclientNotSet, tran.errorText()));
+        for (EvAlertEx& alert : m_changeAlerts) alert.sendAlert(0, 0, 0);
+        for (const std::string& policy : m_pendingCopyPolicies) {
+            EvEvent event;
+            event << policy;
+            event.MajorEvent(kPendingCopyEvent, 0, 0);
         }
         return reply();
     }
@@ -289,11 +304,11 @@ private:
                                  static_cast<unsigned long>(ids[4]), static_cast<unsigned long>(ids[5]));
             return false;
         }
-        return subclientSettings(fileSubClient.applicationNumber());
+        return subclientSettings(fileSubClient.applicationNumber(), true);
     }
 
     // What creation and change write on the entity store's subclient.
-    bool subclientSettings(unsigned long number) {
+    bool subclientSettings(unsigned long number, bool creating) {
         SubclientConf* subclient = m_id->getSubclient();
         if (!subclient) return fail(localized(SqlFailure::SubclientNotSet, "the subclient cannot be read"));
         if (m_request.activityCame &&
@@ -308,7 +323,7 @@ private:
         CreateArchConfigRet_t result;
         if (ArchiveManagerOQ().createArchConfig(&args, &result) != 0)
             return fail(localized(SqlFailure::SubclientNotSet, "The archive configuration could not be written."));
-        if (!commands()) return false;
+        if (!commands(creating)) return false;
         storePrePostUser(*subclient);
         if (m_request.optionsCame)
             if (int rc = subclient->setPrePostOption(m_request.prePostOption))
@@ -319,36 +334,263 @@ private:
         return storePassword(*subclient);
     }
 
-    bool commands() {
+    // A creation removes a snap command that came empty; a change stores it
+    // empty and audits each command it changed.
+    bool commands(bool creating) {
         struct Row {
             const SqlSubclientRequest::Command& command;
             int kind;
             bool pre, snap;
             const char* addFailure;
             const char* deleteFailure;
+            unsigned long comment;
         } rows[] = {
-            {m_request.preBackup, KZ_PRECOMMAND_BACKUP, true, false, "Add PreBackup Command Failed.", nullptr},
-            {m_request.postBackup, KZ_POSTCOMMAND_BACKUP, false, false, "Add PostBackup Command Failed.", nullptr},
+            {m_request.preBackup, KZ_PRECOMMAND_BACKUP, true, false, "Add PreBackup Command Failed.", nullptr,
+             kPreBackupComment},
+            {m_request.postBackup, KZ_POSTCOMMAND_BACKUP, false, false, "Add PostBackup Command Failed.", nullptr,
+             kOtherCommandComment},
             {m_request.preSnap, KZ_PRECOMMAND_SNAP, true, true, "Add PreSnap Command Failed.",
-             "Delete PreSnap Command Failed."},
+             "Delete PreSnap Command Failed.", kOtherCommandComment},
             {m_request.postSnap, KZ_POSTCOMMAND_SNAP, false, true, "Add PostSnap Command Failed.",
-             "Delete PostSnap Command Failed."},
+             "Delete PostSnap Command Failed.", kOtherCommandComment},
         };
         for (const Row& row : rows) {
             if (!row.command.came) continue;
-            const bool remove = row.snap && row.command.text.empty();
-            int rc = 0;
+            const bool remove = creating && row.snap && row.command.text.empty();
+            int changed = 0, rc = 0;
             if (remove)
                 rc = row.pre ? m_id->delPreCommand(row.kind) : m_id->delPostCommand(row.kind);
             else
-                rc = row.pre ? m_id->addPreCommand(row.kind, row.command.text)
-                             : m_id->addPostCommand(row.kind, row.command.text);
+                rc = row.pre ? m_id->addPreCommand(row.kind, row.command.text, nullptr, &changed)
+                             : m_id->addPostCommand(row.kind, row.command.text, nullptr, &changed);
             if (rc == kEntityNotFound && remove) rc = 0;
-            if (rc == 0) continue;
-            const char* text = remove ? row.deleteFailure : row.addFailure;
-            m_call.event().Error(kTag, "%s", text);
-            return fail(localized(row.snap ? SqlFailure::SnapCommandNotSet : SqlFailure::SubclientNotSet, text));
+            if (rc != 0) {
+                const char* text = remove ? row.deleteFailure : row.addFailure;
+                m_call.event().Error(kTag, "%s", text);
+                return fail(localized(row.snap && creating ? SqlFailure::SnapCommandNotSet : SqlFailure::SubclientNotSet,
+                                      text));
+            }
+            if (!creating && changed) auditChange(row.comment);
         }
+        return true;
+    }
+
+    // The prepared alert with the comment of one audited change, raised after the commit.
+    void auditChange(unsigned long comment) {
+        m_alert.SetComments(comment);
+        if (!m_alert.getMsgString().empty()) m_alert.setComment(m_alert.getMsgString());
+        m_changeAlerts.push_back(m_alert);
+    }
+
+    void logIds(const char* format) {
+        const uint32_t* ids = m_request.ids;
+        m_call.event().Error(kTag, format, static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]),
+                             static_cast<unsigned long>(ids[2]), static_cast<unsigned long>(ids[3]),
+                             static_cast<unsigned long>(ids[4]), static_cast<unsigned long>(ids[5]));
+    }
+
+    bool change(DBtran&) {
+        KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
+        KZSQLServer server(properties, false);
+        KZSQLDatabase database(properties, &server);
+        KZSQLFileSubClient fileSubClient(properties);
+        KZSQLFileSubClientConfig config(fileSubClient);
+        std::string clientName;
+        KZClient client(m_request.ids[0], m_request.ids[1]);
+        if (int rc = client.getName(clientName)) {
+            m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
+                                    static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
+            return false;
+        }
+        const uint32_t* ids = m_request.ids;
+        m_id.reset(new ApplicationId(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]));
+        if (m_id->getApplicationId() != 0) {
+            logIds("Failed to get ApplicationId; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
+                   "subClient=%lu.");
+            return false;
+        }
+        SubclientConf* subclient = m_id->getSubclient();
+        if (!subclient) {
+            logIds("Failed to get Subclient from appId; halvorn=%lu client=%lu appType=%lu instance=%lu "
+                   "backupSet=%lu subClient=%lu.");
+            return false;
+        }
+        if (m_request.nameCame && strcasecmp(m_request.name.c_str(), "default") == 0) {
+            bool isDefault = false;
+            if (subclient->isDefaultSubclient(isDefault) != 0 || !isDefault) {
+                m_call.event().Error(kTag, "Cannot create new subclient with default name when subclient flagged "
+                                           "as default already exists.");
+                return fail(localized(SqlFailure::DefaultNameTaken));
+            }
+        }
+        unsigned long number = 0;
+        m_id->getAppId(number);
+        if (!noJobUnderPolicyChange(*subclient, number)) return false;
+        if (server.query(ids[3]) != 0) return agentFailure(properties.getLastError());
+        std::string host;
+        if (getClientHostname(properties.getLastError(), ids[0], clientName, host) != 1)
+            return agentFailure(properties.getLastError());
+        properties.setRemoteSqlHostName(host);
+        properties.getSQLUserAndPassword().setSqlUser(server.sa());
+        properties.getSQLUserAndPassword().setSqlPassword(server.saPassword());
+        unsigned long fileSubClientId = 0;
+        if (int rc = browse::storedOrDefault(subclient->getSQLFileGroupID(fileSubClientId))) {
+            m_call.event().DebugLvl(kTag, 7, "Failed to get SQLFileGrp Id for subclient [%lu] ErrorString [%s]",
+                                    static_cast<unsigned long>(ids[5]), subclient->getErrorString(rc).c_str());
+            return false;
+        }
+        if (database.query(ids[4]) != 1) return agentFailure(database.getLastError());
+        if (fileSubClientId != 0 && fileSubClient.query(fileSubClientId) != 1)
+            return agentFailure(fileSubClient.getLastError());
+        if (m_request.streamsCame && !changeStreams(properties, database, fileSubClient, fileSubClientId != 0))
+            return false;
+        if (m_request.nameCame && !rename(properties, *subclient, fileSubClient, fileSubClientId != 0)) return false;
+        if (fileSubClientId != 0 && !m_request.selection.empty() &&
+            !changeSelection(properties, config, fileSubClientId))
+            return false;
+        if (!subclientSettings(number, false)) return false;
+        if (m_request.dataPolicyCame && !changeDataPolicy(properties, database, number)) return false;
+        if (m_request.indexPolicyCame && !changeIndexPolicy()) return false;
+        return true;
+    }
+
+    // A changed storage policy waits for the subclient's running jobs.
+    bool noJobUnderPolicyChange(SubclientConf& subclient, unsigned long number) {
+        if (!m_request.dataPolicyCame && !m_request.indexPolicyCame) return true;
+        unsigned long data = 0, index = 0;
+        if (!currentPolicies(data, index)) return false;
+        if (m_request.dataPolicy == data && m_request.indexPolicy == index) return true;
+        unsigned long long job = 0;
+        if (!KZManageDBForJM::areJobsRunningForAppId(number, job)) return true;
+        std::string name;
+        subclient.lookup();
+        subclient.getSubclientName(name);
+        m_call.event() << name << std::to_string(job);
+        const std::string text = m_call.event().evPrintf(SqlFailure::JobsRunning);
+        m_call.event().Error(kTag, "%s", text.c_str());
+        return fail(text);
+    }
+
+    bool currentPolicies(unsigned long& data, unsigned long& index) {
+        if (m_id->getDataArchiveGroup(data) == 0 && m_id->getIndexArchiveGroup(index) == 0) return true;
+        logIds("Failed to get Data Archive Group; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
+               "subClient=%lu.");
+        return false;
+    }
+
+    // A step of the agent library in a transaction of its own.
+    template <class Step>
+    bool libraryStep(KZSQLClassProperties& properties, Step&& step) {
+        if (properties.startTransaction() != 1) return agentFailure(properties.getLastError());
+        if (!step()) {
+            properties.rollBackTransaction();
+            return false;
+        }
+        if (properties.commitTransaction() != 1) return agentFailure(properties.getLastError());
+        return true;
+    }
+
+    bool changeStreams(KZSQLClassProperties& properties, KZSQLDatabase& database, KZSQLFileSubClient& fileSubClient,
+                       bool fileLevel) {
+        return libraryStep(properties, [&] {
+            if (fileLevel) {
+                fileSubClient.streams().setStreams(m_request.streams);
+                fileSubClient.streams().setMaxStreams(m_request.streams);
+                return fileSubClient.update() == 1 || agentFailure(fileSubClient.getLastError());
+            }
+            database.setStreams().setStreams(m_request.streams);
+            if (m_request.logStreamsCame) database.setStreams().setLogStreams(m_request.logStreams);
+            return database.updateStreams() == 1 || agentFailure(database.getLastError());
+        });
+    }
+
+    bool rename(KZSQLClassProperties& properties, SubclientConf& subclient, KZSQLFileSubClient& fileSubClient,
+                bool fileLevel) {
+        if (subclient.setSubclientName(m_request.name) != 0 || subclient.update() != 0) {
+            m_call.event().Error(kTag, "Set Sub Client Name Failed.");
+            return fail("Set Sub Client Name Failed.");
+        }
+        if (!fileLevel) return true;
+        return libraryStep(properties, [&] {
+            fileSubClient.setSubClientName(m_request.name);
+            return fileSubClient.update() == 1 || agentFailure(fileSubClient.getLastError());
+        });
+    }
+
+    bool changeSelection(KZSQLClassProperties& properties, KZSQLFileSubClientConfig& config,
+                         unsigned long fileSubClientId) {
+        KZSQLDatabaseLayout layout;
+        if (config.getFileSubClientLayout(fileSubClientId, layout) != 1 || config.query(fileSubClientId) != 1)
+            return agentFailure(config.getLastError());
+        KZSQLDatabaseLayoutInternal setter(layout);
+        setter.setSqlFileSubClientId(fileSubClientId);
+        setter.update();
+        const bool marked = markChanges(layout, m_request.selection);
+        if (!libraryStep(properties, [&] {
+                return config.updateFileSubClientLayout(layout) == 1 || agentFailure(config.getLastError());
+            }))
+            return false;
+        if (marked) auditChange(kSelectionComment);
+        return true;
+    }
+
+    // Whether subclients may join `policy`: a refusal is answered; a policy
+    // whose copies fell behind is announced after the commit.
+    bool associationAllowed(uint32_t policy) {
+        int code = 0;
+        if (!PropertiesQuery::checkIsStoragePolicyEntityAssociationAllowed(static_cast<int>(policy), code)) {
+            char text[1024] = {};
+            EvGetLocText(static_cast<unsigned long>(code), text, sizeof text, m_call.requestValue());
+            return fail(text);
+        }
+        if (code == PropertiesQuery::kMuchDataPendingCopy) {
+            char name[256] = {};
+            EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
+            m_pendingCopyPolicies.emplace_back(name);
+        }
+        return true;
+    }
+
+    bool changeDataPolicy(KZSQLClassProperties& properties, KZSQLDatabase& database, unsigned long number) {
+        unsigned long data = 0, index = 0;
+        if (!currentPolicies(data, index)) return false;
+        if (m_request.dataPolicy == data) return true;
+        if (int rc = m_id->removeBackupTime(1, kClearReason, false))
+            m_call.event().Error(kTag, "Failed to remove full backup reference time for ApplicationId; errorcode [%d]",
+                                 rc);
+        if (int rc = m_id->removeBackupTime(2, kClearReason, false))
+            m_call.event().Error(kTag, "Failed to remove incr backup reference time for ApplicationId; errorcode [%d]",
+                                 rc);
+        if (MultiAgingRules::setFullCyclesByApp(number, m_request.ids[0], 0) != 0)
+            m_call.event().Error(kTag, "Failed to set number of full cycles to 0 for ApplicationId");
+        const unsigned long databaseId = m_request.ids[4];
+        if (!libraryStep(properties, [&] {
+                if (isClientVersionLessThan42(m_request.ids[0], m_request.ids[1]) == 1 &&
+                    database.updateFlag(databaseId, 0, 1, 0) != 1)
+                    return agentFailure(database.getLastError());
+                return database.updateFlag(databaseId, 9, 1, 0) == 1 || agentFailure(database.getLastError());
+            }))
+            return false;
+        if (!associationAllowed(m_request.dataPolicy)) return false;
+        if (int rc = m_id->setDataArchiveGroup(m_request.dataPolicy)) {
+            m_call.event().Error(kTag, "Failed to set data archive group for ApplicationId errorcode [%d]", rc);
+            return fail(localized(SqlFailure::SubclientNotSet, "Failed to set data archive group for ApplicationId error."));
+        }
+        auditChange(kPolicyComment);
+        return true;
+    }
+
+    bool changeIndexPolicy() {
+        unsigned long data = 0, index = 0;
+        if (!currentPolicies(data, index)) return false;
+        if (m_request.indexPolicy == index) return true;
+        if (!associationAllowed(m_request.indexPolicy)) return false;
+        if (int rc = m_id->setIndexArchiveGroup(m_request.indexPolicy)) {
+            m_call.event().Error(kTag, "Failed to set index archive group for ApplicationId errorcode [%d]", rc);
+            return fail(
+                localized(SqlFailure::SubclientNotSet, "Failed to set index archive group for ApplicationId error."));
+        }
+        auditChange(kPolicyComment);
         return true;
     }
 
@@ -440,6 +682,8 @@ private:
     EvAlertEx m_alert;
     SqlSubclientRequest m_request;
     std::unique_ptr<ApplicationId> m_id;
+    std::vector<EvAlertEx> m_changeAlerts;
+    std::vector<std::string> m_pendingCopyPolicies;
 };
 
 using S = SqlSubclientSetter;

@@ -12,3 +12,14 @@ int getClientHostname(KZLastError& lastError, unsigned long, const std::string& 
     lastError.setText(text.c_str());
     return 0;
 }
+
+namespace {
+// The release id of release 4.2 (release 8.0 is 13).
+constexpr unsigned long kReleaseFourTwo = 6;
+}  // namespace
+
+int isClientVersionLessThan42(unsigned long halvornId, unsigned long clientId, int) {
+    unsigned long release = 0;
+    KZClient client(halvornId, clientId);
+    return client.getReleaseId(release) == 0 && release < kReleaseFourTwo ? 1 : 0;
+}

@@ -216,3 +216,65 @@ int KZSQLFileSubClientConfig::createFileSubClientLayout(const std::string& clien
     m_subClient.setSubClientName(subClientName);
     return 1;
 }
+
+namespace {
+
+int executed(KZLastError& lastError, const char* sql, const std::vector<DbValue>& params) {
+    std::string error;
+    if (long rc = dbExecute(nullptr, sql, params, &error)) return failed(lastError, rc, error, "");
+    return 1;
+}
+
+}  // namespace
+
+int KZSQLDatabase::updateStreams() {
+    return executed(m_lastError, "UPDATE sqlDatabase SET streams = ?2, logStreams = ?3 WHERE databaseId = ?1",
+                    {m_databaseId, m_streams.streams(), m_streams.logStreams()});
+}
+
+int KZSQLDatabase::updateFlag(unsigned long databaseId, unsigned long flag, unsigned long value, unsigned long) {
+    if (flag >= 63) return failed(m_lastError, 0, "", "No allow flag " + std::to_string(flag));
+    const long long bit = 1LL << flag;
+    return executed(m_lastError,
+                    value != 0 ? "UPDATE sqlDatabase SET allowFlags = allowFlags | ?2 WHERE databaseId = ?1"
+                               : "UPDATE sqlDatabase SET allowFlags = allowFlags & ~?2 WHERE databaseId = ?1",
+                    {databaseId, bit});
+}
+
+int KZSQLFileSubClient::update() {
+    return executed(m_lastError,
+                    "UPDATE sqlFileSubClient SET subClientName = ?2, streams = ?3, maxStreams = ?4, logStreams = ?5 "
+                    "WHERE fileSubClientId = ?1",
+                    {m_id, m_subClientName, m_streams.streams(), m_streams.maxStreams(), m_streams.logStreams()});
+}
+
+int KZSQLFileSubClientConfig::query(unsigned long fileSubClientId) {
+    if (m_subClient.query(fileSubClientId)) return 1;
+    m_lastError = m_subClient.getLastError();
+    m_lastError.setText(m_subClient.getLastError().text());
+    return 0;
+}
+
+int KZSQLFileSubClientConfig::updateFileSubClientLayout(const KZSQLDatabaseLayout& layout) {
+    const unsigned long id = static_cast<unsigned long>(layout.sqlFileSubClientId());
+    const char* const hold =
+        "INSERT OR IGNORE INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) VALUES (?1, ?2, ?3)";
+    const char* const release = "DELETE FROM sqlFileSubClientContent WHERE fileSubClientId = ?1 AND fileGroupId = ?2 "
+                                "AND fileId = ?3";
+    for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList()) {
+        const unsigned long groupId = static_cast<unsigned long>(group.sqlFileGroupId());
+        if (group.layoutFlags().isDeleteOperation() && !executed(m_lastError, release, {id, groupId, 0UL})) return 0;
+        for (const KZSQLDatabaseFile& file : group.fileList()) {
+            const unsigned long fileId = static_cast<unsigned long>(file.sqlFileId());
+            if (file.layoutFlags().isDeleteOperation() && !executed(m_lastError, release, {id, groupId, fileId}))
+                return 0;
+            if (file.layoutFlags().isAddOperation() && !executed(m_lastError, hold, {id, groupId, fileId})) return 0;
+        }
+        if (group.layoutFlags().isAddOperation() &&
+            (!executed(m_lastError,
+                       "DELETE FROM sqlFileSubClientContent WHERE fileSubClientId = ?1 AND fileGroupId = ?2", {id, groupId}) ||
+             !executed(m_lastError, hold, {id, groupId, 0UL})))
+            return 0;
+    }
+    return 1;
+}

@@ -111,6 +111,12 @@ public:
     // The database's file groups and files, each marked with what any file
     // subclient of it holds; 1, or 0 with the reason in getLastError().
     int getDatabaseLayout(unsigned long databaseId, KZSQLDatabaseLayout& layout);
+    // Writes the streams and log streams of setStreams() to the queried
+    // database; 1, or 0 with the reason.
+    int updateStreams();
+    // Sets allow flag `flag` (a bit number) of database `databaseId` to
+    // `value`; the last argument is not used. 1, or 0 with the reason.
+    int updateFlag(unsigned long databaseId, unsigned long flag, unsigned long value, unsigned long);
 
     KZLastError& getLastError() { return m_lastError; }
     unsigned long sqlDatabaseId() const { return m_databaseId; }
@@ -146,6 +152,9 @@ public:
     explicit KZSQLFileSubClient(KZSQLClassProperties& properties) { (void)properties; }
 
     int query(unsigned long fileSubClientId);
+    // Writes the name and the streams of the queried file subclient; 1, or
+    // 0 with the reason.
+    int update();
 
     KZLastError& getLastError() { return m_lastError; }
     unsigned long fileSubClientId() const { return m_id; }
@@ -182,6 +191,13 @@ public:
     // the database's backup set, with its data storage policy, then its SQL
     // record. 1, with the new subclient's number in
     // fileSubClient().applicationNumber(), or 0 with the reason.
+    // Reads the file subclient into fileSubClient(); 1, or 0 with the reason.
+    int query(unsigned long fileSubClientId);
+    // Applies the layout's marks to the file subclient the layout names:
+    // a group or file marked for addition is held from now on (a whole
+    // group in place of its single files), one marked for deletion no more.
+    // 1, or 0 with the reason.
+    int updateFileSubClientLayout(const KZSQLDatabaseLayout& layout);
     int createFileSubClientLayout(const std::string& clientName, unsigned long halvornId,
                                   unsigned long dataArchiveGroupId, const KZSQLDatabaseLayout& layout,
                                   const std::string& subClientName);
@@ -212,3 +228,5 @@ private:
 // agent reaches its SQL Server: 1, or 0 with the reason in `lastError`.
 int getClientHostname(KZLastError& lastError, unsigned long halvornId, const std::string& clientName,
                       std::string& hostName);
+// 1 when the client's software is below release 4.2, else 0.
+int isClientVersionLessThan42(unsigned long halvornId, unsigned long clientId, int = 0);

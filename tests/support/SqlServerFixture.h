@@ -73,6 +73,7 @@ protected:
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (601, 5, 4, 96, 86, 'default', 8, 1, 1), "
             "(602, 5, 4, 96, 86, 'primary', 0, 7, 0), (603, 5, 4, 96, 86, 'data', 0, 0, 0)");
+        sql("INSERT INTO sqlInstance (instanceId, serverName, sqlUser) VALUES (96, 'SQLOLD', 'sa')");
         sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, streams, maxStreams, logStreams) "
             "VALUES (86, 96, 'Sales', 2, 4, 1)");
         sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 1, 'PRIMARY'), "

@@ -236,4 +236,86 @@ TEST_F(SqlSubclientSetterTest, ALateFailureLeavesNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent"), 3);
 }
 
+// Subclient 603 takes DATA whole instead of its files, with a new name and
+// streams; the selection change is alerted once the change committed.
+TEST_F(SqlSubclientSetterTest, ChangesAFileSubclient) {
+    RequestItems items = setter(3, "data2", 603);
+    select(items, 2, kWholeGroup).u32(itemId(Item::DataBackupStreams), 5);
+    command(items, Item::PreSnapCommand, "").u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    ASSERT_FALSE(answer.reply.frames.empty());
+    ASSERT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+    EXPECT_EQ(answer.reply.item(2013).data, wantRecord(603, "data2"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClient WHERE fileSubClientId = 2 AND subClientName = 'data2' "
+                     "AND streams = 5 AND maxStreams = 5"),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent WHERE fileSubClientId = 2"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent WHERE fileSubClientId = 2 AND fileGroupId = 2 "
+                     "AND fileId = 0"),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE id = 603 AND subclientName = 'data2'"), 1);
+    // The selection's alert, then the snap command's with the comments so far.
+    const std::string alerted = "SELECT COUNT(DISTINCT a.recordKey) FROM EvAlerts a JOIN EvAlertComments c "
+                                "ON c.alertKey = a.recordKey WHERE a.alertId = 3020 AND c.commentMessageId = ?1";
+    EXPECT_EQ(number(alerted, {0x5300005B}), 2);
+    EXPECT_EQ(number(alerted, {0x53000111}), 1);
+    std::string snap = "unread";
+    EXPECT_EQ(ApplicationId(2, 603).getPreCommand(KZ_PRECOMMAND_SNAP, snap), 0) << "stored empty";
+    EXPECT_EQ(snap, "");
+}
+
+TEST_F(SqlSubclientSetterTest, TheDefaultNameAndRunningJobs) {
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, 603)");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::string text;  // empty: the 1011 reply
+    };
+    const Case cases[] = {
+        {"another subclient named default", setter(3, "Default", 602).u32(itemId(Item::End), 0), textOf(0x23000284)},
+        {"the default subclient named DEFAULT", setter(3, "DEFAULT", 601).u32(itemId(Item::End), 0), ""},
+        {"a policy change under a running job",
+         setter(3, "renamed", 603).u32(itemId(Item::SubclientDataPolicy), 9).u32(itemId(Item::End), 0),
+         textOf(0x23000192, {"data", "70"})},
+        {"the index policy still compared against 0",
+         setter(3, "renamed", 603).u32(itemId(Item::Db2ArchiveGroup), 4).u32(itemId(Item::End), 0),
+         textOf(0x23000192, {"data", "70"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items);
+        if (c.text.empty()) {
+            ASSERT_FALSE(answer.reply.frames.empty());
+            EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+        } else {
+            EXPECT_EQ(answer.reply.statusText(), c.text);
+        }
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'renamed'"), 0);
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = 603"), 0);
+}
+
+// A new data storage policy clears the reference times and sets allow flag
+// 9, and flag 0 too on a client below release 4.2.
+TEST_F(SqlSubclientSetterTest, ADataPolicyChangeSetsTheAllowFlags) {
+    for (const auto& [release, flags] : {std::pair<int, long long>{5, 0x201}, {16, 0x200}}) {
+        SCOPED_TRACE(release);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {release});
+        sql("UPDATE sqlDatabase SET allowFlags = 0");
+        sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE id = 602");
+        property(602, "BackupTime:1", "1700000100");
+        const LegacyAnswer answer = send(setter(3, "", 602).u32(itemId(Item::SubclientDataPolicy), 3)
+                                             .u32(itemId(Item::End), 0));
+        ASSERT_FALSE(answer.reply.frames.empty());
+        EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+        EXPECT_EQ(number("SELECT allowFlags FROM sqlDatabase WHERE databaseId = 86"), flags);
+        EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = 602"), 3);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = 602 AND "
+                         "attrName = 'BackupTime:1' AND modified = 0"),
+                  0);
+        EXPECT_EQ(number("SELECT fullCycles FROM MMAgingRuleByApp WHERE appId = 602"), 0);
+    }
+}
+
 }  // namespace sql_subclient_setter_test
