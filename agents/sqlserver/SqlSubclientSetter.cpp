@@ -33,6 +33,7 @@
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 
+#include <openssl/crypto.h>
 #include <strings.h>
 
 #include <cstring>
@@ -77,6 +78,9 @@ public:
         m_alert.setCondition(kAlertCondition);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
     }
+    ~SqlSubclientSetter() { OPENSSL_cleanse(m_request.password.data(), m_request.password.size()); }
+    SqlSubclientSetter(const SqlSubclientSetter&) = delete;
+    SqlSubclientSetter& operator=(const SqlSubclientSetter&) = delete;
 
     long run() {
         unsigned id = 0, length = 0;
@@ -198,6 +202,7 @@ private:
             return true;
         }
         m_request.password = password;
+        OPENSSL_cleanse(password.data(), password.size());
         m_request.storedPassword = stored;
         m_request.passwordCame = true;
         return true;

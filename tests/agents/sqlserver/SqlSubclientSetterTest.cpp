@@ -174,6 +174,29 @@ TEST_F(SqlSubclientSetterTest, CreatesAFileSubclientFromItsSelection) {
     EXPECT_TRUE(listed);
 }
 
+// The pre/post account is stored in its stored form and never logged.
+TEST_F(SqlSubclientSetterTest, ThePrePostAccountStaysSealed) {
+    EvLogCapture log;
+    RequestItems items = setter(1, "logs");
+    select(items, 2, 21);
+    sealedItem(items, Item::PrePostUser, std::string("\1\0\0\0", 4) + "CORP\\runner");
+    sealedItem(items, Item::PrePostUserPassword, "pw-secret").u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    ASSERT_FALSE(answer.reply.frames.empty());
+    const long long created =
+        number("SELECT id FROM APP_Application WHERE backupSet = ?1 AND subclientName = 'logs'", {kOlderDatabase});
+    Subclient subclient(static_cast<unsigned long>(created));
+    std::string user, stored;
+    bool use = false;
+    ASSERT_EQ(subclient.getPrePostUserName(user), 0);
+    ASSERT_EQ(subclient.getPrePostUserPassword(stored), 0);
+    ASSERT_EQ(subclient.getUsePrePostUser(use), 0);
+    EXPECT_EQ(user, "CORP\\runner");
+    EXPECT_TRUE(use);
+    EXPECT_EQ(clearOf(stored), "pw-secret");
+    EXPECT_FALSE(log.contains("pw-secret"));
+}
+
 // Each refusal answers status 0 and creates nothing.
 TEST_F(SqlSubclientSetterTest, RefusalsCreateNothing) {
     struct Case {
