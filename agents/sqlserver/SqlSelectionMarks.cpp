@@ -21,7 +21,9 @@ bool selected(const Selection& selection, uint64_t groupId, uint64_t fileId) {
                        [&](const auto& e) { return e.first == groupId && e.second == fileId; });
 }
 
-bool heldAlone(const KZSQLDatabaseFile& file) { return file.layoutFlags().isFlagOn(Flags::kConfigured | Flags::kFileConfigured); }
+bool heldAlone(const KZSQLDatabaseFile& file) {
+    return file.layoutFlags().isFlagOn(Flags::kConfigured | Flags::kFileConfigured);
+}
 
 }  // namespace
 

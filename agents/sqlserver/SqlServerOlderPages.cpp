@@ -81,7 +81,8 @@ private:
             const char* label;
             const char* failure;
         } times[] = {
-            {Item::FullBackupTime, 1, "Full Backup Time", "Failed to get Full BackupTime from appId [%s]. ErrorString [%s]"},
+            {Item::FullBackupTime, 1, "Full Backup Time",
+             "Failed to get Full BackupTime from appId [%s]. ErrorString [%s]"},
             {Item::IncrementalBackupTime, 2, "Incre Backup Time",
              "Failed to get Incr BackupTime from appId [%s]. ErrorString [%s]"},
             {Item::DifferentialBackupTime, 4, "Diff Backup Time",
@@ -140,8 +141,8 @@ private:
         for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList())
             for (const KZSQLDatabaseFile& file : group.fileList()) {
                 const KZSQLDatabaseLayoutFlags& flags = file.layoutFlags();
-                const bool held = group.layoutFlags().isFileGroupConfigured() || flags.isConfigured() ||
-                                  flags.isFileConfigured();
+                const bool held =
+                    group.layoutFlags().isFileGroupConfigured() || flags.isConfigured() || flags.isFileConfigured();
                 if (!held || flags.isClientRemoved() || group.layoutFlags().isClientRemoved()) continue;
                 m_items.addInt(Item::SqlFileGroupConfigured, group.layoutFlags().isFileGroupConfigured() ? 1 : 0);
                 m_items.addRecord(Item::SqlLayoutFileGroup, static_cast<uint32_t>(group.sqlFileGroupId()),

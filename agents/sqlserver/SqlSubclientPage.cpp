@@ -87,7 +87,9 @@ public:
     }
 
 private:
-    long stop(const char* format, const std::string& error) { return sql_subclient_items::stop(m_id, kTag, format, error); }
+    long stop(const char* format, const std::string& error) {
+        return sql_subclient_items::stop(m_id, kTag, format, error);
+    }
 
     void flagWord() {
         uint64_t word = sql_subclient_items::sharedFlags(*m_sql);

@@ -267,8 +267,9 @@ private:
 
     bool create(DBtran&) {
         if (m_request.nameCame && strcasecmp(m_request.name.c_str(), "default") == 0) {
-            m_call.event().Error(kTag, "Cannot create new subclient with default name when subclient flagged as "
-                                       "default already exists.");
+            m_call.event().Error(kTag,
+                                 "Cannot create new subclient with default name when subclient flagged as "
+                                 "default already exists.");
             return fail(localized(SqlFailure::DefaultNameTaken));
         }
         KZSQLClassProperties properties(KZPI_Focus::getFocus(), 2, nullptr);
@@ -372,8 +373,8 @@ private:
             if (rc != 0) {
                 const char* text = remove ? row.deleteFailure : row.addFailure;
                 m_call.event().Error(kTag, "%s", text);
-                return fail(localized(row.snap && creating ? SqlFailure::SnapCommandNotSet : SqlFailure::SubclientNotSet,
-                                      text));
+                return fail(localized(
+                    row.snap && creating ? SqlFailure::SnapCommandNotSet : SqlFailure::SubclientNotSet, text));
             }
             if (!creating && changed) auditChange(row.comment);
         }
@@ -410,21 +411,24 @@ private:
         const uint32_t* ids = m_request.ids;
         m_id.reset(new ApplicationId(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]));
         if (m_id->getApplicationId() != 0) {
-            logIds("Failed to get ApplicationId; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
-                   "subClient=%lu.");
+            logIds(
+                "Failed to get ApplicationId; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
+                "subClient=%lu.");
             return false;
         }
         SubclientConf* subclient = m_id->getSubclient();
         if (!subclient) {
-            logIds("Failed to get Subclient from appId; halvorn=%lu client=%lu appType=%lu instance=%lu "
-                   "backupSet=%lu subClient=%lu.");
+            logIds(
+                "Failed to get Subclient from appId; halvorn=%lu client=%lu appType=%lu instance=%lu "
+                "backupSet=%lu subClient=%lu.");
             return false;
         }
         if (m_request.nameCame && strcasecmp(m_request.name.c_str(), "default") == 0) {
             bool isDefault = false;
             if (subclient->isDefaultSubclient(isDefault) != 0 || !isDefault) {
-                m_call.event().Error(kTag, "Cannot create new subclient with default name when subclient flagged "
-                                           "as default already exists.");
+                m_call.event().Error(kTag,
+                                     "Cannot create new subclient with default name when subclient flagged "
+                                     "as default already exists.");
                 return fail(localized(SqlFailure::DefaultNameTaken));
             }
         }
@@ -478,8 +482,9 @@ private:
 
     bool currentPolicies(unsigned long& data, unsigned long& index) {
         if (m_id->getDataArchiveGroup(data) == 0 && m_id->getIndexArchiveGroup(index) == 0) return true;
-        logIds("Failed to get Data Archive Group; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
-               "subClient=%lu.");
+        logIds(
+            "Failed to get Data Archive Group; halvorn=%lu client=%lu appType=%lu instance=%lu backupSet=%lu "
+            "subClient=%lu.");
         return false;
     }
 
@@ -579,7 +584,8 @@ private:
         if (!associationAllowed(m_request.dataPolicy)) return false;
         if (int rc = m_id->setDataArchiveGroup(m_request.dataPolicy)) {
             m_call.event().Error(kTag, "Failed to set data archive group for ApplicationId errorcode [%d]", rc);
-            return fail(localized(SqlFailure::SubclientNotSet, "Failed to set data archive group for ApplicationId error."));
+            return fail(
+                localized(SqlFailure::SubclientNotSet, "Failed to set data archive group for ApplicationId error."));
         }
         auditChange(kPolicyComment);
         return true;
@@ -645,15 +651,18 @@ private:
         }
         int rc = 0;
         if (!instance || (rc = instance->lookup()) != 0 || (rc = instance->getInstanceName(instanceName)) != 0) {
-            m_call.event().Error(kTag, "Errorcode [%lu] returned from getInstanceName.", static_cast<unsigned long>(rc));
+            m_call.event().Error(kTag, "Errorcode [%lu] returned from getInstanceName.",
+                                 static_cast<unsigned long>(rc));
             return false;
         }
         if (!backupSet || (rc = backupSet->lookup()) != 0 || (rc = backupSet->getBackupSetName(backupSetName)) != 0) {
-            m_call.event().Error(kTag, "Errorcode [%lu] returned from getBackupSetName.", static_cast<unsigned long>(rc));
+            m_call.event().Error(kTag, "Errorcode [%lu] returned from getBackupSetName.",
+                                 static_cast<unsigned long>(rc));
             return false;
         }
         if ((rc = subclient->getSubclientName(subclientName)) != 0) {
-            m_call.event().Error(kTag, "Errorcode [%lu] returned from getSubclientName.", static_cast<unsigned long>(rc));
+            m_call.event().Error(kTag, "Errorcode [%lu] returned from getSubclientName.",
+                                 static_cast<unsigned long>(rc));
             return false;
         }
         instance->getInstanceId(instanceId);

@@ -18,9 +18,9 @@ int KZSQLDebugLevel::ask(unsigned long requestType, const std::string& text, uns
     }
     if (status != 0 || rest.size() != 4) {
         m_lastError.initialize(status != 0 ? status : kAgentNotReached, KZLE_Error);
-        const std::string reason = status != 0
-                                       ? "The SQL Server agent of [" + host + "] answered status " + std::to_string(status)
-                                       : "The SQL Server agent of [" + host + "] answered a malformed value";
+        const std::string reason =
+            status != 0 ? "The SQL Server agent of [" + host + "] answered status " + std::to_string(status)
+                        : "The SQL Server agent of [" + host + "] answered a malformed value";
         m_lastError.setText(reason.c_str());
         return 0;
     }

@@ -57,13 +57,14 @@ int readLayout(unsigned long databaseId, unsigned long fileSubClientId, KZSQLDat
                      "WHERE databaseId = ?1 ORDER BY fileGroupId, fileId",
                      {databaseId}, &files, &error);
     if (rc == 0)
-        rc = fileSubClientId != 0
-                 ? dbQuery(nullptr, "SELECT fileGroupId, fileId FROM sqlFileSubClientContent WHERE fileSubClientId = ?1",
-                           {fileSubClientId}, &content, &error)
-                 : dbQuery(nullptr,
-                           "SELECT c.fileGroupId, c.fileId FROM sqlFileSubClient s JOIN sqlFileSubClientContent c "
-                           "ON c.fileSubClientId = s.fileSubClientId WHERE s.databaseId = ?1",
-                           {databaseId}, &content, &error);
+        rc =
+            fileSubClientId != 0
+                ? dbQuery(nullptr, "SELECT fileGroupId, fileId FROM sqlFileSubClientContent WHERE fileSubClientId = ?1",
+                          {fileSubClientId}, &content, &error)
+                : dbQuery(nullptr,
+                          "SELECT c.fileGroupId, c.fileId FROM sqlFileSubClient s JOIN sqlFileSubClientContent c "
+                          "ON c.fileSubClientId = s.fileSubClientId WHERE s.databaseId = ?1",
+                          {databaseId}, &content, &error);
     if (rc != 0) return failed(lastError, rc, error, "");
 
     std::set<int64_t> wholeGroups;
@@ -82,17 +83,16 @@ int readLayout(unsigned long databaseId, unsigned long fileSubClientId, KZSQLDat
     std::list<KZSQLDatabaseFileGroup>& list = setter.setFileGroupList();
     for (const DbRow& row : groups) {
         const int64_t groupId = row[0].asInt64();
-        KZSQLDatabaseFileGroup& group = list.emplace_back(static_cast<uint64_t>(row[2].asInt64()),
-                                                          static_cast<uint64_t>(groupId), row[1].asText());
+        KZSQLDatabaseFileGroup& group =
+            list.emplace_back(static_cast<uint64_t>(row[2].asInt64()), static_cast<uint64_t>(groupId), row[1].asText());
         const bool whole = wholeGroups.count(groupId) != 0;
         if (whole) group.layoutFlags().flagOn(Flags::kConfigured | Flags::kFileGroupConfigured);
         if (row[3].asInt64() != 0) group.layoutFlags().flagOn(Flags::kClientRemoved);
         for (const DbRow& fileRow : files) {
             if (fileRow[0].asInt64() != groupId) continue;
-            KZSQLDatabaseFile& file =
-                group.fileList().emplace_back(static_cast<uint64_t>(fileRow[4].asInt64()),
-                                              static_cast<uint64_t>(fileRow[1].asInt64()), fileRow[2].asText(),
-                                              fileRow[3].asText());
+            KZSQLDatabaseFile& file = group.fileList().emplace_back(static_cast<uint64_t>(fileRow[4].asInt64()),
+                                                                    static_cast<uint64_t>(fileRow[1].asInt64()),
+                                                                    fileRow[2].asText(), fileRow[3].asText());
             if (whole) file.layoutFlags().flagOn(Flags::kFileGroupConfigured);
             if (singleFiles.count({groupId, fileRow[1].asInt64()}))
                 file.layoutFlags().flagOn(Flags::kConfigured | Flags::kFileConfigured);
@@ -182,12 +182,11 @@ int KZSQLFileSubClientConfig::createFileSubClientLayout(const std::string& clien
 
     std::string error;
     KZSQLStreams& streams = m_subClient.streams();
-    long status = dbExecute(nullptr,
-                            "INSERT INTO sqlFileSubClient (databaseId, applicationNumber, subClientName, streams, "
-                            "maxStreams, logStreams) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                            {databaseId, number, subClientName, streams.streams(), streams.maxStreams(),
-                             streams.logStreams()},
-                            &error);
+    long status = dbExecute(
+        nullptr,
+        "INSERT INTO sqlFileSubClient (databaseId, applicationNumber, subClientName, streams, "
+        "maxStreams, logStreams) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+        {databaseId, number, subClientName, streams.streams(), streams.maxStreams(), streams.logStreams()}, &error);
     const unsigned long fileSubClientId = status == 0 ? static_cast<unsigned long>(dbLastInsertId(nullptr)) : 0;
     for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList()) {
         if (status == 0 && group.layoutFlags().isAddOperation())
@@ -259,8 +258,9 @@ int KZSQLFileSubClientConfig::updateFileSubClientLayout(const KZSQLDatabaseLayou
     const unsigned long id = static_cast<unsigned long>(layout.sqlFileSubClientId());
     const char* const hold =
         "INSERT OR IGNORE INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) VALUES (?1, ?2, ?3)";
-    const char* const release = "DELETE FROM sqlFileSubClientContent WHERE fileSubClientId = ?1 AND fileGroupId = ?2 "
-                                "AND fileId = ?3";
+    const char* const release =
+        "DELETE FROM sqlFileSubClientContent WHERE fileSubClientId = ?1 AND fileGroupId = ?2 "
+        "AND fileId = ?3";
     for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList()) {
         const unsigned long groupId = static_cast<unsigned long>(group.sqlFileGroupId());
         if (group.layoutFlags().isDeleteOperation() && !executed(m_lastError, release, {id, groupId, 0UL})) return 0;
@@ -272,7 +272,8 @@ int KZSQLFileSubClientConfig::updateFileSubClientLayout(const KZSQLDatabaseLayou
         }
         if (group.layoutFlags().isAddOperation() &&
             (!executed(m_lastError,
-                       "DELETE FROM sqlFileSubClientContent WHERE fileSubClientId = ?1 AND fileGroupId = ?2", {id, groupId}) ||
+                       "DELETE FROM sqlFileSubClientContent WHERE fileSubClientId = ?1 AND fileGroupId = ?2",
+                       {id, groupId}) ||
              !executed(m_lastError, hold, {id, groupId, 0UL})))
             return 0;
     }

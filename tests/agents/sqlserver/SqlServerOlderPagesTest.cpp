@@ -30,8 +30,8 @@ protected:
     // of the reply when it stopped.
     std::vector<std::vector<Want>> pages() {
         Reply reply = BrowseFixture::request("onMsgGetSubClients",
-                                             {0, 0, kClient, kOlder, kOlderInstance, kOlderDatabase, 0, 0, 0, 0}, kAdmin,
-                                             kOpenSession, false, true);
+                                             {0, 0, kClient, kOlder, kOlderInstance, kOlderDatabase, 0, 0, 0, 0},
+                                             kAdmin, kOpenSession, false, true);
         std::vector<std::vector<Want>> out;
         bool in = false;
         for (const ReplyItem& item : reply.items()) {

@@ -23,8 +23,7 @@ KZSQLDatabaseLayout layoutOf(uint64_t group5, const std::vector<uint64_t>& files
     KZSQLDatabaseLayoutInternal setter(layout);
     KZSQLDatabaseFileGroup& five = setter.setFileGroupList().emplace_back(0, 5, "FIVE");
     five.layoutFlags().flagOn(group5);
-    for (uint64_t f = 1; f <= 3; ++f)
-        five.fileList().emplace_back(0, f, "l", "p").layoutFlags().flagOn(files5[f - 1]);
+    for (uint64_t f = 1; f <= 3; ++f) five.fileList().emplace_back(0, f, "l", "p").layoutFlags().flagOn(files5[f - 1]);
     setter.setFileGroupList().emplace_back(0, 6, "SIX").layoutFlags().flagOn(group6);
     setter.update();
     return layout;
@@ -71,16 +70,26 @@ TEST(SqlSelectionMarks, ChangesOfAnExistingSubclient) {
         std::vector<uint64_t> after;
         bool marked;
     } cases[] = {
-        {"files held alone become the whole group", 0, {alone, alone, 0}, {{5, kWholeGroup}},
-         {0x20, alone | 0x40, alone | 0x40, 0, 0}, true},
-        {"a whole group left out goes whole", whole, {0x08, 0x08, 0x08}, {}, {whole | 0x40, 0x08, 0x08, 0x08, 0},
+        {"files held alone become the whole group",
+         0,
+         {alone, alone, 0},
+         {{5, kWholeGroup}},
+         {0x20, alone | 0x40, alone | 0x40, 0, 0},
          true},
-        {"a whole group narrowed to a file", whole, {0x08, 0x08, 0x08}, {{5, 2}},
-         {whole | 0x40, 0x08, 0x28, 0x08, 0}, true},
-        {"a file kept, one dropped, one added", 0, {alone, alone, 0}, {{5, 1}, {5, 3}},
-         {0, alone, alone | 0x40, 0x20, 0}, true},
-        {"a configured group asked whole again counts", 0x04, {0, 0, 0}, {{5, kWholeGroup}}, {0x04, 0, 0, 0, 0},
+        {"a whole group left out goes whole", whole, {0x08, 0x08, 0x08}, {}, {whole | 0x40, 0x08, 0x08, 0x08, 0}, true},
+        {"a whole group narrowed to a file",
+         whole,
+         {0x08, 0x08, 0x08},
+         {{5, 2}},
+         {whole | 0x40, 0x08, 0x28, 0x08, 0},
          true},
+        {"a file kept, one dropped, one added",
+         0,
+         {alone, alone, 0},
+         {{5, 1}, {5, 3}},
+         {0, alone, alone | 0x40, 0x20, 0},
+         true},
+        {"a configured group asked whole again counts", 0x04, {0, 0, 0}, {{5, kWholeGroup}}, {0x04, 0, 0, 0, 0}, true},
         {"nothing held, nothing asked", 0, {0, 0, 0}, {}, {0, 0, 0, 0, 0}, false},
     };
     for (const Case& c : cases) {
@@ -152,8 +161,9 @@ TEST_F(SqlSubclientSetterTest, CreatesAFileSubclientFromItsSelection) {
     EXPECT_EQ(answer.reply.item(2013).data, wantRecord(static_cast<uint32_t>(created), "logs"));
     EXPECT_EQ(number("SELECT streams + 10 * maxStreams FROM sqlFileSubClient WHERE applicationNumber = ?1", {created}),
               33);
-    const std::string held = "SELECT COUNT(*) FROM sqlFileSubClientContent c JOIN sqlFileSubClient s "
-                             "ON s.fileSubClientId = c.fileSubClientId WHERE s.applicationNumber = ?1";
+    const std::string held =
+        "SELECT COUNT(*) FROM sqlFileSubClientContent c JOIN sqlFileSubClient s "
+        "ON s.fileSubClientId = c.fileSubClientId WHERE s.applicationNumber = ?1";
     EXPECT_EQ(number(held, {created}), 1) << "LOGS whole, not file 21";
     EXPECT_EQ(number(held + " AND c.fileGroupId = 3 AND c.fileId = 0", {created}), 1);
     std::string pre;
@@ -207,14 +217,17 @@ TEST_F(SqlSubclientSetterTest, RefusalsCreateNothing) {
     };
     RequestItems withoutIdentity;
     withoutIdentity.u32(itemId(Item::SqlSubclientProperties), 0)
-        .u32(itemId(Item::Operation), 1).text(itemId(Item::SubclientName), "logs").u32(itemId(Item::End), 0);
+        .u32(itemId(Item::Operation), 1)
+        .text(itemId(Item::SubclientName), "logs")
+        .u32(itemId(Item::End), 0);
     const Case cases[] = {
         {"the name default", setter(1, "DeFault").u32(itemId(Item::End), 0), kAdmin, textOf(0x23000284)},
         {"no identity", withoutIdentity, kAdmin,
          textOf(0x230000D8, {"the request names no subclient identity to check"})},
         {"no operation", setter(0, "logs").u32(itemId(Item::End), 0), kAdmin,
          textOf(0x230000D8, {"Received invalid operation type"})},
-        {"an unknown database", [] {
+        {"an unknown database",
+         [] {
              const uint32_t ids[6] = {2, kClient, kOlder, kOlderInstance, 999, 0};
              RequestItems items;
              items.u32(itemId(Item::SqlSubclientProperties), 0)
@@ -278,8 +291,9 @@ TEST_F(SqlSubclientSetterTest, ChangesAFileSubclient) {
               1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE id = 603 AND subclientName = 'data2'"), 1);
     // The selection's alert, then the snap command's with the comments so far.
-    const std::string alerted = "SELECT COUNT(DISTINCT a.recordKey) FROM EvAlerts a JOIN EvAlertComments c "
-                                "ON c.alertKey = a.recordKey WHERE a.alertId = 3020 AND c.commentMessageId = ?1";
+    const std::string alerted =
+        "SELECT COUNT(DISTINCT a.recordKey) FROM EvAlerts a JOIN EvAlertComments c "
+        "ON c.alertKey = a.recordKey WHERE a.alertId = 3020 AND c.commentMessageId = ?1";
     EXPECT_EQ(number(alerted, {0x5300005B}), 2);
     EXPECT_EQ(number(alerted, {0x53000111}), 1);
     std::string snap = "unread";
@@ -328,8 +342,8 @@ TEST_F(SqlSubclientSetterTest, ADataPolicyChangeSetsTheAllowFlags) {
         sql("UPDATE sqlDatabase SET allowFlags = 0");
         sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE id = 602");
         property(602, "BackupTime:1", "1700000100");
-        const LegacyAnswer answer = send(setter(3, "", 602).u32(itemId(Item::SubclientDataPolicy), 3)
-                                             .u32(itemId(Item::End), 0));
+        const LegacyAnswer answer =
+            send(setter(3, "", 602).u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::End), 0));
         ASSERT_FALSE(answer.reply.frames.empty());
         EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
         EXPECT_EQ(number("SELECT allowFlags FROM sqlDatabase WHERE databaseId = 86"), flags);
