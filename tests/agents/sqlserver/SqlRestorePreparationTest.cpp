@@ -1,0 +1,172 @@
+// The restore browse modes that prepare a restore: the chain from the
+// backup catalogue, the step restore list and the database state asked of
+// the destination's agent on a loopback peer, and the log marks.
+
+#include "catalogue/Item.h"
+#include "tests/support/SqlServerFixture.h"
+#include "tests/support/WantedItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sql_restore_preparation_test {
+
+using Want = WantedItem;
+// The browse handler's result: 0 when the mode browsed, 1 when it failed.
+constexpr long kBrowsed = 0, kFailed = 1;
+
+class SqlRestorePreparationTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedPages();
+        // Sales: full 301 at 1000 (a snapshot), logs 303 at 2000 and 304 at
+        // 3000, full 309 at 4000; hr: full 302 at 1100. Marks on 303 and 302.
+        sql("INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'Sales'), (2, 1, 'hr')");
+        sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (10, 1, 1), (20, 1, 2)");
+        sql("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, jobId, backupFinishTime, "
+            "backupKind) VALUES (301, 95, 10, 5, 'D', 41, 1000, 2), (302, 95, 20, 6, 'D', 42, 1100, 1), "
+            "(303, 95, 10, 5, 'L', 43, 2000, 1), (304, 95, 10, 5, 'L', 44, 3000, 1), "
+            "(309, 95, 10, 5, 'D', 49, 4000, 1)");
+        sql("INSERT INTO sqlLogMarkInfo (sqlDBbackupinfoId, markName, markNumber) VALUES (303, 'before-upgrade', 7), "
+            "(302, 'hr-close', 9)");
+        ASSERT_EQ(
+            Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "15.0.2000", 0)), 0);
+    }
+
+    static std::string databaseRecord(const std::string& name) {
+        std::string record(1296, '\0');
+        record.replace(16, name.size(), name);
+        return record;
+    }
+    struct Ask {
+        uint32_t mode;
+        std::vector<std::string> databases;
+        uint32_t toTime = 0;
+        bool destination = true;
+    };
+    static LegacyAnswer browse(const Ask& a) {
+        RequestItems items;
+        const uint32_t entity[6] = {2, kClient, kSqlServer, kPageInstance, kPageBackupSet, 0};
+        items.add(itemId(Item::AppIdentity), entity, sizeof entity)
+            .u32(itemId(Item::Operation), a.mode)
+            .u32(itemId(Item::BrowseTime), a.toTime)
+            .u32(itemId(Item::SourceClient), kClient);
+        if (a.destination) items.numbered(itemId(Item::InstanceEntry), 97, "TARGET");
+        for (const std::string& name : a.databases) {
+            const std::string record = databaseRecord(name);
+            items.add(itemId(Item::SqlDatabaseRecord), record.data(), static_cast<uint32_t>(record.size()));
+        }
+        items.u32(itemId(Item::End), 0);
+        Envelope env;
+        env->userId = kAdmin;
+        env->browserSessionId = kOpenSession;
+        env->setRequestValue(MessageInfo::makeRequestValue(0, 52));
+        items.writeTo(env.info());
+        return callLegacy("onMsgSQL61Browse", env);
+    }
+    static std::vector<Want> itemsAfterMode(const Reply& reply) {
+        std::vector<Want> out;
+        const std::vector<ReplyItem> all = reply.items();
+        for (size_t i = 1; i < all.size(); ++i) out.push_back({all[i].id, all[i].data});
+        return out;
+    }
+    static std::string numbers(uint32_t a, uint32_t b, uint32_t c) {
+        const uint32_t values[3] = {a, b, c};
+        return std::string(reinterpret_cast<const char*>(values), sizeof values);
+    }
+    // The destination's agent answering `type` with `body` after status 0.
+    std::unique_ptr<ClientPeer> agent(unsigned long type, const std::string& body) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(type),
+                 {ClientPeer::single(static_cast<uint32_t>(type + 1), ClientPeer::be32(0) + body)});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+};
+
+TEST_F(SqlRestorePreparationTest, RestoreChainOfTheLastDatabase) {
+    struct Case {
+        const char* name;
+        Ask ask;
+        std::vector<Want> items;
+        long result;
+    } cases[] = {
+        {"up to the first log past the time",
+         {3, {"hr", "Sales"}, 2500},
+         {{6023, numbers(301, 41, 1000)},
+          {6500, wantU32(1)},
+          {6023, numbers(303, 43, 2000)},
+          {6500, wantU32(0)},
+          {6023, numbers(304, 44, 3000)},
+          {6500, wantU32(0)},
+          {2052, wantU32(0)}},
+         kBrowsed},
+        {"a later full starts anew",
+         {3, {"Sales"}, 4500},
+         {{6023, numbers(309, 49, 4000)}, {6500, wantU32(0)}, {2052, wantU32(0)}},
+         kBrowsed},
+        {"before any backup", {3, {"Sales"}, 900}, {{2052, wantU32(0)}}, kBrowsed},
+        {"no database", {3, {}, 2500}, {}, kFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = browse(c.ask);
+        EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
+        EXPECT_EQ(answer.result, c.result);
+    }
+}
+
+// The step list and the state come from the destination's agent; without
+// the destination item or the agent the mode fails.
+TEST_F(SqlRestorePreparationTest, StepRestoreAndStateFromTheDestination) {
+    {
+        auto peer = agent(CSQLServerDll::kStepRestoreList,
+                          ClientPeer::be32(2) + ClientPeer::be32(301) + ClientPeer::be32(41) + ClientPeer::be32(1000) +
+                              ClientPeer::be32(303) + ClientPeer::be32(43) + ClientPeer::be32(2000));
+        const LegacyAnswer answer = browse({8, {"Sales"}, 0});
+        EXPECT_EQ(
+            itemsAfterMode(answer.reply),
+            (std::vector<Want>{{6025, numbers(301, 41, 1000)}, {6025, numbers(303, 43, 2000)}, {2052, wantU32(0)}}));
+        const std::vector<PeerMessage> asked = peer->received();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].payload.substr(0, 24), SqlServerFixture::be64(95) + be64(97) + be64(0)) << "time 0 as sent";
+        EXPECT_NE(asked[0].payload.find(std::string("TARGET\0Sales\0", 13)), std::string::npos);
+    }
+    {
+        auto peer = agent(CSQLServerDll::kDatabaseState, ClientPeer::be32(1) + lengthText("RESTORING"));
+        const LegacyAnswer answer = browse({5, {"Sales"}});
+        EXPECT_EQ(itemsAfterMode(answer.reply),
+                  (std::vector<Want>{{14026, wantRecord(1, "RESTORING")}, {2052, wantU32(0)}}));
+        EXPECT_EQ(answer.result, kBrowsed);
+        Ask unnamed{5, {"Sales"}};
+        unnamed.destination = false;
+        EXPECT_EQ(browse(unnamed).result, kFailed);
+        EXPECT_EQ(peer->received().size(), 1u) << "no destination, nothing asked";
+    }
+    publish({});
+    for (uint32_t mode : {5u, 8u}) {
+        const LegacyAnswer answer = browse({mode, {"Sales"}});
+        EXPECT_EQ(answer.result, kFailed) << mode;
+        EXPECT_TRUE(itemsAfterMode(answer.reply).empty()) << mode;
+    }
+}
+
+TEST_F(SqlRestorePreparationTest, LogMarksOfEveryDatabase) {
+    const LegacyAnswer answer = browse({7, {"Sales", "hr"}, 5000});
+    EXPECT_EQ(itemsAfterMode(answer.reply),
+              (std::vector<Want>{{6038, wantRecord(7, "before-upgrade")}, {6038, wantRecord(9, "hr-close")}}));
+    EXPECT_EQ(answer.result, kBrowsed);
+    EXPECT_TRUE(itemsAfterMode(browse({7, {}, 5000}).reply).empty());
+
+    ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "7.0.623", 0)), 0);
+    const LegacyAnswer seven = browse({7, {"Sales"}, 5000});
+    EXPECT_TRUE(itemsAfterMode(seven.reply).empty());
+    EXPECT_EQ(seven.result, kBrowsed);
+    ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "..", 0)), 0);
+    EXPECT_EQ(browse({7, {"Sales"}, 5000}).result, kFailed);
+}
+
+}  // namespace sql_restore_preparation_test
