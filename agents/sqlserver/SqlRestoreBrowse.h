@@ -60,6 +60,8 @@ void browseBackedUpDatabases(SqlBrowseCall& browse);
 void browseRestoreChain(SqlBrowseCall& browse);
 // Mode 5: the state of the last database on the destination instance.
 void browseDatabaseState(SqlBrowseCall& browse);
+// Mode 6: the file groups and files the backups of the first database hold.
+void browseFileGroups(SqlBrowseCall& browse);
 // Mode 7: the transaction log marks of the databases.
 void browseLogMarks(SqlBrowseCall& browse);
 // Mode 8: the step restore list of the last database on the destination.

@@ -1,8 +1,9 @@
 // The restore browse modes that prepare a restore: the restore chain (3),
-// the database's state on the destination (5), the log marks (7) and the
-// step restore list (8). Each adds its items to the begun reply; a failure
+// the database's state on the destination (5), the file groups and files
+// (6), the log marks (7) and the step restore list (8). Each adds its items to the begun reply; a failure
 // sets the mode's failure text, and what was added before it stays.
 
+#include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/Item.h"
 #include "framework/LegacyFrame.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr const char* kTag = "onMsgSQL61Browse";
 constexpr size_t kNameOffset = 16, kNameWidth = 1024;
+constexpr size_t kFileGroupRecordSize = 1288, kFileGroupNameOffset = 8;
+constexpr size_t kFileRecordSize = 2324, kFileFirstTextOffset = 20, kFileSecondTextOffset = 1044;
 // 6500 in this reply: 1 when the chain's backup is a snapshot.
 constexpr Item kVssFlag = Item::SqlInstanceFlags;
 
@@ -137,4 +140,32 @@ void browseLogMarks(SqlBrowseCall& browse) {
         }
     for (const LogMarkInfo_t& mark : marks)
         browse.call.items().addRecord(Item::SqlLogMark, static_cast<uint32_t>(mark.markNumber), mark.markName);
+}
+
+void browseFileGroups(SqlBrowseCall& browse) {
+    constexpr const char* kFailure = "Failed to get backuped database list.";
+    const Sql61BrowseItems& r = browse.request;
+    if (r.databases.empty()) return failed(browse, "SQL_DATABASE_ITEM not received.", kFailure);
+    std::list<SqlFileGroup> groups;
+    CSQLServerDll library;
+    if (!library.getFFGBackups(r.entity.instanceId, databaseNameOf(r.databases.front()),
+                               static_cast<unsigned long>(r.toTime), static_cast<unsigned long>(r.copyPrecedence),
+                               groups, false)) {
+        EvDebug::Error(kTag, "%s", library.lastError().c_str());
+        return failed(browse, "Check getFFGBackups() in SqlServerDll for errors", kFailure);
+    }
+    LegacyItems& items = browse.call.items();
+    for (const SqlFileGroup& group : groups) {
+        SqlPageRecord record(kFileGroupRecordSize);
+        record.text(kFileGroupNameOffset, kNameWidth, group.fileGroupName);
+        items.addBytes(Item::SqlPageFileGroup, record.data(), record.size());
+        for (const SqlDbFile& file : group.files) {
+            SqlPageRecord fileRecord(kFileRecordSize);
+            for (size_t i = 0; i < 4; ++i) fileRecord.number(i * 4, static_cast<uint32_t>(file.values[i]));
+            fileRecord.text(kFileFirstTextOffset, kNameWidth, file.physicalName)
+                .text(kFileSecondTextOffset, kNameWidth, file.logicalName);
+            items.addBytes(Item::SqlPageFile, fileRecord.data(), fileRecord.size());
+        }
+        items.addEnd(0);
+    }
 }

@@ -85,6 +85,13 @@ public:
     bool getDatabaseChain(unsigned long instanceId, const std::string& name, unsigned long toTime, unsigned long,
                           unsigned long, unsigned long copyPrecedence, int64_t chainStart,
                           std::list<SQLBackupSetItem>& chain);
+    // The file groups of database `name` of the instance that its backups up
+    // to `toTime` (0: all of them) recorded, by name, each with its files by
+    // logical name; a file's values are its latest file record, type, page
+    // size and database backup record. The groups are appended; false with
+    // the reason, the list untouched.
+    bool getFFGBackups(unsigned long instanceId, const std::string& name, unsigned long toTime,
+                       unsigned long copyPrecedence, std::list<SqlFileGroup>& groups, bool);
     // Whether the catalogue's backup of row `first` and job `second` is a snapshot.
     bool isVSSBackup(uint32_t first, uint32_t second);
     // Appends the log marks of database `name` of the instance recorded by

@@ -37,6 +37,19 @@ SELECT k.markName, k.markNumber FROM held h JOIN sqlLogMarkInfo k ON k.sqlDBback
 WHERE h.backupFinishTime <= ?3 ORDER BY h.backupFinishTime, h.id, k.markNumber, k.id
 )";
 
+// The files the held backups up to ?3 (0: every backup) recorded, each
+// group's files by logical name with the values of their latest record.
+const std::string kRecordedFiles = kHeld + R"(,
+recorded AS (
+  SELECT g2.name AS grp, p2.name AS phy, l2.name AS lgc, f.id, f.type, f.pageSize, h.id AS backup
+  FROM held h JOIN sqlfileBackupinfo f ON f.sqlDBbackupinfoId = h.id
+  JOIN sqlNames g ON g.id = f.sqlNameFgId JOIN sqlNames2 g2 ON g2.id = g.sqlid
+  JOIN sqlNames p ON p.id = f.sqlNamePhyId JOIN sqlNames2 p2 ON p2.id = p.sqlid
+  JOIN sqlNames l ON l.id = f.sqlNameLogId JOIN sqlNames2 l2 ON l2.id = l.sqlid
+  WHERE (?3 = 0 OR h.backupFinishTime <= ?3) AND f.type <> 100)
+SELECT grp, phy, lgc, MAX(id), type, pageSize, backup FROM recorded GROUP BY grp, lgc ORDER BY grp, lgc
+)";
+
 bool catalogueRows(const std::string& sql, unsigned long instanceId, const std::string& name, unsigned long toTime,
                    unsigned long copyPrecedence, int64_t chainStart, std::vector<DbRow>& rows, std::string& error) {
     if (dbQuery(nullptr, sql,
@@ -74,5 +87,25 @@ bool CSQLServerDll::getLogMarksForDatabaseRestore(unsigned long instanceId, cons
     std::vector<DbRow> rows;
     if (!catalogueRows(kMarks, instanceId, name, toTime, copyPrecedence, 0, rows, m_error)) return false;
     for (const DbRow& row : rows) marks.push_back({row[0].asText(), static_cast<uint64_t>(row[1].asInt64())});
+    return true;
+}
+
+bool CSQLServerDll::getFFGBackups(unsigned long instanceId, const std::string& name, unsigned long toTime,
+                                  unsigned long copyPrecedence, std::list<SqlFileGroup>& groups, bool) {
+    std::vector<DbRow> rows;
+    if (!catalogueRows(kRecordedFiles, instanceId, name, toTime, copyPrecedence, 0, rows, m_error)) return false;
+    std::list<SqlFileGroup> found;
+    for (const DbRow& row : rows) {
+        if (found.empty() || found.back().fileGroupName != row[0].asText()) {
+            found.emplace_back();
+            found.back().fileGroupName = row[0].asText();
+        }
+        SqlDbFile file;
+        for (size_t i = 0; i < 4; ++i) file.values[i] = static_cast<uint64_t>(row[3 + i].asInt64());
+        file.physicalName = row[1].asText();
+        file.logicalName = row[2].asText();
+        found.back().files.push_back(file);
+    }
+    groups.splice(groups.end(), found);
     return true;
 }

@@ -169,4 +169,62 @@ TEST_F(SqlRestorePreparationTest, LogMarksOfEveryDatabase) {
     EXPECT_EQ(browse({7, {"Sales"}, 5000}).result, kFailed);
 }
 
+// Groups by name, files by logical name with their latest record; the
+// time 0 reaches the library as 0 and means every backup.
+TEST_F(SqlRestorePreparationTest, FileGroupsAndFilesOfTheFirstDatabase) {
+    sql("INSERT INTO sqlNames2 (id, type, name) VALUES (3, 2, 'PRIMARY'), (4, 2, 'O''Brien'), "
+        "(5, 3, 'D:\\sales.mdf'), (6, 3, 'E:\\obrien.ndf'), (7, 4, 'sales_data'), (8, 4, 'obrien_data'), "
+        "(9, 3, 'D:\\sales2.mdf')");
+    sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (30, 2, 3), (40, 2, 4), (50, 3, 5), (60, 3, 6), (70, 4, 7), "
+        "(80, 4, 8), (90, 3, 9)");
+    sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, "
+        "pageSize) VALUES (1, 301, 30, 50, 70, 2, 8192), (2, 301, 40, 60, 80, 2, 4096), "
+        "(3, 309, 30, 90, 70, 2, 16384), (4, 309, 40, 60, 80, 100, 0)");
+    auto group = [](const std::string& name) {
+        std::string record(1288, '\0');
+        return record.replace(8, name.size(), name);
+    };
+    auto file = [](uint32_t row, uint32_t type, uint32_t pages, uint32_t backup, const std::string& physical,
+                   const std::string& logical) {
+        std::string record(2324, '\0');
+        const uint32_t values[4] = {row, type, pages, backup};
+        record.replace(0, sizeof values, reinterpret_cast<const char*>(values), sizeof values);
+        record.replace(20, physical.size(), physical);
+        return record.replace(1044, logical.size(), logical);
+    };
+    struct Case {
+        const char* name;
+        Ask ask;
+        std::vector<Want> items;
+        long result;
+    } cases[] = {
+        {"every backup",
+         {6, {"Sales", "hr"}, 0},
+         {{15265, group("O'Brien")},
+          {15264, file(2, 2, 4096, 301, "E:\\obrien.ndf", "obrien_data")},
+          {2052, wantU32(0)},
+          {15265, group("PRIMARY")},
+          {15264, file(3, 2, 16384, 309, "D:\\sales2.mdf", "sales_data")},
+          {2052, wantU32(0)}},
+         kBrowsed},
+        {"up to the first full",
+         {6, {"Sales"}, 1500},
+         {{15265, group("O'Brien")},
+          {15264, file(2, 2, 4096, 301, "E:\\obrien.ndf", "obrien_data")},
+          {2052, wantU32(0)},
+          {15265, group("PRIMARY")},
+          {15264, file(1, 2, 8192, 301, "D:\\sales.mdf", "sales_data")},
+          {2052, wantU32(0)}},
+         kBrowsed},
+        {"a database without file records", {6, {"hr", "Sales"}, 0}, {}, kBrowsed},
+        {"no database: nothing asked", {6, {}, 0}, {}, kFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = browse(c.ask);
+        EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
+        EXPECT_EQ(answer.result, c.result);
+    }
+}
+
 }  // namespace sql_restore_preparation_test
