@@ -58,6 +58,8 @@ struct SqlBrowseCall {
 void browseBackedUpDatabases(SqlBrowseCall& browse);
 // Mode 3: the backups that restore the last database to the browse time.
 void browseRestoreChain(SqlBrowseCall& browse);
+// Mode 4: the database files the restore writes, with their backups.
+void browseRestoreDevices(SqlBrowseCall& browse);
 // Mode 5: the state of the last database on the destination instance.
 void browseDatabaseState(SqlBrowseCall& browse);
 // Mode 6: the file groups and files the backups of the first database hold.

@@ -44,7 +44,7 @@ using namespace sql_subclient_setter;
 
 namespace {
 
-const char* const kTag = "EvAppMgr::onMsgSetSQLSubClientProperties";
+constexpr const char* kTag = "EvAppMgr::onMsgSetSQLSubClientProperties";
 constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
 
 constexpr unsigned long kCreate = 1, kChange = 3;

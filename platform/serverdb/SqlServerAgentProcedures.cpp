@@ -190,6 +190,27 @@ ServerProcedureRegistration analysisDevices("sqlAnalysisGetDbDevices", [](Proced
     return rc;
 });
 
+// The database backup records of database ?2 of instance ?1 finished by ?4
+// (0: any time) that recorded a file of logical name ?8; aged data (a copy
+// of the backup's archive files marked aged) only when ?7 is not 0.
+const char* const kFileBackups = R"(
+SELECT DISTINCT b.id FROM sqldbbackupinfo b
+JOIN sqlNames n ON n.id = b.sqlNameId JOIN sqlNames2 m ON m.id = n.sqlid
+JOIN sqlfileBackupinfo f ON f.sqlDBbackupinfoId = b.id
+JOIN sqlNames ln ON ln.id = f.sqlNameLogId JOIN sqlNames2 lm ON lm.id = ln.sqlid
+WHERE b.instanceId = ?1 AND m.name = ?2 AND (?4 = 0 OR b.backupFinishTime <= ?4) AND lm.name = ?8 AND f.type <> 100
+  AND (?7 <> 0 OR NOT EXISTS (SELECT 1 FROM archFile a
+        JOIN archFileCopy c ON c.archFileId = a.id AND c.halvornId = a.halvornId
+        WHERE a.jobId = b.jobId AND a.fileType = 1 AND (c.flags & 256) <> 0))
+ORDER BY b.id
+)";
+
+ServerProcedureRegistration fileBackups("SqlGetAFilesForFFGRestore_V1", [](ProcedureCall& call, std::string* error) {
+    int rc = call.query(kFileBackups, call.args(), &call.result);
+    if (rc) *error = call.error();
+    return rc;
+});
+
 const char* const kBackups = R"(
 SELECT b.id, b.backupKind FROM sqldbbackupinfo b
 JOIN sqlNames n ON n.id = b.sqlNameId

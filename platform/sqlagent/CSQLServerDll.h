@@ -94,6 +94,8 @@ public:
                        unsigned long copyPrecedence, std::list<SqlFileGroup>& groups, bool);
     // Whether the catalogue's backup of row `first` and job `second` is a snapshot.
     bool isVSSBackup(uint32_t first, uint32_t second);
+    // The same question as the advanced restore asks it.
+    bool isSnapBackup(uint32_t first, uint32_t second);
     // Appends the log marks of database `name` of the instance recorded by
     // its backups up to `toTime`, in time order.
     bool getLogMarksForDatabaseRestore(unsigned long instanceId, const std::string& name, unsigned long copyPrecedence,

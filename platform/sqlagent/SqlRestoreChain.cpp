@@ -81,6 +81,8 @@ bool CSQLServerDll::isVSSBackup(uint32_t first, uint32_t second) {
            !rows.empty();
 }
 
+bool CSQLServerDll::isSnapBackup(uint32_t first, uint32_t second) { return isVSSBackup(first, second); }
+
 bool CSQLServerDll::getLogMarksForDatabaseRestore(unsigned long instanceId, const std::string& name,
                                                   unsigned long copyPrecedence, unsigned long toTime, unsigned long,
                                                   std::list<LogMarkInfo_t>& marks) {

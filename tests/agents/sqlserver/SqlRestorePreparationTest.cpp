@@ -46,6 +46,7 @@ protected:
         std::vector<std::string> databases;
         uint32_t toTime = 0;
         bool destination = true;
+        std::vector<std::string> groups = {}, files = {};  // names of file-group and logical file items
     };
     static LegacyAnswer browse(const Ask& a) {
         RequestItems items;
@@ -58,6 +59,16 @@ protected:
         for (const std::string& name : a.databases) {
             const std::string record = databaseRecord(name);
             items.add(itemId(Item::SqlDatabaseRecord), record.data(), static_cast<uint32_t>(record.size()));
+        }
+        for (const std::string& name : a.groups) {
+            std::string record(1288, '\0');
+            record.replace(8, name.size(), name);
+            items.add(itemId(Item::SqlPageFileGroup), record.data(), static_cast<uint32_t>(record.size()));
+        }
+        for (const std::string& name : a.files) {
+            std::string record(2324, '\0');
+            record.replace(1044, name.size(), name);
+            items.add(itemId(Item::SqlPageFile), record.data(), static_cast<uint32_t>(record.size()));
         }
         items.u32(itemId(Item::End), 0);
         Envelope env;
@@ -224,6 +235,80 @@ TEST_F(SqlRestorePreparationTest, FileGroupsAndFilesOfTheFirstDatabase) {
         const LegacyAnswer answer = browse(c.ask);
         EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
         EXPECT_EQ(answer.result, c.result);
+    }
+}
+
+// Mode 4 of a database engine: the backups of the chain, of the devices
+// question or of the chosen files, then each new file once.
+TEST_F(SqlRestorePreparationTest, RestoreDevicesFromTheChosenBackups) {
+    sql("INSERT INTO sqlNames2 (id, type, name) VALUES (3, 2, 'PRIMARY'), (4, 2, 'O''Brien'), (5, 3, 'D:\\s.mdf'), "
+        "(6, 3, 'E:\\o.ndf'), (7, 4, 's_data'), (8, 4, 'o_data'), (9, 3, 'D:\\copy.mdf'), (13, 3, 'F:\\hr.mdf'), "
+        "(14, 4, 'hr_data'), (20, 1, 'Snap')");
+    sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (30, 2, 3), (40, 2, 4), (50, 3, 5), (60, 3, 6), (70, 4, 7), "
+        "(80, 4, 8), (90, 3, 9), (130, 3, 13), (140, 4, 14), (200, 1, 20)");
+    sql("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, jobId, backupFinishTime, backupKind) "
+        "VALUES (401, 95, 200, 7, 'D', 68, 1000, 2)");
+    // 303 repeats a physical name of 301, then gives a new one to the same logical name.
+    sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, "
+        "pageSize) VALUES (1, 301, 30, 50, 70, 1, 8192), (2, 301, 40, 60, 80, 1, 4096), (3, 303, 30, 50, 70, 1, 8192), "
+        "(4, 303, 30, 90, 70, 1, 8192), (5, 302, 30, 130, 140, 1, 1024), (6, 309, 40, 60, 80, 1, 4096)");
+    auto device = [](uint32_t db, uint64_t pages, const std::string& physical, const std::string& logical,
+                     const std::string& database) {
+        std::string record(3088, '\0');
+        record.replace(0, 4, reinterpret_cast<const char*>(&db), 4);
+        record.replace(8, 8, reinterpret_cast<const char*>(&pages), 8);
+        record.replace(16, physical.size(), physical);
+        record.replace(1040, logical.size(), logical);
+        return record.replace(2064, database.size(), database);
+    };
+    const Want sales{15269, device(5, 8192, "D:\\s.mdf", "s_data", "Sales")};
+    const Want obrien{15269, device(5, 4096, "E:\\o.ndf", "o_data", "Sales")};
+    struct Case {
+        const char* name;
+        Ask ask;
+        std::vector<Want> items;
+        long result;
+    } cases[] = {
+        {"one database: the chain's backups, a physical name once, a logical name once",
+         {4, {"Sales"}, 2500},
+         {{6550, wantU32(0)}, {6550, wantU32(0)}, {6550, wantU32(0)}, sales, obrien, {2052, wantU32(0)}},
+         kBrowsed},
+        {"a chain backup of second number 68 and a snapshot",
+         {4, {"Snap"}, 2500},
+         {{6550, wantU32(1)}, {2052, wantU32(0)}},
+         kBrowsed},
+        {"the chosen file's backups, not the chain's; a quoted group name",
+         {4, {"Sales"}, 4500, true, {"O'Brien"}, {"o_data"}},
+         {obrien, {2052, wantU32(0)}},
+         kBrowsed},
+        {"two databases: the devices question's backups",
+         {4, {"Sales", "hr"}, 1500},
+         {{6550, wantU32(1)},
+          {6550, wantU32(0)},
+          sales,
+          obrien,
+          {15269, device(6, 1024, "F:\\hr.mdf", "hr_data", "hr")},
+          {2052, wantU32(0)}},
+         kBrowsed},
+        {"two databases before any backup: ends silently", {4, {"Sales", "hr"}, 500}, {}, kBrowsed},
+        {"no database", {4, {}, 2500}, {}, kBrowsed},
+        {"no backup at all: the devices query refuses the empty list", {4, {"Sales"}, 500}, {}, kFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = browse(c.ask);
+        EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
+        EXPECT_EQ(answer.result, c.result);
+    }
+    // The analysis branch answers its own server type only.
+    for (const char* type : {"Analysis Services", "SQLAnalysis Services"}) {
+        SCOPED_TRACE(type);
+        ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("Server Type", ApplProperty::kText, type, 0)), 0);
+        const LegacyAnswer answer = browse({4, {"Sales", "hr"}, 2500});
+        const std::vector<Want> analysed = {{2052, wantU32(0)}};
+        EXPECT_EQ(itemsAfterMode(answer.reply),
+                  std::string(type) == "Analysis Services" ? std::vector<Want>{} : analysed);
+        EXPECT_EQ(answer.result, kBrowsed);
     }
 }
 
