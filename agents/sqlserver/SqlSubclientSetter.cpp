@@ -128,46 +128,21 @@ private:
         m_call.event().Error(kTag, "%s", refusal.c_str());
         return fail(refusal);
     }
-    bool operation(const char* value, unsigned length) {
-        m_request.operation = numberOf(value, length);
-        return true;
-    }
     bool name(const char* value, unsigned length) {
         m_request.name = textOf(value, length);
         m_request.nameCame = true;
         return true;
     }
-    bool dataPolicy(const char* value, unsigned length) {
-        m_request.dataPolicy = numberOf(value, length);
-        m_request.dataPolicyCame = true;
-        return true;
-    }
-    bool indexPolicy(const char* value, unsigned length) {
-        m_request.indexPolicy = numberOf(value, length);
-        m_request.indexPolicyCame = true;
-        return true;
-    }
-    bool archiveOption(const char* value, unsigned length) {
-        m_request.archiveOption = numberOf(value, length);
-        return true;
-    }
-    bool archiveSecondOption(const char* value, unsigned length) {
-        m_request.archiveSecondOption = numberOf(value, length);
+    // A number item, with its received mark when it has one.
+    template <uint32_t SqlSubclientRequest::*Field, bool SqlSubclientRequest::*Came = nullptr>
+    bool number(const char* value, unsigned length) {
+        m_request.*Field = numberOf(value, length);
+        if constexpr (Came != nullptr) m_request.*Came = true;
         return true;
     }
     template <SqlSubclientRequest::Command SqlSubclientRequest::*Field>
     bool command(const char* value, unsigned length) {
         m_request.*Field = commandOf(value, length);
-        return true;
-    }
-    bool streams(const char* value, unsigned length) {
-        m_request.streams = numberOf(value, length);
-        m_request.streamsCame = true;
-        return true;
-    }
-    bool logStreams(const char* value, unsigned length) {
-        m_request.logStreams = numberOf(value, length);
-        m_request.logStreamsCame = true;
         return true;
     }
     bool selection(const char* value, unsigned length) {
@@ -218,11 +193,6 @@ private:
         m_request.failOverFirst = (word & 0x1000000) != 0;
         m_request.failOverSecond = (word & 0x2000000) != 0;
         m_request.optionsCame = true;
-        return true;
-    }
-    bool encryption(const char* value, unsigned length) {
-        m_request.encryption = numberOf(value, length);
-        m_request.encryptionCame = true;
         return true;
     }
     bool activity(const char* value, unsigned length) {
@@ -704,23 +674,23 @@ using S = SqlSubclientSetter;
 using R = SqlSubclientRequest;
 const S::ItemRow S::kItems[] = {
     {Item::SqlSubclientIdentity, &S::identity},
-    {Item::Operation, &S::operation},
+    {Item::Operation, &S::number<&R::operation>},
     {Item::SubclientName, &S::name},
-    {Item::SubclientDataPolicy, &S::dataPolicy},
-    {Item::Db2ArchiveGroup, &S::indexPolicy},
-    {Item::CompressionLocation, &S::archiveOption},
-    {Item::ArchConfigValue, &S::archiveSecondOption},
+    {Item::SubclientDataPolicy, &S::number<&R::dataPolicy, &R::dataPolicyCame>},
+    {Item::Db2ArchiveGroup, &S::number<&R::indexPolicy, &R::indexPolicyCame>},
+    {Item::CompressionLocation, &S::number<&R::archiveOption>},
+    {Item::ArchConfigValue, &S::number<&R::archiveSecondOption>},
     {Item::SetPreBackupCommand, &S::command<&R::preBackup>},
     {Item::SetPostBackupCommand, &S::command<&R::postBackup>},
     {Item::PreSnapCommand, &S::command<&R::preSnap>},
     {Item::PostSnapCommand, &S::command<&R::postSnap>},
-    {Item::DataBackupStreams, &S::streams},
-    {Item::SqlLogBackupStreams, &S::logStreams},
+    {Item::DataBackupStreams, &S::number<&R::streams, &R::streamsCame>},
+    {Item::SqlLogBackupStreams, &S::number<&R::logStreams, &R::logStreamsCame>},
     {Item::SqlFileSelection, &S::selection},
     {Item::PrePostUser, &S::prePostUser},
     {Item::PrePostUserPassword, &S::prePostPassword},
     {Item::SubclientPropertiesFlags, &S::options},
-    {Item::SubclientEncryption, &S::encryption},
+    {Item::SubclientEncryption, &S::number<&R::encryption, &R::encryptionCame>},
     {Item::ActivityFlags, &S::activity},
     {Item::ActivityEnable, &S::activityEnable},
     {Item::SqlSubclientProperties, &S::marker},
