@@ -94,8 +94,8 @@ struct ModeRow {
 
 // Modes 2, 4 and 6 (destinations, files, file groups) have no worker yet.
 constexpr ModeRow kModes[] = {
-    {1, browseBackedUpDatabases}, {2, nullptr},          {3, browseRestoreChain}, {4, browseRestoreDevices},
-    {5, browseDatabaseState},     {6, browseFileGroups}, {7, browseLogMarks},     {8, browseStepRestore},
+    {1, browseBackedUpDatabases}, {2, browseDestinations}, {3, browseRestoreChain}, {4, browseRestoreDevices},
+    {5, browseDatabaseState},     {6, browseFileGroups},   {7, browseLogMarks},     {8, browseStepRestore},
 };
 
 ModeWorker workerOf(int64_t mode) {
@@ -133,6 +133,7 @@ private:
             EvDebug::Error(kTag, "Item [%u] of [%u] bytes is refused: it needs [%zu] bytes.", id, length, row->width);
             return;
         }
+        if (row->received && row->payload != Payload::Record) m_items.*row->received = true;
         switch (row->payload) {
         case Payload::Unsigned: m_items.*row->field = u32At(value, 0); break;
         case Payload::Signed: m_items.*row->field = static_cast<int32_t>(u32At(value, 0)); break;

@@ -56,6 +56,8 @@ struct SqlBrowseCall {
 
 // Mode 1: the databases backed up up to the browse time.
 void browseBackedUpDatabases(SqlBrowseCall& browse);
+// Mode 2: the instances that may receive the restore.
+void browseDestinations(SqlBrowseCall& browse);
 // Mode 3: the backups that restore the last database to the browse time.
 void browseRestoreChain(SqlBrowseCall& browse);
 // Mode 4: the database files the restore writes, with their backups.

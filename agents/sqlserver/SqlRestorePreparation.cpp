@@ -1,16 +1,22 @@
-// The restore browse modes that prepare a restore: the restore chain (3),
+// The restore browse modes that prepare a restore: the destination
+// instances (2), the restore chain (3),
 // the database's state on the destination (5), the file groups and files
 // (6), the log marks (7) and the step restore list (8). Each adds its items to the begun reply; a failure
 // sets the mode's failure text, and what was added before it stays.
 
+#include "Db/Proc/AppGetSqlInstances.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
+#include "platform/settings/KZPI_DataBase.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -53,12 +59,79 @@ void addBackup(LegacyItems& items, Item id, const SQLBackupSetItem& backup) {
     items.addBytes(id, numbers, sizeof numbers);
 }
 
+bool onlyDots(const std::string& version) { return version.find_first_not_of('.') == std::string::npos; }
+
+int majorOf(const std::string& version) { return std::atoi(version.substr(0, version.find('.')).c_str()); }
+
+bool isAzure(const char* type) {
+    return strcasecmp(type, "Azure DataBase Engine") == 0 || strcasecmp(type, "Azure Managed DataBase Engine") == 0;
+}
+
 }  // namespace
 
 std::string databaseNameOf(const std::string& record) {
     if (record.size() <= kNameOffset) return {};
     const char* name = record.data() + kNameOffset;
     return std::string(name, strnlen(name, std::min(kNameWidth, record.size() - kNameOffset)));
+}
+
+void browseDestinations(SqlBrowseCall& browse) {
+    constexpr const char* kFailure = "Failed to get sql servers.";
+    const Sql61BrowseItems& r = browse.request;
+    if (!r.restoreFlagsReceived) return failed(browse, "SQL_SYSTEM_DB_FLAG_ITEM not received.", kFailure);
+    std::string version, serverType, name;
+    const bool versionRead = browse.instance.getSQLVersion(version) == 0;
+    if (browse.instance.getServerType(serverType) != 0)
+        return failed(browse,
+                      "Failed to get the source server type. Check instanceprop table for sql source server type.",
+                      "Failed to get the source server type.");
+    if (!versionRead)
+        return failed(browse,
+                      "Failed to get the source instance version. Check instanceprop table for sql instance version.",
+                      "Failed to get the source instance version.");
+    if (onlyDots(version))
+        return failed(browse, "Sql version is not in the format <major>.<minor>.<build>",
+                      "Failed to get the source instance version.");
+    if (browse.instance.getInstanceName(name) != 0)
+        return failed(browse, "Failed to get the source instance Name. Check instanceName table..",
+                      "Failed to get the source instance Name");
+    const int sourceMajor = majorOf(version);
+    const bool hostsServerDatabase = strcasecmp(name.c_str(), KZPI_DataBase().getInstance().c_str()) == 0;
+    AppGetSqlInstances instances(nullptr);
+    instances.setValues(static_cast<int>(browse.call.userId()), 0, -1, serverType.c_str(), 0);
+    if (instances.openCursor() != 0) return failed(browse, "SqlGetInstances openCursor failed.", kFailure);
+    AppIdItem source = r.entity;
+    LegacyItems& items = browse.call.items();
+    int fetched = 0;
+    while ((fetched = instances.fetchCursor()) == 0) {
+        const AppGetSqlInstances_t& row = *instances.getDataPtr();
+        EvDebug::DebugLvl(kTag, 1, "EvAppMgrSQL61(2327): -Debug-: InstanceName:[%s], Version:[%s]", row.instanceName,
+                          row.instanceVersion);
+        if (onlyDots(row.instanceVersion)) {
+            EvDebug::DebugLvl(kTag, 1,
+                              "Sql version for instance(%s) returned from the cursor is not in the format "
+                              "<major>.<minor>.<build>",
+                              row.instanceName);
+            continue;
+        }
+        if (!browse.manager.displayDestinationSQLServers(static_cast<int>(r.restoreFlags), 1, 2, sourceMajor,
+                                                         majorOf(row.instanceVersion), row.instanceId, source,
+                                                         hostsServerDatabase, isAzure(row.sqlInstanceType)))
+            continue;
+        const std::string instanceName = row.instanceName;
+        std::string record(8 + instanceName.size(), '\0');
+        const uint32_t numbers[2] = {static_cast<uint32_t>(row.clientId), static_cast<uint32_t>(row.instanceId)};
+        std::memcpy(record.data(), numbers, sizeof numbers);
+        record.replace(8, instanceName.size(), instanceName);
+        items.addBytes(Item::SqlDestinationInstance, record.data(), record.size());
+    }
+    instances.closeCursor();
+    if (fetched != 100) {
+        EvDebug::Error(kTag, "EvAppMgrSQL61(2352): -Error-: SqlGetInstances fetchCursor() failed.");
+        browse.failure = kFailure;
+        return;
+    }
+    items.addEnd(0);
 }
 
 void browseRestoreChain(SqlBrowseCall& browse) {

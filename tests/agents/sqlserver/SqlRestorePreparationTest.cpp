@@ -2,6 +2,7 @@
 // backup catalogue, the step restore list and the database state asked of
 // the destination's agent on a loopback peer, and the log marks.
 
+#include "Db/Proc/AppGetSqlInstances.h"
 #include "catalogue/Item.h"
 #include "tests/support/SqlServerFixture.h"
 #include "tests/support/WantedItem.h"
@@ -47,6 +48,7 @@ protected:
         uint32_t toTime = 0;
         bool destination = true;
         std::vector<std::string> groups = {}, files = {};  // names of file-group and logical file items
+        int64_t restoreFlags = -1;                         // -1: no restore-type item
     };
     static LegacyAnswer browse(const Ask& a) {
         RequestItems items;
@@ -56,6 +58,7 @@ protected:
             .u32(itemId(Item::BrowseTime), a.toTime)
             .u32(itemId(Item::SourceClient), kClient);
         if (a.destination) items.numbered(itemId(Item::InstanceEntry), 97, "TARGET");
+        if (a.restoreFlags >= 0) items.u32(itemId(Item::SqlSystemFlags), static_cast<uint32_t>(a.restoreFlags));
         for (const std::string& name : a.databases) {
             const std::string record = databaseRecord(name);
             items.add(itemId(Item::SqlDatabaseRecord), record.data(), static_cast<uint32_t>(record.size()));
@@ -309,6 +312,72 @@ TEST_F(SqlRestorePreparationTest, RestoreDevicesFromTheChosenBackups) {
         EXPECT_EQ(itemsAfterMode(answer.reply),
                   std::string(type) == "Analysis Services" ? std::vector<Want>{} : analysed);
         EXPECT_EQ(answer.result, kBrowsed);
+    }
+}
+
+// Mode 2: the instances the destination rule accepts, in client and
+// instance order, the source among them; a version of dots is skipped.
+TEST_F(SqlRestorePreparationTest, DestinationInstancesByTheRule) {
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'OLD14'), (111, 'NEW15'), (112, 'NEW16'), "
+        "(113, 'DOTS'), (114, 'CUBES')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+        "(610, 5, 81, 110, 0, 'default'), (611, 5, 81, 111, 0, 'default'), (612, 5, 81, 112, 0, 'default'), "
+        "(613, 5, 81, 113, 0, 'default'), (614, 5, 81, 114, 0, 'default')");
+    const std::pair<unsigned long, const char*> versions[] = {
+        {110, "14.0.1"}, {111, "15.0.4"}, {112, "16.0.1"}, {113, "."}, {114, "15.0.1"}};
+    for (const auto& [id, version] : versions) {
+        Instance instance(id);
+        ASSERT_EQ(instance.setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, version, 0)), 0);
+        ASSERT_EQ(instance.setProperty(ApplProperty("Server Type", ApplProperty::kText,
+                                                    id == 114 ? "Analysis Services" : "DataBase Engine", 0)),
+                  0);
+    }
+    auto destination = [](uint32_t instance, const std::string& name) {
+        const uint32_t numbers[2] = {kClient, instance};
+        return Want{14024, std::string(reinterpret_cast<const char*>(numbers), sizeof numbers) + name};
+    };
+    Ask ask{2, {}};
+    ask.restoreFlags = 0;
+    const LegacyAnswer answer = browse(ask);
+    EXPECT_EQ(
+        itemsAfterMode(answer.reply),
+        (std::vector<Want>{
+            destination(95, "SQLPROD"), destination(111, "NEW15"), destination(112, "NEW16"), {2052, wantU32(0)}}));
+    EXPECT_EQ(answer.result, kBrowsed);
+    ask.restoreFlags = 2;  // the same major version only
+    EXPECT_EQ(itemsAfterMode(browse(ask).reply),
+              (std::vector<Want>{destination(95, "SQLPROD"), destination(111, "NEW15"), {2052, wantU32(0)}}));
+
+    ask.restoreFlags = -1;
+    const LegacyAnswer unflagged = browse(ask);
+    EXPECT_TRUE(itemsAfterMode(unflagged.reply).empty());
+    EXPECT_EQ(unflagged.result, kFailed);
+    ask.restoreFlags = 0;
+    ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "..", 0)), 0);
+    EXPECT_EQ(browse(ask).result, kFailed);
+
+    // The instance list itself: every type for an empty type text; a user
+    // with no rights read sees nothing.
+    struct Listing {
+        const char* name;
+        int user;
+        const char* type;
+        std::vector<int> instances;
+    } listings[] = {
+        {"administrator, every type", static_cast<int>(kAdmin), "", {95, 110, 111, 112, 113, 114}},
+        {"administrator, analysis", static_cast<int>(kAdmin), "analysis services", {114}},
+        {"an unknown user", 999, "", {}},
+    };
+    for (const Listing& l : listings) {
+        SCOPED_TRACE(l.name);
+        AppGetSqlInstances list(nullptr);
+        list.setValues(l.user, 0, -1, l.type, 0);
+        std::vector<int> seen;
+        if (list.openCursor() == 0) {
+            while (list.fetchCursor() == 0) seen.push_back(list.getDataPtr()->instanceId);
+            list.closeCursor();
+        }
+        EXPECT_EQ(seen, l.instances);
     }
 }
 
