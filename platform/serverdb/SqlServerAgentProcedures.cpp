@@ -200,9 +200,9 @@ JOIN sqlNames n ON n.id = b.sqlNameId JOIN sqlNames2 m ON m.id = n.sqlid
 JOIN sqlfileBackupinfo f ON f.sqlDBbackupinfoId = b.id
 JOIN sqlNames ln ON ln.id = f.sqlNameLogId JOIN sqlNames2 lm ON lm.id = ln.sqlid
 WHERE b.instanceId = ?1 AND m.name = ?2 AND (?4 = 0 OR b.backupFinishTime <= ?4) AND lm.name = ?8 AND f.type <> 100
-  AND (?7 <> 0 OR NOT EXISTS (SELECT 1 FROM archFile a
+  AND (?7 <> 0 OR b.jobId NOT IN (SELECT a.jobId FROM archFile a
         JOIN archFileCopy c ON c.archFileId = a.id AND c.halvornId = a.halvornId
-        WHERE a.jobId = b.jobId AND a.fileType = 1 AND (c.flags & 256) <> 0))
+        WHERE a.fileType = 1 AND (c.flags & 256) <> 0))
 ORDER BY b.id
 )";
 
