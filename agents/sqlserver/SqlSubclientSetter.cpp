@@ -551,25 +551,24 @@ private:
                 return database.updateFlag(databaseId, 9, 1, 0) == 1 || agentFailure(database.getLastError());
             }))
             return false;
-        if (!associationAllowed(m_request.dataPolicy)) return false;
-        if (int rc = m_id->setDataArchiveGroup(m_request.dataPolicy)) {
-            m_call.event().Error(kTag, "Failed to set data archive group for ApplicationId errorcode [%d]", rc);
-            return fail(
-                localized(SqlFailure::SubclientNotSet, "Failed to set data archive group for ApplicationId error."));
-        }
-        auditChange(kPolicyComment);
-        return true;
+        return setPolicy(m_request.dataPolicy, true);
     }
 
     bool changeIndexPolicy() {
         unsigned long data = 0, index = 0;
         if (!currentPolicies(data, index)) return false;
         if (m_request.indexPolicy == index) return true;
-        if (!associationAllowed(m_request.indexPolicy)) return false;
-        if (int rc = m_id->setIndexArchiveGroup(m_request.indexPolicy)) {
-            m_call.event().Error(kTag, "Failed to set index archive group for ApplicationId errorcode [%d]", rc);
-            return fail(
-                localized(SqlFailure::SubclientNotSet, "Failed to set index archive group for ApplicationId error."));
+        return setPolicy(m_request.indexPolicy, false);
+    }
+
+    // The data (or index) policy set after the association check, audited.
+    bool setPolicy(unsigned long policy, bool data) {
+        if (!associationAllowed(policy)) return false;
+        const char* kind = data ? "data" : "index";
+        if (int rc = data ? m_id->setDataArchiveGroup(policy) : m_id->setIndexArchiveGroup(policy)) {
+            m_call.event().Error(kTag, "Failed to set %s archive group for ApplicationId errorcode [%d]", kind, rc);
+            return fail(localized(SqlFailure::SubclientNotSet,
+                                  std::string("Failed to set ") + kind + " archive group for ApplicationId error."));
         }
         auditChange(kPolicyComment);
         return true;

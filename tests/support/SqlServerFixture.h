@@ -23,7 +23,9 @@
 #include "platform/sqlagent/CSQLAnalysisServerDll.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/WantedItem.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,33 @@ protected:
     }
     static void property(unsigned long subclient, const char* name, const std::string& value) {
         ASSERT_EQ(Subclient(subclient).setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    }
+
+    // Each subclient's items of a lookup reply, from 2014 up to the first
+    // 2052 after it, or to the end of the reply when it stopped.
+    static std::vector<std::vector<WantedItem>> pagesOf(const Reply& reply) {
+        std::vector<std::vector<WantedItem>> out;
+        bool in = false;
+        for (const ReplyItem& item : reply.items()) {
+            if (item.id == 2014 && !in) {
+                out.emplace_back();
+                in = true;
+            }
+            if (!in) continue;
+            out.back().push_back({item.id, item.data});
+            if (item.id == 2052) in = false;
+        }
+        return out;
+    }
+    static std::vector<uint32_t> idsOf(const std::vector<WantedItem>& items) {
+        std::vector<uint32_t> ids;
+        for (const WantedItem& item : items) ids.push_back(item.id);
+        return ids;
+    }
+    // The items after the first `from`; none when it is missing.
+    static std::vector<WantedItem> after(const std::vector<WantedItem>& items, uint32_t from) {
+        auto at = std::find_if(items.begin(), items.end(), [&](const WantedItem& item) { return item.id == from; });
+        return at == items.end() ? std::vector<WantedItem>{} : std::vector<WantedItem>(at + 1, items.end());
     }
 
     static void seedPages() {

@@ -81,6 +81,21 @@ protected:
         items.writeTo(env.info());
         return callLegacy("onMsgSQL61Browse", env);
     }
+    // One browse per case: the items after the mode item and the result.
+    struct Case {
+        const char* name;
+        Ask ask;
+        std::vector<Want> items;
+        long result;
+    };
+    static void expectCases(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const LegacyAnswer answer = browse(c.ask);
+            EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
+            EXPECT_EQ(answer.result, c.result);
+        }
+    }
     static std::vector<Want> itemsAfterMode(const Reply& reply) {
         std::vector<Want> out;
         const std::vector<ReplyItem> all = reply.items();
@@ -102,12 +117,7 @@ protected:
 };
 
 TEST_F(SqlRestorePreparationTest, RestoreChainOfTheLastDatabase) {
-    struct Case {
-        const char* name;
-        Ask ask;
-        std::vector<Want> items;
-        long result;
-    } cases[] = {
+    const std::vector<Case> cases = {
         {"up to the first log past the time",
          {3, {"hr", "Sales"}, 2500},
          {{6023, numbers(301, 41, 1000)},
@@ -125,12 +135,7 @@ TEST_F(SqlRestorePreparationTest, RestoreChainOfTheLastDatabase) {
         {"before any backup", {3, {"Sales"}, 900}, {{2052, wantU32(0)}}, kBrowsed},
         {"no database", {3, {}, 2500}, {}, kFailed},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LegacyAnswer answer = browse(c.ask);
-        EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
-        EXPECT_EQ(answer.result, c.result);
-    }
+    expectCases(cases);
 }
 
 // The step list and the state come from the destination's agent; without
@@ -206,12 +211,7 @@ TEST_F(SqlRestorePreparationTest, FileGroupsAndFilesOfTheFirstDatabase) {
         record.replace(20, physical.size(), physical);
         return record.replace(1044, logical.size(), logical);
     };
-    struct Case {
-        const char* name;
-        Ask ask;
-        std::vector<Want> items;
-        long result;
-    } cases[] = {
+    const std::vector<Case> cases = {
         {"every backup",
          {6, {"Sales", "hr"}, 0},
          {{15265, group("O'Brien")},
@@ -233,12 +233,7 @@ TEST_F(SqlRestorePreparationTest, FileGroupsAndFilesOfTheFirstDatabase) {
         {"a database without file records", {6, {"hr", "Sales"}, 0}, {}, kBrowsed},
         {"no database: nothing asked", {6, {}, 0}, {}, kFailed},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LegacyAnswer answer = browse(c.ask);
-        EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
-        EXPECT_EQ(answer.result, c.result);
-    }
+    expectCases(cases);
 }
 
 // Mode 4 of a database engine: the backups of the chain, of the devices
@@ -266,12 +261,7 @@ TEST_F(SqlRestorePreparationTest, RestoreDevicesFromTheChosenBackups) {
     };
     const Want sales{15269, device(5, 8192, "D:\\s.mdf", "s_data", "Sales")};
     const Want obrien{15269, device(5, 4096, "E:\\o.ndf", "o_data", "Sales")};
-    struct Case {
-        const char* name;
-        Ask ask;
-        std::vector<Want> items;
-        long result;
-    } cases[] = {
+    const std::vector<Case> cases = {
         {"one database: the chain's backups, a physical name once, a logical name once",
          {4, {"Sales"}, 2500},
          {{6550, wantU32(0)}, {6550, wantU32(0)}, {6550, wantU32(0)}, sales, obrien, {2052, wantU32(0)}},
@@ -297,12 +287,7 @@ TEST_F(SqlRestorePreparationTest, RestoreDevicesFromTheChosenBackups) {
         {"no database", {4, {}, 2500}, {}, kBrowsed},
         {"no backup at all: the devices query refuses the empty list", {4, {"Sales"}, 500}, {}, kFailed},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LegacyAnswer answer = browse(c.ask);
-        EXPECT_EQ(itemsAfterMode(answer.reply), c.items);
-        EXPECT_EQ(answer.result, c.result);
-    }
+    expectCases(cases);
     // The analysis branch answers its own server type only.
     for (const char* type : {"Analysis Services", "SQLAnalysis Services"}) {
         SCOPED_TRACE(type);
