@@ -84,14 +84,14 @@ void addDestination(LegacyItems& items, const SybClientInstance& client, size_t 
     std::memcpy(&record[4], &instanceId, 4);
     if (client.clientName.size() + client.instanceNames[n].size() <= kDestinationTextLimit)
         record += client.clientName + "\\" + client.instanceNames[n] + '\0';
-    items.addBytes(Item::SybaseDestinationInstance, record.data(), record.size());
+    items.addBytes(Item::DestinationInstance, record.data(), record.size());
 }
 
 void addStatus(LegacyItems& items, int status, const std::string& text) {
     std::string record(4, '\0');
     std::memcpy(&record[0], &status, 4);
     record += text.substr(0, kStatusTextLimit) + '\0';
-    items.addBytes(Item::SybaseStatus, record.data(), record.size());
+    items.addBytes(Item::DatabaseState, record.data(), record.size());
 }
 
 // The records of a browse after its type item, with the closing end items.

@@ -83,6 +83,7 @@ enum class AgentFamily : uint8_t {
     Sybase,
     MySql,
     SqlServer,
+    SqlServerOlder,
     VersionNumberOnly,
 };
 

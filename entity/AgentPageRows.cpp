@@ -139,6 +139,8 @@ const AgentPageRow kRows[] = {
      {S::DatabaseCommon, S::Versions}},
     {AgentFamily::SqlServer, AppTypeSet::sqlServerType81Agents, withRequest<&EvAppMgr::lookupSQL61Properties>,
      kDatabaseLikeAndOwn},
+    {AgentFamily::SqlServerOlder, AppTypeSet::sqlServerLookup, plain<&EvAppMgr::lookupSQLServerProperties>,
+     kDatabaseLikeAndOwn},
     {AgentFamily::VersionNumberOnly, AppTypeSet::versionNumberOnly, nullptr, {S::VersionNumber}},
 };
 

@@ -7,7 +7,7 @@
 namespace {
 
 // Items the request accepts without effect: the routing item among them.
-const Item kIgnored[] = {Item::IgnoredAgentItem6018, Item::InstanceExtraText, Item::PropertyRequest};
+const Item kIgnored[] = {Item::SqlDebugSettings, Item::InstanceExtraText, Item::PropertyRequest};
 const AppTypeItemBody kIgnoredWriter{[](AppTypeRequest&) { return ItemEnd::Next; }};
 
 std::vector<AppTypeItem> buildTable() {

@@ -91,6 +91,11 @@ bool sql61(EvAppMgr& manager, const SubclientBlock& block) {
                                          block.backupSetId, block.identity) != 0;
 }
 
+bool sqlServer(EvAppMgr& manager, const SubclientBlock& block) {
+    return manager.lookupSQLServerSubClients(block.info, block.halvornId, block.clientId, block.appType,
+                                             block.instanceId, block.backupSetId, block.identity) != 0;
+}
+
 bool srm(EvAppMgr& manager, const SubclientBlock& block) {
     return manager.lookupSRMSubClients(block.halvornId, block.clientId, block.appType, block.instanceId,
                                        block.backupSetId, block.identity) != 0;
@@ -101,7 +106,7 @@ enum Row { kFileSystemRow, kWindowsRow = 6 };
 const AgentLookup kLookups[] = {
     {AppTypeSet::fileSystemLookup, "lookupFileSystemSubClients", true, fileSystem},
     {AppTypeSet::informixLookup, "lookupInformixSubClients", false, informix},
-    {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, nullptr},
+    {AppTypeSet::sqlServerLookup, "lookupSQLServerSubClients", false, sqlServer},
     {AppTypeSet::sybaseLookup, "lookupSybaseSubClients", true,
      withoutEnvelope<SybaseSubclient, &EvAppMgr::lookupSybaseSubClients>},
     {AppTypeSet::notesLookup, "lookupNotesSubClients", true,

@@ -92,17 +92,10 @@ struct ModeRow {
     ModeWorker worker;  // null: answered like an unknown mode
 };
 
-// Modes 2 to 8 (destinations, restore chain, files, database state, file
-// groups, log marks, step restore) have no worker yet.
+// Modes 2, 4 and 6 (destinations, files, file groups) have no worker yet.
 constexpr ModeRow kModes[] = {
-    {1, browseBackedUpDatabases},
-    {2, nullptr},
-    {3, nullptr},
-    {4, nullptr},
-    {5, nullptr},
-    {6, nullptr},
-    {7, nullptr},
-    {8, nullptr},
+    {1, browseBackedUpDatabases}, {2, browseDestinations}, {3, browseRestoreChain}, {4, browseRestoreDevices},
+    {5, browseDatabaseState},     {6, browseFileGroups},   {7, browseLogMarks},     {8, browseStepRestore},
 };
 
 ModeWorker workerOf(int64_t mode) {
@@ -140,6 +133,7 @@ private:
             EvDebug::Error(kTag, "Item [%u] of [%u] bytes is refused: it needs [%zu] bytes.", id, length, row->width);
             return;
         }
+        if (row->received && row->payload != Payload::Record) m_items.*row->received = true;
         switch (row->payload) {
         case Payload::Unsigned: m_items.*row->field = u32At(value, 0); break;
         case Payload::Signed: m_items.*row->field = static_cast<int32_t>(u32At(value, 0)); break;
@@ -150,6 +144,7 @@ private:
         case Payload::Instance:
             m_items.destinationInstanceId = u32At(value, 0);
             m_items.destinationInstanceName.assign(value + 4, strnlen(value + 4, length - 4));
+            m_items.destinationInstanceReceived = true;
             break;
         case Payload::Entity:
             std::memcpy(&m_items.entity, value, sizeof m_items.entity);

@@ -20,6 +20,7 @@ class MsSqlInstance;
 struct Sql61BrowseItems {
     uint32_t destinationInstanceId = 0;
     std::string destinationInstanceName;
+    bool destinationInstanceReceived = false;
     int64_t includeSecondNumber = 0;
     int64_t chainStart = 0;
     int64_t browseMode = 0;
@@ -55,3 +56,20 @@ struct SqlBrowseCall {
 
 // Mode 1: the databases backed up up to the browse time.
 void browseBackedUpDatabases(SqlBrowseCall& browse);
+// Mode 2: the instances that may receive the restore.
+void browseDestinations(SqlBrowseCall& browse);
+// Mode 3: the backups that restore the last database to the browse time.
+void browseRestoreChain(SqlBrowseCall& browse);
+// Mode 4: the database files the restore writes, with their backups.
+void browseRestoreDevices(SqlBrowseCall& browse);
+// Mode 5: the state of the last database on the destination instance.
+void browseDatabaseState(SqlBrowseCall& browse);
+// Mode 6: the file groups and files the backups of the first database hold.
+void browseFileGroups(SqlBrowseCall& browse);
+// Mode 7: the transaction log marks of the databases.
+void browseLogMarks(SqlBrowseCall& browse);
+// Mode 8: the step restore list of the last database on the destination.
+void browseStepRestore(SqlBrowseCall& browse);
+
+// The name in a database record (item 15260) of the request.
+std::string databaseNameOf(const std::string& record);

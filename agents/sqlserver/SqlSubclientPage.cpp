@@ -4,6 +4,7 @@
 // level 7 with the subclient's id; the items added before it stay.
 
 #include "agents/sqlserver/SqlPageRecord.h"
+#include "agents/sqlserver/SqlSubclientItems.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "entity/AgentPage.h"
@@ -56,7 +57,9 @@ public:
           m_items(manager) {}
 
     long run() {
-        if (!storagePolicies() || !commands()) return 0;
+        if (!sql_subclient_items::addStoragePolicies(m_items, m_id, kTag) ||
+            !sql_subclient_items::addCommands(m_items, m_id, kTag))
+            return 0;
         m_subclient = m_id.getSubclient();
         m_sql = dynamic_cast<MsSqlBackpack*>(m_subclient);
         if (!m_sql) return stop("Failed to get subclient from appId [%s]. Error [%s]", "not a SQL Server subclient");
@@ -85,62 +88,13 @@ public:
 
 private:
     long stop(const char* format, const std::string& error) {
-        EvDebug::DebugLvl(kTag, 7, format, m_id.toString().c_str(), error.c_str());
-        return 0;
-    }
-
-    bool storagePolicies() {
-        unsigned long data = 0, index = 0;
-        if (int rc = m_id.getDataArchiveGroup(data))
-            return stop("Failed to get data arch group id from appId [%s]. ErrorString [%s]", m_id.getErrorString(rc));
-        m_items.addRecord(Item::DataStoragePolicy, static_cast<uint32_t>(data),
-                          storagePolicyName(data, "DataArchiveGroup"));
-        if (int rc = m_id.getIndexArchiveGroup(index))
-            return stop("Failed to get data index group id from appId [%s]. ErrorString [%s]", m_id.getErrorString(rc));
-        m_items.addRecord(Item::IndexStoragePolicy, static_cast<uint32_t>(index),
-                          storagePolicyName(index, "IndexArchiveGroup"));
-        return true;
-    }
-
-    // A command not stored is an empty one.
-    bool commands() {
-        std::string text;
-        int rc = m_id.getPreCommand(KZ_PRECOMMAND_BACKUP, text);
-        if (rc != 0 && rc != kEntityNotFound)
-            return stop("Failed to get PreCommand backup from appId [%s]. ErrorString [%s]", m_id.getErrorString(rc));
-        m_items.addRecord(Item::PreBackupCommand, 1, text);
-        text.clear();
-        rc = m_id.getPostCommand(KZ_POSTCOMMAND_BACKUP, text);
-        if (rc != 0 && rc != kEntityNotFound)
-            return stop("Failed to get PostCommand backup from appId [%s]. ErrorString [%s]", m_id.getErrorString(rc));
-        m_items.addRecord(Item::PostBackupCommand, 1, text);
-        text.clear();
-        if (m_id.getPreCommand(KZ_PRECOMMAND_SNAP, text) == 0 && !text.empty())
-            m_items.addRecord(Item::PreSnapCommand, 1, text);
-        text.clear();
-        if (m_id.getPostCommand(KZ_POSTCOMMAND_SNAP, text) == 0 && !text.empty())
-            m_items.addRecord(Item::PostSnapCommand, 1, text);
-        return true;
+        return sql_subclient_items::stop(m_id, kTag, format, error);
     }
 
     void flagWord() {
-        uint64_t word = 0;
-        int prePost = 0;
-        if (readValue(*m_sql, &Subclient::getPrePostOption, prePost) == 0) {
-            const std::pair<int, uint64_t> prePostBits[] = {
-                {0x1, 0x2000}, {0x2, 0x4000}, {0x4, 0x20000000000ULL}, {0x8, 0x40000000000ULL}};
-            for (const auto& [option, bit] : prePostBits)
-                if (prePost & option) word |= bit;
-        }
-        for (const auto& [key, bit] : {std::pair<int, uint64_t>{1, 0x1000000}, {0, 0x2000000}}) {
-            bool on = false;
-            if (m_sql->isFailOverToSPdataPaths(key, on, nullptr) == 0 && on) word |= bit;
-        }
-        if (flagOn(*m_sql, &Subclient::isUseMultipleStreamsWithinDriveForSnapBkup)) word |= 0x1000000000000ULL;
+        uint64_t word = sql_subclient_items::sharedFlags(*m_sql);
         if (flagOn(*m_sql, &MsSqlSubclient::isDisableAutoDiscovery)) word |= 0x800000000000000ULL;
         if (flagOn(*m_sql, &MsSqlSubclient::isDisableLogConsistency)) word |= 0x1000000000000000ULL;
-        if (flagOn(*m_sql, &Subclient::isUseMultipleStreamsWithinDrive)) word |= 0x80000;
-        if (flagOn(*m_sql, &Subclient::isMiningSubclient)) word |= 0x80000000000000ULL;
         m_items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     }
 

@@ -419,6 +419,12 @@ int ApplicationId::removeBackupTime(int kind, int reason, bool, void* tran) {
     return subclient ? subclient->removeBackupTime(kind, reason, tran) : kEntityNotFound;
 }
 
+int ApplicationId::getBackupTime(int kind, BackupRefTime& time, void* tran) {
+    if (!m_resolved && getApplicationId(tran) != kEntityOk) return kEntityNotFound;
+    SubclientConf* subclient = getSubclient();
+    return subclient ? subclient->getBackupTime(kind, time, tran) : kEntityNotFound;
+}
+
 // The subclient's rows go together: a refused row keeps its properties.
 int ApplicationId::removeApplicationId(void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;

@@ -59,6 +59,9 @@ public:
     // incremental) with the reason of the reset; whether backups run is not used.
     // kEntityNotFound when it does not resolve.
     int removeBackupTime(int kind, int reason, bool backupsRunning, void* tran = nullptr);
+    // The subclient's backup reference time of `kind` (1 full, 2
+    // incremental, 4 differential); kEntityNotFound when it does not resolve.
+    int getBackupTime(int kind, BackupRefTime& time, void* tran = nullptr);
     // The subclient's command run before or after an operation of `kind`
     // (KZ_PRECOMMAND_*): read (kEntityNotFound when none), stored, removed.
     // `changed`, when given, is set to 1 when the store changed.

@@ -7,6 +7,7 @@
 #include "platform/entity/ComponentPropertyStore.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
 
 #include <cstdio>
 #include <cstring>
@@ -185,4 +186,9 @@ int ArchiveManagerOQ::getDB2BackupList(const GetDB2BackupListArgs_t& args, std::
         images.push_back(image);
     }
     return 0;
+}
+
+int ArchiveManagerOQ::getIncludeAgedDataOption() {
+    int value = 0;
+    return KZGlobalParam().get("Include Aged Data", value) == 0 ? value : 0;
 }

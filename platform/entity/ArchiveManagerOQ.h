@@ -98,6 +98,10 @@ public:
     static int hasJobsPendingMaterialize(unsigned long subclientId, unsigned long policy, int& count,
                                          DBtran* tran = nullptr);
 
+    // Whether restores may read aged data: the Halvorn parameter "Include
+    // Aged Data" as a number, 0 when it is missing or not a number.
+    static int getIncludeAgedDataOption();
+
     // The Db2 backup images of the data set, in the order recorded: 0 or the
     // database code (the list then empty).
     int getDB2BackupList(const GetDB2BackupListArgs_t& args, std::list<DB2BackupListEl_t>& images);

@@ -29,6 +29,22 @@ bool KZManageDBForJM::areBackupsRunningForSubClient(unsigned long subclientId, b
     return anyJob("KZManageDBForJM::areBackupsRunningForSubClient", "WHERE s.appId = ?1", {subclientId}, false, tran);
 }
 
+bool KZManageDBForJM::areJobsRunningForAppId(unsigned long appId, unsigned long long& jobId, DBtran* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    jobId = 0;
+    if (dbQuery(tran,
+                "SELECT i.jobId FROM JMJobInfo i JOIN JMJobStats s ON s.jobId = i.jobId AND s.halvornId = i.halvornId "
+                "WHERE s.appId = ?1 ORDER BY i.jobId LIMIT 1",
+                {appId}, &rows, &error) != 0) {
+        EvDebug::Error("KZManageDBForJM::areJobsRunningForAppId", "Reading the running jobs failed: %s", error.c_str());
+        return true;
+    }
+    if (rows.empty()) return false;
+    jobId = static_cast<unsigned long long>(rows[0][0].asInt64());
+    return true;
+}
+
 int KZManageDBForJM::cleanCDRJobByPairID(unsigned long pairId, DBtran* tran) {
     std::string error;
     if (dbExecute(tran,

@@ -20,6 +20,10 @@ public:
     // Removes the running-job rows of the replication pair's continuous job on
     // `tran`. 1 on success.
     static int cleanCDRJobByPairID(unsigned long pairId, DBtran* tran);
+    // Whether a job runs for the subclient of application number `appId`,
+    // with the first such job's id in `jobId`; true (job 0) as well when the
+    // rows cannot be read (logged), so that nothing changes under a job.
+    static bool areJobsRunningForAppId(unsigned long appId, unsigned long long& jobId, DBtran* tran = nullptr);
     static bool areCommandLineBackupsRunningForInstance(unsigned long instanceId, DBtran* tran = nullptr);
 
     // Whether a job of the client (of `appType` when `byAppType`) runs.

@@ -1,6 +1,7 @@
 #include "platform/event/KZLastError.h"
 
 #include "platform/db/DBsupport.h"
+#include "platform/event/EvEvent.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,4 +50,11 @@ std::string KZLastError::formatLastErrorMessage() const {
     char number[48];
     std::snprintf(number, sizeof number, "Error [0x%lX]", m_number);
     return number;
+}
+
+void KZLastErrorEvent::raiseMajor() {
+    const std::string text = m_error.formatLastErrorMessage();
+    EvEvent event;
+    event << text;
+    event.MajorEvent(m_error.number(), 0, 0);
 }

@@ -47,9 +47,14 @@ private:
     unsigned char* m_readPos;
 };
 
+// An agent's last error raised as an event: its number is the message, its
+// text the message's argument.
 class KZLastErrorEvent {
 public:
+    KZLastErrorEvent() = default;
+    explicit KZLastErrorEvent(const KZLastError& error) : m_error(error) { m_error.setText(error.text()); }
     KZLastError& error() { return m_error; }
+    void raiseMajor();
 
 private:
     KZLastError m_error;

@@ -9,6 +9,7 @@
 // field 8 its kind), in record order; no such record gives no row.
 
 #include "msg/SQLjOV.h"
+#include "platform/serverdb/ListRights.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <cctype>
@@ -186,6 +187,58 @@ ServerProcedureRegistration analysisDevices("sqlAnalysisGetDbDevices", [](Proced
     std::vector<DbValue> params(call.args().begin(), call.args().begin() + 4);
     params.emplace_back(databases);
     int rc = call.query(kAnalysisDevices, params, &call.result);
+    if (rc) *error = call.error();
+    return rc;
+});
+
+// The database backup records of database ?2 of instance ?1 finished by ?4
+// (0: any time) that recorded a file of logical name ?8; aged data (a copy
+// of the backup's archive files marked aged) only when ?7 is not 0.
+const char* const kFileBackups = R"(
+SELECT DISTINCT b.id FROM sqldbbackupinfo b
+JOIN sqlNames n ON n.id = b.sqlNameId JOIN sqlNames2 m ON m.id = n.sqlid
+JOIN sqlfileBackupinfo f ON f.sqlDBbackupinfoId = b.id
+JOIN sqlNames ln ON ln.id = f.sqlNameLogId JOIN sqlNames2 lm ON lm.id = ln.sqlid
+WHERE b.instanceId = ?1 AND m.name = ?2 AND (?4 = 0 OR b.backupFinishTime <= ?4) AND lm.name = ?8 AND f.type <> 100
+  AND (?7 <> 0 OR b.jobId NOT IN (SELECT a.jobId FROM archFile a
+        JOIN archFileCopy c ON c.archFileId = a.id AND c.halvornId = a.halvornId
+        WHERE a.fileType = 1 AND (c.flags & 256) <> 0))
+ORDER BY b.id
+)";
+
+ServerProcedureRegistration fileBackups("SqlGetAFilesForFFGRestore_V1", [](ProcedureCall& call, std::string* error) {
+    int rc = call.query(kFileBackups, call.args(), &call.result);
+    if (rc) *error = call.error();
+    return rc;
+});
+
+// The SQL Server instances (type 81) of the clients in view, with the
+// instance properties "MSSQL Version" and "Server Type" (a given type
+// compared ignoring case, every type for an empty text) and the client's
+// operating-system family ("Windows", "Unix" for any other).
+const char* const kInstances = R"(
+WITH props AS (
+  SELECT a.clientId, a.instance,
+    (SELECT p.attrVal FROM APP_InstanceProp p WHERE p.componentNameId = a.instance AND p.modified = 0
+       AND p.attrName = 'MSSQL Version' ORDER BY p.id DESC LIMIT 1) AS version,
+    (SELECT p.attrVal FROM APP_InstanceProp p WHERE p.componentNameId = a.instance AND p.modified = 0
+       AND p.attrName = 'Server Type' ORDER BY p.id DESC LIMIT 1) AS serverType
+  FROM (SELECT DISTINCT clientId, instance FROM APP_Application WHERE appTypeId = 81 AND instance > 0) a)
+SELECT p.clientId, p.instance, i.name, COALESCE(p.version, ''), COALESCE(p.serverType, ''),
+  CASE WHEN o.type IS NULL OR o.type = 'Windows' THEN 'Windows' ELSE 'Unix' END, c.name
+FROM props p JOIN APP_InstanceName i ON i.id = p.instance JOIN APP_Client c ON c.id = p.clientId
+LEFT JOIN SimOperatingSystem o ON o.id = c.simOperatingSystemId
+WHERE (?1 = '' OR COALESCE(p.serverType, '') = ?1 COLLATE NOCASE))";
+
+// ?1 user, ?4 server type; the other inputs select nothing here. A user who
+// is not an administrator sees the instances of the clients in view; a
+// right that cannot be read fails the list.
+ServerProcedureRegistration sqlInstances("AppGetSqlInstances", [](ProcedureCall& call, std::string* error) {
+    ListRights rights(call.args().at(0).asInt64(), true);
+    if (long rc = rights.read(error)) return static_cast<int>(rc);
+    std::vector<DbValue> params{call.args().at(3)};
+    int rc = call.query(kInstances + rights.restriction("p.clientId", &params) + " ORDER BY p.clientId, p.instance",
+                        params, &call.result);
     if (rc) *error = call.error();
     return rc;
 });

@@ -67,6 +67,7 @@ struct SqlAnalysisDbBkpData {
 
 struct LogMarkInfo_t {
     std::string markName;
+    uint64_t markNumber = 0;
 };
 
 // One calendar date and time of a client.

@@ -125,3 +125,66 @@ bool CSQLServerDll::getSQLServerList(unsigned long clientId, const std::string& 
     info.list3.splice(info.list3.end(), read.list3);
     return true;
 }
+
+bool CSQLServerDll::getStepRestoreList(unsigned long clientId, unsigned long sourceInstanceId,
+                                       unsigned long destinationInstanceId, const std::string& destinationInstanceName,
+                                       const std::string& databaseName, unsigned long toTime,
+                                       std::list<SQLBackupSetItem>& backups) {
+    m_error.clear();
+    uint32_t status = 0;
+    std::string answer;
+    if (!SqlAgentPeer::ask(clientId, kStepRestoreList,
+                           ClientStatusExchange::requestOf({sourceInstanceId, destinationInstanceId, toTime},
+                                                           {destinationInstanceName, databaseName}),
+                           status, answer, m_error))
+        return false;
+    if (status != 0) {
+        m_error = "The SQL Server agent could not list the restore steps of database [" + databaseName + "]: status " +
+                  std::to_string(status);
+        return false;
+    }
+    AnswerReader reader(answer);
+    uint64_t count = 0;
+    std::list<SQLBackupSetItem> read;
+    bool whole = reader.number(count, 4);
+    for (uint64_t i = 0; whole && i < count; ++i) {
+        uint64_t numbers[3] = {};
+        whole = reader.number(numbers[0], 4) && reader.number(numbers[1], 4) && reader.number(numbers[2], 4);
+        read.push_back(
+            {static_cast<uint32_t>(numbers[0]), static_cast<uint32_t>(numbers[1]), static_cast<uint32_t>(numbers[2])});
+    }
+    if (!whole || !reader.atEnd()) {
+        m_error = "The SQL Server agent answered a malformed restore step list for database [" + databaseName + "]";
+        return false;
+    }
+    backups.splice(backups.end(), read);
+    return true;
+}
+
+bool CSQLServerDll::getDatabaseState(unsigned long clientId, unsigned long destinationInstanceId,
+                                     const std::string& destinationInstanceName, const std::string& databaseName,
+                                     uint32_t& state, std::string& statusText) {
+    m_error.clear();
+    uint32_t status = 0;
+    std::string answer;
+    if (!SqlAgentPeer::ask(
+            clientId, kDatabaseState,
+            ClientStatusExchange::requestOf({destinationInstanceId}, {destinationInstanceName, databaseName}), status,
+            answer, m_error))
+        return false;
+    if (status != 0) {
+        m_error = "The SQL Server agent could not read the state of database [" + databaseName + "]: status " +
+                  std::to_string(status);
+        return false;
+    }
+    AnswerReader reader(answer);
+    uint64_t value = 0;
+    std::string text;
+    if (!reader.number(value, 4) || !reader.text(text) || !reader.atEnd()) {
+        m_error = "The SQL Server agent answered a malformed state of database [" + databaseName + "]";
+        return false;
+    }
+    state = static_cast<uint32_t>(value);
+    statusText = text;
+    return true;
+}

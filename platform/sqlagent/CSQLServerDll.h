@@ -18,15 +18,30 @@
 
 #include "platform/services/DatabaseAgentRecords.h"
 
+#include <cstdint>
+
 #include <list>
 #include <string>
+
+// One backup of a restore chain or of a step restore list: the backup's row
+// of the catalogue, its job and its finish time (seconds since 1970).
+struct SQLBackupSetItem {
+    uint32_t first = 0, second = 0, third = 0;
+};
 
 class CSQLServerDll {
 public:
     static constexpr unsigned long kVerifyUser = 0x0900E001;
     static constexpr unsigned long kFileGroups = 0x0900E005;
     static constexpr unsigned long kServerList = 0x0900E007;
-    static constexpr unsigned long kArchiveInfo = 0x0900E009;
+    // request: source instance, destination instance, browse time (64 bits),
+    // destination instance name, database name; answer: the status, the
+    // count (32 bits) and per backup its three numbers (32 bits each).
+    static constexpr unsigned long kStepRestoreList = 0x0900E00D;
+    // request: destination instance (64 bits), its name, the database name;
+    // answer: the status, the database's state (32 bits) and its status text.
+    static constexpr unsigned long kDatabaseState = 0x0900E00F;
+    static constexpr unsigned long kArchiveInfo = 0x0900E011;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
@@ -71,6 +86,37 @@ public:
                             unsigned long option, unsigned long copyPrecedence, unsigned long withTime,
                             unsigned long halvornId, unsigned long halvornSecond, unsigned long halvornLast,
                             std::list<SqlDbBkpData>& databases, const std::wstring& kinds);
+    // The backups that restore database `name` of instance `instanceId` to
+    // `toTime`, in restore order, from the catalogue: its latest full backup
+    // at or before then (the backup of row `chainStart` when that is above
+    // 0), then its log backups after it up to the first that ends at or
+    // after `toTime`; with a copy precedence as the browse takes it. False
+    // with the reason, the list untouched; an empty chain is no failure.
+    bool getDatabaseChain(unsigned long instanceId, const std::string& name, unsigned long toTime, unsigned long,
+                          unsigned long, unsigned long copyPrecedence, int64_t chainStart,
+                          std::list<SQLBackupSetItem>& chain);
+    // The file groups of database `name` of the instance that its backups up
+    // to `toTime` (0: all of them) recorded, by name, each with its files by
+    // logical name; a file's values are its latest file record, type, page
+    // size and database backup record. The groups are appended; false with
+    // the reason, the list untouched.
+    bool getFFGBackups(unsigned long instanceId, const std::string& name, unsigned long toTime,
+                       unsigned long copyPrecedence, std::list<SqlFileGroup>& groups, bool);
+    // Whether the catalogue's backup of row `first` and job `second` is a snapshot.
+    bool isVSSBackup(uint32_t first, uint32_t second);
+    // The same question as the advanced restore asks it.
+    bool isSnapBackup(uint32_t first, uint32_t second);
+    // Appends the log marks of database `name` of the instance recorded by
+    // its backups up to `toTime`, in time order.
+    bool getLogMarksForDatabaseRestore(unsigned long instanceId, const std::string& name, unsigned long copyPrecedence,
+                                       unsigned long toTime, unsigned long, std::list<LogMarkInfo_t>& marks);
+    // Asked of the destination client's agent (the requests above).
+    bool getStepRestoreList(unsigned long clientId, unsigned long sourceInstanceId, unsigned long destinationInstanceId,
+                            const std::string& destinationInstanceName, const std::string& databaseName,
+                            unsigned long toTime, std::list<SQLBackupSetItem>& backups);
+    bool getDatabaseState(unsigned long clientId, unsigned long destinationInstanceId,
+                          const std::string& destinationInstanceName, const std::string& databaseName, uint32_t& state,
+                          std::string& statusText);
     const std::string& lastError() const { return m_error; }
 
 private:

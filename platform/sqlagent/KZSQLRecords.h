@@ -4,21 +4,24 @@
 // settings an instance is configured with.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/event/KZLastError.h"
 #include "platform/sqlagent/KZSQLValues.h"
 
 // The context of one SQL agent operation.
+class DBtran;
+
 class KZSQLClassProperties {
 public:
-    KZSQLClassProperties() = default;
+    KZSQLClassProperties();
+    ~KZSQLClassProperties();
+    KZSQLClassProperties(const KZSQLClassProperties&) = delete;
+    KZSQLClassProperties& operator=(const KZSQLClassProperties&) = delete;
     // The context of the process focus; the type and the network object are
     // not used by this server.
-    KZSQLClassProperties(const std::string& focus, int type, void* network) : m_focus(focus) {
-        (void)type;
-        (void)network;
-    }
+    KZSQLClassProperties(const std::string& focus, int type, void* network);
     const std::string& focus() const { return m_focus; }
     KZLastError& getLastError() { return m_lastError; }
     KZSQLUserAndPassword& getSQLUserAndPassword() { return m_credential; }
@@ -26,7 +29,15 @@ public:
     void setRemoteSqlHostName(std::string name) { m_remoteSqlHostName = std::move(name); }
     const std::string& remoteSqlHostName() const { return m_remoteSqlHostName; }
 
+    // The writes of the agent library between a start and its commit go
+    // together; a transaction the thread has open already takes them in.
+    // 1, or 0 with the reason in getLastError().
+    int startTransaction();
+    int commitTransaction();
+    int rollBackTransaction();
+
 private:
+    std::unique_ptr<DBtran> m_tran;
     KZLastError m_lastError;
     KZSQLUserAndPassword m_credential;
     KZSQLServerDSN m_dsn;
@@ -80,6 +91,11 @@ private:
     KZSQLVersion m_version;
 };
 
+class KZSQLDatabaseLayout;
+
+// A database of the older agent, which is a backup set of it: `query` reads
+// it by the backup set id (1 when known, else 0 with the reason in
+// getLastError()).
 class KZSQLDatabase {
 public:
     static constexpr unsigned long kSystemDatabase = 0x1;
@@ -87,6 +103,23 @@ public:
     static constexpr unsigned long kModel = 0x10;
     static constexpr unsigned long kMSDB = 0x20;
 
+    KZSQLDatabase() = default;
+    // The server, when given, is not used: a database id names one database.
+    KZSQLDatabase(KZSQLClassProperties& properties, KZSQLServer* server) { (void)properties, (void)server; }
+
+    int query(unsigned long databaseId);
+    // The database's file groups and files, each marked with what any file
+    // subclient of it holds; 1, or 0 with the reason in getLastError().
+    int getDatabaseLayout(unsigned long databaseId, KZSQLDatabaseLayout& layout);
+    // Writes the streams and log streams of setStreams() to the queried
+    // database; 1, or 0 with the reason.
+    int updateStreams();
+    // Sets allow flag `flag` (a bit number) of database `databaseId` to
+    // `value`; the last argument is not used. 1, or 0 with the reason.
+    int updateFlag(unsigned long databaseId, unsigned long flag, unsigned long value, unsigned long);
+
+    KZLastError& getLastError() { return m_lastError; }
+    unsigned long sqlDatabaseId() const { return m_databaseId; }
     unsigned long applicationNumber() const { return m_applicationNumber; }
     unsigned long systemFlags() const { return m_systemFlags; }
     const std::string& databaseName() const { return m_databaseName; }
@@ -102,16 +135,30 @@ public:
     void setDatabaseName(const std::string& name) { m_databaseName = name; }
 
 private:
+    KZLastError m_lastError;
+    unsigned long m_databaseId = 0;
     unsigned long m_applicationNumber = 0;
     unsigned long m_systemFlags = 0;
     std::string m_databaseName;
     KZSQLStreams m_streams;
 };
 
-// The file and file-group subclient of a database.
+// A file subclient of a database: whole file groups or single files of it.
+// `query` reads it by its id (the subclient's SQL file group id): 1 when
+// known, else 0 with the reason in getLastError().
 class KZSQLFileSubClient {
 public:
+    KZSQLFileSubClient() = default;
+    explicit KZSQLFileSubClient(KZSQLClassProperties& properties) { (void)properties; }
+
+    int query(unsigned long fileSubClientId);
+    // Writes the name and the streams of the queried file subclient; 1, or
+    // 0 with the reason.
+    int update();
+
     KZLastError& getLastError() { return m_lastError; }
+    unsigned long fileSubClientId() const { return m_id; }
+    unsigned long sqlDatabaseId() const { return m_databaseId; }
     unsigned long applicationNumber() const { return m_applicationNumber; }
     KZSQLStreams& streams() { return m_streams; }
     void setSubClientName(const std::string& name) { m_subClientName = name; }
@@ -120,6 +167,8 @@ public:
 
 private:
     KZLastError m_lastError;
+    unsigned long m_id = 0;
+    unsigned long m_databaseId = 0;
     unsigned long m_applicationNumber = 0;
     KZSQLStreams m_streams;
     std::string m_subClientName;
@@ -132,6 +181,26 @@ public:
     KZLastError& getLastError() { return m_lastError; }
     KZSQLFileSubClient& fileSubClient() { return m_subClient; }
     KZSQLStreams& streams() { return fileSubClient().streams(); }
+
+    // The layout of the database of file subclient `fileSubClientId`, marked
+    // with what that subclient holds; 1, or 0 with the reason in getLastError().
+    int getFileSubClientLayout(unsigned long fileSubClientId, KZSQLDatabaseLayout& layout);
+    // A new file subclient of the layout's database named `subClientName`,
+    // holding the groups and files the layout marks for addition, with the
+    // streams of fileSubClient(): the subclient of the entity store under
+    // the database's backup set, with its data storage policy, then its SQL
+    // record. 1, with the new subclient's number in
+    // fileSubClient().applicationNumber(), or 0 with the reason.
+    // Reads the file subclient into fileSubClient(); 1, or 0 with the reason.
+    int query(unsigned long fileSubClientId);
+    // Applies the layout's marks to the file subclient the layout names:
+    // a group or file marked for addition is held from now on (a whole
+    // group in place of its single files), one marked for deletion no more.
+    // 1, or 0 with the reason.
+    int updateFileSubClientLayout(const KZSQLDatabaseLayout& layout);
+    int createFileSubClientLayout(const std::string& clientName, unsigned long halvornId,
+                                  unsigned long dataArchiveGroupId, const KZSQLDatabaseLayout& layout,
+                                  const std::string& subClientName);
 
 private:
     KZLastError m_lastError;
@@ -154,3 +223,10 @@ private:
     unsigned long m_clientId = 0;
     unsigned long m_archiveGroupId = 0;
 };
+
+// The network host name of the client `clientName`, through which the older
+// agent reaches its SQL Server: 1, or 0 with the reason in `lastError`.
+int getClientHostname(KZLastError& lastError, unsigned long halvornId, const std::string& clientName,
+                      std::string& hostName);
+// 1 when the client's software is below release 4.2, else 0.
+int isClientVersionLessThan42(unsigned long halvornId, unsigned long clientId, int = 0);

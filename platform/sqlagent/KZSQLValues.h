@@ -2,6 +2,8 @@
 // Small value records of the SQL agent support library: a credential, stream
 // settings, the agent type, the data source, flag words and debug settings.
 
+#include "platform/event/KZLastError.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,16 +20,20 @@ private:
     std::string m_password;
 };
 
+// The stream settings of a database or of a file subclient.
 class KZSQLStreams {
 public:
     unsigned long streams() const { return m_streams; }
     unsigned long maxStreams() const { return m_maxStreams; }
+    unsigned long logStreams() const { return m_logStreams; }
     void setStreams(unsigned long streams) { m_streams = streams; }
     void setMaxStreams(unsigned long streams) { m_maxStreams = streams; }
+    void setLogStreams(unsigned long streams) { m_logStreams = streams; }
 
 private:
     unsigned long m_streams = 0;
     unsigned long m_maxStreams = 0;
+    unsigned long m_logStreams = 0;
 };
 
 class KZSQLAppType {
@@ -51,9 +57,16 @@ private:
     KZSQLAppType m_appType;
 };
 
-// The flag word of a database layout.
+// The flag word of a node of a database layout.
 class KZSQLDatabaseLayoutFlags {
 public:
+    static constexpr uint64_t kClientRemoved = 0x02;
+    static constexpr uint64_t kConfigured = 0x04;
+    static constexpr uint64_t kFileGroupConfigured = 0x08;
+    static constexpr uint64_t kFileConfigured = 0x10;
+    static constexpr uint64_t kAddOperation = 0x20;
+    static constexpr uint64_t kDeleteOperation = 0x40;
+
     KZSQLDatabaseLayoutFlags() { clear(); }
     ~KZSQLDatabaseLayoutFlags() {}
     KZSQLDatabaseLayoutFlags& clear() {
@@ -62,6 +75,24 @@ public:
     }
     uint64_t layoutFlags() const { return m_flags; }
     void setLayoutFlags(uint64_t flags) { m_flags = flags; }
+    void flagOn(uint64_t bits) { m_flags |= bits; }
+    // True when any of `bits` is set.
+    bool isFlagOn(uint64_t bits) const { return (m_flags & bits) != 0; }
+
+    bool isClientRemoved() const { return isFlagOn(kClientRemoved); }
+    bool isConfigured() const { return isFlagOn(kConfigured); }
+    bool isFileGroupConfigured() const { return isFlagOn(kFileGroupConfigured); }
+    bool isFileConfigured() const { return isFlagOn(kFileConfigured); }
+
+    // Only a node not configured yet can be added, and only a configured one removed.
+    void setAddOperationOn() {
+        if (!isConfigured()) flagOn(kAddOperation);
+    }
+    void setDeleteOperationOn() {
+        if (isFlagOn(kConfigured | kFileGroupConfigured | kFileConfigured)) flagOn(kDeleteOperation);
+    }
+    bool isAddOperation() const { return isFlagOn(kAddOperation); }
+    bool isDeleteOperation() const { return isFlagOn(kDeleteOperation); }
 
 private:
     uint64_t m_flags;
@@ -102,6 +133,8 @@ private:
     bool m_deleted = false;
 };
 
+class KZSQLClassProperties;
+
 // The agent's debug settings on a SQL host. The debug word holds the level
 // 0 to 3 in bits 0-1, network tracing in bit 2 and data statistics in bit 3.
 class KZSQLDebugLevel {
@@ -109,6 +142,22 @@ public:
     static constexpr unsigned long kLevelMask = 0x3;
     static constexpr unsigned long kNetwork = 0x4;
     static constexpr unsigned long kDataStats = 0x8;
+    // The requests to the agent (SqlAgentPeer.h), each answered by a status
+    // and a 32-bit value: the debug word, the VDI time-out.
+    static constexpr unsigned long kDebugLevelRequest = 0x0900E009;
+    static constexpr unsigned long kVdiTimeoutRequest = 0x0900E00B;
+    // The last error's number when the agent was not reached.
+    static constexpr unsigned long kAgentNotReached = 0x9000048;
+
+    KZSQLDebugLevel() = default;
+    // The settings of the SQL host the context names (its remote host name).
+    explicit KZSQLDebugLevel(KZSQLClassProperties& properties) : m_properties(&properties) {}
+
+    // Ask the agent of the context's host; 1, or 0 with the reason in
+    // getLastError(). The text is passed to the agent as it stands.
+    int getRemoteDebugLevel(const std::string& text);
+    int getRemoteVDITimeout(const std::string& text);
+    KZLastError& getLastError() { return m_lastError; }
 
     unsigned long debugLevel() const { return m_word; }
     unsigned long debugLevel(unsigned long word) { return m_word = word; }
@@ -127,6 +176,10 @@ public:
     bool isDataStats() const { return (m_word & kDataStats) != 0; }
 
 private:
+    int ask(unsigned long requestType, const std::string& text, unsigned long& value);
+
+    KZSQLClassProperties* m_properties = nullptr;
+    KZLastError m_lastError;
     unsigned long m_word = 0;
     unsigned long m_vdiTimeout = 0;
 };

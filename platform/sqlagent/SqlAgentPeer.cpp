@@ -16,11 +16,16 @@ bool ask(unsigned long clientId, unsigned long requestType, std::string message,
         error = "Client [" + std::to_string(clientId) + "] has no host name";
         return false;
     }
+    return askHost(host, requestType, std::move(message), status, rest, error);
+}
+
+bool askHost(const std::string& hostName, unsigned long requestType, std::string message, uint32_t& status,
+             std::string& rest, std::string& error) {
     CKzNetwork session;
     std::string reason;
-    if (!ClientStatusExchange::ask(session, host, requestType, std::move(message), kTimeoutSeconds, status, rest,
+    if (!ClientStatusExchange::ask(session, hostName, requestType, std::move(message), kTimeoutSeconds, status, rest,
                                    reason)) {
-        error = "The SQL Server agent of client [" + std::string(host) + "] was not reached: " + reason;
+        error = "The SQL Server agent of client [" + hostName + "] was not reached: " + reason;
         return false;
     }
     return true;

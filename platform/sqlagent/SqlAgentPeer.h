@@ -16,6 +16,10 @@ constexpr int kTimeoutSeconds = 30;
 bool ask(unsigned long clientId, unsigned long requestType, std::string message, uint32_t& status, std::string& rest,
          std::string& error);
 
+// The same of the agent on the machine `hostName`.
+bool askHost(const std::string& hostName, unsigned long requestType, std::string message, uint32_t& status,
+             std::string& rest, std::string& error);
+
 // Whether the instance accepted the account (request: instance, user name,
 // password); false with the reason in `error`. The password's bytes are
 // wiped once sent.

@@ -6,6 +6,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/sqlagent/CSQLAnalysisServerDll.h"
 #include "platform/sqlagent/CSQLServerDll.h"
+#include "platform/sqlagent/SqlCatalogueCopies.h"
 
 #include <cstdint>
 #include <ctime>
@@ -15,25 +16,13 @@
 
 namespace {
 
-// A data archive file of the backup (the FROM part names it `a`) held by a
-// valid, unaged copy that is not transitive, on copy ?4 of the file's own
-// storage policy (-1: its default copy); any copy when ?4 is 0.
-std::string copyHeld(const std::string& files, const std::string& ofBackup) {
-    return "(?4 = 0 OR EXISTS (SELECT 1 FROM " + files +
-           " JOIN archFileCopy c ON c.archFileId = a.id AND c.halvornId = a.halvornId"
-           " JOIN archGroupCopy g ON g.id = c.archCopyId AND g.archGroupId = a.archGroupId WHERE " +
-           ofBackup +
-           " AND a.fileType = 1 AND c.isValid > 0 AND (c.flags & 256) = 0 AND g.type <> 5"
-           " AND (g.copy = ?4 OR (?4 = -1 AND g.id IN (SELECT defaultCopy FROM archGroup)))))";
-}
-
 // ?1 instance, ?2 upper and ?3 lower bound of the finish time, ?4 copy precedence.
 const std::string kEngineBackups = R"(
 WITH held AS (
   SELECT b.id, b.dbId, b.type, b.jobId, b.backupFinishTime, b.backupKind, b.appId, m.name
   FROM sqldbbackupinfo b JOIN sqlNames n ON n.id = b.sqlNameId JOIN sqlNames2 m ON m.id = n.sqlid
   WHERE b.instanceId = ?1 AND b.backupFinishTime <= ?2 AND b.backupFinishTime >= ?3 AND )" +
-                                   copyHeld("archFile a", "a.jobId = b.jobId") + R"(),
+                                   sql_catalogue::copyHeld("archFile a", "a.jobId = b.jobId") + R"(),
 latest AS (
   SELECT held.*, ROW_NUMBER() OVER (PARTITION BY name ORDER BY backupFinishTime DESC, id DESC) AS pick FROM held)
 SELECT l.dbId, l.backupFinishTime, l.name, l.id, l.jobId,
@@ -54,8 +43,9 @@ WITH held AS (
          ROW_NUMBER() OVER (PARTITION BY b.databaseName ORDER BY b.backup_finish_Date DESC, b.id DESC) AS pick
   FROM sqlAnalysisDbBackupInfo b
   WHERE b.instanceId = ?1 AND b.backup_finish_Date <= ?2 AND )" +
-    copyHeld("sqlAnalysisArchiveInfo x JOIN archFile a ON a.id = x.aFileId AND a.halvornId = x.halvornId",
-             "x.sqlAnalysisDbBackupFileId = b.id") +
+    sql_catalogue::copyHeld(
+        "sqlAnalysisArchiveInfo x JOIN archFile a ON a.id = x.aFileId AND a.halvornId = x.halvornId",
+        "x.sqlAnalysisDbBackupFileId = b.id") +
     R"()
 SELECT databaseName, backup_finish_Date FROM held WHERE pick = 1 ORDER BY databaseName COLLATE NOCASE
 )";
@@ -67,9 +57,6 @@ std::string timeText(int64_t seconds) {
     if (gmtime_r(&value, &parts)) strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
     return text;
 }
-
-// The copy precedence as the signed 32-bit number it stands for.
-int64_t precedence(unsigned long value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 
 // "1,2" as the set {1, 2}; false on anything but decimal numbers joined by ",".
 bool kindsOf(const std::wstring& text, std::set<int64_t>& kinds) {
@@ -97,7 +84,7 @@ bool engineBackups(unsigned long toTime, unsigned long fromTime, unsigned long i
     error.clear();
     if (dbQuery(nullptr, kEngineBackups,
                 {static_cast<long long>(instanceId), static_cast<long long>(toTime), static_cast<long long>(fromTime),
-                 static_cast<long long>(precedence(copyPrecedence))},
+                 static_cast<long long>(sql_catalogue::precedence(copyPrecedence))},
                 &rows, &error) == 0)
         return true;
     error = "The backup catalogue of instance [" + std::to_string(instanceId) + "] could not be read: " + error;
@@ -159,7 +146,7 @@ bool CSQLAnalysisServerDll::browseDbBackupData(unsigned long toTime, unsigned lo
     std::vector<DbRow> rows;
     if (dbQuery(nullptr, kAnalysisBackups,
                 {static_cast<long long>(instanceId), static_cast<long long>(toTime), DbValue(),
-                 static_cast<long long>(precedence(copyPrecedence))},
+                 static_cast<long long>(sql_catalogue::precedence(copyPrecedence))},
                 &rows, &m_error) != 0) {
         m_error = "The Analysis Services backup catalogue of instance [" + std::to_string(instanceId) +
                   "] could not be read: " + m_error;

@@ -194,7 +194,7 @@ TEST_F(SybaseBrowseTest, LogBackupsOfTheCurrentDatabaseDevicesAndDestinations) {
     const LegacyAnswer destinations = browse({2});
     std::vector<std::string> offered;
     for (const ReplyItem& item : destinations.reply.items())
-        if (item.id == itemId(Item::SybaseDestinationInstance)) offered.push_back(std::string(item.data.c_str() + 8));
+        if (item.id == itemId(Item::DestinationInstance)) offered.push_back(std::string(item.data.c_str() + 8));
     EXPECT_EQ(offered, (std::vector<std::string>{"alpha\\SYB1", "beta\\SYB2"}));
 }
 
@@ -213,15 +213,15 @@ TEST_F(SybaseBrowseTest, StatusOfTheServerOrOfTheFirstDatabase) {
         auto agent = sybaseAgent(3, "online");
         const LegacyAnswer answer = browse({5, 0, 0, 0, c.databases});
         EXPECT_EQ(askedNames(*agent), c.asked);
-        EXPECT_EQ(ids(answer.reply), (std::vector<uint32_t>{kOperation, itemId(Item::SybaseStatus)}));
-        const std::string& status = answer.reply.item(itemId(Item::SybaseStatus)).data;
+        EXPECT_EQ(ids(answer.reply), (std::vector<uint32_t>{kOperation, itemId(Item::DatabaseState)}));
+        const std::string& status = answer.reply.item(itemId(Item::DatabaseState)).data;
         EXPECT_EQ(status.substr(0, 4), std::string("\3\0\0\0", 4));
         EXPECT_EQ(std::string(status.c_str() + 4), "online");
     }
     // An agent that cannot be reached: status -1 with the reason.
     publish({});
     const LegacyAnswer unreached = browse({5});
-    const std::string& status = unreached.reply.item(itemId(Item::SybaseStatus)).data;
+    const std::string& status = unreached.reply.item(itemId(Item::DatabaseState)).data;
     EXPECT_EQ(status.substr(0, 4), std::string("\xff\xff\xff\xff", 4));
     EXPECT_NE(std::string(status.c_str() + 4).find("did not answer"), std::string::npos);
 }

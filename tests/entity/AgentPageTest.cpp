@@ -86,7 +86,7 @@ TEST_F(AgentPages, EveryRowSendsItsBlocksInOrder) {
         {"Documentum", 5, 128, cat({kLead, kVersions, {7441}, kClose}), 1},
         {"version number alone", 5, 130, cat({kLead, {8511}, kClose}), 1},
         {"no page", 5, 2, kLead, 0},
-        {"SQL Server, not yet a page", 5, 4, kLead, 0},
+        {"older SQL Server without its agent", 5, 4, cat({kLead, {8510, 8511}, kClose}), 1},
     };
     for (const Case& c : cases) {
         Reply reply = page(c.client, c.type);

@@ -58,8 +58,6 @@ TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
          false, "The instance property request names no instance header.", ""},
         {"SQL Server backup set", RequestItems().u32(itemId(Item::SqlBackupSetProperties), 0), false,
          "Setting SQL Server backup set properties" + notAvailable, ""},
-        {"SQL Server subclient", RequestItems().u32(itemId(Item::SqlSubclientProperties), 0), false,
-         "Setting SQL Server subclient properties" + notAvailable, ""},
         {"SQL Server agent", RequestItems().u32(itemId(Item::SqlAppTypeProperties), 0), false,
          "Setting SQL Server agent properties" + notAvailable, ""},
         {"forced clean-up of no client", RequestItems().u32(itemId(Item::CleanClient), 0), false,

@@ -10,6 +10,12 @@
 //                 with file id 22, NOPE (no such group); policy 3 "Gold Policy"
 //   503 archive   type 3, its archive configuration empty
 // The agent lists Sales as PRIMARY (1: files 11 and 12) and DATA (2: files 21 and 22).
+// seedOlderAgent() adds the older agent (type 4): instance 96 "SQLOLD", its
+// database 86 "Sales" as backup set with PRIMARY (1: files 11, 12) and DATA
+// (2: files 21, 22, 22 of a removed client):
+//   601 default   data policy 1, the database whole
+//   602 primary   file subclient 1 holding PRIMARY whole, policy 7 unnamed
+//   603 data      file subclient 2 holding files 21 and 22
 
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
@@ -17,7 +23,9 @@
 #include "platform/sqlagent/CSQLAnalysisServerDll.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 #include "tests/support/DatabaseInstanceFixture.h"
+#include "tests/support/WantedItem.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +65,61 @@ protected:
     }
 
     static constexpr uint32_t kPageInstance = 95, kPageBackupSet = 85;
+    static constexpr uint32_t kOlder = 4, kOlderInstance = 96, kOlderDatabase = 86;
+
+    static void seedOlderAgent() {
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (96, 'SQLOLD')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (86, 'Sales', 0)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (601, 5, 4, 96, 86, 'default', 8, 1, 1), "
+            "(602, 5, 4, 96, 86, 'primary', 0, 7, 0), (603, 5, 4, 96, 86, 'data', 0, 0, 0)");
+        sql("INSERT INTO sqlInstance (instanceId, serverName, sqlUser) VALUES (96, 'SQLOLD', 'sa')");
+        sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, streams, maxStreams, logStreams) "
+            "VALUES (86, 96, 'Sales', 2, 4, 1)");
+        sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 1, 'PRIMARY'), "
+            "(86, 2, 'DATA')");
+        sql("INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName, clientRemoved) VALUES "
+            "(86, 1, 11, 'Sales', 'C:\\sales.mdf', 0), (86, 1, 12, 'Sales2', 'C:\\sales2.ndf', 0), "
+            "(86, 2, 21, 'data1', 'D:\\data1.ndf', 0), (86, 2, 22, 'data2', 'D:\\data2.ndf', 1)");
+        sql("INSERT INTO sqlFileSubClient (fileSubClientId, databaseId, applicationNumber, subClientName, streams, "
+            "maxStreams) VALUES (1, 86, 602, 'primary', 3, 6), (2, 86, 603, 'data', 1, 2)");
+        sql("INSERT INTO sqlFileSubClientContent (fileSubClientId, fileGroupId, fileId) VALUES "
+            "(1, 1, 0), (2, 2, 21), (2, 2, 22)");
+        property(602, "SQLFileGroupID", "1");
+        property(603, "SQLFileGroupID", "2");
+    }
+    static void property(unsigned long subclient, const char* name, const std::string& value) {
+        ASSERT_EQ(Subclient(subclient).setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
+    }
+
+    // Each subclient's items of a lookup reply, from 2014 up to the first
+    // 2052 after it, or to the end of the reply when it stopped.
+    static std::vector<std::vector<WantedItem>> pagesOf(const Reply& reply) {
+        std::vector<std::vector<WantedItem>> out;
+        bool in = false;
+        for (const ReplyItem& item : reply.items()) {
+            if (item.id == 2014 && !in) {
+                out.emplace_back();
+                in = true;
+            }
+            if (!in) continue;
+            out.back().push_back({item.id, item.data});
+            if (item.id == 2052) in = false;
+        }
+        return out;
+    }
+    static std::vector<uint32_t> idsOf(const std::vector<WantedItem>& items) {
+        std::vector<uint32_t> ids;
+        for (const WantedItem& item : items) ids.push_back(item.id);
+        return ids;
+    }
+    // The items after the first `from`; none when it is missing.
+    static std::vector<WantedItem> after(const std::vector<WantedItem>& items, uint32_t from) {
+        auto at = std::find_if(items.begin(), items.end(), [&](const WantedItem& item) { return item.id == from; });
+        return at == items.end() ? std::vector<WantedItem>{} : std::vector<WantedItem>(at + 1, items.end());
+    }
 
     static void seedPages() {
         sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD')");

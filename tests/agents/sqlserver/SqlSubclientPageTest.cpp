@@ -32,27 +32,7 @@ protected:
     }
     std::vector<std::vector<Want>> pages() {
         Reply reply = subclientLookup();
-        std::vector<std::vector<Want>> out;
-        bool in = false;
-        for (const ReplyItem& item : reply.items()) {
-            if (item.id == 2014 && !in) {
-                out.emplace_back();
-                in = true;
-            }
-            if (!in) continue;
-            out.back().push_back({item.id, item.data});
-            if (item.id == 2052) in = false;
-        }
-        return out;
-    }
-    static std::vector<uint32_t> idsOf(const std::vector<Want>& items) {
-        std::vector<uint32_t> ids;
-        for (const Want& item : items) ids.push_back(item.id);
-        return ids;
-    }
-    static std::vector<Want> after(const std::vector<Want>& items, uint32_t from) {
-        auto at = std::find_if(items.begin(), items.end(), [&](const Want& item) { return item.id == from; });
-        return at == items.end() ? std::vector<Want>{} : std::vector<Want>(at + 1, items.end());
+        return pagesOf(reply);
     }
     static uint32_t wordAt(const std::string& data, size_t offset) {
         uint32_t value = 0;

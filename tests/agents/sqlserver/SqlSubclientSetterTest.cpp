@@ -1,0 +1,358 @@
+// The older SQL Server agent's subclient setter through the property
+// request: the selection marks as tables of cases, a file subclient created
+// and read back through its page, and the refusals that change nothing.
+
+#include "agents/sqlserver/SqlSubclientSetter.h"
+#include "platform/sqlagent/KZSQLDatabaseLayout.h"
+#include "tests/support/SqlServerFixture.h"
+#include "tests/support/WantedItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sql_subclient_setter_test {
+
+using namespace sql_subclient_setter;
+using Flags = KZSQLDatabaseLayoutFlags;
+
+// Groups 5 and 6 with files 1, 2, 3, their words as given.
+KZSQLDatabaseLayout layoutOf(uint64_t group5, const std::vector<uint64_t>& files5, uint64_t group6 = 0) {
+    KZSQLDatabaseLayout layout;
+    KZSQLDatabaseLayoutInternal setter(layout);
+    KZSQLDatabaseFileGroup& five = setter.setFileGroupList().emplace_back(0, 5, "FIVE");
+    five.layoutFlags().flagOn(group5);
+    for (uint64_t f = 1; f <= 3; ++f) five.fileList().emplace_back(0, f, "l", "p").layoutFlags().flagOn(files5[f - 1]);
+    setter.setFileGroupList().emplace_back(0, 6, "SIX").layoutFlags().flagOn(group6);
+    setter.update();
+    return layout;
+}
+
+// The words of group 5, its files, then group 6.
+std::vector<uint64_t> words(const KZSQLDatabaseLayout& layout) {
+    std::vector<uint64_t> out;
+    for (const KZSQLDatabaseFileGroup& group : layout.fileGroupList()) {
+        out.push_back(group.layoutFlags().layoutFlags());
+        for (const KZSQLDatabaseFile& file : group.fileList()) out.push_back(file.layoutFlags().layoutFlags());
+    }
+    return out;
+}
+
+TEST(SqlSelectionMarks, AdditionsOfANewSubclient) {
+    struct Case {
+        const char* name;
+        uint64_t group5;
+        Selection selection;
+        std::vector<uint64_t> after;
+    } cases[] = {
+        {"whole group", 0, {{5, kWholeGroup}}, {0x20, 0, 0, 0, 0}},
+        {"two files", 0, {{5, 2}, {5, 3}}, {0, 0, 0x20, 0x20, 0}},
+        {"the first entry decides", 0, {{5, 2}, {5, kWholeGroup}}, {0, 0, 0x20, 0, 0}},
+        {"a group not in the layout", 0, {{9, kWholeGroup}}, {0, 0, 0, 0, 0}},
+        {"a configured group", 0x04, {{5, kWholeGroup}}, {0x04, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        KZSQLDatabaseLayout layout = layoutOf(c.group5, {0, 0, 0});
+        markAdditions(layout, c.selection);
+        EXPECT_EQ(words(layout), c.after) << c.name;
+    }
+}
+
+TEST(SqlSelectionMarks, ChangesOfAnExistingSubclient) {
+    const uint64_t alone = Flags::kConfigured | Flags::kFileConfigured;
+    const uint64_t whole = Flags::kConfigured | Flags::kFileGroupConfigured;
+    struct Case {
+        const char* name;
+        uint64_t group5;
+        std::vector<uint64_t> files5;
+        Selection selection;
+        std::vector<uint64_t> after;
+        bool marked;
+    } cases[] = {
+        {"files held alone become the whole group",
+         0,
+         {alone, alone, 0},
+         {{5, kWholeGroup}},
+         {0x20, alone | 0x40, alone | 0x40, 0, 0},
+         true},
+        {"a whole group left out goes whole", whole, {0x08, 0x08, 0x08}, {}, {whole | 0x40, 0x08, 0x08, 0x08, 0}, true},
+        {"a whole group narrowed to a file",
+         whole,
+         {0x08, 0x08, 0x08},
+         {{5, 2}},
+         {whole | 0x40, 0x08, 0x28, 0x08, 0},
+         true},
+        {"a file kept, one dropped, one added",
+         0,
+         {alone, alone, 0},
+         {{5, 1}, {5, 3}},
+         {0, alone, alone | 0x40, 0x20, 0},
+         true},
+        {"a configured group asked whole again counts", 0x04, {0, 0, 0}, {{5, kWholeGroup}}, {0x04, 0, 0, 0, 0}, true},
+        {"nothing held, nothing asked", 0, {0, 0, 0}, {}, {0, 0, 0, 0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        KZSQLDatabaseLayout layout = layoutOf(c.group5, c.files5);
+        EXPECT_EQ(markChanges(layout, c.selection), c.marked) << c.name;
+        EXPECT_EQ(words(layout), c.after) << c.name;
+    }
+}
+
+TEST(SqlSelectionMarks, PrePostOptionsTakeTheirOwnBits) {
+    const std::pair<uint64_t, int> cases[] = {
+        {0, 0}, {0x2000, 1}, {0x4000, 2}, {0x20000000000ULL, 4}, {0x40000000000ULL, 8}, {0x60000006000ULL, 15},
+    };
+    for (const auto& [word, option] : cases) EXPECT_EQ(prePostOptionOf(word), option) << word;
+}
+
+class SqlSubclientSetterTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedOlderAgent();
+        publish({});
+    }
+    static RequestItems setter(uint32_t operation, const std::string& name, uint32_t subclient = 0) {
+        const uint32_t ids[6] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase, subclient};
+        RequestItems items;
+        items.u32(itemId(Item::SqlSubclientProperties), 0)
+            .add(itemId(Item::SqlSubclientIdentity), ids, sizeof ids)
+            .u32(itemId(Item::Operation), operation);
+        if (!name.empty()) items.text(itemId(Item::SubclientName), name);
+        return items;
+    }
+    static RequestItems& select(RequestItems& items, uint32_t group, uint32_t file) {
+        const uint32_t entry[2] = {group, file};
+        return items.add(itemId(Item::SqlFileSelection), entry, sizeof entry);
+    }
+    static RequestItems& command(RequestItems& items, Item id, const std::string& text) {
+        std::string value(4, '\0');
+        value += text;
+        return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    // The subclients of the older agent's database, three before a creation.
+    static long long databaseSubclients() {
+        return number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = ?1", {kOlderDatabase});
+    }
+};
+
+// A new group LOGS (3: file 31) is taken whole; file 21, which subclient
+// 603 holds, is not taken again.
+TEST_F(SqlSubclientSetterTest, CreatesAFileSubclientFromItsSelection) {
+    sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 3, 'LOGS')");
+    sql("INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName) VALUES "
+        "(86, 3, 31, 'log1', 'L:\\log1.ldf')");
+    RequestItems items = setter(1, "logs");
+    select(items, 3, kWholeGroup);
+    select(items, 2, 21).u32(itemId(Item::DataBackupStreams), 3);
+    command(items, Item::SetPreBackupCommand, "before.cmd");
+    command(items, Item::PreSnapCommand, "");
+    const uint64_t word = 0x2000 | 0x1000000;
+    items.add(itemId(Item::SubclientPropertiesFlags), &word, sizeof word).u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    // The reply stream of the creation, then the property request's success.
+    ASSERT_FALSE(answer.reply.frames.empty());
+    ASSERT_EQ(answer.reply.frames.front().messageType, 1011u);
+    const long long created =
+        number("SELECT id FROM APP_Application WHERE backupSet = ?1 AND subclientName = 'logs'", {kOlderDatabase});
+    EXPECT_EQ(answer.reply.item(2011).data, wantRecord(kOlderInstance, "SQLOLD"));
+    EXPECT_EQ(answer.reply.item(2012).data, wantRecord(kOlderDatabase, "Sales"));
+    EXPECT_EQ(answer.reply.item(2013).data, wantRecord(static_cast<uint32_t>(created), "logs"));
+    EXPECT_EQ(number("SELECT streams + 10 * maxStreams FROM sqlFileSubClient WHERE applicationNumber = ?1", {created}),
+              33);
+    const std::string held =
+        "SELECT COUNT(*) FROM sqlFileSubClientContent c JOIN sqlFileSubClient s "
+        "ON s.fileSubClientId = c.fileSubClientId WHERE s.applicationNumber = ?1";
+    EXPECT_EQ(number(held, {created}), 1) << "LOGS whole, not file 21";
+    EXPECT_EQ(number(held + " AND c.fileGroupId = 3 AND c.fileId = 0", {created}), 1);
+    std::string pre;
+    ApplicationId id(2, static_cast<unsigned long>(created));
+    ASSERT_EQ(id.getPreCommand(KZ_PRECOMMAND_BACKUP, pre), 0);
+    EXPECT_EQ(pre, "before.cmd");
+    int option = 0;
+    ASSERT_EQ(Subclient(static_cast<unsigned long>(created)).getPrePostOption(option), 0);
+    EXPECT_EQ(option, 1);
+
+    // The new subclient's page lists the file it holds.
+    Reply page = BrowseFixture::request("onMsgGetSubClients",
+                                        {0, 0, kClient, kOlder, kOlderInstance, kOlderDatabase, 0, 0, 0, 0}, kAdmin,
+                                        kOpenSession, false, true);
+    bool listed = false;
+    for (const ReplyItem& item : page.items())
+        listed = listed || (item.id == 6013 && item.data == wantRecord(31, "L:\\log1.ldf"));
+    EXPECT_TRUE(listed);
+}
+
+// The pre/post account is stored in its stored form and never logged.
+TEST_F(SqlSubclientSetterTest, ThePrePostAccountStaysSealed) {
+    EvLogCapture log;
+    RequestItems items = setter(1, "logs");
+    select(items, 2, 21);
+    sealedItem(items, Item::PrePostUser, std::string("\1\0\0\0", 4) + "CORP\\runner");
+    sealedItem(items, Item::PrePostUserPassword, "pw-secret").u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    ASSERT_FALSE(answer.reply.frames.empty());
+    const long long created =
+        number("SELECT id FROM APP_Application WHERE backupSet = ?1 AND subclientName = 'logs'", {kOlderDatabase});
+    Subclient subclient(static_cast<unsigned long>(created));
+    std::string user, stored;
+    bool use = false;
+    ASSERT_EQ(subclient.getPrePostUserName(user), 0);
+    ASSERT_EQ(subclient.getPrePostUserPassword(stored), 0);
+    ASSERT_EQ(subclient.getUsePrePostUser(use), 0);
+    EXPECT_EQ(user, "CORP\\runner");
+    EXPECT_TRUE(use);
+    EXPECT_EQ(clearOf(stored), "pw-secret");
+    EXPECT_FALSE(log.contains("pw-secret"));
+}
+
+// Each refusal answers status 0 and creates nothing.
+TEST_F(SqlSubclientSetterTest, RefusalsCreateNothing) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        std::string text;
+    };
+    RequestItems withoutIdentity;
+    withoutIdentity.u32(itemId(Item::SqlSubclientProperties), 0)
+        .u32(itemId(Item::Operation), 1)
+        .text(itemId(Item::SubclientName), "logs")
+        .u32(itemId(Item::End), 0);
+    const Case cases[] = {
+        {"the name default", setter(1, "DeFault").u32(itemId(Item::End), 0), kAdmin, textOf(0x23000284)},
+        {"no identity", withoutIdentity, kAdmin,
+         textOf(0x230000D8, {"the request names no subclient identity to check"})},
+        {"no operation", setter(0, "logs").u32(itemId(Item::End), 0), kAdmin,
+         textOf(0x230000D8, {"Received invalid operation type"})},
+        {"an unknown database",
+         [] {
+             const uint32_t ids[6] = {2, kClient, kOlder, kOlderInstance, 999, 0};
+             RequestItems items;
+             items.u32(itemId(Item::SqlSubclientProperties), 0)
+                 .add(itemId(Item::SqlSubclientIdentity), ids, sizeof ids)
+                 .u32(itemId(Item::Operation), 1)
+                 .text(itemId(Item::SubclientName), "logs")
+                 .u32(itemId(Item::End), 0);
+             return items;
+         }(),
+         kAdmin, textOf(0x230000D8, {"The SQL Server database 999 is not known"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = sendAs(c.items, c.user);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(databaseSubclients(), 3);
+    }
+}
+
+TEST_F(SqlSubclientSetterTest, ARefusedUserIsAnsweredAndAlerted) {
+    const LegacyAnswer answer = sendAs(setter(1, "logs").u32(itemId(Item::End), 0), 99);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_FALSE(answer.reply.statusText().empty());
+    EXPECT_EQ(databaseSubclients(), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3020 AND condition = 12"), 1);
+}
+
+// A failure after the subclient was made takes it back with all it wrote.
+TEST_F(SqlSubclientSetterTest, ALateFailureLeavesNothing) {
+    sql("CREATE TRIGGER refuse_option BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'PrePostOption' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RequestItems items = setter(1, "logs");
+    select(items, 2, 21);
+    command(items, Item::SetPreBackupCommand, "before.cmd");
+    const uint64_t word = 0x2000;
+    items.add(itemId(Item::SubclientPropertiesFlags), &word, sizeof word).u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(databaseSubclients(), 3);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClient"), 2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent"), 3);
+}
+
+// Subclient 603 takes DATA whole instead of its files, with a new name and
+// streams; the selection change is alerted once the change committed.
+TEST_F(SqlSubclientSetterTest, ChangesAFileSubclient) {
+    RequestItems items = setter(3, "data2", 603);
+    select(items, 2, kWholeGroup).u32(itemId(Item::DataBackupStreams), 5);
+    command(items, Item::PreSnapCommand, "").u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    ASSERT_FALSE(answer.reply.frames.empty());
+    ASSERT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+    EXPECT_EQ(answer.reply.item(2013).data, wantRecord(603, "data2"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClient WHERE fileSubClientId = 2 AND subClientName = 'data2' "
+                     "AND streams = 5 AND maxStreams = 5"),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent WHERE fileSubClientId = 2"), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlFileSubClientContent WHERE fileSubClientId = 2 AND fileGroupId = 2 "
+                     "AND fileId = 0"),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE id = 603 AND subclientName = 'data2'"), 1);
+    // The selection's alert, then the snap command's with the comments so far.
+    const std::string alerted =
+        "SELECT COUNT(DISTINCT a.recordKey) FROM EvAlerts a JOIN EvAlertComments c "
+        "ON c.alertKey = a.recordKey WHERE a.alertId = 3020 AND c.commentMessageId = ?1";
+    EXPECT_EQ(number(alerted, {0x5300005B}), 2);
+    EXPECT_EQ(number(alerted, {0x53000111}), 1);
+    std::string snap = "unread";
+    EXPECT_EQ(ApplicationId(2, 603).getPreCommand(KZ_PRECOMMAND_SNAP, snap), 0) << "stored empty";
+    EXPECT_EQ(snap, "");
+}
+
+TEST_F(SqlSubclientSetterTest, TheDefaultNameAndRunningJobs) {
+    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (70, 2)");
+    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (70, 2, 603)");
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::string text;  // empty: the 1011 reply
+    };
+    const Case cases[] = {
+        {"another subclient named default", setter(3, "Default", 602).u32(itemId(Item::End), 0), textOf(0x23000284)},
+        {"the default subclient named DEFAULT", setter(3, "DEFAULT", 601).u32(itemId(Item::End), 0), ""},
+        {"a policy change under a running job",
+         setter(3, "renamed", 603).u32(itemId(Item::SubclientDataPolicy), 9).u32(itemId(Item::End), 0),
+         textOf(0x23000192, {"data", "70"})},
+        {"the index policy still compared against 0",
+         setter(3, "renamed", 603).u32(itemId(Item::Db2ArchiveGroup), 4).u32(itemId(Item::End), 0),
+         textOf(0x23000192, {"data", "70"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = send(c.items);
+        if (c.text.empty()) {
+            ASSERT_FALSE(answer.reply.frames.empty());
+            EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+        } else {
+            EXPECT_EQ(answer.reply.statusText(), c.text);
+        }
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'renamed'"), 0);
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = 603"), 0);
+}
+
+// A new data storage policy clears the reference times and sets allow flag
+// 9, and flag 0 too on a client below release 4.2.
+TEST_F(SqlSubclientSetterTest, ADataPolicyChangeSetsTheAllowFlags) {
+    for (const auto& [release, flags] : {std::pair<int, long long>{5, 0x201}, {16, 0x200}}) {
+        SCOPED_TRACE(release);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {release});
+        sql("UPDATE sqlDatabase SET allowFlags = 0");
+        sql("UPDATE APP_Application SET dataArchGrpID = 0 WHERE id = 602");
+        property(602, "BackupTime:1", "1700000100");
+        const LegacyAnswer answer =
+            send(setter(3, "", 602).u32(itemId(Item::SubclientDataPolicy), 3).u32(itemId(Item::End), 0));
+        ASSERT_FALSE(answer.reply.frames.empty());
+        EXPECT_EQ(answer.reply.frames.front().messageType, 1011u) << answer.reply.statusText();
+        EXPECT_EQ(number("SELECT allowFlags FROM sqlDatabase WHERE databaseId = 86"), flags);
+        EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = 602"), 3);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_SubClientProp WHERE componentNameId = 602 AND "
+                         "attrName = 'BackupTime:1' AND modified = 0"),
+                  0);
+        EXPECT_EQ(number("SELECT fullCycles FROM MMAgingRuleByApp WHERE appId = 602"), 0);
+    }
+}
+
+}  // namespace sql_subclient_setter_test
