@@ -1,0 +1,27 @@
+#include "topology/ReplicationSetFacts.h"
+
+#include "Db/Cursor/GetDefaultSubclient.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityConstants.h"
+
+#include <algorithm>
+#include <list>
+#include <string>
+
+bool isReplicationSetOfClient(unsigned long setId, unsigned long clientId, unsigned long agentType) {
+    std::list<unsigned long> ids, flags;
+    std::list<std::string> names;
+    return ClientApplicationList::getBackupSetList(ids, names, flags, clientId, agentType, KZ_DEFAULT_INSTANCE_ID,
+                                                   nullptr, 1) == 0 &&
+           std::find(ids.begin(), ids.end(), setId) != ids.end();
+}
+
+unsigned long defaultSubclientOf(unsigned long setId) {
+    GetDefaultSubclient query(nullptr);
+    query.setValues(static_cast<int>(setId));
+    int rows = 0;
+    if (getNextRow(&query, &rows, -1, 0) != 0) return 0;
+    const unsigned long id = static_cast<unsigned long>(query.getDataPtr()->subclientId);
+    query.closeCursor();
+    return id;
+}
