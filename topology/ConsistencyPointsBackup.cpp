@@ -56,10 +56,14 @@ bool firstRow(unsigned long clientId, unsigned long setId, Wanted wanted, std::o
 
 class ConsistencyPointsBackup {
 public:
-    ConsistencyPointsBackup(MessageInfo* request, unsigned long clientId, unsigned long appTypeId,
-                            unsigned long policy, unsigned long setId, char* errorText)
-        : m_request(request), m_client(clientId), m_appType(appTypeId), m_policy(policy),
-          m_setId(setId), m_errorText(errorText) {
+    ConsistencyPointsBackup(MessageInfo* request, unsigned long clientId, unsigned long appTypeId, unsigned long policy,
+                            unsigned long setId, char* errorText)
+        : m_request(request),
+          m_client(clientId),
+          m_appType(appTypeId),
+          m_policy(policy),
+          m_setId(setId),
+          m_errorText(errorText) {
         m_event.setLocaleId(static_cast<long long>(request->requestValue()));
         m_alert.setCondition(kChangeCondition);
         m_alert.setWhomId(static_cast<long>(request->userId), nullptr);
@@ -70,8 +74,8 @@ public:
 
     bool configure(bool resetOnPolicyChange, bool fanIn) {
         std::optional<Row> linked;
-        if (!firstRow(m_client, m_setId, [](const Row& row) { return row.consistencyPointsBackupsetId != 0; },
-                      linked))
+        if (!firstRow(
+                m_client, m_setId, [](const Row& row) { return row.consistencyPointsBackupsetId != 0; }, linked))
             return m_policy == 0 || fail(kFailed);
         if (linked && m_policy == 0) {
             unlink(static_cast<unsigned long>(linked->consistencyPointsBackupsetId));
@@ -131,10 +135,9 @@ private:
         }
         EvSubClient subclient;
         int oldPolicy = 0;
-        const int moved =
-            subclient.addStoragePoliciesForSubclient(m_request, kHalvorn, &identity, static_cast<int>(m_policy),
-                                                     static_cast<int>(m_policy), resetOnPolicyChange, &oldPolicy,
-                                                     nullptr, true);
+        const int moved = subclient.addStoragePoliciesForSubclient(
+            m_request, kHalvorn, &identity, static_cast<int>(m_policy), static_cast<int>(m_policy), resetOnPolicyChange,
+            &oldPolicy, nullptr, true);
         if (moved == 0) {
             std::snprintf(m_errorText, kErrorTextSize, "%s", subclient.returnResponse());
             return false;

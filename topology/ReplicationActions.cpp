@@ -44,7 +44,17 @@ struct ActionGroup {
 };
 
 // The writes of one action on a pair, in order.
-enum class StateWrite { StartPending, Paused, ResumePending, Stopped, ForcedStop, UsnReset, SubState, Plain, Optimized };
+enum class StateWrite {
+    StartPending,
+    Paused,
+    ResumePending,
+    Stopped,
+    ForcedStop,
+    UsnReset,
+    SubState,
+    Plain,
+    Optimized
+};
 
 struct StateWriteRow {
     StateWrite write;

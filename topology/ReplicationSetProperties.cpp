@@ -87,9 +87,9 @@ uint64_t nonZero(uint32_t value) { return value != 0; }
 
 using Set = FileReplicationBackupSet;
 const PlainProperty kPlainProperties[] = {
-    {Item::ReplicationDestinationClient, read<int, &Set::getDestinationHostId>,
-     write<int, &Set::setDestinationHostId>, whole, "Unable to getDestinationHostId, error [%d]",
-     "Unable to setDestinationHostId, error [%d]", 0x100000000, 0x53000068, Shown::Hosts},
+    {Item::ReplicationDestinationClient, read<int, &Set::getDestinationHostId>, write<int, &Set::setDestinationHostId>,
+     whole, "Unable to getDestinationHostId, error [%d]", "Unable to setDestinationHostId, error [%d]", 0x100000000,
+     0x53000068, Shown::Hosts},
     {Item::CommonBaseFolder, read<std::string, &Set::getCommonBaseFolder>,
      write<const std::string&, &Set::setCommonBaseFolder>, nullptr, "Unable to getCommonBaseFolder, error [%d]",
      "Unable to setCommonBaseFolder, error [%d]", 0x200000000, 0x53000069, Shown::OldNewText},
@@ -97,8 +97,8 @@ const PlainProperty kPlainProperties[] = {
      firstBit, "Unable to getUseCommonBaseFolder, error [%d]", "Unable to setUseCommonBaseFolder, error [%d]",
      0x400000000, 0x5300006a, Shown::NewYesNo},
     {Item::HashMinFileSize, read<int, &Set::getHashMinFileSize>, write<int, &Set::setHashMinFileSize>, whole,
-     "Unable to getHashMinFileSize, error [%d]", "Unable to setHashMinFileSize, error [%d]", 0x800000000000,
-     0x53000150, Shown::OldNewDecimal},
+     "Unable to getHashMinFileSize, error [%d]", "Unable to setHashMinFileSize, error [%d]", 0x800000000000, 0x53000150,
+     Shown::OldNewDecimal},
     {Item::HashBlockSize, read<int, &Set::getHashBlockSize>, write<int, &Set::setHashBlockSize>, whole,
      "Unable to getHashBlockSize, error [%d]", "Unable to setHashBlockSize, error [%d]", 0x1000000000000, 0x53000151,
      Shown::OldNewDecimal},
@@ -110,8 +110,9 @@ const PlainProperty kPlainProperties[] = {
      "Unable to getEnableADRPForOfflineMessageMining, error [%d]",
      "Unable to setEnableADRPForOfflineMessageMining, error [%d]", 0, 0x53000197, Shown::Mining},
     {Item::CatalogFullSystemRestore, read<bool, &Set::isOptCatalogDataFullSysRestore>,
-     write<bool, &Set::setOptCatalogDataFullSysRestore>, nonZero, "Unable to isOptCatalogDataFullSysRestore, error [%d]",
-     "Unable to setOptCatalogDataFullSysRestore, error [%d]", 0, 0x530003ba, Shown::OldNewTrueFalse},
+     write<bool, &Set::setOptCatalogDataFullSysRestore>, nonZero,
+     "Unable to isOptCatalogDataFullSysRestore, error [%d]", "Unable to setOptCatalogDataFullSysRestore, error [%d]", 0,
+     0x530003ba, Shown::OldNewTrueFalse},
     {Item::DataVerificationBeforeSync, read<int, &Set::getDataVerificationBeforeSyncOption>,
      write<bool, &Set::setDataVerificationBeforeSyncOption>, nonZero, nullptr, nullptr, 0, 0, Shown::None},
     {Item::GenerateDataVerification, read<bool, &Set::getGenerateDataVerification>,
@@ -242,8 +243,8 @@ void recordBit(ReplicationSetRequest& request, const OptionBit& row, uint64_t st
 
 template <size_t N>
 Outcome applyOptions(ReplicationSetRequest& request, uint32_t flags, const OptionBit (&rows)[N],
-                     int (Set::*get)(unsigned long&, void*), int (Set::*set)(unsigned long, void*),
-                     const char* getter, const char* setter) {
+                     int (Set::*get)(unsigned long&, void*), int (Set::*set)(unsigned long, void*), const char* getter,
+                     const char* setter) {
     unsigned long stored = 0;
     if (const int status = (request.set().*get)(stored, nullptr); status != 0 && status != kEntityNotFound)
         return request.refuseCall(getter, status);

@@ -279,8 +279,7 @@ Outcome ReplicationSetRequest::create() {
 }
 
 Outcome ReplicationSetRequest::destination(uint32_t client) {
-    if (properties::applyPlainProperty(*this, itemId(Item::ReplicationDestinationClient), client, {}) ==
-        Outcome::Ended)
+    if (properties::applyPlainProperty(*this, itemId(Item::ReplicationDestinationClient), client, {}) == Outcome::Ended)
         return Outcome::Ended;
     m_destination = client;
     m_destinationHost.clear();
@@ -536,8 +535,7 @@ Outcome ReplicationSetRequest::storeShare() {
     if (const int status = m_set->setBaseMountPath(m_newPath, nullptr)) return refuseCall("setBaseMountPath", status);
     m_changes.props |= kPathChanged;
     comment(0x53000082, {m_oldPath, m_newPath});
-    if (const int status = m_set->setCIFSshareName(m_newShare, nullptr))
-        return refuseCall("setCIFSshareName", status);
+    if (const int status = m_set->setCIFSshareName(m_newShare, nullptr)) return refuseCall("setCIFSshareName", status);
     m_changes.props |= kShareChanged;
     comment(0x53000083, {m_oldShare, m_newShare});
     m_shareChanged = false;

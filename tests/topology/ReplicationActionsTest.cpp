@@ -70,9 +70,10 @@ protected:
     static std::vector<long long> requestStates() {
         std::vector<long long> states;
         for (long long id = 201; id <= 206; ++id)
-            states.push_back(number("SELECT coalesce((SELECT intVal FROM APP_ScReplicationPair WHERE pairId = ?1 AND "
-                                    "propType = 3 AND modified = 0), -1)",
-                                    {id}));
+            states.push_back(
+                number("SELECT coalesce((SELECT intVal FROM APP_ScReplicationPair WHERE pairId = ?1 AND "
+                       "propType = 3 AND modified = 0), -1)",
+                       {id}));
         return states;
     }
     // The actions the client was asked for since `from`: "set/pair action".
@@ -148,9 +149,13 @@ TEST_F(ReplicationActions, StartErrorsAreReportedAndOnlyTheUnreachedServiceStops
         std::vector<std::string> calls;
         const char* status;
     } cases[] = {
-        {"a refusal lets the next start go", 0x230002E8, {"20/201 1", "20/202 1"},
+        {"a refusal lets the next start go",
+         0x230002E8,
+         {"20/201 1", "20/202 1"},
          "4 Failed to configure Replication Set."},
-        {"the unreached service stops", 0x230003F8, {"20/201 1"},
+        {"the unreached service stops",
+         0x230003F8,
+         {"20/201 1"},
          "4 Changes have been saved to the Rarazize Database, but the Replication Service could not be reached for "
          "notification of changes."},
     };

@@ -111,9 +111,7 @@ protected:
         sql("DELETE FROM EvAlerts");
         sql("DELETE FROM EvAlertComments");
     }
-    void snapshotDriver() {
-        ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(1, 7), 0);
-    }
+    void snapshotDriver() { ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(1, 7), 0); }
 
     ClientPeer peer;
     size_t seen = 0;
@@ -142,8 +140,7 @@ TEST_F(ReplicationSetRequest, ACreatedSetHasAHiddenDefaultSubclientAndIsNotNotif
         EXPECT_EQ(workstation, c.workstation);
         EXPECT_FALSE(notified().sent);
     }
-    EXPECT_EQ(recordedAlertComments(),
-              (std::vector<std::string>{"53000067 newset84", "53000067 newset1090"}));
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000067 newset84", "53000067 newset1090"}));
 }
 
 TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {
@@ -156,12 +153,7 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
         const char* alertText;
     } cases[] = {
         {"nothing changed", head(kUpdate), 0, 0, {}, ""},
-        {"the same option word",
-         head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x401),
-         0,
-         0,
-         {},
-         ""},
+        {"the same option word", head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x401), 0, 0, {}, ""},
         {"destination, folder and hashing",
          head(kUpdate)
              .u32(itemId(Item::ReplicationDestinationClient), kUnixDestination)
@@ -171,8 +163,7 @@ TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) 
              .u32(itemId(Item::MaxConsistencyPoints), 5),
          0x100000000 | 0x200000000 | 0x400000000 | 0x800000000000 | 0x80000000000,
          0,
-         {"53000068 windest.lan unixdest.lan", "53000069 E:\\base", "5300006A yes", "53000150 0 64",
-          "5300007E 0 5"},
+         {"53000068 windest.lan unixdest.lan", "53000069 E:\\base", "5300006A yes", "53000150 0 64", "5300007E 0 5"},
          ""},
         {"option bits: regular, bits 10, 11 and 21 silent, a cleared type bit, CRC",
          head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x400 | 0x800 | 0x200000 | 0x40000 | 0x100),
@@ -225,24 +216,17 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         {"a deletion", head(2), kAdmin, "Failed to configure Replication Set."},
         {"an unknown operation", head(7), kAdmin, "Failed to configure Replication Set."},
         {"a property before the operation",
-         RequestItems().u32(itemId(Item::HashBlockSize), 9).u32(itemId(Item::Operation), kUpdate),
-         kAdmin,
+         RequestItems().u32(itemId(Item::HashBlockSize), 9).u32(itemId(Item::Operation), kUpdate), kAdmin,
          "Failed to configure Replication Set."},
-        {"the client changed after the operation",
-         head(kUpdate).u32(itemId(Item::SourceClient), 14),
-         kAdmin,
+        {"the client changed after the operation", head(kUpdate).u32(itemId(Item::SourceClient), 14), kAdmin,
          "Failed to configure Replication Set."},
         {"another client's set", head(kUpdate, kForeignSet), kAdmin, "Failed to configure Replication Set."},
         {"a set record beyond its size", head(kUpdate, kSet, std::string(1100, 'n')), kAdmin,
          "Failed to configure Replication Set."},
-        {"option bit 12 without the snapshot driver",
-         head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000),
-         kAdmin,
-         "Unable to set prepare recovery point for off line mining for Exchange"},
-        {"offline mining without the snapshot driver",
-         head(kUpdate).u32(itemId(Item::ReplicationSetOptions), 0x2),
-         kAdmin,
-         "Unable to set prepare recovery point for off line mining for Active Directory"},
+        {"option bit 12 without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000),
+         kAdmin, "Unable to set prepare recovery point for off line mining for Exchange"},
+        {"offline mining without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationSetOptions), 0x2),
+         kAdmin, "Unable to set prepare recovery point for off line mining for Active Directory"},
         {"a caller without rights", head(kUpdate), 10, ""},
     };
     for (Case& c : cases) {
@@ -262,9 +246,8 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
 
 TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {
     snapshotDriver();
-    const Reply reply = send(head(kUpdate)
-                                 .u32(itemId(Item::ReplicationOptionFlags), 0x1000)
-                                 .u32(itemId(Item::ReplicationSetOptions), 0x2));
+    const Reply reply = send(
+        head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000).u32(itemId(Item::ReplicationSetOptions), 0x2));
     EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
     EXPECT_EQ(notified().advanced, 0x1000u);
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000197 enabled"}));
@@ -307,15 +290,15 @@ TEST_F(ReplicationSetRequest, TheShareMovesAtTheEndItem) {
         EXPECT_EQ(stored, share);
         EXPECT_EQ(notified().props, 0x20000000000u | 0x40000000000u);
         const std::string old = turn == 1 ? "oldshare" : "share1";
-        EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000082 E:\\mount E:\\mount",
-                                                                     "53000083 " + old + " " + share}));
+        EXPECT_EQ(recordedAlertComments(),
+                  (std::vector<std::string>{"53000082 E:\\mount E:\\mount", "53000083 " + old + " " + share}));
         std::vector<PeerMessage> messages = sinceSeen();
         ASSERT_GE(messages.size(), 2u);
         EXPECT_EQ(messages[0].messageType, KZSVCClientSession::kDeleteShare);
         EXPECT_EQ(messages[0].payload.substr(4), old + std::string(1, '\0'));
         EXPECT_EQ(messages[1].messageType, KZSVCClientSession::kAddShare);
-        EXPECT_EQ(messages[1].payload.substr(4), share + std::string(1, '\0') + "E:\\mount" + std::string(1, '\0') +
-                                                     ClientPeer::be32(0xFFFFFFFF));
+        EXPECT_EQ(messages[1].payload.substr(4),
+                  share + std::string(1, '\0') + "E:\\mount" + std::string(1, '\0') + ClientPeer::be32(0xFFFFFFFF));
     }
 }
 
