@@ -9,10 +9,10 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "topology/ReplicationSetValues.h"
 
 #include <cstdio>
 #include <string>
-#include <type_traits>
 
 namespace replication_set_properties {
 namespace {
@@ -25,42 +25,18 @@ constexpr unsigned long kConfigFailed = 0x230002E8;
 constexpr unsigned long kNoExchangeMining = 0x230005EA, kNoOfflineMining = 0x230005EB;
 constexpr unsigned kSnapshotDriverBit = 12;
 
-// A stored or submitted value: a number, or the text of a text property.
-struct Value {
-    uint64_t number = 0;
-    std::string text;
-    bool operator==(const Value& other) const { return number == other.number && text == other.text; }
-};
-
-template <class T>
-void assign(Value& out, const T& value) {
-    if constexpr (std::is_same_v<T, std::string>)
-        out.text = value;
-    else
-        out.number = static_cast<uint64_t>(value);
-}
-
+using replication_values::Value;
 using Reader = int (*)(FileReplicationBackupSet&, Value&);
 using Writer = int (*)(FileReplicationBackupSet&, const Value&);
+using Set = FileReplicationBackupSet;
 
-// A property not stored yet reads as its empty value: the set itself was
-// found when the request opened it.
-template <class T, int (FileReplicationBackupSet::*Get)(T&, void*)>
-int read(FileReplicationBackupSet& set, Value& out) {
-    T value{};
-    int status = (set.*Get)(value, nullptr);
-    if (status == kEntityNotFound) status = 0;
-    assign(out, value);
-    return status;
+template <class T, int (Set::*Get)(T&, void*)>
+int read(Set& set, Value& out) {
+    return replication_values::read<Set, T, Get>(set, out);
 }
-
-template <class P, int (FileReplicationBackupSet::*Set)(P, void*)>
-int write(FileReplicationBackupSet& set, const Value& value) {
-    using T = std::decay_t<P>;
-    if constexpr (std::is_same_v<T, std::string>)
-        return (set.*Set)(value.text, nullptr);
-    else
-        return (set.*Set)(static_cast<T>(value.number), nullptr);
+template <class P, int (Set::*Put)(P, void*)>
+int write(Set& set, const Value& value) {
+    return replication_values::write<Set, P, Put>(set, value);
 }
 
 // How a change shows in its comment.
@@ -85,7 +61,6 @@ uint64_t firstBit(uint32_t value) { return value & 0x1; }
 uint64_t secondBit(uint32_t value) { return (value >> 1) & 0x1; }
 uint64_t nonZero(uint32_t value) { return value != 0; }
 
-using Set = FileReplicationBackupSet;
 const PlainProperty kPlainProperties[] = {
     {Item::ReplicationDestinationClient, read<int, &Set::getDestinationHostId>, write<int, &Set::setDestinationHostId>,
      whole, "Unable to getDestinationHostId, error [%d]", "Unable to setDestinationHostId, error [%d]", 0x100000000,
