@@ -16,6 +16,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/services/KZFLRClientApi.h"
 #include "platform/thread/KzCriticalSection.h"
+#include "topology/ReplicationSetFacts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -271,7 +272,7 @@ private:
                 EvDebug::Error(kTag, "%s", "Subclient lookup failed.");
                 continue;
             }
-            if (passedOver(pair)) continue;
+            if (!pairMarksOf(pair).visible()) continue;
             int outOfBandState = 0;
             if (pair.getOutOfBandSyncState(outOfBandState) == 0 && outOfBandState == kOutOfBandBetweenSteps) {
                 std::string source;
@@ -294,16 +295,6 @@ private:
             saveState(pairId, group.action);
         }
         return true;
-    }
-
-    // Deleted, uninstalled, hidden and pseudo pairs take no set-level action.
-    static bool passedOver(FileReplicationSubClient& pair) {
-        bool deleted = false, uninstalled = false, hidden = false, pseudo = false;
-        pair.isDeleted(deleted);
-        pair.isUninstalled(uninstalled);
-        pair.isHidden(hidden);
-        pair.getIsPseudoPair(pseudo);
-        return deleted || uninstalled || hidden || pseudo;
     }
 
     void saveState(unsigned long pairId, uint32_t action) {

@@ -300,16 +300,11 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
     return true;
 }
 
-// Whether pair `id` is listed: a past view lists deleted and uninstalled
+// Whether a pair is listed: a past view lists deleted and uninstalled
 // pairs too; hidden and pseudo pairs never.
 bool listed(FileReplicationSubClient& pair, bool pastView) {
-    bool deleted = false, uninstalled = false, hidden = false, pseudo = false;
-    pair.isDeleted(deleted);
-    pair.isUninstalled(uninstalled);
-    pair.isHidden(hidden);
-    pair.getIsPseudoPair(pseudo);
-    if (pastView && (deleted || uninstalled)) return true;
-    return !deleted && !uninstalled && !hidden && !pseudo;
+    const PairMarks marks = pairMarksOf(pair);
+    return marks.visible() || (pastView && (marks.deleted || marks.uninstalled));
 }
 
 std::string securityText(EvSecurityMgr& security, EvEvent& event) {

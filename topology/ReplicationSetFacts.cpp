@@ -2,6 +2,7 @@
 
 #include "Db/Cursor/GetDefaultSubclient.h"
 #include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 
 #include <algorithm>
@@ -24,4 +25,13 @@ unsigned long defaultSubclientOf(unsigned long setId) {
     const unsigned long id = static_cast<unsigned long>(query.getDataPtr()->subclientId);
     query.closeCursor();
     return id;
+}
+
+PairMarks pairMarksOf(FileReplicationSubClient& pair) {
+    PairMarks marks;
+    pair.isDeleted(marks.deleted);
+    pair.isUninstalled(marks.uninstalled);
+    pair.isHidden(marks.hidden);
+    pair.getIsPseudoPair(marks.pseudo);
+    return marks;
 }
