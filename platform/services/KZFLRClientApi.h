@@ -7,6 +7,8 @@
 //   set       client id (32 bits), replication set id (32 bits), flags (64 bits), big-endian
 //   action    client id, replication set id, pair id (0 for the whole set),
 //             action (1 start, 2 pause, 3 resume, 4 abort), 32 bits each, big-endian
+//   prepare   client id, replication set id, pair id (0 for the whole set),
+//             flags, 32 bits each, big-endian
 //   answer    response type of the request + 1, XDR message whose body
 //             starts with the client's status (32 bits, big-endian; 0 done)
 
@@ -21,6 +23,7 @@ public:
     static constexpr unsigned long kSetSnapEngine = 0x0900A003;
     static constexpr unsigned long kSetChangeNotification = 0x0900A005;
     static constexpr unsigned long kReplicationAction = 0x0900A007;
+    static constexpr unsigned long kPrepareOutOfBandSync = 0x0900A009;
     enum Action : uint32_t { kStart = 1, kPause = 2, kResume = 3, kAbort = 4 };
     // Seconds to connect and to wait for the answer.
     static constexpr int kTimeoutSeconds = 30;
@@ -50,6 +53,9 @@ public:
     int FLRResumePair(unsigned long setId, unsigned long pairId) { return act(kResume, setId, pairId); }
     int FLRAbortRepSet(unsigned long setId) { return act(kAbort, setId, 0); }
     int FLRAbortPair(unsigned long setId, unsigned long pairId) { return act(kAbort, setId, pairId); }
+    // The client prepares the out-of-band synchronisation of a pair, or of
+    // the whole set for pair 0: 0 when it did, else as above.
+    int FLRPrepareForOutOfBandSync(unsigned long setId, unsigned long pairId, uint32_t flags);
     const std::string& lastError() const { return m_error; }
 
 private:
