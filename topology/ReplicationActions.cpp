@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::OnMsgReplicationPairAction";
 constexpr const char* kStateTag = "EvAppMgr::saveStateChangeInDb";
 constexpr unsigned long kHalvorn = 2;
-constexpr long kAlertId = 3021, kChangeCondition = 7, kRefusalCondition = 12;
+constexpr long kAlertId = 3021, kChangeCondition = 7;
 constexpr unsigned long kRefusalComment = 0x5300011A;
 constexpr unsigned long kConfigFailed = 0x230002E8, kOutOfBand = 0x23000527;
 constexpr uint32_t kStatusOk = 1, kStatusFailed = 0, kStatusOutOfBand = 10, kStatusCallFailed = 4;
@@ -218,11 +218,7 @@ private:
         const std::string refusal = m_security.getResponseString();
         EvDebug::Error(kTag, "%s", refusal.c_str());
         m_call.answerStatus(0, refusal);
-        m_alert.setCondition(kRefusalCondition);
-        m_alert.SetComments(kRefusalComment);
-        m_alert << refusal;
-        m_alert.setComment(m_alert.getMsgString());
-        m_alert.sendAlert(0, 0, 0);
+        alertRefusal(m_alert, kRefusalComment, refusal);
         m_refused = true;
         return false;
     }

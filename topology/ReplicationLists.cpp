@@ -8,10 +8,10 @@
 #include "Db/Cursor/GetBackupSetforFLRConsistencyPointBackup.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/AgentPage.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/KZDate.h"
+#include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
@@ -28,6 +28,17 @@
 namespace {
 
 using replication_values::Value;
+
+// The name of the storage policy that keeps a set's points; ids up to 1 mean
+// none is assigned.
+std::string policyName(unsigned long policy) {
+    if (policy <= 1) return "Not Assigned";
+    GetAgroupInfoArgs_t args;
+    args.archGroupId = static_cast<int64_t>(policy);
+    GetAgroupInfoRet_t result;
+    if (ArchiveManagerCS().getArchGroupInfoWithoutMM(&args, &result) == 0) return result.name;
+    return "DataArchiveGroup" + std::to_string(policy);
+}
 
 // N1 and N2 follow the request value, N3 and N4 are the first words of the
 // item area.
@@ -265,8 +276,7 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
             query.closeCursor();
         }
     }
-    items.addRecord(Item::SubclientDataPolicy, static_cast<uint32_t>(policy),
-                    storagePolicyName(policy, "DataArchiveGroup"));
+    items.addRecord(Item::SubclientDataPolicy, static_cast<uint32_t>(policy), policyName(policy));
     std::string lockUser;
     if (const int status = set.getLockDataUserName(lockUser); status != 0 && status != kEntityNotFound)
         EvDebug::Error(kSetsTag, "Error [%d] returned from getLockDataUserName", status);

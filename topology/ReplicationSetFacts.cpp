@@ -4,6 +4,7 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/event/EvAlertEx.h"
 
 #include <algorithm>
 #include <list>
@@ -34,4 +35,13 @@ PairMarks pairMarksOf(FileReplicationSubClient& pair) {
     pair.isHidden(marks.hidden);
     pair.getIsPseudoPair(marks.pseudo);
     return marks;
+}
+
+void alertRefusal(EvAlertEx& alert, unsigned long commentId, const std::string& refusal) {
+    constexpr long kRefusalCondition = 12;
+    alert.setCondition(kRefusalCondition);
+    alert.SetComments(commentId);
+    alert << refusal;
+    alert.setComment(alert.getMsgString());
+    alert.sendAlert(0, 0, 0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // What the replication requests read of a set or pair before they act on it.
 
+#include <string>
+
+class EvAlertEx;
 class FileReplicationSubClient;
 
 // Whether `setId` is one of the sets of `clientId`'s agent `agentType`.
@@ -14,3 +17,8 @@ struct PairMarks {
     bool visible() const { return !deleted && !uninstalled && !hidden && !pseudo; }
 };
 PairMarks pairMarksOf(FileReplicationSubClient& pair);
+
+// A refused rights check raised as the replication requests raise it: the
+// refusal condition, comment `commentId` with the refusal's text, and the
+// alert's message text as its comment.
+void alertRefusal(EvAlertEx& alert, unsigned long commentId, const std::string& refusal);

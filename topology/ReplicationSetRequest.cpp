@@ -34,7 +34,7 @@ using Outcome = ReplicationSetRequest::Outcome;
 
 constexpr const char* kTag = "EvAppMgr::onMsgSetReplicationSets";
 constexpr unsigned long kHalvorn = 2;
-constexpr long kAlertId = 3021, kChangeCondition = 7, kRefusalCondition = 12;
+constexpr long kAlertId = 3021, kChangeCondition = 7;
 constexpr unsigned long kConfigFailed = 0x230002E8, kMaxSubclients = 0x230003A1;
 constexpr unsigned long kCreatedComment = 0x53000067, kRefusalComment = 0x5300011b;
 constexpr unsigned long kPolicyEvent = 0x500000CA;
@@ -235,10 +235,7 @@ bool ReplicationSetRequest::rightsGranted() {
     const std::string refusal = m_security.getResponseString();
     EvDebug::Error(kTag, "%s", refusal.c_str());
     m_call.answerStatus(0, refusal);
-    m_alert.setCondition(kRefusalCondition);
-    comment(kRefusalComment, {refusal});
-    m_alert.setComment(m_alert.getMsgString());
-    m_alert.sendAlert(0, 0, 0);
+    alertRefusal(m_alert, kRefusalComment, refusal);
     return false;
 }
 

@@ -52,6 +52,7 @@ public:
 private:
     bool ask(unsigned long type, std::string message, std::vector<KZSVCClientVolumeInfo>& volumes);
     bool askShare(unsigned long type, std::string message, const char* what);
+    bool exchange(unsigned long type, std::string message, std::string& rest, const char* what);
 
     std::string m_hostName;
     unsigned long m_clientId;

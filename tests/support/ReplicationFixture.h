@@ -5,11 +5,14 @@
 // administrator (user 1) with browser sessions 7 (open) and 8 (closed); and
 // one scripted peer that answers for every client machine and the job manager.
 
+#include "catalogue/Item.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Envelope.h"
 #include "tests/support/ServerDb.h"
 
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -34,6 +37,14 @@ protected:
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");
         ServerDbTest::TearDown();
+    }
+
+    // The status record of a reply (item 2051) as "STATUS TEXT".
+    static std::string statusRecord(const Reply& reply) {
+        const std::string& data = reply.item(itemId(Item::Status)).data;
+        uint32_t code = 0xFFFFFFFF;
+        if (data.size() >= 4) std::memcpy(&code, data.data(), 4);
+        return std::to_string(code) + " " + (data.size() > 4 ? data.substr(4) : "");
     }
 
     // Every client machine of the fixture and the job manager reach `peer`.

@@ -50,12 +50,6 @@ protected:
         items.u32(itemId(Item::Operation), 3).add(itemId(Item::End), "", 0);
         return callLegacyItems("onMsgSetReplicationSets", items, kAdmin, kOpenSession).reply;
     }
-    static std::string status(const Reply& reply) {
-        const std::string& data = reply.item(itemId(Item::Status)).data;
-        uint32_t code = 0xFFFFFFFF;
-        if (data.size() >= 4) std::memcpy(&code, data.data(), 4);
-        return std::to_string(code) + " " + data.substr(4);
-    }
     // The linked backup sets: "name policy", by id.
     static std::vector<std::string> linkedSets() {
         return queryColumn(
@@ -89,7 +83,7 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(status(send(c.policy)), "1 ");
+        EXPECT_EQ(statusRecord(send(c.policy)), "1 ");
         EXPECT_EQ(linkedSets(), c.linked);
         EXPECT_EQ(consistencyPointsFlag(), c.flag);
         EXPECT_EQ(recordedAlertComments(), c.comments);
@@ -100,13 +94,13 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
 }
 
 TEST_F(ConsistencyPointsBackup, FanInNamingAndAClientWithoutAFileSystemAgent) {
-    EXPECT_EQ(status(send(7, kSet, kSource, true)), "1 ");
+    EXPECT_EQ(statusRecord(send(7, kSet, kSource, true)), "1 ");
     EXPECT_EQ(linkedSets(), (std::vector<std::string>{"_fan-in_20 7"}));
-    EXPECT_EQ(status(send(7, kOtherClientSet, 14)),
+    EXPECT_EQ(statusRecord(send(7, kOtherClientSet, 14)),
               "0 Unable to configure Consistency Points Backup Set because there is no File System Morvane for "
               "client [14] [other].");
     // Without a policy there is nothing to configure.
-    EXPECT_EQ(status(send(0, kOtherClientSet, 14)), "1 ");
+    EXPECT_EQ(statusRecord(send(0, kOtherClientSet, 14)), "1 ");
 }
 
 TEST_F(ConsistencyPointsBackup, AnUnknownPolicyIsRefusedBeforeTheConfiguration) {

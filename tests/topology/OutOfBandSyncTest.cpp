@@ -128,7 +128,9 @@ TEST_F(OutOfBandSync, RefusalsAndPreparationFailures) {
         answer(c.prepareStatus);
         const GenericFailure answered = send(1, c.set, c.pair, c.user);
         EXPECT_EQ(answered.first, c.answer.first);
-        if (!c.answer.second.empty()) EXPECT_EQ(answered.second, c.answer.second);
+        if (!c.answer.second.empty()) {
+            EXPECT_EQ(answered.second, c.answer.second);
+        }
     }
     // The state was stored before the preparation failed.
     EXPECT_EQ(pairState(202), 1);

@@ -60,12 +60,6 @@ protected:
         }
         return callLegacyItems("OnMsgReplicationSetAction", items, user, kOpenSession).reply;
     }
-    static std::string status(const Reply& reply) {
-        const std::string& data = reply.item(itemId(Item::Status)).data;
-        uint32_t code = 0xFFFFFFFF;
-        if (data.size() >= 4) std::memcpy(&code, data.data(), 4);
-        return std::to_string(code) + " " + data.substr(4);
-    }
     // The request states of the set's pairs 201 to 206, -1 where none is stored.
     static std::vector<long long> requestStates() {
         std::vector<long long> states;
@@ -112,14 +106,14 @@ TEST_F(ReplicationActions, SetLevelActionsPassOverIdleAndHiddenPairsAndCallTheSe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t seen = peer.received().size();
-        EXPECT_EQ(status(send({{kSet, 0, c.action}})), "1 ");
+        EXPECT_EQ(statusRecord(send({{kSet, 0, c.action}})), "1 ");
         EXPECT_EQ(requestStates(), c.states);
         EXPECT_EQ(calls(seen), c.calls);
     }
 }
 
 TEST_F(ReplicationActions, PairLevelActionsStoreEvenOnStoppedOrDeletedPairs) {
-    EXPECT_EQ(status(send({{kSet, 202, 1}, {kSet, 206, 2}, {kSet, 203, 4}, {kSet, 201, 7}})), "1 ");
+    EXPECT_EQ(statusRecord(send({{kSet, 202, 1}, {kSet, 206, 2}, {kSet, 203, 4}, {kSet, 201, 7}})), "1 ");
     EXPECT_EQ(requestStates(), (std::vector<long long>{1, 3, -1, -1, -1, 5}));
     int state = 0;
     FileReplicationSubClient(203).getPairState(state);
@@ -135,7 +129,7 @@ TEST_F(ReplicationActions, PairLevelActionsStoreEvenOnStoppedOrDeletedPairs) {
 TEST_F(ReplicationActions, AnOutOfBandPairInALaterGroupStopsTheCallsButKeepsEarlierStates) {
     FileReplicationSubClient(201).setOutOfBandSyncState(1);
     const Reply reply = send({{kSet, 206, 1}, {kSet, 0, 0}});
-    EXPECT_EQ(status(reply),
+    EXPECT_EQ(statusRecord(reply),
               "10 This replication pair is configured for out-of-band Sync. Cannot start Replication. Please enable "
               "incremental sync and try again.");
     EXPECT_EQ(requestStates(), (std::vector<long long>{-1, -1, -1, -1, -1, 3}));
@@ -163,7 +157,7 @@ TEST_F(ReplicationActions, StartErrorsAreReportedAndOnlyTheUnreachedServiceStops
         SCOPED_TRACE(c.what);
         peer.onEach(KZFLRClientApi::kReplicationAction, {{answered(c.firstAnswer)}, {answered(0)}});
         const size_t seen = peer.received().size();
-        EXPECT_EQ(status(send({{kSet, 201, 0}, {kSet, 202, 0}})), c.status);
+        EXPECT_EQ(statusRecord(send({{kSet, 201, 0}, {kSet, 202, 0}})), c.status);
         EXPECT_EQ(calls(seen), c.calls);
     }
 }
