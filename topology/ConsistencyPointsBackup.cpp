@@ -14,6 +14,7 @@
 #include "platform/entity/EntityConstants.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
+#include "topology/ReplicationSetFacts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -178,15 +179,9 @@ private:
         if (!fanIn) EvExternal(0).getBackupSetName(static_cast<int>(m_setId), setName);
         char name[2 * kNameSize];
         std::snprintf(name, sizeof name, "_%s_%lu", fanIn ? "fan-in" : setName, m_setId);
-        AppIdInfo info;
-        info.halvornId = kHalvorn, info.clientId = m_client;
-        info.appTypeId = static_cast<unsigned long>(fileSystem->defaultAppTypeId);
-        info.instanceId = KZ_DEFAULT_INSTANCE_ID;
-        info.backupSetName = name;
-        info.subclientName = "default";
         ApplicationId identity;
-        identity.setAppIdInfo(info);
-        const int status = identity.createApplicationId();
+        const int status = createSetWithDefaultSubclient(
+            identity, m_client, static_cast<unsigned long>(fileSystem->defaultAppTypeId), name);
         if (status == ApplicationId::kSubclientLimitReached) {
             EvDebug::Error(kTag, "%s",
                            "Failed to configure Consistency Points Backup: Maximum number of subClients for this "

@@ -240,14 +240,8 @@ bool ReplicationSetRequest::rightsGranted() {
 }
 
 Outcome ReplicationSetRequest::create() {
-    AppIdInfo info;
-    info.halvornId = kHalvorn, info.clientId = m_client, info.appTypeId = m_agentType;
-    info.instanceId = KZ_DEFAULT_INSTANCE_ID;
-    info.backupSetName = m_setName;
-    info.subclientName = "default";
     ApplicationId identity;
-    identity.setAppIdInfo(info);
-    const int status = identity.createApplicationId();
+    const int status = createSetWithDefaultSubclient(identity, m_client, m_agentType, m_setName);
     if (status == ApplicationId::kSubclientLimitReached) {
         EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
         return refuse(kMaxSubclients);
