@@ -39,12 +39,20 @@ protected:
         ServerDbTest::TearDown();
     }
 
-    // The status record of a reply (item 2051) as "STATUS TEXT".
-    static std::string statusRecord(const Reply& reply) {
+    // The status record of a reply (item 2051): its code (all ones when the
+    // record is short), its text, and both as "STATUS TEXT".
+    static uint32_t replyStatus(const Reply& reply) {
         const std::string& data = reply.item(itemId(Item::Status)).data;
-        uint32_t code = 0xFFFFFFFF;
-        if (data.size() >= 4) std::memcpy(&code, data.data(), 4);
-        return std::to_string(code) + " " + (data.size() > 4 ? data.substr(4) : "");
+        uint32_t status = 0xFFFFFFFF;
+        if (data.size() >= 4) std::memcpy(&status, data.data(), 4);
+        return status;
+    }
+    static std::string replyText(const Reply& reply) {
+        const std::string& data = reply.item(itemId(Item::Status)).data;
+        return data.size() > 4 ? data.substr(4) : "";
+    }
+    static std::string statusRecord(const Reply& reply) {
+        return std::to_string(replyStatus(reply)) + " " + replyText(reply);
     }
 
     // Every client machine of the fixture and the job manager reach `peer`.

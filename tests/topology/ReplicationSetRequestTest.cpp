@@ -73,13 +73,6 @@ protected:
     static Reply send(RequestItems items, uint32_t user = kAdmin) {
         return callLegacyItems("onMsgSetReplicationSets", end(items), user, kOpenSession).reply;
     }
-    static uint32_t replyStatus(const Reply& reply) {
-        const std::string& data = reply.item(itemId(Item::Status)).data;
-        uint32_t status = 0xFFFFFFFF;
-        if (data.size() >= 4) std::memcpy(&status, data.data(), 4);
-        return status;
-    }
-    static std::string replyText(const Reply& reply) { return reply.item(itemId(Item::Status)).data.substr(4); }
 
     // The masks of the last notification of the set: the set's properties
     // (flags field of the client's change message) and the advanced one.
