@@ -150,6 +150,9 @@ public:
     void fail(unsigned long messageId);
     // The same with `text` as the failure's text.
     void fail(const std::string& text);
+    // Ends the request with no answer at all: a reply begun and not yet
+    // flushed is dropped.
+    void abandon() { m_failed = true; }
     // The answer of a request of kStatusReply: `status` (0 failure, 1
     // success, or the request's own code) and its text.
     void answerStatus(unsigned long status, const std::string& text);

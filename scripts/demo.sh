@@ -1371,3 +1371,30 @@ for user, text in db.execute("SELECT a.userId, p.text FROM EvGuiAudits a JOIN Ev
     print("audit by user %d: %s" % (user, text))' "$BLR_DB"
 rm -f "$BLR_DB" "$BLR_DB"-wal "$BLR_DB"-shm
 # ---- end of replication pair deletion ----
+# ---- replication sets ----
+# A replication set "demoset" of client source (agent type 84) is created
+# towards the Unix client unixdest with its base folder and hashing size,
+# then listed with every set property.
+RSET_DB=$PWD/var/replication-sets-demo.db
+rm -f "$RSET_DB" "$RSET_DB"-wal "$RSET_DB"-shm
+"$HOST" init --db "$RSET_DB" >/dev/null
+python3 - "$RSET_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, simOperatingSystemId) VALUES (11, 'source', 'source.lan', 0),
+    (13, 'unixdest', 'unixdest.lan', 2);
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84);
+""")
+db.commit()
+PY
+step "replication sets: demoset created towards unixdest (onMsgSetReplicationSets, operation 1)"
+"$HOST" legacy onMsgSetReplicationSets --db "$RSET_DB" --session 1 --item-u32-text 8500=0,demoset \
+    --item-u32 4105=11 --item-u32 4004=84 --item-u32 4001=1 --item-u32 15353=13 --item 15354=/rep/base \
+    --item-u32 15355=1 --item-u32 15395=64 --item-u32 2052=0
+step "replication sets: the sets of client source (onMsgGetReplicationSets)"
+"$HOST" legacy onMsgGetReplicationSets --db "$RSET_DB" --session 1 --record 11,84,0,0
+rm -f "$RSET_DB" "$RSET_DB"-wal "$RSET_DB"-shm
+# ---- end of replication sets ----

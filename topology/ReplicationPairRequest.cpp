@@ -10,7 +10,6 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
-#include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/entity/KZClient.h"
@@ -18,12 +17,12 @@
 #include "platform/entity/SoftwareInstallation.h"
 #include "platform/event/EvExternal.h"
 #include "platform/services/KZFLRClientApi.h"
+#include "topology/ReplicationSetFacts.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <ctime>
-#include <list>
 
 namespace {
 
@@ -213,11 +212,7 @@ bool ReplicationPairRequest::rightsGranted() {
 }
 
 bool ReplicationPairRequest::setOfClient() const {
-    std::list<unsigned long> ids, flags;
-    std::list<std::string> names;
-    return ClientApplicationList::getBackupSetList(ids, names, flags, m_sourceClient, m_agentType,
-                                                   KZ_DEFAULT_INSTANCE_ID, nullptr, 1) == 0 &&
-           std::find(ids.begin(), ids.end(), m_setId) != ids.end();
+    return isReplicationSetOfClient(m_setId, m_sourceClient, m_agentType);
 }
 
 ReplicationPairRequest::Outcome ReplicationPairRequest::readSet(uint32_t setId) {

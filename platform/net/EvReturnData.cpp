@@ -21,6 +21,7 @@ int EvReturnData::begin(unsigned long replyCode, long long requestValue, const C
     m_buffer.clear();
     m_itemCount = 0;
     m_broken = false;
+    m_flushed = false;
     m_open = throughSession() || (socket && socket->isValid());
     return m_open ? 0 : -1;
 }
@@ -76,6 +77,7 @@ int EvReturnData::sendThroughSession() {
 int EvReturnData::flush(uint32_t flushCode) {
     if (!m_open) return -1;
     if (m_itemCount == 0 && flushCode == 0) return 0;
+    m_flushed = true;
     if (throughSession()) return sendThroughSession();
     FrameHeader header;
     header.kind = FrameKind::Items;

@@ -45,6 +45,8 @@ public:
     int endBigBuffer(unsigned long endCode);
 
     bool isOpen() const { return m_open; }
+    // Whether a frame of the reply begun last has gone to the caller.
+    bool hasFlushed() const { return m_flushed; }
     unsigned long replyCode() const { return m_replyCode; }
 
     static unsigned long long returnLocaleId(long long value) { return static_cast<unsigned long long>(value) >> 48; }
@@ -71,6 +73,7 @@ private:
     const CYulSocket* m_socket = nullptr;
     bool m_open = false;
     bool m_broken = false;
+    bool m_flushed = false;
     std::string m_buffer;
     uint32_t m_itemCount = 0;
     CKzNetwork* m_session = nullptr;

@@ -75,6 +75,7 @@ const EvRight kRights[] = {
     {"canAdministerClientGroup", "Administrative Management", 1},
     {"canManageMorvane", "Agent Management", 2},
     {"canBrowse", "Browse", 13},
+    {"canManageOperation", "Job Management", 6},
 };
 
 }  // namespace

@@ -75,7 +75,8 @@ enum class EvCheck {
     LiveBrowse,
     AdministerClientGroup,
     ManageMorvane,
-    Browse
+    Browse,
+    ManageOperation
 };
 // The check's row: its right's name and permission.
 const EvRight& evRightOf(EvCheck check);

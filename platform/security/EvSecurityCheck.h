@@ -22,6 +22,13 @@ public:
         return check(evRightOf(EvCheck::Browse), userId, EvEntityPath::Client,
                      {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
     }
+    // 1 when the user may run operations (jobs, replication) of the entity,
+    // else 0 with the reason in getResponseString().
+    int canManageOperation(unsigned long userId, long halvornId, long clientId, long appTypeId, long instanceId,
+                           long backupsetId, long subclientId) {
+        return check(evRightOf(EvCheck::ManageOperation), userId, EvEntityPath::Client,
+                     {halvornId, clientId, appTypeId, instanceId, backupsetId, subclientId});
+    }
 };
 
 // The kinds of the nodes outside the agent tree (canUserSeeNonJOvNode).

@@ -36,6 +36,25 @@ int KZFLRClientApi::FLRChangeNotificationAdvanced(unsigned long setId, uint64_t 
     return exchange(kSetChangeNotification, std::move(message));
 }
 
+int KZFLRClientApi::act(Action action, unsigned long setId, unsigned long pairId) {
+    std::string message;
+    ClientStatusExchange::appendNumber(message, m_clientId, 4);
+    ClientStatusExchange::appendNumber(message, setId, 4);
+    ClientStatusExchange::appendNumber(message, pairId, 4);
+    ClientStatusExchange::appendNumber(message, action, 4);
+    const int status = exchange(kReplicationAction, std::move(message));
+    return status == kNotReached ? kReplicationServiceNotReached : status;
+}
+
+int KZFLRClientApi::FLRPrepareForOutOfBandSync(unsigned long setId, unsigned long pairId, uint32_t flags) {
+    std::string message;
+    ClientStatusExchange::appendNumber(message, m_clientId, 4);
+    ClientStatusExchange::appendNumber(message, setId, 4);
+    ClientStatusExchange::appendNumber(message, pairId, 4);
+    ClientStatusExchange::appendNumber(message, flags, 4);
+    return exchange(kPrepareOutOfBandSync, std::move(message));
+}
+
 int KZFLRClientApi::exchange(unsigned long type, std::string message) {
     m_error.clear();
     CKzNetwork own;

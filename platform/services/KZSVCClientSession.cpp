@@ -53,23 +53,54 @@ bool KZSVCClientSession::getVolumeListLocalFixedOnly(std::vector<KZSVCClientVolu
     return ask(kFixedVolumesByName, std::move(message), volumes);
 }
 
-bool KZSVCClientSession::ask(unsigned long type, std::string message, std::vector<KZSVCClientVolumeInfo>& volumes) {
-    volumes.clear();
+bool KZSVCClientSession::DelCIFSShare(const std::string& share) {
+    std::string message;
+    ClientStatusExchange::appendNumber(message, m_clientId, 4);
+    ClientStatusExchange::appendText(message, share);
+    return askShare(kDeleteShare, std::move(message), "the removal of share");
+}
+
+bool KZSVCClientSession::AddCIFSShare(const std::string& share, const std::string& path, int permissions, void*) {
+    std::string message;
+    ClientStatusExchange::appendNumber(message, m_clientId, 4);
+    ClientStatusExchange::appendText(message, share);
+    ClientStatusExchange::appendText(message, path);
+    ClientStatusExchange::appendNumber(message, static_cast<uint32_t>(permissions), 4);
+    return askShare(kAddShare, std::move(message), "the share");
+}
+
+bool KZSVCClientSession::askShare(unsigned long type, std::string message, const char* what) {
+    std::string rest;
+    if (!exchange(type, std::move(message), rest, what)) {
+        const std::string reason = rest.substr(0, rest.find('\0'));
+        if (!reason.empty()) m_error += ": " + reason;
+        return false;
+    }
+    return true;
+}
+
+// Sends the request and reads the client's status, `rest` the answer's
+// bytes after it; false when no answer came or the client refused `what`.
+bool KZSVCClientSession::exchange(unsigned long type, std::string message, std::string& rest, const char* what) {
     m_error.clear();
     m_errorCode = 0;
     CKzNetwork session;
     uint32_t status = 0;
-    std::string rest;
     if (!ClientStatusExchange::ask(session, m_hostName, type, std::move(message), kTimeoutSeconds, status, rest,
                                    m_error)) {
         m_errorCode = ClientStatusExchange::kServiceNotReached;
         return false;
     }
-    if (status != 0) {
-        m_errorCode = static_cast<int>(status);
-        m_error = "Client [" + m_hostName + "] refused the volume list, status " + std::to_string(status);
-        return false;
-    }
+    if (status == 0) return true;
+    m_errorCode = static_cast<int>(status);
+    m_error = "Client [" + m_hostName + "] refused " + what + ", status " + std::to_string(status);
+    return false;
+}
+
+bool KZSVCClientSession::ask(unsigned long type, std::string message, std::vector<KZSVCClientVolumeInfo>& volumes) {
+    volumes.clear();
+    std::string rest;
+    if (!exchange(type, std::move(message), rest, "the volume list")) return false;
     ListReader reader(rest);
     uint32_t volumeCount = 0;
     bool whole = reader.count(volumeCount);

@@ -28,6 +28,8 @@ class KZSVCClientSession {
 public:
     static constexpr unsigned long kFixedVolumes = 0x0900A011;
     static constexpr unsigned long kFixedVolumesByName = 0x0900A013;
+    static constexpr unsigned long kDeleteShare = 0x0900A015;
+    static constexpr unsigned long kAddShare = 0x0900A017;
     static constexpr int kTimeoutSeconds = 30;
 
     KZSVCClientSession(std::string hostName, unsigned long clientId, void* = nullptr, void* = nullptr);
@@ -38,11 +40,19 @@ public:
     // The release-12 form, which names the client.
     bool getVolumeListLocalFixedOnly(std::vector<KZSVCClientVolumeInfo>& volumes, const std::string& clientName,
                                      uint32_t flags);
+    // Removes the network share `share`; false when the client did not, the
+    // reason in getLastErrorString().
+    bool DelCIFSShare(const std::string& share);
+    // Shares `path` as `share` with `permissions` (-1 the client's default).
+    bool AddCIFSShare(const std::string& share, const std::string& path, int permissions, void* = nullptr);
+    const std::string& getLastErrorString() const { return m_error; }
     const std::string& lastError() const { return m_error; }
     int lastErrorCode() const { return m_errorCode; }
 
 private:
     bool ask(unsigned long type, std::string message, std::vector<KZSVCClientVolumeInfo>& volumes);
+    bool askShare(unsigned long type, std::string message, const char* what);
+    bool exchange(unsigned long type, std::string message, std::string& rest, const char* what);
 
     std::string m_hostName;
     unsigned long m_clientId;

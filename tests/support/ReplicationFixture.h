@@ -5,11 +5,14 @@
 // administrator (user 1) with browser sessions 7 (open) and 8 (closed); and
 // one scripted peer that answers for every client machine and the job manager.
 
+#include "catalogue/Item.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/Envelope.h"
 #include "tests/support/ServerDb.h"
 
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -34,6 +37,22 @@ protected:
     void TearDown() override {
         KZPlatformInfo::setSettingsFile("");
         ServerDbTest::TearDown();
+    }
+
+    // The status record of a reply (item 2051): its code (all ones when the
+    // record is short), its text, and both as "STATUS TEXT".
+    static uint32_t replyStatus(const Reply& reply) {
+        const std::string& data = reply.item(itemId(Item::Status)).data;
+        uint32_t status = 0xFFFFFFFF;
+        if (data.size() >= 4) std::memcpy(&status, data.data(), 4);
+        return status;
+    }
+    static std::string replyText(const Reply& reply) {
+        const std::string& data = reply.item(itemId(Item::Status)).data;
+        return data.size() > 4 ? data.substr(4) : "";
+    }
+    static std::string statusRecord(const Reply& reply) {
+        return std::to_string(replyStatus(reply)) + " " + replyText(reply);
     }
 
     // Every client machine of the fixture and the job manager reach `peer`.

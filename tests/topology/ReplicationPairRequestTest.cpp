@@ -117,13 +117,6 @@ protected:
         }
         return rows;
     }
-    static uint32_t replyStatus(const Reply& reply) {
-        const std::string& data = reply.item(itemId(Item::Status)).data;
-        uint32_t status = 0xFFFFFFFF;
-        if (data.size() >= 4) std::memcpy(&status, data.data(), 4);
-        return status;
-    }
-    static std::string replyText(const Reply& reply) { return reply.item(itemId(Item::Status)).data.substr(4); }
     bool notified(unsigned long set) const {
         for (const PeerMessage& message : peer.received())
             if (message.messageType == KZFLRClientApi::kSetChangeNotification &&

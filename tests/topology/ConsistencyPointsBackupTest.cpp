@@ -1,0 +1,113 @@
+#include "catalogue/Item.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplicationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace consistency_points_backup_test {
+
+constexpr unsigned long kSet = 20, kOtherClientSet = 40;
+
+class ConsistencyPointsBackup : public ReplicationFixture {
+protected:
+    void SetUp() override {
+        ReplicationFixture::SetUp();
+        replicationSet(kSet, kWindowsDestination, "winset");
+        // The source's Linux file-system agent with its default backup set.
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 29)");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (60, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (6000, 11, 29, 1, 60, 'default', 8)");
+        // Another client whose only default backup set is of a database agent.
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (14, 'other', 'other.lan')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (14, 84), (14, 22)");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (40, 'theirs', 0), (70, 'db', 8)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (4000, 14, 84, 1, 40, 'default', 8), (7000, 14, 22, 1, 70, 'default', 8)");
+        sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold'), (8, 'Silver')");
+        publishPeer(peer);
+        peer.on(KZFLRClientApi::kChangeNotification,
+                {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+        peer.on(KZFLRClientApi::kSetChangeNotification,
+                {ClientPeer::single(KZFLRClientApi::kSetChangeNotification + 1, ClientPeer::be32(0))});
+    }
+
+    static Reply send(uint32_t policy, unsigned long set = kSet, uint32_t client = kSource, bool fanIn = false) {
+        RequestItems items;
+        const std::string record = std::string(reinterpret_cast<const char*>(&set), 4) + std::string(1, '\0');
+        items.add(itemId(Item::BackupSetRename), record.data(), static_cast<uint32_t>(record.size()))
+            .u32(itemId(Item::SourceClient), client)
+            .u32(itemId(Item::SubclientAppType), 84)
+            .u32(itemId(Item::HiddenBackupSet), fanIn ? 1 : 0);
+        if (policy != 0) items.u32(itemId(Item::SubclientDataPolicy), policy);
+        items.u32(itemId(Item::Operation), 3).add(itemId(Item::End), "", 0);
+        return callLegacyItems("onMsgSetReplicationSets", items, kAdmin, kOpenSession).reply;
+    }
+    // The linked backup sets: "name policy", by id.
+    static std::vector<std::string> linkedSets() {
+        return queryColumn(
+            "SELECT b.name || ' ' || a.dataArchGrpID FROM APP_BackupSetName b JOIN APP_Application a ON a.backupSet = "
+            "b.id JOIN APP_BackupSetProp p ON p.componentNameId = b.id WHERE p.attrName = 'FS FileReplication "
+            "RepSet' AND p.modified = 0 AND p.attrVal = '20' ORDER BY b.id");
+    }
+    static bool consistencyPointsFlag() {
+        bool flag = false;
+        FileReplicationBackupSet(kSet).getBackupConsistPointsFlag(flag);
+        return flag;
+    }
+
+    ClientPeer peer;
+};
+
+TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
+    struct Case {
+        const char* what;
+        uint32_t policy;
+        std::vector<std::string> linked;
+        bool flag;
+        std::vector<std::string> comments;
+        long long audits;
+    } cases[] = {
+        {"policy 0 without a linked set", 0, {}, false, {}, 0},
+        {"a policy creates the set", 7, {"_winset_20 7"}, true, {}, 0},
+        {"another policy moves it", 8, {"_winset_20 8"}, true, {"53000084"}, 1},
+        {"the same policy changes nothing", 8, {"_winset_20 8"}, true, {"53000084"}, 1},
+        {"policy 0 unlinks it", 0, {}, false, {"53000084"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(statusRecord(send(c.policy)), "1 ");
+        EXPECT_EQ(linkedSets(), c.linked);
+        EXPECT_EQ(consistencyPointsFlag(), c.flag);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), c.audits);
+    }
+    // The unlinked backup set stays.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = '_winset_20'"), 1);
+}
+
+TEST_F(ConsistencyPointsBackup, FanInNamingAndAClientWithoutAFileSystemAgent) {
+    EXPECT_EQ(statusRecord(send(7, kSet, kSource, true)), "1 ");
+    EXPECT_EQ(linkedSets(), (std::vector<std::string>{"_fan-in_20 7"}));
+    EXPECT_EQ(statusRecord(send(7, kOtherClientSet, 14)),
+              "0 Unable to configure Consistency Points Backup Set because there is no File System Morvane for "
+              "client [14] [other].");
+    // Without a policy there is nothing to configure.
+    EXPECT_EQ(statusRecord(send(0, kOtherClientSet, 14)), "1 ");
+}
+
+TEST_F(ConsistencyPointsBackup, AnUnknownPolicyIsRefusedBeforeTheConfiguration) {
+    const Reply reply = send(99);
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.status(), 0u);
+    EXPECT_TRUE(linkedSets().empty());
+}
+
+}  // namespace consistency_points_backup_test

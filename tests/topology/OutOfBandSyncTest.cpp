@@ -1,0 +1,139 @@
+#include "msg/EVGui.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ReplicationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace out_of_band_sync_test {
+
+constexpr unsigned long kSet = 20;
+
+class OutOfBandSync : public ReplicationFixture {
+protected:
+    void SetUp() override {
+        ReplicationFixture::SetUp();
+        replicationSet(kSet, kWindowsDestination, "winset");
+        FileReplicationSubClient defaults(kSet * 100);
+        defaults.lookup();
+        defaults.setHidden();
+        defaults.update();
+        pair(201, kSet, "C:\\a", "D:\\a");
+        pair(202, kSet, "C:\\b", "D:\\b");
+        FileReplicationSubClient(202).setPairState(6);
+        publishPeer(peer);
+        answer(0);
+    }
+
+    void answer(uint32_t status) {
+        peer.on(KZFLRClientApi::kPrepareOutOfBandSync,
+                {ClientPeer::single(KZFLRClientApi::kPrepareOutOfBandSync + 1, ClientPeer::be32(status))});
+    }
+    GenericFailure send(int64_t syncType, int64_t set, int64_t pair, uint32_t user = kAdmin) {
+        EVGui::CDROutOfBandSyncReq request;
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::syncType, syncType);
+        // The client named by the request is not the one asked.
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::clientId, static_cast<int64_t>(kUnixDestination));
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::setId, set);
+        request.setint64(EVGui::CDROutOfBandSyncReqFields::pairId, pair);
+        Envelope envelope;
+        envelope->userId = user;
+        const XmlAnswer answer = callXml("onMsgCDROutOfBandSyncReq", request, envelope);
+        EXPECT_EQ(answer.result, 0);
+        return answer.failure();
+    }
+    // The preparations asked for: "client/set/pair".
+    std::vector<std::string> preparations() const {
+        std::vector<std::string> out;
+        for (const PeerMessage& message : peer.received()) {
+            if (message.messageType != KZFLRClientApi::kPrepareOutOfBandSync) continue;
+            std::string line;
+            for (size_t at = 0; at < 12; at += 4) {
+                uint32_t v = 0;
+                for (size_t b = 0; b < 4; ++b) v = (v << 8) | static_cast<unsigned char>(message.payload[at + b]);
+                line += (at ? "/" : "") + std::to_string(v);
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+    static int pairState(unsigned long id) {
+        int state = -1;
+        FileReplicationSubClient(id).getOutOfBandSyncState(state);
+        return state;
+    }
+    static int setState() {
+        int state = -1;
+        FileReplicationBackupSet(kSet).getOutOfBandSyncState(state);
+        return state;
+    }
+
+    ClientPeer peer;
+};
+
+TEST_F(OutOfBandSync, AStartIsStoredOnceAndPreparedByTheSetsClient) {
+    EXPECT_EQ(send(1, kSet, 201), (GenericFailure{0, ""}));
+    EXPECT_EQ(pairState(201), 1);
+    EXPECT_EQ(setState(), 0);
+    // The same state again: nothing more.
+    EXPECT_EQ(send(1, 0, 201), (GenericFailure{0, ""}));
+    EXPECT_EQ(preparations(), (std::vector<std::string>{"11/20/201"}));
+    // Ending it is stored without asking the client.
+    EXPECT_EQ(send(0, kSet, 201), (GenericFailure{0, ""}));
+    EXPECT_EQ(pairState(201), 0);
+    EXPECT_EQ(preparations().size(), 1u);
+}
+
+TEST_F(OutOfBandSync, OnlyVisibleBusyPairsBlockAStart) {
+    FileReplicationSubClient(201).setPairState(2);
+    EXPECT_EQ(send(1, kSet, 0),
+              (GenericFailure{1, "All replication pairs must be in New/ Stopped state to enable out-of-band sync."}));
+    EXPECT_EQ(setState(), 0);
+    // Sync type 0 runs no check.
+    EXPECT_EQ(send(0, 0, 201), (GenericFailure{0, ""}));
+    // Hidden, the busy pair no longer blocks.
+    FileReplicationSubClient hidden(201);
+    hidden.lookup();
+    hidden.setHidden();
+    hidden.update();
+    EXPECT_EQ(send(1, kSet, 0), (GenericFailure{0, ""}));
+    EXPECT_EQ(setState(), 1);
+    EXPECT_EQ(preparations(), (std::vector<std::string>{"11/20/0"}));
+}
+
+TEST_F(OutOfBandSync, RefusalsAndPreparationFailures) {
+    struct Case {
+        const char* what;
+        uint32_t prepareStatus;
+        int64_t set, pair;
+        uint32_t user;
+        GenericFailure answer;
+    } cases[] = {
+        {"no target", 0, 0, 0, kAdmin, {1, "Invalid request"}},
+        {"a caller without rights", 0, kSet, 201, 10, {1, ""}},
+        {"the service's busy code",
+         0x9000011,
+         kSet,
+         202,
+         kAdmin,
+         {0x9000011, "The replication service of the client could not prepare the out-of-band synchronisation."}},
+        {"another code", 0x230002E8, kSet, 201, kAdmin, {0x230002E8, "Failed to configure Replication Set."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answer(c.prepareStatus);
+        const GenericFailure answered = send(1, c.set, c.pair, c.user);
+        EXPECT_EQ(answered.first, c.answer.first);
+        if (!c.answer.second.empty()) {
+            EXPECT_EQ(answered.second, c.answer.second);
+        }
+    }
+    // The state was stored before the preparation failed.
+    EXPECT_EQ(pairState(202), 1);
+}
+
+}  // namespace out_of_band_sync_test

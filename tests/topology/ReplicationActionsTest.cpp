@@ -1,0 +1,207 @@
+#include "catalogue/Item.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ReplicationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace replication_actions_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+
+constexpr unsigned long kSet = 20, kOtherSet = 40;
+
+// One group: a set, a pair (0: the whole set) and an action.
+struct Group {
+    uint32_t set, pair, action;
+};
+
+PeerReply answered(uint32_t status) {
+    return ClientPeer::single(KZFLRClientApi::kReplicationAction + 1, ClientPeer::be32(status));
+}
+
+class ReplicationActions : public ReplicationFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        ReplicationFixture::SetUp();
+        replicationSet(kSet, kWindowsDestination, "winset");
+        replicationSet(kOtherSet, kWindowsDestination, "otherset");
+        // Pairs of the set in the states new (0), stopped (6), 8 and running (2);
+        // a hidden one and a deleted one.
+        const int states[] = {0, 6, 8, 2, 2, 2};
+        for (int i = 0; i < 6; ++i) {
+            pair(201 + i, kSet, "C:\\p" + std::to_string(i), "D:\\p" + std::to_string(i));
+            FileReplicationSubClient(201 + i).setPairState(states[i]);
+        }
+        FileReplicationSubClient hidden(205);
+        hidden.lookup();
+        hidden.setHidden();
+        hidden.update();
+        sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 4 WHERE id = 206");
+        pair(401, kOtherSet, "E:\\x", "F:\\x");
+        publishPeer(peer);
+        peer.on(KZFLRClientApi::kReplicationAction, {answered(0)});
+    }
+
+    static Reply send(const std::vector<Group>& groups, uint32_t user = kAdmin) {
+        RequestItems items;
+        items.u32(itemId(Item::SubclientAppType), 84);
+        for (const Group& group : groups) {
+            items.u32(itemId(Item::BackupSetRename), group.set);
+            if (group.pair) items.u32(itemId(Item::SubclientId), group.pair);
+            items.u32(itemId(Item::ReplicationAction), group.action).add(itemId(Item::End), "", 0);
+        }
+        return callLegacyItems("OnMsgReplicationSetAction", items, user, kOpenSession).reply;
+    }
+    // The request states of the set's pairs 201 to 206, -1 where none is stored.
+    static std::vector<long long> requestStates() {
+        std::vector<long long> states;
+        for (long long id = 201; id <= 206; ++id)
+            states.push_back(
+                number("SELECT coalesce((SELECT intVal FROM APP_ScReplicationPair WHERE pairId = ?1 AND "
+                       "propType = 3 AND modified = 0), -1)",
+                       {id}));
+        return states;
+    }
+    // The actions the client was asked for since `from`: "set/pair action".
+    std::vector<std::string> calls(size_t from = 0) const {
+        std::vector<std::string> out;
+        const std::vector<PeerMessage> received = peer.received();
+        for (size_t i = from; i < received.size(); ++i) {
+            const std::string& p = received[i].payload;
+            if (received[i].messageType != KZFLRClientApi::kReplicationAction || p.size() < 16) continue;
+            auto at = [&](size_t offset) {
+                uint32_t v = 0;
+                for (size_t b = 0; b < 4; ++b) v = (v << 8) | static_cast<unsigned char>(p[offset + b]);
+                return std::to_string(v);
+            };
+            out.push_back(at(4) + "/" + at(8) + " " + at(12));
+        }
+        return out;
+    }
+
+    ClientPeer peer;
+};
+
+TEST_F(ReplicationActions, SetLevelActionsPassOverIdleAndHiddenPairsAndCallTheSet) {
+    struct Case {
+        const char* what;
+        uint32_t action;
+        std::vector<long long> states;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"pause skips new and stopped pairs", 1, {-1, -1, 3, 3, -1, -1}, {"20/0 2"}},
+        {"resume skips state 8 too", 2, {-1, -1, 3, 5, -1, -1}, {"20/0 3"}},
+        {"start reaches every visible pair", 0, {1, 1, 1, 1, -1, -1}, {"20/0 1"}},
+        {"stop", 3, {6, 6, 6, 6, -1, -1}, {"20/0 4"}},
+        {"a code above 7 records and calls nothing", 9, {6, 6, 6, 6, -1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t seen = peer.received().size();
+        EXPECT_EQ(statusRecord(send({{kSet, 0, c.action}})), "1 ");
+        EXPECT_EQ(requestStates(), c.states);
+        EXPECT_EQ(calls(seen), c.calls);
+    }
+}
+
+TEST_F(ReplicationActions, PairLevelActionsStoreEvenOnStoppedOrDeletedPairs) {
+    EXPECT_EQ(statusRecord(send({{kSet, 202, 1}, {kSet, 206, 2}, {kSet, 203, 4}, {kSet, 201, 7}})), "1 ");
+    EXPECT_EQ(requestStates(), (std::vector<long long>{1, 3, -1, -1, -1, 5}));
+    int state = 0;
+    FileReplicationSubClient(203).getPairState(state);
+    EXPECT_EQ(state, 6);
+    EXPECT_EQ(number("SELECT intVal FROM APP_ScReplicationPair WHERE pairId = 201 AND propType = 7 AND modified = 0"),
+              -1);
+    EXPECT_EQ(number("SELECT intVal FROM APP_ScReplicationPair WHERE pairId = 201 AND propType = 6 AND modified = 0"),
+              1);
+    // The forced stop makes no call.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"20/202 2", "20/206 3", "20/201 1"}));
+}
+
+TEST_F(ReplicationActions, AnOutOfBandPairInALaterGroupStopsTheCallsButKeepsEarlierStates) {
+    FileReplicationSubClient(201).setOutOfBandSyncState(1);
+    const Reply reply = send({{kSet, 206, 1}, {kSet, 0, 0}});
+    EXPECT_EQ(statusRecord(reply),
+              "10 This replication pair is configured for out-of-band Sync. Cannot start Replication. Please enable "
+              "incremental sync and try again.");
+    EXPECT_EQ(requestStates(), (std::vector<long long>{-1, -1, -1, -1, -1, 3}));
+    EXPECT_TRUE(calls().empty());
+}
+
+TEST_F(ReplicationActions, StartErrorsAreReportedAndOnlyTheUnreachedServiceStopsTheCalls) {
+    struct Case {
+        const char* what;
+        uint32_t firstAnswer;
+        std::vector<std::string> calls;
+        const char* status;
+    } cases[] = {
+        {"a refusal lets the next start go",
+         0x230002E8,
+         {"20/201 1", "20/202 1"},
+         "4 Failed to configure Replication Set."},
+        {"the unreached service stops",
+         0x230003F8,
+         {"20/201 1"},
+         "4 Changes have been saved to the Rarazize Database, but the Replication Service could not be reached for "
+         "notification of changes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        peer.onEach(KZFLRClientApi::kReplicationAction, {{answered(c.firstAnswer)}, {answered(0)}});
+        const size_t seen = peer.received().size();
+        EXPECT_EQ(statusRecord(send({{kSet, 201, 0}, {kSet, 202, 0}})), c.status);
+        EXPECT_EQ(calls(seen), c.calls);
+    }
+}
+
+TEST_F(ReplicationActions, MalformedOrForeignGroupsAreRefusedBeforeAnyWrite) {
+    struct Case {
+        const char* what;
+        RequestItems items;
+        uint32_t user;
+    } cases[] = {
+        {"a group without an action",
+         RequestItems().u32(itemId(Item::BackupSetRename), kSet).add(itemId(Item::End), "", 0), kAdmin},
+        {"a group with two pairs",
+         RequestItems()
+             .u32(itemId(Item::BackupSetRename), kSet)
+             .u32(itemId(Item::SubclientId), 201)
+             .u32(itemId(Item::SubclientId), 202)
+             .u32(itemId(Item::ReplicationAction), 3)
+             .add(itemId(Item::End), "", 0),
+         kAdmin},
+        {"a pair of another set",
+         RequestItems()
+             .u32(itemId(Item::SubclientAppType), 84)
+             .u32(itemId(Item::BackupSetRename), kSet)
+             .u32(itemId(Item::SubclientId), 401)
+             .u32(itemId(Item::ReplicationAction), 3)
+             .add(itemId(Item::End), "", 0),
+         kAdmin},
+        {"a caller without rights",
+         RequestItems()
+             .u32(itemId(Item::SubclientAppType), 84)
+             .u32(itemId(Item::BackupSetRename), kSet)
+             .u32(itemId(Item::ReplicationAction), 3)
+             .add(itemId(Item::End), "", 0),
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply reply = callLegacyItems("OnMsgReplicationPairAction", c.items, c.user, kOpenSession).reply;
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 0u);
+        EXPECT_EQ(requestStates(), (std::vector<long long>(6, -1)));
+    }
+    EXPECT_TRUE(calls().empty());
+}
+
+}  // namespace replication_actions_test

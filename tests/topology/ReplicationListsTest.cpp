@@ -1,0 +1,186 @@
+#include "catalogue/Item.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/net/CBaseSecureSocket.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/ReplicationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace replication_lists_test {
+
+struct ListRecord {
+    uint32_t requestValue[2];
+    uint32_t first, second, third, fourth;
+};
+
+constexpr unsigned long kSet = 20, kSecondSet = 21;
+
+class ReplicationLists : public ReplicationFixture {
+protected:
+    void SetUp() override {
+        ReplicationFixture::SetUp();
+        replicationSet(kSet, kWindowsDestination, "winset");
+        FileReplicationBackupSet set(kSet);
+        set.setHashMinFileSize(64);
+        set.setBaseMountPath("E:\\mount");
+        set.setLockDataUserName("locker");
+        set.setReplicationOptionFlags(0x8001);
+        // The default subclient is hidden, as the set request makes it.
+        FileReplicationSubClient defaults(kSet * 100);
+        defaults.lookup();
+        defaults.setHidden();
+        defaults.update();
+        defaults.addPreCommand(2, "pre.bat");
+        defaults.setPrePostUserName("runner");
+        defaults.setUsePrePostUser(1);
+        BackupContent filters;
+        filters.addToContent("*.tmp");
+        SubclientConf(kSet * 100).updateFilters(3, filters);
+        sql("INSERT INTO archGroup (id, name) VALUES (7, 'Gold')");
+    }
+
+    Reply list(const char* handler, ListRecord record, uint32_t user = kAdmin) {
+        Envelope envelope;
+        envelope->userId = user;
+        envelope->browserSessionId = kOpenSession;
+        envelope->secureSocket = &socket;
+        envelope.record(record);
+        return callLegacy(handler, envelope).reply;
+    }
+    std::vector<uint32_t> ids(const Reply& reply) const {
+        std::vector<uint32_t> out;
+        for (const ReplyItem& item : reply.items()) out.push_back(item.id);
+        return out;
+    }
+    std::string unsealed(const ReplyItem& item) const {
+        std::vector<unsigned char> clear;
+        EXPECT_TRUE(socket.DecryptData(item.data.data(), static_cast<unsigned>(item.data.size()), clear));
+        return std::string(clear.begin(), clear.end());
+    }
+    static std::string record(uint32_t number, const std::string& text) {
+        return std::string(reinterpret_cast<const char*>(&number), 4) + text;
+    }
+
+    CBaseSecureSocket socket;
+};
+
+TEST_F(ReplicationLists, TheSetListSendsEverySetPropertyInOrder) {
+    const Reply reply = list("onMsgGetReplicationSets", {{0, 0}, kSource, 84, 0, 0});
+    const std::vector<uint32_t> expected = {8500,  15972, 15395, 15396, 15450, 9466,  9475,  15353, 15354, 15355, 9055,
+                                            4136,  4137,  5513,  15356, 15357, 15406, 15407, 15412, 15409, 15544, 15543,
+                                            15451, 4011,  2401,  15429, 9297,  15978, 2407,  15545, 2052};
+    EXPECT_EQ(ids(reply), expected);
+    EXPECT_EQ(reply.item(itemId(Item::BackupSetRename)).data, record(kSet, "winset"));
+    EXPECT_EQ(reply.item(itemId(Item::HashMinFileSize)).u32(), 64u);
+    EXPECT_EQ(reply.item(itemId(Item::ReplicationOptionFlags)).u32(), 0x8001u);
+    EXPECT_EQ(reply.item(itemId(Item::BaseMountPath)).data, "E:\\mount");
+    EXPECT_EQ(reply.item(itemId(Item::SetPreBackupCommand)).data, record(0, "pre.bat"));
+    EXPECT_EQ(unsealed(reply.item(itemId(Item::PrePostUser))), record(htonl(1), "runner"));
+    EXPECT_EQ(unsealed(reply.item(itemId(Item::FsUserCredential))), record(0, "locker"));
+    EXPECT_EQ(reply.item(itemId(Item::SubclientDataPolicy)).data, record(0, "Not Assigned"));
+    EXPECT_EQ(reply.item(itemId(Item::ReplicationFilter)).data, record(3, "*.tmp"));
+}
+
+TEST_F(ReplicationLists, TheConsistencyPointSetAndItsPolicyName) {
+    FileReplicationBackupSet(kSet).setBackupConsistPointsFlag(true);
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (60, '_winset_20', 0)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus, "
+        "dataArchGrpID) VALUES (6000, 11, 29, 1, 60, 'default', 8, ?1)",
+        {7});
+    FsBackupSet linked(60);
+    linked.lookup();
+    linked.setFLRrepSetId(kSet);
+    linked.update();
+    struct Case {
+        long long policy;
+        const char* name;
+    } cases[] = {{7, "Gold"}, {9, "DataArchiveGroup9"}, {1, "Not Assigned"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Application SET dataArchGrpID = ?1 WHERE id = 6000", {c.policy});
+        const Reply reply = list("onMsgGetReplicationSets", {{0, 0}, kSource, 84, 0, 0});
+        EXPECT_EQ(reply.item(itemId(Item::ConsistencyPointsBackupSet)).data, record(60, "_winset_20"));
+        EXPECT_EQ(reply.item(itemId(Item::SubclientDataPolicy)).data, record(static_cast<uint32_t>(c.policy), c.name));
+    }
+}
+
+TEST_F(ReplicationLists, RefusalsAndFailuresAnswerAStatusBeforeAnyItemWentOut) {
+    replicationSet(kSecondSet, kWindowsDestination, "broken");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+        "(21, 'HashBlockSize', 1, 'not a number', 1, 0)");
+    struct Case {
+        const char* what;
+        uint32_t user;
+        ListRecord record;
+    } cases[] = {
+        {"a property that cannot be read", kAdmin, {{0, 0}, kSource, 84, 0, 0}},
+        {"a caller without rights on the sets", 10, {{0, 0}, kSource, 84, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply reply = list("onMsgGetReplicationSets", c.record, c.user);
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 0u);
+        EXPECT_TRUE(reply.items().empty());
+    }
+    // A client without sets answers an empty list.
+    const Reply empty = list("onMsgGetReplicationSets", {{0, 0}, kUnixDestination, 84, 0, 0});
+    EXPECT_FALSE(empty.hasStatus());
+    EXPECT_TRUE(empty.items().empty());
+}
+
+TEST_F(ReplicationLists, ThePairListCutsLongTextsAndShowsThePastOnlyWhenAsked) {
+    pair(201, kSet, "C:\\a", "D:\\" + std::string(1500, 'd'));
+    FileReplicationSubClient(201).setappList(std::string(3000, 'x'));
+    pair(202, kSet, "C:\\gone", "D:\\gone");
+    pair(203, kSet, "C:\\pseudo", "D:\\pseudo");
+    sql("UPDATE APP_ScReplicationPair SET created = 100");
+    sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal) VALUES (203, 8, 100, 0, 1)");
+    sql("UPDATE APP_Application SET subclientStatus = subclientStatus | 4 WHERE id = 202");
+    sql("UPDATE APP_ScReplicationPair SET modified = 300 WHERE pairId = 202");
+    struct Case {
+        const char* what;
+        uint32_t at;
+        std::vector<uint32_t> pairs;
+    } cases[] = {{"now", 0, {201}}, {"at a past time", 200, {201, 202}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply reply = list("onMsgGetReplicationPairs", {{0, 0}, 0, 84, kSet, c.at});
+        std::vector<uint32_t> pairs;
+        for (const ReplyItem& item : reply.items())
+            if (item.id == itemId(Item::SubclientEntry)) pairs.push_back(ReplyItem{0, item.data.substr(0, 4)}.u32());
+        EXPECT_EQ(pairs, c.pairs);
+        const std::vector<ReplyItem> items = reply.items();
+        ASSERT_GE(items.size(), 4u);
+        EXPECT_EQ(items[items.size() - 4].id, itemId(Item::ReplicationSetOptions));
+        EXPECT_EQ(items.back().id, itemId(Item::GenerateDataVerification));
+    }
+    const Reply now = list("onMsgGetReplicationPairs", {{0, 0}, 0, 84, kSet, 0});
+    EXPECT_EQ(now.item(itemId(Item::DestinationPathForGuid)).data.size(), 1023u);
+    EXPECT_EQ(now.item(itemId(Item::PairAppList)).data, std::string(2044, 'x'));
+}
+
+TEST_F(ReplicationLists, TheSetsOfADestinationNameTheirSourceClients) {
+    replicationSet(kSecondSet, kUnixDestination, "unixset");
+    struct Case {
+        uint32_t destination;
+        std::vector<std::string> records;
+    } cases[] = {{static_cast<uint32_t>(kWindowsDestination), {record(11, "source"), record(20, "winset")}},
+                 {static_cast<uint32_t>(kSource), {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        const Reply reply = list("onMsgGetAllReplicationSetsPointingToDestination", {{0, 0}, c.destination, 0, 0, 0});
+        std::vector<std::string> records;
+        for (const ReplyItem& item : reply.items())
+            if (item.id != itemId(Item::End)) records.push_back(item.data);
+        EXPECT_EQ(records, c.records);
+    }
+}
+
+}  // namespace replication_lists_test

@@ -1,0 +1,355 @@
+#include "catalogue/Item.h"
+#include "framework/EvAppMgr.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/services/KZFLRClientApi.h"
+#include "platform/services/KZSVCClientSession.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/ReplicationFixture.h"
+#include "tests/support/SealedConsole.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace replication_set_request_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+
+constexpr unsigned long kSet = 20, kForeignSet = 40;
+constexpr uint32_t kCreate = 1, kUpdate = 3;
+
+std::string setRecord(uint32_t id, const std::string& name) {
+    return std::string(reinterpret_cast<const char*>(&id), 4) + name + std::string(1, '\0');
+}
+
+std::string filterEntry(uint32_t kind, const std::string& path) {
+    return std::string(reinterpret_cast<const char*>(&kind), 4) + path + std::string(1, '\0');
+}
+
+class ReplicationSetRequest : public ReplicationFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        ReplicationFixture::SetUp();
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        replicationSet(kSet, kWindowsDestination, "winset");
+        sql("INSERT INTO APP_Client (id, name, net_hostname) VALUES (14, 'other', 'other.lan')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (14, 84)");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (40, 'theirs', 0)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (4000, 14, 84, 1, 40, 'default', 8)");
+        publishPeer(peer);
+        peer.on(KZFLRClientApi::kChangeNotification,
+                {ClientPeer::single(KZFLRClientApi::kChangeNotification + 1, ClientPeer::be32(0))});
+        peer.on(KZFLRClientApi::kSetChangeNotification,
+                {ClientPeer::single(KZFLRClientApi::kSetChangeNotification + 1, ClientPeer::be32(0))});
+        peer.on(KZSVCClientSession::kDeleteShare,
+                {ClientPeer::single(KZSVCClientSession::kDeleteShare + 1, ClientPeer::be32(0))});
+        peer.on(KZSVCClientSession::kAddShare,
+                {ClientPeer::single(KZSVCClientSession::kAddShare + 1, ClientPeer::be32(0))});
+    }
+
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ReplicationFixture::TearDown();
+    }
+
+    static RequestItems head(uint32_t operation, uint32_t set = kSet, const std::string& name = "",
+                             uint32_t agent = 84) {
+        RequestItems items;
+        const std::string record = setRecord(set, name);
+        items.add(itemId(Item::BackupSetRename), record.data(), static_cast<uint32_t>(record.size()))
+            .u32(itemId(Item::SourceClient), kSource)
+            .u32(itemId(Item::SubclientAppType), agent)
+            .u32(itemId(Item::Operation), operation);
+        return items;
+    }
+    static RequestItems& end(RequestItems& items) { return items.add(itemId(Item::End), "", 0); }
+    static Reply send(RequestItems items, uint32_t user = kAdmin) {
+        return callLegacyItems("onMsgSetReplicationSets", end(items), user, kOpenSession).reply;
+    }
+
+    // The masks of the last notification of the set: the set's properties
+    // (flags field of the client's change message) and the advanced one.
+    struct Masks {
+        bool sent = false;
+        uint64_t props = 0, advanced = 0;
+    };
+    static uint64_t be64(const std::string& bytes) {
+        uint64_t value = 0;
+        for (unsigned char c : bytes) value = (value << 8) | c;
+        return value;
+    }
+    // Since the case began (`seen`).
+    Masks notified() const {
+        Masks masks;
+        for (const PeerMessage& message : sinceSeen()) {
+            if (message.messageType == KZFLRClientApi::kChangeNotification)
+                masks.sent = true, masks.props = be64(message.payload.substr(12, 8));
+            if (message.messageType == KZFLRClientApi::kSetChangeNotification)
+                masks.advanced = be64(message.payload.substr(8, 8));
+        }
+        return masks;
+    }
+    std::vector<PeerMessage> sinceSeen() const {
+        std::vector<PeerMessage> all = peer.received();
+        return std::vector<PeerMessage>(all.begin() + static_cast<long>(std::min(seen, all.size())), all.end());
+    }
+    static void forgetAlerts() {
+        sql("DELETE FROM EvAlerts");
+        sql("DELETE FROM EvAlertComments");
+    }
+    void snapshotDriver() { ASSERT_EQ(ClientProperties(kWindowsDestination).setTeskalDriverInstalled(1, 7), 0); }
+
+    ClientPeer peer;
+    size_t seen = 0;
+};
+
+TEST_F(ReplicationSetRequest, ACreatedSetHasAHiddenDefaultSubclientAndIsNotNotified) {
+    struct Case {
+        uint32_t agent;
+        bool workstation;
+    } cases[] = {{84, false}, {1090, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.agent);
+        sql("INSERT OR IGNORE INTO APP_JOVName (clientId, appTypeId) VALUES (11, ?1)", {c.agent});
+        const std::string name = "newset" + std::to_string(c.agent);
+        const Reply reply = send(head(kCreate, 0, name, c.agent));
+        EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+        const long long set = number("SELECT id FROM APP_BackupSetName WHERE name = ?1", {name});
+        ASSERT_GT(set, 0);
+        EXPECT_EQ(reply.item(itemId(Item::BackupSetModifiedTime)).data.size(), 4u);
+        EXPECT_EQ(number("SELECT subclientStatus & 8 FROM APP_Application WHERE backupSet = ?1 AND subclientName = "
+                         "'default'",
+                         {set}),
+                  8);
+        bool workstation = false;
+        FileReplicationBackupSet(static_cast<unsigned long>(set)).isWBP(workstation);
+        EXPECT_EQ(workstation, c.workstation);
+        EXPECT_FALSE(notified().sent);
+    }
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000067 newset84", "53000067 newset1090"}));
+}
+
+TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {
+    FileReplicationBackupSet(kSet).setReplicationOptionFlags(0x1 | 0x400);
+    struct Case {
+        const char* what;
+        RequestItems items;
+        uint64_t props, advanced;
+        std::vector<std::string> comments;
+        const char* alertText;
+    } cases[] = {
+        {"nothing changed", head(kUpdate), 0, 0, {}, ""},
+        {"the same option word", head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x401), 0, 0, {}, ""},
+        {"destination, folder and hashing",
+         head(kUpdate)
+             .u32(itemId(Item::ReplicationDestinationClient), kUnixDestination)
+             .text(itemId(Item::CommonBaseFolder), "E:\\base")
+             .u32(itemId(Item::UseCommonBaseFolder), 1)
+             .u32(itemId(Item::HashMinFileSize), 64)
+             .u32(itemId(Item::MaxConsistencyPoints), 5),
+         0x100000000 | 0x200000000 | 0x400000000 | 0x800000000000 | 0x80000000000,
+         0,
+         {"53000068 windest.lan unixdest.lan", "53000069 E:\\base", "5300006A yes", "53000150 0 64", "5300007E 0 5"},
+         ""},
+        {"option bits: regular, bits 10, 11 and 21 silent, a cleared type bit, CRC",
+         head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x400 | 0x800 | 0x200000 | 0x40000 | 0x100),
+         0x1 | 0x100,
+         0x40000,
+         {"53000070 regular", "53000078"},
+         "Enable CRC during Data Transfer changed to [yes].\n"},
+        {"a replication type set and cleared",
+         head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x8000 | 0x2000),
+         0x100,
+         0x8000 | 0x2000 | 0x40000,
+         {},
+         "All Pairs In RepSet flag changed to [SDR].\nEnable CRC during Data Transfer changed to [no].\nReplication "
+         "Type changed to [Continuous Replication].\n"},
+        {"resync bits and full-system catalog",
+         head(kUpdate)
+             .u32(itemId(Item::ReplicationResyncOptionFlags), 0x10000 | 0x4)
+             .u32(itemId(Item::CatalogFullSystemRestore), 1),
+         0x10000,
+         0,
+         {"5300007A yes", "530003BA false true"},
+         ""},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetAlerts();
+        seen = peer.received().size();
+        const Reply reply = send(c.items);
+        EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+        const Masks masks = notified();
+        EXPECT_TRUE(masks.sent);
+        EXPECT_EQ(masks.props, c.props);
+        EXPECT_EQ(masks.advanced, c.advanced);
+        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(queryColumn("SELECT coalesce(comment, '') FROM EvAlerts WHERE comment <> ''"),
+                  c.alertText[0] ? std::vector<std::string>{c.alertText} : std::vector<std::string>{});
+    }
+    int destination = 0;
+    FileReplicationBackupSet(kSet).getDestinationHostId(destination);
+    EXPECT_EQ(destination, static_cast<int>(kUnixDestination));
+}
+
+TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
+    struct Case {
+        const char* what;
+        RequestItems items;
+        uint32_t user;
+        const char* text;
+    } cases[] = {
+        {"a deletion", head(2), kAdmin, "Failed to configure Replication Set."},
+        {"an unknown operation", head(7), kAdmin, "Failed to configure Replication Set."},
+        {"a property before the operation",
+         RequestItems().u32(itemId(Item::HashBlockSize), 9).u32(itemId(Item::Operation), kUpdate), kAdmin,
+         "Failed to configure Replication Set."},
+        {"the client changed after the operation", head(kUpdate).u32(itemId(Item::SourceClient), 14), kAdmin,
+         "Failed to configure Replication Set."},
+        {"another client's set", head(kUpdate, kForeignSet), kAdmin, "Failed to configure Replication Set."},
+        {"a set record beyond its size", head(kUpdate, kSet, std::string(1100, 'n')), kAdmin,
+         "Failed to configure Replication Set."},
+        {"option bit 12 without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000),
+         kAdmin, "Unable to set prepare recovery point for off line mining for Exchange"},
+        {"offline mining without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationSetOptions), 0x2),
+         kAdmin, "Unable to set prepare recovery point for off line mining for Active Directory"},
+        {"a caller without rights", head(kUpdate), 10, ""},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen = peer.received().size();
+        c.items.u32(itemId(Item::HashBlockSize), 77);
+        const Reply reply = send(c.items, c.user);
+        ASSERT_TRUE(reply.hasStatus());
+        EXPECT_EQ(reply.status(), 0u);
+        EXPECT_NE(reply.statusText().find(c.text), std::string::npos) << reply.statusText();
+        int hashBlock = 0;
+        FileReplicationBackupSet(kSet).getHashBlockSize(hashBlock);
+        EXPECT_NE(hashBlock, 77);
+        EXPECT_FALSE(notified().sent);
+    }
+}
+
+TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {
+    snapshotDriver();
+    const Reply reply = send(
+        head(kUpdate).u32(itemId(Item::ReplicationOptionFlags), 0x1000).u32(itemId(Item::ReplicationSetOptions), 0x2));
+    EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+    EXPECT_EQ(notified().advanced, 0x1000u);
+    EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000197 enabled"}));
+    EXPECT_EQ(queryColumn("SELECT comment FROM EvAlerts WHERE comment <> ''"),
+              (std::vector<std::string>{"Exchange DB Clean Shutdown Mode changed to [yes].\n"}));
+}
+
+TEST_F(ReplicationSetRequest, TheShareMovesAtTheEndItem) {
+    FileReplicationBackupSet set(kSet);
+    set.setBaseMountPath("E:\\mount");
+    set.setCIFSshareName("oldshare");
+    struct Case {
+        const char* what;
+        std::vector<PeerReply> addAnswer;
+        uint32_t status;
+        const char* text;
+    } cases[] = {
+        {"added", {ClientPeer::single(KZSVCClientSession::kAddShare + 1, ClientPeer::be32(0))}, 1, ""},
+        {"refused by the destination",
+         {ClientPeer::single(KZSVCClientSession::kAddShare + 1, ClientPeer::be32(5) + "in use" + std::string(1, 0))},
+         0,
+         "Reason: Client [windest.lan] refused the share, status 5: in use"},
+    };
+    int turn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetAlerts();
+        seen = peer.received().size();
+        peer.on(KZSVCClientSession::kAddShare, c.addAnswer);
+        const std::string share = "share" + std::to_string(++turn);
+        const Reply reply = send(head(kUpdate)
+                                     .u32(itemId(Item::ReplicationDestinationClient), kWindowsDestination)
+                                     .text(itemId(Item::CifsShareName), share));
+        EXPECT_EQ(replyStatus(reply), c.status);
+        EXPECT_EQ(replyText(reply), c.text);
+        std::string path, stored;
+        FileReplicationBackupSet(kSet).getBaseMountPath(path);
+        FileReplicationBackupSet(kSet).getCIFSshareName(stored);
+        EXPECT_EQ(path, "E:\\mount");
+        EXPECT_EQ(stored, share);
+        EXPECT_EQ(notified().props, 0x20000000000u | 0x40000000000u);
+        const std::string old = turn == 1 ? "oldshare" : "share1";
+        EXPECT_EQ(recordedAlertComments(),
+                  (std::vector<std::string>{"53000082 E:\\mount E:\\mount", "53000083 " + old + " " + share}));
+        std::vector<PeerMessage> messages = sinceSeen();
+        ASSERT_GE(messages.size(), 2u);
+        EXPECT_EQ(messages[0].messageType, KZSVCClientSession::kDeleteShare);
+        EXPECT_EQ(messages[0].payload.substr(4), old + std::string(1, '\0'));
+        EXPECT_EQ(messages[1].messageType, KZSVCClientSession::kAddShare);
+        EXPECT_EQ(messages[1].payload.substr(4),
+                  share + std::string(1, '\0') + "E:\\mount" + std::string(1, '\0') + ClientPeer::be32(0xFFFFFFFF));
+    }
+}
+
+TEST_F(ReplicationSetRequest, OneFilterKindMakesFourListsAndAnEmptyNameKeepsTheStoredOne) {
+    SubclientConf(kSet * 100).updateFilters(3, [] {
+        BackupContent old;
+        old.addToContent("C:\\old");
+        return old;
+    }());
+    RequestItems items = head(kUpdate);
+    const std::string entry = filterEntry(2, "*.tmp"), ignored = filterEntry(9, "*.no");
+    items.add(itemId(Item::ReplicationFilter), entry.data(), static_cast<uint32_t>(entry.size()))
+        .add(itemId(Item::ReplicationFilter), ignored.data(), static_cast<uint32_t>(ignored.size()));
+    const Reply reply = send(items);
+    EXPECT_EQ(replyStatus(reply), 1u) << replyText(reply);
+    for (unsigned kind = 2; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        BackupContent filters;
+        SubclientConf(kSet * 100).getFilters(kind, filters);
+        std::vector<std::string> paths;
+        for (const std::string* path : filters.getList()) paths.push_back(*path);
+        EXPECT_EQ(paths, kind == 2 ? std::vector<std::string>{"*.tmp"} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(notified().props, 0x400000000000u);
+    EXPECT_EQ(queryColumn("SELECT name FROM APP_BackupSetName WHERE id = 20"), std::vector<std::string>{"winset"});
+}
+
+TEST_F(ReplicationSetRequest, CredentialsAreComparedWithTheStoredForms) {
+    SealedConsole console;
+    const auto request = [&](const std::string& password) {
+        RequestItems items = head(kUpdate);
+        console.addSealed(items, Item::PrePostUser, console.sealName("runner", 1));
+        console.addSealed(items, Item::PrePostUserPassword, console.seal(password));
+        console.addSealed(items, Item::AgentUserPassword, console.seal(password));
+        return console.send("onMsgSetReplicationSets", end(items), kAdmin, kOpenSession).reply;
+    };
+    struct Case {
+        const char* password;
+        uint64_t props;
+    } cases[] = {
+        {"s3cret", 0x4000000000 | 0x10000000000 | 0x8000000000 | 0x200000000000},
+        {"s3cret", 0},
+        {"other", 0x8000000000 | 0x200000000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.props);
+        seen = peer.received().size();
+        const Reply reply = request(c.password);
+        ASSERT_FALSE(reply.hasStatus()) << reply.statusText();
+        EXPECT_EQ(replyStatus(reply), 1u);
+        EXPECT_EQ(notified().props, c.props);
+    }
+    std::string name, stored;
+    FileReplicationSubClient(kSet * 100).getPrePostUserName(name);
+    FileReplicationSubClient(kSet * 100).getPrePostUserPassword(stored);
+    EXPECT_EQ(name, "runner");
+    EXPECT_FALSE(stored.empty());
+    EXPECT_EQ(stored.find("other"), std::string::npos);
+}
+
+}  // namespace replication_set_request_test

@@ -1,0 +1,30 @@
+#pragma once
+// What the replication requests read of a set or pair before they act on it.
+
+#include <string>
+
+class ApplicationId;
+class EvAlertEx;
+class FileReplicationSubClient;
+
+// Whether `setId` is one of the sets of `clientId`'s agent `agentType`.
+bool isReplicationSetOfClient(unsigned long setId, unsigned long clientId, unsigned long agentType);
+// The id of the set's default subclient, 0 when it has none.
+unsigned long defaultSubclientOf(unsigned long setId);
+
+// The marks that keep a pair out of the set-wide lists and actions.
+struct PairMarks {
+    bool deleted = false, uninstalled = false, hidden = false, pseudo = false;
+    bool visible() const { return !deleted && !uninstalled && !hidden && !pseudo; }
+};
+PairMarks pairMarksOf(FileReplicationSubClient& pair);
+
+// A refused rights check raised as the replication requests raise it: the
+// refusal condition, comment `commentId` with the refusal's text, and the
+// alert's message text as its comment.
+void alertRefusal(EvAlertEx& alert, unsigned long commentId, const std::string& refusal);
+
+// Creates (or finds) the set `setName` of `clientId`'s agent `agentType` with
+// its default subclient into `identity`; the creation's status.
+int createSetWithDefaultSubclient(ApplicationId& identity, unsigned long clientId, unsigned long agentType,
+                                  const std::string& setName);
