@@ -35,12 +35,17 @@ struct InstanceSettingRequest {
     int lastStatus = 0;
 };
 
+// The request value of the entity services the groups call.
+long requestValueOf(const InstanceSettingRequest& state);
+
 // One group of settings: 0 goes on with the next group; any other value
 // stops the request with the answer as the group left it.
 using InstancePropertyGroup = long (*)(InstanceSettingRequest& state);
 
 // The common hypervisor settings of every vendor.
 long applyHypervisorSettings(InstanceSettingRequest& state);
+// The Amazon account of an Amazon instance and its mirror in the client's properties.
+long applyAmazonSettings(InstanceSettingRequest& state);
 
 // The groups in the order they run.
 const std::vector<InstancePropertyGroup>& instancePropertyGroups();

@@ -69,7 +69,7 @@ struct SettingRow {
     SettingSkip skip;
     int (*read)(Entity&, SettingValue&);
     int (*write)(Entity&, const SettingValue&);
-    const char* readFailure;   // "... [%d] ..." with the status, or a plain text
+    const char* readFailure;   // "... [%d] ..." with the status, or a plain text; null: not logged
     const char* writeFailure;  // a plain text
     SettingMessages on;        // a written value (a flag switched on)
     SettingMessages off = {};  // a flag switched off; unused for other kinds
@@ -89,7 +89,10 @@ bool requested(FkMessageBase& record, const FkField* path, int depth, SettingKin
 bool same(SettingKind kind, const SettingValue& a, const SettingValue& b);
 void recordChange(SettingRecord& state, const SettingMessages& messages, SettingKind kind, const SettingValue& old,
                   const SettingValue& now, std::string (*describe)(EvEvent&, int64_t));
+// A null format: the failure is not logged.
 void logFailure(SettingRecord& state, const char* format, int status);
+// An audit parameter without arguments.
+void auditParameter(SettingRecord& state, unsigned long id);
 // Wipes a plain password the writer held.
 void wipe(SettingValue& value);
 
