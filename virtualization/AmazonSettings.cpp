@@ -4,15 +4,12 @@
 // check, the admin setup and the proxy servers are code beside them.
 
 #include "framework/XmlFrame.h"
-#include "msg/App.h"
 #include "msg/EVGui.h"
-#include "msg/KzEntities.h"
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityPropertyServices.h"
+#include "virtualization/AdminAccount.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/SettingWriter.h"
-#include "virtualization/XmlReplies.h"
 
 #include <string>
 #include <vector>
@@ -26,37 +23,14 @@ namespace P = EVGui::ApplicationPropFields;
 namespace A = EVGui::AmazonInstanceInfoFields;
 
 constexpr const char* kTag = "setVirtualServerApplicationProps";
-constexpr unsigned long kAdminInstanceRefused = 0x23001122;
 constexpr unsigned long kAccountChanged = 0x55000349;
 constexpr const char* kRoleArnPrefixes[] = {"arn:aws:iam", "arn:aws-cn:iam", "arn:aws-us-gov:iam"};
 
 constexpr SettingMessages kNothing{};
 
-const SettingRow<Vs> kAdminAccount[] = {
-    {"admin account",
-     {P::vsInstanceInfo, F::amazon, A::enableAdminAccount},
-     3,
-     SettingKind::Flag,
-     SettingSkip::Never,
-     readFlag<Vs, &Vs::getAmazonEnableAdminAccount>,
-     writeFlag<Vs, &Vs::setAmazonEnableAdminAccount>,
-     nullptr,
-     "Error returned from [setAmazonEnableAdminAccount]",
-     kNothing,
-     kNothing},
-};
+constexpr AdminAccountRows kAdminAccount = adminAccountRows(F::amazon, A::enableAdminAccount, A::adminInstanceId);
 
-const SettingRow<Vs> kAdminInstanceAndRole[] = {
-    {"admin instance",
-     {P::vsInstanceInfo, F::amazon, A::adminInstanceId},
-     3,
-     SettingKind::Number,
-     SettingSkip::Never,
-     readNumber<Vs, unsigned long, &Vs::getAmazonAdminInstanceId>,
-     writeNumber<Vs, unsigned long, &Vs::setAmazonAdminInstanceId>,
-     nullptr,
-     "Error returned from [setAmazonAdminClientId]",
-     kNothing},
+const SettingRow<Vs> kRole[] = {
     {"IAM role",
      {P::vsInstanceInfo, F::amazon, A::useIamRole},
      3,
@@ -156,32 +130,6 @@ bool isRoleArn(const std::string& key) {
     return false;
 }
 
-// Enabling the admin account of an instance that is itself an admin instance
-// is refused: 0 goes on, else the request stops with code 1.
-long checkAdminAccount(InstanceSettingRequest& state, const FkMessageBase& amazon) {
-    bool current = false;
-    state.instance.getAmazonEnableAdminAccount(current, nullptr);
-    if (current || amazon.getint64(A::enableAdminAccount) == 0) return 0;
-    LibConfigInstanceProp service(requestValueOf(state), nullptr);
-    bool isAdmin = false;
-    const bool ran = service.CheckIfAdminInstance(static_cast<int>(state.instanceId), isAdmin);
-    if (ran && !isAdmin) return 0;
-    state.call.event.Error(kTag, "Instance [%lu] may not enable its admin account (check %s, admin instance %s)",
-                           state.instanceId, ran ? "ran" : "failed", isAdmin ? "yes" : "no");
-    return state.call.fail(kAdminInstanceRefused);
-}
-
-// The admin setup: no access nodes from the request, an empty member-server list stored.
-void clearAccessNodes(InstanceSettingRequest& state, FkMessageBase& settings) {
-    settings.setlistobject(F::memberServers, std::vector<KzEntities::GenericEntity>{});
-    App::MemberServers none;
-    std::wstring xml;
-    if (XMLSerializeWrapper(&none, xml) != 0) return;
-    int status = state.instance.setVsMemberServers(xml, nullptr);
-    if (status == 0) status = state.instance.update(nullptr);
-    if (status) state.call.event.Error(kTag, "Error [%d] returned from setVsMemberServers", status);
-}
-
 // The admin instance's member servers become the client's proxy servers.
 void copyProxyServers(InstanceSettingRequest& state, Client& client, unsigned long adminInstance) {
     EvEvent& event = state.call.event;
@@ -210,9 +158,8 @@ long applyAmazonSettings(InstanceSettingRequest& state) {
     FkMessageBase& amazon = *settings.getObjectAccessor(true, F::amazon);
     SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
 
-    if (long stop = checkAdminAccount(state, amazon)) return stop;
-    writeSettings(record, *prop, state.instance, kAdminAccount);
-    writeSettings(record, *prop, state.instance, kAdminInstanceAndRole);
+    if (long stop = writeAdminAccount(state, record, *prop, kAdminAccount)) return stop;
+    writeSettings(record, *prop, state.instance, kRole);
     const bool useRole = amazon.getint64(A::useIamRole) != 0;
     const bool roleOrArn = useRole || isRoleArn(amazon.getstringByRef(A::accessKey));
     writeSettings(record, *prop, state.instance, kAccessKey[useRole]);
@@ -220,15 +167,12 @@ long applyAmazonSettings(InstanceSettingRequest& state) {
     if (state.changed) setting_writer::auditParameter(record, kAccountChanged);
     writeSettings(record, *prop, state.instance, kEmail);
 
-    const unsigned long adminInstance =
-        amazon.isSet(A::adminInstanceId) ? static_cast<unsigned long>(amazon.getint64(A::adminInstanceId)) : 0;
-    const bool adminSetup = amazon.isSet(A::enableAdminAccount) && amazon.getint64(A::enableAdminAccount) != 0 &&
-                            adminInstance != 0;
-    if (adminSetup) clearAccessNodes(state, settings);
+    const bool adminSetup = linksAdminInstance(*prop, kAdminAccount);
+    if (adminSetup) dropOwnAccessNodes(state, settings);
 
     Client client(state.clientId);
     writeSettings(record, *prop, client, kClientAccessKeyAndRegion);
     writeSettings(record, *prop, client, kClientSecretKey[roleOrArn]);
-    if (adminSetup) copyProxyServers(state, client, adminInstance);
+    if (adminSetup) copyProxyServers(state, client, static_cast<unsigned long>(amazon.getint64(A::adminInstanceId)));
     return 0;
 }

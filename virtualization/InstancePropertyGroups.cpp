@@ -4,7 +4,8 @@
 #include "platform/net/MessageInfo.h"
 
 const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
-    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings, applyAmazonSettings};
+    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings, applyAmazonSettings,
+                                                           applyCloudVendorSettings, applyVCloudSettings};
     return groups;
 }
 

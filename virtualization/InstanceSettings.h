@@ -46,6 +46,10 @@ using InstancePropertyGroup = long (*)(InstanceSettingRequest& state);
 long applyHypervisorSettings(InstanceSettingRequest& state);
 // The Amazon account of an Amazon instance and its mirror in the client's properties.
 long applyAmazonSettings(InstanceSettingRequest& state);
+// The settings of the other cloud vendors, OpenShift and Kubernetes.
+long applyCloudVendorSettings(InstanceSettingRequest& state);
+// A vCloud instance's vCenters and its admin account.
+long applyVCloudSettings(InstanceSettingRequest& state);
 
 // The groups in the order they run.
 const std::vector<InstancePropertyGroup>& instancePropertyGroups();

@@ -12,6 +12,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/msg/FkMessageBase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -99,10 +100,12 @@ void wipe(SettingValue& value);
 }  // namespace setting_writer
 
 // Applies each row to `entity`, in order. True when some row wrote.
-template <class Entity, size_t N>
-bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity> (&rows)[N]) {
+template <class Entity>
+bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity>* rows,
+                   size_t count) {
     bool wrote = false;
-    for (const SettingRow<Entity>& row : rows) {
+    for (size_t k = 0; k < count; ++k) {
+        const SettingRow<Entity>& row = rows[k];
         SettingValue wanted, stored;
         if (row.depth == 0)
             wanted.number = state.given;
@@ -127,6 +130,10 @@ bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, 
         setting_writer::wipe(stored);
     }
     return wrote;
+}
+template <class Entity, size_t N>
+bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity> (&rows)[N]) {
+    return writeSettings(state, record, entity, rows, N);
 }
 
 // Row helpers over the entity's accessors.

@@ -1,12 +1,10 @@
-#include "msg/Common.h"
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
-#include "tests/support/VirtualServerFixture.h"
+#include "tests/support/VendorSettingsFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,23 +14,9 @@ namespace F = EVGui::VirtaulServerInstanceInfoFields;
 namespace A = EVGui::AmazonInstanceInfoFields;
 
 constexpr int64_t kAmazonVendor = 4;
-constexpr unsigned long kOtherInstance = 33;
 
-// Instance 31 as an Amazon instance of client 5, and instance 33 beside it.
-class AmazonSettingsTest : public VirtualServerFixture {
+class AmazonSettingsTest : public VendorSettingsFixture {
 protected:
-    void SetUp() override {
-        VirtualServerFixture::SetUp();
-        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
-        sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'aws-admin')");
-        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
-            "(5, 106, 33, 41, 'default')");
-    }
-    void TearDown() override {
-        unsetenv("KZ_KEY_DIR");
-        VirtualServerFixture::TearDown();
-    }
-
     struct Account {
         const char* accessKey = nullptr;
         const char* secretKey = nullptr;
@@ -42,35 +26,17 @@ protected:
         const char* email = nullptr;
         const char* regions = nullptr;
     };
-    static EVGui::SetApplicationPropertyReq request(const Account& a) {
-        EVGui::SetApplicationPropertyReq r;
-        auto* prop = r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp);
-        auto* appId = prop->getObjectAccessor(true, EVGui::ApplicationPropFields::appId);
-        appId->setint64(EVGui::AppIdFields::clientId, 5);
-        appId->setint64(EVGui::AppIdFields::appType, 106);
-        appId->setint64(EVGui::AppIdFields::instanceId, static_cast<int64_t>(kVCenter));
-        auto* info = prop->getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo);
-        info->setint64(F::vsVendor, kAmazonVendor);
-        auto* amazon = info->getObjectAccessor(true, F::amazon);
-        if (a.accessKey) amazon->setstring(A::accessKey, a.accessKey);
-        if (a.secretKey) amazon->setpstringobject(A::secretKey, FkProtectedText{a.secretKey, 1});
-        if (a.useRole >= 0) amazon->setint64(A::useIamRole, a.useRole);
-        if (a.enableAdmin >= 0) amazon->setint64(A::enableAdminAccount, a.enableAdmin);
-        if (a.adminInstance >= 0) amazon->setint64(A::adminInstanceId, a.adminInstance);
-        if (a.email) amazon->setstring(A::email, a.email);
-        if (a.regions) amazon->setstring(A::host, a.regions);
-        return r;
-    }
     static XmlAnswer set(const Account& a) {
-        Envelope env;
-        caller(env);
-        return callXml("onMsgVirtualServer", request(a), env);
-    }
-    static std::string property(const char* table, unsigned long id, const std::string& name) {
-        const std::vector<std::string> values =
-            queryColumn(std::string("SELECT attrVal FROM ") + table + " WHERE componentNameId = " + std::to_string(id) +
-                        " AND modified = 0 AND attrName = '" + name + "'");
-        return values.empty() ? "" : values[0];
+        EVGui::SetApplicationPropertyReq r = request(kAmazonVendor);
+        FkMessageBase& amazon = object(r, F::amazon);
+        if (a.accessKey) amazon.setstring(A::accessKey, a.accessKey);
+        if (a.secretKey) amazon.setpstringobject(A::secretKey, FkProtectedText{a.secretKey, 1});
+        if (a.useRole >= 0) amazon.setint64(A::useIamRole, a.useRole);
+        if (a.enableAdmin >= 0) amazon.setint64(A::enableAdminAccount, a.enableAdmin);
+        if (a.adminInstance >= 0) amazon.setint64(A::adminInstanceId, a.adminInstance);
+        if (a.email) amazon.setstring(A::email, a.email);
+        if (a.regions) amazon.setstring(A::host, a.regions);
+        return VendorSettingsFixture::set(r);
     }
     static std::string instanceSecret() {
         std::string plain;
@@ -124,21 +90,17 @@ TEST_F(AmazonSettingsTest, EmptyKeysAreWrittenWhereTheRoleRuleAllowsThem) {
 }
 
 TEST_F(AmazonSettingsTest, ChangedKeysAreAuditedAndReadBack) {
-    sql("DELETE FROM EvGuiAuditParams");
+    clearRecords();
     ASSERT_EQ(set({"AKIA-1", "secret-1", 0, -1, -1, "ops@example.com", "us-east-1"}).result, 0);
-    const std::vector<std::string> ids = auditedIds();
-    EXPECT_NE(std::find(ids.begin(), ids.end(), "55000349"), ids.end());
-    const std::vector<std::string> comments = queryColumn("SELECT printf('%X', commentMessageId) FROM EvAlertComments");
-    for (const char* id : {"5300041C", "5300041D", "5300041F"})
-        EXPECT_NE(std::find(comments.begin(), comments.end(), id), comments.end()) << id;
+    EXPECT_TRUE(has(auditedIds(), "55000349"));
+    for (const char* id : {"5300041C", "5300041D", "5300041F"}) EXPECT_TRUE(has(comments(), id)) << id;
     EXPECT_EQ(property("APP_InstanceProp", kVCenter, "Amazon Email"), "ops@example.com");
     EXPECT_EQ(property("APP_ClientProp", 5, "Region End Points"), "us-east-1");
 
     // Nothing changed: no audit record of the account.
-    sql("DELETE FROM EvGuiAuditParams");
+    clearRecords();
     ASSERT_EQ(set({"AKIA-1", "secret-1", 0, -1, -1, "ops@example.com", "us-east-1"}).result, 0);
-    const std::vector<std::string> again = auditedIds();
-    EXPECT_EQ(std::find(again.begin(), again.end(), "55000349"), again.end());
+    EXPECT_FALSE(has(auditedIds(), "55000349"));
 }
 
 // Enabling the admin account of an instance that another instance names as
