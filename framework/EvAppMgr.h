@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -40,6 +41,7 @@ class GetBrowseInventoryReq;
 class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
+class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
 namespace KZInstallManager {

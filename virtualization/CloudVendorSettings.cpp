@@ -10,7 +10,6 @@
 #include "platform/base/FXString.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
-#include "platform/password/KZPassword.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/ProtectedTexts.h"
 #include "virtualization/SettingWriter.h"
@@ -30,7 +29,6 @@ namespace F = EVGui::VirtaulServerInstanceInfoFields;
 namespace Account = Common::UserPasswordFields;
 constexpr FkField kInfo = EVGui::ApplicationPropFields::vsInstanceInfo;
 constexpr const char* kTag = "setVirtualServerApplicationProps";
-constexpr int kStoredPassword = 5;
 
 using Read = int (*)(Vs&, SettingValue&);
 using Write = int (*)(Vs&, const SettingValue&);
@@ -247,21 +245,6 @@ const VendorStep kVendorSteps[] = {
     step(T::RedHatOpenShift, T::RedHatOpenShift, F::redHatOpenShift, false, kRedHatOpenShift, 0x5500069C),
 };
 
-// A plain password of a Gluster entry in its stored form, so that the stored list holds no clear text.
-void seal(FkMessageBase& account) {
-    FkProtectedText password = account.getpstringobjectByRef(Account::password);
-    if (password.encryptionType == kStoredPassword || password.value.empty()) return;
-    const std::string plain = plainTextOf(password);
-    std::vector<char> buffer(plain.size() * 2 + 256, '\0');
-    unsigned long capacity = buffer.size();
-    const bool sealed = KZPassword().encrypt(plain.c_str(), buffer.data(), &capacity) != 0;
-    account.setpstringobject(
-        Account::password,
-        sealed ? FkProtectedText{std::string(buffer.data(), capacity), kStoredPassword} : FkProtectedText{});
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    OPENSSL_cleanse(password.value.data(), password.value.size());
-}
-
 // The request's Gluster credentials replace the stored ones; an entry without
 // a password (and 3#6 0) keeps the password of the stored entry of its host
 // and user, the last such entry winning.
@@ -289,7 +272,9 @@ void storeGlusterCredentials(InstanceSettingRequest& state, FkMessageBase& setti
         }
     }
     for (EVGui::RedHatOpenShiftGlusterCredentials& entry : entries)
-        if (FkMessageBase* account = entry.getObjectAccessor(false, G::account)) seal(*account);
+        if (FkMessageBase* account = entry.getObjectAccessor(false, G::account))
+            account->setpstringobject(Account::password,
+                                      storedFormOf(account->getpstringobjectByRef(Account::password)));
     EVGui::RedHatOpenShift merged;
     merged.setlistobject(Os::glusterCredentials, entries);
     std::wstring text;

@@ -4,8 +4,10 @@
 #include "platform/net/MessageInfo.h"
 
 const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
-    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings, applyAmazonSettings,
-                                                           applyCloudVendorSettings, applyVCloudSettings};
+    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings,    applyAmazonSettings,
+                                                           applyCloudVendorSettings,   applyVCloudSettings,
+                                                           applyEsxServerList,         applyDataCollectionAndSqlLogin,
+                                                           applyAccessNodeAssociation, applyBrowseServersAndMountProxy};
     return groups;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ApplicationTypeVirtualServer;
+class EvAppMgr;
 class EvAlertEx;
 class EvGuiAudit;
 class InstanceTypeVirtualServer;
@@ -27,6 +28,7 @@ struct InstanceSettingRequest {
     EvGuiAudit& audit;
     ApplicationTypeVirtualServer& agent;
     InstanceTypeVirtualServer& instance;
+    EvAppMgr& manager;
     // Set by a group that changed a connection setting; never cleared within a request.
     bool changed = false;
     // Set when an audit parameter was added: the audit record is written at the end.
@@ -50,6 +52,14 @@ long applyAmazonSettings(InstanceSettingRequest& state);
 long applyCloudVendorSettings(InstanceSettingRequest& state);
 // A vCloud instance's vCenters and its admin account.
 long applyVCloudSettings(InstanceSettingRequest& state);
+// The ESX servers of the instance.
+long applyEsxServerList(InstanceSettingRequest& state);
+// The data collection method and the SQL login credentials.
+long applyDataCollectionAndSqlLogin(InstanceSettingRequest& state);
+// The access nodes of the instance.
+long applyAccessNodeAssociation(InstanceSettingRequest& state);
+// The file-browse servers and the snapshot mount proxy.
+long applyBrowseServersAndMountProxy(InstanceSettingRequest& state);
 
 // The groups in the order they run.
 const std::vector<InstancePropertyGroup>& instancePropertyGroups();

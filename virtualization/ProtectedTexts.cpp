@@ -16,3 +16,17 @@ std::string plainTextOf(const FkProtectedText& text) {
     OPENSSL_cleanse(buffer.data(), buffer.size());
     return plain;
 }
+
+FkProtectedText storedFormOf(const FkProtectedText& text) {
+    constexpr int kStored = 5;
+    if (text.encryptionType == kStored || text.value.empty()) return text;
+    std::string plain = plainTextOf(text);
+    std::vector<char> buffer(plain.size() * 2 + 256, '\0');
+    unsigned long capacity = buffer.size();
+    FkProtectedText sealed;
+    if (KZPassword().encrypt(plain.c_str(), buffer.data(), &capacity) != 0)
+        sealed = FkProtectedText{std::string(buffer.data(), capacity), kStored};
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    OPENSSL_cleanse(plain.data(), plain.size());
+    return sealed;
+}
