@@ -7,7 +7,8 @@ const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
     static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings,    applyAmazonSettings,
                                                            applyCloudVendorSettings,   applyVCloudSettings,
                                                            applyEsxServerList,         applyDataCollectionAndSqlLogin,
-                                                           applyAccessNodeAssociation, applyBrowseServersAndMountProxy};
+                                                           applyAccessNodeAssociation, applyBrowseServersAndMountProxy,
+                                                           applySnapshotControl};
     return groups;
 }
 

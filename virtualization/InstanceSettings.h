@@ -60,6 +60,8 @@ long applyDataCollectionAndSqlLogin(InstanceSettingRequest& state);
 long applyAccessNodeAssociation(InstanceSettingRequest& state);
 // The file-browse servers and the snapshot mount proxy.
 long applyBrowseServersAndMountProxy(InstanceSettingRequest& state);
+// The cloud account handed to the client's snapshot array after a change.
+long applySnapshotControl(InstanceSettingRequest& state);
 
 // The groups in the order they run.
 const std::vector<InstancePropertyGroup>& instancePropertyGroups();
