@@ -33,6 +33,7 @@ class PerformClientGroupReq;
 class PerformClientGroupResp;
 class RegistryKeyInfo;
 class SCGRuleGroup;
+class ValidateVSCredentialsReq;
 }  // namespace App
 namespace EVGui {
 class DeDuplicationProperty;

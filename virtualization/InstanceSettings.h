@@ -52,6 +52,8 @@ long applyAmazonSettings(InstanceSettingRequest& state);
 long applyCloudVendorSettings(InstanceSettingRequest& state);
 // A vCloud instance's vCenters and its admin account.
 long applyVCloudSettings(InstanceSettingRequest& state);
+// The vCenter web plug-in host.
+long applyVCenterWebPluginHost(InstanceSettingRequest& state);
 // The ESX servers of the instance.
 long applyEsxServerList(InstanceSettingRequest& state);
 // The data collection method and the SQL login credentials.

@@ -1,4 +1,5 @@
-// The last plain settings of an instance: the data collection method, the
+// The last plain settings of an instance: the vCenter web plug-in host, the
+// data collection method, the
 // SQL login credentials (a user name or password the request leaves out
 // keeps the stored one), the Unix and Windows file-browse servers and the
 // snapshot mount proxy. Their audit entries go out only with a record that
@@ -15,6 +16,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "virtualization/InstanceSettings.h"
 #include "virtualization/ProtectedTexts.h"
+#include "virtualization/SettingWriter.h"
 #include "virtualization/XmlReplies.h"
 
 #include <strings.h>
@@ -40,6 +42,19 @@ void record(InstanceSettingRequest& state, unsigned long id, const Args&... args
     state.alert.SetComments(id);
     (state.alert << ... << args);
 }
+
+const SettingRow<Vs> kWebPluginHost[] = {
+    {"vCenter web plug-in host",
+     {P::vsInstanceInfo, F::vCenterWebPluginHost},
+     2,
+     SettingKind::Text,
+     SettingSkip::AbsentOrEmpty,
+     readText<Vs, &Vs::getVCenterWebPluginHost>,
+     writeText<Vs, &Vs::setVCenterWebPluginHost>,
+     nullptr,
+     "Error returned from [setVCenterWebPluginHost]",
+     {}},
+};
 
 EVGui::ApplicationProp& applicationProp(InstanceSettingRequest& state) {
     return *state.request.getObjectAccessor<EVGui::ApplicationProp>(true,
@@ -136,6 +151,12 @@ void storeMountProxies(InstanceSettingRequest& state, FkMessageBase& settings) {
 }
 
 }  // namespace
+
+long applyVCenterWebPluginHost(InstanceSettingRequest& state) {
+    SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
+    writeSettings(record, applicationProp(state), state.instance, kWebPluginHost);
+    return 0;
+}
 
 long applyDataCollectionAndSqlLogin(InstanceSettingRequest& state) {
     storeDataCollectionMethod(state);

@@ -56,6 +56,7 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x0da0ed6a, &EvAppMgr::previewInventory},                               // EVGui::PreviewInventoryReq
     {0x0d29cd86, &EvAppMgr::getBrowseImages},                                // EVGui::GetBrowseImagesReq
     {0x0dbf2f87, &EvAppMgr::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
+    {0x1ed88555, &EvAppMgr::ValidateVSCredentials},                          // App::ValidateVSCredentialsReq
 };
 
 // The request types whose access nodes are powered on first.

@@ -161,6 +161,15 @@ TEST_F(InstanceLastStepsTest, AmazonAccessNodesBecomeTheClientsProxyServers) {
     EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), "edited");
 }
 
+TEST_F(InstanceLastStepsTest, WebPluginHostIsKeptWhenTheRequestGivesNone) {
+    for (const char* host : {"plugin.lan", ""}) {
+        Request r = request(kVMware);
+        info(r).setstring(F::vCenterWebPluginHost, host);
+        ASSERT_EQ(set(r).result, 0) << host;
+        EXPECT_EQ(stored("vCenter Web Plugin Host"), "plugin.lan") << host;
+    }
+}
+
 TEST_F(InstanceLastStepsTest, DataCollectionAloneAddsACommentButNoAuditRecord) {
     ASSERT_EQ(set(request(kVMware)).result, 0);
     clearRecords();
