@@ -102,29 +102,29 @@ long applyAccessNodeAssociation(InstanceSettingRequest& state) {
     EvEvent& event = state.call.event;
     std::map<unsigned long, int> clientGroups, clients;
     state.manager.checkForIncompatibleProxyClientsForPellacor(&state.request, clientGroups, clients);
+    struct Kind {
+        FkField id, name;
+        std::map<unsigned long, int>& allowed;
+        const char* refused;
+    };
+    const Kind kinds[] = {
+        {G::clientId, G::clientName, clients,
+         "Cannot associate Proxy client [%d] as it is older than SP14 and the instance has subclients that are "
+         "associated to non-default DDB"},
+        {G::clientGroupId, G::clientGroupName, clientGroups,
+         "Cannot associate Proxy clientGroup [%d] as it has clients older than SP14 and the instance has subclients "
+         "that are associated to non-default DDB"},
+    };
     std::vector<App::MemberServer> members;
-    for (const KzEntities::GenericEntity& node : requestedNodes(state.request)) {
-        if (node.isSet(G::clientId)) {
-            const auto id = static_cast<unsigned long>(node.getint64(G::clientId));
-            if (allowed(clients, id))
-                members.push_back(member(node, G::clientId, G::clientName));
+    for (const KzEntities::GenericEntity& node : requestedNodes(state.request))
+        for (const Kind& kind : kinds) {
+            if (!node.isSet(kind.id)) continue;
+            const auto id = static_cast<unsigned long>(node.getint64(kind.id));
+            if (allowed(kind.allowed, id))
+                members.push_back(member(node, kind.id, kind.name));
             else
-                event.Error(kTag,
-                            "Cannot associate Proxy client [%d] as it is older than SP14 and the instance has "
-                            "subclients that are associated to non-default DDB",
-                            static_cast<int>(id));
+                event.Error(kTag, kind.refused, static_cast<int>(id));
         }
-        if (node.isSet(G::clientGroupId)) {
-            const auto id = static_cast<unsigned long>(node.getint64(G::clientGroupId));
-            if (allowed(clientGroups, id))
-                members.push_back(member(node, G::clientGroupId, G::clientGroupName));
-            else
-                event.Error(kTag,
-                            "Cannot associate Proxy clientGroup [%d] as it has clients older than SP14 and the "
-                            "instance has subclients that are associated to non-default DDB",
-                            static_cast<int>(id));
-        }
-    }
     if (members.empty()) return 0;
     App::MemberServers servers;
     servers.setlistobject(App::MemberServersFields::servers, members);

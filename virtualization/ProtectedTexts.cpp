@@ -4,6 +4,7 @@
 
 #include <openssl/crypto.h>
 
+#include <utility>
 #include <vector>
 
 std::string plainTextOf(const FkProtectedText& text) {
@@ -21,12 +22,7 @@ FkProtectedText storedFormOf(const FkProtectedText& text) {
     constexpr int kStored = 5;
     if (text.encryptionType == kStored || text.value.empty()) return text;
     std::string plain = plainTextOf(text);
-    std::vector<char> buffer(plain.size() * 2 + 256, '\0');
-    unsigned long capacity = buffer.size();
-    FkProtectedText sealed;
-    if (KZPassword().encrypt(plain.c_str(), buffer.data(), &capacity) != 0)
-        sealed = FkProtectedText{std::string(buffer.data(), capacity), kStored};
-    OPENSSL_cleanse(buffer.data(), buffer.size());
+    std::string sealed = sealPassword(plain);
     OPENSSL_cleanse(plain.data(), plain.size());
-    return sealed;
+    return sealed.empty() ? FkProtectedText{} : FkProtectedText{std::move(sealed), kStored};
 }

@@ -25,15 +25,7 @@ void copyText(char (&to)[N], const std::string& from) {
 
 // The stored form of a password field: a plain one (type 1) is sealed.
 std::string storedForm(const FkProtectedText& password) {
-    constexpr int kPlain = 1;
-    if (password.encryptionType != kPlain || password.value.empty()) return password.value;
-    std::vector<char> buffer(password.value.size() * 2 + 256, '\0');
-    unsigned long capacity = buffer.size();
-    std::string sealed;
-    if (KZPassword().encrypt(password.value.c_str(), buffer.data(), &capacity) != 0)
-        sealed.assign(buffer.data(), capacity);
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return sealed;
+    return password.encryptionType == 1 ? sealPassword(password.value) : password.value;
 }
 
 // The user and password of the vendor's record of `instance`.

@@ -22,18 +22,6 @@ int refuse(std::string* error, const char* text) {
     return 1;
 }
 
-// A plain password (type 1) sealed; a stored form as it came.
-std::string storedForm(const FkProtectedText& password) {
-    if (password.encryptionType != 1 || password.value.empty()) return password.value;
-    std::vector<char> buffer(password.value.size() * 2 + 256, '\0');
-    unsigned long capacity = buffer.size();
-    std::string sealed;
-    if (KZPassword().encrypt(password.value.c_str(), buffer.data(), &capacity) != 0)
-        sealed.assign(buffer.data(), capacity);
-    OPENSSL_cleanse(buffer.data(), buffer.size());
-    return sealed;
-}
-
 int setArrayDetails(ProcedureCall& call, std::string* error) {
     namespace R = EVGui::MMSMSetArrayDetailsReqFields;
     namespace I = EVGui::MMSMArrayInfoFields;
@@ -48,7 +36,9 @@ int setArrayDetails(ProcedureCall& call, std::string* error) {
     const std::string name = info.getObjectAccessor(true, I::array)->getstring(N::name);
     if (name.empty()) return refuse(error, "The array request names no array.");
     const FkMessageBase& account = *info.getObjectAccessor(true, I::account);
-    std::string password = storedForm(account.getpstringobjectByRef(Account::password));
+    const FkProtectedText& given = account.getpstringobjectByRef(Account::password);
+    // A plain password (type 1) is sealed; a stored form is kept as it came.
+    std::string password = given.encryptionType == 1 ? sealPassword(given.value) : given.value;
     const std::vector<DbValue> values{
         vendor.getint64(N::id),  vendor.getstring(N::name), account.getstring(Account::userName), password,
         info.getint64(I::flags), info.getint64(I::option),  request.getint64(R::clientId),        name};

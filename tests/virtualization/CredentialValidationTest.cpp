@@ -26,9 +26,11 @@ protected:
         nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
     }
 
-    static App::MemberServers nodeAnswer(size_t servers) {
-        App::MemberServers answer;
-        answer.setlistobject(App::MemberServersFields::servers, std::vector<App::MemberServer>(servers));
+    // A node's own answer: its code and text.
+    static KZGui::GenericResp nodeAnswer(int code) {
+        KZGui::GenericResp answer;
+        answer.setint64(KZGui::GenericRespFields::errorCode, code);
+        answer.setstring(KZGui::GenericRespFields::errorMessage, code ? "login refused" : "valid");
         return answer;
     }
     struct Node {
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(CredentialValidationTest, TheNamedNodeAnswers) {
-    answersEveryRequest(delta, nodeAnswer(1));
+    answersEveryRequest(delta, nodeAnswer(0));
     struct Case {
         const char* what;
         Node node;
@@ -71,7 +73,7 @@ TEST_F(CredentialValidationTest, TheNamedNodeAnswers) {
     for (const Case& c : cases) {
         XmlAnswer answer = ask(request(c.node, "vc.lan"));
         EXPECT_EQ(answer.result, 0) << c.what << answer.xml;
-        EXPECT_EQ(answer.xml, reply(nodeAnswer(1))) << c.what;
+        EXPECT_EQ(answer.xml, reply(nodeAnswer(0))) << c.what;
     }
     EXPECT_EQ(asked(delta), 3u);
     EXPECT_EQ(asked(gamma), 0u);
@@ -81,11 +83,11 @@ TEST_F(CredentialValidationTest, TheNamedNodeAnswers) {
 // the last node that answered gives the answer.
 TEST_F(CredentialValidationTest, EveryNodeOfTheInstanceIsAskedAndTheLastAnswerWins) {
     memberServers({8, 9});
-    answersEveryRequest(gamma, nodeAnswer(2));
-    answersEveryRequest(delta, nodeAnswer(1));
+    answersEveryRequest(gamma, nodeAnswer(7));
+    answersEveryRequest(delta, nodeAnswer(0));
     XmlAnswer answer = ask(request({6, nullptr}, nullptr, static_cast<int64_t>(kVCenter)));
     EXPECT_EQ(answer.result, 0) << answer.xml;
-    EXPECT_EQ(answer.xml, reply(nodeAnswer(1)));
+    EXPECT_EQ(answer.xml, reply(nodeAnswer(0)));
     EXPECT_EQ(asked(gamma), 1u);
     EXPECT_EQ(asked(delta), 1u);
 
@@ -93,7 +95,7 @@ TEST_F(CredentialValidationTest, EveryNodeOfTheInstanceIsAskedAndTheLastAnswerWi
     memberServers({8, 6});
     XmlAnswer first = ask(request({}, nullptr, static_cast<int64_t>(kVCenter)));
     EXPECT_EQ(first.result, 0);
-    EXPECT_EQ(first.xml, reply(nodeAnswer(2)));
+    EXPECT_EQ(first.xml, reply(nodeAnswer(7)));
 }
 
 TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
@@ -128,7 +130,7 @@ TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
 // The caller must manage the access node's client, or the named instance.
 TEST_F(CredentialValidationTest, ACallerWithoutTheRightIsRefusedBeforeAnyNodeIsAsked) {
     memberServers({9});
-    answersEveryRequest(delta, nodeAnswer(1));
+    answersEveryRequest(delta, nodeAnswer(0));
     for (int64_t instance : {int64_t{-1}, static_cast<int64_t>(kVCenter)}) {
         XmlAnswer answer = ask(request({9, nullptr}, "vc.lan", instance), kAlice);
         EXPECT_NE(answer.failure().first, 0) << instance;

@@ -145,8 +145,8 @@ TEST_F(InstanceLastStepsTest, AccessNodesRefusedByThePellacorRuleAreLeftOut) {
         EvLogCapture log;
         ASSERT_EQ(set(nodes(kVMware, step.requested)).result, 0) << step.what;
         EXPECT_EQ(storedMembers(), step.stored) << step.what;
-        if (!step.requested.empty() && step.stored != step.requested)
-            EXPECT_TRUE(log.contains("Cannot associate Proxy client [8] as it is older than SP14")) << step.what;
+        const bool refused = !step.requested.empty() && step.stored != step.requested;
+        EXPECT_EQ(log.contains("Cannot associate Proxy client [8] as it is older than SP14"), refused) << step.what;
     }
     EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286619"), 1);  // 0x540001DB, added
 }
@@ -199,7 +199,9 @@ TEST_F(InstanceLastStepsTest, SqlLoginKeepsWhatTheRequestLeavesOut) {
         std::wstring text;
         EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getSQLLoginCredentialsBlob(text), 0);
         EVGui::SQLLoginCredentials login;
-        if (!text.empty()) EXPECT_EQ(login.unserialize(FXString::ToString(text)), 0);
+        if (!text.empty()) {
+            EXPECT_EQ(login.unserialize(FXString::ToString(text)), 0);
+        }
         return login;
     };
     ASSERT_EQ(set(sqlLogin("inst", "sa", "sql-secret")).result, 0);
