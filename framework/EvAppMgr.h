@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -35,6 +36,7 @@ class PerformClientGroupReq;
 class PerformClientGroupResp;
 class RegistryKeyInfo;
 class SCGRuleGroup;
+class ValidateVSCredentialsReq;
 }  // namespace App
 namespace BlockReplication {
 class SetBlockReplicationInfoReq;
@@ -46,6 +48,7 @@ class GetBrowseInventoryReq;
 class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
+class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
 namespace KZInstallManager {

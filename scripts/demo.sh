@@ -1398,3 +1398,41 @@ step "replication sets: the sets of client source (onMsgGetReplicationSets)"
 "$HOST" legacy onMsgGetReplicationSets --db "$RSET_DB" --session 1 --record 11,84,0,0
 rm -f "$RSET_DB" "$RSET_DB"-wal "$RSET_DB"-shm
 # ---- end of replication sets ----
+# ---- Amazon array upgrade ----
+# Instance aws (31) of client ec2-proxy gets its Amazon keys through the
+# virtual-server router; the upgrade step then gives the client an array of
+# those keys and stores its control host as "Snap Control Host ID".
+AWS_DB=$PWD/var/amazon-array-demo.db
+rm -f "$AWS_DB" "$AWS_DB"-wal "$AWS_DB"-shm
+"$HOST" init --db "$AWS_DB" >/dev/null
+python3 - "$AWS_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'ec2-proxy', 'ec2-proxy.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106);
+INSERT INTO APP_InstanceName (id, name) VALUES (31, 'aws');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 106, 31, 41, 'default');
+""")
+db.commit()
+PY
+step "Amazon instance: set the access and secret key of aws (onMsgVirtualServer)"
+echo '<EVGui_SetApplicationPropertyReq><appProp><appId clientId="5" appType="106" instanceId="31" />
+<vsInstanceInfo vsVendor="4"><amazon accessKey="AKIA-DEMO" secretKey="demo-secret" host="us-east-1" /></vsInstanceInfo>
+</appProp></EVGui_SetApplicationPropertyReq>' |
+    "$HOST" xml onMsgVirtualServer --db "$AWS_DB" --session 1
+echo
+step "Amazon array upgrade: arrays for the Amazon clients without one (call UpgradeAmazonClientsWithoutArrayAssoc)"
+"$HOST" call UpgradeAmazonClientsWithoutArrayAssoc --db "$AWS_DB"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for host, name, user in db.execute("SELECT ControlHostId, SMArrayId, SMHostUserName FROM SMControlHost ORDER BY ControlHostId"):
+    print("array %d %s: user %s, password (sealed)" % (host, name, user))
+for client, value in db.execute("SELECT componentNameId, attrVal FROM APP_ClientProp WHERE attrName = ? AND modified = 0", ("Snap Control Host ID",)):
+    print("client %d: Snap Control Host ID %s" % (client, value))' "$AWS_DB"
+rm -f "$AWS_DB" "$AWS_DB"-wal "$AWS_DB"-shm
+# ---- end of Amazon array upgrade ----

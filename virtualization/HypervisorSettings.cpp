@@ -308,10 +308,6 @@ const SettingRow<Vs> kGuestProxyKeyAndApplication[] = {
      kPasswordChanged},
 };
 
-long requestValueOf(const InstanceSettingRequest& state) {
-    return state.call.info ? static_cast<long>(state.call.info->requestValue()) : static_cast<long>(state.localeId);
-}
-
 // A vCloud organisation's default user group follows its host.
 void updateVCloudUserGroup(InstanceSettingRequest& state, const std::string& host) {
     EvEvent& event = state.call.event;
@@ -425,12 +421,8 @@ long saveCredential(InstanceSettingRequest& state, FkMessageBase& settings) {
     return 0;
 }
 
-void checkpoint(InstanceSettingRequest& state) {
-    if (!state.changed) return;
-    EvMessageContainer parameter;
-    parameter.SetMessageID(static_cast<int>(kChangedCheckpoint), true);
-    state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
-    state.audited = true;
+void checkpoint(SettingRecord& record) {
+    if (record.changed) setting_writer::auditParameter(record, kChangedCheckpoint);
 }
 
 // A vCenter's or Nutanix AHV's new account goes to the instance configuration
@@ -513,10 +505,10 @@ long applyHypervisorSettings(InstanceSettingRequest& state) {
     if (long stop = saveCredential(state, settings)) return stop;
     writeSettings(record, *prop, state.instance, kHypervisorAccount);
     if (state.instanceType == VsInstanceType::VMwareVCenter) writeSettings(record, *prop, state.instance, kVCloud);
-    checkpoint(state);
+    checkpoint(record);
     if (state.changed)
         if (long stop = pushInstanceAccount(state, settings)) return stop;
     writeSettings(record, *prop, state.instance, kGuestProxyKeyAndApplication);
-    checkpoint(state);
+    checkpoint(record);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/ApplProperties.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
 #include "platform/entity/KZClient.h"
 #include "platform/event/EvEvent.h"
 #include "virtualization/SettingWriter.h"
@@ -466,9 +467,9 @@ void kubernetes(FkMessageBase& info, Vs& instance, EvEvent& event) {
         const char* failure;
     };
     const Prop kProps[] = {
-        {"K8s Endpoint URL", EVGui::KubernetesInstanceInfoFields::endpointUrl, "failed to get k8s url"},
-        {"K8s Secret Name", EVGui::KubernetesInstanceInfoFields::secretName, "failed to get k8s secret"},
-        {"K8s Secret Type", EVGui::KubernetesInstanceInfoFields::secretType, "failed to get k8s secret type"},
+        {K8sInstance::ENDPOINT_URL, EVGui::KubernetesInstanceInfoFields::endpointUrl, "failed to get k8s url"},
+        {K8sInstance::SECRET_NAME, EVGui::KubernetesInstanceInfoFields::secretName, "failed to get k8s secret"},
+        {K8sInstance::SECRET_TYPE, EVGui::KubernetesInstanceInfoFields::secretType, "failed to get k8s secret type"},
     };
     FkMessageBase* record = info.getObjectAccessor(true, F::kubernetes);
     for (const Prop& prop : kProps) {

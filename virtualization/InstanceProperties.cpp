@@ -100,8 +100,8 @@ long EvAppMgr::setVirtualServerApplicationProps(MessageInfo* info, std::string& 
         }
         bool isVm = false;
         instance.isVMInstance(isVm, nullptr);
-        InstanceSettingRequest state{call,         request, localeId, clientId, appType, instanceId,
-                                     instanceType, alert,   audit,    agent,    instance};
+        InstanceSettingRequest state{call,         request, localeId, clientId, appType,  instanceId,
+                                     instanceType, alert,   audit,    agent,    instance, *this};
         if (isVm) {
             call.event.Debug(tag, "Instance [%lu] is a VM Instance. Do not update any properties of it.", instanceId);
         } else {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ApplicationTypeVirtualServer;
+class EvAppMgr;
 class EvAlertEx;
 class EvGuiAudit;
 class InstanceTypeVirtualServer;
@@ -27,6 +28,7 @@ struct InstanceSettingRequest {
     EvGuiAudit& audit;
     ApplicationTypeVirtualServer& agent;
     InstanceTypeVirtualServer& instance;
+    EvAppMgr& manager;
     // Set by a group that changed a connection setting; never cleared within a request.
     bool changed = false;
     // Set when an audit parameter was added: the audit record is written at the end.
@@ -35,12 +37,33 @@ struct InstanceSettingRequest {
     int lastStatus = 0;
 };
 
+// The request value of the entity services the groups call.
+long requestValueOf(const InstanceSettingRequest& state);
+
 // One group of settings: 0 goes on with the next group; any other value
 // stops the request with the answer as the group left it.
 using InstancePropertyGroup = long (*)(InstanceSettingRequest& state);
 
 // The common hypervisor settings of every vendor.
 long applyHypervisorSettings(InstanceSettingRequest& state);
+// The Amazon account of an Amazon instance and its mirror in the client's properties.
+long applyAmazonSettings(InstanceSettingRequest& state);
+// The settings of the other cloud vendors, OpenShift and Kubernetes.
+long applyCloudVendorSettings(InstanceSettingRequest& state);
+// A vCloud instance's vCenters and its admin account.
+long applyVCloudSettings(InstanceSettingRequest& state);
+// The vCenter web plug-in host.
+long applyVCenterWebPluginHost(InstanceSettingRequest& state);
+// The ESX servers of the instance.
+long applyEsxServerList(InstanceSettingRequest& state);
+// The data collection method and the SQL login credentials.
+long applyDataCollectionAndSqlLogin(InstanceSettingRequest& state);
+// The access nodes of the instance.
+long applyAccessNodeAssociation(InstanceSettingRequest& state);
+// The file-browse servers and the snapshot mount proxy.
+long applyBrowseServersAndMountProxy(InstanceSettingRequest& state);
+// The cloud account handed to the client's snapshot array after a change.
+long applySnapshotControl(InstanceSettingRequest& state);
 
 // The groups in the order they run.
 const std::vector<InstancePropertyGroup>& instancePropertyGroups();

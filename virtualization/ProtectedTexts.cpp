@@ -4,6 +4,7 @@
 
 #include <openssl/crypto.h>
 
+#include <utility>
 #include <vector>
 
 std::string plainTextOf(const FkProtectedText& text) {
@@ -15,4 +16,13 @@ std::string plainTextOf(const FkProtectedText& text) {
     if (KZPassword().decrypt(text.value.c_str(), buffer.data(), &capacity) != 0) plain.assign(buffer.data(), capacity);
     OPENSSL_cleanse(buffer.data(), buffer.size());
     return plain;
+}
+
+FkProtectedText storedFormOf(const FkProtectedText& text) {
+    constexpr int kStored = 5;
+    if (text.encryptionType == kStored || text.value.empty()) return text;
+    std::string plain = plainTextOf(text);
+    std::string sealed = sealPassword(plain);
+    OPENSSL_cleanse(plain.data(), plain.size());
+    return sealed.empty() ? FkProtectedText{} : FkProtectedText{std::move(sealed), kStored};
 }

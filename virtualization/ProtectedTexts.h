@@ -8,3 +8,8 @@
 
 // Empty when a stored form does not decrypt; never logged.
 std::string plainTextOf(const FkProtectedText& text);
+
+// The stored form (encryption type 5) of a password field; a stored form and
+// the empty password are kept as they are, a text that cannot be sealed
+// becomes the empty password.
+FkProtectedText storedFormOf(const FkProtectedText& text);

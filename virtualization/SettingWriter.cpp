@@ -80,10 +80,18 @@ void recordChange(SettingRecord& state, const SettingMessages& messages, Setting
 }
 
 void logFailure(SettingRecord& state, const char* format, int status) {
+    if (!format) return;
     if (std::strstr(format, "%d"))
         state.event.Error(state.tag, format, status);
     else
         state.event.Error(state.tag, "%s", format);
+}
+
+void auditParameter(SettingRecord& state, unsigned long id) {
+    EvMessageContainer parameter;
+    parameter.SetMessageID(static_cast<int>(id), true);
+    state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
+    state.audited = true;
 }
 
 void wipe(SettingValue& value) {

@@ -12,6 +12,7 @@
 #include "platform/event/EvMessageContainer.h"
 #include "platform/msg/FkMessageBase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -69,7 +70,7 @@ struct SettingRow {
     SettingSkip skip;
     int (*read)(Entity&, SettingValue&);
     int (*write)(Entity&, const SettingValue&);
-    const char* readFailure;   // "... [%d] ..." with the status, or a plain text
+    const char* readFailure;   // "... [%d] ..." with the status, or a plain text; null: not logged
     const char* writeFailure;  // a plain text
     SettingMessages on;        // a written value (a flag switched on)
     SettingMessages off = {};  // a flag switched off; unused for other kinds
@@ -89,17 +90,22 @@ bool requested(FkMessageBase& record, const FkField* path, int depth, SettingKin
 bool same(SettingKind kind, const SettingValue& a, const SettingValue& b);
 void recordChange(SettingRecord& state, const SettingMessages& messages, SettingKind kind, const SettingValue& old,
                   const SettingValue& now, std::string (*describe)(EvEvent&, int64_t));
+// A null format: the failure is not logged.
 void logFailure(SettingRecord& state, const char* format, int status);
+// An audit parameter without arguments.
+void auditParameter(SettingRecord& state, unsigned long id);
 // Wipes a plain password the writer held.
 void wipe(SettingValue& value);
 
 }  // namespace setting_writer
 
 // Applies each row to `entity`, in order. True when some row wrote.
-template <class Entity, size_t N>
-bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity> (&rows)[N]) {
+template <class Entity>
+bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity>* rows,
+                   size_t count) {
     bool wrote = false;
-    for (const SettingRow<Entity>& row : rows) {
+    for (size_t k = 0; k < count; ++k) {
+        const SettingRow<Entity>& row = rows[k];
         SettingValue wanted, stored;
         if (row.depth == 0)
             wanted.number = state.given;
@@ -124,6 +130,10 @@ bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, 
         setting_writer::wipe(stored);
     }
     return wrote;
+}
+template <class Entity, size_t N>
+bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity> (&rows)[N]) {
+    return writeSettings(state, record, entity, rows, N);
 }
 
 // Row helpers over the entity's accessors.

@@ -58,6 +58,7 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x0dbf2f87, &EvAppMgr::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
     {0x75fb286f, &EvAppMgr::setBlockReplicationInfoReq},  // BlockReplication::SetBlockReplicationInfoReq
     {0x7570a6d1, &EvAppMgr::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
+    {0x1ed88555, &EvAppMgr::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
 };
 
 // The request types whose access nodes are powered on first.

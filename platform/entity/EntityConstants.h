@@ -58,3 +58,11 @@ constexpr int KZ_SUBCLIENT_STATUS_UNUSABLE = 10;
 constexpr long KZ_DEF_STUB_RETENTION = 365;
 // The subclient property of a content-mining subclient that names its source application.
 constexpr const char* KZ_MINABLE_SUBCLIENT_ID = "Minable Subclient Id";
+
+// The properties of a Kubernetes virtualization instance; the secret key is kept in its stored form.
+struct K8sInstance {
+    static constexpr const char* ENDPOINT_URL = "K8s Endpoint URL";
+    static constexpr const char* SECRET_NAME = "K8s Secret Name";
+    static constexpr const char* SECRET_KEY = "K8s Secret Key";
+    static constexpr const char* SECRET_TYPE = "K8s Secret Type";
+};

@@ -23,3 +23,8 @@ enum KZ_FILTERS_TYPES : int {};
 // A component property: the kind of component that owns it, the kind of its value.
 enum ComponentTypeEnum : int {};
 enum PROPERTY_ENUM : int {};
+
+namespace Common {
+// What a configuration request does to its object.
+enum class OperationType : int { Add = 1, Delete = 2, Update = 3 };
+}  // namespace Common

@@ -26,6 +26,7 @@ class FireWallConfiguration;
 class GetHTTPProxySettingsReq;
 class HTTPProxySettings;
 class NetworkThrottle;
+class VirtualServerInstance;
 }  // namespace App
 namespace KzEntities {
 class GenericEntity;
@@ -102,6 +103,11 @@ public:
     // Queues a client update of `token` for `clientId`.
     int AddClientToWorkQueue(int token, unsigned long clientId, int flags, const std::string& details);
     int MarkVMBackupSetsAsDeleted(unsigned long clientId, unsigned long instanceId, unsigned long backupSetId);
+    // Hands the cloud account of `instance` (its vendor's record) to the
+    // snapshot array `arrayId` of the client: Update writes the array's user
+    // and its password in the stored form. 0, or the failure recorded.
+    int SetArrayDetails(int clientId, Common::OperationType operation, App::VirtualServerInstance* instance,
+                        int& arrayId, DBtran* tran);
 
 protected:
     // Records that `operation` is not offered and answers kEntityNotAvailable.

@@ -4,6 +4,7 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
+#include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 #include "platform/msg/XMLDecoder.h"
@@ -157,9 +158,20 @@ int LibConfigInstanceProp::getInstanceProperties(std::string&, BinaryBuffer*) {
     return unavailable("LibConfigInstanceProp::getInstanceProperties");
 }
 
-bool LibConfigInstanceProp::CheckIfAdminInstance(int, bool&) {
-    unavailable("LibConfigInstanceProp::CheckIfAdminInstance");
-    return false;
+bool LibConfigInstanceProp::CheckIfAdminInstance(int instanceId, bool& isAdmin) {
+    // An admin instance is one that another instance names as its admin instance.
+    isAdmin = false;
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long status = dbQuery(m_tran,
+                              "SELECT 1 FROM APP_InstanceProp WHERE attrName = 'Admin Instance Id' AND modified = 0 "
+                              "AND attrVal = ?1 AND componentNameId <> ?2 LIMIT 1",
+                              {std::to_string(instanceId), instanceId}, &rows, &error)) {
+        failWith(static_cast<int>(status), error);
+        return false;
+    }
+    isAdmin = !rows.empty();
+    return true;
 }
 
 LibConfigSecurityProp::LibConfigSecurityProp(long long mode, DBtran* tran)

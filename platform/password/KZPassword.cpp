@@ -272,3 +272,13 @@ int KZPassword::getEncPwd(char* out, unsigned long* capacity, unsigned long form
     if (digit > 0xFF || !isForm(static_cast<char>(digit))) return 0;
     return encryptAs(static_cast<Form>(digit), m_held.c_str(), out, capacity);
 }
+
+std::string sealPassword(const std::string& plain) {
+    if (plain.empty()) return std::string();
+    std::vector<char> buffer(plain.size() * 2 + 256, '\0');
+    unsigned long capacity = buffer.size();
+    std::string sealed;
+    if (KZPassword().encrypt(plain.c_str(), buffer.data(), &capacity) != 0) sealed.assign(buffer.data(), capacity);
+    OPENSSL_cleanse(buffer.data(), buffer.size());
+    return sealed;
+}

@@ -63,3 +63,7 @@ private:
     std::string m_held;
     bool m_holding = false;
 };
+
+// The standard stored form of `plain`; empty for the empty password, or when
+// it cannot be sealed.
+std::string sealPassword(const std::string& plain);

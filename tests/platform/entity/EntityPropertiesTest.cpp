@@ -198,16 +198,28 @@ TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheT
     EXPECT_EQ(instance.getErrorCode(), 0);
     EXPECT_EQ(instance.getErrorMessage(), "");
 
-    bool isAdmin = false;
-    EXPECT_FALSE(instance.CheckIfAdminInstance(4, isAdmin));  // the check did not run
-    EXPECT_EQ(instance.getErrorCode(), kEntityNotAvailable);
-    instance.clear();
-
     EntityProperties base(1, 0, false, nullptr);
     EXPECT_EQ(base.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0), kEntityNotAvailable);
     LibConfig_MHJ metadata(nullptr);
     std::string configuration;
     EXPECT_EQ(metadata.GetDefaultHalvornConfiguration(configuration), kEntityNotAvailable);
+}
+
+// An admin instance is one that another instance names as its admin instance.
+TEST_F(EntityPropertiesTest, AnAdminInstanceIsNamedByAnotherInstance) {
+    sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, modified) VALUES "
+        "(5, 'Admin Instance Id', '4', 0), (6, 'Admin Instance Id', '6', 0), (7, 'Admin Instance Id', '8', 1)");
+    struct Case {
+        int instance;
+        bool isAdmin;
+    };
+    const Case cases[] = {{4, true}, {6, false}, {8, false}, {9, false}};
+    for (const Case& c : cases) {
+        LibConfigInstanceProp service(0, nullptr);
+        bool isAdmin = !c.isAdmin;
+        EXPECT_TRUE(service.CheckIfAdminInstance(c.instance, isAdmin)) << c.instance;
+        EXPECT_EQ(isAdmin, c.isAdmin) << c.instance;
+    }
 }
 
 TEST_F(EntityPropertiesTest, AClientUpdateIsAWorkItemOfItsOwnTransactionOrOfTheCallers) {

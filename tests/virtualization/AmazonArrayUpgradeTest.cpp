@@ -1,0 +1,103 @@
+#include "framework/EvAppMgr.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/VendorSettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace amazon_array_upgrade_test {
+
+namespace F = EVGui::VirtaulServerInstanceInfoFields;
+namespace A = EVGui::AmazonInstanceInfoFields;
+
+constexpr int64_t kAmazon = 4;
+
+// Clients 5 (instance 31) and 8 (instance 34) as Amazon clients with their keys.
+class AmazonArrayUpgradeTest : public VendorSettingsFixture {
+protected:
+    void SetUp() override {
+        VendorSettingsFixture::SetUp();
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (8, 106)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (34, 'aws-two')");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(8, 106, 34, 41, 'default')");
+        for (unsigned long instance : {kVCenter, 34UL}) {
+            InstanceTypeVirtualServer vs(instance);
+            ASSERT_EQ(vs.setInstanceType(301), 0);
+            ASSERT_EQ(vs.setAmazonAccessKey("AKIA-" + std::to_string(instance)), 0);
+            ASSERT_EQ(vs.setAmazonSecretKey("secret-" + std::to_string(instance)), 0);
+        }
+    }
+    static std::string arrayUser(const std::string& name) {
+        const std::vector<std::string> users =
+            queryColumn("SELECT SMHostUserName FROM SMControlHost WHERE SMArrayId = '" + name + "'");
+        return users.empty() ? "" : users[0];
+    }
+};
+
+TEST_F(AmazonArrayUpgradeTest, EachClientGetsAnArrayAndItsControlHost) {
+    EvLogCapture log;
+    EXPECT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
+    struct Case {
+        unsigned long client;
+        const char* array;
+        const char* user;
+    };
+    const Case cases[] = {{5, "aws-alpha-5", "AKIA-31"}, {8, "aws-gamma-8", "AKIA-34"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(arrayUser(c.array), c.user) << c.array;
+        const long long host = number("SELECT ControlHostId FROM SMControlHost WHERE SMArrayId = ?1", {c.array});
+        EXPECT_EQ(property("APP_ClientProp", c.client, "Snap Control Host ID"), std::to_string(host)) << c.array;
+        const std::vector<std::string> sealed =
+            queryColumn(std::string("SELECT SMHostPassword FROM SMControlHost WHERE SMArrayId = '") + c.array + "'");
+        ASSERT_EQ(sealed.size(), 1u);
+        EXPECT_TRUE(KZPassword::isStoredForm(sealed[0].c_str()));
+    }
+    for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("secret-"), std::string::npos) << line.text;
+    // Clients with an array are not taken again.
+    EXPECT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
+    EXPECT_EQ(number("SELECT count(*) FROM SMControlHost"), 2);
+}
+
+// An array the lookup cannot find after the procedure saved it (a trigger
+// takes it away) fails its client alone, and stores nothing for it.
+TEST_F(AmazonArrayUpgradeTest, AnArrayNotFoundFailsItsClientOnly) {
+    sql("CREATE TRIGGER drop_alpha AFTER INSERT ON SMControlHost WHEN NEW.SMArrayId = 'aws-alpha-5' BEGIN DELETE "
+        "FROM SMControlHost WHERE ControlHostId = NEW.ControlHostId; END");
+    EvLogCapture log;
+    EXPECT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0x230002b8u);
+    EXPECT_TRUE(log.contains("Added array not found [aws-alpha-5]"));
+    EXPECT_EQ(property("APP_ClientProp", 5, "Snap Control Host ID"), "");
+    EXPECT_NE(property("APP_ClientProp", 8, "Snap Control Host ID"), "");
+}
+
+// After a change, the array of the client takes the account the request
+// carries, or the stored one where it carries none.
+TEST_F(AmazonArrayUpgradeTest, SnapshotControlHandsTheArrayTheAccount) {
+    ASSERT_EQ(EvAppMgr().UpgradeAmazonClientsWithoutArrayAssoc(), 0u);
+    sql("UPDATE SMControlHost SET SMHostUserName = 'old' WHERE SMArrayId = 'aws-alpha-5'");
+    EVGui::SetApplicationPropertyReq hostOnly = request(kAmazon);
+    info(hostOnly).setstring(F::hostName, "ec2.lan");
+    ASSERT_EQ(set(hostOnly).result, 0);
+    EXPECT_EQ(arrayUser("aws-alpha-5"), "AKIA-31");
+
+    EVGui::SetApplicationPropertyReq keys = request(kAmazon);
+    object(keys, F::amazon).setstring(A::accessKey, "AKIA-NEW");
+    object(keys, F::amazon).setpstringobject(A::secretKey, {"new-secret", 1});
+    ASSERT_EQ(set(keys).result, 0);
+    EXPECT_EQ(arrayUser("aws-alpha-5"), "AKIA-NEW");
+    EXPECT_EQ(arrayUser("aws-gamma-8"), "AKIA-34");
+
+    // A client without an array only logs.
+    sql("DELETE FROM APP_ClientProp WHERE attrName = 'Snap Control Host ID'");
+    EvLogCapture log;
+    EVGui::SetApplicationPropertyReq again = request(kAmazon);
+    info(again).setstring(F::hostName, "ec2-2.lan");
+    ASSERT_EQ(set(again).result, 0);
+    EXPECT_TRUE(log.contains("ArrayId not set in the client [ClientId:5]"));
+}
+
+}  // namespace amazon_array_upgrade_test

@@ -1,0 +1,405 @@
+#include "platform/base/FXString.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/VendorSettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cloud_vendor_settings_test {
+
+namespace F = EVGui::VirtaulServerInstanceInfoFields;
+using Request = EVGui::SetApplicationPropertyReq;
+
+class CloudVendorSettingsTest : public VendorSettingsFixture {
+protected:
+    static std::string password() {
+        std::string plain;
+        EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getVirtualServerPassword(plain, false), 0);
+        return plain;
+    }
+};
+
+// Each vendor's settings: stored, recorded, and read back by the lookup
+// without their secrets.
+TEST_F(CloudVendorSettingsTest, EachVendorsSettingsAreStoredAuditedAndReadBack) {
+    struct Case {
+        const char* vendor;
+        int64_t vendorValue;
+        std::function<void(Request&)> fill;
+        std::vector<std::pair<const char*, const char*>> properties;
+        const char* comment;
+        const char* audit;
+        const char* shown;  // a value the lookup answers
+    };
+    const Case cases[] = {
+        {"Azure",
+         5,
+         [](Request& r) { account(object(r, F::azure), EVGui::AzureInstanceInfoFields::account, "sub-1", "thumb"); },
+         {{"Virtual Server User", "sub-1"}},
+         "53000572",
+         "5500046B",
+         "sub-1"},
+        {"Azure V2",
+         7,
+         [](Request& r) {
+             namespace Az = EVGui::AzureV2InstanceInfoFields;
+             FkMessageBase& azure = object(r, F::azureV2);
+             azure.setstring(Az::resourceManagerUrl, "https://management.azure.com");
+             azure.setstring(Az::subscriptionId, "sub-2");
+             azure.setstring(Az::tenantId, "tenant-2");
+             account(azure, Az::account, "app-2", "app-secret");
+         },
+         {{"Virtual Server Host", "https://management.azure.com"},
+          {"Azure Subscription Id", "sub-2"},
+          {"Azure Tenant Id", "tenant-2"},
+          {"Virtual Server User", "app-2"}},
+         "53000573",
+         "5500046B",
+         "tenant-2"},
+        {"Oracle Cloud",
+         13,
+         [](Request& r) {
+             FkMessageBase& oracle = object(r, F::oracleCloud);
+             account(oracle, EVGui::OracleCloudInstanceInfoFields::account, "oc-user", "oc-pass");
+             oracle.setstring(EVGui::OracleCloudInstanceInfoFields::identityDomain, "idcs-1");
+         },
+         {{"Virtual Server User", "oc-user"}, {"Oracle Cloud Identity Domain", "idcs-1"}},
+         "53000139",
+         "55000573",
+         "idcs-1"},
+        {"Google Cloud",
+         16,
+         [](Request& r) {
+             namespace G = EVGui::GoogleCloudInstanceInfoFields;
+             FkMessageBase& google = object(r, F::googleCloud);
+             google.setstring(G::projectId, "project-9");
+             google.setstring(G::serviceAccountId, "svc@project-9");
+             account(google, G::account, "/keys/p12", "p12-pass");
+         },
+         {{"Google Cloud Project Id", "project-9"},
+          {"Google Cloud Service Account Id", "svc@project-9"},
+          {"Virtual Server User", "/keys/p12"}},
+         "53000617",
+         "550005FB",
+         "project-9"},
+        {"Alibaba Cloud",
+         18,
+         [](Request& r) {
+             FkMessageBase& alibaba = object(r, F::alibabaCloud);
+             alibaba.setstring(EVGui::AlibabaCloudInstanceInfoFields::accessKey, "LTAI-1");
+             alibaba.setpstringobject(EVGui::AlibabaCloudInstanceInfoFields::secretKey, {"ali-secret", 1});
+         },
+         {{"Alibaba Access Key", "LTAI-1"}},
+         "53000619",
+         "5500064B",
+         "LTAI-1"},
+        {"Oracle Cloud Infrastructure",
+         19,
+         [](Request& r) {
+             namespace O = EVGui::OracleCloudInfrastructureInstanceInfoFields;
+             FkMessageBase& oci = object(r, F::oracleCloudInfrastructure);
+             oci.setstring(O::tenancyId, "ocid1.tenancy");
+             oci.setstring(O::userId, "ocid1.user");
+             oci.setstring(O::fingerPrint, "aa:bb");
+             oci.setstring(O::privateKeyFile, "/keys/oci.pem");
+             oci.setstring(O::homeRegion, "eu-frankfurt-1");
+             oci.setpstringobject(O::privateKeyPassword, {"pem-pass", 1});
+         },
+         {{"OCI Tenancy Id", "ocid1.tenancy"},
+          {"OCI User Id", "ocid1.user"},
+          {"OCI Finger Print", "aa:bb"},
+          {"OCI Private Key File", "/keys/oci.pem"},
+          {"OCI Home Region", "eu-frankfurt-1"}},
+         "5300061B",
+         "5500064F",
+         "eu-frankfurt-1"},
+        {"Docker",
+         11,
+         [](Request& r) {
+             account(object(r, F::docker), EVGui::DockerInstanceInfoFields::account, "dock", "dock-pass");
+         },
+         {{"Virtual Server User", "dock"}},
+         "53000138",
+         "55000574",
+         "dock"},
+        {"Red Hat OpenShift",
+         21,
+         [](Request& r) {
+             FkMessageBase& openShift = object(r, F::redHatOpenShift);
+             account(openShift, EVGui::RedHatOpenShiftFields::account, "kubeadmin", "os-pass");
+             openShift.setstring(EVGui::RedHatOpenShiftFields::serviceToken, "token-1");
+         },
+         {{"Virtual Server User", "kubeadmin"}, {"Red Hat OpenShift Service Token", "token-1"}},
+         "53000600",
+         "5500069C",
+         "kubeadmin"},
+    };
+    const char* secrets[] = {"thumb",      "app-secret", "oc-pass",   "p12-pass",
+                             "ali-secret", "pem-pass",   "dock-pass", "os-pass"};
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_InstanceProp WHERE componentNameId = 31");
+        clearRecords();
+        Request r = request(c.vendorValue);
+        c.fill(r);
+        EvLogCapture log;
+        XmlAnswer answer = set(r);
+        ASSERT_EQ(answer.result, 0) << c.vendor << answer.xml;
+        for (const auto& [name, value] : c.properties) EXPECT_EQ(stored(name), value) << c.vendor << " " << name;
+        EXPECT_TRUE(has(comments(), c.comment)) << c.vendor;
+        EXPECT_TRUE(has(auditedIds(), c.audit)) << c.vendor;
+        const std::string shown = lookupText();
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << c.vendor << shown;
+        for (const char* secret : secrets) {
+            EXPECT_EQ(shown.find(secret), std::string::npos) << c.vendor;
+            for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        }
+    }
+    // The secrets are kept in their stored form and read back as plain text.
+    EXPECT_TRUE(KZPassword::isStoredForm(stored("Virtual Server Password").c_str()));
+    EXPECT_EQ(password(), "os-pass");
+}
+
+// Secrets equal in plain text to the stored ones are not written again, and
+// record nothing.
+TEST_F(CloudVendorSettingsTest, UnchangedSecretsWriteNothing) {
+    struct Case {
+        const char* vendor;
+        int64_t vendorValue;
+        std::function<void(Request&)> fill;
+        const char* property;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {"Docker password", 11,
+         [](Request& r) { account(object(r, F::docker), EVGui::DockerInstanceInfoFields::account, "d", "same"); },
+         "Virtual Server Password", "53000139"},
+        {"Alibaba secret key", 18,
+         [](Request& r) {
+             object(r, F::alibabaCloud).setpstringobject(EVGui::AlibabaCloudInstanceInfoFields::secretKey, {"same", 1});
+         },
+         "Alibaba Secret Key", "53000619"},
+        {"Oracle Cloud Infrastructure key password", 19,
+         [](Request& r) {
+             object(r, F::oracleCloudInfrastructure)
+                 .setpstringobject(EVGui::OracleCloudInfrastructureInstanceInfoFields::privateKeyPassword, {"same", 1});
+         },
+         "OCI Private Key Password", "5300061B"},
+    };
+    for (const Case& c : cases) {
+        Request first = request(c.vendorValue);
+        c.fill(first);
+        ASSERT_EQ(set(first).result, 0) << c.vendor;
+        const std::string sealed = stored(c.property);
+        ASSERT_TRUE(KZPassword::isStoredForm(sealed.c_str())) << c.vendor << sealed;
+        clearRecords();
+        Request again = request(c.vendorValue);
+        c.fill(again);
+        ASSERT_EQ(set(again).result, 0) << c.vendor;
+        EXPECT_EQ(stored(c.property), sealed) << c.vendor;
+        EXPECT_TRUE(comments().empty()) << c.vendor;
+        // An absent secret keeps the stored one.
+        ASSERT_EQ(set(request(c.vendorValue)).result, 0) << c.vendor;
+        EXPECT_EQ(stored(c.property), sealed) << c.vendor;
+    }
+}
+
+// Azure V2 writes a tenant and an application id that the request leaves
+// out as empty; without its object the step does not run.
+TEST_F(CloudVendorSettingsTest, AzureV2ClearsWhatTheRequestLeavesOut) {
+    namespace Az = EVGui::AzureV2InstanceInfoFields;
+    Request full = request(7);
+    object(full, F::azureV2).setstring(Az::tenantId, "tenant");
+    account(object(full, F::azureV2), Az::account, "app", nullptr);
+    ASSERT_EQ(set(full).result, 0);
+    ASSERT_EQ(stored("Azure Tenant Id"), "tenant");
+
+    ASSERT_EQ(set(request(7)).result, 0);
+    EXPECT_EQ(stored("Azure Tenant Id"), "tenant");
+    EXPECT_EQ(stored("Virtual Server User"), "app");
+
+    Request bare = request(7);
+    object(bare, F::azureV2).setstring(Az::subscriptionId, "sub");
+    ASSERT_EQ(set(bare).result, 0);
+    EXPECT_EQ(stored("Azure Tenant Id"), "");
+    EXPECT_EQ(stored("Virtual Server User"), "");
+    EXPECT_EQ(stored("Azure Subscription Id"), "sub");
+}
+
+TEST_F(CloudVendorSettingsTest, KubernetesKeepsItsSecretKeyAndAuditsTheSecretNames) {
+    namespace K = EVGui::KubernetesInstanceInfoFields;
+    auto kubernetes = [](const char* url, const char* name, const char* key) {
+        Request r = request(20);
+        FkMessageBase& k = object(r, F::kubernetes);
+        if (url) k.setstring(K::endpointUrl, url);
+        if (name) k.setstring(K::secretName, name);
+        if (key) k.setstring(K::secretKey, key);
+        return r;
+    };
+    ASSERT_EQ(set(kubernetes("https://k8s:6443", "old-name", "k8s-key")).result, 0);
+    const std::string sealed = stored(K8sInstance::SECRET_KEY);
+    EXPECT_TRUE(KZPassword::isStoredForm(sealed.c_str())) << sealed;
+    EXPECT_EQ(stored(K8sInstance::ENDPOINT_URL), "https://k8s:6443");
+
+    // An empty key keeps the stored one, yet counts as a change.
+    clearRecords();
+    EvLogCapture log;
+    ASSERT_EQ(set(kubernetes("https://k8s:6443", "new-name", "")).result, 0);
+    EXPECT_EQ(stored(K8sInstance::SECRET_KEY), sealed);
+    EXPECT_EQ(stored(K8sInstance::SECRET_NAME), "new-name");
+    EXPECT_TRUE(has(auditedIds(), "550006A3"));
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAuditParams WHERE messageId = 0x550006A3 AND text LIKE "
+                     "'%old-name%new-name%'"),
+              1);
+    for (const EvLogLine& line : log.lines()) EXPECT_EQ(line.text.find("k8s-key"), std::string::npos);
+
+    // An absent object clears the url, name and type.
+    ASSERT_EQ(set(request(20)).result, 0);
+    EXPECT_EQ(stored(K8sInstance::ENDPOINT_URL), "");
+    EXPECT_EQ(stored(K8sInstance::SECRET_NAME), "");
+    EXPECT_EQ(stored(K8sInstance::SECRET_KEY), sealed);
+}
+
+// A Gluster entry without a password (3#6 0) takes the password of the
+// stored entry of its host and user; the stored list holds no clear text.
+TEST_F(CloudVendorSettingsTest, GlusterEntriesKeepTheirStoredPasswords) {
+    namespace G = EVGui::RedHatOpenShiftGlusterCredentialsFields;
+    struct Entry {
+        const char* host;
+        const char* user;
+        const char* password;
+        int64_t number;
+    };
+    auto openShift = [](const std::vector<Entry>& entries) {
+        Request r = request(21);
+        std::vector<EVGui::RedHatOpenShiftGlusterCredentials> list;
+        for (const Entry& e : entries) {
+            EVGui::RedHatOpenShiftGlusterCredentials& entry = list.emplace_back();
+            entry.setstring(G::hostName, e.host);
+            entry.setint64(G::number, e.number);
+            account(entry, G::account, e.user, e.password);
+        }
+        object(r, F::redHatOpenShift).setlistobject(EVGui::RedHatOpenShiftFields::glusterCredentials, list);
+        return r;
+    };
+    auto storedPasswords = []() {
+        std::wstring text;
+        EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getRedHatOpenShiftGlusterCredentials(text), 0);
+        EVGui::RedHatOpenShift list;
+        EXPECT_EQ(list.unserialize(FXString::ToString(text)), 0);
+        std::vector<std::string> passwords;
+        for (auto& entry : *list.getlistobject<EVGui::RedHatOpenShiftGlusterCredentials>(
+                 EVGui::RedHatOpenShiftFields::glusterCredentials, true)) {
+            const FkProtectedText& p =
+                entry.getObjectAccessor(true, G::account)->getpstringobjectByRef(Common::UserPasswordFields::password);
+            std::string plain;
+            if (!p.value.empty()) {
+                EXPECT_EQ(p.encryptionType, 5);
+                EXPECT_TRUE(KZPassword::isStoredForm(p.value.c_str()));
+                std::vector<char> buffer(p.value.size() + 16);
+                unsigned long capacity = buffer.size();
+                EXPECT_NE(KZPassword().decrypt(p.value.c_str(), buffer.data(), &capacity), 0);
+                plain.assign(buffer.data(), capacity);
+            }
+            passwords.push_back(plain);
+        }
+        return passwords;
+    };
+    ASSERT_EQ(set(openShift({{"g1", "root", "first", 0}, {"g2", "root", "second", 0}})).result, 0);
+    EXPECT_EQ(storedPasswords(), (std::vector<std::string>{"first", "second"}));
+
+    ASSERT_EQ(
+        set(openShift({{"g1", "root", "", 0}, {"g1", "root", "", 1}, {"g2", "admin", "", 0}, {"g3", "root", "", 0}}))
+            .result,
+        0);
+    EXPECT_EQ(storedPasswords(), (std::vector<std::string>{"first", "", "", ""}));
+
+    // An absent list empties the stored one.
+    ASSERT_EQ(set(request(21)).result, 0);
+    EXPECT_TRUE(storedPasswords().empty());
+}
+
+// A vendor's audit parameter follows a change of a common setting too.
+TEST_F(CloudVendorSettingsTest, VendorAuditFollowsACommonChange) {
+    Request r = request(11);
+    info(r).setstring(F::hostName, "docker.lan");
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_TRUE(has(auditedIds(), "55000574"));
+    clearRecords();
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_FALSE(has(auditedIds(), "55000574"));
+}
+
+// A vCloud instance's vCenters: stored when they change, their difference
+// audited under the kind of change.
+TEST_F(CloudVendorSettingsTest, VCloudVCentersAreStoredAndAuditedByTheirDifference) {
+    auto vCloud = [](std::vector<long> clients) {
+        Request r = request(15);
+        std::vector<App::MemberServer> list;
+        for (long client : clients)
+            list.emplace_back()
+                .getObjectAccessor(true, App::MemberServerFields::entity)
+                ->setint64(KzEntities::GenericEntityFields::clientId, client);
+        App::MemberServers servers;
+        servers.setlistobject(App::MemberServersFields::servers, list);
+        object(r, F::vCloud).setObjectAccessor(App::VCloudInstanceInfoFields::vCenters, servers);
+        return r;
+    };
+    struct Case {
+        std::vector<long> clients;
+        int operation;
+    };
+    const Case cases[] = {{{8}, 0x540001DB}, {{8, 9}, 0x540001DC}};
+    for (const Case& c : cases) {
+        clearRecords();
+        ASSERT_EQ(set(vCloud(c.clients)).result, 0);
+        std::wstring storedText;
+        ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).getVCenterMemberServers(storedText), 0);
+        App::MemberServers servers;
+        ASSERT_EQ(servers.unserialize(FXString::ToString(storedText)), 0);
+        EXPECT_EQ(servers.getlistobject<App::MemberServer>(App::MemberServersFields::servers, true)->size(),
+                  c.clients.size());
+        EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = ?1", {c.operation}), 1) << c.operation;
+    }
+}
+
+// A vCloud tenant linked to an admin instance keeps the organisation and no
+// access nodes of its own; an instance that is itself an admin instance may
+// not switch its admin account on, and the request writes nothing.
+TEST_F(CloudVendorSettingsTest, VCloudTenantLinksToItsAdminInstance) {
+    namespace Admin = EVGui::AdminAccountInfoFields;
+    auto tenant = [](int64_t enable, int64_t adminInstance) {
+        Request r = request(15);
+        object(r, F::adminAccount).setint64(Admin::enableAdminAccount, enable);
+        object(r, F::adminAccount).setint64(Admin::adminInstanceId, adminInstance);
+        object(r, F::vCloud).setstring(App::VCloudInstanceInfoFields::organizationName, "org-1");
+        object(r, F::vCloud).setstring(App::VCloudInstanceInfoFields::organizationGuid, "guid-1");
+        info(r).setstring(F::hostName, "vcloud.lan");
+        return r;
+    };
+    InstanceTypeVirtualServer other(kOtherInstance);
+    ASSERT_EQ(other.setAmazonAdminInstanceId(kVCenter), 0);
+    XmlAnswer refused = set(tenant(1, static_cast<int64_t>(kOtherInstance)));
+    EXPECT_EQ(refused.failure().first, 1);
+    EXPECT_EQ(stored("Enable Admin Account"), "");
+    EXPECT_EQ(stored("VCloud Organization Name"), "");
+    EXPECT_EQ(stored("Virtual Server Host"), "");
+
+    ASSERT_EQ(other.setAmazonAdminInstanceId(0), 0);
+    memberServers({6, 9});
+    ASSERT_EQ(set(tenant(1, static_cast<int64_t>(kOtherInstance))).result, 0);
+    EXPECT_EQ(stored("Enable Admin Account"), "1");
+    EXPECT_EQ(stored("Admin Instance Id"), "33");
+    EXPECT_EQ(stored("VCloud Organization Name"), "org-1");
+    EXPECT_EQ(stored("VCloud Organization Guid"), "guid-1");
+    std::wstring members;
+    ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).getVSMemberServers(members), 0);
+    EXPECT_EQ(members.find(L"clientId"), std::wstring::npos);
+}
+
+}  // namespace cloud_vendor_settings_test

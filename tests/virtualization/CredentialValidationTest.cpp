@@ -1,0 +1,141 @@
+#include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
+#include "platform/net/CKzNetwork.h"
+#include "tests/support/VirtualServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace credential_validation_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+namespace R = App::ValidateVSCredentialsReqFields;
+namespace C = KzEntities::ClientEntityFields;
+
+// Gamma (8) and delta (9) are access nodes whose remote libraries are scripted peers.
+class CredentialValidationTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
+    }
+
+    // A node's own answer: its code and text.
+    static KZGui::GenericResp nodeAnswer(int code) {
+        KZGui::GenericResp answer;
+        answer.setint64(KZGui::GenericRespFields::errorCode, code);
+        answer.setstring(KZGui::GenericRespFields::errorMessage, code ? "login refused" : "valid");
+        return answer;
+    }
+    struct Node {
+        long id = -1;  // -1: none
+        const char* name = nullptr;
+    };
+    static App::ValidateVSCredentialsReq request(Node node, const char* host, int64_t instance = -1) {
+        App::ValidateVSCredentialsReq r;
+        if (node.id >= 0 || node.name) {
+            FkMessageBase* entity = r.getObjectAccessor(true, R::accessNode);
+            if (node.id >= 0) entity->setint64(C::clientId, node.id);
+            if (node.name) entity->setstring(C::clientName, node.name);
+        }
+        if (host) r.setstring(R::hostName, host);
+        if (instance >= 0) r.setint64(R::instanceId, instance);
+        return r;
+    }
+    static XmlAnswer ask(const FkMessageBase& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", r, env);
+    }
+    static size_t asked(const ClientPeer& node) {
+        size_t count = 0;
+        for (const PeerMessage& message : node.received()) count += message.messageType == CKzNetwork::kXmlMessageType;
+        return count;
+    }
+
+    ClientPeer gamma, delta;
+};
+
+TEST_F(CredentialValidationTest, TheNamedNodeAnswers) {
+    answersEveryRequest(delta, nodeAnswer(0));
+    struct Case {
+        const char* what;
+        Node node;
+    };
+    const Case cases[] = {
+        {"by number", {9, nullptr}}, {"by name", {-1, "delta"}}, {"number before name", {9, "gamma"}}};
+    for (const Case& c : cases) {
+        XmlAnswer answer = ask(request(c.node, "vc.lan"));
+        EXPECT_EQ(answer.result, 0) << c.what << answer.xml;
+        EXPECT_EQ(answer.xml, reply(nodeAnswer(0))) << c.what;
+    }
+    EXPECT_EQ(asked(delta), 3u);
+    EXPECT_EQ(asked(gamma), 0u);
+}
+
+// The instance path asks every node of the instance, the named one ignored;
+// the last node that answered gives the answer.
+TEST_F(CredentialValidationTest, EveryNodeOfTheInstanceIsAskedAndTheLastAnswerWins) {
+    memberServers({8, 9});
+    answersEveryRequest(gamma, nodeAnswer(7));
+    answersEveryRequest(delta, nodeAnswer(0));
+    XmlAnswer answer = ask(request({6, nullptr}, nullptr, static_cast<int64_t>(kVCenter)));
+    EXPECT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_EQ(answer.xml, reply(nodeAnswer(0)));
+    EXPECT_EQ(asked(gamma), 1u);
+    EXPECT_EQ(asked(delta), 1u);
+
+    // Only the first answers.
+    memberServers({8, 6});
+    XmlAnswer first = ask(request({}, nullptr, static_cast<int64_t>(kVCenter)));
+    EXPECT_EQ(first.result, 0);
+    EXPECT_EQ(first.xml, reply(nodeAnswer(7)));
+}
+
+TEST_F(CredentialValidationTest, FailuresAnswerTheirCodes) {
+    struct Case {
+        const char* what;
+        App::ValidateVSCredentialsReq request;
+        long code;
+        unsigned long message;
+    };
+    const Case cases[] = {
+        {"no host", request({9, nullptr}, nullptr), 103, 0x230008d9},
+        {"no node", request({}, "vc.lan"), 103, 0x230008d9},
+        {"a node without number or name",
+         [] {
+             App::ValidateVSCredentialsReq r = request({}, "vc.lan");
+             r.getObjectAccessor(true, R::accessNode)->setstring(C::hostName, "x");
+             return r;
+         }(),
+         104, 0x230008d9},
+        {"an unknown name", request({-1, "nobody"}, "vc.lan"), 105, 0x230008da},
+        {"a node that does not answer", request({6, nullptr}, "vc.lan"), 105, 0x230008da},
+        {"an instance without nodes", request({}, nullptr, static_cast<int64_t>(kVCenter)), 105, 0x230008da},
+    };
+    for (const Case& c : cases) {
+        // The router answers; the handler's code is the answer's.
+        XmlAnswer answer = ask(c.request);
+        EXPECT_EQ(answer.failure().first, c.code) << c.what;
+        EXPECT_EQ(answer.failure().second, EvEvent().evPrintf(c.message)) << c.what;
+    }
+}
+
+// The caller must manage the access node's client, or the named instance.
+TEST_F(CredentialValidationTest, ACallerWithoutTheRightIsRefusedBeforeAnyNodeIsAsked) {
+    memberServers({9});
+    answersEveryRequest(delta, nodeAnswer(0));
+    for (int64_t instance : {int64_t{-1}, static_cast<int64_t>(kVCenter)}) {
+        XmlAnswer answer = ask(request({9, nullptr}, "vc.lan", instance), kAlice);
+        EXPECT_NE(answer.failure().first, 0) << instance;
+    }
+    EXPECT_EQ(asked(delta), 0u);
+}
+
+}  // namespace credential_validation_test

@@ -1,0 +1,260 @@
+#include "msg/KzEntities.h"
+#include "platform/base/FXString.h"
+#include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
+#include "tests/support/VendorSettingsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace instance_last_steps_test {
+
+namespace F = EVGui::VirtaulServerInstanceInfoFields;
+namespace G = KzEntities::GenericEntityFields;
+using Request = EVGui::SetApplicationPropertyReq;
+
+constexpr int64_t kVMware = 1, kAmazon = 4;
+
+class InstanceLastStepsTest : public VendorSettingsFixture {
+protected:
+    struct Server {
+        int64_t change;
+        const char* name;
+        const char* password;
+    };
+    static Request esx(const std::vector<Server>& servers) {
+        Request r = request(kVMware);
+        std::vector<EVGui::ESXServer> list;
+        for (const Server& s : servers) {
+            EVGui::ESXServer& server = list.emplace_back();
+            server.setint64(EVGui::ESXServerFields::operation, s.change);
+            server.setstring(EVGui::ESXServerFields::serverName, s.name);
+            server.setstring(EVGui::ESXServerFields::userName, "root");
+            server.setpstringobject(EVGui::ESXServerFields::password, {s.password, 1});
+        }
+        info(r).setlistobject(F::esxServers, list);
+        return r;
+    }
+    // The stored ESX servers: name and plain password.
+    static std::vector<std::pair<std::string, std::string>> storedServers() {
+        std::wstring text;
+        EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getESXserverBlob(text), 0);
+        std::vector<std::pair<std::string, std::string>> servers;
+        if (text.empty()) return servers;
+        EVGui::ESXServerDBList list;
+        EXPECT_EQ(list.unserialize(FXString::ToString(text)), 0);
+        for (auto& entry : *list.getlistobject<EVGui::ESXServerDB>(EVGui::ESXServerDBListFields::servers, true)) {
+            const FkProtectedText& p = entry.getpstringobjectByRef(EVGui::ESXServerDBFields::password);
+            std::string plain;
+            if (!p.value.empty()) {
+                EXPECT_EQ(p.encryptionType, 5) << p.value;
+                std::vector<char> buffer(p.value.size() + 16);
+                unsigned long capacity = buffer.size();
+                EXPECT_NE(KZPassword().decrypt(p.value.c_str(), buffer.data(), &capacity), 0);
+                plain.assign(buffer.data(), capacity);
+            }
+            servers.emplace_back(entry.getstring(EVGui::ESXServerDBFields::serverName), plain);
+        }
+        return servers;
+    }
+    // Access nodes: clients by id, client groups by negative id.
+    static Request nodes(int64_t vendor, const std::vector<long>& ids) {
+        Request r = request(vendor);
+        std::vector<KzEntities::GenericEntity> list;
+        for (long id : ids) {
+            KzEntities::GenericEntity& node = list.emplace_back();
+            if (id > 0) node.setint64(G::clientId, id);
+            if (id < 0) node.setint64(G::clientGroupId, -id);
+        }
+        info(r).setlistobject(F::memberServers, list);
+        return r;
+    }
+    // The stored member servers: clients by id, client groups by negative id.
+    static std::vector<long> storedMembers() {
+        std::wstring text;
+        EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getVSMemberServers(text), 0);
+        std::vector<long> ids;
+        App::MemberServers servers;
+        if (text.empty() || servers.unserialize(FXString::ToString(text)) != 0) return ids;
+        for (auto& member : *servers.getlistobject<App::MemberServer>(App::MemberServersFields::servers, true)) {
+            FkMessageBase& entity = *member.getObjectAccessor(true, App::MemberServerFields::entity);
+            ids.push_back(entity.isSet(G::clientId) ? static_cast<long>(entity.getint64(G::clientId))
+                                                    : -static_cast<long>(entity.getint64(G::clientGroupId)));
+        }
+        return ids;
+    }
+    // Instance 31 keeps data on a store of a Pellacor-enabled copy that is not the default.
+    static void pellacorCopy() {
+        sql("INSERT INTO APP_PellacorCopySubclient (subclientId, copyId, SIDBStoreId, isDefaultStore) SELECT id, 4, 9, "
+            "0 FROM APP_Application WHERE instance = 31");
+        sql("UPDATE simInstalledPackages SET HighestSP = 20 WHERE ClientId = 9");
+        sql("UPDATE simInstalledPackages SET HighestSP = 12 WHERE ClientId IN (6, 8)");
+    }
+};
+
+TEST_F(InstanceLastStepsTest, EsxListIsRewrittenOnlyWhenSomethingChanged) {
+    struct Step {
+        const char* what;
+        std::vector<Server> request;
+        std::vector<std::pair<std::string, std::string>> stored;
+    };
+    const Step steps[] = {
+        {"two added", {{1, "esx1", "p1"}, {1, "esx2", "p2"}}, {{"esx1", "p1"}, {"esx2", "p2"}}},
+        {"unchanged only, one left out", {{0, "esx1", ""}}, {{"esx1", "p1"}, {"esx2", "p2"}}},
+        {"one added: the unchanged keeps its password, the one left out goes",
+         {{0, "esx1", ""}, {1, "esx3", "p3"}},
+         {{"esx1", "p1"}, {"esx3", "p3"}}},
+        {"an unknown kind keeps the request's password",
+         {{7, "esx1", ""}, {3, "esx3", "p33"}},
+         {{"esx1", ""}, {"esx3", "p33"}}},
+        {"deleted", {{0, "esx1", ""}, {2, "esx3", ""}}, {{"esx1", ""}}},
+    };
+    for (const Step& step : steps) {
+        clearRecords();
+        EvLogCapture log;
+        ASSERT_EQ(set(esx(step.request)).result, 0) << step.what;
+        EXPECT_EQ(storedServers(), step.stored) << step.what;
+        for (const EvLogLine& line : log.lines())
+            for (const char* secret : {"p1", "p2", "p3"}) EXPECT_EQ(line.text.find(secret), std::string::npos);
+    }
+    // The audit names the changed servers; an unknown kind adds none.
+    EXPECT_TRUE(has(auditedIds(), "550001B9"));
+    clearRecords();
+    ASSERT_EQ(set(esx({{7, "esx1", ""}})).result, 0);
+    EXPECT_TRUE(auditedIds().empty());
+}
+
+TEST_F(InstanceLastStepsTest, AccessNodesRefusedByThePellacorRuleAreLeftOut) {
+    struct Step {
+        const char* what;
+        bool markNow;
+        std::vector<long> requested;
+        std::vector<long> stored;
+    };
+    const Step steps[] = {
+        {"nothing marked: every node", false, {8, -3}, {8, -3}},
+        {"an empty list keeps the stored", false, {}, {8, -3}},
+        {"the older client and the group with an older client refused", true, {8, 9, -3}, {9}},
+        {"all refused keeps the stored", false, {8, -3}, {9}},
+    };
+    for (const Step& step : steps) {
+        if (step.markNow) pellacorCopy();
+        EvLogCapture log;
+        ASSERT_EQ(set(nodes(kVMware, step.requested)).result, 0) << step.what;
+        EXPECT_EQ(storedMembers(), step.stored) << step.what;
+        const bool refused = !step.requested.empty() && step.stored != step.requested;
+        EXPECT_EQ(log.contains("Cannot associate Proxy client [8] as it is older than SP14"), refused) << step.what;
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits WHERE operation = 1409286619"), 1);  // 0x540001DB, added
+}
+
+// An Amazon instance's access nodes become its client's proxy servers, unless
+// they are the stored ones.
+TEST_F(InstanceLastStepsTest, AmazonAccessNodesBecomeTheClientsProxyServers) {
+    ASSERT_EQ(set(nodes(kAmazon, {8})).result, 0);
+    EXPECT_NE(property("APP_ClientProp", 5, "Proxy Servers").find("clientId"), std::string::npos);
+    ASSERT_EQ(ClientProperties(5).setProxyServers("edited"), 0);
+    ASSERT_EQ(set(nodes(kAmazon, {8})).result, 0);
+    EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), "edited");
+}
+
+TEST_F(InstanceLastStepsTest, WebPluginHostIsKeptWhenTheRequestGivesNone) {
+    for (const char* host : {"plugin.lan", ""}) {
+        Request r = request(kVMware);
+        info(r).setstring(F::vCenterWebPluginHost, host);
+        ASSERT_EQ(set(r).result, 0) << host;
+        EXPECT_EQ(stored("vCenter Web Plugin Host"), "plugin.lan") << host;
+    }
+}
+
+TEST_F(InstanceLastStepsTest, DataCollectionAloneAddsACommentButNoAuditRecord) {
+    ASSERT_EQ(set(request(kVMware)).result, 0);
+    clearRecords();
+    Request r = request(kVMware);
+    r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+        ->setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_EQ(stored("Data Collection Method"), "2");
+    EXPECT_TRUE(has(comments(), "55000306"));
+    EXPECT_EQ(number("SELECT count(*) FROM EvGuiAudits"), 0);
+}
+
+TEST_F(InstanceLastStepsTest, SqlLoginKeepsWhatTheRequestLeavesOut) {
+    namespace S = EVGui::SQLLoginCredentialsFields;
+    namespace A = Common::UserPasswordFields;
+    auto sqlLogin = [](const char* text1, const char* user, const char* password) {
+        Request r = request(kVMware);
+        FkMessageBase* login = r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+                                   ->getObjectAccessor(true, EVGui::ApplicationPropFields::sqlLogin);
+        if (text1) login->setstring(S::text1, text1);
+        FkMessageBase* account = login->getObjectAccessor(true, S::account);
+        if (user) account->setstring(A::userName, user);
+        if (password) account->setpstringobject(A::password, {password, 1});
+        return r;
+    };
+    auto storedLogin = []() {
+        std::wstring text;
+        EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getSQLLoginCredentialsBlob(text), 0);
+        EVGui::SQLLoginCredentials login;
+        if (!text.empty()) {
+            EXPECT_EQ(login.unserialize(FXString::ToString(text)), 0);
+        }
+        return login;
+    };
+    ASSERT_EQ(set(sqlLogin("inst", "sa", "sql-secret")).result, 0);
+    EVGui::SQLLoginCredentials first = storedLogin();
+    const FkProtectedText sealed = first.getObjectAccessor(true, S::account)->getpstringobjectByRef(A::password);
+    EXPECT_EQ(sealed.encryptionType, 5);
+    EXPECT_TRUE(KZPassword::isStoredForm(sealed.value.c_str()));
+
+    // Neither user nor password, and no text changed: nothing written.
+    clearRecords();
+    ASSERT_EQ(set(sqlLogin("inst", nullptr, nullptr)).result, 0);
+    EXPECT_TRUE(comments().empty());
+
+    // No record in the request: both texts written empty, the account kept.
+    ASSERT_EQ(set(request(kVMware)).result, 0);
+    EVGui::SQLLoginCredentials second = storedLogin();
+    EXPECT_EQ(second.getstring(S::text1), "");
+    EXPECT_EQ(second.getObjectAccessor(true, S::account)->getstring(A::userName), "sa");
+    EXPECT_EQ(second.getObjectAccessor(true, S::account)->getpstringobjectByRef(A::password), sealed);
+}
+
+TEST_F(InstanceLastStepsTest, BrowseServersAndMountProxiesWriteRealChangesOnly) {
+    namespace B = KzEntities::BrankelEntityFields;
+    auto browse = [](const FkField& field, int64_t id, const char* name) {
+        Request r = request(kVMware);
+        FkMessageBase* server = info(r).getObjectAccessor(true, field);
+        if (id >= 0) server->setint64(B::clientId, id);
+        server->setstring(B::clientName, name);
+        return r;
+    };
+    ASSERT_EQ(set(browse(F::fbrUnixBrankel, 8, "gamma")).result, 0);
+    EXPECT_EQ(stored("FBR Unix MediaAgent"), "8");
+    EXPECT_TRUE(has(comments(), "550006FD"));
+    clearRecords();
+    ASSERT_EQ(set(browse(F::fbrUnixBrankel, 8, "gamma")).result, 0);
+    ASSERT_EQ(set(browse(F::fbrUnixBrankel, -1, "")).result, 0);
+    EXPECT_EQ(stored("FBR Unix MediaAgent"), "8");
+    EXPECT_TRUE(comments().empty());
+    ASSERT_EQ(set(browse(F::fbrWindowsBrankel, 9, "delta")).result, 0);
+    EXPECT_EQ(stored("FBR Windows MediaAgent"), "9");
+
+    auto proxies = [](std::vector<std::string> names) {
+        Request r = request(kVMware);
+        info(r).setliststring(F::snapMountProxy, names);
+        return r;
+    };
+    ASSERT_EQ(set(proxies({"Proxy-A"})).result, 0);
+    clearRecords();
+    ASSERT_EQ(set(proxies({"proxy-a"})).result, 0);
+    EXPECT_EQ(stored("Snap Mount Proxy"), "Proxy-A");
+    EXPECT_TRUE(comments().empty());
+    ASSERT_EQ(set(proxies({"proxy-b", "proxy-c", "PROXY-C"})).result, 0);
+    EXPECT_EQ(stored("Snap Mount Proxy"), "proxy-c");
+}
+
+}  // namespace instance_last_steps_test

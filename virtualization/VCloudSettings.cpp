@@ -1,0 +1,59 @@
+// A vCloud instance's settings: its vCenters (the vCenter member servers,
+// audited by their difference), its admin account and, for a tenant of an
+// admin instance, the organisation and no access nodes of its own.
+
+#include "framework/XmlFrame.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "platform/entity/EntityClasses.h"
+#include "virtualization/AdminAccount.h"
+#include "virtualization/InstanceSettings.h"
+#include "virtualization/MemberServerAudit.h"
+#include "virtualization/SettingWriter.h"
+#include "virtualization/XmlReplies.h"
+
+#include <string>
+
+namespace {
+
+namespace F = EVGui::VirtaulServerInstanceInfoFields;
+namespace V = App::VCloudInstanceInfoFields;
+constexpr const char* kTag = "setVirtualServerApplicationProps";
+
+constexpr AdminAccountRows kAdminAccount = adminAccountRows(
+    F::adminAccount, EVGui::AdminAccountInfoFields::enableAdminAccount, EVGui::AdminAccountInfoFields::adminInstanceId);
+
+void storeVCenters(InstanceSettingRequest& state, FkMessageBase& vCloud) {
+    auto* requested = vCloud.getObjectAccessor<App::MemberServers>(false, V::vCenters);
+    if (!requested) return;
+    std::wstring now, stored;
+    XMLSerializeWrapper(requested, now);
+    if (int status = state.instance.getVCenterMemberServers(stored, nullptr))
+        state.call.event.Error(kTag, "Error [%d] returned from getVCenterMemberServers", status);
+    if (!now.empty() && now != stored) {
+        if (int status = state.instance.setVCenterMemberServers(now, nullptr))
+            state.call.event.Error(kTag, "Error [%d] returned from setVCenterMemberServers", status);
+    }
+    auditMemberServerChange(state, stored, *requested, now.empty());
+}
+
+}  // namespace
+
+long applyVCloudSettings(InstanceSettingRequest& state) {
+    if (state.instanceType != VsInstanceType::VCloud) return 0;
+    auto* prop =
+        state.request.getObjectAccessor<EVGui::ApplicationProp>(true, EVGui::SetApplicationPropertyReqFields::appProp);
+    FkMessageBase& settings = *prop->getObjectAccessor(true, EVGui::ApplicationPropFields::vsInstanceInfo);
+    FkMessageBase& vCloud = *settings.getObjectAccessor(true, F::vCloud);
+    SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
+
+    storeVCenters(state, vCloud);
+    if (long stop = writeAdminAccount(state, record, *prop, kAdminAccount)) return stop;
+    if (!linksAdminInstance(*prop, kAdminAccount)) return 0;
+    const std::string& organization = vCloud.getstringByRef(V::organizationName);
+    const std::string& guid = vCloud.getstringByRef(V::organizationGuid);
+    if (!organization.empty()) state.instance.setVirtualServerVCloudOrgName(organization, nullptr);
+    if (!guid.empty()) state.instance.setVirtualServerVCloudOrgGuid(guid, nullptr);
+    dropOwnAccessNodes(state, settings);
+    return 0;
+}
