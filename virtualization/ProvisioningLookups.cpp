@@ -1,0 +1,282 @@
+// The VM and cloud provisioning lookups: one worker over a descriptor per
+// handler (request class, procedure, whether the caller is stamped into the
+// request, the class the answer is checked against, the failure's text and
+// the failure style). The answer is the procedure's XML as it comes.
+
+#include "Db/Proc/AppGetDataCenterList.h"
+#include "Db/Proc/AppGetDataStoreList.h"
+#include "Db/Proc/AppGetESXServerList.h"
+#include "Db/Proc/AppGetMaxDataStoreDiskSpace.h"
+#include "Db/Proc/AppGetVMAvailabilityZone.h"
+#include "Db/Proc/AppGetVMHostNetworkList.h"
+#include "Db/Proc/AppGetVMInstanceList.h"
+#include "Db/Proc/AppGetVMInstanceTypeList.h"
+#include "Db/Proc/AppGetVMKeyPair.h"
+#include "Db/Proc/AppGetVMRegionList.h"
+#include "Db/Proc/AppGetVMSecurityGroup.h"
+#include "Db/Proc/AppGetVMTemplateList.h"
+#include "Db/Proc/LiveMountValidateRequest.h"
+#include "Db/Proc/VMP_ValidateVMName.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
+#include "msg/Jov.h"
+#include "msg/KZGui.h"
+#include "msg/KzEntities.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr long kInitializeFailed = 0xB0001, kDecodeFailed = 0xB0002;
+
+// The provisioning lookups answer nothing on failure: the status tells.
+void emptyAnswer(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
+
+constexpr XmlFrame provisioningFrame(const char* tag) {
+    return {tag, {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem}, emptyAnswer, XmlTransaction::None};
+}
+
+constexpr XmlFrame cloudFrame(const char* tag) {
+    return {tag,
+            {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, EVGui::RegisterSubsystem},
+            evGuiConsoleFailure,
+            XmlTransaction::None,
+            nullptr,
+            XmlLocale::Request,
+            "Error [%d] returned from errorResponse::serialize",
+            XmlEnvelope::Given,
+            nullptr,
+            XmlResult::Code,
+            "Error [%d] returned from FkMessageBase::Initialize",
+            "Error [%d] returned from unserialize"};
+}
+
+// What the procedure is given: the request text (the caller stamped in when
+// the descriptor says so) and the caller.
+struct ProcedureInput {
+    const std::string& text;
+    const FkMessageBase& request;
+    unsigned long userId;
+};
+
+using ProcedureRun = int (*)(const ProcedureInput& input, std::string& xml, std::string& error);
+
+template <class P, class P_t>
+int withRequestText(const ProcedureInput& input, std::string& xml, std::string& error) {
+    SprocWrapper<P, P_t> procedure("ProvisioningLookup", nullptr);
+    procedure.getCursor()->setValues(input.text.c_str());
+    return procedure.getXMLFromCursor(xml, &error, false, true);
+}
+
+int liveMount(const ProcedureInput& input, std::string& xml, std::string& error) {
+    SprocWrapper<LiveMountValidateRequest, LiveMountValidateRequest_t> procedure("LiveMountValidateRequest", nullptr);
+    procedure.getCursor()->setValues(static_cast<int>(input.userId), input.text.c_str());
+    return procedure.getXMLFromCursor(xml, &error, false, true);
+}
+
+int maxDataStoreSpace(const ProcedureInput& input, std::string& xml, std::string& error) {
+    SprocWrapper<AppGetMaxDataStoreDiskSpace, AppGetMaxDataStoreDiskSpace_t> procedure("AppGetMaxDataStoreDiskSpace",
+                                                                                       nullptr);
+    procedure.getCursor()->setValues(
+        static_cast<int32_t>(input.request.getint64(Jov::GetMaxDataStoreDiskSpaceReqFields::hostId)));
+    return procedure.getXMLFromCursor(xml, &error, false, true);
+}
+
+enum class Style {
+    Provisioning,  // the status, an empty answer on failure
+    Cloud,         // a generic response with code 1 on failure
+};
+
+struct Lookup {
+    XmlFrame frame;
+    std::unique_ptr<FkMessageBase> (*request)();
+    ProcedureRun run;
+    // The caller's user entity goes into this field of the request (pos 0: none).
+    FkField user;
+    // The class the answer must decode as (null: passed through unchecked).
+    std::unique_ptr<FkMessageBase> (*answer)();
+    bool reinitializeBeforeCheck;
+    // Provisioning: the error line of a failed procedure; cloud: the failure's text.
+    const char* failureText;
+    Style style;
+    // Logged at level 8 with the stamped request (null: not logged).
+    const char* stampedLine = nullptr;
+};
+
+template <class M>
+std::unique_ptr<FkMessageBase> make() {
+    return std::make_unique<M>();
+}
+
+constexpr FkField kNoUser{0, 0, 0, 0, FkFieldKind::Int64};
+
+long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase& request) {
+    std::string stamped;
+    if (lookup.user.pos != 0) {
+        KzEntities::UserEntity user;
+        user.setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
+        request.setObjectAccessor(lookup.user, user);
+        if (request.serialize(stamped, true) != 0) return lookup.style == Style::Cloud ? 1 : kDecodeFailed;
+        if (lookup.stampedLine) call.event.DebugLvl(call.frame.tag, 8, lookup.stampedLine, stamped.c_str());
+    }
+    const std::string text = lookup.user.pos != 0 ? stamped : call.xml;
+    call.xml.clear();
+    std::string error;
+    const int status = lookup.run({text, request, call.userId}, call.xml, error);
+    if (lookup.style == Style::Cloud) {
+        if (status == 0) return 0;
+        call.event.Error(call.frame.tag, "Error [%d] returned from the procedure: %s", status, error.c_str());
+        return call.fail(std::string(lookup.failureText));
+    }
+    if (lookup.answer) {
+        if (lookup.reinitializeBeforeCheck && FkMessageBase::Initialize() != 0) {
+            call.event.DebugLvl(call.frame.tag, 3, "%s", "Initialize failed.\n");
+            return kInitializeFailed;
+        }
+        if (lookup.answer()->unserialize(call.xml) != 0) {
+            call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
+            return kDecodeFailed;
+        }
+    }
+    call.event.DebugLvl(call.frame.tag, 3, "Output response [%s]", call.xml.c_str());
+    if (status != 0) call.event.Error(call.frame.tag, lookup.failureText, call.xml.c_str());
+    return status;
+}
+
+long lookup(const Lookup& lookup, MessageInfo* info, std::string& xml) {
+    std::unique_ptr<FkMessageBase> request = lookup.request();
+    EvDebug::DebugLvl(lookup.frame.tag, 3, "Input request [%s]", xml.c_str());
+    return runXmlFrame(lookup.frame, info, xml, request.get(),
+                       [&](XmlCall& call) { return runLookup(lookup, call, *request); });
+}
+
+// The descriptors, by handler.
+constexpr Lookup kDataCenters{provisioningFrame("EvAppMgr::onGetDataCenterListReq"),
+                              make<Jov::GetDataCenterListReq>,
+                              withRequestText<AppGetDataCenterList, AppGetDataCenterList_t>,
+                              Jov::GetDataCenterListReqFields::user,
+                              make<Jov::GetDataCenterListResp>,
+                              true,
+                              "Request to Get Data Center operation completed with error [%s]",
+                              Style::Provisioning};
+constexpr Lookup kEsxServers{provisioningFrame("EvAppMgr::onGetESXServerListReq"),
+                             make<Jov::GetESXServerListReq>,
+                             withRequestText<AppGetESXServerList, AppGetESXServerList_t>,
+                             kNoUser,
+                             nullptr,
+                             false,
+                             "Request to Get ESX Server List operation completed with error [%s]",
+                             Style::Provisioning};
+constexpr Lookup kDataStores{provisioningFrame("EvAppMgr::onGetDataStoreListReq"),
+                             make<Jov::GetDataStoreListReq>,
+                             withRequestText<AppGetDataStoreList, AppGetDataStoreList_t>,
+                             kNoUser,
+                             make<Jov::GetDataStoreListResp>,
+                             true,
+                             "Request to Get Data Store operation completed with error [%s]",
+                             Style::Provisioning};
+constexpr Lookup kTemplates{provisioningFrame("EvAppMgr::onGetVMTemplateListReq"),
+                            make<Jov::GetVMTemplateListReq>,
+                            withRequestText<AppGetVMTemplateList, AppGetVMTemplateList_t>,
+                            kNoUser,
+                            make<Jov::GetVMTemplateListResp>,
+                            true,
+                            "Request to Get VM Template operation completed with error [%s]",
+                            Style::Provisioning};
+constexpr Lookup kVmNames{provisioningFrame("EvAppMgr::onGetValidateVMNameReq"),
+                          make<Jov::ValidateVMName>,
+                          withRequestText<VMP_ValidateVMName, VMP_ValidateVMName_t>,
+                          kNoUser,
+                          make<Jov::ValidateVMName>,
+                          false,
+                          "Request to Validate VM names completed with error [%s]",
+                          Style::Provisioning};
+constexpr Lookup kLiveMount{provisioningFrame("EvAppMgr::onMsgValidateLiveMountReq"),
+                            make<Jov::ValidateLiveMountReq>,
+                            liveMount,
+                            kNoUser,
+                            make<Jov::ValidateLiveMountResp>,
+                            true,
+                            "Request to Validate Live Mount operation completed with error [%s]",
+                            Style::Provisioning};
+constexpr Lookup kMaxDataStoreSpace{provisioningFrame("EvAppMgr::onGetMaxDataStoreDiskSpaceReq"),
+                                    make<Jov::GetMaxDataStoreDiskSpaceReq>,
+                                    maxDataStoreSpace,
+                                    kNoUser,
+                                    make<Jov::GetMaxDataStoreDiskSpaceResp>,
+                                    true,
+                                    "Request to GetMaxDataStoreDiskSpaceReq completed with error [%s]",
+                                    Style::Provisioning};
+
+// A cloud lookup: its request class and procedure, the caller stamped or not, its failure's text.
+template <class Request, class P, class P_t>
+constexpr Lookup cloudLookup(const char* tag, FkField user, const char* failureText,
+                             const char* stampedLine = nullptr) {
+    return {cloudFrame(tag), make<Request>, withRequestText<P, P_t>, user, nullptr, false, failureText,
+            Style::Cloud,    stampedLine};
+}
+
+constexpr Lookup kInstances = cloudLookup<Jov::GetInstanceListReq, AppGetVMInstanceList, AppGetVMInstanceList_t>(
+    "EvAppMgr::onMsgGetInstanceListReq", Jov::GetInstanceListReqFields::user,
+    "Error returned while getting the Instance List. Please check VoVizu Log for more details",
+    "Input Request message to SP AppGetVMInstanceList after including user info: [%s]");
+constexpr Lookup kRegions = cloudLookup<Jov::GetRegionListReq, AppGetVMRegionList, AppGetVMRegionList_t>(
+    "EvAppMgr::onMsgGetRegionListReq", Jov::GetRegionListReqFields::user,
+    "Error returned while getting the Region List. Please check VoVizu Log for more details");
+constexpr Lookup kZones =
+    cloudLookup<Jov::GetAvailabilityZoneListReq, AppGetVMAvailabilityZone, AppGetVMAvailabilityZone_t>(
+        "EvAppMgr::onMsgGetAvailabilityZoneListReq", kNoUser,
+        "Error returned while getting the Avilability Zone List. Please check VoVizu Log for more details");
+constexpr Lookup kInstanceTypes =
+    cloudLookup<Jov::GetAmazonVMInstanceTypeListReq, AppGetVMInstanceTypeList, AppGetVMInstanceTypeList_t>(
+        "EvAppMgr::onMsgGetAmazonVMInstanceTypeListReq", kNoUser,
+        "Error returned while getting the AmazonVMInstance List. Please check VoVizu Log for more details");
+constexpr Lookup kSecurityGroups =
+    cloudLookup<Jov::GetSecurityGroupListReq, AppGetVMSecurityGroup, AppGetVMSecurityGroup_t>(
+        "EvAppMgr::onMsgGetSecurityGroupListReq", kNoUser,
+        "Error returned while getting the SecurityGroup List. Please check VoVizu Log for more details");
+constexpr Lookup kHostNetworks =
+    cloudLookup<Jov::GetHostNetworkListReq, AppGetVMHostNetworkList, AppGetVMHostNetworkList_t>(
+        "EvAppMgr::onMsgGetVMHostNetworkReq", kNoUser,
+        "Error returned while getting the HostNetwork List. Please check VoVizu Log for more details");
+constexpr Lookup kKeyPairs = cloudLookup<Jov::GetKeyPairListReq, AppGetVMKeyPair, AppGetVMKeyPair_t>(
+    "EvAppMgr::onMsgGetKeyPairListReq", kNoUser,
+    "Error returned while getting the KeyPair List. Please check VoVizu Log for more details");
+
+}  // namespace
+
+long EvAppMgr::onGetDataCenterListReq(MessageInfo* info, std::string& xml) { return lookup(kDataCenters, info, xml); }
+long EvAppMgr::onGetESXServerListReq(MessageInfo* info, std::string& xml) { return lookup(kEsxServers, info, xml); }
+long EvAppMgr::onGetDataStoreListReq(MessageInfo* info, std::string& xml) { return lookup(kDataStores, info, xml); }
+long EvAppMgr::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) { return lookup(kTemplates, info, xml); }
+long EvAppMgr::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) { return lookup(kVmNames, info, xml); }
+long EvAppMgr::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) { return lookup(kLiveMount, info, xml); }
+long EvAppMgr::onGetMaxDataStoreDiskSpaceReq(MessageInfo* info, std::string& xml) {
+    return lookup(kMaxDataStoreSpace, info, xml);
+}
+int EvAppMgr::onMsgGetInstanceListReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kInstances, info, xml));
+}
+int EvAppMgr::onMsgGetRegionListReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kRegions, info, xml));
+}
+int EvAppMgr::onMsgGetAvailabilityZoneListReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kZones, info, xml));
+}
+int EvAppMgr::onMsgGetAmazonVMInstanceTypeListReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kInstanceTypes, info, xml));
+}
+int EvAppMgr::onMsgGetSecurityGroupListReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kSecurityGroups, info, xml));
+}
+int EvAppMgr::onMsgGetVMHostNetworkReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kHostNetworks, info, xml));
+}
+int EvAppMgr::onMsgGetKeyPairListReq(MessageInfo* info, std::string& xml) {
+    return static_cast<int>(lookup(kKeyPairs, info, xml));
+}
