@@ -12,9 +12,11 @@
 #include "Db/Proc/AppGetVMInstanceList.h"
 #include "Db/Proc/AppGetVMInstanceTypeList.h"
 #include "Db/Proc/AppGetVMKeyPair.h"
+#include "Db/Proc/AppGetVMPolicy.h"
 #include "Db/Proc/AppGetVMRegionList.h"
 #include "Db/Proc/AppGetVMSecurityGroup.h"
 #include "Db/Proc/AppGetVMTemplateList.h"
+#include "Db/Proc/AppGetVMTokens.h"
 #include "Db/Proc/LiveMountValidateRequest.h"
 #include "Db/Proc/VMP_ValidateVMName.h"
 #include "db/wrappers/SprocWrapper.h"
@@ -26,6 +28,8 @@
 #include "msg/KzEntities.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "virtualization/ProvisioningFrames.h"
 
 #include <memory>
 #include <string>
@@ -33,13 +37,6 @@
 namespace {
 
 constexpr long kInitializeFailed = 0xB0001, kDecodeFailed = 0xB0002;
-
-// The provisioning lookups answer nothing on failure: the status tells.
-void emptyAnswer(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
-
-constexpr XmlFrame provisioningFrame(const char* tag) {
-    return {tag, {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem}, emptyAnswer, XmlTransaction::None};
-}
 
 constexpr XmlFrame cloudFrame(const char* tag) {
     return {tag,
@@ -60,8 +57,9 @@ constexpr XmlFrame cloudFrame(const char* tag) {
 // the descriptor says so) and the caller.
 struct ProcedureInput {
     const std::string& text;
-    const FkMessageBase& request;
+    const FkMessageBase* request;
     unsigned long userId;
+    unsigned long locale;
 };
 
 using ProcedureRun = int (*)(const ProcedureInput& input, std::string& xml, std::string& error);
@@ -73,9 +71,16 @@ int withRequestText(const ProcedureInput& input, std::string& xml, std::string& 
     return procedure.getXMLFromCursor(xml, &error, false, true);
 }
 
-int liveMount(const ProcedureInput& input, std::string& xml, std::string& error) {
-    SprocWrapper<LiveMountValidateRequest, LiveMountValidateRequest_t> procedure("LiveMountValidateRequest", nullptr);
+template <class P, class P_t>
+int withUserAndText(const ProcedureInput& input, std::string& xml, std::string& error) {
+    SprocWrapper<P, P_t> procedure("ProvisioningLookup", nullptr);
     procedure.getCursor()->setValues(static_cast<int>(input.userId), input.text.c_str());
+    return procedure.getXMLFromCursor(xml, &error, false, true);
+}
+
+int policyTokens(const ProcedureInput& input, std::string& xml, std::string& error) {
+    SprocWrapper<AppGetVMTokens, AppGetVMTokens_t> procedure("AppGetVMTokens", nullptr);
+    procedure.getCursor()->setValues(static_cast<int>(input.locale));
     return procedure.getXMLFromCursor(xml, &error, false, true);
 }
 
@@ -83,7 +88,7 @@ int maxDataStoreSpace(const ProcedureInput& input, std::string& xml, std::string
     SprocWrapper<AppGetMaxDataStoreDiskSpace, AppGetMaxDataStoreDiskSpace_t> procedure("AppGetMaxDataStoreDiskSpace",
                                                                                        nullptr);
     procedure.getCursor()->setValues(
-        static_cast<int32_t>(input.request.getint64(Jov::GetMaxDataStoreDiskSpaceReqFields::hostId)));
+        static_cast<int32_t>(input.request->getint64(Jov::GetMaxDataStoreDiskSpaceReqFields::hostId)));
     return procedure.getXMLFromCursor(xml, &error, false, true);
 }
 
@@ -106,6 +111,8 @@ struct Lookup {
     Style style;
     // Logged at level 8 with the stamped request (null: not logged).
     const char* stampedLine = nullptr;
+    // Logged at level 3 with an answer that does not decode (null: not logged).
+    const char* undecodedLine = nullptr;
 };
 
 template <class M>
@@ -115,19 +122,20 @@ std::unique_ptr<FkMessageBase> make() {
 
 constexpr FkField kNoUser{0, 0, 0, 0, FkFieldKind::Int64};
 
-long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase& request) {
+long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase* request) {
     std::string stamped;
     if (lookup.user.pos != 0) {
         KzEntities::UserEntity user;
         user.setint64(KzEntities::UserEntityFields::id, static_cast<int64_t>(call.userId));
-        request.setObjectAccessor(lookup.user, user);
-        if (request.serialize(stamped, true) != 0) return lookup.style == Style::Cloud ? 1 : kDecodeFailed;
+        request->setObjectAccessor(lookup.user, user);
+        if (request->serialize(stamped, true) != 0) return lookup.style == Style::Cloud ? 1 : kDecodeFailed;
         if (lookup.stampedLine) call.event.DebugLvl(call.frame.tag, 8, lookup.stampedLine, stamped.c_str());
     }
     const std::string text = lookup.user.pos != 0 ? stamped : call.xml;
     call.xml.clear();
     std::string error;
-    const int status = lookup.run({text, request, call.userId}, call.xml, error);
+    const int status = lookup.run({text, request, call.userId, static_cast<unsigned long>(call.info->requestValue())},
+                                  call.xml, error);
     if (lookup.style == Style::Cloud) {
         if (status == 0) return 0;
         call.event.Error(call.frame.tag, "Error [%d] returned from the procedure: %s", status, error.c_str());
@@ -140,6 +148,7 @@ long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase& request) {
         }
         if (lookup.answer()->unserialize(call.xml) != 0) {
             call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
+            if (lookup.undecodedLine) call.event.DebugLvl(call.frame.tag, 3, lookup.undecodedLine, call.xml.c_str());
             return kDecodeFailed;
         }
     }
@@ -149,10 +158,10 @@ long runLookup(const Lookup& lookup, XmlCall& call, FkMessageBase& request) {
 }
 
 long lookup(const Lookup& lookup, MessageInfo* info, std::string& xml) {
-    std::unique_ptr<FkMessageBase> request = lookup.request();
-    EvDebug::DebugLvl(lookup.frame.tag, 3, "Input request [%s]", xml.c_str());
+    std::unique_ptr<FkMessageBase> request = lookup.request ? lookup.request() : nullptr;
+    if (request) EvDebug::DebugLvl(lookup.frame.tag, 3, "Input request [%s]", xml.c_str());
     return runXmlFrame(lookup.frame, info, xml, request.get(),
-                       [&](XmlCall& call) { return runLookup(lookup, call, *request); });
+                       [&](XmlCall& call) { return runLookup(lookup, call, request.get()); });
 }
 
 // The descriptors, by handler.
@@ -198,7 +207,7 @@ constexpr Lookup kVmNames{provisioningFrame("EvAppMgr::onGetValidateVMNameReq"),
                           Style::Provisioning};
 constexpr Lookup kLiveMount{provisioningFrame("EvAppMgr::onMsgValidateLiveMountReq"),
                             make<Jov::ValidateLiveMountReq>,
-                            liveMount,
+                            withUserAndText<LiveMountValidateRequest, LiveMountValidateRequest_t>,
                             kNoUser,
                             make<Jov::ValidateLiveMountResp>,
                             true,
@@ -212,6 +221,24 @@ constexpr Lookup kMaxDataStoreSpace{provisioningFrame("EvAppMgr::onGetMaxDataSto
                                     true,
                                     "Request to GetMaxDataStoreDiskSpaceReq completed with error [%s]",
                                     Style::Provisioning};
+constexpr Lookup kPolicies{provisioningFrame("EvAppMgr::onGetVMPolicyReq"),
+                           make<Jov::GetVMPolicyReq>,
+                           withUserAndText<AppGetVMPolicy, AppGetVMPolicy_t>,
+                           kNoUser,
+                           make<Jov::GetVMPolicyResp>,
+                           true,
+                           "Request to Get VMPolicy completed with error [%s]",
+                           Style::Provisioning};
+constexpr Lookup kPolicyTokens{provisioningFrame("EvAppMgr::onGetVMPolicyTokenReq"),
+                               nullptr,
+                               policyTokens,
+                               kNoUser,
+                               make<Jov::GetVMPolicyTokenResp>,
+                               true,
+                               "Request to GetVMPolicyTokens completed with error [%s]",
+                               Style::Provisioning,
+                               nullptr,
+                               "Response string [%s]\n"};
 
 // A cloud lookup: its request class and procedure, the caller stamped or not, its failure's text.
 template <class Request, class P, class P_t>
@@ -256,6 +283,8 @@ long EvAppMgr::onGetDataStoreListReq(MessageInfo* info, std::string& xml) { retu
 long EvAppMgr::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) { return lookup(kTemplates, info, xml); }
 long EvAppMgr::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) { return lookup(kVmNames, info, xml); }
 long EvAppMgr::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) { return lookup(kLiveMount, info, xml); }
+long EvAppMgr::onGetVMPolicyReq(MessageInfo* info, std::string& xml) { return lookup(kPolicies, info, xml); }
+long EvAppMgr::onGetVMPolicyTokenReq(MessageInfo* info, std::string& xml) { return lookup(kPolicyTokens, info, xml); }
 long EvAppMgr::onGetMaxDataStoreDiskSpaceReq(MessageInfo* info, std::string& xml) {
     return lookup(kMaxDataStoreSpace, info, xml);
 }
@@ -280,3 +309,5 @@ int EvAppMgr::onMsgGetVMHostNetworkReq(MessageInfo* info, std::string& xml) {
 int EvAppMgr::onMsgGetKeyPairListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kKeyPairs, info, xml));
 }
+
+void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
