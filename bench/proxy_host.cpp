@@ -7,8 +7,6 @@
 #include "bench/SeededClients.h"
 #include "framework/HostInterface.h"
 #include "msg/EVGui.h"
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbDatabase.h"
 #include "platform/net/MessageInfo.h"
 
 #include <benchmark/benchmark.h>
@@ -28,11 +26,13 @@ constexpr int kServedClient = 1;
 // Unix from the second on; the role user sees every second client.
 const std::string& database() {
     return seeded_clients::sizedDatabase("appmgr-proxy-host", kClients, [](int) {
-        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
-                "(10, 'Member', 'member', 1)");
+        execute(
+            "INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1), "
+            "(10, 'Member', 'member', 1)");
         execute("INSERT INTO simAllOmbrelRel (id, release) VALUES (15, 'R15'), (16, 'R16')");
-        execute("INSERT INTO SimOperatingSystem (id, name, type) VALUES (100, 'Windows Server', 'Windows'), "
-                "(101, 'Linux', 'Unix')");
+        execute(
+            "INSERT INTO SimOperatingSystem (id, name, type) VALUES (100, 'Windows Server', 'Windows'), "
+            "(101, 'Linux', 'Unix')");
         execute("INSERT INTO APP_AppTypeGroupAssoc (typeOfGroup, appGroupId, appTypeId) VALUES (1, 7, 33), (1, 7, 1)");
         for (int id = 1; id <= kClients; ++id) {
             execute("INSERT INTO APP_Client (id, name, releaseId, simOperatingSystemId) VALUES (?1, ?2, 16, ?3)",
@@ -41,29 +41,13 @@ const std::string& database() {
             execute("INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (?1, 713, 1)", {id});
             execute("INSERT INTO APP_Application (clientId, appTypeId) VALUES (?1, 33)", {id});
             if (id % 2 == 0)
-                execute("INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
-                        "VALUES (10, 2, 2009, ?1)",
-                        {id});
+                execute(
+                    "INSERT INTO UMUserandGroupEntityAssociation (userId, capabilities, entityType, objectId) "
+                    "VALUES (10, 2, 2009, ?1)",
+                    {id});
         }
     });
 }
-
-long long g_statements = 0;
-
-// Counts the statements the thread's connection runs while it lives.
-class StatementCount {
-public:
-    StatementCount() {
-        std::string error;
-        m_db = DbDatabase::threadConnection(&error)->handle();
-        sqlite3_trace_v2(
-            m_db, SQLITE_TRACE_STMT, [](unsigned, void*, void*, void*) { return ++g_statements, 0; }, nullptr);
-    }
-    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 std::string request(unsigned long appType, unsigned long clientId, int kind) {
     EVGui::GetProxyHostReq request;
@@ -99,13 +83,12 @@ void handler(benchmark::State& state, const std::string& text) {
     const uint32_t user = state.range(0) ? seeded_clients::kRoleUser : seeded_clients::kAdmin;
     call(text, user);  // fills the page cache and the statement cache
     long long candidates = 0;
-    StatementCount count;
-    g_statements = 0;
+    seeded_clients::StatementCount count;
     for (auto _ : state) {
         call(text, user);
         candidates += kClients;
     }
-    perCandidate(state, candidates, g_statements);
+    perCandidate(state, candidates, count.statements());
 }
 
 void raw(benchmark::State& state, const char* sql) {

@@ -14,6 +14,7 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZGlobalParam.h"
+#include "virtualization/ProvisioningFrames.h"
 
 #include <sys/stat.h>
 
@@ -32,19 +33,7 @@ const char* const kSaveFailed = "Error returned while Saving the KeyPair. Please
 // Reading files of the server and storing them: the central-server right.
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kServerHalvorn) == 1; }
 
-constexpr XmlFrame kSaveKeyPair{
-    "EvAppMgr::onMsgSaveKeyPairReq",
-    {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem, EVGui::RegisterSubsystem},
-    evGuiConsoleFailure,
-    XmlTransaction::None,
-    mayManageServer,
-    XmlLocale::Request,
-    "Error [%d] returned from errorResponse::serialize",
-    XmlEnvelope::Given,
-    nullptr,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize",
-    "Error [%d] returned from unserialize"};
+constexpr XmlFrame kSaveKeyPair = cloudFrame("EvAppMgr::onMsgSaveKeyPairReq", mayManageServer);
 
 std::string canonical(const std::string& path) {
     char resolved[PATH_MAX];

@@ -33,25 +33,11 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace {
 
 constexpr long kInitializeFailed = 0xB0001, kDecodeFailed = 0xB0002;
-
-constexpr XmlFrame cloudFrame(const char* tag) {
-    return {tag,
-            {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, EVGui::RegisterSubsystem},
-            evGuiConsoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from errorResponse::serialize",
-            XmlEnvelope::Given,
-            nullptr,
-            XmlResult::Code,
-            "Error [%d] returned from FkMessageBase::Initialize",
-            "Error [%d] returned from unserialize"};
-}
 
 // What the procedure is given: the request text (the caller stamped in when
 // the descriptor says so) and the caller.
@@ -164,81 +150,60 @@ long lookup(const Lookup& lookup, MessageInfo* info, std::string& xml) {
                        [&](XmlCall& call) { return runLookup(lookup, call, request.get()); });
 }
 
+template <class M>
+constexpr std::unique_ptr<FkMessageBase> (*factory())() {
+    if constexpr (std::is_void_v<M>)
+        return nullptr;
+    else
+        return make<M>;
+}
+
+// A provisioning lookup: its request class (void: none read), procedure,
+// answer class (void: passed through unchecked) and error line.
+template <class Request, class Answer>
+constexpr Lookup provisioningLookup(const char* tag, ProcedureRun run, const char* errorLine, FkField user = kNoUser,
+                                    bool reinitialize = true, const char* undecodedLine = nullptr) {
+    return {provisioningFrame(tag),
+            factory<Request>(),
+            run,
+            user,
+            factory<Answer>(),
+            reinitialize,
+            errorLine,
+            Style::Provisioning,
+            nullptr,
+            undecodedLine};
+}
+
 // The descriptors, by handler.
-constexpr Lookup kDataCenters{provisioningFrame("EvAppMgr::onGetDataCenterListReq"),
-                              make<Jov::GetDataCenterListReq>,
-                              withRequestText<AppGetDataCenterList, AppGetDataCenterList_t>,
-                              Jov::GetDataCenterListReqFields::user,
-                              make<Jov::GetDataCenterListResp>,
-                              true,
-                              "Request to Get Data Center operation completed with error [%s]",
-                              Style::Provisioning};
-constexpr Lookup kEsxServers{provisioningFrame("EvAppMgr::onGetESXServerListReq"),
-                             make<Jov::GetESXServerListReq>,
-                             withRequestText<AppGetESXServerList, AppGetESXServerList_t>,
-                             kNoUser,
-                             nullptr,
-                             false,
-                             "Request to Get ESX Server List operation completed with error [%s]",
-                             Style::Provisioning};
-constexpr Lookup kDataStores{provisioningFrame("EvAppMgr::onGetDataStoreListReq"),
-                             make<Jov::GetDataStoreListReq>,
-                             withRequestText<AppGetDataStoreList, AppGetDataStoreList_t>,
-                             kNoUser,
-                             make<Jov::GetDataStoreListResp>,
-                             true,
-                             "Request to Get Data Store operation completed with error [%s]",
-                             Style::Provisioning};
-constexpr Lookup kTemplates{provisioningFrame("EvAppMgr::onGetVMTemplateListReq"),
-                            make<Jov::GetVMTemplateListReq>,
-                            withRequestText<AppGetVMTemplateList, AppGetVMTemplateList_t>,
-                            kNoUser,
-                            make<Jov::GetVMTemplateListResp>,
-                            true,
-                            "Request to Get VM Template operation completed with error [%s]",
-                            Style::Provisioning};
-constexpr Lookup kVmNames{provisioningFrame("EvAppMgr::onGetValidateVMNameReq"),
-                          make<Jov::ValidateVMName>,
-                          withRequestText<VMP_ValidateVMName, VMP_ValidateVMName_t>,
-                          kNoUser,
-                          make<Jov::ValidateVMName>,
-                          false,
-                          "Request to Validate VM names completed with error [%s]",
-                          Style::Provisioning};
-constexpr Lookup kLiveMount{provisioningFrame("EvAppMgr::onMsgValidateLiveMountReq"),
-                            make<Jov::ValidateLiveMountReq>,
-                            withUserAndText<LiveMountValidateRequest, LiveMountValidateRequest_t>,
-                            kNoUser,
-                            make<Jov::ValidateLiveMountResp>,
-                            true,
-                            "Request to Validate Live Mount operation completed with error [%s]",
-                            Style::Provisioning};
-constexpr Lookup kMaxDataStoreSpace{provisioningFrame("EvAppMgr::onGetMaxDataStoreDiskSpaceReq"),
-                                    make<Jov::GetMaxDataStoreDiskSpaceReq>,
-                                    maxDataStoreSpace,
-                                    kNoUser,
-                                    make<Jov::GetMaxDataStoreDiskSpaceResp>,
-                                    true,
-                                    "Request to GetMaxDataStoreDiskSpaceReq completed with error [%s]",
-                                    Style::Provisioning};
-constexpr Lookup kPolicies{provisioningFrame("EvAppMgr::onGetVMPolicyReq"),
-                           make<Jov::GetVMPolicyReq>,
-                           withUserAndText<AppGetVMPolicy, AppGetVMPolicy_t>,
-                           kNoUser,
-                           make<Jov::GetVMPolicyResp>,
-                           true,
-                           "Request to Get VMPolicy completed with error [%s]",
-                           Style::Provisioning};
-constexpr Lookup kPolicyTokens{provisioningFrame("EvAppMgr::onGetVMPolicyTokenReq"),
-                               nullptr,
-                               policyTokens,
-                               kNoUser,
-                               make<Jov::GetVMPolicyTokenResp>,
-                               true,
-                               "Request to GetVMPolicyTokens completed with error [%s]",
-                               Style::Provisioning,
-                               nullptr,
-                               "Response string [%s]\n"};
+constexpr Lookup kDataCenters = provisioningLookup<Jov::GetDataCenterListReq, Jov::GetDataCenterListResp>(
+    "EvAppMgr::onGetDataCenterListReq", withRequestText<AppGetDataCenterList, AppGetDataCenterList_t>,
+    "Request to Get Data Center operation completed with error [%s]", Jov::GetDataCenterListReqFields::user);
+constexpr Lookup kEsxServers = provisioningLookup<Jov::GetESXServerListReq, void>(
+    "EvAppMgr::onGetESXServerListReq", withRequestText<AppGetESXServerList, AppGetESXServerList_t>,
+    "Request to Get ESX Server List operation completed with error [%s]", kNoUser, false);
+constexpr Lookup kDataStores = provisioningLookup<Jov::GetDataStoreListReq, Jov::GetDataStoreListResp>(
+    "EvAppMgr::onGetDataStoreListReq", withRequestText<AppGetDataStoreList, AppGetDataStoreList_t>,
+    "Request to Get Data Store operation completed with error [%s]");
+constexpr Lookup kTemplates = provisioningLookup<Jov::GetVMTemplateListReq, Jov::GetVMTemplateListResp>(
+    "EvAppMgr::onGetVMTemplateListReq", withRequestText<AppGetVMTemplateList, AppGetVMTemplateList_t>,
+    "Request to Get VM Template operation completed with error [%s]");
+constexpr Lookup kVmNames = provisioningLookup<Jov::ValidateVMName, Jov::ValidateVMName>(
+    "EvAppMgr::onGetValidateVMNameReq", withRequestText<VMP_ValidateVMName, VMP_ValidateVMName_t>,
+    "Request to Validate VM names completed with error [%s]", kNoUser, false);
+constexpr Lookup kLiveMount = provisioningLookup<Jov::ValidateLiveMountReq, Jov::ValidateLiveMountResp>(
+    "EvAppMgr::onMsgValidateLiveMountReq", withUserAndText<LiveMountValidateRequest, LiveMountValidateRequest_t>,
+    "Request to Validate Live Mount operation completed with error [%s]");
+constexpr Lookup kMaxDataStoreSpace =
+    provisioningLookup<Jov::GetMaxDataStoreDiskSpaceReq, Jov::GetMaxDataStoreDiskSpaceResp>(
+        "EvAppMgr::onGetMaxDataStoreDiskSpaceReq", maxDataStoreSpace,
+        "Request to GetMaxDataStoreDiskSpaceReq completed with error [%s]");
+constexpr Lookup kPolicies = provisioningLookup<Jov::GetVMPolicyReq, Jov::GetVMPolicyResp>(
+    "EvAppMgr::onGetVMPolicyReq", withUserAndText<AppGetVMPolicy, AppGetVMPolicy_t>,
+    "Request to Get VMPolicy completed with error [%s]");
+constexpr Lookup kPolicyTokens = provisioningLookup<void, Jov::GetVMPolicyTokenResp>(
+    "EvAppMgr::onGetVMPolicyTokenReq", policyTokens, "Request to GetVMPolicyTokens completed with error [%s]", kNoUser,
+    true, "Response string [%s]\n");
 
 // A cloud lookup: its request class and procedure, the caller stamped or not, its failure's text.
 template <class Request, class P, class P_t>

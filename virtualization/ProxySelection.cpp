@@ -143,8 +143,8 @@ struct VirtualServerRow {
     const char* line;
 };
 
-const char* const kUnixProxies = "Including Unix proxies for VSA backup";
-const char* const kAllUnixProxies =
+constexpr const char* kUnixProxies = "Including Unix proxies for VSA backup";
+constexpr const char* kAllUnixProxies =
     "Console setting [bEnableUnixProxyForVMWare] is set. Including all Unix proxies for VSA backup";
 
 constexpr VirtualServerRow kVirtualServerRows[] = {

@@ -35,13 +35,7 @@ int setKeyPair(ProcedureCall& call, std::string* error) {
             {key[0], key[1], DbValue(sealed)});
     });
     if (stored != 0) return *error = call.error(), stored;
-    std::string xml;
-    if (Jov::SaveKeyPairResp().serialize(xml, true) != 0) {
-        *error = "AppSetVMKeyPair: the answer cannot be written";
-        return -1;
-    }
-    call.result.push_back({DbValue(xml)});
-    return 0;
+    return call.answerXml(Jov::SaveKeyPairResp(), "AppSetVMKeyPair", error);
 }
 
 ServerProcedureRegistration keyPairRegistration("AppSetVMKeyPair", setKeyPair);

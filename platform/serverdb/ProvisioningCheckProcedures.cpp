@@ -22,16 +22,6 @@ bool decode(ProcedureCall& call, const char* procedure, Request& request, size_t
     return false;
 }
 
-int answer(ProcedureCall& call, const FkMessageBase& response, const char* procedure, std::string* error) {
-    std::string xml;
-    if (response.serialize(xml, true) != 0) {
-        *error = std::string(procedure) + ": the answer cannot be written";
-        return -1;
-    }
-    call.result.push_back({DbValue(xml)});
-    return 0;
-}
-
 int maxDataStoreSpace(ProcedureCall& call, std::string* error) {
     std::vector<DbRow> rows;
     if (int status = call.query("SELECT name, freeSpace FROM App_VMDataStore WHERE hostId = ?1 "
@@ -44,7 +34,7 @@ int maxDataStoreSpace(ProcedureCall& call, std::string* error) {
     namespace R = Jov::GetMaxDataStoreDiskSpaceRespFields;
     response.setint64(R::freeSpace, rows.empty() ? 0 : rows[0][1].asInt64());
     if (!rows.empty()) response.setstring(R::dataStoreName, rows[0][0].asText());
-    return answer(call, response, "AppGetMaxDataStoreDiskSpace", error);
+    return call.answerXml(response, "AppGetMaxDataStoreDiskSpace", error);
 }
 
 // A name is refused when empty, too long, holding a character a hypervisor
@@ -79,7 +69,7 @@ int validateVmNames(ProcedureCall& call, std::string* error) {
         response.setstring(V::errorString, "These VM names cannot be used.");
     }
     response.setint64(V::errorCode, refused.empty() ? 0 : 1);
-    return answer(call, response, "VMP_ValidateVMName", error);
+    return call.answerXml(response, "VMP_ValidateVMName", error);
 }
 
 // The caller (argument 1) and the request (2): the host must be current and
@@ -107,7 +97,7 @@ int validateLiveMount(ProcedureCall& call, std::string* error) {
     Jov::ValidateLiveMountResp response;
     response.setint64(Jov::ValidateLiveMountRespFields::errorCode, refusal.empty() ? 0 : 1);
     if (!refusal.empty()) response.setstring(Jov::ValidateLiveMountRespFields::errorString, refusal);
-    return answer(call, response, "LiveMountValidateRequest", error);
+    return call.answerXml(response, "LiveMountValidateRequest", error);
 }
 
 // One row: 0 and an empty text when stored, else the reason.

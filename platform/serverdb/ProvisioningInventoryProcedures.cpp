@@ -114,13 +114,7 @@ int answerList(const InventoryList& list, ProcedureCall& call, std::string* erro
     }
     std::unique_ptr<FkMessageBase> response = list.response();
     response->setlistobject(items, list.items.pos, list.items.num, list.items.classKey, list.items.fieldKey);
-    std::string xml;
-    if (response->serialize(xml, true) != 0) {
-        *error = prefix + "the answer cannot be written";
-        return -1;
-    }
-    call.result.push_back({DbValue(xml)});
-    return 0;
+    return call.answerXml(*response, list.procedure, error);
 }
 
 const bool kRegistered = [] {

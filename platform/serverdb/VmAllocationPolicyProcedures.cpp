@@ -24,16 +24,6 @@ int64_t idIn(const FkMessageBase& record, const FkField& field, const FkField& i
     return entity ? entity->getint64(idField) : 0;
 }
 
-int answer(ProcedureCall& call, const FkMessageBase& response, const char* procedure, std::string* error) {
-    std::string xml;
-    if (response.serialize(xml, true) != 0) {
-        *error = std::string(procedure) + ": the answer cannot be written";
-        return -1;
-    }
-    call.result.push_back({DbValue(xml)});
-    return 0;
-}
-
 // ?1 the caller, ?2 the request: the answer carries the outcome.
 int handlePolicy(ProcedureCall& call, std::string* error) {
     Jov::VMAllocationPolicyReq request;
@@ -46,7 +36,7 @@ int handlePolicy(ProcedureCall& call, std::string* error) {
     auto refuse = [&](const std::string& text) {
         response.setint64(R::errorCode, 1);
         response.setstring(R::errorString, text);
-        return answer(call, response, "AppHandleVMAllocationPolicy", error);
+        return call.answerXml(response, "AppHandleVMAllocationPolicy", error);
     };
     auto* policy = request.getObjectAccessor<Jov::Record132>(false, Jov::VMAllocationPolicyReqFields::policy);
     if (!policy) return refuse("The request names no policy.");
@@ -102,7 +92,7 @@ int handlePolicy(ProcedureCall& call, std::string* error) {
     }
     response.setint64(R::errorCode, 0);
     response.setint64(R::policyId, policyId);
-    return answer(call, response, "AppHandleVMAllocationPolicy", error);
+    return call.answerXml(response, "AppHandleVMAllocationPolicy", error);
 }
 
 // ?1 the caller, ?2 the request: the policies of groups in the caller's view.
@@ -129,7 +119,7 @@ int getPolicies(ProcedureCall& call, std::string* error) {
     }
     Jov::GetVMPolicyResp response;
     response.setlistobject(Jov::GetVMPolicyRespFields::policies, policies);
-    return answer(call, response, "AppGetVMPolicy", error);
+    return call.answerXml(response, "AppGetVMPolicy", error);
 }
 
 // ?1 the caller's locale.
@@ -147,7 +137,7 @@ int getTokens(ProcedureCall& call, std::string* error) {
     }
     Jov::GetVMPolicyTokenResp response;
     response.setlistobject(Jov::GetVMPolicyTokenRespFields::tokens, tokens);
-    return answer(call, response, "AppGetVMTokens", error);
+    return call.answerXml(response, "AppGetVMTokens", error);
 }
 
 // ?1 a virtual client: 1 when one of its instances' member servers (a

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,7 @@ protected:
     void SetUp() override {
         ProvisioningFixture::SetUp();
         Common::RegisterSubsystem();
+        setenv("KZ_KEY_DIR", tempDir().file("password-keys").c_str(), 1);
         folder = tempDir().file("keys");
         std::filesystem::create_directories(folder);
         std::ofstream(folder + "/deploy.pem") << "-----BEGIN KEY-----secret-material";
@@ -28,6 +30,10 @@ protected:
         std::ofstream(tempDir().file("outside.pem")) << "-----BEGIN KEY-----outside";
         std::filesystem::create_symlink(tempDir().file("outside.pem"), folder + "/link.pem");
         ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, folder), 0);
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ProvisioningFixture::TearDown();
     }
 
     static std::string request(const std::string& path, const std::string& user, const std::string& password,
