@@ -105,27 +105,6 @@ inline void sizesAndUsers(benchmark::internal::Benchmark* b) {
 }
 inline uint32_t userOf(const benchmark::State& state) { return state.range(1) ? kRoleUser : kAdmin; }
 
-// Counts the statements the thread's connection runs while it lives.
-class StatementCount {
-public:
-    StatementCount() {
-        std::string error;
-        m_db = DbDatabase::threadConnection(&error)->handle();
-        sqlite3_trace_v2(
-            m_db, SQLITE_TRACE_STMT,
-            [](unsigned, void* self, void*, void*) { return ++static_cast<StatementCount*>(self)->m_statements, 0; },
-            this);
-    }
-    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-    StatementCount(const StatementCount&) = delete;
-    StatementCount& operator=(const StatementCount&) = delete;
-    long long statements() const { return m_statements; }
-
-private:
-    sqlite3* m_db = nullptr;
-    long long m_statements = 0;
-};
-
 }  // namespace seeded_clients
 
 namespace seeded_clients {
