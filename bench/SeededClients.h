@@ -5,6 +5,8 @@
 // association carrying capability 0x2, and update agents on the first
 // clients. One database per size, made the process's database when asked.
 
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
 
@@ -197,5 +199,26 @@ inline void readRaw(benchmark::State& state, const std::string& sql) {
     for (auto _ : state) rows = raw.readAll();
     reportRows(state, rows);
 }
+
+// Counts the statements the thread's connection runs while it lives.
+class StatementCount {
+public:
+    StatementCount() {
+        std::string error;
+        m_db = DbDatabase::threadConnection(&error)->handle();
+        sqlite3_trace_v2(
+            m_db, SQLITE_TRACE_STMT,
+            [](unsigned, void* self, void*, void*) { return ++static_cast<StatementCount*>(self)->m_statements, 0; },
+            this);
+    }
+    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    StatementCount(const StatementCount&) = delete;
+    StatementCount& operator=(const StatementCount&) = delete;
+    long long statements() const { return m_statements; }
+
+private:
+    sqlite3* m_db = nullptr;
+    long long m_statements = 0;
+};
 
 }  // namespace seeded_clients

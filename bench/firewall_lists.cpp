@@ -10,8 +10,6 @@
 #include "bench/SeededClients.h"
 #include "framework/HostInterface.h"
 #include "msg/App.h"
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbDatabase.h"
 #include "platform/net/MessageInfo.h"
 
 #include <benchmark/benchmark.h>
@@ -62,23 +60,6 @@ const std::string& database() {
     });
 }
 
-long long g_statements = 0;
-
-// Counts the statements the thread's connection runs while it lives.
-class StatementCount {
-public:
-    StatementCount() {
-        std::string error;
-        m_db = DbDatabase::threadConnection(&error)->handle();
-        sqlite3_trace_v2(
-            m_db, SQLITE_TRACE_STMT, [](unsigned, void*, void*, void*) { return ++g_statements, 0; }, nullptr);
-    }
-    ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
-
-private:
-    sqlite3* m_db = nullptr;
-};
-
 void call(const char* handler, const char* request) {
     MessageInfo info;
     info.userId = seeded_clients::kAdmin;
@@ -101,13 +82,12 @@ void handler(benchmark::State& state, const char* name, const char* request) {
     database();
     call(name, request);  // fills the page cache and the statement cache
     long long entities = 0;
-    StatementCount count;
-    g_statements = 0;
+    seeded_clients::StatementCount count;
     for (auto _ : state) {
         call(name, request);
         entities += Entities;
     }
-    perEntity(state, entities, g_statements);
+    perEntity(state, entities, count.statements());
 }
 
 void raw(benchmark::State& state, const char* sql, long long perRun) {

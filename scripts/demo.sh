@@ -1436,3 +1436,28 @@ for client, value in db.execute("SELECT componentNameId, attrVal FROM APP_Client
     print("client %d: Snap Control Host ID %s" % (client, value))' "$AWS_DB"
 rm -f "$AWS_DB" "$AWS_DB"-wal "$AWS_DB"-shm
 # ---- end of Amazon array upgrade ----
+# ---- proxy selection ----
+PROXY_DB=$PWD/var/proxy-selection-demo.db
+rm -f "$PROXY_DB" "$PROXY_DB"-wal "$PROXY_DB"-shm
+"$HOST" init --db "$PROXY_DB" >/dev/null
+python3 - "$PROXY_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO simAllOmbrelRel (id, release) VALUES (15, 'R15'), (16, 'R16');
+INSERT INTO SimOperatingSystem (id, name, type) VALUES (100, 'Windows Server', 'Windows'), (101, 'Linux', 'Unix');
+INSERT INTO APP_Client (id, name, releaseId, simOperatingSystemId) VALUES (3, 'vcenter-client', 16, 100),
+    (4, 'proxy-win', 16, 100), (5, 'proxy-linux', 16, 101), (6, 'proxy-mono', 16, 101), (7, 'old-proxy', 15, 100);
+INSERT INTO APP_Platform (clientId, platformType) VALUES (4, 2), (5, 2), (6, 2), (7, 2);
+INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (4, 713, 1), (5, 1136, 1), (6, 1136, 1), (7, 713, 1);
+INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal) VALUES (6, 'Mono Framework Installed', '1');
+""")
+db.commit()
+PY
+step "proxy selection: the proxies offered for virtual-server client 3, kind 6 (onMsgGetProxyHost)"
+echo '<EVGui_GetProxyHostReq appTypeId="106" clientId="3" requestKind="6" />' |
+    "$HOST" xml onMsgGetProxyHost --db "$PROXY_DB"
+echo
+rm -f "$PROXY_DB" "$PROXY_DB"-wal "$PROXY_DB"-shm
+# ---- end of proxy selection ----

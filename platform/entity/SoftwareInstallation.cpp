@@ -131,6 +131,24 @@ int KZSimOperatingSystem::IsNAS(int osNumber, bool& isNas) {
     return 0;
 }
 
+int KZSimOperatingSystem::GetSIMOperatingSystemInfoByClientId(unsigned long clientId, std::string& type,
+                                                              std::string& subType, std::string& release,
+                                                              std::string& processor, unsigned long& osId) {
+    std::vector<DbRow> rows;
+    if (const long status = dbQuery(m_tran,
+                                    "SELECT O.id, O.type, O.name, O.release FROM APP_Client C "
+                                    "JOIN SimOperatingSystem O ON O.id = C.simOperatingSystemId WHERE C.id = ?1",
+                                    {static_cast<long long>(clientId)}, &rows, nullptr))
+        return static_cast<int>(status);
+    if (rows.empty()) return kEntityNotFound;
+    osId = static_cast<unsigned long>(rows[0][0].asInt64());
+    type = rows[0][1].asText();
+    subType = rows[0][2].asText();
+    release = rows[0][3].asText();
+    processor.clear();
+    return 0;
+}
+
 int CKZPatchesUpdateDBServer::GetUpdateStatus(unsigned long clientId, unsigned long appType, _BaselineStatus& status,
                                               void* tran) {
     status = _BaselineStatus();

@@ -93,6 +93,12 @@ public:
     // Whether the records call the operating system a NAS filer's (type
     // "NAS"); an unknown number is none. 0 or the database's code.
     int IsNAS(int osNumber, bool& isNas);
+    // The operating system of a client: its type ("Windows", "Unix", ...),
+    // its name as sub-type, its release, no processor text (the records keep
+    // none) and its number. 0, kEntityNotFound when the client names no
+    // known system (the outputs then stay as they were), or the database's code.
+    int GetSIMOperatingSystemInfoByClientId(unsigned long clientId, std::string& type, std::string& subType,
+                                            std::string& release, std::string& processor, unsigned long& osId);
 
 private:
     DBtran* m_tran;

@@ -1,5 +1,7 @@
 #include "platform/serverdb/ServerProcedures.h"
 
+#include "platform/msg/FkMessageBase.h"
+
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbProcedureBodies.h"
 #include "platform/serverdb/ServerDatabase.h"
@@ -236,5 +238,15 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     }
     if (status != 0) return status;
     *result = std::make_unique<DbRowsResult>(std::move(rows));
+    return 0;
+}
+
+int ProcedureCall::answerXml(const FkMessageBase& message, const char* procedure, std::string* error) {
+    std::string xml;
+    if (message.serialize(xml, true) != 0) {
+        *error = std::string(procedure) + ": the answer cannot be written";
+        return -1;
+    }
+    result.push_back({DbValue(xml)});
     return 0;
 }

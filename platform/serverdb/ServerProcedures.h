@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class FkMessageBase;
+
 // What a native procedure works with: the caller's connection (inside the
 // caller's transaction when one is open) and its arguments.
 class ProcedureCall {
@@ -35,6 +37,9 @@ public:
     // `shape` (DbShapedResult), instead of `result`; 0, or an error code with
     // error() set.
     int stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape);
+    // One row of one text, the XML of `message`: 0, or -1 with `error` set
+    // ("PROCEDURE: the answer cannot be written").
+    int answerXml(const FkMessageBase& message, const char* procedure, std::string* error);
     // The rows handed back to the caller.
     std::vector<DbRow> result;
 

@@ -23,7 +23,6 @@
 #include "Db/Proc/AppGetPreviewInventoryListReq.h"
 #include "Db/Proc/AppGetServerList.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
-#include "Db/Proc/AppGetVMRegionList.h"
 #include "Db/Proc/AppGetVMorPMAssociation.h"
 #include "Db/Proc/AppGetVSAInstances.h"
 #include "Db/Proc/AppGetVirtualApp.h"
@@ -38,6 +37,7 @@
 #include "Db/Proc/AppSetVmCount.h"
 #include "Db/Proc/AppUpdateCompanyPropWithRetireClientJobId.h"
 #include "Db/Proc/AppUpdateDeletedCompanyEntityNames.h"
+#include "Db/Proc/App_GetCurrencyInfo.h"
 #include "Db/Tbl/App_CompanyEntities.h"
 #include "Db/Tbl/App_ReplicationGroup.h"
 #include "Db/Tbl/App_SCGClientGroupDependency.h"
@@ -247,11 +247,11 @@ TEST_F(AppClassLife, ReadCodesAndRowDeletionByWhereText) {
     int count = 0;
     EXPECT_EQ(getNextRow(&none, &count, -1, 0), 100);
 
-    AppGetVMRegionList unwritten(nullptr);  // its body comes with its handlers
-    unwritten.setValues("<Jov_GetRegionListReq />");
+    App_GetCurrencyInfo unwritten(nullptr);  // its body comes with its handlers
+    unwritten.setValues("<App_GetCurrencyInfoReq />");
     int status = getOneRow(&unwritten, false, -1, 0);
     EXPECT_EQ(status, -1);
-    EXPECT_EQ(unwritten.getErrorStr(status), "procedure AppGetVMRegionList is not defined in this database");
+    EXPECT_EQ(unwritten.getErrorStr(status), "procedure App_GetCurrencyInfo is not defined in this database");
 
     std::string error;
     ASSERT_EQ(

@@ -6,6 +6,8 @@
 #include "tests/support/BrowseFixture.h"
 
 #include "framework/EvAppMgr.h"
+#include "msg/EVGui.h"
+#include "tests/support/HandlerHarness.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -235,6 +237,32 @@ TEST_F(QueryPlan, TheFirewallDecisionsSearchByOwner) {
     }
     // Distinct texts: four client tables, the memberships, five group tables.
     EXPECT_EQ(reads, 10u);
+}
+
+// The proxy candidates' subqueries search the clients' rows by index, in
+// every branch of the condition.
+TEST_F(QueryPlan, TheProxyCandidatesSearchByClient) {
+    EVGui::RegisterSubsystem();
+    Envelope envelope;
+    const struct {
+        unsigned long appType, clientId;
+        int kind;
+    } asks[] = {{106, 5, 6}, {106, 5, 1}, {106, 5, 0}, {135, 5, 0}, {80, 5, 0}, {81, 5, 3}, {1, 0, 0}};
+    for (uint32_t user : {kAdmin, kAlice})
+        for (const auto& ask : asks) {
+            EVGui::GetProxyHostReq request;
+            request.setint64(EVGui::GetProxyHostReqFields::appTypeId, ask.appType);
+            request.setint64(EVGui::GetProxyHostReqFields::clientId, ask.clientId);
+            request.setint64(EVGui::GetProxyHostReqFields::requestKind, ask.kind);
+            envelope->userId = user;
+            callXml("onMsgGetProxyHost", request, envelope);
+        }
+    stopTracing();
+    size_t candidateQueries = 0;
+    for (const std::string& statement : statements)
+        candidateQueries += statement.find("APP_Platform P") != std::string::npos;
+    EXPECT_GE(candidateQueries, 5u);
+    checkTraced();
 }
 
 TEST_F(QueryPlan, APlantedScanInANativeBodyIsFound) {

@@ -1,0 +1,139 @@
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "tests/support/ProvisioningFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace key_pairs_test {
+
+// The key-pair folder keys/ of the test's folder holds deploy.pem and
+// empty.pem; outside.pem lies beside it, and keys/link.pem leads to it.
+class KeyPairs : public ProvisioningFixture {
+protected:
+    void SetUp() override {
+        ProvisioningFixture::SetUp();
+        Common::RegisterSubsystem();
+        setenv("KZ_KEY_DIR", tempDir().file("password-keys").c_str(), 1);
+        folder = tempDir().file("keys");
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/deploy.pem") << "-----BEGIN KEY-----secret-material";
+        std::ofstream(folder + "/empty.pem");
+        std::ofstream(tempDir().file("outside.pem")) << "-----BEGIN KEY-----outside";
+        std::filesystem::create_symlink(tempDir().file("outside.pem"), folder + "/link.pem");
+        ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_FOLDER, folder), 0);
+    }
+    void TearDown() override {
+        unsetenv("KZ_KEY_DIR");
+        ProvisioningFixture::TearDown();
+    }
+
+    static std::string request(const std::string& path, const std::string& user, const std::string& password,
+                               int64_t withoutCredentials, int64_t entity = 4) {
+        Jov::SaveKeyPairReq r;
+        namespace Q = Jov::SaveKeyPairReqFields;
+        KzEntities::Record81 owner;
+        owner.setint64(KzEntities::Record81Fields::entityId, entity);
+        r.setObjectAccessor(Q::entity, owner);
+        KzEntities::RegionEntity region;
+        region.setint64(KzEntities::RegionEntityFields::regionId, 2);
+        r.setObjectAccessor(Q::region, region);
+        r.setint64(Q::readWithoutCredentials, withoutCredentials);
+        Common::UserPassword account;
+        account.setstring(Common::UserPasswordFields::userName, user);
+        account.setpstringobject(Common::UserPasswordFields::password, FkProtectedText{password, 1});
+        r.setObjectAccessor(Q::credentials, account);
+        r.setstring(Q::path, path);
+        std::string text;
+        EXPECT_EQ(r.serialize(text, false), 0);
+        return text;
+    }
+
+    XmlAnswer save(const std::string& text, uint32_t user = kAdmin) {
+        envelope->userId = user;
+        return callXmlText("onMsgSaveKeyPairReq", text, envelope);
+    }
+
+    std::string folder;
+};
+
+TEST_F(KeyPairs, AFileOfTheFolderIsStoredSealedAndListedWithoutItsContent) {
+    EvLogCapture log;
+    const XmlAnswer saved = save(request(folder + "/deploy.pem", "ops", "hunter2-pass", 0));
+    EXPECT_EQ(saved.result, 0) << saved.xml;
+    EXPECT_EQ(number("SELECT count(*) FROM App_VMKeyPair WHERE regionId = 2 AND entityId = 4"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM App_VMKeyPair WHERE sealedContent LIKE '%secret-material%'"), 0);
+    EXPECT_FALSE(log.contains("secret-material"));
+    EXPECT_FALSE(log.contains("hunter2-pass"));
+    EXPECT_TRUE(log.contains("Input request"));
+
+    // Registered again, the pair replaces the first; an empty file is stored too.
+    EXPECT_EQ(save(request(folder + "/deploy.pem", "", "", 1)).result, 0);
+    EXPECT_EQ(save(request(folder + "/empty.pem", "", "", 1, 5)).result, 0);
+    EXPECT_EQ(number("SELECT count(*) FROM App_VMKeyPair WHERE regionId = 2"), 2);
+
+    Jov::GetKeyPairListReq list;
+    list.setint64(Jov::GetKeyPairListReqFields::parentId, 2);
+    const XmlAnswer listed = call("onMsgGetKeyPairListReq", list);
+    EXPECT_EQ(listed.result, 0);
+    EXPECT_NE(listed.xml.find("keypair-4"), std::string::npos) << listed.xml;
+    EXPECT_EQ(listed.xml.find("secret-material"), std::string::npos);
+}
+
+TEST_F(KeyPairs, FilesOutsideTheFolderAndMissingCredentialsAreRefused) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"outside the folder", request(tempDir().file("outside.pem"), "", "", 1),
+         "The key-pair file must be a file in the server's key-pair folder."},
+        {"a link leading out", request(folder + "/link.pem", "", "", 1),
+         "The key-pair file must be a file in the server's key-pair folder."},
+        {"a folder", request(folder, "", "", 1), "The key-pair file must be a file in the server's key-pair folder."},
+        {"a relative way out", request(folder + "/../outside.pem", "", "", 1),
+         "The key-pair file must be a file in the server's key-pair folder."},
+        {"a missing file", request(folder + "/none.pem", "", "", 1), "The key-pair file does not exist."},
+        {"a user without password", request(folder + "/deploy.pem", "ops", "", 0),
+         "No credentials were given to read the key-pair file."},
+    };
+    for (const auto& c : cases) {
+        const XmlAnswer answer = save(c.text);
+        EXPECT_EQ(answer.result, 1) << c.name;
+        EXPECT_EQ(evGuiFailure(answer), (GenericFailure{1, c.reason})) << c.name;
+    }
+    ASSERT_EQ(KZGlobalParam().set(VM_KEY_PAIR_MAX_BYTES, 8), 0);
+    EXPECT_EQ(evGuiFailure(save(request(folder + "/deploy.pem", "", "", 1))).second,
+              "The key-pair file is larger than the server accepts.");
+    sql("DELETE FROM QZGlobalParam WHERE name = 'VMKeyPairMaxBytes'");
+    const GenericFailure refused = evGuiFailure(save(request(folder + "/deploy.pem", "", "", 1), kAlice));
+    EXPECT_EQ(refused.first, 1);
+    EXPECT_EQ(refused.second.find("key-pair"), std::string::npos) << refused.second;
+    EXPECT_EQ(number("SELECT count(*) FROM App_VMKeyPair WHERE regionId = 2"), 0);
+}
+
+TEST_F(KeyPairs, EncryptDataWrapsUnderTheDefaultPassPhraseWhenGivenNone) {
+    std::string phrase, byDefault;
+    EvAppMgr manager;
+    manager.EncryptData("0123456789abcdef", phrase, byDefault);
+    ASSERT_EQ(phrase.size(), 38u);
+    EXPECT_EQ(phrase.front(), '{');
+    EXPECT_EQ(phrase.back(), '}');
+    std::string explicitPhrase = phrase, byPhrase;
+    manager.EncryptData("0123456789abcdef", explicitPhrase, byPhrase);
+    EXPECT_EQ(byDefault, byPhrase);
+    EXPECT_EQ(byDefault.size(), 48u);
+    std::string other = "another", byOther;
+    manager.EncryptData("0123456789abcdef", other, byOther);
+    EXPECT_NE(byOther, byDefault);
+}
+
+}  // namespace key_pairs_test

@@ -1,0 +1,203 @@
+#include "msg/App.h"
+#include "platform/services/KZMMCloudVMInfo.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/ProvisioningFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vm_allocation_policies_test {
+
+namespace P = Jov::Record132Fields;
+
+// Client group 3 holds the media servers alpha (5) and beta (6); user 11
+// bob holds no rights; the media-management service is a scripted peer
+// that accepts every registry update.
+class VmAllocationPolicies : public ProvisioningFixture {
+protected:
+    static constexpr uint32_t kBob = 11;
+
+    void SetUp() override {
+        ProvisioningFixture::SetUp();
+        App::RegisterSubsystem();
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1)");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (3, 'cloud-group')");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (3, 5), (3, 6)");
+        sql("INSERT INTO MMHost (ClientId, MmHostSoftState, MmHostEnabled) VALUES (5, 1, 1), (6, 1, 1)");
+        media.on(KZMMCloudVMInfo::kPowerManagementRegistry,
+                 {ClientPeer::single(KZMMCloudVMInfo::kPowerManagementRegistry + 1, ClientPeer::be32(0))});
+        const std::string file = tempDir().file("platform.ini");
+        std::ofstream(file) << "[ClientMachines]\n"
+                            << KZMMCloudVMInfo::kServiceHost << " = 127.0.0.1:" << media.port() << "\n";
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        ProvisioningFixture::TearDown();
+    }
+
+    struct Policy {
+        int64_t id = 0;
+        const char* name = "placement";
+        int64_t typeCode = 1;
+        int64_t dataCenter = 1;  // -1: no datacenter entity
+        int64_t group = 3;
+        int64_t destination = 0;  // above 0: the destination-client case
+        int64_t push = 0;
+    };
+
+    static std::string request(int operation, const Policy& p, bool withOperation = true) {
+        Jov::Record132 policy;
+        policy.setstring(P::name, p.name);
+        if (p.id) policy.setint64(P::policyId, p.id);
+        KzEntities::Record83 type;
+        type.setint64(KzEntities::Record83Fields::typeCode, p.typeCode);
+        policy.setObjectAccessor(P::type, type);
+        if (p.dataCenter >= 0) {
+            KzEntities::Record75 dataCenter;
+            dataCenter.setint64(KzEntities::Record75Fields::dataCenterId, p.dataCenter);
+            policy.setObjectAccessor(P::dataCenter, dataCenter);
+        }
+        if (p.group) {
+            KzEntities::ClientGroupEntity group;
+            group.setint64(KzEntities::ClientGroupEntityFields::clientGroupId, p.group);
+            policy.setObjectAccessor(P::clientGroup, group);
+        }
+        if (p.destination) {
+            policy.setint64(P::useDestinationClient, 1);
+            KzEntities::ClientEntity client;
+            client.setint64(KzEntities::ClientEntityFields::clientId, p.destination);
+            client.setstring(KzEntities::ClientEntityFields::clientName, "beta");
+            policy.setObjectAccessor(P::destinationClient, client);
+        }
+        if (p.push) policy.setint64(P::pushClientGroup, p.push);
+        Jov::VMAllocationPolicyReq r;
+        if (withOperation) r.setint64(Jov::VMAllocationPolicyReqFields::operation, operation);
+        r.setObjectAccessor(Jov::VMAllocationPolicyReqFields::policy, policy);
+        std::string text;
+        EXPECT_EQ(r.serialize(text, false), 0);
+        return text;
+    }
+
+    XmlAnswer send(const std::string& text, uint32_t user = kAdmin) {
+        envelope->userId = user;
+        std::strncpy(envelope->userName, user == kAdmin ? "admin" : "bob", sizeof envelope->userName - 1);
+        return callXmlText("onVMAllocationPolicyReq", text, envelope);
+    }
+
+    static long long groupProperty(int group, int property) {
+        return number(
+            "SELECT longVal FROM APP_ComponentProp WHERE componentType = 8 AND componentId = ?1 AND "
+            "propertyTypeId = ?2",
+            {DbValue(static_cast<long long>(group)), DbValue(static_cast<long long>(property))});
+    }
+
+    ClientPeer media;
+};
+
+TEST_F(VmAllocationPolicies, ACreatePushesTheGroupsPowerManagementWithTheDestinationAsController) {
+    Policy policy;
+    policy.destination = 6;
+    policy.dataCenter = 7;
+    const XmlAnswer created = send(request(0, policy));
+    ASSERT_EQ(created.result, 0) << created.xml;
+    auto answer = created.decode<Jov::VMAllocationPolicyResp>();
+    EXPECT_EQ(answer.getint64(Jov::VMAllocationPolicyRespFields::errorCode), 0);
+    // The procedure saw datacenter 1, not the caller's 7.
+    EXPECT_EQ(number("SELECT vDataCenterId FROM App_VmAllocationPolicy WHERE name = 'placement'"), 1);
+    EXPECT_EQ(groupProperty(3, 3501), 1);
+    EXPECT_EQ(groupProperty(3, 3502), 6);
+    EXPECT_EQ(number("SELECT count(*) FROM MMPowerMgmtHost WHERE isEnabled = 1"), 2);
+    const std::vector<PeerMessage> updates = media.receivedAtLeast(1);
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0].payload,
+              ClientPeer::be32(2) + ClientPeer::be32(5) + ClientPeer::be32(6) + ClientPeer::be32(0));
+    EXPECT_GE(number("SELECT count(*) FROM EvGuiAudits"), 2);
+}
+
+TEST_F(VmAllocationPolicies, AnUpdatePushesOnlyWhenThePolicyAsksForIt) {
+    Policy policy;
+    policy.destination = 6;
+    ASSERT_EQ(send(request(0, policy)).result, 0);
+    policy.id = number("SELECT id FROM App_VmAllocationPolicy");
+    sql("DELETE FROM APP_ComponentProp");
+    ASSERT_EQ(send(request(1, policy)).result, 0);
+    EXPECT_EQ(groupProperty(3, 3501), -1);
+    policy.push = 2;
+    ASSERT_EQ(send(request(1, policy)).result, 0);
+    EXPECT_EQ(groupProperty(3, 3501), 1);
+}
+
+TEST_F(VmAllocationPolicies, OperationZeroPushesEvenWithoutAGroup) {
+    Policy policy;
+    policy.destination = 6;
+    policy.group = 0;
+    ASSERT_EQ(send(request(0, policy)).result, 0);
+    EXPECT_EQ(groupProperty(0, 3501), 1);
+}
+
+TEST_F(VmAllocationPolicies, EveryOperationIsChecked) {
+    Policy mapped;    // datacenter 1 is served by alpha through instance 31
+    Policy unmapped;  // nothing serves datacenter 99: the group's right decides
+    unmapped.dataCenter = 99;
+    Policy noDestination;  // the destination case without its client
+    noDestination.typeCode = 14;
+    Policy noDataCenter;  // the datacenter case without its datacenter
+    noDataCenter.dataCenter = -1;
+    const struct {
+        const char* name;
+        std::string text;
+        uint32_t user;
+        bool refused;
+    } cases[] = {
+        {"a delete by a user without rights", request(2, mapped), kBob, true},
+        {"no operation by a user without rights", request(0, mapped, false), kBob, true},
+        {"a create on a datacenter nobody serves", request(0, unmapped), kBob, true},
+        {"the destination case without a client", request(0, noDestination), kAdmin, true},
+        {"the datacenter case without a datacenter", request(0, noDataCenter), kAdmin, true},
+        {"an administrator on a mapped datacenter", request(0, mapped), kAdmin, false},
+    };
+    for (const auto& c : cases) {
+        const XmlAnswer answer = send(c.text, c.user);
+        EXPECT_EQ(answer.result, 0) << c.name;
+        if (c.refused) {
+            EXPECT_EQ(answer.failure().first, 0xA0001) << c.name;
+            EXPECT_FALSE(answer.failure().second.empty()) << c.name;
+        } else {
+            EXPECT_EQ(
+                answer.decode<Jov::VMAllocationPolicyResp>().getint64(Jov::VMAllocationPolicyRespFields::errorCode), 0)
+                << c.name;
+        }
+    }
+    EXPECT_EQ(send(request(0, noDestination)).failure().second, "Internal Error.");
+    EXPECT_EQ(number("SELECT count(*) FROM App_VmAllocationPolicy"), 1);
+}
+
+TEST_F(VmAllocationPolicies, PoliciesAndTokensAreRead) {
+    Policy policy;
+    policy.destination = 6;
+    ASSERT_EQ(send(request(0, policy)).result, 0);
+    Jov::GetVMPolicyReq get;
+    get.setint64(Jov::GetVMPolicyReqFields::clientGroupId, 3);
+    const XmlAnswer policies = call("onGetVMPolicyReq", get);
+    EXPECT_EQ(policies.result, 0);
+    auto listed = policies.decode<Jov::GetVMPolicyResp>();
+    const auto* list = listed.getlistobject<Jov::Record132>(Jov::GetVMPolicyRespFields::policies, false);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ((*list)[0].getstring(P::name), "placement");
+
+    sql("INSERT INTO App_VMNamingToken (localeId, token, description) VALUES (0, '$CLIENT$', 'client'), "
+        "(9, '$OTHER$', 'another locale')");
+    const XmlAnswer tokens = callXmlText("onGetVMPolicyTokenReq", "<Request />", envelope);
+    EXPECT_EQ(tokens.result, 0);
+    EXPECT_NE(tokens.xml.find("$CLIENT$"), std::string::npos);
+    EXPECT_EQ(tokens.xml.find("$OTHER$"), std::string::npos);
+}
+
+}  // namespace vm_allocation_policies_test
