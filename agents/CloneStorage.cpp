@@ -11,7 +11,6 @@
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/KzEntities.h"
-#include "msg/ResponseFile.h"
 #include "platform/entity/ExtendedProperties.h"
 #include "platform/log/EvDebug.h"
 
@@ -53,6 +52,16 @@ Jov::CloudStorageVolume volumeOf(const std::string& mountPoint, int64_t size) {
         ->setstring(KzEntities::Record35Fields::mountPoint, mountPoint);
     volume.setint64(V::size, size);
     return volume;
+}
+
+// The answer written over the request, whatever the layout reported; -1
+// when it could not be written or the layout failed.
+long answer(const Jov::GetAppStorageConfigReq&, const Jov::GetAppStorageConfigResp& response, int layout,
+            std::string& xml) {
+    xml.clear();
+    response.serialize(xml, false);
+    EvDebug::DebugLvl(kTag, 1, "Output XML- %s", response.logXML().c_str());
+    return xml.empty() || layout != 0 ? -1 : 0;
 }
 
 }  // namespace
@@ -124,31 +133,35 @@ int GetQuendalMachineConfig(unsigned long clientId, std::string& xml) {
     return 0;
 }
 
+int ReadMachineConfig(unsigned long clientId, const char* tag, MachineConfig& config) {
+    std::string xml;
+    if (int rc = GetQuendalMachineConfig(clientId, xml)) return rc;
+    ResponseFile::ResponseFileBean bean;
+    bean.unserialize(xml);
+    config.hardware = *bean.getObjectAccessor<ResponseFile::HardwareConfig>(
+        true, ResponseFile::ResponseFileBeanFields::hardwareConfig);
+    if (auto* listed = config.hardware.getlistobject<ResponseFile::MountPoint>(
+            ResponseFile::HardwareConfigFields::mountPoints, false))
+        config.mountPoints = *listed;
+    for (const ResponseFile::MountPoint& mountPoint : config.mountPoints) {
+        config.sortedNames.push_back(mountPoint.getstring(ResponseFile::MountPointFields::name));
+        EvDebug::DebugLvl(tag, 6, "Mount point Name [%s]", config.sortedNames.back().c_str());
+    }
+    config.sortedNames.sort(compare_nocase);
+    return 0;
+}
+
 int GetCloudStorageList(unsigned long clientId, const std::list<std::string>& paths,
                         std::vector<Jov::CloudStorageVolume>* volumes) {
     constexpr const char* tag = "::GetCloudStorageList";
-    std::string xml;
-    if (int rc = GetQuendalMachineConfig(clientId, xml)) {
+    MachineConfig config;
+    if (int rc = ReadMachineConfig(clientId, tag, config)) {
         EvDebug::DebugLvl(tag, 1, "GetQuendalMachineConfig failed for client [%lu]", clientId);
         return rc;
     }
-    ResponseFile::ResponseFileBean bean;
-    bean.unserialize(xml);
-    auto* hardware = bean.getObjectAccessor<ResponseFile::HardwareConfig>(
-        true, ResponseFile::ResponseFileBeanFields::hardwareConfig);
-    std::vector<ResponseFile::MountPoint> none;
-    auto* configured =
-        hardware->getlistobject<ResponseFile::MountPoint>(ResponseFile::HardwareConfigFields::mountPoints, false);
-    const std::vector<ResponseFile::MountPoint>& mountPoints = configured ? *configured : none;
-    std::list<std::string> names;
-    for (const ResponseFile::MountPoint& mountPoint : mountPoints) {
-        names.push_back(mountPoint.getstring(ResponseFile::MountPointFields::name));
-        EvDebug::DebugLvl(tag, 6, "Mount point Name [%s]", names.back().c_str());
-    }
-    names.sort(compare_nocase);
     std::set<std::string> used;
-    for (const std::string& path : paths) used.insert(GetMountPoint(names, path));
-    for (const ResponseFile::MountPoint& mountPoint : mountPoints) {
+    for (const std::string& path : paths) used.insert(GetMountPoint(config.sortedNames, path));
+    for (const ResponseFile::MountPoint& mountPoint : config.mountPoints) {
         const std::string name = mountPoint.getstring(ResponseFile::MountPointFields::name);
         if (!used.count(name)) continue;
         Jov::CloudStorageVolume volume = volumeOf(name, mountPoint.getint64(ResponseFile::MountPointFields::size));
@@ -188,30 +201,25 @@ long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
         EvDebug::DebugLvl(kTag, 1, "Input XML- %s", request.logXML().c_str());
         Jov::GetAppStorageConfigResp response;
         if (request.isSet(Jov::GetAppStorageConfigReqFields::ebsLayout)) {
-            EvDebug::Error(kTag, "%s", "The Oracle E-Business Suite layout is not available on this server.");
-            return -1;
+            EvDebug::DebugLvl(kTag, 1, "%s", "Calling GetOraEBSStorageConfig");
+            GetOraEBSStorageConfig(request, response);
+            return answer(request, response, 0, xml);
         }
         auto* instance =
             request.getObjectAccessor<KzEntities::InstanceEntity>(false, Jov::GetAppStorageConfigReqFields::instance);
         const int64_t appType = instance ? instance->getint64(KzEntities::InstanceEntityFields::appTypeId) : -1;
-        if (appType == kOracle) {
-            EvDebug::Error(kTag, "%s", "The Oracle layout is not available on this server.");
-            return -1;
-        }
-        if (appType != kSqlServer) {
+        if (appType != kSqlServer && appType != kOracle) {
             EvDebug::Error("onMsgGetAppStorageConfig", "Unknown application type [%d]", static_cast<int>(appType));
             return -1;
         }
-        const int layout = GetSQLStorageConfig(request, response);
+        const int layout =
+            appType == kOracle ? GetOracleStorageConfig(request, response) : GetSQLStorageConfig(request, response);
         if (auto* volumes =
                 response.getlistobject<Jov::CloudStorageVolume>(Jov::GetAppStorageConfigRespFields::volumes, false))
             for (const Jov::CloudStorageVolume& volume : *volumes)
                 EvDebug::DebugLvl(kTag, 6, "Mount Point [%s], Tag [%s], Size [%lld]", mountPointOf(volume).c_str(),
                                   volume.getstring(V::usageTags).c_str(),
                                   static_cast<long long>(volume.getint64(V::size)));
-        xml.clear();
-        response.serialize(xml, false);
-        EvDebug::DebugLvl(kTag, 1, "Output XML- %s", response.logXML().c_str());
-        return xml.empty() || layout != 0 ? -1 : 0;
+        return answer(request, response, layout, xml);
     });
 }

@@ -164,17 +164,184 @@ TEST_F(CloneStorageTest, SqlServerLayoutThroughTheRequest) {
     }
 }
 
-// A kind without a layout here answers -1 and leaves the request's text.
-TEST_F(CloneStorageTest, OtherKindsAnswerMinusOne) {
-    Jov::GetAppStorageConfigReq ebs = request(22, nullptr);
-    ebs.getObjectAccessor<Jov::Record504>(true, Jov::GetAppStorageConfigReqFields::ebsLayout);
-    for (const Jov::GetAppStorageConfigReq& req : {request(62, nullptr), request(22, nullptr), ebs}) {
-        std::string text;
-        ASSERT_EQ(req.serialize(text), 0);
+// A kind without a layout answers -1 and leaves the request's text.
+TEST_F(CloneStorageTest, AnotherKindAnswersMinusOne) {
+    std::string text;
+    ASSERT_EQ(request(62, nullptr).serialize(text), 0);
+    Envelope env;
+    const XmlAnswer answer = callXmlText("onMsgGetAppStorageConfig", text, env);
+    EXPECT_EQ(answer.result, -1);
+    EXPECT_EQ(answer.xml, text);
+}
+
+// Oracle instance 95 of client 5: data files under /u01 and /u02 and one on
+// /u03 gone since 1500, its home on /u01 and an archive destination that
+// only "/" holds.
+class OracleCloneStorageTest : public CloneStorageTest {
+protected:
+    void SetUp() override {
+        CloneStorageTest::SetUp();
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (95, 'ORCL')");
+        sql("INSERT INTO OracleTableSpaces (id, name, pdbId, deleteFlag) VALUES (1, 'USERS', 0, 0), "
+            "(2, 'SYSTEM', 0, 0)");
+        sql("INSERT INTO OracleDataFiles (id, instId, name, deleteFlag) VALUES "
+            "(11, 95, '/u01/oradata/ORCL/users01.dbf', 0), (12, 95, '/u02/oradata/ORCL/system01.dbf', 0), "
+            "(13, 95, '/u03/old/gone.dbf', 1)");
+        sql("INSERT INTO OracleObjects (objId, parentId, instId, subClientId, type) VALUES (11, 1, 95, 0, 1), "
+            "(12, 2, 95, 0, 1), (13, 2, 95, 0, 1)");
+        sql("INSERT INTO OracleDataFileInfo (id, addedTime, deletedTime, bytes) VALUES (11, 100, 0, 3000000000), "
+            "(12, 100, 0, 2000000000), (13, 100, 1500, 7000000000)");
+        property("Oracle Home", "/u01/app/oracle");
+        property("Archive Dest 1", "/arch/ORCL");
+        sql("INSERT INTO APP_QuendalResponseFile (clientId, fileTime, xml) VALUES (5, 300, ?1)",
+            {machineConfiguration({{"/", 10}, {"/u01", 20}, {"/u02", 30}, {"/u03", 40}})});
+    }
+    void property(const std::string& name, const std::string& value) {
+        sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, modified) VALUES (95, ?1, ?2, 0)",
+            {name, value});
+    }
+    static Jov::GetAppStorageConfigResp layout(Jov::GetAppStorageConfigReq req) {
         Envelope env;
-        const XmlAnswer answer = callXmlText("onMsgGetAppStorageConfig", text, env);
-        EXPECT_EQ(answer.result, -1);
-        EXPECT_EQ(answer.xml, text);
+        const XmlAnswer answer = callXml("onMsgGetAppStorageConfig", req, env);
+        EXPECT_EQ(answer.result, 0);
+        return answer.decode<Jov::GetAppStorageConfigResp>();
+    }
+    using Tagged = std::vector<std::pair<std::string, std::string>>;
+    static Tagged tags(Jov::GetAppStorageConfigResp& resp) {
+        Tagged out;
+        if (auto* list =
+                resp.getlistobject<Jov::CloudStorageVolume>(Jov::GetAppStorageConfigRespFields::volumes, false))
+            for (Jov::CloudStorageVolume& v : *list)
+                out.emplace_back(
+                    v.getObjectAccessor<KzEntities::Record35>(false, Jov::CloudStorageVolumeFields::mountPoint)
+                        ->getstring(KzEntities::Record35Fields::mountPoint),
+                    v.getstring(Jov::CloudStorageVolumeFields::usageTags));
+        return out;
+    }
+    static std::vector<std::string> facts(Jov::GetAppStorageConfigResp& resp) {
+        std::vector<std::string> out;
+        if (auto* list = resp.getlistobject<Jov::AppMetaData>(Jov::GetAppStorageConfigRespFields::metaData, false))
+            for (const Jov::AppMetaData& fact : *list)
+                out.push_back(fact.getstring(Jov::AppMetaDataFields::name) + "=" +
+                              fact.getstring(Jov::AppMetaDataFields::value));
+        return out;
+    }
+};
+
+TEST_F(OracleCloneStorageTest, FileSystemsAsOfThePointInTime) {
+    struct Case {
+        const char* what;
+        int64_t pointInTime;
+        Tagged volumes;
+        std::vector<std::string> facts;
+    };
+    const Case cases[] = {
+        {"now: the gone file no more",
+         0,
+         {{"/", "Archive Dest"}, {"/u01", "Data Files,Oracle HOME"}, {"/u02", "Data Files"}},
+         {"DB DIR=/arch/ORCL", "DB DIR=/u01/app/oracle", "DB DIR=/u01/oradata/ORCL", "DB DIR=/u02/oradata/ORCL"}},
+        {"at 1000: the gone file too",
+         1000,
+         {{"/", "Archive Dest"}, {"/u01", "Data Files,Oracle HOME"}, {"/u02", "Data Files"}, {"/u03", "Data Files"}},
+         {"DB DIR=/arch/ORCL", "DB DIR=/u01/app/oracle", "DB DIR=/u01/oradata/ORCL", "DB DIR=/u02/oradata/ORCL",
+          "DB DIR=/u03/old"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Jov::GetAppStorageConfigReq req = request(22, nullptr);
+        req.setint64(Jov::GetAppStorageConfigReqFields::pointInTime, c.pointInTime);
+        Jov::GetAppStorageConfigResp resp = layout(req);
+        EXPECT_EQ(tags(resp), c.volumes);
+        EXPECT_EQ(facts(resp), c.facts);
+        // 5,000,000,000 bytes now: 4 GiB rounded down, plus 2.
+        EXPECT_EQ(resp.getint64(Jov::GetAppStorageConfigRespFields::databaseSizeGb), 6);
+    }
+    // The sizes are the machine's; the volumes follow its order.
+    Jov::GetAppStorageConfigResp resp = layout(request(22, nullptr));
+    EXPECT_EQ(volumes(resp), (Volumes{{"/", 10}, {"/u01", 20}, {"/u02", 30}}));
+}
+
+TEST_F(OracleCloneStorageTest, AsmIsOneVolumeOfTheDatabaseSize) {
+    property("Storage Type", "2");
+    sql("DELETE FROM APP_QuendalResponseFile");
+    Jov::GetAppStorageConfigResp resp = layout(request(22, nullptr));
+    EXPECT_EQ(volumes(resp), (Volumes{{"/OraData", 6}}));
+    EXPECT_EQ(facts(resp), (std::vector<std::string>{"DB DIR=/OraData", "Oracle Storage Type=ASM"}));
+    // No instance: nothing filled.
+    Jov::GetAppStorageConfigReq none;
+    Jov::GetAppStorageConfigResp empty;
+    EXPECT_EQ(GetOracleStorageConfig(none, empty), 1);
+}
+
+TEST_F(OracleCloneStorageTest, EbsNodesGetTheVolumesOfTheirMachines) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (5, 'dbhost'), (6, 'apphost'), (7, 'bare')");
+    const auto client = [](const std::string& name) {
+        KzEntities::ClientEntity entity;
+        entity.setstring(KzEntities::ClientEntityFields::clientName, name);
+        return entity;
+    };
+    const auto ebsRequest = [&](const std::vector<std::string>& dbHosts) {
+        Jov::GetAppStorageConfigReq req;
+        auto* ebs = req.getObjectAccessor<Jov::Record504>(true, Jov::GetAppStorageConfigReqFields::ebsLayout);
+        std::vector<Jov::OraEBSDBNode> dbNodes;
+        for (const std::string& host : dbHosts) {
+            Jov::OraEBSDBNode node;
+            node.setObjectAccessor(Jov::OraEBSDBNodeFields::client, client(host));
+            node.setstring(Jov::OraEBSDBNodeFields::oracleHome, "/u01/app/oracle");
+            dbNodes.push_back(node);
+        }
+        ebs->getObjectAccessor<Jov::Record502>(true, Jov::Record504Fields::dbTier)
+            ->setlistobject(Jov::Record502Fields::nodes, dbNodes);
+        Jov::OraEBSAppNode app;
+        app.setObjectAccessor(Jov::OraEBSAppNodeFields::client, client("dbhost"));
+        Jov::OraEBSContext context;
+        context.setstring(Jov::OraEBSContextFields::path1, "/u01/apps/inst");
+        context.setstring(Jov::OraEBSContextFields::path3, "/u02/apps/comn");
+        app.setlistobject(Jov::OraEBSAppNodeFields::contexts, std::vector<Jov::OraEBSContext>{context, context});
+        ebs->getObjectAccessor<Jov::Record503>(true, Jov::Record504Fields::appTier)
+            ->setlistobject(Jov::Record503Fields::nodes, std::vector<Jov::OraEBSAppNode>{app});
+        return req;
+    };
+    const auto nodeVolumes = [](Jov::Record362* storage) {
+        std::vector<std::string> out;
+        if (!storage) return out;
+        if (auto* list = storage->getlistobject<Jov::CloudStorageVolume>(Jov::Record362Fields::volumes, false))
+            for (Jov::CloudStorageVolume& v : *list)
+                out.push_back(
+                    v.getObjectAccessor<KzEntities::Record35>(false, Jov::CloudStorageVolumeFields::mountPoint)
+                        ->getstring(KzEntities::Record35Fields::mountPoint));
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> dbHosts;
+        std::vector<std::vector<std::string>> dbVolumes;
+        std::vector<std::string> appVolumes;
+    };
+    const Case cases[] = {
+        {"every node served", {"dbhost"}, {{"/u01"}}, {"/u01", "/u02"}},
+        {"a machine without configuration stops the layout", {"dbhost", "bare", "dbhost"}, {{"/u01"}, {}, {}}, {}},
+        {"a name no client has stops it too", {"nobody"}, {{}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Envelope env;
+        const XmlAnswer answer = callXml("onMsgGetAppStorageConfig", ebsRequest(c.dbHosts), env);
+        EXPECT_EQ(answer.result, 0);
+        auto resp = answer.decode<Jov::GetAppStorageConfigResp>();
+        auto* ebs = resp.getObjectAccessor<Jov::Record504>(false, Jov::GetAppStorageConfigRespFields::ebsLayout);
+        ASSERT_NE(ebs, nullptr);
+        std::vector<std::vector<std::string>> dbVolumes;
+        for (Jov::OraEBSDBNode& node : *ebs->getObjectAccessor<Jov::Record502>(false, Jov::Record504Fields::dbTier)
+                                            ->getlistobject<Jov::OraEBSDBNode>(Jov::Record502Fields::nodes, false))
+            dbVolumes.push_back(
+                nodeVolumes(node.getObjectAccessor<Jov::Record362>(false, Jov::OraEBSDBNodeFields::storage)));
+        EXPECT_EQ(dbVolumes, c.dbVolumes);
+        Jov::OraEBSAppNode& app = ebs->getObjectAccessor<Jov::Record503>(false, Jov::Record504Fields::appTier)
+                                      ->getlistobject<Jov::OraEBSAppNode>(Jov::Record503Fields::nodes, false)
+                                      ->front();
+        EXPECT_EQ(nodeVolumes(app.getObjectAccessor<Jov::Record362>(false, Jov::OraEBSAppNodeFields::storage)),
+                  c.appVolumes);
     }
 }
 
