@@ -153,10 +153,6 @@ int LibConfigBackupSetProp::deleteBackupSet(std::string&, BinaryBuffer*) {
 LibConfigInstanceProp::LibConfigInstanceProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
 
-int LibConfigInstanceProp::getInstanceProperties(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigInstanceProp::getInstanceProperties");
-}
-
 bool LibConfigInstanceProp::CheckIfAdminInstance(int, bool&) {
     unavailable("LibConfigInstanceProp::CheckIfAdminInstance");
     return false;

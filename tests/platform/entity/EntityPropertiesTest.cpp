@@ -186,11 +186,16 @@ TEST(EntityPropertiesNoDatabase, AFailedTransactionShowsOnlyInTheErrorCode) {
 
 TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheText) {
     LibConfigInstanceProp instance(0, nullptr);
-    std::string xml = "<App_GetInstancePropertiesRequest/>";
-    EXPECT_EQ(instance.getInstanceProperties(xml), kEntityNotAvailable);
+    LibConfigBackupSetProp backupSets(0, nullptr);
+    std::string xml = "<App_DeleteBackupSetRequest/>";
+    EXPECT_EQ(backupSets.deleteBackupSet(xml), kEntityNotAvailable);
+    EXPECT_EQ(backupSets.getErrorCode(), kEntityNotAvailable);
+    EXPECT_NE(backupSets.getErrorMessage().find("LibConfigBackupSetProp::deleteBackupSet"), std::string::npos);
+    bool admin = false;
+    EXPECT_FALSE(instance.CheckIfAdminInstance(4, admin));
     EXPECT_EQ(instance.getErrorCode(), kEntityNotAvailable);
     std::string message = instance.getErrorMessage();
-    EXPECT_NE(message.find("LibConfigInstanceProp::getInstanceProperties"), std::string::npos);
+    EXPECT_NE(message.find("LibConfigInstanceProp::CheckIfAdminInstance"), std::string::npos);
     message.clear();
     EXPECT_FALSE(instance.getErrorMessage().empty());  // a copy was handed out
 
