@@ -21,6 +21,7 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
+struct MsgCDRData;
 struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;
