@@ -50,6 +50,7 @@ void legacyList(benchmark::State& state) {
     MessageInfo info;
     info.userId = userOf(state);
     info.messageType = MessageInfo::kNoBrowserSessionType;
+    info.bodyLength = 20;  // the request value and the three numbers
     for (auto _ : state) legacy_bench::run("onMsgGetServerGroups", info);
     legacy_bench::timePerEntry(state, "per_group", kGroups);
 }
