@@ -32,31 +32,22 @@ constexpr unsigned long kAddedGroups = 0x530001F2, kRemovedGroups = 0x530001F3;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr int kLastModifiedBy = 3200;
 
-constexpr const char* kInitializeLine = "Error [%d] returned from CNMessageBase::Initialize.";
-constexpr XmlFrame kGetGroups{"onMsgGetClientGroupsForClient",
-                              {EVGui::RegisterSubsystem},
-                              consoleFailure,
-                              XmlTransaction::None,
-                              nullptr,
-                              XmlLocale::Request,
-                              "Error [%d] returned from respErr::serialize.",
-                              XmlEnvelope::Given,
-                              nullptr,
-                              XmlResult::Code,
-                              kInitializeLine,
-                              "Error [%d] returned from unserialize."};
-constexpr XmlFrame kSetGroups{"onMsgSetClientGroupsForClient",
-                              {EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                              consoleFailure,
-                              XmlTransaction::None,
-                              nullptr,
-                              XmlLocale::Request,
-                              "Error [%d] returned from respErr::serialize.",
-                              XmlEnvelope::Given,
-                              nullptr,
-                              XmlResult::Code,
-                              kInitializeLine,
-                              "Error [%d] returned from unserialize."};
+constexpr XmlFrame frame(const char* tag) {
+    return {tag,
+            {EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
+            consoleFailure,
+            XmlTransaction::None,
+            nullptr,
+            XmlLocale::Request,
+            "Error [%d] returned from respErr::serialize.",
+            XmlEnvelope::Given,
+            nullptr,
+            XmlResult::Code,
+            "Error [%d] returned from CNMessageBase::Initialize.",
+            "Error [%d] returned from unserialize."};
+}
+constexpr XmlFrame kGetGroups = frame("onMsgGetClientGroupsForClient");
+constexpr XmlFrame kSetGroups = frame("onMsgSetClientGroupsForClient");
 
 std::list<unsigned long> groupsOf(const std::vector<int64_t>& ids) {
     std::list<unsigned long> groups;

@@ -19,9 +19,9 @@
 #include "msg/VirtualServer.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityPropertyServices.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/msg/SmartGroupRuleQuery.h"
 #include "platform/msg/XMLDecoder.h"
 #include "platform/net/MessageInfo.h"
@@ -30,6 +30,7 @@
 #include "platform/thread/KzCriticalSection.h"
 #include "platform/thread/KzThread.h"
 #include "platform/thread/KzThreadPool.h"
+#include "topology/ClientGroupMemberRights.h"
 #include "topology/IdListTexts.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ constexpr int kClientGroupComponent = 8, kTextKind = 1, kNumberKind = 7;
 constexpr int kEntityNotFound = 0x80001, kEndOfRows = 100, kNoClientMatched = 100;
 constexpr int kClientEntityType = 6, kClientGroupEntityType = 28, kEntityUpdated = 3;
 constexpr unsigned long kLocalHalvorn = 2;
-constexpr int kNoPermission = 0x23000756, kSecurityAlert = 7, kSecurityCondition = 12;
+constexpr int kNoPermission = 0x23000756;
 constexpr unsigned long kPoolIdle = 0xFFFFFFFF;
 
 struct GroupWork {
@@ -103,7 +104,7 @@ void append(KzCriticalSection* lock, std::vector<int>& list, int value) {
 bool noClientMatched(const std::string& xml, const char* tag, const char* noClientLine) {
     KZGui::GenericResp failure;
     failure.unserialize(xml);
-    const int code = static_cast<int>(failure.getint64(KZGui::GenericRespFields::errorCode));
+    const int code = static_cast<int>(genericResponseCode(failure, nullptr));
     if (code == kNoClientMatched) {
         EvDebug::Error(tag, "%s", noClientLine);
         return true;
@@ -528,12 +529,7 @@ long EvAppMgr::synchroniseDiscoveredClientGroup(long long requestValue, long use
     EvSecurityMgr security(requestValue);
     if (security.canManageClientGroup(static_cast<unsigned long>(userId), kLocalHalvorn, static_cast<long>(groupId)) !=
         1) {
-        EvAlertEx refusal;
-        refusal.setAlert(kSecurityAlert, nullptr);
-        refusal.setWhomId(userId, nullptr);
-        refusal.setCondition(kSecurityCondition);
-        refusal.setComment(security.getResponseString());
-        refusal.sendAlert(0, 0, 0);
+        raiseClientGroupSecurityAlert(userId, security.getResponseString());
         EvDebug::Error(kTag, "%s", security.getResponseString().c_str());
         errorText = EvEvent().evPrintf(static_cast<unsigned long>(kNoPermission));
         return kNoPermission;

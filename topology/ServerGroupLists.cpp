@@ -51,6 +51,18 @@ bool sessionOpenUnlessExempt(const MessageInfo* info, const char* tag) {
     return info->messageType == MessageInfo::kNoBrowserSessionType || browserSessionOpen(info, tag);
 }
 
+// Decodes an XML request and the capability its level and operation ask for.
+template <typename Request, typename Field>
+long decodedWithCapability(EvAppMgr& manager, Request& request, const std::string& xml, Field level, Field operation,
+                           unsigned long& capability) {
+    if (FkMessageBase::Initialize() != 0) return kNotInitialised;
+    if (request.unserialize(xml) != 0) return kNotDecoded;
+    capability = 0;
+    manager.GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
+                              static_cast<unsigned long>(request.getint64(operation)), capability);
+    return 0;
+}
+
 // A name longer than its record field is cut, with a line.
 std::string fitted(const std::string& text, size_t field, const char* what, long groupId, const char* tag) {
     if (text.size() <= field) return text;
@@ -172,12 +184,10 @@ long EvAppMgr::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
     const unsigned long locale = static_cast<unsigned long>(event.getLocaleId());
     if (!sessionOpenUnlessExempt(info, kTag)) return -1;
     App::GetServerListReq request;
-    if (FkMessageBase::Initialize() != 0) return kNotInitialised;
-    if (request.unserialize(xml) != 0) return kNotDecoded;
     namespace R = App::GetServerListReqFields;
     unsigned long capability = 0;
-    GetCapabilityBits(static_cast<unsigned long>(request.getint64(R::entityLevel)),
-                      static_cast<unsigned long>(request.getint64(R::operationCode)), capability);
+    if (const long refused = decodedWithCapability(*this, request, xml, R::entityLevel, R::operationCode, capability))
+        return refused;
     const int selector =
         request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
     std::vector<int> groupIds;
@@ -199,12 +209,10 @@ long EvAppMgr::onMsgGetClientsListPerAgentType(MessageInfo* info, std::string& x
     if (!browserSessionOpen(info, kTag)) return -1;
     const unsigned long locale = localeOf(info);
     EVGui::GetClientsListPerAgentTypeReq request;
-    if (FkMessageBase::Initialize() != 0) return kNotInitialised;
-    if (request.unserialize(xml) != 0) return kNotDecoded;
     namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
     unsigned long capability = 0;
-    GetCapabilityBits(static_cast<unsigned long>(request.getint64(R::entityLevel)),
-                      static_cast<unsigned long>(request.getint64(R::operationCode)), capability);
+    if (const long refused = decodedWithCapability(*this, request, xml, R::entityLevel, R::operationCode, capability))
+        return refused;
     SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kTag, nullptr);
     procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),
                                      static_cast<int>(info->userId));

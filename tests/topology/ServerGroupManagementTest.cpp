@@ -9,6 +9,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/SealedConsole.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,14 @@ RequestItems manage(uint32_t operation, uint32_t groupId, const char* name, cons
 
 class ServerGroupManagement : public ClientGroupFixture {
 protected:
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        ClientGroupFixture::SetUp();
+    }
     void TearDown() override {
         KzThread::waitForStartedThreads();
         ClientGroupFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
     }
     LegacyAnswer send(const RequestItems& items, uint32_t user = 1, uint32_t session = kOpenSession) {
         return console.send("onMsgManageServerGroupsSet", items, user, session);
@@ -112,8 +118,12 @@ TEST_F(ServerGroupManagement, RefusalsChangeNothing) {
         SCOPED_TRACE(c.name);
         LegacyAnswer answer = send(c.items, c.user, c.session);
         EXPECT_EQ(answer.reply.hasStatus(), c.answered);
-        if (c.answered) EXPECT_EQ(answer.reply.status(), 0u);
-        if (c.textGiven) EXPECT_FALSE(answer.reply.statusText().empty());
+        if (c.answered) {
+            EXPECT_EQ(answer.reply.status(), 0u);
+        }
+        if (c.textGiven) {
+            EXPECT_FALSE(answer.reply.statusText().empty());
+        }
         EXPECT_EQ(groups(),
                   (std::vector<std::string>{"20:Web servers:", "21:Windows:", "22:Plan group:", "23:Empty:"}));
     }
