@@ -10,7 +10,6 @@
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/serverdb/ServerDatabase.h"
-#include "platform/thread/KzThread.h"
 
 #include <sys/stat.h>
 #include <algorithm>
@@ -346,7 +345,7 @@ int listMethods() {
 // A request's threads (an audit, an alert) end before the process does, so
 // none runs on after the process has torn down what it uses.
 int afterStartedThreads(int code) {
-    KzThread::waitForStartedThreads();
+    waitForHandlerThreads();
     return code;
 }
 
