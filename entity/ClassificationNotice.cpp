@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::sendDCRequestToEvMgrC";
 constexpr unsigned long kClassificationSetting = 15518;
 constexpr size_t kTextSize = 1024;
+constexpr int kConnectAttempts = 2;
 
 // The message's record: the client, the property name and its value.
 struct ClassificationSetting {
@@ -32,12 +33,12 @@ bool EvAppMgr::sendDCRequestToEvMgrC(int clientId, const char* propertyName, con
     char service[256] = {};
     EvExternal(0).getEvMgrcMangledName(clientId, service);
     CKzNetwork socket;
-    if (EvSocket::setupConnection(socket, service, "EvMgrC", "VoVizU", 1) != 1) {
-        event.Error(kTag, "Failed");
+    if (EvSocket::setupConnection(socket, service, "EvMgrC", "VoVizU", kConnectAttempts) != 1) {
+        event.Debug(kTag, "%s", "Failed");
         return false;
     }
     const bool sent = EvSocket::sendMessage(socket, kClassificationSetting, &record, sizeof record) == 1;
-    if (!sent) event.Error(kTag, "Failed");
+    event.Debug(kTag, "%s", sent ? "Success" : "Failed");
     EvSocket::closeConnection(socket);
     return sent;
 }

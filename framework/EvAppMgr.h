@@ -25,6 +25,7 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
+struct MsgCDRData;
 struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;

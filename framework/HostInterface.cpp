@@ -4,6 +4,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/HandlerTable.h"
 #include "platform/msg/FkMessageRegistry.h"
+#include "platform/thread/KzThread.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,3 +116,5 @@ CallStatus callLegacyHandler(const std::string& name, MessageInfo* info, const s
     if (result) *result = status;
     return CallStatus::Done;
 }
+
+void waitForHandlerThreads() { KzThread::waitForStartedThreads(); }

@@ -46,3 +46,7 @@ CallStatus callXmlHandler(const std::string& name, MessageInfo* info, std::strin
 // given, gets the handler's status.
 CallStatus callLegacyHandler(const std::string& name, MessageInfo* info, const std::vector<unsigned long>& numbers = {},
                              long* result = nullptr);
+
+// Returns once every thread that a handler started (an audit, an alert) has
+// ended: a one-shot host calls it before it exits.
+void waitForHandlerThreads();

@@ -342,6 +342,13 @@ int listMethods() {
     return kExitOk;
 }
 
+// A request's threads (an audit, an alert) end before the process does, so
+// none runs on after the process has torn down what it uses.
+int afterStartedThreads(int code) {
+    waitForHandlerThreads();
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -352,8 +359,8 @@ int main(int argc, char** argv) {
     Options o = parse(argc, argv);
     if (o.command == "init") return initDatabase(o);
     if (o.command == "methods") return listMethods();
-    if (o.command == "xml") return runXml(o);
-    if (o.command == "legacy") return runLegacy(o);
-    if (o.command == "call") return runCall(o);
+    if (o.command == "xml") return afterStartedThreads(runXml(o));
+    if (o.command == "legacy") return afterStartedThreads(runLegacy(o));
+    if (o.command == "call") return afterStartedThreads(runCall(o));
     fail("unknown command '" + o.command + "' (see --help)");
 }

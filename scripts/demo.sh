@@ -1461,3 +1461,24 @@ echo '<EVGui_GetProxyHostReq appTypeId="106" clientId="3" requestKind="6" />' |
 echo
 rm -f "$PROXY_DB" "$PROXY_DB"-wal "$PROXY_DB"-shm
 # ---- end of proxy selection ----
+# ---- server-group list ----
+# Two seeded groups, one with members, listed over the legacy protocol.
+SGL_DB=$PWD/var/server-group-list-demo.db
+rm -f "$SGL_DB" "$SGL_DB"-wal "$SGL_DB"-shm
+"$HOST" init --db "$SGL_DB" >/dev/null
+python3 - "$SGL_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (3, 'web01', 'web01.lan'), (4, 'web02', 'web02.lan');
+INSERT INTO APP_ClientGroup (id, name, description) VALUES (20, 'Web servers', 'the web tier'), (21, 'Spare', '');
+INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3), (20, 4);
+""")
+db.commit()
+PY
+step "server groups: the seeded groups with their members (onMsgGetServerGroups, reply 1136)"
+"$HOST" legacy onMsgGetServerGroups --db "$SGL_DB" --session 1 --record 0,0,0
+rm -f "$SGL_DB" "$SGL_DB"-wal "$SGL_DB"-shm
+# ---- end of server-group list ----

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kTag = "EvAppMgr::performClientGroupRequest";
 constexpr int kInvalidOperation = 0x2300075C;
 constexpr long kNotEncoded = 0xB0008, kNotDecoded = 0xB0002;
-constexpr int kOperationNotAvailable = 1;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr int kCreateAudit = 0x5400015E, kUpdateAudit = 0x5400015D, kGroupParameter = 0x550000DE;
 constexpr int kClientGroupAlert = 59, kCreatedStatus = 11, kChangedStatus = 9;
@@ -36,14 +35,6 @@ enum Operation : long long {
     kSmartGroupPreview = 8,
     kSynchronise = 9,
 };
-
-// The operations whose handlers this server does not have yet.
-const char* unavailableOperation(long long operation) {
-    switch (operation) {
-    case kSynchronise: return "Synchronising a discovered client group is not available on this server.";
-    default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -150,16 +141,11 @@ long EvAppMgr::performClientGroupRequest(MessageInfo* info, long userId, std::st
     case kCreate:
     case kUpdate: return writeAndAudit(info, userId, xml, request, operation, groupId, groupName);
     case kDelete: return deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
+    case kSynchronise: status = synchroniseDiscoveredClientGroup(requestValue, userId, groupId, errorText); break;
     default:
-        if (const char* unavailable = unavailableOperation(operation)) {
-            EvDebug::Error(kTag, "%s", unavailable);
-            status = kOperationNotAvailable;
-            errorText = unavailable;
-        } else {
-            EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-            status = kInvalidOperation;
-            errorText = EvEvent().evPrintf(static_cast<unsigned long>(kInvalidOperation));
-        }
+        EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
+        status = kInvalidOperation;
+        errorText = EvEvent().evPrintf(static_cast<unsigned long>(kInvalidOperation));
     }
     App::GenericResp response;
     SetGenericResp(response, static_cast<int>(status), errorText);

@@ -154,10 +154,6 @@ int LibConfigBackupSetProp::deleteBackupSet(std::string&, BinaryBuffer*) {
 LibConfigInstanceProp::LibConfigInstanceProp(long long mode, DBtran* tran)
     : EntityProperties(0, kAnyLocale, mode != 0, tran) {}
 
-int LibConfigInstanceProp::getInstanceProperties(std::string&, BinaryBuffer*) {
-    return unavailable("LibConfigInstanceProp::getInstanceProperties");
-}
-
 bool LibConfigInstanceProp::CheckIfAdminInstance(int instanceId, bool& isAdmin) {
     // An admin instance is one that another instance names as its admin instance.
     isAdmin = false;

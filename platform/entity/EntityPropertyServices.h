@@ -92,6 +92,9 @@ public:
     // its virtualization instance (user name, password in stored form; empty
     // ones keep the stored) and answers the request with the password left out.
     int UpdateInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
+    // Answers an App::GetInstancePropertiesRequest in place: the instances of
+    // each client its associations name (of the agent when one is named),
+    // a virtual-server instance with its virtualization block.
     int getInstanceProperties(std::string& xml, BinaryBuffer* buffer = nullptr);
     // True when the check ran; `isAdmin` tells whether the instance is an admin instance.
     bool CheckIfAdminInstance(int instanceId, bool& isAdmin);

@@ -35,7 +35,9 @@ int updateGroupProperty(ProcedureCall& call, std::string* error) {
             *error = "CGUpdateProp: the association document cannot be read";
             return -1;
         }
-        for (const pugi::xpath_node& entity : document.select_nodes("/App_Associations/entity"))
+        // The entities by either name: App::Associations writes its list as "entities".
+        for (const pugi::xpath_node& entity :
+             document.select_nodes("/App_Associations/*[self::entity or self::entities]"))
             groups.insert(entity.node().attribute("clientGroupId").as_llong(0));
     }
     const long long propertyType = args[1].asInt64(), value = args[2].asInt64();

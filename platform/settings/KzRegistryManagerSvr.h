@@ -88,6 +88,11 @@ public:
                                      std::list<unsigned long>& clientsToLose, bool deleted);
     // The group's keys to every member client.
     int pushRegistryKeysToClientGroup(uint64_t clientGroupId);
+    // The keys of the groups client `clientId` joined to it, those of the
+    // groups it left withdrawn, as for a group that gains or loses the
+    // client; 0, or the first failure's status.
+    int modifyClientAssociation(unsigned long clientId, const std::list<unsigned long>& groupsJoined,
+                                const std::list<unsigned long>& groupsLeft);
 
 private:
     struct EntityRef {

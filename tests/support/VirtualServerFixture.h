@@ -66,9 +66,9 @@ protected:
         ServerDbTest::TearDown();
     }
 
-    // The member servers of instance 31: clients by id (0: a member
-    // without a client id) and client groups by negative id.
-    static void memberServers(const std::vector<long>& members) {
+    // The member servers of instance 31 (or `instanceId`): clients by id (0:
+    // a member without a client id) and client groups by negative id.
+    static void memberServers(const std::vector<long>& members, unsigned long instanceId = kVCenter) {
         std::vector<App::MemberServer> list;
         for (long member : members) {
             KzEntities::GenericEntity entity;
@@ -81,7 +81,7 @@ protected:
         servers.setlistobject(App::MemberServersFields::servers, list);
         std::string xml;
         ASSERT_EQ(servers.serialize(xml, true), 0);
-        InstanceTypeVirtualServer instance(kVCenter);
+        InstanceTypeVirtualServer instance(instanceId);
         ASSERT_EQ(instance.setVsMemberServers(FXString::ToWString(xml)), 0);
         ASSERT_EQ(instance.update(), 0);
     }

@@ -59,8 +59,6 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
         EXPECT_EQ(answerOf(answer), (GenericFailure{0x2300075C, "OPERATION FAILED: Invalid operation type"}))
             << operation;
     }
-    // Operations whose handlers this server has not yet never answer success.
-    for (long long operation : {9LL}) EXPECT_NE(answerOf(call(request(operation, 20))).first, 0) << operation;
 }
 
 TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentProperties) {

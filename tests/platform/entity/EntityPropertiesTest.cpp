@@ -185,18 +185,18 @@ TEST(EntityPropertiesNoDatabase, AFailedTransactionShowsOnlyInTheErrorCode) {
 }
 
 TEST_F(EntityPropertiesTest, UnofferedOperationsFailWithTheirNameAndCopiesOfTheText) {
-    LibConfigInstanceProp instance(0, nullptr);
-    std::string xml = "<App_GetInstancePropertiesRequest/>";
-    EXPECT_EQ(instance.getInstanceProperties(xml), kEntityNotAvailable);
-    EXPECT_EQ(instance.getErrorCode(), kEntityNotAvailable);
-    std::string message = instance.getErrorMessage();
-    EXPECT_NE(message.find("LibConfigInstanceProp::getInstanceProperties"), std::string::npos);
+    LibConfigBackupSetProp backupSets(0, nullptr);
+    std::string xml = "<App_DeleteBackupSetRequest/>";
+    EXPECT_EQ(backupSets.deleteBackupSet(xml), kEntityNotAvailable);
+    EXPECT_EQ(backupSets.getErrorCode(), kEntityNotAvailable);
+    std::string message = backupSets.getErrorMessage();
+    EXPECT_NE(message.find("LibConfigBackupSetProp::deleteBackupSet"), std::string::npos);
     message.clear();
-    EXPECT_FALSE(instance.getErrorMessage().empty());  // a copy was handed out
+    EXPECT_FALSE(backupSets.getErrorMessage().empty());  // a copy was handed out
 
-    instance.clear();
-    EXPECT_EQ(instance.getErrorCode(), 0);
-    EXPECT_EQ(instance.getErrorMessage(), "");
+    backupSets.clear();
+    EXPECT_EQ(backupSets.getErrorCode(), 0);
+    EXPECT_EQ(backupSets.getErrorMessage(), "");
 
     EntityProperties base(1, 0, false, nullptr);
     EXPECT_EQ(base.SendAlertForSecurityFailure("", 0, 0, 0, 0, 0), kEntityNotAvailable);

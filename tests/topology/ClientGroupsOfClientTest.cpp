@@ -1,0 +1,112 @@
+// The client groups of one client: read, and changed whole or not at all
+// after the rights on every group named.
+
+#include "msg/EVGui.h"
+#include "msg/KZGui.h"
+#include "platform/thread/KzThread.h"
+#include "tests/support/ClientGroupFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <string>
+#include <vector>
+
+namespace client_groups_of_client_test {
+
+constexpr uint32_t kErin = 14;
+
+class ClientGroupsOfClient : public ClientGroupFixture {
+protected:
+    void SetUp() override {
+        ClientGroupFixture::SetUp();
+        // erin manages groups 20 and 23 and client 6, not group 21.
+        sql("UPDATE UMRoleAssociations SET clientGroupId = 20 WHERE userId = 14 AND clientGroupId = 9");
+        sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, appTypeId, "
+            "instanceId, backupsetId) VALUES (14, 0, 6, 2, 23, 0, 0, 0, 0), (14, 0, 2, 2, 0, 6, 0, 0, 0)");
+    }
+    void TearDown() override {
+        KzThread::waitForStartedThreads();
+        ClientGroupFixture::TearDown();
+    }
+    static XmlAnswer set(uint32_t user, const std::vector<int64_t>& add, const std::vector<int64_t>& remove) {
+        EVGui::SetClientGroupsForClientReq request;
+        request.setint64(EVGui::SetClientGroupsForClientReqFields::clientId, 6);
+        request.setlistint64(EVGui::SetClientGroupsForClientReqFields::groupsToAdd, add);
+        request.setlistint64(EVGui::SetClientGroupsForClientReqFields::groupsToRemove, remove);
+        Envelope env;
+        env->userId = user;
+        return callXml("onMsgSetClientGroupsForClient", request, env);
+    }
+    static std::vector<std::string> groupsOfClient() {
+        return column("SELECT clientGroupId FROM APP_ClientGroupAssoc WHERE clientId = 6 ORDER BY clientGroupId");
+    }
+    // The texts of the comments of the alerts of `condition`.
+    static std::vector<std::string> alertComments(int condition) {
+        return column(
+            "SELECT c.text FROM EvAlertComments c JOIN EvAlerts a ON a.recordKey = c.alertKey WHERE "
+            "a.condition = ?1 AND c.text <> '' ORDER BY c.rowid",
+            {condition});
+    }
+};
+
+TEST_F(ClientGroupsOfClient, TheGroupsOfAClientAreListed) {
+    struct Case {
+        int64_t client;
+        std::vector<int64_t> groups;
+    };
+    for (const Case& c : {Case{3, {20}}, Case{5, {21}}, Case{6, {}}}) {
+        EVGui::GetClientGroupsForClientReq request;
+        request.setint64(EVGui::GetClientGroupsForClientReqFields::clientId, c.client);
+        Envelope env;
+        env->userId = 1;
+        XmlAnswer answer = callXml("onMsgGetClientGroupsForClient", request, env);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<EVGui::GetClientGroupsForClientResp>();
+        EXPECT_EQ(*response.getlistint64(EVGui::GetClientGroupsForClientRespFields::groupIds, true), c.groups)
+            << c.client;
+    }
+}
+
+TEST_F(ClientGroupsOfClient, ChangesAreMadeWholeAfterTheRightsOnEveryGroup) {
+    struct Case {
+        const char* name;
+        uint32_t user;
+        std::vector<int64_t> add, remove;
+        long code;
+        std::vector<std::string> groups;
+        size_t changeComments, refusalComments;
+    };
+    const Case cases[] = {
+        {"nothing named changes nothing", 1, {}, {}, 0, {}, 0, 0},
+        {"a refused third group changes nothing", kErin, {20, 23, 21}, {}, 1, {}, 0, 2},
+        {"a refused removal prevents the additions", kErin, {20}, {21}, 1, {}, 0, 1},
+        {"three groups", 1, {20, 23, 21}, {}, 0, {"20", "21", "23"}, 3, 0},
+        {"one removed", kErin, {}, {23}, 0, {"20", "21"}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvAlertComments");
+        sql("DELETE FROM EvAlerts");
+        sql("DELETE FROM EvGuiAuditParams");
+        sql("DELETE FROM EvGuiAudits");
+        XmlAnswer answer = set(c.user, c.add, c.remove);
+        KZGui::GenericResp response = answer.decode<KZGui::GenericResp>();
+        EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), c.code);
+        if (c.code != 0) EXPECT_FALSE(response.getstring(KZGui::GenericRespFields::errorMessage).empty());
+        EXPECT_EQ(groupsOfClient(), c.groups);
+        EXPECT_EQ(alertComments(0).size(), c.changeComments);
+        EXPECT_EQ(alertComments(12).size(), c.refusalComments);
+        EXPECT_EQ(column("SELECT count(*) FROM EvGuiAudits"), std::vector<std::string>{c.changeComments ? "1" : "0"});
+    }
+    // The names grow: A, then A,B, then A,B,C.
+    sql("DELETE FROM APP_ClientGroupAssoc WHERE clientId = 6");
+    sql("DELETE FROM EvGuiAuditParams");
+    set(1, {20, 23, 21}, {});
+    EXPECT_EQ(column("SELECT text FROM EvGuiAuditParams WHERE messageId = ?1 ORDER BY rowid", {0x530001F2}),
+              (std::vector<std::string>{"0x530001F2 (Web servers)", "0x530001F2 (Web servers,Empty)",
+                                        "0x530001F2 (Web servers,Empty,Windows)"}));
+    EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE propertyTypeId = 3200 AND componentId = 21 AND "
+                     "modified = 0"),
+              std::vector<std::string>{"1"});
+}
+
+}  // namespace client_groups_of_client_test

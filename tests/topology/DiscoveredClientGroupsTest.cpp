@@ -1,0 +1,302 @@
+// Discovered client groups: the VMs that scripted access nodes report become
+// the group's lists and members; the host checks of vanished VMs, the
+// synchronisation request and its rights.
+
+#include "framework/DirectEntries.h"
+#include "framework/EvAppMgr.h"
+#include "msg/KZGui.h"
+#include "msg/VirtualServer.h"
+#include "platform/entity/EntityPropertyServices.h"
+#include "platform/thread/KzThread.h"
+#include "tests/support/VirtualServerFixture.h"
+#include "topology/IdListTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace discovered_client_groups_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr int kGroup = 50;
+constexpr unsigned long kSecondHypervisor = 33;
+
+// The fixture's alpha (5) is the first virtualization client: instance 31,
+// reached through its member server delta (9). hyperb (11) is the second:
+// instance 33 through nodeb (12). VMs 101 to 103 were backed up by alpha's
+// backup set 41; group 50 is a discovered group over both hypervisors.
+class DiscoveredClientGroups : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        VirtualServer::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId, GUID) VALUES (11, 'hyperb', 'hyperb.lan', 16, "
+            "''), (12, 'nodeb', 'nodeb.lan', 16, ''), (101, 'vm1', '', 16, 'g-101'), (102, 'vm2', '', 16, 'g-102'), "
+            "(103, 'vm3', '', 16, 'g-103')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 106)");
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (33, 'esx-b')");
+        sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (43, 'defaultBackupSet', 8)");
+        sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(11, 106, 33, 43, 'default')");
+        sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId, ChildBackupSetId) VALUES (101, 41, 0), "
+            "(102, 41, 0), (103, 41, 0)");
+        sql("INSERT INTO APP_ClientGroup (id, name, flag) VALUES (50, 'discovered', 67108864), (51, 'plain', 0)");
+        memberServers({9});
+        memberServers({12}, kSecondHypervisor);
+        rules({5, 11});
+    }
+
+    // The discovery rules of group 50: a content rule over `clients`.
+    static void rules(const std::vector<long long>& clients) {
+        App::DiscoveryRules rules;
+        std::vector<KzEntities::ClientEntity> list;
+        for (long long id : clients) list.emplace_back().setint64(KzEntities::ClientEntityFields::clientId, id);
+        auto* record = rules.getObjectAccessor<App::Record889>(true, App::DiscoveryRulesFields::virtualizationClients);
+        if (!clients.empty()) record->setlistobject(App::Record889Fields::clients, list);
+        rules.getObjectAccessor<VirtualServer::VMSubClientEntity>(true, App::DiscoveryRulesFields::content)
+            ->setstring(VirtualServer::VMSubClientEntityFields::displayName, "web*");
+        store(3313, wire(rules));
+    }
+    static void store(int property, const std::string& text) {
+        sql("UPDATE APP_ComponentProp SET modified = 1 WHERE componentType = 8 AND componentId = 50 AND "
+            "propertyTypeId = ?1 AND modified = 0",
+            {property});
+        sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, stringVal, "
+            "modified) VALUES (8, 50, ?1, 7, ?2, 0)",
+            {property, text});
+    }
+    static std::string stored(int property) {
+        const std::vector<std::string> values = queryColumn(
+            "SELECT ifnull(stringVal, '') FROM APP_ComponentProp WHERE componentType = 8 AND componentId = "
+            "50 AND modified = 0 AND propertyTypeId = " +
+            std::to_string(property));
+        return values.empty() ? "<none>" : values[0];
+    }
+    // A stored id list in numeric order (the pools append in the order their workers end).
+    static std::string sortedIds(const std::string& text) {
+        if (text == "<none>") return text;
+        std::vector<int> ids;
+        std::stringstream in(text);
+        for (std::string id; std::getline(in, id, ',');) ids.push_back(std::stoi(id));
+        std::sort(ids.begin(), ids.end());
+        std::string sorted;
+        GetCommaSeparatedStringFromVector(ids, sorted);
+        return sorted;
+    }
+    static std::vector<std::string> members() {
+        return queryColumn("SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = 50 ORDER BY clientId");
+    }
+
+    static VirtualServer::VMCollectList found(const std::vector<long long>& vms) {
+        VirtualServer::VMCollectList list;
+        std::vector<VirtualServer::VMCollect> entries;
+        for (long long vm : vms) entries.emplace_back().setint64(VirtualServer::VMCollectFields::vmClientId, vm);
+        list.setlistobject(VirtualServer::VMCollectListFields::vms, entries);
+        return list;
+    }
+    static KZGui::GenericResp code(long long value) {
+        KZGui::GenericResp answer;
+        answer.setint64(KZGui::GenericRespFields::errorCode, value);
+        return answer;
+    }
+    // Host entries: a GUID and the host it is on ("" when it vanished).
+    static EVGui::VirtualGuestHostList hosts(const std::vector<std::pair<std::string, std::string>>& entries) {
+        EVGui::VirtualGuestHostList list;
+        std::vector<EVGui::VirtualGuestHost> hostList;
+        for (const auto& [guid, host] : entries) {
+            EVGui::VirtualGuestHost& entry = hostList.emplace_back();
+            entry.setstring(EVGui::VirtualGuestHostFields::vmGuid, guid);
+            entry.setstring(EVGui::VirtualGuestHostFields::hostName, host);
+            entry.setstring(EVGui::VirtualGuestHostFields::vmName, "vm of " + guid);
+        }
+        list.setlistobject(EVGui::VirtualGuestHostListFields::hosts, hostList);
+        return list;
+    }
+
+    // The access nodes answer their XML requests in turn: the discovery, then the host check.
+    void nodesAnswer(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+        nodeA = std::make_unique<ClientPeer>();
+        nodeB = std::make_unique<ClientPeer>();
+        for (auto [node, answers] : {std::pair{nodeA.get(), &first}, std::pair{nodeB.get(), &second}}) {
+            node->on(CKzNetwork::kAttachLibraryType,
+                     {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+            std::vector<std::vector<PeerReply>> turns;
+            for (const std::string& answer : *answers)
+                turns.push_back({ClientPeer::single(CKzNetwork::kXmlMessageType, answer)});
+            node->onEach(CKzNetwork::kXmlMessageType, turns);
+        }
+        nodeMachines({{"delta.lan", nodeA.get()}, {"nodeb.lan", nodeB.get()}});
+    }
+    static size_t xmlRequests(const ClientPeer& node) {
+        size_t count = 0;
+        for (const PeerMessage& message : node.received()) count += message.messageType == CKzNetwork::kXmlMessageType;
+        return count;
+    }
+
+    std::unique_ptr<ClientPeer> nodeA, nodeB;
+};
+
+TEST(DiscoveredGroupIdLists, JoinAndMerge) {
+    struct Case {
+        std::string first, out, merged;
+    };
+    const Case cases[] = {
+        {"", "", ""},          {"103", "101,102", "103,101,102"}, {"5,,6", "7", "5,6,7"}, {"5,x,6", "7", "5,7"},
+        {"4,4", "4", "4,4,4"},
+    };
+    for (const Case& c : cases) {
+        std::string out = c.out;
+        GetCommaSeparatedStringFromString(c.first, out);
+        EXPECT_EQ(out, c.merged) << c.first << " + " << c.out;
+    }
+    std::vector<int> ids = {12, 7, 33};
+    std::string joined = "old";
+    GetCommaSeparatedStringFromVector(ids, joined);
+    EXPECT_EQ(joined, "12,7,33");
+    ids.clear();
+    GetCommaSeparatedStringFromVectorInt(ids, joined);
+    EXPECT_EQ(joined, "");
+}
+
+// The instance lookup answers the client's instances; a virtual-server one carries its block.
+TEST_F(DiscoveredClientGroups, TheInstanceLookupAnswersTheClientsInstances) {
+    App::GetInstancePropertiesRequest request;
+    KzEntities::GenericEntity client;
+    client.setint64(KzEntities::GenericEntityFields::clientId, 11);
+    request.getObjectAccessor<App::Associations>(true, App::GetInstancePropertiesRequestFields::associations)
+        ->setlistobject(App::AssociationsFields::entities, std::vector<KzEntities::GenericEntity>{client});
+    std::string xml = wire(request);
+    ASSERT_EQ(LibConfigInstanceProp(0, nullptr).getInstanceProperties(xml), 0);
+    App::GetInstancePropertiesResponse answer;
+    ASSERT_EQ(answer.unserialize(xml), 0) << xml;
+    auto* instances =
+        answer.getlistobject<App::InstanceProperties>(App::GetInstancePropertiesResponseFields::instances, true);
+    ASSERT_EQ(instances->size(), 1u);
+    auto* entity =
+        (*instances)[0].getObjectAccessor<KzEntities::InstanceEntity>(true, App::InstancePropertiesFields::instance);
+    EXPECT_EQ(entity->getint64(KzEntities::InstanceEntityFields::instanceId), 33);
+    EXPECT_EQ(entity->getstring(KzEntities::InstanceEntityFields::instanceName), "esx-b");
+    EXPECT_EQ(entity->getstring(KzEntities::InstanceEntityFields::clientName), "hyperb");
+    EXPECT_TRUE((*instances)[0].isSet(App::InstancePropertiesFields::virtualServer));
+}
+
+// One run of the refresh per case: what the nodes answer, the lists stored
+// before, the lists and members after, and whether the host check ran.
+TEST_F(DiscoveredClientGroups, TheRefreshStoresWhatTheNodesFound) {
+    struct Case {
+        const char* name;
+        std::vector<long long> virtualizationClients;
+        std::vector<std::string> nodeA, nodeB;
+        std::string storedClients, storedDeleted;
+        std::string clients, successful, deleted;
+        std::vector<std::string> members;
+        size_t hostChecks;
+    };
+    const std::string none = wire(code(100));
+    const Case cases[] = {
+        {"equal lists skip the host check",
+         {5, 11},
+         {wire(found({101, 102}))},
+         {none},
+         "101,102",
+         "",
+         "101,102",
+         "31,33",
+         "<none>",
+         {"101", "102"},
+         0},
+        {"a vanished VM is kept as deleted",
+         {5, 11},
+         {wire(found({101})), wire(hosts({{"g-102", "esx1"}, {"g-103", ""}}))},
+         {none},
+         "101,102,103",
+         "",
+         "101,103",
+         "31,33",
+         "103",
+         {"101", "103"},
+         1},
+        {"deleted ids are carried forward and appended again",
+         {5},
+         {wire(found({101})), wire(hosts({{"g-103", ""}}))},
+         {},
+         "103,101",
+         "103",
+         "103,101,103",
+         "31",
+         "103,103",
+         {"101", "103"},
+         1},
+        {"one unreachable instance blocks the lists",
+         {5, 11},
+         {wire(found({101}))},
+         {wire(code(5))},
+         "102",
+         "",
+         "102",
+         "<none>",
+         "<none>",
+         {"102"},
+         0},
+        {"no virtualization client finds nothing", {}, {}, {}, "", "", "", "", "<none>", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId IN (3314, 3315, 3323)");
+        sql("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId = 50");
+        sql("DELETE FROM APP_EntityChangeEvent");
+        rules(c.virtualizationClients);
+        if (!c.storedClients.empty()) store(3314, c.storedClients);
+        if (!c.storedDeleted.empty()) store(3323, c.storedDeleted);
+        nodesAnswer(c.nodeA, c.nodeB);
+        EXPECT_EQ(refreshDiscoveredClientGroups(), 0);
+        EXPECT_EQ(stored(3314), c.clients);
+        EXPECT_EQ(sortedIds(stored(3315)), c.successful);
+        EXPECT_EQ(stored(3323), c.deleted);
+        EXPECT_EQ(members(), c.members);
+        EXPECT_EQ(xmlRequests(*nodeA), (c.virtualizationClients.empty() ? 0u : 1u) + c.hostChecks);
+        EXPECT_EQ(queryColumn("SELECT entityType || ':' || entityId || ':' || operation FROM APP_EntityChangeEvent"),
+                  std::vector<std::string>{"28:50:3"});
+    }
+}
+
+// Synchronisation through the client-group request: the manager of the group
+// marks it and starts the worker; another user is refused and nothing starts.
+TEST_F(DiscoveredClientGroups, SynchronisingAGroupNeedsTheRightToManageIt) {
+    nodesAnswer({wire(found({102, 103}))}, {wire(code(100))});
+    App::PerformClientGroupReq request;
+    request.setint64(App::PerformClientGroupReqFields::operationType, 9);
+    request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+        ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+        ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, kGroup);
+    struct Case {
+        uint32_t user;
+        long long code;
+        std::string clients, syncStatus;
+    };
+    for (const Case& c : {Case{kAlice, 0x23000756, "<none>", ""}, Case{kAdmin, 0, "102,103", "0"}}) {
+        SCOPED_TRACE(c.user);
+        Envelope env;
+        caller(env, c.user);
+        XmlAnswer answer = callXml("manageClientGroup", request, env);
+        KzThread::waitForStartedThreads();
+        App::GenericResp response;
+        ASSERT_EQ(response.unserialize(answer.xml), 0) << answer.xml;
+        EXPECT_EQ(response.getint64(App::GenericRespFields::errorCode), c.code);
+        EXPECT_EQ(stored(3314), c.clients);
+        EXPECT_EQ(queryColumn("SELECT group_concat(longVal) FROM APP_ComponentProp WHERE propertyTypeId = 3318 AND "
+                              "modified = 0"),
+                  std::vector<std::string>{c.syncStatus});
+    }
+    EXPECT_EQ(members(), (std::vector<std::string>{"102", "103"}));
+}
+
+}  // namespace discovered_client_groups_test

@@ -1,0 +1,197 @@
+// The server-group lists: the legacy reply of groups with their members and
+// descriptions, the XML lists of groups and of clients by agent type, in the
+// caller's view.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "tests/support/ClientGroupFixture.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace server_group_lists_test {
+
+constexpr uint32_t kEntry = 2572, kFlags = 7460, kMember = 2574, kDescription = 2573, kEnd = 2052;
+
+struct ListRecord {
+    uint32_t requestValue[2];
+    uint32_t halvornId, entityLevel, operationCode;
+};
+
+// Items as "id:number[,number]" (text items as "id:'text'").
+std::vector<std::string> shown(const Reply& reply) {
+    std::vector<std::string> items;
+    for (const ReplyItem& item : reply.items()) {
+        std::string line = std::to_string(item.id) + ":";
+        if (item.id == kDescription) {
+            line += "'" + item.data + "'";
+        } else {
+            for (size_t at = 0; at + 4 <= item.data.size() && (item.id != kEntry || at == 0); at += 4) {
+                uint32_t value = 0;
+                std::memcpy(&value, item.data.data() + at, 4);
+                line += (at ? "," : "") + std::to_string(value);
+            }
+            if (item.id == kEntry) line += "'" + item.data.substr(4) + "'";
+        }
+        items.push_back(line);
+    }
+    return items;
+}
+
+class ServerGroupLists : public ClientGroupFixture {
+protected:
+    void SetUp() override {
+        ClientGroupFixture::SetUp();
+        sql("UPDATE APP_ClientGroup SET description = 'the web tier' WHERE id = 20");
+        // erin's group role is on group 20.
+        sql("UPDATE UMRoleAssociations SET clientGroupId = 20 WHERE userId = 14 AND clientGroupId = 9");
+    }
+    static LegacyAnswer list(uint32_t user, uint32_t session, uint32_t messageType = 0, uint32_t halvorn = 0) {
+        Envelope env;
+        env.record(ListRecord{{0, 0}, halvorn, 0, 0});
+        env->userId = user;
+        env->browserSessionId = session;
+        env->messageType = messageType;
+        LegacyAnswer answer = callLegacy("onMsgGetServerGroups", env);
+        uint32_t written = 0;
+        std::memcpy(&written, env->body + 8, 4);
+        EXPECT_EQ(written, halvorn == 0 || halvorn == 9999 ? 2u : halvorn);
+        return answer;
+    }
+};
+
+TEST_F(ServerGroupLists, TheLegacyListStreamsEachGroupAndClosesWithTheLastNumber) {
+    const std::vector<std::string> everyGroup = {
+        "2572:23'Empty'",
+        "7460:0",
+        "2573:''",
+        "2052:23",
+        "2572:22'Plan group'",
+        "7460:1",
+        "2573:''",
+        "2052:22",
+        "2572:20'Web servers'",
+        "7460:0",
+        "2574:20,3",
+        "2574:20,4",
+        "2573:'the web tier'",
+        "2052:20",
+        "2572:21'Windows'",
+        "7460:1",
+        "2574:21,5",
+        "2573:''",
+        "2052:21",
+        "2052:21",
+    };
+    struct Case {
+        const char* name;
+        uint32_t user, session, messageType, halvorn;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {"the administrator sees every group", 1, kOpenSession, 0, 0, everyGroup},
+        {"the number 9999 becomes 2", 1, kOpenSession, 0, 9999, everyGroup},
+        {"a closed session gets an empty reply", 1, kClosedSession, 0, 2, {}},
+        {"message type 16 skips the session check", 1, kClosedSession, 16, 2, everyGroup},
+        {"a role user sees its group",
+         14,
+         kOpenSession,
+         16,
+         2,
+         {"2572:20'Web servers'", "7460:0", "2574:20,3", "2574:20,4", "2573:'the web tier'", "2052:20", "2052:20"}},
+        {"a user without rights sees nothing", 16, kOpenSession, 16, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyAnswer answer = list(c.user, c.session, c.messageType, c.halvorn);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_TRUE(answer.reply.ended());
+        EXPECT_EQ(shown(answer.reply), c.items);
+    }
+}
+
+TEST_F(ServerGroupLists, OneGroupsMembersGoIntoTheCallersReply) {
+    sql("UPDATE APP_ClientGroup SET description = ?1 WHERE id = 20", {std::string(2046, 'd') + "\xc3\xa9"});
+    Envelope env;
+    Reply reply = env.run([](MessageInfo* info) {
+        EvAppMgr manager;
+        manager.begin(1136, 0, &info->socket, true);
+        EXPECT_EQ(manager.lookupAllClientsInGroup(2, 20), 0);
+        EXPECT_EQ(manager.lookupAllClientsInGroup(2, 23), 0);
+        EXPECT_EQ(manager.lookupAllClientsInGroup(2, 99), -1);
+        manager.end(0);
+    });
+    EXPECT_EQ(shown(reply),
+              (std::vector<std::string>{"2574:20,3", "2574:20,4", "2573:'" + std::string(2046, 'd') + "'", "2573:''"}));
+}
+
+TEST_F(ServerGroupLists, TheXmlListHandsTheGroupNumbersToTheProcedure) {
+    struct Case {
+        const char* name;
+        std::vector<int64_t> groupIds;
+        uint32_t user;
+        std::vector<int64_t> listed;
+    };
+    const Case cases[] = {
+        {"no fields: every group in view", {}, 1, {23, 22, 20, 21}},
+        {"5,12,7 style numbers", {22, 20, 7}, 1, {22, 20}},
+        {"a single number", {21}, 1, {21}},
+        {"a role user", {}, 14, {20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::GetServerListReq request;
+        if (!c.groupIds.empty()) request.setlistint64(App::GetServerListReqFields::groupIds, c.groupIds);
+        Envelope env;
+        env->userId = c.user;
+        env->browserSessionId = kOpenSession;
+        XmlAnswer answer = callXml("onMsgGetServerGroups", request, env);
+        EXPECT_EQ(answer.result, 0);
+        EXPECT_EQ(answer.xml.rfind("<?xml version='1.0' encoding='utf-8' ?>", 0), 0u) << answer.xml;
+        App::GetServerListResp response = answer.decode<App::GetServerListResp>();
+        std::vector<int64_t> listed;
+        for (const App::ServerGroup& group :
+             *response.getlistobject<App::ServerGroup>(App::GetServerListRespFields::groups, true))
+            listed.push_back(group.getint64(App::ServerGroupFields::id));
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
+// Type 16 spares the session check of the group list only.
+TEST_F(ServerGroupLists, TheClientsByAgentTypeAlwaysCheckTheSession) {
+    struct Case {
+        const char* name;
+        uint32_t session, messageType;
+        long groupsResult, clientsResult;
+    };
+    const Case cases[] = {{"open", kOpenSession, 0, 0, 0},
+                          {"closed, type 16", kClosedSession, 16, 0, -1},
+                          {"closed", kClosedSession, 0, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Envelope env;
+        env->userId = 1;
+        env->browserSessionId = c.session;
+        env->messageType = c.messageType;
+        EXPECT_EQ(callXml("onMsgGetServerGroups", App::GetServerListReq(), env).result, c.groupsResult);
+        XmlAnswer clients = callXml("onMsgGetClientsListPerAgentType", EVGui::GetClientsListPerAgentTypeReq(), env);
+        EXPECT_EQ(clients.result, c.clientsResult);
+        if (c.clientsResult != 0) continue;
+        auto response = clients.decode<EVGui::GetClientsListPerAgentTypeResp>();
+        std::vector<std::string> agents;
+        for (EVGui::AgentTypeClients& type : *response.getlistobject<EVGui::AgentTypeClients>(
+                 EVGui::GetClientsListPerAgentTypeRespFields::agentTypes, true))
+            for (const KzEntities::ClientEntity& client :
+                 *type.getlistobject<KzEntities::ClientEntity>(EVGui::AgentTypeClientsFields::clients, true))
+                agents.push_back(type.getstring(EVGui::AgentTypeClientsFields::appTypeName) + ":" +
+                                 client.getstring(KzEntities::ClientEntityFields::clientName));
+        EXPECT_EQ(agents, (std::vector<std::string>{"Oracle:web01", "Linux File System:web01",
+                                                    "Linux File System:web02", "SQL Server:db01"}));
+    }
+}
+
+}  // namespace server_group_lists_test

@@ -1,0 +1,171 @@
+// The legacy server-group management request: create, update and delete by
+// items, the rights of each operation, and the SQL Server settings with the
+// alert that describes their changes.
+
+#include "catalogue/Item.h"
+#include "platform/thread/KzThread.h"
+#include "tests/support/ClientGroupFixture.h"
+#include "tests/support/HandlerHarness.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/SealedConsole.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace server_group_management_test {
+
+// A request: Halvorn 2, the group entry (when `name` is given), members, then the operation.
+RequestItems manage(uint32_t operation, uint32_t groupId, const char* name, const std::vector<uint32_t>& clients = {},
+                    const char* description = nullptr) {
+    RequestItems items;
+    items.u32(itemId(Item::HalvornEntry), 2);
+    if (name) items.numbered(itemId(Item::ServerGroupEntry), groupId, name);
+    if (description) items.text(itemId(Item::ServerGroupDescription), description);
+    for (uint32_t client : clients) items.u32(itemId(Item::ClientEntry), client);
+    if (operation) items.u32(itemId(Item::Operation), operation);
+    return items;
+}
+
+class ServerGroupManagement : public ClientGroupFixture {
+protected:
+    void SetUp() override {
+        setenv("KZ_KEY_DIR", tempDir().file("keys").c_str(), 1);
+        ClientGroupFixture::SetUp();
+    }
+    void TearDown() override {
+        KzThread::waitForStartedThreads();
+        ClientGroupFixture::TearDown();
+        unsetenv("KZ_KEY_DIR");
+    }
+    LegacyAnswer send(const RequestItems& items, uint32_t user = 1, uint32_t session = kOpenSession) {
+        return console.send("onMsgManageServerGroupsSet", items, user, session);
+    }
+    static std::vector<std::string> groups() {
+        return column("SELECT id || ':' || name || ':' || ifnull(description, '') FROM APP_ClientGroup ORDER BY id");
+    }
+    static std::vector<std::string> commentIds() {
+        return column(
+            "SELECT printf('%X', commentMessageId) FROM EvAlertComments WHERE commentMessageId <> 0 "
+            "GROUP BY alertKey, commentMessageId ORDER BY min(rowid)");
+    }
+    SealedConsole console;
+};
+
+TEST_F(ServerGroupManagement, OperationsRunOnTheItemsBeforeThem) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t status;
+        std::vector<std::string> groups, members20;
+    };
+    const std::vector<std::string> before = {"20:Web servers:", "21:Windows:", "22:Plan group:", "23:Empty:"};
+    const Case cases[] = {
+        {"a create without a group entry does nothing", manage(1, 0, nullptr, {5}), 1, before, {"3", "4"}},
+        {"an update of group 0 does nothing", manage(3, 0, "nameless", {5}), 1, before, {"3", "4"}},
+        {"an update renames and changes the members, client 0 skipped",
+         manage(3, 20, "Web tier", {4, 0, 5}, "front"),
+         20,
+         {"20:Web tier:front", "21:Windows:", "22:Plan group:", "23:Empty:"},
+         {"4", "5"}},
+        {"an equal member list changes nothing",
+         manage(3, 20, "Web tier", {4, 5}, "front"),
+         20,
+         {"20:Web tier:front", "21:Windows:", "22:Plan group:", "23:Empty:"},
+         {"4", "5"}},
+        {"a delete", manage(2, 23, "Empty"), 23, {"20:Web tier:front", "21:Windows:", "22:Plan group:"}, {"4", "5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyAnswer answer = send(c.items);
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), "");
+        EXPECT_EQ(groups(), c.groups);
+        EXPECT_EQ(members(20), c.members20);
+    }
+    EXPECT_EQ(column("SELECT longVal FROM APP_ComponentProp WHERE componentId = 20 AND propertyTypeId = 3200 AND "
+                     "modified = 0"),
+              std::vector<std::string>{"1"});
+}
+
+TEST_F(ServerGroupManagement, ACreatedGroupAnswersItsNumber) {
+    LegacyAnswer answer = send(manage(1, 0, "Build hosts", {3, 6}, "builders"));
+    const std::vector<std::string> created = column("SELECT id FROM APP_ClientGroup WHERE name = 'Build hosts'");
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(std::to_string(answer.reply.status()), created[0]);
+    EXPECT_EQ(members(std::stoi(created[0])), (std::vector<std::string>{"3", "6"}));
+}
+
+// Refusals: the rights (nothing after them is read), a plan group's deletion,
+// a closed session.
+TEST_F(ServerGroupManagement, RefusalsChangeNothing) {
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user, session;
+        bool answered, textGiven;
+    };
+    RequestItems renameThenCreate = manage(3, 20, "renamed");
+    renameThenCreate.numbered(itemId(Item::ServerGroupEntry), 0, "later").u32(itemId(Item::Operation), 1);
+    const Case cases[] = {
+        {"no right to change the group", renameThenCreate, 16, kOpenSession, true, true},
+        {"no right to create", manage(1, 0, "new one"), 16, kOpenSession, true, true},
+        {"a plan group is not deleted", manage(2, 22, "Plan group"), 1, kOpenSession, true, true},
+        {"a closed session gets no answer", manage(3, 20, "renamed"), 1, kClosedSession, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LegacyAnswer answer = send(c.items, c.user, c.session);
+        EXPECT_EQ(answer.reply.hasStatus(), c.answered);
+        if (c.answered) {
+            EXPECT_EQ(answer.reply.status(), 0u);
+        }
+        if (c.textGiven) {
+            EXPECT_FALSE(answer.reply.statusText().empty());
+        }
+        EXPECT_EQ(groups(),
+                  (std::vector<std::string>{"20:Web servers:", "21:Windows:", "22:Plan group:", "23:Empty:"}));
+    }
+}
+
+TEST_F(ServerGroupManagement, SqlServerSettingsAreWrittenWhenTheyChange) {
+    auto settings = [&](uint32_t override, uint32_t windows, const std::string& user, const std::string& password) {
+        RequestItems items = manage(0, 20, "Web servers");
+        items.u32(itemId(Item::SqlOverrideGlobalAuth), override).u32(itemId(Item::SqlUseWindowsAuth), windows);
+        console.addSealed(items, Item::SqlUserName, console.seal(user));
+        console.addSealed(items, Item::SqlUserPassword, console.seal(password));
+        return items;
+    };
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t status;
+        std::vector<std::string> comments;
+    };
+    RequestItems early = manage(0, 20, "Web servers");
+    early.u32(itemId(Item::SqlUseWindowsAuth), 0);
+    const Case cases[] = {
+        {"everything new", settings(1, 1, "sa", "pw1"), 20, {"5300012A", "53000127", "53000128", "53000129"}},
+        {"the same again writes nothing", settings(1, 1, "sa", "pw1"), 20, {}},
+        {"a new password only", settings(1, 1, "sa", "pw2"), 20, {"53000129"}},
+        {"an item before 16006 is not applied", early, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvAlertComments");
+        LegacyAnswer answer = send(c.items);
+        EXPECT_EQ(answer.reply.status(), c.status);
+        EXPECT_EQ(answer.reply.statusText(), "");
+        EXPECT_EQ(commentIds(), c.comments);
+    }
+    const std::vector<std::string> stored = column(
+        "SELECT ifnull(stringVal, '') FROM APP_ComponentProp WHERE componentId = 20 AND componentType = 8 AND "
+        "modified = 0 AND stringVal <> '' ORDER BY propertyTypeId");
+    for (const std::string& value : stored) EXPECT_EQ(value.find("pw2"), std::string::npos) << value;
+    EXPECT_EQ(column("SELECT count(*) FROM APP_ComponentProp WHERE componentId = 20 AND stringVal = 'sa' AND "
+                     "modified = 0"),
+              std::vector<std::string>{"1"});
+}
+
+}  // namespace server_group_management_test

@@ -1,0 +1,221 @@
+// The server-group lists of the legacy protocol and of XML over
+// AppGetServerList, and the clients by agent type over GetAppTypeGroups.
+
+#include "Db/Proc/AppGetServerList.h"
+#include "Db/Proc/GetAppTypeGroups.h"
+#include "catalogue/Numbers.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "platform/base/Utf8Cut.h"
+#include "platform/entity/ClientApplicationList.h"
+#include "platform/entity/KZClientGroup.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvBrowserSession.h"
+#include "topology/IdListTexts.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long kNotInitialised = 0xB0001, kNotDecoded = 0xB0002;
+constexpr unsigned long kDefaultHalvorn = 2, kAllHalvorns = 9999;
+constexpr int kLegacySelector = 30, kDefaultSelector = 1;
+constexpr size_t kNameField = LegacyItems::kScratchSize - 4 - 1, kDescriptionField = LegacyItems::kScratchSize - 1;
+
+// The list request: no items; three numbers where they would begin.
+struct ServerGroupListRecord {
+    uint32_t requestValue[2];
+    uint32_t halvornId, entityLevel, operationCode;
+};
+
+void defaultHalvorn(ServerGroupListRecord& record) {
+    if (record.halvornId == 0 || record.halvornId == kAllHalvorns) record.halvornId = kDefaultHalvorn;
+}
+
+constexpr LegacyFrame<ServerGroupListRecord> kGetServerGroups{
+    "EvAppMgr::onMsgGetServerGroups", ReplyCode::ServerGroupList, LegacySession::NotChecked, defaultHalvorn};
+constexpr LegacyLookup<> kLookupServerGroups{"EvAppMgr::lookupServerGroups", ReplyCode::ServerGroupList,
+                                             LegacySession::NotChecked};
+
+unsigned long localeOf(const MessageInfo* info) { return static_cast<unsigned long>(info->requestValue() >> 48); }
+
+bool sessionOpenUnlessExempt(const MessageInfo* info, const char* tag) {
+    return info->messageType == MessageInfo::kNoBrowserSessionType || browserSessionOpen(info, tag);
+}
+
+// Decodes an XML request and the capability its level and operation ask for.
+template <typename Request, typename Field>
+long decodedWithCapability(EvAppMgr& manager, Request& request, const std::string& xml, Field level, Field operation,
+                           unsigned long& capability) {
+    if (FkMessageBase::Initialize() != 0) return kNotInitialised;
+    if (request.unserialize(xml) != 0) return kNotDecoded;
+    capability = 0;
+    manager.GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
+                              static_cast<unsigned long>(request.getint64(operation)), capability);
+    return 0;
+}
+
+// A name longer than its record field is cut, with a line.
+std::string fitted(const std::string& text, size_t field, const char* what, long groupId, const char* tag) {
+    if (text.size() <= field) return text;
+    EvDebug::Error(tag, "The %s of client group [%ld] is longer than %zu bytes; it is sent cut.", what, groupId, field);
+    return std::string(utf8PrefixWithin(text, field));
+}
+
+// AppGetServerList's document: 0, or the wrapper's code with its text.
+int serverList(const char* tag, unsigned long capability, unsigned long locale, unsigned long userId, int selector,
+               const std::string& groupIds, std::string& xml, std::string& error) {
+    SprocWrapper<AppGetServerList, AppGetServerList_t> procedure(tag, nullptr);
+    procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),
+                                     static_cast<int>(userId), 0, selector, "", 0, groupIds.c_str());
+    return procedure.getXMLFromCursor(xml, &error, false, true);
+}
+
+}  // namespace
+
+long EvAppMgr::onMsgGetServerGroups(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetServerGroups, info, [&](LegacyCall&, const ServerGroupListRecord& record) {
+        lookupServerGroups(info, record.halvornId, record.entityLevel, record.operationCode);
+        return 0L;
+    });
+}
+
+long EvAppMgr::lookupServerGroups(MessageInfo* info, unsigned long, unsigned long entityLevel,
+                                  unsigned long operationCode) {
+    return runLegacyLookup(*this, kLookupServerGroups, info, [&](LegacyCall& call, const NoRecord&) -> long {
+        const char* tag = kLookupServerGroups.tag;
+        if (!sessionOpenUnlessExempt(info, tag)) return -1;
+        unsigned long capability = 0;
+        GetCapabilityBits(entityLevel, operationCode, capability);
+        const unsigned long locale = localeOf(info), user = info->userId;
+        std::string xml, error;
+        if (serverList(tag, capability, locale, user, kLegacySelector, "", xml, error) != 0) {
+            EvDebug::Error(tag,
+                           "Error getting client group list by XML for inputs: capability - [%lu], localeId - [%lu], "
+                           "UserId - [%lu].",
+                           capability, locale, user);
+            return -1;
+        }
+        App::GetServerListResp list;
+        if (FkMessageBase::Initialize() != 0) {
+            EvDebug::Error(tag,
+                           "Error getting client group list by XML for inputs: capability - [%lu], localeId - [%lu], "
+                           "UserId - [%lu]. Initialize of GetServerListResp failed.",
+                           capability, locale, user);
+            return -1;
+        }
+        EvDebug::DebugLvl(tag, 7, "XML string for serverListResp object: [%s].", xml.c_str());
+        if (list.unserialize(xml) != 0) {
+            EvDebug::Error(tag,
+                           "Error getting client group list. Failed to unserialize for GetServerListResp object XML "
+                           "string: [%s].",
+                           xml.c_str());
+            return -1;
+        }
+        auto* groups = list.getlistobject<App::ServerGroup>(App::GetServerListRespFields::groups, true);
+        if (groups->empty()) {
+            EvDebug::DebugLvl(tag, 3,
+                              "No server groups returned by AppManager:capability - [%lu], localeId - [%lu], UserId - "
+                              "[%lu].",
+                              capability, locale, user);
+            return 0;
+        }
+        LegacyItems& items = call.items();
+        uint32_t last = 0;
+        for (App::ServerGroup& group : *groups) {
+            namespace G = App::ServerGroupFields;
+            last = static_cast<uint32_t>(group.getint64(G::id));
+            const std::string name = group.getstring(G::name);
+            EvDebug::DebugLvl(tag, 7, "Adding Server Group: id [%d], name [%s].", static_cast<int>(last), name.c_str());
+            items.addRecord(Item::ServerGroupEntry, last, fitted(name, kNameField, "name", last, tag));
+            items.addInt(Item::ActivityFlags, static_cast<uint32_t>(group.getint64(G::flags)));
+            for (const App::Clients& client : *group.getlistobject<App::Clients>(G::clients, true)) {
+                const uint32_t member[2] = {last, static_cast<uint32_t>(client.getint64(App::ClientsFields::clientId))};
+                items.addBytes(Item::ServerGroupMember, member, sizeof member);
+            }
+            items.addText(Item::ServerGroupDescription, group.getstring(G::description));
+            items.addEnd(last);
+        }
+        items.addEnd(last);
+        return 0;
+    });
+}
+
+long EvAppMgr::lookupAllClientsInGroup(unsigned long halvornId, unsigned long groupId) {
+    static const char* const kTag = "EvAppMgr::lookupAllClientsInGroup";
+    std::list<unsigned long> ids;
+    std::list<std::string> names;
+    const int listed = ClientApplicationList::getClientList(ids, names, halvornId, groupId, nullptr, 4);
+    if (listed != 0 && listed != 100) {
+        EvDebug::DebugLvl(kTag, 7, "Error getting client list for the server group [%lu] halvornId [%lu]. Error [%s]",
+                          groupId, halvornId, ("status " + std::to_string(listed)).c_str());
+        return -1;
+    }
+    LegacyItems items(*this);
+    for (unsigned long client : ids) {
+        const uint32_t member[2] = {static_cast<uint32_t>(groupId), static_cast<uint32_t>(client)};
+        items.addBytes(Item::ServerGroupMember, member, sizeof member);
+    }
+    KZClientGroup group(groupId);
+    if (group.lookup(nullptr) != 0) {
+        EvDebug::Error(kTag, "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
+                       groupId, group.getErrorString().c_str());
+        return -1;
+    }
+    std::string description;
+    group.getDescription(description, nullptr);
+    items.addText(Item::ServerGroupDescription,
+                  fitted(description, kDescriptionField, "description", static_cast<long>(groupId), kTag));
+    return 0;
+}
+
+long EvAppMgr::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
+    static const char* const kTag = "EvAppMgr::onMsgGetServerGroups";
+    EvEvent event;
+    event.setLocaleId(static_cast<long long>(info->requestValue()));
+    const unsigned long locale = static_cast<unsigned long>(event.getLocaleId());
+    if (!sessionOpenUnlessExempt(info, kTag)) return -1;
+    App::GetServerListReq request;
+    namespace R = App::GetServerListReqFields;
+    unsigned long capability = 0;
+    if (const long refused = decodedWithCapability(*this, request, xml, R::entityLevel, R::operationCode, capability))
+        return refused;
+    const int selector =
+        request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
+    std::vector<int> groupIds;
+    for (int64_t id : *request.getlistint64(R::groupIds, true)) groupIds.push_back(static_cast<int>(id));
+    std::string ids;
+    GetCommaSeparatedStringFromVectorInt(groupIds, ids);
+    EvDebug::DebugLvl(kTag, 7, "String of client group ids passed: [%s].", ids.c_str());
+    xml.clear();
+    std::string error;
+    const int status = serverList(kTag, capability, locale, info->userId, selector, ids, xml, error);
+    EvDebug::DebugLvl(kTag, 6, "XML string for serverListResp object without clients: [%s].", xml.c_str());
+    if (status != 0)
+        EvDebug::Error(kTag, "AppGetServerList Proc return error code[%d] error[%s]", status, error.c_str());
+    return status;
+}
+
+long EvAppMgr::onMsgGetClientsListPerAgentType(MessageInfo* info, std::string& xml) {
+    static const char* const kTag = "EvAppMgr::onMsgGetClientsListPerAgentType";
+    if (!browserSessionOpen(info, kTag)) return -1;
+    const unsigned long locale = localeOf(info);
+    EVGui::GetClientsListPerAgentTypeReq request;
+    namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
+    unsigned long capability = 0;
+    if (const long refused = decodedWithCapability(*this, request, xml, R::entityLevel, R::operationCode, capability))
+        return refused;
+    SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kTag, nullptr);
+    procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),
+                                     static_cast<int>(info->userId));
+    xml.clear();
+    return procedure.getXMLFromCursor(xml, nullptr, false, true);
+}

@@ -1,0 +1,110 @@
+// The lists of the smart-group rule editor: the comparison table built here,
+// the property list and a property's values from their procedures.
+
+#include "topology/SmartGroupFilters.h"
+
+#include "Db/Proc/AppSCGGetEnumValues.h"
+#include "Db/Proc/AppSCGGetPropertyDetails.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "platform/db/DBtran.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+
+#include <string>
+
+namespace {
+
+// Comparison code and property type, in the console's order.
+struct FilterRow {
+    int label, propType;
+};
+constexpr FilterRow kFilters[] = {
+    {1, 1},   {2, 1},   {10, 2},  {11, 2},  {12, 2},  {13, 2},  {14, 2},  {15, 2},  {100, 4}, {101, 4}, {100, 3},
+    {101, 3}, {102, 3}, {103, 3}, {104, 3}, {105, 3}, {106, 3}, {111, 3}, {108, 6}, {109, 6}, {108, 7}, {109, 7},
+    {100, 8}, {101, 8}, {100, 9}, {101, 9}, {102, 9}, {103, 9}, {104, 9}, {105, 9}, {12, 10}, {13, 10},
+};
+
+// The decode of the request text, logged as the handler's lines; 0 or the message layer's status.
+int decoded(FkMessageBase& request, const char* tag, const std::string& xml, const char* initializeLine,
+            const char* decodeLine) {
+    if (int status = FkMessageBase::Initialize()) {
+        EvDebug::Error(tag, "%s", initializeLine);
+        return status;
+    }
+    if (int status = request.unserialize(xml)) {
+        EvDebug::Error(tag, "%s", decodeLine);
+        return status;
+    }
+    return 0;
+}
+
+// A procedure's XML answer into `xml`; 0, or -1 on a database error.
+template <class Procedure, class Row, class... Args>
+long procedureAnswer(const char* tag, std::string& xml, const Args&... args) {
+    DBtran tran(false);
+    SprocWrapper<Procedure, Row> procedure(tag, &tran);
+    procedure.getCursor()->setValues(args...);
+    xml.clear();
+    return procedure.getXMLFromCursor(xml, nullptr, false, true);
+}
+
+int localeOf(const MessageInfo* info) { return static_cast<int>(EvReturnData::returnLocaleId(info->requestValue())); }
+
+}  // namespace
+
+void AppendFilter(std::vector<App::SCGFilter>& filters, int value, App::SCGFilterLabel label, App::SCGPropType type) {
+    App::SCGFilter& filter = filters.emplace_back();
+    filter.setint64(App::SCGFilterFields::value, value);
+    filter.setint64(App::SCGFilterFields::label, label);
+    filter.setint64(App::SCGFilterFields::propType, type);
+}
+
+void AppendFilter(std::vector<App::SCGFilter>& filters, App::SCGFilterLabel label, App::SCGPropType type) {
+    AppendFilter(filters, label, label, type);
+}
+
+void InitFilters(std::vector<App::SCGFilter>& filters) {
+    for (const FilterRow& row : kFilters)
+        AppendFilter(filters, static_cast<App::SCGFilterLabel>(row.label), static_cast<App::SCGPropType>(row.propType));
+}
+
+long EvAppMgr::onMsgSCGFiltersReq(MessageInfo*, std::string& xml) {
+    std::vector<App::SCGFilter> filters;
+    InitFilters(filters);
+    App::SCGFiltersResp response;
+    response.setlistobject(App::SCGFiltersRespFields::filters, filters);
+    xml.clear();
+    if (response.serialize(xml) != 0) {
+        EvDebug::Error("onMsgSCGFiltersReq", "%s", "Error. Failed to serialize response message");
+        return -1;
+    }
+    return 0;
+}
+
+long EvAppMgr::onMsgSCGPropListReq(MessageInfo* info, std::string& xml) {
+    static const char* const kTag = "onMsgSCGPropListReq";
+    EvDebug::DebugLvl(kTag, 6, "Input request [%s]", xml.c_str());
+    App::SCGPropListReq request;
+    if (int status = decoded(request, kTag, xml, "Error. Failed to initialize App::SCGPropListReq XML object",
+                             "Error. Failed to unserialize App::SCGPropListReq XML object"))
+        return status;
+    const long status = procedureAnswer<AppSCGGetPropertyDetails, AppSCGGetPropertyDetails_t>(
+        kTag, xml, static_cast<int>(info->userId), localeOf(info), 0);
+    EvDebug::DebugLvl(kTag, 6, "Output response [%s]", xml.c_str());
+    return status;
+}
+
+long EvAppMgr::onMsgSCGGetEnumValuesReq(MessageInfo* info, std::string& xml) {
+    static const char* const kTag = "onMsgSCGGetEnumValuesReq";
+    App::SCGGetEnumValuesReq request;
+    if (int status = decoded(request, kTag, xml, "Error. Failed to initialize App:: XML object",
+                             "Error. Failed to unserialize App::RefreshSCGReq XML object"))
+        return status;
+    const std::string property = request.getstring(App::SCGGetEnumValuesReqFields::property);
+    const long status = procedureAnswer<AppSCGGetEnumValues, AppSCGGetEnumValues_t>(
+        kTag, xml, static_cast<int>(info->userId), localeOf(info), property.c_str());
+    EvDebug::DebugLvl(kTag, 6, "Output response [%s]", xml.c_str());
+    return status;
+}
