@@ -1482,3 +1482,33 @@ step "server groups: the seeded groups with their members (onMsgGetServerGroups,
 "$HOST" legacy onMsgGetServerGroups --db "$SGL_DB" --session 1 --record 0,0,0
 rm -f "$SGL_DB" "$SGL_DB"-wal "$SGL_DB"-shm
 # ---- end of server-group list ----
+# ---- Sybase backup browse ----
+# The backed-up databases of Sybase instance SYB1 on client alpha: sales
+# (backed up twice, the later answered) and hr, over tagged items (reply 180)
+# and over XML (App::SybBrowseResp).
+SYB_DB=$PWD/var/sybase-browse-demo.db
+rm -f "$SYB_DB" "$SYB_DB"-wal "$SYB_DB"-shm
+"$HOST" init --db "$SYB_DB" >/dev/null
+python3 - "$SYB_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (5, 'Sybase', 'Sybase');
+INSERT INTO APP_InstanceName (id, name) VALUES (71, 'SYB1');
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, subclientName) VALUES (801, 5, 5, 71, 'default');
+INSERT INTO SybBackupDatabase (clientId, appTypeId, instanceId, subclientId, databaseId, backupTime, name, secondName)
+    VALUES (5, 5, 71, 801, 7, 1000, 'sales', 'dump1'), (5, 5, 71, 801, 7, 2000, 'sales', 'dump2'),
+           (5, 5, 71, 801, 8, 1500, 'hr', '');
+""")
+db.commit()
+PY
+step "Sybase browse: the databases of SYB1 (OnMsgSybaseBrowse, type 1)"
+"$HOST" legacy OnMsgSybaseBrowse --db "$SYB_DB" --session 1 --user 1 --item-words 6996=2,5,5,71,0,0 \
+    --item-u32 4001=1 --item-words 14029=0,0 --item-u32 2052=0
+step "Sybase browse over XML: the same databases (onMsgSybBrowse)"
+echo '<App_SybBrowseReq browseType="1"><entity halvornId="2" clientId="5" appTypeId="5" instanceId="71" /></App_SybBrowseReq>' |
+    "$HOST" xml onMsgSybBrowse --db "$SYB_DB"
+# ---- end of Sybase backup browse ----
