@@ -53,11 +53,10 @@ bool serverHost(std::string& host, std::string& error) {
     return true;
 }
 
-bool commandLineWord(const char* name) {
-    const size_t size = std::strlen(name);
-    if (size == 0 || size > kCommandLineWordMax) return false;
-    for (const char* c = name; *c; ++c)
-        if (!std::isalnum(static_cast<unsigned char>(*c)) && !std::strchr("_.-", *c)) return false;
+bool commandLineWord(const std::string& name, size_t longest, const char* allowed) {
+    if (name.empty() || name.size() > longest) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && (c == '\0' || !std::strchr(allowed, c))) return false;
     return true;
 }
 

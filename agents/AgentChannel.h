@@ -20,10 +20,12 @@ std::string requesterName();
 bool clientHost(unsigned long clientId, std::string& host, std::string& error);
 bool serverHost(std::string& host, std::string& error);
 // A name that goes on an agent's command line: one word of at most
-// kCommandLineWordMax letters, digits and "_.-", nothing a shell or the
-// argument split would read.
+// `longest` letters, digits and the characters of `allowed`, nothing a shell
+// or the argument split would read.
 constexpr size_t kCommandLineWordMax = 128;
-bool commandLineWord(const char* name);
+constexpr const char* kCommandLineWordMarks = "_.-";
+bool commandLineWord(const std::string& name, size_t longest = kCommandLineWordMax,
+                     const char* allowed = kCommandLineWordMarks);
 // The program name as the client's operating system names it.
 std::string programOnClient(const std::string& program, unsigned long clientId);
 

@@ -15,7 +15,6 @@
 #include "platform/event/EvExternal.h"
 #include "platform/security/EvSecurityCheck.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <list>
@@ -27,7 +26,6 @@ constexpr const char* kImagesTag = "EvAppMgr::onMsgGetDb2BackupImages";
 constexpr const char* kDatabasesTag = "EvAppMgr::onMsgGetDb2Databases";
 constexpr const char* kDb2Program = "SrvDb2Agent.exe";
 constexpr int kAttachSeconds = 120;
-constexpr size_t kInstanceNameMax = 255;
 
 // The data set's record and one further number the archive manager takes.
 struct Db2DataSetRecord {
@@ -45,14 +43,6 @@ constexpr LegacyFrame<Db2DataSetRecord> kGetDb2Databases{kDatabasesTag, kStatusR
 void addLow32(LegacyItems& items, Item item, uint64_t value) {
     const uint32_t low = static_cast<uint32_t>(value);
     items.addBytes(item, &low, sizeof low);
-}
-
-// A Db2 instance name goes on the agent's command line: one word.
-bool instanceNameWord(const std::string& name) {
-    if (name.empty() || name.size() > kInstanceNameMax) return false;
-    for (unsigned char c : name)
-        if (!std::isalnum(c) && c != '_' && c != '.' && c != '-') return false;
-    return true;
 }
 
 long sendImages(LegacyCall& call, const Db2DataSetRecord& record) {
@@ -107,7 +97,7 @@ public:
         }
         char name[256] = {};
         EvExternal(0).getInstanceName(static_cast<int>(d.instanceId), name);
-        if (!instanceNameWord(name)) {
+        if (!dbinstance::commandLineWord(name)) {
             EvDebug::Error(kDatabasesTag, "The instance name [%s] is not one word of letters, digits and _.-", name);
             m_call.fail(DbStatus::Failure);
             return 0;

@@ -16,8 +16,6 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/thread/FXEvent.h"
 
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,7 +25,7 @@ constexpr const char* kTag = "EvAppMgr::onMsgDb2DPFNodesReq";
 constexpr const char* kCancelEvent = "Cancel Discovery";
 constexpr const char* kNotConnected = "Failed to connect to remote client";
 constexpr const char* kNotReceived = "Could not receive discover response from the DB2 client.";
-constexpr size_t kInstanceNameMax = 255, kInstancePathMax = 1023;
+constexpr size_t kInstancePathMax = 1023;
 constexpr long kFailed = 1;
 
 using Request = App::Db2DPFNodesReq;
@@ -36,14 +34,6 @@ namespace Fields = App::Db2DPFNodesReqFields;
 unsigned long hostClientOf(Request& request) {
     auto* client = request.getObjectAccessor<KzEntities::ClientEntity>(false, Fields::client);
     return client ? static_cast<unsigned long>(client->getint64(KzEntities::ClientEntityFields::clientId)) : 0;
-}
-
-// Instance names and paths go on the tool's command line: one word each.
-bool commandWord(const std::string& text, size_t longest, const char* allowed) {
-    if (text.empty() || text.size() > longest) return false;
-    for (unsigned char c : text)
-        if (!std::isalnum(c) && !std::strchr(allowed, c)) return false;
-    return true;
 }
 
 int answerWith(long code, const std::string& text, std::string& xml) {
@@ -95,7 +85,8 @@ long discoverNodes(XmlCall& call) {
     FXEvent& cancel = FXEvent::Named(kCancelEvent);
     const std::string instance = request.getstring(Fields::instanceName);
     const std::string path = request.getstring(Fields::instancePath);
-    if (!commandWord(instance, kInstanceNameMax, "_.-") || !commandWord(path, kInstancePathMax, "/\\:_.-"))
+    // Both go on the tool's command line: one word each.
+    if (!dbinstance::commandLineWord(instance) || !dbinstance::commandLineWord(path, kInstancePathMax, "/\\:_.-"))
         return call.answerFailure(kFailed, "The instance name or path is not one word of letters, digits and /\\:_.-");
     const unsigned long clientId = hostClientOf(request);
     const std::string arguments = "-path " + path + " -discover -inst " + instance;

@@ -91,7 +91,10 @@ constexpr XmlFrame kGetStorageGroups{kGroupsTag,
                                      XmlLocale::Request,
                                      "Error [%d] returned from serialize response.",
                                      XmlEnvelope::Given,
-                                     groupsFailureAnswer};
+                                     groupsFailureAnswer,
+                                     XmlResult::Code,
+                                     "Error [%d] returned from FkMessageBase::Initialize.",
+                                     "Error [%d] returned from unserialize."};
 
 long answerStorageGroups(XmlCall& call) {
     auto& request = call.requestAs<Jov::DB2StorageGroupsReq>();

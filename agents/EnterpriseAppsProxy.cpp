@@ -34,6 +34,21 @@ constexpr unsigned long kLowestRelease = 16;
 constexpr int kAttachSeconds = 600, kReceiveSeconds = 600, kDisconnectSeconds = 120;
 constexpr long kNoProxy = 1;
 
+std::string sizeOnly(const std::string& text) { return "(" + std::to_string(text.size()) + " bytes, not a message)"; }
+
+// A request or reply as the log shows it: the message's log form with its
+// inner message's log form in place of the inner text, so no password goes
+// to the log; a text that is no such message shows only its size.
+std::string loggable(const std::string& text) {
+    Jov::EnterpriseAppsReqResp outer;
+    if (outer.unserialize(text) != 0) return sizeOnly(text);
+    Jov::OraEBSReqResp inner;
+    const std::string innerText = outer.getstring(Jov::EnterpriseAppsReqRespFields::message);
+    outer.setstring(Jov::EnterpriseAppsReqRespFields::message,
+                    inner.unserialize(innerText) == 0 ? inner.logXML() : sizeOnly(innerText));
+    return outer.logXML();
+}
+
 uint32_t word(const unsigned char* at) {
     uint32_t value;
     std::memcpy(&value, at, sizeof value);
@@ -64,7 +79,7 @@ void ReadResponseFromKzsession(CKzNetwork& session, std::string& reply, int& sta
                    word(record.message) == responseType) {
             const char* body = reinterpret_cast<const char*>(record.message + NetXdr::kHeaderSize);
             reply.assign(body, strnlen(body, word(record.message + 4)));
-            EvDebug::DebugLvl(kReaderTag, 6, "XML Response: [%s]", reply.c_str());
+            EvDebug::DebugLvl(kReaderTag, 6, "XML Response: [%s]", loggable(reply).c_str());
             status = 0;
         }
         session.FreeReceivedMessage(messageType, &databuf);
@@ -129,7 +144,7 @@ long forward(XmlCall& call) {
         EvReturnData sender;
         sender.InitKZSessionCallback(EAppKZSessionCallback);
         sender.setKZSession(&session);
-        EvDebug::Debug(kTag, "Request XML [%s]", (decoded ? outer.logXML() : std::string("(not a message)")).c_str());
+        EvDebug::Debug(kTag, "Request XML [%s]", loggable(call.xml).c_str());
         if (sender.SendThroughKzsession(kRequestType, call.xml.data(), call.xml.size()) != 1) {
             EvDebug::Error(kTag, "SendThroughKzsession to [%s] failed", host.c_str());
         } else {

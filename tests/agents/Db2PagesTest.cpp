@@ -5,6 +5,7 @@
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,18 @@ TEST_F(Db2PagesTest, StorageGroupsAnswerTheInfoRecordOrTheFailure) {
                 groups = *list;
         EXPECT_EQ(groups, c.groups) << answer.xml;
     }
+    // A request that does not decode: code 1 with the catalogue's text.
+    Envelope env;
+    env->userId = kAdmin;
+    EvLogCapture log;
+    const XmlAnswer answer = callXmlText("onMsgGetStorageGroups", "<Jov_DB2StorageGroupsReq", env);
+    EXPECT_EQ(answer.result, 1);
+    Jov::DB2StorageGroupsResp response = answer.decode<Jov::DB2StorageGroupsResp>();
+    auto* generic = response.getObjectAccessor<Jov::GenericResp>(false, Jov::DB2StorageGroupsRespFields::response);
+    ASSERT_NE(generic, nullptr) << answer.xml;
+    EXPECT_EQ(generic->getint64(Jov::GenericRespFields::errorCode), 1);
+    EXPECT_EQ(generic->getstring(Jov::GenericRespFields::errorMessage), textOf(0x23000452));
+    EXPECT_TRUE(log.contains("returned from unserialize.") && !log.contains("ErrorCode ["));
 }
 
 }  // namespace db2_pages_test

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace enterprise_apps_proxy_test {
+
+// The proxy's receive limit of 600 s is 3 s here.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.005", 1);
 
 constexpr uint32_t kRequest = 16272, kResponse = 16273;
 
@@ -23,13 +27,13 @@ protected:
         sql("INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (20, 'clone1', 'clone1.lan', 16), "
             "(21, 'old', 'old.lan', 15), (22, 'clone2', 'clone2.lan', 17)");
     }
-    // The local settings: the proxies' host names, and the setting when given.
-    void settings(const ClientPeer& library, const std::string& setting) {
+    // The local settings: the host name of `proxy` only, so a session to
+    // another proxy fails, and the setting when given.
+    void settings(const ClientPeer& library, const std::string& proxy, const std::string& setting) {
         const std::string file = tempDir().file("platform.ini");
         std::ofstream out(file);
         out << "[Base]\nsHostName = server\n[ClientMachines]\n";
-        for (const char* host : {"clone1.lan", "old.lan", "clone2.lan"})
-            out << host << " = 127.0.0.1:" << library.port() << "\n";
+        if (!proxy.empty()) out << proxy << ".lan = 127.0.0.1:" << library.port() << "\n";
         if (!setting.empty()) out << "[Morvane]\nCloneTabProxy = " << setting << "\n";
         out.close();
         KZPlatformInfo::setSettingsFile(file);
@@ -114,6 +118,17 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          false,
          "Received unknown responseType: [16272]"},
         {"the attach refused", "clone1", "", {}, 3, kAdmin, 0, "", false, false, "attach failed with Error"},
+        {"no reply within the limit",
+         "clone1",
+         "",
+         {},
+         0,
+         kAdmin,
+         0,
+         "clone1",
+         false,
+         false,
+         "ulMessageType = [0], dataWasReceived = [0]"},
         {"the session breaks",
          "clone1",
          "",
@@ -133,7 +148,7 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
                    {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kAttachLibraryReplyType),
                                        ClientPeer::be32(c.attachStatus) + (c.attachStatus ? "refused" : ""))});
         library.on(kRequest, c.replies);
-        settings(library, c.setting);
+        settings(library, c.proxy.empty() ? c.setting : c.proxy, c.setting);
         const std::string sent = request(c.proxy);
         Envelope env;
         env->userId = c.user;
@@ -155,8 +170,44 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
                                     message.payload.find("sLNEVMGRCLIB") != std::string::npos);
             EXPECT_TRUE(toHost);
         }
-        if (!c.logLine.empty()) EXPECT_TRUE(log.contains(c.logLine)) << c.logLine;
+        if (!c.logLine.empty()) {
+            EXPECT_TRUE(log.contains(c.logLine)) << c.logLine;
+        }
     }
+}
+
+// The proxy gets the request as it came, the log only the log forms of the
+// outer and inner messages: a password in the inner text never reaches it.
+TEST_F(EnterpriseAppsProxyTest, TheLogShowsNoPasswordOfTheInnerText) {
+    Jov::OraEBSReqResp inner;
+    inner.getObjectAccessor<Jov::Record504>(true, Jov::OraEBSReqRespFields::layout)
+        ->getObjectAccessor<KzEntities::ClientEntity>(true, Jov::Record504Fields::cloneProxy)
+        ->setstring(KzEntities::ClientEntityFields::clientName, "clone1");
+    std::string innerXml, sent;
+    ASSERT_EQ(inner.serialize(innerXml, true), 0);
+    const size_t rootEnd = innerXml.find(' ');
+    ASSERT_NE(rootEnd, std::string::npos) << innerXml;
+    innerXml.insert(rootEnd, " appsPassword=\"s3cret\"");
+    Jov::EnterpriseAppsReqResp outer;
+    outer.setstring(Jov::EnterpriseAppsReqRespFields::message, innerXml);
+    ASSERT_EQ(outer.serialize(sent, true), 0);
+    const std::string reply = "<Jov_EnterpriseAppsReqResp message=\"appsPassword=s3cret\" />";
+    ClientPeer library;
+    library.on(static_cast<uint32_t>(CKzNetwork::kAttachLibraryType),
+               {ClientPeer::single(static_cast<uint32_t>(CKzNetwork::kAttachLibraryReplyType), ClientPeer::be32(0))});
+    library.on(kRequest, {ClientPeer::single(kResponse, reply + '\0')});
+    settings(library, "clone1", "");
+    Envelope env;
+    env->userId = kAdmin;
+    EvLogCapture log;
+    const XmlAnswer answer = callXmlText("onMsgEnterpriseAppsReqResp", sent, env);
+    EXPECT_EQ(answer.xml, reply);
+    std::string request;
+    for (const PeerMessage& message : library.received())
+        if (message.messageType == kRequest) request = message.payload;
+    EXPECT_EQ(request, sent);
+    EXPECT_TRUE(log.contains("Request XML ["));
+    EXPECT_FALSE(log.contains("s3cret"));
 }
 
 }  // namespace enterprise_apps_proxy_test

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace db2_partition_nodes_test {
+
+// The handlers' receive limit of 900 s is 4.5 s here.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.005", 1);
 
 constexpr uint32_t kNodes = 0x3b000021;
 
@@ -106,6 +110,16 @@ TEST_F(Db2PartitionNodesTest, NodesAsTheToolReportsThem) {
          kAdmin,
          "db2inst1",
          {ClientPeer::single(CKzNetwork::kAttachReplyType, ClientPeer::be32(0)), ClientPeer::hangUp()},
+         false,
+         "Db2InstBrowse.exe",
+         {},
+         1,
+         "Could not receive discover response from the DB2 client."},
+        {"the tool does not answer",
+         kClient,
+         kAdmin,
+         "db2inst1",
+         {ClientPeer::single(CKzNetwork::kAttachReplyType, ClientPeer::be32(0))},
          false,
          "Db2InstBrowse.exe",
          {},
