@@ -126,6 +126,7 @@ protected:
         std::vector<std::string> databases = {"Sales"};
         int64_t mode = -1;  // -1: not sent
         int64_t browseTime = 2500;
+        uint32_t bodyUser = kAdmin;
     };
     struct OptionsAnswer {
         long result, code;
@@ -136,7 +137,7 @@ protected:
         namespace R = Api::GetSQLRestoreOptionsRequestFields;
         namespace Resp = Api::GetSQLRestoreOptionsResponseFields;
         Api::GetSQLRestoreOptionsRequest request;
-        request.setint64(R::userId, kAdmin);
+        request.setint64(R::userId, o.bodyUser);
         request.setint64(R::sourceInstanceId, o.source);
         request.setint64(R::restoreType, o.restoreType);
         request.setlistobject(R::databases, databasesNamed(o.databases));
@@ -376,6 +377,7 @@ TEST_F(SqlXmlRestoreTest, RestoreOptionsDestinationsAndDevices) {
         {"no device found", {kPageInstance, 0, {"Sales"}, -1, 500}, 0x2300113a, {}, {}},
         {"no database", {kPageInstance, 0, {}}, kMissingField, {}, {}},
         {"an instance without version", {404}, 0x23000ac4, {}, {}},
+        {"a user other than the caller", {kPageInstance, 0, {"Sales"}, -1, 2500, 999}, kRefused, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
