@@ -19,6 +19,7 @@
 #include <vector>
 
 class ClientProperties;
+class CYulError;
 class DBtran;
 class BlrPairInfo;
 class EvAlertEx;
@@ -30,6 +31,10 @@ struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;
 struct DataPairConflict;
+namespace Api {
+class GetSQLRestoreOptionsRequest;
+class SQLDbDevicesItem;
+}  // namespace Api
 namespace App {
 class GenericResp;
 class GetVSCountReq;
@@ -37,6 +42,9 @@ class PerformClientGroupReq;
 class PerformClientGroupResp;
 class RegistryKeyInfo;
 class SCGRuleGroup;
+class SQLDatabaseInfo;
+class SQLFileGroupInfo;
+class SQLFileInfo;
 class ValidateVSCredentialsReq;
 }  // namespace App
 namespace BlockReplication {

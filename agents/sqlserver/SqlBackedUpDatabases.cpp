@@ -44,17 +44,6 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-// Whether the browse with additional information is used: the Halvorn
-// parameter "SQLNewBrowseAddInfo", trimmed and read as a decimal integer,
-// when it exists; `whenMissing` otherwise.
-bool additionalInformation(bool whenMissing) {
-    std::string value;
-    if (KZGlobalParam().getProperty("SQLNewBrowseAddInfo", value) != 0) return whenMissing;
-    const size_t first = value.find_first_not_of(" \t\n\r");
-    value = first == std::string::npos ? "" : value.substr(first, value.find_last_not_of(" \t\n\r") - first + 1);
-    return std::atoi(value.c_str()) != 0;
-}
-
 void addDatabase(LegacyItems& items, uint32_t first, uint32_t second, uint32_t third, const std::string& name,
                  const std::string& text) {
     SqlPageRecord record(kRecordSize);
@@ -73,7 +62,7 @@ void engineDatabases(SqlBrowseCall& browse, Engine engine) {
     std::list<SqlDbBkpData> databases;
     CSQLServerDll library;
     const auto n = [](int64_t value) { return static_cast<unsigned long>(value); };
-    const bool withInformation = additionalInformation(engine != Engine::Azure);
+    const bool withInformation = browseWithAdditionalInformation(engine != Engine::Azure);
     EvDebug::DebugLvl(kTag, 1, "Browsing the backed-up databases of instance [%d] with additional information: [%s].",
                       static_cast<int>(r.entity.instanceId), withInformation ? "yes" : "no");
     const bool listed =
@@ -131,6 +120,14 @@ void analysisDatabases(SqlBrowseCall& browse) {
 }
 
 }  // namespace
+
+bool browseWithAdditionalInformation(bool whenMissing) {
+    std::string value;
+    if (KZGlobalParam().getProperty("SQLNewBrowseAddInfo", value) != 0) return whenMissing;
+    const size_t first = value.find_first_not_of(" \t\n\r");
+    value = first == std::string::npos ? "" : value.substr(first, value.find_last_not_of(" \t\n\r") - first + 1);
+    return std::atoi(value.c_str()) != 0;
+}
 
 void browseBackedUpDatabases(SqlBrowseCall& browse) {
     const Engine engine = engineOf(browse.serverType);

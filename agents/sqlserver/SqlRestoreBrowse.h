@@ -71,5 +71,10 @@ void browseLogMarks(SqlBrowseCall& browse);
 // Mode 8: the step restore list of the last database on the destination.
 void browseStepRestore(SqlBrowseCall& browse);
 
+// Whether the backup browse with additional information is used: the
+// Halvorn parameter "SQLNewBrowseAddInfo", trimmed and read as a decimal
+// integer, when it exists; `whenMissing` otherwise.
+bool browseWithAdditionalInformation(bool whenMissing);
+
 // The name in a database record (item 15260) of the request.
 std::string databaseNameOf(const std::string& record);

@@ -5,7 +5,7 @@
 
 #include "Db/Cursor/sqlAnalysisGetDbDevices.h"
 #include "Db/Cursor/sqlGetDbDevices.h"
-#include "Db/Proc/SqlGetAFilesForFFGRestore_V1.h"
+#include "agents/sqlserver/SqlDeviceCatalogue.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 #include "catalogue/Item.h"
@@ -13,17 +13,13 @@
 #include "framework/LegacyFrame.h"
 #include "framework/LegacyItems.h"
 #include "msg/SQLjOV.h"
-#include "platform/db/SqlFormat.h"
-#include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/log/EvDebug.h"
 #include "platform/sqlagent/CSQLServerDll.h"
 
 #include <cstring>
 #include <ctime>
 #include <list>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -54,14 +50,6 @@ std::string fieldOf(const std::string& record, size_t offset) {
     return std::string(text, strnlen(text, std::min(kWidth, record.size() - offset)));
 }
 
-// N'a', N'b''c' for the device queries; '' for none.
-std::string literals(const std::vector<std::string>& names) {
-    if (names.empty()) return "''";
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "N'" : ", N'") + doubleQuotes(name.c_str()) + "'";
-    return out;
-}
-
 void failed(SqlBrowseCall& browse, const char* logLine) {
     EvDebug::Error(kTag, "%s", logLine);
     browse.failure = kFailure;
@@ -79,23 +67,20 @@ public:
         if (m_request.fileGroups.empty() && !backupsOfDatabases(toTime)) return;
         std::vector<std::string> groups;
         for (const std::string& record : m_request.fileGroups) groups.push_back(fieldOf(record, kGroupNameOffset));
-        std::vector<std::string> files;
-        const std::set<int> fileBackups = backupsOfFiles(toTime, files);
-        if (!fileBackups.empty()) {
-            m_backups.clear();
-            for (int id : fileBackups) m_backups += std::to_string(id) + ",";
-        } else {
-            EvDebug::DebugLvl(kTag, 2, "Backupsetid file list empty.");
-        }
-        if (!m_backups.empty()) m_backups.pop_back();
-        devices(toTime, literals(groups), literals(files));
+        std::vector<std::string> logicalNames, files;
+        for (const std::string& record : m_request.files) logicalNames.push_back(fieldOf(record, kLogicalNameOffset));
+        useFileBackups(m_backups,
+                       backupsHoldingFiles(m_request.entity.instanceId, databaseNameOf(m_request.databases.front()),
+                                           toTime, logicalNames, files, kTag),
+                       kTag);
+        devices(toTime, sqlNameLiterals(groups), sqlNameLiterals(files));
     }
 
     void analysis() {
         if (m_request.databases.empty()) return;
         std::vector<std::string> names;
         for (const std::string& record : m_request.databases) names.push_back(databaseNameOf(record));
-        const std::string list = literals(names);
+        const std::string list = sqlNameLiterals(names);
         EvDebug::DebugLvl(kTag, 2, "InstanceID     : %d", static_cast<int>(m_request.entity.instanceId));
         EvDebug::DebugLvl(kTag, 2, "FinishTime     : %lu", static_cast<unsigned long>(m_request.toTime));
         EvDebug::DebugLvl(kTag, 2, "StartTime      : %lu", 0UL);
@@ -176,63 +161,24 @@ private:
         return true;
     }
 
-    // The backups that hold the request's files; `files` gets the logical
-    // names of the files asked about, up to a query that cannot be opened.
-    std::set<int> backupsOfFiles(unsigned long toTime, std::vector<std::string>& files) {
-        std::set<int> backups;
-        const int includeAged = ArchiveManagerOQ::getIncludeAgedDataOption();
-        const std::string database = databaseNameOf(m_request.databases.front());
-        for (const std::string& record : m_request.files) {
-            const std::string logical = fieldOf(record, kLogicalNameOffset);
-            SqlGetAFilesForFFGRestore_V1 query(nullptr);
-            query.setValues(static_cast<int>(m_request.entity.instanceId), database.c_str(), 0,
-                            static_cast<int>(toTime), 0, 0, includeAged, logical.c_str());
-            if (query.openCursor() != 0) {
-                EvDebug::Error(kTag, "Failed to open SqlGetAFilesForFFGRestore_V1 cursor");
-                break;
-            }
-            while (query.fetchCursor() == 0) {
-                EvDebug::DebugLvl(kTag, 2, "PUSHING BACKUPSETID : [%d]", query.getDataPtr()->o_backupsetId);
-                backups.insert(query.getDataPtr()->o_backupsetId);
-            }
-            query.closeCursor();
-            files.push_back(logical);
-        }
-        return backups;
-    }
-
     void devices(unsigned long toTime, const std::string& groups, const std::string& files) {
-        EvDebug::DebugLvl(kTag, 2, "InstanceID : %d", static_cast<int>(m_request.entity.instanceId));
-        EvDebug::DebugLvl(kTag, 2, "FinishTime : %lu", toTime);
-        EvDebug::DebugLvl(kTag, 2, "Groups     : %s", groups.c_str());
-        EvDebug::DebugLvl(kTag, 2, "Files      : %s", files.c_str());
-        EvDebug::DebugLvl(kTag, 2, "Backups    : %s", m_backups.c_str());
-        SqlGetDbDevices query(nullptr);
-        query.setValues(static_cast<int>(m_request.entity.instanceId), static_cast<int>(toTime), groups.c_str(),
-                        files.c_str(), m_backups.c_str());
-        if (query.openCursor() != 0) return failed(m_browse, "SqlGetDbDevices openCursor() failed.");
-        std::set<std::string> physicalMet;
-        std::set<std::pair<std::string, std::string>> sent;
-        int fetched = 0;
-        while ((fetched = query.fetchCursor()) == 0) {
-            const SqlGetDbDevices_t& row = *query.getDataPtr();
-            if (!physicalMet.insert(row.physicalName).second) continue;
-            if (!sent.insert({row.dbName, row.logicalName}).second) continue;
-            SqlPageRecord record(kDeviceSize);
-            record.number(0, static_cast<uint32_t>(row.dbId))
-                .number(8, static_cast<uint32_t>(row.pageSize))
-                .number(12, static_cast<uint32_t>(static_cast<uint64_t>(row.pageSize) >> 32))
-                .text(16, kWidth, row.physicalName)
-                .text(1040, kWidth, row.logicalName)
-                .text(2064, kWidth, row.dbName);
-            m_items.addBytes(Item::SqlRestoreDevice, record.data(), record.size());
-        }
-        query.closeCursor();
-        if (fetched == kNoRow) {
+        const DeviceWalk walk = forEachDistinctDevice(
+            m_request.entity.instanceId, toTime, groups, files, m_backups, kTag, [&](const SqlGetDbDevices_t& row) {
+                SqlPageRecord record(kDeviceSize);
+                record.number(0, static_cast<uint32_t>(row.dbId))
+                    .number(8, static_cast<uint32_t>(row.pageSize))
+                    .number(12, static_cast<uint32_t>(static_cast<uint64_t>(row.pageSize) >> 32))
+                    .text(16, kWidth, row.physicalName)
+                    .text(1040, kWidth, row.logicalName)
+                    .text(2064, kWidth, row.dbName);
+                m_items.addBytes(Item::SqlRestoreDevice, record.data(), record.size());
+            });
+        if (walk == DeviceWalk::Done) {
             m_items.addEnd(0);
             return;
         }
-        failed(m_browse, "SqlGetDbDevices fetchCursor() failed.");
+        failed(m_browse, walk == DeviceWalk::NotOpened ? "SqlGetDbDevices openCursor() failed."
+                                                       : "SqlGetDbDevices fetchCursor() failed.");
     }
 
     SqlBrowseCall& m_browse;

@@ -117,6 +117,10 @@ public:
     bool getDatabaseState(unsigned long clientId, unsigned long destinationInstanceId,
                           const std::string& destinationInstanceName, const std::string& databaseName, uint32_t& state,
                           std::string& statusText);
+    // The catalogue's number of the name `name` of kind `type` (1 a
+    // database; schema/sql_server_backups.sql, sqlNames2): 0 when the
+    // catalogue holds no such name, -1 with the reason in lastError().
+    long getSqlNameId(const std::string& name, int type);
     const std::string& lastError() const { return m_error; }
 
 private:

@@ -10,6 +10,13 @@
 //                 with file id 22, NOPE (no such group); policy 3 "Gold Policy"
 //   503 archive   type 3, its archive configuration empty
 // The agent lists Sales as PRIMARY (1: files 11 and 12) and DATA (2: files 21 and 22).
+// seedBackupCatalogue() adds the backup catalogue and the other server types:
+//   instance 95 (version 15.0.2000): Sales (5) full 301 at 1000 with files
+//   D:\s.mdf s_data and E:\o.ndf o_data, log 303 at 2000 repeating D:\s.mdf
+//   and giving s_data D:\copy.mdf; hr (6) full 302 at 1100 with F:\hr.mdf
+//   instances 110 AWS1 (Aws), 111 AZ1 (Azure Managed), 112 OLAP (Analysis
+//   Services), 113 ODD (Reporting Services), all 15.0.2000 on alpha; 110
+//   holds Sales full 311 at 1000 with D:\s.mdf; 112 the cube Cubes
 // seedOlderAgent() adds the older agent (type 4): instance 96 "SQLOLD", its
 // database 86 "Sales" as backup set with PRIMARY (1: files 11, 12) and DATA
 // (2: files 21, 22, 22 of a removed client):
@@ -28,6 +35,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SqlServerFixture : public DatabaseInstanceFixture {
@@ -119,6 +127,39 @@ protected:
     static std::vector<WantedItem> after(const std::vector<WantedItem>& items, uint32_t from) {
         auto at = std::find_if(items.begin(), items.end(), [&](const WantedItem& item) { return item.id == from; });
         return at == items.end() ? std::vector<WantedItem>{} : std::vector<WantedItem>(at + 1, items.end());
+    }
+
+    static constexpr uint32_t kAwsInstance = 110, kAzureInstance = 111, kAnalysisInstance = 112,
+                              kOtherTypeInstance = 113;
+    static void seedBackupCatalogue() {
+        sql("INSERT INTO APP_InstanceName (id, name) VALUES (110, 'AWS1'), (111, 'AZ1'), (112, 'OLAP'), (113, 'ODD')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(610, 5, 81, 110, 0, 'default'), (611, 5, 81, 111, 0, 'default'), (612, 5, 81, 112, 0, 'default'), "
+            "(613, 5, 81, 113, 0, 'default')");
+        const std::pair<uint32_t, const char*> types[] = {{kPageInstance, "DataBase Engine"},
+                                                          {kAwsInstance, "Aws DataBase Engine"},
+                                                          {kAzureInstance, "Azure Managed DataBase Engine"},
+                                                          {kAnalysisInstance, "Analysis Services"},
+                                                          {kOtherTypeInstance, "Reporting Services"}};
+        for (const auto& [id, type] : types) {
+            Instance instance(id);
+            ASSERT_EQ(instance.setProperty(ApplProperty("Server Type", ApplProperty::kText, type, 0)), 0);
+            ASSERT_EQ(instance.setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "15.0.2000", 0)), 0);
+        }
+        sql("INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'Sales'), (2, 1, 'hr'), (5, 3, 'D:\\s.mdf'), "
+            "(6, 3, 'E:\\o.ndf'), (7, 4, 's_data'), (8, 4, 'o_data'), (9, 3, 'D:\\copy.mdf'), "
+            "(13, 3, 'F:\\hr.mdf'), (14, 4, 'hr_data'), (30, 2, 'PRIMARY')");
+        sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (10, 1, 1), (20, 1, 2), (50, 3, 5), (60, 3, 6), "
+            "(70, 4, 7), (80, 4, 8), (90, 3, 9), (130, 3, 13), (140, 4, 14), (300, 2, 30)");
+        sql("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, dbId, type, jobId, backupFinishTime, appId) "
+            "VALUES (301, 95, 10, 5, 'D', 41, 1000, 501), (302, 95, 20, 6, 'D', 42, 1100, 501), "
+            "(303, 95, 10, 5, 'L', 43, 2000, 501), (311, 110, 10, 5, 'D', 45, 1000, 610)");
+        sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId, type, "
+            "pageSize) VALUES (1, 301, 300, 50, 70, 1, 8192), (2, 301, 300, 60, 80, 1, 4096), "
+            "(3, 303, 300, 50, 70, 1, 8192), (4, 303, 300, 90, 70, 1, 8192), (5, 302, 300, 130, 140, 1, 1024), "
+            "(6, 311, 300, 50, 70, 1, 2048)");
+        sql("INSERT INTO sqlAnalysisDbBackupInfo (id, instanceId, appId, backup_finish_Date, databaseName) VALUES "
+            "(1, 112, 0, 1000, 'Cubes')");
     }
 
     static void seedPages() {

@@ -1,0 +1,396 @@
+// The XML backup browse, the restore device list and the XML restore
+// options of the current SQL Server agent, over the backup catalogue of
+// the SQL world.
+
+#include "framework/EvAppMgr.h"
+#include "msg/Api.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/base/CYulError.h"
+#include "tests/support/SqlServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sql_xml_restore_test {
+
+constexpr long kMissingField = 0x230001c3, kNothingToRestore = 0x230001e2, kFailed = 0x23000507;
+constexpr long kRefused = 0x230006ed;
+
+struct Database {
+    int64_t id;
+    std::string name;
+    int64_t time;
+    bool operator==(const Database& o) const { return id == o.id && name == o.name && time == o.time; }
+};
+std::ostream& operator<<(std::ostream& out, const Database& d) {
+    return out << "{" << d.id << ", " << d.name << ", " << d.time << "}";
+}
+
+struct Device {
+    int64_t databaseId;
+    std::string database, physical, logical;
+    int64_t pageSize;
+    bool operator==(const Device& o) const {
+        return databaseId == o.databaseId && database == o.database && physical == o.physical && logical == o.logical &&
+               pageSize == o.pageSize;
+    }
+};
+std::ostream& operator<<(std::ostream& out, const Device& d) {
+    return out << "{" << d.databaseId << ", " << d.database << ", " << d.physical << ", " << d.logical << ", "
+               << d.pageSize << "}";
+}
+
+std::vector<Device> devicesOf(const std::vector<Api::SQLDbDevicesItem>& items) {
+    namespace D = Api::SQLDbDevicesItemFields;
+    std::vector<Device> out;
+    for (const Api::SQLDbDevicesItem& item : items) {
+        auto& copy = const_cast<Api::SQLDbDevicesItem&>(item);
+        auto* database = copy.getObjectAccessor<App::SQLDatabaseInfo>(false, D::database);
+        out.push_back({database ? database->getint64(App::SQLDatabaseInfoFields::databaseId) : -1,
+                       database ? database->getstring(App::SQLDatabaseInfoFields::databaseName) : "",
+                       item.getstring(D::physicalName), item.getstring(D::logicalName), item.getint64(D::pageSize)});
+    }
+    return out;
+}
+
+std::vector<App::SQLDatabaseInfo> databasesNamed(const std::vector<std::string>& names) {
+    std::vector<App::SQLDatabaseInfo> out;
+    for (const std::string& name : names) {
+        App::SQLDatabaseInfo database;
+        database.setstring(App::SQLDatabaseInfoFields::databaseName, name);
+        out.push_back(database);
+    }
+    return out;
+}
+
+class SqlXmlRestoreTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedPages();
+        seedBackupCatalogue();
+    }
+
+    struct Browse {
+        uint32_t instance;
+        int64_t endTime = 5000;
+        std::vector<int64_t> kinds = {};
+        uint32_t bodyUser = kAdmin;
+        bool entity = true;
+    };
+    static Api::SQLBrowseReq browseRequest(const Browse& b) {
+        namespace R = Api::SQLBrowseReqFields;
+        namespace E = KzEntities::GenericEntityFields;
+        Api::SQLBrowseReq request;
+        if (b.entity) {
+            auto* entity = request.getObjectAccessor<KzEntities::GenericEntity>(true, R::entity);
+            entity->setint64(E::halvornId, 0);
+            entity->setint64(E::clientId, kClient);
+            entity->setint64(E::instanceId, b.instance);
+            entity->setint64(E::userId, b.bodyUser);
+        }
+        auto* window = request.getObjectAccessor<App::Record1283>(true, R::timeWindow);
+        window->setint64(App::Record1283Fields::startTime, 0);
+        window->setint64(App::Record1283Fields::endTime, b.endTime);
+        request.setint64(R::withTime, 1);
+        if (!b.kinds.empty()) request.setlistint64(R::backupKinds, b.kinds);
+        return request;
+    }
+    // The databases, or the generic response's code.
+    static std::pair<std::vector<Database>, long> browse(const Browse& b, uint32_t caller = kAdmin) {
+        Envelope env;
+        env->userId = caller;
+        const XmlAnswer answer = callXml("onMsgSQL61BrowseReq", browseRequest(b), env);
+        EXPECT_EQ(answer.result, 0);
+        auto response = answer.decode<Api::SQLBrowseResponse>();
+        namespace Resp = Api::SQLBrowseResponseFields;
+        if (auto* generic = response.getObjectAccessor<Api::GenericResp>(false, Resp::response)) {
+            EXPECT_FALSE(generic->getstring(Api::GenericRespFields::errorString).empty());
+            return {{}, static_cast<long>(generic->getint64(Api::GenericRespFields::errorCode))};
+        }
+        std::vector<Database> out;
+        if (auto* list = response.getlistobject<App::SQLDatabaseInfo>(Resp::databases, false))
+            for (const App::SQLDatabaseInfo& d : *list)
+                out.push_back({d.getint64(App::SQLDatabaseInfoFields::databaseId),
+                               d.getstring(App::SQLDatabaseInfoFields::databaseName),
+                               d.getint64(App::SQLDatabaseInfoFields::backupTime)});
+        return {out, 0};
+    }
+
+    struct Options {
+        uint32_t source = kPageInstance;
+        int64_t restoreType = 0;
+        std::vector<std::string> databases = {"Sales"};
+        int64_t mode = -1;  // -1: not sent
+        int64_t browseTime = 2500;
+        uint32_t bodyUser = kAdmin;
+    };
+    struct OptionsAnswer {
+        long result, code;
+        std::vector<uint32_t> destinations;
+        std::vector<Device> devices;
+    };
+    static OptionsAnswer options(const Options& o) {
+        namespace R = Api::GetSQLRestoreOptionsRequestFields;
+        namespace Resp = Api::GetSQLRestoreOptionsResponseFields;
+        Api::GetSQLRestoreOptionsRequest request;
+        request.setint64(R::userId, o.bodyUser);
+        request.setint64(R::sourceInstanceId, o.source);
+        request.setint64(R::restoreType, o.restoreType);
+        request.setlistobject(R::databases, databasesNamed(o.databases));
+        if (o.mode >= 0) request.setint64(R::listingMode, o.mode);
+        request.setint64(R::browseTime, o.browseTime);
+        Envelope env;
+        env->userId = kAdmin;
+        const XmlAnswer answer = callXml("onMsgGetSQL61RestoreOptionsRequest", request, env);
+        auto response = answer.decode<Api::GetSQLRestoreOptionsResponse>();
+        OptionsAnswer out{answer.result, -1, {}, {}};
+        if (auto* generic = response.getObjectAccessor<Api::GenericResp>(false, Resp::response))
+            out.code = static_cast<long>(generic->getint64(Api::GenericRespFields::errorCode));
+        if (auto* list = response.getlistobject<Api::SQLDestinationEntity>(Resp::destinations, false))
+            for (Api::SQLDestinationEntity& d : *list)
+                out.destinations.push_back(static_cast<uint32_t>(
+                    d.getObjectAccessor<KzEntities::GenericEntity>(false, Api::SQLDestinationEntityFields::entity)
+                        ->getint64(KzEntities::GenericEntityFields::instanceId)));
+        if (auto* list = response.getlistobject<Api::SQLDbDevicesItem>(Resp::devices, false))
+            out.devices = devicesOf(*list);
+        return out;
+    }
+};
+
+TEST_F(SqlXmlRestoreTest, BrowseByServerType) {
+    struct Case {
+        const char* name;
+        Browse ask;
+        std::vector<Database> databases;
+        long code;
+    };
+    const std::vector<Case> cases = {
+        {"engine: the latest backup of each database", {kPageInstance}, {{6, "hr", 1100}, {5, "Sales", 2000}}, 0},
+        {"engine, streamed backups only", {kPageInstance, 5000, {3, 1}}, {{6, "hr", 1100}, {5, "Sales", 2000}}, 0},
+        {"engine, snapshots only: nothing to restore", {kPageInstance, 5000, {2}}, {}, kNothingToRestore},
+        {"engine before any backup", {kPageInstance, 500}, {}, kNothingToRestore},
+        {"end time 0 is now", {kPageInstance, 0}, {{6, "hr", 1100}, {5, "Sales", 2000}}, 0},
+        {"Aws is an engine", {kAwsInstance}, {{5, "Sales", 1000}}, 0},
+        {"Azure without backups: an empty list", {kAzureInstance}, {}, 0},
+        {"Analysis Services", {kAnalysisInstance}, {{0, "Cubes", 0}}, 0},
+        {"another server type: an empty list", {kOtherTypeInstance}, {}, 0},
+        {"an instance without server type", {404}, {}, kFailed},
+        {"no entity", {kPageInstance, 5000, {}, kAdmin, false}, {}, kMissingField},
+        {"no user in the entity", {kPageInstance, 5000, {}, 0}, {}, kRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [databases, code] = browse(c.ask);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(databases, c.databases);
+    }
+    // The caller must be the request's user and may browse the instance.
+    EXPECT_EQ(browse({kPageInstance, 5000, {}, 999}, kAdmin).second, kRefused);
+    EXPECT_EQ(browse({kPageInstance, 5000, {}, 999}, 999).second, kRefused);
+}
+
+TEST_F(SqlXmlRestoreTest, BrowseRequestsThatDoNotDecodeOrLackFields) {
+    Envelope env;
+    env->userId = kAdmin;
+    const XmlAnswer garbage = callXmlText("onMsgSQL61BrowseReq", "<not a request", env);
+    EXPECT_EQ(garbage.result, 0);
+    auto response = garbage.decode<Api::SQLBrowseResponse>();
+    auto* generic = response.getObjectAccessor<Api::GenericResp>(false, Api::SQLBrowseResponseFields::response);
+    ASSERT_NE(generic, nullptr);
+    EXPECT_EQ(generic->getint64(Api::GenericRespFields::errorCode), kFailed);
+
+    // An entity without instance, or without user.
+    for (const FkField* given :
+         {&KzEntities::GenericEntityFields::userId, &KzEntities::GenericEntityFields::instanceId}) {
+        Api::SQLBrowseReq request;
+        request.getObjectAccessor<KzEntities::GenericEntity>(true, Api::SQLBrowseReqFields::entity)
+            ->setint64(*given, given == &KzEntities::GenericEntityFields::userId ? kAdmin : kPageInstance);
+        auto answer = callXml("onMsgSQL61BrowseReq", request, env).decode<Api::SQLBrowseResponse>();
+        auto* failure = answer.getObjectAccessor<Api::GenericResp>(false, Api::SQLBrowseResponseFields::response);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->getint64(Api::GenericRespFields::errorCode), kMissingField);
+    }
+}
+
+TEST_F(SqlXmlRestoreTest, DeviceListOfTheRestoreBackups) {
+    const Device sales{5, "Sales", "D:\\s.mdf", "s_data", 8192}, obrien{5, "Sales", "E:\\o.ndf", "o_data", 4096},
+        hr{6, "hr", "F:\\hr.mdf", "hr_data", 1024};
+    struct Case {
+        const char* name;
+        const char* type;
+        uint32_t instance;
+        std::vector<std::string> databases;
+        uint64_t time;
+        std::vector<std::string> files;
+        std::vector<Device> devices;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"one database: its chain, a physical and a logical name once",
+         "DataBase Engine",
+         kPageInstance,
+         {"Sales"},
+         2500,
+         {},
+         {sales, obrien},
+         ""},
+        {"two databases: the devices question",
+         "DataBase Engine",
+         kPageInstance,
+         {"Sales", "hr"},
+         1500,
+         {},
+         {sales, obrien, hr},
+         ""},
+        {"a chosen file: the backup holding it, with its files",
+         "DataBase Engine",
+         kPageInstance,
+         {"Sales"},
+         2500,
+         {"o_data"},
+         {sales, obrien},
+         ""},
+        {"a quoted file name reaches the query as a literal",
+         "DataBase Engine",
+         kPageInstance,
+         {"Sales"},
+         2500,
+         {"o'data"},
+         {sales, obrien},
+         ""},
+        {"a type in another case is no engine",
+         "aws database engine",
+         kAwsInstance,
+         {"Sales"},
+         2500,
+         {},
+         {},
+         "SQLANALYSIS_DB_DEVICES_ITEM not supported"},
+        {"Aws: the catalogue's name number",
+         "Aws DataBase Engine",
+         kAwsInstance,
+         {"Sales"},
+         2500,
+         {},
+         {{1, "Sales", "D:\\s.mdf", "s_data", 2048}},
+         ""},
+        {"Analysis Services",
+         "Analysis Services",
+         kAnalysisInstance,
+         {"Cubes"},
+         2500,
+         {},
+         {},
+         "SQLANALYSIS_DB_DEVICES_ITEM not supported"},
+        {"no database", "DataBase Engine", kPageInstance, {}, 2500, {}, {}, "Error. database list is empty"},
+        {"no backup: the query refuses the empty list",
+         "DataBase Engine",
+         kPageInstance,
+         {"Sales"},
+         500,
+         {},
+         {},
+         "Failed to get Advance Restore options for Sql Restore."},
+    };
+    EvAppMgr manager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<App::SQLFileInfo> files;
+        for (const std::string& name : c.files) {
+            App::SQLFileInfo file;
+            file.setstring(App::SQLFileInfoFields::logicalName, name);
+            files.push_back(file);
+        }
+        std::vector<Api::SQLDbDevicesItem> devices;
+        EXPECT_EQ(manager.getDevicesItems(c.type, c.time, databasesNamed(c.databases), {},
+                                          static_cast<int32_t>(c.instance), files, devices),
+                  c.error);
+        EXPECT_EQ(devicesOf(devices), c.devices);
+    }
+
+    struct Populate {
+        const char* name;
+        const char* type;
+        uint32_t instance;
+        uint64_t time;
+        unsigned code;
+        std::string text;
+    };
+    const Populate populates[] = {
+        {"found", "DataBase Engine", kPageInstance, 2500, 0, ""},
+        {"no engine type", "", kPageInstance, 2500, 13, "Invalid engine type found."},
+        {"no source instance", "DataBase Engine", 0, 2500, 13, "Invalid source instance information."},
+        {"nothing found", "DataBase Engine", kPageInstance, 500, kNothingToRestore,
+         "Failed to get database files details with error [Failed to get Advance Restore options for Sql "
+         "Restore.]."},
+    };
+    for (const Populate& p : populates) {
+        SCOPED_TRACE(p.name);
+        Api::GetSQLRestoreOptionsRequest request;
+        namespace R = Api::GetSQLRestoreOptionsRequestFields;
+        request.setint64(R::sourceInstanceId, p.instance);
+        request.setint64(R::browseTime, static_cast<int64_t>(p.time));
+        request.setlistobject(R::databases, databasesNamed({"Sales"}));
+        std::vector<Api::SQLDbDevicesItem> devices;
+        const CYulError error = manager.PopulateDeviceList(request, p.type, devices);
+        EXPECT_EQ(error.GetErrorCode(), p.code);
+        EXPECT_EQ(error.GetErrorText(), p.text);
+    }
+}
+
+TEST_F(SqlXmlRestoreTest, RestoreOptionsDestinationsAndDevices) {
+    // ODD runs on beta, a Unix client.
+    sql("INSERT OR REPLACE INTO SimOperatingSystem (id, name, type) VALUES (2, 'Linux', 'Unix')");
+    sql("UPDATE APP_Application SET clientId = 6 WHERE id = 613");
+    const Device sales{5, "Sales", "D:\\s.mdf", "s_data", 8192}, obrien{5, "Sales", "E:\\o.ndf", "o_data", 4096},
+        aws{1, "Sales", "D:\\s.mdf", "s_data", 2048};
+    struct Case {
+        const char* name;
+        Options ask;
+        long code;
+        std::vector<uint32_t> destinations;
+        std::vector<Device> devices;
+    };
+    const std::vector<Case> cases = {
+        {"mode 0: the source's type, and its devices", {}, 0, {kPageInstance}, {sales, obrien}},
+        {"mode 8 of an engine is mode 0", {kPageInstance, 0, {"Sales"}, 8}, 0, {kPageInstance}, {sales, obrien}},
+        {"mode 2: every instance",
+         {kPageInstance, 0, {"Sales"}, 2},
+         0,
+         {kPageInstance, kAwsInstance, kAzureInstance, kAnalysisInstance, kOtherTypeInstance},
+         {sales, obrien}},
+        {"mode 2 of a cloud source hides Unix clients",
+         {kAwsInstance, 0, {"Sales"}, 2},
+         0,
+         {kPageInstance, kAwsInstance, kAzureInstance, kAnalysisInstance},
+         {aws}},
+        {"mode 8 hides cloud destinations", {kAwsInstance, 0, {"Sales"}, 8}, 0, {}, {aws}},
+        {"Analysis Services: destinations, never devices",
+         {kAnalysisInstance, 0, {"Cubes"}},
+         0,
+         {kAnalysisInstance},
+         {}},
+        {"no device found", {kPageInstance, 0, {"Sales"}, -1, 500}, 0x2300113a, {}, {}},
+        {"no database", {kPageInstance, 0, {}}, kMissingField, {}, {}},
+        {"an instance without version", {404}, 0x23000ac4, {}, {}},
+        {"a user other than the caller", {kPageInstance, 0, {"Sales"}, -1, 2500, 999}, kRefused, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OptionsAnswer answer = options(c.ask);
+        EXPECT_EQ(answer.code, c.code);
+        EXPECT_EQ(answer.result, c.code);
+        EXPECT_EQ(answer.destinations, c.destinations);
+        EXPECT_EQ(answer.devices, c.devices);
+    }
+    // A version of dots alone fails unless the restore type waives it.
+    ASSERT_EQ(Instance(kPageInstance).setProperty(ApplProperty("MSSQL Version", ApplProperty::kText, "..", 0)), 0);
+    EXPECT_EQ(options({}).code, 0x23000ac4);
+    EXPECT_EQ(options({kPageInstance, 256}).code, 0);
+}
+
+}  // namespace sql_xml_restore_test
