@@ -29,6 +29,9 @@ struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;
 struct DataPairConflict;
+namespace Api {
+class AutoFailoverOpReq;
+}  // namespace Api
 namespace App {
 class GenericResp;
 class GetVSCountReq;
@@ -51,6 +54,9 @@ class RightManagementService;
 class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace KZGui {
+class GenericResp;
+}  // namespace KZGui
 namespace KZInstallManager {
 class Components;
 }  // namespace KZInstallManager
