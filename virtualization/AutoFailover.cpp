@@ -66,6 +66,45 @@ bool setFailure(KZGui::GenericResp* response, unsigned long messageId) {
     return setFailure(response, EvEvent().evPrintf(messageId));
 }
 
+// One question to the database: the request's XML to a procedure whose
+// answer decodes as a message; the texts of each step's failure.
+struct DatabaseQuestion {
+    const char* tag;
+    const char* serializeFailed;
+    const char* requestLine;
+    const char* failed;
+};
+constexpr DatabaseQuestion kReadVirtualApp{kStartTag, "Failed to serialize GetVirtualAppReq",
+                                           "GetVirtualApp request is [%s]",
+                                           "Failed to get virtual app list from Ostrand DB"};
+constexpr DatabaseQuestion kReadCoordinator{kStopTag, "Failed to serialize GetAutoFailoverCoordinatorReq",
+                                            "GetAutoFailoverCoordinatorReq request is [%s]",
+                                            "Failed to get active coordinator from Ostrand DB"};
+
+// Runs procedure `Proc` on `leading` and the XML of `query` and decodes its
+// answer (kept in `answerXml`) into `answer`; false with the failure set.
+template <class Proc, class Proc_t, class... Leading>
+bool askDatabase(const DatabaseQuestion& question, const FkMessageBase& query, FkMessageBase& answer,
+                 std::string& answerXml, KZGui::GenericResp* response, Leading... leading) {
+    std::string queryXml;
+    if (query.serialize(queryXml, true) != 0) {
+        EvDebug::Error(question.tag, "%s", question.serializeFailed);
+        return setFailure(response, 0x230005B4);
+    }
+    EvDebug::DebugLvl(question.tag, 10, question.requestLine, queryXml.c_str());
+    SprocWrapper<Proc, Proc_t> procedure(question.tag, nullptr);
+    procedure.getCursor()->setValues(leading..., queryXml.c_str());
+    if (int rc = procedure.getXMLFromCursor(answerXml, nullptr, false, false)) {
+        EvDebug::Error(question.tag, "%s retCode [%d]", question.failed, rc);
+        return setFailure(response, question.failed);
+    }
+    if (int rc = answer.unserialize(answerXml)) {
+        EvDebug::Error(question.tag, "Error [%d] returned from unserialize.", rc);
+        return setFailure(response, 0x23000452);
+    }
+    return true;
+}
+
 // The argument block of the launching thread; the thread frees it.
 struct LaunchAutoFailoverParams {
     int32_t userId = 0;
@@ -232,24 +271,11 @@ bool EvAppMgr::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& requ
                        ->getint64(KzEntities::VirtualAppEntityFields::virtualAppId));
     query.getObjectAccessor(true, Api::GetVirtualAppReqFields::filters)
         ->setint64(Api::VirtualAppFiltersFields::filter, 3);
-    std::string queryXml;
-    if (query.serialize(queryXml, true) != 0) {
-        EvDebug::Error(kStartTag, "%s", "Failed to serialize GetVirtualAppReq");
-        return setFailure(response, 0x230005B4);
-    }
-    EvDebug::DebugLvl(kStartTag, 10, "GetVirtualApp request is [%s]", queryXml.c_str());
-    SprocWrapper<AppGetVirtualApp, AppGetVirtualApp_t> read(kStartTag, nullptr);
-    read.getCursor()->setValues(params->userId, queryXml.c_str());
-    std::string answer;
-    if (int rc = read.getXMLFromCursor(answer, nullptr, false, false)) {
-        EvDebug::Error(kStartTag, "Failed to get virtual app list from Ostrand DB retCode [%d]", rc);
-        return setFailure(response, "Failed to get virtual app list from Ostrand DB");
-    }
     Api::GetVirtualAppResp found;
-    if (int rc = found.unserialize(answer)) {
-        EvDebug::Error(kStartTag, "Error [%d] returned from unserialize.", rc);
-        return setFailure(response, 0x23000452);
-    }
+    std::string answer;
+    if (!askDatabase<AppGetVirtualApp, AppGetVirtualApp_t>(kReadVirtualApp, query, found, answer, response,
+                                                           params->userId))
+        return false;
     EvDebug::DebugLvl(kStartTag, 10, "GetVirtualApp response is [%s]", answer.c_str());
     auto* apps = found.getlistobject<Api::VirtualApp>(Api::GetVirtualAppRespFields::virtualApps, false);
     if (!apps || apps->empty()) return false;
@@ -280,24 +306,11 @@ bool EvAppMgr::StopAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& reque
     Api::GetAutoFailoverCoordinatorReq query;
     query.setObjectAccessor(Api::GetAutoFailoverCoordinatorReqFields::virtualApp,
                             *request.getObjectAccessor(true, Api::AutoFailoverOpReqFields::virtualApp));
-    std::string queryXml;
-    if (query.serialize(queryXml, true) != 0) {
-        EvDebug::Error(kStopTag, "%s", "Failed to serialize GetAutoFailoverCoordinatorReq");
-        return setFailure(response, 0x230005B4);
-    }
-    EvDebug::DebugLvl(kStopTag, 10, "GetAutoFailoverCoordinatorReq request is [%s]", queryXml.c_str());
-    SprocWrapper<AppGetAutoFailoverCoordinator, AppGetAutoFailoverCoordinator_t> read(kStopTag, nullptr);
-    read.getCursor()->setValues(queryXml.c_str());
-    std::string answer;
-    if (int rc = read.getXMLFromCursor(answer, nullptr, false, false)) {
-        EvDebug::Error(kStopTag, "Failed to get active coordinator from Ostrand DB retCode [%d]", rc);
-        return setFailure(response, "Failed to get active coordinator from Ostrand DB");
-    }
     Api::GetAutoFailoverCoordinatorResp found;
-    if (int rc = found.unserialize(answer)) {
-        EvDebug::Error(kStopTag, "Error [%d] returned from unserialize.", rc);
-        return setFailure(response, 0x23000452);
-    }
+    std::string answer;
+    if (!askDatabase<AppGetAutoFailoverCoordinator, AppGetAutoFailoverCoordinator_t>(kReadCoordinator, query, found,
+                                                                                     answer, response))
+        return false;
     FkMessageBase* coordinator = found.getObjectAccessor(false, Api::GetAutoFailoverCoordinatorRespFields::coordinator);
     if (!coordinator) return false;
     const int64_t clientId = clientIdOf(coordinator);
