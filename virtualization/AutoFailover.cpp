@@ -244,7 +244,7 @@ constexpr XmlFrame kAutoFailover{
 
 long EvAppMgr::onMsgAutoFailover(MessageInfo* info, std::string& xml) {
     Api::AutoFailoverOpReq request;
-    return runXmlFrame(kAutoFailover, info, xml, &request, [&](XmlCall& call) -> long {
+    const long code = runXmlFrame(kAutoFailover, info, xml, &request, [&](XmlCall& call) -> long {
         EvDebug::DebugLvl(kAutoFailover.tag, 10, "%s", "Process Auto Failover message");
         KZGui::GenericResp response;
         response.setint64(Resp::errorCode, 0);
@@ -257,6 +257,8 @@ long EvAppMgr::onMsgAutoFailover(MessageInfo* info, std::string& xml) {
         }
         return call.respond(response);
     });
+    EvDebug::Debug(kAutoFailover.tag, "response xml [%s]", xml.c_str());
+    return code;
 }
 
 bool EvAppMgr::StartAutoFailover(MessageInfo* info, Api::AutoFailoverOpReq& request, KZGui::GenericResp* response) {
