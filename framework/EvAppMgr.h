@@ -34,6 +34,7 @@ struct DataPairConflict;
 namespace Api {
 class GetSQLRestoreOptionsRequest;
 class SQLDbDevicesItem;
+class AutoFailoverOpReq;
 }  // namespace Api
 namespace App {
 class GenericResp;
@@ -60,6 +61,9 @@ class RightManagementService;
 class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace KZGui {
+class GenericResp;
+}  // namespace KZGui
 namespace KZInstallManager {
 class Components;
 }  // namespace KZInstallManager

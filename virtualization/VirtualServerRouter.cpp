@@ -59,6 +59,7 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x75fb286f, &EvAppMgr::setBlockReplicationInfoReq},  // BlockReplication::SetBlockReplicationInfoReq
     {0x7570a6d1, &EvAppMgr::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
     {0x1ed88555, &EvAppMgr::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
+    {0x76b0e39c, &EvAppMgr::onMsgAutoFailover},           // Api::AutoFailoverOpReq
 };
 
 // The request types whose access nodes are powered on first.

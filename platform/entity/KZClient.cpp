@@ -295,6 +295,20 @@ int KZClient::setInstallDirectory(const std::string& directory, int platformType
     return kEntityOk;
 }
 
+int KZClient::getInstallDirectory(int platformType, std::string& directory, void* tran) {
+    std::vector<DbRow> rows;
+    if (long status = dbQuery(static_cast<DBtran*>(tran),
+                              "SELECT install_dir FROM APP_Platform WHERE clientId = ?1 AND platformType = ?2",
+                              {m_clientId, platformType}, &rows, &m_error))
+        return static_cast<int>(status);
+    if (rows.empty()) {
+        m_error = "client " + std::to_string(m_clientId) + " has no platform of type " + std::to_string(platformType);
+        return kEntityNotFound;
+    }
+    directory = rows.front()[0].asText();
+    return kEntityOk;
+}
+
 int KZClient::getORdPlatformTypes(unsigned long& mask, bool, void*, void* tran) {
     std::vector<DbRow> rows;
     if (long status = dbQuery(static_cast<DBtran*>(tran), "SELECT platformType FROM APP_Platform WHERE clientId = ?1",

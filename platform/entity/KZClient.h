@@ -118,6 +118,9 @@ public:
     int setObjectServerClient() { return stageKind(&ClientProperties::setObjectServerClient); }
     // Writes what was staged into the client's row; 0 when written.
     int update(void* tran = nullptr);
+    // The install folder of the client's platform of `platformType`;
+    // kEntityNotFound when the client has no such platform.
+    int getInstallDirectory(int platformType, std::string& directory, void* tran = nullptr);
     // The platform types the client still has, or-ed together.
     int getORdPlatformTypes(unsigned long& mask, bool, void*, void* tran = nullptr);
     // Removes the client's row and its properties; 0 when removed.
