@@ -5,18 +5,15 @@
 // rights check.
 
 #include "agents/sqlserver/SqlSetterItems.h"
+#include "agents/sqlserver/SqlSetterWalk.h"
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/AgentPage.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 
@@ -32,7 +29,6 @@ constexpr const char* kTag = "EvAppMgr::onMsgSetSQLAppTypeProperties";
 constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
 
 constexpr uint32_t kUpdate = 3;
-constexpr long kAlertId = 3020, kAlertCondition = 7, kRefusalCondition = 12;
 constexpr unsigned long kTimeZoneComment = 0x530000BC;
 
 struct AppTypeRequest {
@@ -47,43 +43,26 @@ struct AppTypeRequest {
     bool timeZoneCame = false;
 };
 
-class SqlAppTypeSetter {
+class SqlAppTypeSetter : public SqlSetterWalk<SqlAppTypeSetter> {
 public:
-    explicit SqlAppTypeSetter(LegacyCall& call) : m_call(call) {
-        m_alert.setAlert(kAlertId, nullptr);
-        m_alert.setCondition(kAlertCondition);
-        m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
-    }
-
-    long run() {
-        unsigned id = 0, length = 0;
-        for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length))
-            if (!intake(id, value, length)) return 0;
-        if (m_request.timeZoneCame && m_request.allowed && !writeTimeZone()) return 0;
-        if (m_alert.getEventMsgCount() > 0) m_alert.sendAlert(0, 0, 0);
-        return 1;
-    }
+    explicit SqlAppTypeSetter(LegacyCall& call) : SqlSetterWalk(call, kTag) {}
 
 private:
-    using Reader = bool (SqlAppTypeSetter::*)(const char* value, unsigned length);
-    struct ItemRow {
-        Item id;
-        Reader read;
-    };
+    friend class SqlSetterWalk<SqlAppTypeSetter>;
+    static constexpr bool kSignedUnprocessedIds = false;
     static const ItemRow kItems[];
+    static constexpr const char* kMarkerText = "Received SQL AppType properties flag.";
 
-    bool intake(unsigned id, const char* value, unsigned length);
-
-    bool marker(const char*, unsigned) {
-        m_call.event().DebugLvl(kTag, 7, "Received SQL AppType properties flag.");
+    // After the walk: the time zone once the identity passed, then the alert
+    // when it holds a comment.
+    bool finish() {
+        if (m_request.timeZoneCame && m_request.allowed && !writeTimeZone()) return false;
+        if (m_alert.getEventMsgCount() > 0) m_alert.sendAlert(0, 0, 0);
         return true;
     }
+
     bool identity(const char* value, unsigned length) {
-        if (length < sizeof m_request.ids) {
-            m_call.event().Error(kTag, "Refused the agent identity item of [%u] bytes", length);
-            return true;
-        }
-        std::memcpy(m_request.ids, value, sizeof m_request.ids);
+        if (!readIdentity(m_request.ids, value, length)) return true;
         const uint32_t* ids = m_request.ids;
         m_call.event().DebugLvl(kTag, 7, "Received halvornId=%lu clientId=%lu appTypeId=%lu",
                                 static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]),
@@ -92,16 +71,9 @@ private:
         m_alert.setClientId(ids[1], nullptr);
         m_alert.setappTypeId(ids[2], nullptr);
         EvSecurityCheck security(m_call.requestValue());
-        if (security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], 0, 0, 0) == 1) {
-            m_request.allowed = true;
-            return true;
-        }
-        const std::string refusal = security.getResponseString();
-        m_alert.setCondition(kRefusalCondition);
-        m_alert.setComment(refusal);
-        m_alert.sendAlert(0, 0, 0);
-        m_call.event().Error(kTag, "%s", refusal.c_str());
-        return fail(refusal);
+        m_request.allowed =
+            allowed(security, security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], 0, 0, 0));
+        return m_request.allowed;
     }
     bool operation(const char* value, unsigned length) {
         m_request.operation = numberOf(value, length);
@@ -213,14 +185,8 @@ private:
         return fail(answer);
     }
     // The setter's failure message (0x230000D5) carrying `text`.
-    bool fail(const std::string& text) {
-        m_call.event() << text;
-        m_call.answerStatus(0, m_call.event().evPrintf(SqlFailure::AgentNotSet));
-        return false;
-    }
+    bool fail(const std::string& text) { return answerFailure(SqlFailure::AgentNotSet, text); }
 
-    LegacyCall& m_call;
-    EvAlertEx m_alert;
     AppTypeRequest m_request;
 };
 
@@ -235,21 +201,8 @@ const S::ItemRow S::kItems[] = {
     {Item::End, &S::end},
 };
 
-bool SqlAppTypeSetter::intake(unsigned id, const char* value, unsigned length) {
-    for (const ItemRow& row : kItems)
-        if (itemId(row.id) == id) return (this->*row.read)(value, length);
-    m_call.event().Error(kTag, "Has received an unprocessed element type [%u-%s]", id,
-                         getMessageName(static_cast<Item>(id)));
-    return true;
-}
-
 }  // namespace
 
 long EvAppMgr::onMsgSetSQLAppTypeProperties(void*, MessageInfo* info) {
-    if (!info) {
-        EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
-        return 0;
-    }
-    return runLegacyFrame(*this, kSetter, info,
-                          [&](LegacyCall& call, const NoRecord&) { return SqlAppTypeSetter(call).run(); });
+    return SqlAppTypeSetter::serve(*this, kSetter, info);
 }

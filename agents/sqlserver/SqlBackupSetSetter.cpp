@@ -7,21 +7,18 @@
 // library's own, and a failure rolls either back.
 
 #include "agents/sqlserver/SqlSetterItems.h"
+#include "agents/sqlserver/SqlSetterWalk.h"
 
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
-#include "entity/AgentPage.h"
-#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/KZClient.h"
 #include "platform/entity/StoragePolicyMoves.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLRecords.h"
 
@@ -36,7 +33,6 @@ constexpr const char* kTag = "EvAppMgr::onMsgSetSQLBackupSetProperties";
 constexpr LegacyFrame<NoRecord> kSetter{kTag, kStatusReply, LegacySession::Always};
 
 constexpr uint32_t kConfigure = 1, kUpdate = 3;
-constexpr long kAlertId = 3020, kAlertCondition = 7, kRefusalCondition = 12;
 constexpr unsigned long kPendingCopyEvent = 0x500000CA;
 
 struct BackupSetRequest {
@@ -93,47 +89,29 @@ const CommandStep kCommands[] = {
      "Delete PostSnap Command Failed."},
 };
 
-class SqlBackupSetSetter {
+class SqlBackupSetSetter : public SqlSetterWalk<SqlBackupSetSetter> {
 public:
-    explicit SqlBackupSetSetter(LegacyCall& call) : m_call(call) {
-        m_alert.setAlert(kAlertId, nullptr);
-        m_alert.setCondition(kAlertCondition);
-        m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
-    }
+    explicit SqlBackupSetSetter(LegacyCall& call) : SqlSetterWalk(call, kTag) {}
 
-    long run() {
-        unsigned id = 0, length = 0;
-        for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length))
-            if (!intake(id, value, length)) return 0;
+private:
+    friend class SqlSetterWalk<SqlBackupSetSetter>;
+    static constexpr bool kSignedUnprocessedIds = true;
+    static const ItemRow kItems[];
+    static constexpr const char* kMarkerText = "Received SQL backup set properties flag.";
+
+    // After the walk: the alert of the switches set, or of its event messages.
+    bool finish() {
         if (!m_alert.getMsgString().empty()) {
             m_alert.setComment(m_alert.getMsgString());
             m_alert.sendAlert(0, 0, 0);
         } else if (m_alert.getEventMsgCount() > 0) {
             m_alert.sendAlert(0, 0, 0);
         }
-        return 1;
-    }
-
-private:
-    using Reader = bool (SqlBackupSetSetter::*)(const char* value, unsigned length);
-    struct ItemRow {
-        Item id;
-        Reader read;
-    };
-    static const ItemRow kItems[];
-
-    bool intake(unsigned id, const char* value, unsigned length);
-
-    bool marker(const char*, unsigned) {
-        m_call.event().DebugLvl(kTag, 7, "Received SQL backup set properties flag.");
         return true;
     }
+
     bool identity(const char* value, unsigned length) {
-        if (length < sizeof m_request.ids) {
-            m_call.event().Error(kTag, "Refused the backup set identity item of [%u] bytes", length);
-            return true;
-        }
-        std::memcpy(m_request.ids, value, sizeof m_request.ids);
+        if (!readIdentity(m_request.ids, value, length)) return true;
         const uint32_t* ids = m_request.ids;
         m_alert.setHalvornId(ids[0], nullptr);
         m_alert.setClientId(ids[1], nullptr);
@@ -145,16 +123,9 @@ private:
             static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]), static_cast<unsigned long>(ids[2]),
             static_cast<unsigned long>(ids[3]), static_cast<unsigned long>(ids[4]));
         EvSecurityCheck security(m_call.requestValue());
-        if (security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], ids[3], 0, 0) == 1) {
-            m_request.allowed = true;
-            return true;
-        }
-        const std::string refusal = security.getResponseString();
-        m_alert.setCondition(kRefusalCondition);
-        m_alert.setComment(refusal);
-        m_alert.sendAlert(0, 0, 0);
-        m_call.event().Error(kTag, "%s", refusal.c_str());
-        return fail(refusal);
+        m_request.allowed =
+            allowed(security, security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], ids[3], 0, 0));
+        return m_request.allowed;
     }
     bool name(const char* value, unsigned length) {
         m_request.name = textOf(value, length);
@@ -313,13 +284,8 @@ private:
         return fail(text);
     }
     // The setter's failure message (0x230000D7) carrying `text`.
-    bool fail(const std::string& text) {
-        m_call.answerStatus(0, localized(SqlFailure::SnapCommandNotSet, text));
-        return false;
-    }
+    bool fail(const std::string& text) { return answerFailure(SqlFailure::SnapCommandNotSet, text); }
 
-    LegacyCall& m_call;
-    EvAlertEx m_alert;
     BackupSetRequest m_request;
     std::vector<std::string> m_pendingCopyPolicies;
 };
@@ -344,21 +310,8 @@ const S::ItemRow S::kItems[] = {
     {Item::End, &S::end},
 };
 
-bool SqlBackupSetSetter::intake(unsigned id, const char* value, unsigned length) {
-    for (const ItemRow& row : kItems)
-        if (itemId(row.id) == id) return (this->*row.read)(value, length);
-    m_call.event().Error(kTag, "Has received an unprocessed element type [%d-%s]", static_cast<int>(id),
-                         getMessageName(static_cast<Item>(id)));
-    return true;
-}
-
 }  // namespace
 
 long EvAppMgr::onMsgSetSQLBackupSetProperties(void*, MessageInfo* info) {
-    if (!info) {
-        EvDebug::DebugLvl(kTag, 7, "Bad Parameter Received.");
-        return 0;
-    }
-    return runLegacyFrame(*this, kSetter, info,
-                          [&](LegacyCall& call, const NoRecord&) { return SqlBackupSetSetter(call).run(); });
+    return SqlBackupSetSetter::serve(*this, kSetter, info);
 }
