@@ -18,6 +18,8 @@ long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, Mess
     if (route.unavailable) return answerUnavailableRoute(route, info);
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
     if (route.handler == PropertyHandler::SqlSubclient) return manager.onMsgSetSQLSubClientProperties(context, info);
+    if (route.handler == PropertyHandler::SqlBackupSet) return manager.onMsgSetSQLBackupSetProperties(context, info);
+    if (route.handler == PropertyHandler::SqlAppType) return manager.onMsgSetSQLAppTypeProperties(context, info);
     if (route.handler == PropertyHandler::CleanClient) return manager.onMsgSetCleanClient(context, info) ? 1 : 0;
     if (route.handler == PropertyHandler::InstanceProperties)
         return manager.onMsgSetInstanceProperties(context, info, subclient, event, &container);

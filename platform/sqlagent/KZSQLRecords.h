@@ -108,6 +108,24 @@ public:
     KZSQLDatabase(KZSQLClassProperties& properties, KZSQLServer* server) { (void)properties, (void)server; }
 
     int query(unsigned long databaseId);
+    // By name within instance `instanceId`; a null name reads the database
+    // whose id is the first argument. 1, or 0 with the reason.
+    int query(unsigned long instanceId, const char* databaseName);
+    // Registers database `databaseName` of the client's server as a backup
+    // set of its instance, whose default subclient keeps its data on
+    // `storagePolicy`; a registered database takes the policy anew. 1, or 0
+    // with the reason.
+    int config(const std::string& clientName, const std::string& sqlServerName, const std::string& databaseName,
+               unsigned long storagePolicy);
+    // The switches of the next backups, held until updateAllowFlags()
+    // writes them for the queried database (1, or 0 with the reason).
+    void setNextFullAllowedOn() { m_switches.nextFull = true; }
+    void setNextFullAllowedOff() { m_switches.nextFull = false; }
+    void setFileFullOn() { m_switches.fileFull = true; }
+    void setFileFullOff() { m_switches.fileFull = false; }
+    void setNextFileFullAllowedOn() { m_switches.nextFileFull = true; }
+    void setNextFileFullAllowedOff() { m_switches.nextFileFull = false; }
+    int updateAllowFlags();
     // The database's file groups and files, each marked with what any file
     // subclient of it holds; 1, or 0 with the reason in getLastError().
     int getDatabaseLayout(unsigned long databaseId, KZSQLDatabaseLayout& layout);
@@ -141,6 +159,9 @@ private:
     unsigned long m_systemFlags = 0;
     std::string m_databaseName;
     KZSQLStreams m_streams;
+    struct Switches {
+        bool nextFull = false, fileFull = false, nextFileFull = false;
+    } m_switches;
 };
 
 // A file subclient of a database: whole file groups or single files of it.

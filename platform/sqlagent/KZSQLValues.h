@@ -146,6 +146,10 @@ public:
     // and a 32-bit value: the debug word, the VDI time-out.
     static constexpr unsigned long kDebugLevelRequest = 0x0900E009;
     static constexpr unsigned long kVdiTimeoutRequest = 0x0900E00B;
+    // The requests that set them on the agent (the text, then the value as a
+    // 64-bit number), each answered by a status.
+    static constexpr unsigned long kSetDebugLevelRequest = 0x0900E041;
+    static constexpr unsigned long kSetVdiTimeoutRequest = 0x0900E043;
     // The last error's number when the agent was not reached.
     static constexpr unsigned long kAgentNotReached = 0x9000048;
 
@@ -157,6 +161,10 @@ public:
     // getLastError(). The text is passed to the agent as it stands.
     int getRemoteDebugLevel(const std::string& text);
     int getRemoteVDITimeout(const std::string& text);
+    // Set the debug word and the VDI time-out held here on the agent of the
+    // context's host; 1, or 0 with the reason in getLastError().
+    int setRemoteDebugLevel(const std::string& text);
+    int setRemoteVDITimeout(const std::string& text);
     KZLastError& getLastError() { return m_lastError; }
 
     unsigned long debugLevel() const { return m_word; }
@@ -176,7 +184,11 @@ public:
     bool isDataStats() const { return (m_word & kDataStats) != 0; }
 
 private:
+    // Sends `message` to the agent of the context's host: true with its
+    // answer after the status in `rest`.
+    bool exchange(unsigned long requestType, std::string message, std::string& rest);
     int ask(unsigned long requestType, const std::string& text, unsigned long& value);
+    int tell(unsigned long requestType, const std::string& text, unsigned long value);
 
     KZSQLClassProperties* m_properties = nullptr;
     KZLastError m_lastError;

@@ -1,0 +1,107 @@
+#pragma once
+// The walk that the older SQL Server agent's backup-set and agent setters
+// share: the request's alert (3020, condition 7, the caller), one table of
+// item readers, and the identity's rights check whose refusal raises the
+// alert with condition 12 and is answered by the setter.
+
+#include "catalogue/Item.h"
+#include "entity/AgentPage.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+#include "platform/event/EvAlertEx.h"
+#include "platform/log/EvDebug.h"
+#include "platform/security/EvSecurityCheck.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+template <class Setter>
+class SqlSetterWalk {
+public:
+    using Reader = bool (Setter::*)(const char* value, unsigned length);
+    struct ItemRow {
+        Item id;
+        Reader read;
+    };
+
+    // 1 when the items were walked to their end and the setter's last step
+    // (`finish`) passed, else 0.
+    long run() {
+        unsigned id = 0, length = 0;
+        for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length))
+            if (!intake(id, value, length)) return 0;
+        return static_cast<Setter*>(this)->finish() ? 1 : 0;
+    }
+
+    // The setter's entry on its frame: a null request is logged and refused.
+    static long serve(EvAppMgr& manager, const LegacyFrame<NoRecord>& frame, MessageInfo* info) {
+        if (!info) {
+            EvDebug::DebugLvl(frame.tag, 7, "Bad Parameter Received.");
+            return 0;
+        }
+        return runLegacyFrame(manager, frame, info,
+                              [&](LegacyCall& call, const NoRecord&) { return Setter(call).run(); });
+    }
+
+protected:
+    SqlSetterWalk(LegacyCall& call, const char* tag) : m_call(call), m_tag(tag) {
+        m_alert.setAlert(3020, nullptr);
+        m_alert.setCondition(7);
+        m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
+    }
+
+    // The request's marker item, logged.
+    bool marker(const char*, unsigned) {
+        m_call.event().DebugLvl(m_tag, 7, "%s", Setter::kMarkerText);
+        return true;
+    }
+    // The identity item's numbers into `ids`; false, logged, when the item
+    // is shorter than they are.
+    template <size_t N>
+    bool readIdentity(uint32_t (&ids)[N], const char* value, unsigned length) {
+        if (length < sizeof ids) {
+            m_call.event().Error(m_tag, "Refused the identity item of [%u] bytes", length);
+            return false;
+        }
+        std::memcpy(ids, value, sizeof ids);
+        return true;
+    }
+
+    // The rights check's outcome: true when allowed, else the alert raised
+    // with the refusal, the refusal logged and answered by the setter.
+    bool allowed(EvSecurityCheck& security, int result) {
+        if (result == 1) return true;
+        const std::string refusal = security.getResponseString();
+        m_alert.setCondition(12);
+        m_alert.setComment(refusal);
+        m_alert.sendAlert(0, 0, 0);
+        m_call.event().Error(m_tag, "%s", refusal.c_str());
+        static_cast<Setter*>(this)->fail(refusal);
+        return false;
+    }
+
+    // The setter's failure message `messageId` carrying `text`, as the status.
+    bool answerFailure(unsigned long messageId, const std::string& text) {
+        m_call.event() << text;
+        m_call.answerStatus(0, m_call.event().evPrintf(messageId));
+        return false;
+    }
+
+    LegacyCall& m_call;
+    const char* m_tag;
+    EvAlertEx m_alert;
+
+private:
+    bool intake(unsigned id, const char* value, unsigned length) {
+        for (const ItemRow& row : Setter::kItems)
+            if (itemId(row.id) == id) return (static_cast<Setter*>(this)->*row.read)(value, length);
+        if constexpr (Setter::kSignedUnprocessedIds)
+            m_call.event().Error(m_tag, "Has received an unprocessed element type [%d-%s]", static_cast<int>(id),
+                                 getMessageName(static_cast<Item>(id)));
+        else
+            m_call.event().Error(m_tag, "Has received an unprocessed element type [%u-%s]", id,
+                                 getMessageName(static_cast<Item>(id)));
+        return true;
+    }
+};

@@ -1,0 +1,308 @@
+// The older SQL Server agent's backup-set and agent setters through the
+// property request: a database configured with its commands and index
+// policy, the switches with their alert, the debug settings carried to the
+// scripted agent, the time zone, and the refusals that change nothing.
+
+#include "platform/base/TimeZoneRecords.h"
+#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
+#include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/support/SqlServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace sql_older_setters_test {
+
+class SqlOlderSettersTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedOlderAgent();
+        sql("UPDATE sqlDatabase SET applicationNumber = 601 WHERE databaseId = 86");
+        sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, Bias) VALUES (41, '(UTC+01:00) Paris', -60), "
+            "(42, '(UTC+02:00) Athens', -120)");
+        publish({});
+    }
+    static RequestItems backupSet(uint32_t operation, uint32_t database = kOlderDatabase) {
+        const uint32_t ids[5] = {2, kClient, kOlder, kOlderInstance, database};
+        RequestItems items;
+        items.u32(itemId(Item::SqlBackupSetProperties), 0)
+            .add(itemId(Item::BackupSetIdentity), ids, sizeof ids)
+            .u32(itemId(Item::Operation), operation);
+        return items;
+    }
+    static RequestItems& command(RequestItems& items, Item id, const std::string& text) {
+        std::string value(4, '\0');
+        value += text;
+        return items.add(itemId(id), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    static RequestItems agent(uint32_t operation) {
+        const uint32_t ids[3] = {2, kClient, kOlder};
+        RequestItems items;
+        items.u32(itemId(Item::SqlAppTypeProperties), 0)
+            .add(itemId(Item::AppTypeHeader), ids, sizeof ids)
+            .u32(itemId(Item::Operation), operation);
+        return items;
+    }
+    static RequestItems& zone(RequestItems& items, const char* name) {
+        TimeZoneItem item;
+        item.offset = 60;
+        std::strncpy(item.text, name, sizeof item.text - 1);
+        return items.add(itemId(Item::AgentTimeZone), &item, static_cast<uint32_t>(item.length()));
+    }
+    static std::string storedZone() {
+        TimeZoneData data;
+        KZApplicationType(kClient, kOlder).getTimeZone(data, nullptr);
+        return data.name;
+    }
+    // The scripted agent answering both set requests with `status`.
+    std::unique_ptr<ClientPeer> debugAgent(uint32_t status) {
+        auto peer = std::make_unique<ClientPeer>();
+        for (unsigned long type : {KZSQLDebugLevel::kSetDebugLevelRequest, KZSQLDebugLevel::kSetVdiTimeoutRequest})
+            peer->on(static_cast<uint32_t>(type),
+                     {ClientPeer::single(static_cast<uint32_t>(type + 1), ClientPeer::be32(status))});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+    // The value a set request carried: its first 64-bit number.
+    static uint64_t valueOf(const PeerMessage& message) {
+        uint64_t value = 0;
+        for (size_t at = 0; at < 8 && at < message.payload.size(); ++at)
+            value = value << 8 | static_cast<unsigned char>(message.payload[at]);
+        return value;
+    }
+    static std::string text(const std::string& query) {
+        std::vector<DbRow> rows;
+        std::string error;
+        EXPECT_EQ(dbQuery(nullptr, query, {}, &rows, &error), 0) << error;
+        return rows.empty() || rows[0].empty() ? std::string() : rows[0][0].asText();
+    }
+    static long long alerts(const char* where = "1") {
+        return number(std::string("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3020 AND ") + where);
+    }
+};
+
+// A new database Orders becomes a backup set with its default subclient on
+// policy 1, its commands and its index policy; no alert is sent.
+TEST_F(SqlOlderSettersTest, ConfiguresADatabaseWithItsCommandsAndIndexPolicy) {
+    RequestItems items = backupSet(1);
+    items.text(itemId(Item::SubclientBackupSetName), "Orders").u32(itemId(Item::SqlStoragePolicy), 1);
+    items.u32(itemId(Item::Db2ArchiveGroup), 1);
+    command(items, Item::SetPreBackupCommand, "pre.cmd");
+    command(items, Item::PreSnapCommand, "snap.cmd");
+    command(items, Item::PostSnapCommand, "").u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    const long long set = number("SELECT databaseId FROM sqlDatabase WHERE databaseName = 'Orders'");
+    ASSERT_GT(set, 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE id = ?1 AND name = 'Orders'", {set}), 1);
+    const long long subclient = number("SELECT applicationNumber FROM sqlDatabase WHERE databaseId = ?1", {set});
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = ?1", {subclient}), 1);
+    ApplicationId id(2, static_cast<unsigned long>(subclient));
+    std::string pre, snap, postSnap;
+    ASSERT_EQ(id.getPreCommand(KZ_PRECOMMAND_BACKUP, pre), 0);
+    ASSERT_EQ(id.getPreCommand(KZ_PRECOMMAND_SNAP, snap), 0);
+    id.getPostCommand(KZ_POSTCOMMAND_SNAP, postSnap);
+    EXPECT_EQ(pre, "pre.cmd");
+    EXPECT_EQ(snap, "snap.cmd");
+    EXPECT_EQ(postSnap, "");
+    EXPECT_EQ(alerts(), 0);
+}
+
+// A system database takes its storage policy (the later of 4011 and 6011)
+// as its index policy, whatever 4012 says.
+TEST_F(SqlOlderSettersTest, ASystemDatabaseIndexesOnItsStoragePolicy) {
+    sql("UPDATE sqlDatabase SET systemFlags = 1 WHERE databaseId = 86");
+    sql("INSERT INTO archGroup (id, name) VALUES (4, 'Four') ON CONFLICT DO NOTHING");
+    RequestItems items = backupSet(1);
+    items.text(itemId(Item::SubclientBackupSetName), "Sales")
+        .u32(itemId(Item::SqlStoragePolicy), 7)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 4)
+        .u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(number("SELECT dataArchGrpID FROM APP_Application WHERE id = 601"), 1);
+    unsigned long index = 0;
+    ASSERT_EQ(ApplicationId(2, 601).getIndexArchiveGroup(index), 0);
+    EXPECT_EQ(index, 1u);
+}
+
+// The switches are written in the agent's transaction; the alert lists the
+// ones set, each text on its line, and 6041 only when it came.
+TEST_F(SqlOlderSettersTest, SwitchesAreWrittenAndListedInTheAlert) {
+    struct Case {
+        const char* name;
+        bool withFileFull;
+        std::string stored;  // next full, file full, next file full
+        std::string text;
+    } cases[] = {
+        {"two switches", false, "101",
+         "Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n"},
+        {"three switches", true, "100",
+         "Switch to Full Backup is on.\nSwitch to Full Backup if New File or File Group Added is off.\n"
+         "Switch to File Full Backup off.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvAlerts");
+        sql("INSERT INTO sqlDatabaseBackupSet (backupSetId, nextFileFullAllowed) VALUES (86, 1) "
+            "ON CONFLICT (backupSetId) DO UPDATE SET nextFileFullAllowed = 1");
+        RequestItems items = backupSet(3);
+        items.u32(itemId(Item::NextFullAllowed), 5).u32(itemId(Item::FileFullOn), 0);
+        if (c.withFileFull) items.u32(itemId(Item::NextFileFullAllowed), 0);
+        const LegacyAnswer answer = send(items.u32(itemId(Item::End), 0));
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        EXPECT_EQ(text("SELECT nextFullAllowed || fileFullOn || nextFileFullAllowed FROM sqlDatabaseBackupSet "
+                       "WHERE backupSetId = 86"),
+                  c.stored);
+        EXPECT_EQ(text("SELECT comment FROM EvAlerts WHERE alertId = 3020"), c.text);
+    }
+}
+
+// Each refusal or failure answers status 0 with the setter's message and
+// changes nothing.
+TEST_F(SqlOlderSettersTest, BackupSetFailuresAnswerOnceAndChangeNothing) {
+    RequestItems endFirst;
+    endFirst.u32(itemId(Item::SqlBackupSetProperties), 0).u32(itemId(Item::Operation), 3).u32(itemId(Item::End), 0);
+    RequestItems unknownInstance = backupSet(1);
+    const uint32_t ids[5] = {2, kClient, kOlder, 999, kOlderDatabase};
+    unknownInstance.add(itemId(Item::BackupSetIdentity), ids, sizeof ids)
+        .text(itemId(Item::SubclientBackupSetName), "Orders")
+        .u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        std::string text;
+    } cases[] = {
+        {"end before the identity", endFirst, kAdmin,
+         textOf(0x230000D7, {"The request names no backup set identity (item 8521) to check, so nothing is changed."})},
+        {"an invalid operation", backupSet(2).u32(itemId(Item::End), 0), kAdmin,
+         textOf(0x230000D7, {"Received invalid operation type"})},
+        {"an unknown instance", unknownInstance, kAdmin,
+         textOf(0x230000D7, {"The SQL Server instance 999 is not known"})},
+        {"an unknown database", backupSet(3, 999).u32(itemId(Item::End), 0), kAdmin,
+         textOf(0x230000D7, {"The SQL Server database 999 is not known"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer = sendAs(c.items, c.user);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
+    }
+    const LegacyAnswer refused =
+        sendAs(backupSet(3).u32(itemId(Item::NextFullAllowed), 1).u32(itemId(Item::End), 0), 99);
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
+    EXPECT_EQ(alerts("condition = 12"), 1);
+}
+
+// A failing command takes back the database that configuring had made.
+TEST_F(SqlOlderSettersTest, AFailedConfigurationLeavesNothing) {
+    RequestItems items = backupSet(1);
+    items.text(itemId(Item::SubclientBackupSetName), "Orders").u32(itemId(Item::SqlStoragePolicy), 1);
+    items.u32(itemId(Item::Db2ArchiveGroup), 424242).u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase WHERE databaseName = 'Orders'"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = 'Orders'"), 0);
+}
+
+// The debug word is replaced by the level, then the two bits are set; the
+// VDI time-out goes to a client of release 4.2 or later only.
+TEST_F(SqlOlderSettersTest, DebugSettingsReachTheAgent) {
+    struct Case {
+        const char* name;
+        uint32_t release;
+        std::vector<uint32_t> settings;  // level, data statistics, network
+        std::vector<uint32_t> sent;
+        uint64_t word;
+    } cases[] = {
+        {"level 2 with data statistics", 16, {2, 1, 0}, {0x0900E041, 0x0900E043}, 0x2 | 0x8},
+        {"level 3 with the network", 16, {3, 0, 1}, {0x0900E041, 0x0900E043}, 0x3 | 0x4},
+        {"a client below 4.2", 5, {1, 0, 0}, {0x0900E041}, 0x1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = ?2", {c.release, kClient});
+        auto peer = debugAgent(0);
+        RequestItems items = agent(3);
+        items.add(itemId(Item::SqlDebugSettings), c.settings.data(), 12)
+            .u32(itemId(Item::VdiTimeout), 90)
+            .u32(itemId(Item::End), 0);
+        const LegacyAnswer answer = send(items);
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        const std::vector<PeerMessage> received = peer->received();
+        std::vector<uint32_t> types;
+        for (const PeerMessage& message : received) types.push_back(message.messageType);
+        EXPECT_EQ(types, c.sent);
+        ASSERT_FALSE(received.empty());
+        EXPECT_EQ(valueOf(received.front()), c.word);
+        if (received.size() > 1) EXPECT_EQ(valueOf(received[1]), 90u);
+    }
+}
+
+// A changed zone is commented with the old name before the new; the same
+// name is written again without a comment, and no alert is sent for it.
+TEST_F(SqlOlderSettersTest, TheTimeZoneIsWrittenAfterTheWalk) {
+    RequestItems first = agent(3);
+    zone(first, "(UTC+01:00) Paris").u32(itemId(Item::End), 0);
+    EXPECT_EQ(send(first).reply.status(), 1u);
+    EXPECT_EQ(storedZone(), "(UTC+01:00) Paris");
+    EXPECT_EQ(number("SELECT COUNT(DISTINCT alertKey) FROM EvAlertComments WHERE commentMessageId = ?1", {0x530000BC}),
+              1);
+    EXPECT_EQ(text("SELECT group_concat(text, '|') FROM (SELECT text FROM EvAlertComments WHERE text <> '' "
+                   "ORDER BY position)"),
+              "(UTC+01:00) Paris");
+    RequestItems again = agent(3);
+    zone(again, "(UTC+01:00) Paris");
+    EXPECT_EQ(send(again).reply.status(), 1u) << "no end item: the zone is still written";
+    EXPECT_EQ(alerts(), 1);
+}
+
+TEST_F(SqlOlderSettersTest, AgentFailuresAnswerOnceAndWriteNoZone) {
+    RequestItems zoneFirst;
+    zoneFirst.u32(itemId(Item::SqlAppTypeProperties), 0);
+    zone(zoneFirst, "(UTC+02:00) Athens");
+    const uint32_t ids[3] = {2, kClient, kOlder};
+    zoneFirst.add(itemId(Item::AppTypeHeader), ids, sizeof ids).u32(itemId(Item::End), 0);
+    RequestItems endFirst;
+    endFirst.u32(itemId(Item::SqlAppTypeProperties), 0).u32(itemId(Item::End), 0);
+    RequestItems debug = agent(3);
+    const uint32_t settings[3] = {1, 0, 0};
+    debug.add(itemId(Item::SqlDebugSettings), settings, sizeof settings).u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        uint32_t agentStatus;
+        std::string text;  // empty: any text
+    } cases[] = {
+        {"a refused user", zoneFirst, 99, 0, ""},
+        {"end before the identity", endFirst, kAdmin, 0,
+         textOf(0x230000D5, {"The request names no agent identity (item 8515) to check, so nothing is changed."})},
+        {"an invalid operation", agent(1).u32(itemId(Item::End), 0), kAdmin, 0,
+         textOf(0x230000D5, {"Received invalid operation type"})},
+        {"the agent refuses", debug, kAdmin, 7,
+         textOf(0x230000D5, {"The SQL Server agent of [alpha.lan] answered status 7"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto peer = debugAgent(c.agentStatus);
+        const LegacyAnswer answer = sendAs(c.items, c.user);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        if (!c.text.empty()) EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(storedZone(), "");
+    }
+}
+
+}  // namespace sql_older_setters_test
