@@ -36,6 +36,7 @@ class PerformClientGroupReq;
 class PerformClientGroupResp;
 class RegistryKeyInfo;
 class SCGRuleGroup;
+class SubClientInfo;
 class ValidateVSCredentialsReq;
 }  // namespace App
 namespace BlockReplication {
