@@ -46,6 +46,7 @@ class SCGRuleGroup;
 class SQLDatabaseInfo;
 class SQLFileGroupInfo;
 class SQLFileInfo;
+class SubClientInfo;
 class ValidateVSCredentialsReq;
 }  // namespace App
 namespace BlockReplication {

@@ -16,8 +16,10 @@
 #include <utility>
 #include <vector>
 
+class ApplicationId;
 class DBtran;
 class EvEvent;
+struct AppIdInfo;
 
 using BlrVmList = std::list<std::pair<std::string, std::string>>;  // (VM GUID, VM name)
 
@@ -40,3 +42,7 @@ CYulError GetBLRRecoveryOptionsXML(const std::string& vmGuid, TMMsg::TaskInfo& t
 // The localized text of `messageId` with `arguments`.
 CYulError BLRConfig_BuildGuiMsg(uint64_t messageId, std::initializer_list<std::string> arguments, EvEvent& event,
                                 std::string& text);
+// Creates the subclient that `info` describes and attaches its data and
+// index storage policies; `subclient` is the new subclient's identity
+// afterwards. -1 with the entity's text on failure.
+CYulError CreateSubclient(const AppIdInfo& info, ApplicationId& subclient, DBtran& tran);

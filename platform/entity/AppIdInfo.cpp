@@ -10,6 +10,8 @@ AppIdInfo::AppIdInfo(const AppIdInfo& other)
       appId(other.appId),
       jovId(other.jovId),
       policyId(other.policyId),
+      dataStoragePolicyId(other.dataStoragePolicyId),
+      indexStoragePolicyId(other.indexStoragePolicyId),
       instanceName(other.instanceName.c_str()),
       backupSetName(other.backupSetName.c_str()),
       subclientName(other.subclientName.c_str()),
@@ -26,6 +28,8 @@ AppIdInfo& AppIdInfo::operator=(const AppIdInfo& other) {
     appId = other.appId;
     jovId = other.jovId;
     policyId = other.policyId;
+    dataStoragePolicyId = other.dataStoragePolicyId;
+    indexStoragePolicyId = other.indexStoragePolicyId;
     instanceName = other.instanceName.c_str();
     backupSetName = other.backupSetName.c_str();
     subclientName = other.subclientName.c_str();

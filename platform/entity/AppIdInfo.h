@@ -18,6 +18,8 @@ struct AppIdInfo {
     unsigned long long appId = 0;
     unsigned long long jovId = 0;
     unsigned long long policyId = 0;
+    unsigned long long dataStoragePolicyId = 0;
+    unsigned long long indexStoragePolicyId = 0;
     std::string instanceName;
     std::string backupSetName;
     std::string subclientName;

@@ -196,8 +196,8 @@ int ApplicationId::resolveByNames(void* tran) {
 }
 
 void ApplicationId::keepStoragePolicies(const APP_Application_t& record) {
-    m_dataStoragePolicy = static_cast<unsigned long>(record.dataArchGrpID);
-    m_indexStoragePolicy = static_cast<unsigned long>(record.logArchGrpID);
+    m_info.dataStoragePolicyId = static_cast<unsigned long>(record.dataArchGrpID);
+    m_info.indexStoragePolicyId = static_cast<unsigned long>(record.logArchGrpID);
 }
 
 namespace {
@@ -379,7 +379,7 @@ int ApplicationId::getAppType(unsigned long& type) const {
 // From the row the identity resolved on.
 int ApplicationId::readStoragePolicy(bool data, unsigned long& storagePolicy, void* tran) {
     if (!m_resolved && getApplicationId(tran) != kEntityOk) return m_status;
-    storagePolicy = data ? m_dataStoragePolicy : m_indexStoragePolicy;
+    storagePolicy = static_cast<unsigned long>(data ? m_info.dataStoragePolicyId : m_info.indexStoragePolicyId);
     return kEntityOk;
 }
 
@@ -403,13 +403,13 @@ int ApplicationId::writeStoragePolicy(const char* column, unsigned long storageP
 
 int ApplicationId::setDataArchiveGroup(unsigned long groupId, void* tran, int, int) {
     const int status = writeStoragePolicy("dataArchGrpID", groupId, tran);
-    if (status == kEntityOk) m_dataStoragePolicy = groupId;
+    if (status == kEntityOk) m_info.dataStoragePolicyId = groupId;
     return status;
 }
 
 int ApplicationId::setIndexArchiveGroup(unsigned long groupId, void* tran, int, int) {
     const int status = writeStoragePolicy("logArchGrpID", groupId, tran);
-    if (status == kEntityOk) m_indexStoragePolicy = groupId;
+    if (status == kEntityOk) m_info.indexStoragePolicyId = groupId;
     return status;
 }
 

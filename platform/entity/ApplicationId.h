@@ -109,6 +109,4 @@ private:
     std::unique_ptr<Instance> m_instance;
     std::unique_ptr<BackupSet> m_backupSet;
     std::unique_ptr<SubclientConf> m_subclient;
-    unsigned long m_dataStoragePolicy = 0;
-    unsigned long m_indexStoragePolicy = 0;
 };

@@ -187,6 +187,22 @@ LibconfigAppPlanConfig::LibconfigAppPlanConfig(int userId, int localeId, DBtran*
       m_planUserId(userId),
       m_planLocaleId(localeId) {}
 
+int LibconfigAppPlanConfig::GetPlanObject(int planId, int, int, int, int, Api::PlanInfo& plan) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(m_tran,
+                          "SELECT p.id, (SELECT attrVal FROM App_PlanProp WHERE componentNameId = p.id AND "
+                          "attrName = 'Storage Policy Id' AND modified = 0) FROM App_Plan p WHERE p.id = ?1",
+                          {planId}, &rows, &error))
+        return failWith(static_cast<int>(rc), error);
+    if (rows.empty()) return failWith(kEntityNotFound, "no plan " + std::to_string(planId));
+    if (rows[0][1].isNull()) return kEntityOk;
+    auto* storage = plan.getObjectAccessor<App::StoragePolicyInfoResp>(true, Api::PlanInfoFields::storage);
+    storage->getObjectAccessor<KzEntities::StoragePolicyEntity>(true, App::StoragePolicyInfoRespFields::storagePolicy)
+        ->setint64(KzEntities::StoragePolicyEntityFields::storagePolicyId, rows[0][1].asInt64());
+    return kEntityOk;
+}
+
 RetireClient::RetireClient(DBtran* tran) : EntityProperties(0, 0, false, tran) {}
 
 int RetireClient::handleRetireClientRequest(std::string&, BinaryBuffer*) {

@@ -5,6 +5,7 @@
 // take a mode that only decides the constructor flag (set when not 0) and
 // run as user 0 with locale all ones.
 
+#include "msg/Api.h"
 #include "msg/App.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityProperties.h"
@@ -143,6 +144,10 @@ protected:
 class LibconfigAppPlanConfig : public EntityProperties {
 public:
     LibconfigAppPlanConfig(int userId, int localeId, DBtran* tran);
+    // Reads plan `planId` into `plan`: its storage policy (the plan property
+    // "Storage Policy Id") when it has one. The class, type, subtype and
+    // property level narrow nothing here. kEntityNotFound for no such plan.
+    int GetPlanObject(int planId, int planClass, int planType, int planSubtype, int propertyLevel, Api::PlanInfo& plan);
 
 protected:
     int m_planUserId;

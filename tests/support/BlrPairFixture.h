@@ -5,6 +5,7 @@
 // directory of the heads' replication services.
 
 #include "msg/BlockReplication.h"
+#include "msg/TMMsg.h"
 #include "platform/services/BlrRecords.h"
 #include "tests/support/HeadProxies.h"
 #include "tests/support/VirtualServerFixture.h"
@@ -13,6 +14,13 @@
 #include <string>
 #include <vector>
 
+// A VM of a replication task (a null GUID: unset).
+struct BlrTaskVm {
+    const char* guid;
+    const char* name;
+    bool recoveryOptions = true;
+};
+
 class BlrPairFixture : public VirtualServerFixture {
 protected:
     static constexpr int32_t kSubclient = 1;
@@ -20,6 +28,48 @@ protected:
     void SetUp() override {
         VirtualServerFixture::SetUp();
         BlockReplication::RegisterSubsystem();
+        TMMsg::RegisterSubsystem();
+    }
+
+    // A restore task: a subtask without options, then one with the VM entries.
+    static TMMsg::TaskInfo restoreTask(const std::vector<BlrTaskVm>& entries, const std::string& host = "esx1.lan",
+                                       int64_t vCenter = 0, std::vector<int64_t> associationTypes = {7, 6}) {
+        TMMsg::TaskInfo task;
+        std::vector<KzEntities::GenericEntity> associations;
+        for (int64_t type : associationTypes)
+            associations.emplace_back().setint64(KzEntities::GenericEntityFields::entityType, type);
+        task.setlistobject(TMMsg::TaskInfoFields::associations, associations);
+        std::vector<TMMsg::SubTaskInfo> subtasks(2);
+        auto* job = subtasks[1].getObjectAccessor<TMMsg::JobOption>(true, TMMsg::SubTaskInfoFields::options);
+        auto* restore = job->getObjectAccessor<TMMsg::RestoreOption>(true, TMMsg::JobOptionFields::restoreOptions);
+        auto* server = restore->getObjectAccessor<TMMsg::VirtualServerRestoreOption>(
+            true, TMMsg::RestoreOptionFields::virtualServerRstOption);
+        auto* disk = server->getObjectAccessor<TMMsg::DiskLevelVMRestoreOption>(
+            true, TMMsg::VirtualServerRestoreOptionFields::diskLevelVMRestoreOption);
+        if (!host.empty()) disk->setstring(TMMsg::DiskLevelVMRestoreOptionFields::hostName, host);
+        server
+            ->getObjectAccessor<KzEntities::InstanceEntity>(true,
+                                                            TMMsg::VirtualServerRestoreOptionFields::vCenterInstance)
+            ->setint64(KzEntities::InstanceEntityFields::instanceId, vCenter);
+        std::vector<TMMsg::VMWAdvancedRestoreOptions> advanced;
+        std::vector<TMMsg::VMBrowsePathNode> nodes;
+        for (const BlrTaskVm& e : entries) {
+            TMMsg::VMWAdvancedRestoreOptions& entry = advanced.emplace_back();
+            if (e.guid) entry.setstring(TMMsg::VMWAdvancedRestoreOptionsFields::guid, e.guid);
+            entry.setstring(TMMsg::VMWAdvancedRestoreOptionsFields::name, e.name);
+            if (e.recoveryOptions)
+                entry
+                    .getObjectAccessor<BlockReplication::BLRRecoveryOptions>(
+                        true, TMMsg::VMWAdvancedRestoreOptionsFields::recoveryOptions)
+                    ->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, 4);
+            if (e.guid) nodes.emplace_back().setstring(TMMsg::VMBrowsePathNodeFields::vmGuid, e.guid);
+        }
+        disk->setlistobject(TMMsg::DiskLevelVMRestoreOptionFields::advancedRestoreOptions, advanced);
+        job->setlistobject(TMMsg::JobOptionFields::vmBrowsePathNodes, nodes);
+        restore->getObjectAccessor<TMMsg::FileRstOption>(true, TMMsg::RestoreOptionFields::fileOption)
+            ->setliststring(TMMsg::FileRstOptionFields::sourceItems, {"\\\\vm1"});
+        task.setlistobject(TMMsg::TaskInfoFields::subTasks, subtasks);
+        return task;
     }
 
     // A stored pair of subclient `subclient` driven by `head`.

@@ -16,11 +16,7 @@ namespace Adv = TMMsg::VMWAdvancedRestoreOptionsFields;
 constexpr const char* kVm1 = "AAAAAAAA-0000-0000-0000-000000000001";
 constexpr const char* kVm2 = "AAAAAAAA-0000-0000-0000-000000000002";
 
-struct Entry {
-    const char* guid;  // null: unset
-    const char* name;
-    bool recoveryOptions = true;
-};
+using Entry = BlrTaskVm;
 
 class BlrRestoreTaskTest : public BlrPairFixture {
 protected:
@@ -28,43 +24,9 @@ protected:
         BlrPairFixture::SetUp();
         TMMsg::RegisterSubsystem();
     }
-    // A restore task: a subtask without options, then one with the VM entries.
     static TMMsg::TaskInfo task(const std::vector<Entry>& entries, const std::string& host = "esx1.lan",
                                 int64_t vCenter = 0, std::vector<int64_t> associationTypes = {7, 6}) {
-        TMMsg::TaskInfo task;
-        std::vector<KzEntities::GenericEntity> associations;
-        for (int64_t type : associationTypes)
-            associations.emplace_back().setint64(KzEntities::GenericEntityFields::entityType, type);
-        task.setlistobject(TMMsg::TaskInfoFields::associations, associations);
-        std::vector<TMMsg::SubTaskInfo> subtasks(2);
-        auto* job = subtasks[1].getObjectAccessor<TMMsg::JobOption>(true, TMMsg::SubTaskInfoFields::options);
-        auto* restore = job->getObjectAccessor<TMMsg::RestoreOption>(true, TMMsg::JobOptionFields::restoreOptions);
-        auto* server = restore->getObjectAccessor<TMMsg::VirtualServerRestoreOption>(
-            true, TMMsg::RestoreOptionFields::virtualServerRstOption);
-        auto* disk = server->getObjectAccessor<TMMsg::DiskLevelVMRestoreOption>(
-            true, TMMsg::VirtualServerRestoreOptionFields::diskLevelVMRestoreOption);
-        if (!host.empty()) disk->setstring(TMMsg::DiskLevelVMRestoreOptionFields::hostName, host);
-        server
-            ->getObjectAccessor<KzEntities::InstanceEntity>(true,
-                                                            TMMsg::VirtualServerRestoreOptionFields::vCenterInstance)
-            ->setint64(KzEntities::InstanceEntityFields::instanceId, vCenter);
-        std::vector<TMMsg::VMWAdvancedRestoreOptions> advanced;
-        std::vector<TMMsg::VMBrowsePathNode> nodes;
-        for (const Entry& e : entries) {
-            TMMsg::VMWAdvancedRestoreOptions& entry = advanced.emplace_back();
-            if (e.guid) entry.setstring(Adv::guid, e.guid);
-            entry.setstring(Adv::name, e.name);
-            if (e.recoveryOptions)
-                entry.getObjectAccessor<BlockReplication::BLRRecoveryOptions>(true, Adv::recoveryOptions)
-                    ->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, 4);
-            if (e.guid) nodes.emplace_back().setstring(TMMsg::VMBrowsePathNodeFields::vmGuid, e.guid);
-        }
-        disk->setlistobject(TMMsg::DiskLevelVMRestoreOptionFields::advancedRestoreOptions, advanced);
-        job->setlistobject(TMMsg::JobOptionFields::vmBrowsePathNodes, nodes);
-        restore->getObjectAccessor<TMMsg::FileRstOption>(true, TMMsg::RestoreOptionFields::fileOption)
-            ->setliststring(TMMsg::FileRstOptionFields::sourceItems, {"\\\\vm1"});
-        task.setlistobject(TMMsg::TaskInfoFields::subTasks, subtasks);
-        return task;
+        return restoreTask(entries, host, vCenter, std::move(associationTypes));
     }
     static TMMsg::TaskInfo decoded(const std::string& xml) {
         TMMsg::TaskInfo task;

@@ -9,3 +9,14 @@ CREATE TABLE IF NOT EXISTS App_PlanEntityAssoc (
     "deferred" INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS App_PlanEntityAssoc_entity ON App_PlanEntityAssoc ("entityType", "entityId");
+
+-- A plan's properties (its storage policy as "Storage Policy Id"); a
+-- property with modified 0 is current.
+CREATE TABLE IF NOT EXISTS App_PlanProp (
+    "id" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "componentNameId" INTEGER NOT NULL DEFAULT 0,
+    "attrName" TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    "attrVal" TEXT,
+    "modified" INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS App_PlanProp_owner ON App_PlanProp ("componentNameId", "attrName", "modified");

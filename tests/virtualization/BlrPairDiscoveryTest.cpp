@@ -1,0 +1,213 @@
+#include "framework/EvAppMgr.h"
+#include "msg/EVGui.h"
+#include "tests/support/BlrPairFixture.h"
+#include "virtualization/BlrPairInfo.h"
+#include "virtualization/BlrXML.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace blr_pair_discovery_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+
+constexpr const char* kWeb = "aaaaaaaa-0000-0000-0000-000000000042";
+constexpr const char* kDb = "aaaaaaaa-0000-0000-0000-000000000043";
+constexpr unsigned long kWebSubclient = 50, kDbSubclient = 51;
+namespace G = BlockReplication::GranularRecoveryOptionsFields;
+namespace A = TMMsg::VMWAdvancedRestoreOptionsFields;
+
+struct Vm {
+    const char* guid;
+    const char* name;
+    unsigned long proxy = 0;
+    int64_t recoveryType = 1;  // 0: no recovery options
+    std::vector<const FkField*> granular = {};
+};
+
+// Instance 31's replication subclients 50 and 51; gamma (8) and delta (9)
+// are head proxies with scripted machines, beta (6) has none.
+class BlrPairDiscoveryTest : public BlrPairFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        BlrPairFixture::SetUp();
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(50, 5, 106, 31, 41, 'BLR_web01'), (51, 5, 106, 31, 41, 'BLR_db01')");
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (4, 'empty')");
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setInstanceType(1), 0);
+        ASSERT_EQ(instance.update(), 0);
+        nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
+        answersEveryRequest(gamma, guestHosts({{"d1", "d2"}, {"d3"}}));
+        answersEveryRequest(delta, guestHosts({{"d9"}}));
+    }
+    static EVGui::VirtualGuestHostList guestHosts(const std::vector<std::vector<std::string>>& hosts) {
+        std::vector<EVGui::VirtualGuestHost> list;
+        for (const auto& disks : hosts) {
+            std::vector<EVGui::VMDisk> entries;
+            for (const std::string& disk : disks) {
+                EVGui::VMDisk& entry = entries.emplace_back();
+                entry.setstring(EVGui::VMDiskFields::guid, "bbbbbbbb-0000-0000-0000-000000000001");
+                entry.setstring(EVGui::VMDiskFields::name, disk);
+            }
+            list.emplace_back().setlistobject(EVGui::VirtualGuestHostFields::disks, entries);
+        }
+        EVGui::VirtualGuestHostList reply;
+        reply.setlistobject(EVGui::VirtualGuestHostListFields::hosts, list);
+        return reply;
+    }
+    // A replication task to beta (6) through the vCenter of delta (9).
+    static std::string task(const std::vector<Vm>& vms) {
+        std::vector<BlrTaskVm> entries;
+        for (const Vm& vm : vms) entries.push_back({vm.guid, vm.name, vm.recoveryType != 0});
+        TMMsg::TaskInfo task = restoreTask(entries);
+        auto* subtasks = task.getlistobject<TMMsg::SubTaskInfo>(TMMsg::TaskInfoFields::subTasks, false);
+        subtasks->erase(subtasks->begin());  // every subtask must name its destination
+        TMMsg::SubTaskInfo& subtask = subtasks->front();
+        BlrXML reader;
+        TMMsg::RestoreOption* restore = nullptr;
+        KzEntities::InstanceEntity* vCenter = nullptr;
+        std::vector<TMMsg::VMWAdvancedRestoreOptions>* advanced = nullptr;
+        EXPECT_FALSE(reader.GetRestoreOptions(subtask, restore).IsError());
+        EXPECT_FALSE(reader.GetInstance(subtask, vCenter).IsError());
+        EXPECT_FALSE(reader.GetAdvanceRstOptions(subtask, advanced).IsError());
+        restore->getObjectAccessor<TMMsg::RestoreDestination>(true, TMMsg::RestoreOptionFields::destination)
+            ->getObjectAccessor<KzEntities::ClientEntity>(true, TMMsg::RestoreDestinationFields::destClient)
+            ->setint64(KzEntities::ClientEntityFields::clientId, 6);
+        vCenter->setint64(KzEntities::InstanceEntityFields::clientId, 9);
+        for (size_t i = 0; i < vms.size(); ++i) {
+            TMMsg::VMWAdvancedRestoreOptions& entry = advanced->at(i);
+            entry.setstring(A::newName, std::string(vms[i].name) + "_DR");
+            if (vms[i].proxy)
+                entry.getObjectAccessor<KzEntities::ClientEntity>(true, A::proxyClient)
+                    ->setint64(KzEntities::ClientEntityFields::clientId, static_cast<int64_t>(vms[i].proxy));
+            BlockReplication::BLRRecoveryOptions* options = nullptr;
+            if (reader.GetRecoveryOptions(entry, options).IsError()) continue;
+            options->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, vms[i].recoveryType);
+            if (vms[i].granular.empty()) continue;
+            auto* granular = options->getObjectAccessor<BlockReplication::GranularRecoveryOptions>(
+                true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
+            for (const FkField* field : vms[i].granular) granular->setint64(*field, 7);
+        }
+        std::string xml;
+        EXPECT_EQ(task.serialize(xml, true), 0);
+        return xml;
+    }
+    struct Found {
+        int result;
+        BlrPairList pairs;
+    };
+    static Found discover(const std::vector<Vm>& vms,
+                          const std::vector<std::pair<std::string, unsigned long>>& subclients = {
+                              {kWeb, kWebSubclient}, {kDb, kDbSubclient}}) {
+        Envelope env;
+        caller(env);
+        Found found;
+        found.result = EvAppMgr().GetBlrPairsInfo(&env.info(), task(vms), subclients, found.pairs);
+        return found;
+    }
+    static std::string statusText(const BlrPairInfo& pair) {
+        return pair.m_vmStatus.getstring(EVGui::VMBlockReplConfigStatusFields::errorText);
+    }
+
+    ClientPeer gamma, delta;
+};
+
+TEST_F(BlrPairDiscoveryTest, TheHeadProxyIsNamedOrTheFirstUsableMemberOfTheProxyList) {
+    struct Case {
+        const char* name;
+        std::vector<long> members;  // the instance's proxy list
+        unsigned long named;
+        int32_t head;
+        int64_t status;
+        std::string text;
+        size_t disks;
+    } cases[] = {
+        {"a named proxy skips the list", {-1}, 8, 8, BlrPairInfo::kConfigured, "", 3},
+        {"empty group, then a client", {-4, 9}, 0, 9, BlrPairInfo::kConfigured, "", 1},
+        {"a group gives its first client", {0, -3}, 0, 6, BlrPairInfo::kFailed, "Invalid disk info response", 0},
+        {"members without ids", {0, 0}, 0, 0, BlrPairInfo::kFailed, "Couldn't figure out the VSA proxy.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers(c.members);
+        Found found = discover({{kWeb, "web01", c.named}});
+        ASSERT_EQ(found.result, 0);
+        ASSERT_EQ(found.pairs.size(), 1u);
+        const BlrPairInfo& pair = *found.pairs[0];
+        EXPECT_EQ(pair.m_pair.headClientId, c.head);
+        EXPECT_EQ(pair.m_instanceType, c.named ? 0u : 1u) << "the list is read only without a named proxy";
+        EXPECT_EQ(pair.vmStatus(), c.status);
+        EXPECT_EQ(statusText(pair), c.text);
+        EXPECT_EQ(pair.m_pair.disks.size(), c.disks) << "every guest host's disks";
+        EXPECT_EQ(pair.m_pair.tailClientId, 6);
+        EXPECT_EQ(pair.m_pair.destinationClientId, 9);
+        EXPECT_EQ(pair.m_pair.subclientId, 50);
+        EXPECT_EQ(pair.m_pair.destinationName, "web01_DR");
+    }
+}
+
+TEST_F(BlrPairDiscoveryTest, EachVmIsListedWithItsRecoverySettingsOrItsFailure) {
+    memberServers({8});
+    Found found = discover({
+        {"AAAAAAAA-0000-0000-0000-000000000042",
+         "web01",
+         0,
+         4,
+         {&G::rpStoreId, &G::crashConsistentRpFrequency, &G::appConsistentRpFrequency, &G::rpIntervalAtRetentionEnd,
+          &G::mergeRpsOlderThan, &G::changeJournalRetention, &G::switchToLiveAfterRpStoreOffline,
+          &G::offPeakPruneAndMerge}},
+        {kDb, "db01", 0, 0},
+        {kDb,
+         "db01",
+         0,
+         4,
+         {&G::rpStoreId, &G::crashConsistentRpFrequency, &G::appConsistentRpFrequency, &G::rpIntervalAtRetentionEnd}},
+        {kWeb, "web01", 0, 2},
+        {"aaaaaaaa-0000-0000-0000-000000000099", "lost"},
+    });
+    EXPECT_EQ(found.result, -1) << "the VM without recovery options";
+    ASSERT_EQ(found.pairs.size(), 4u);
+    const BlrPairInfo& granular = *found.pairs[0];
+    EXPECT_EQ(granular.vmStatus(), BlrPairInfo::kConfigured) << "GUIDs match ignoring case";
+    EXPECT_EQ(granular.m_pair.recoveryPointStoreId, 7);
+    EXPECT_EQ(granular.m_props.changeJournalRetention, 7);
+    EXPECT_EQ(granular.m_pair.flags & BlrDB::PAIR_FLAG_FROM_REQUEST, BlrDB::PAIR_FLAG_FROM_REQUEST);
+    const BlrPairInfo& incomplete = *found.pairs[1];
+    EXPECT_EQ(incomplete.vmStatus(), BlrPairInfo::kFailed);
+    EXPECT_EQ(statusText(incomplete), "\"Merge recovery points older than\" information is not set");
+    EXPECT_EQ(incomplete.m_props.rpIntervalAtRetentionEnd, 7) << "written as read";
+    EXPECT_EQ(incomplete.m_pair.subclientId, 51);
+    EXPECT_EQ(statusText(*found.pairs[2]), "Unsupported recovery type");
+    const BlrPairInfo& lost = *found.pairs[3];
+    EXPECT_EQ(lost.vmStatus(), BlrPairInfo::kFailed);
+    EXPECT_EQ(lost.m_pair.sourceName, "lost");
+    EXPECT_EQ(lost.m_pair.subclientId, BlrDB::Pair().subclientId) << "the defaults";
+    EXPECT_EQ(statusText(lost), "");
+}
+
+TEST_F(BlrPairDiscoveryTest, TheReadersNameWhatIsMissing) {
+    TMMsg::SubTaskInfo empty;
+    KzEntities::ClientEntity* client = nullptr;
+    const CYulError e = BlrXML().GetDstClient(empty, client);
+    EXPECT_EQ(e.GetErrorText(), "Job options are missing from XML");
+    EXPECT_EQ(e.details()->size(), 3u) << "each reader pushes its location";
+    int values[7] = {};
+    bool offPeak = false;
+    EXPECT_EQ(BlrXML()
+                  .GetGranularOptions(nullptr, values[0], values[1], values[2], values[3], values[4], values[5],
+                                      values[6], offPeak)
+                  .GetErrorText(),
+              "pRecoveryOptions == nullptr");
+    Envelope env;
+    BlrPairList pairs;
+    EXPECT_EQ(EvAppMgr().GetBlrPairsInfo(&env.info(), "<not a task", {}, pairs), -1);
+    EXPECT_EQ(EvAppMgr().GetBlrPairsInfo(&env.info(), "<TMMsg_TaskInfo/>", {}, pairs), 0);
+    EXPECT_TRUE(pairs.empty());
+}
+
+}  // namespace blr_pair_discovery_test
