@@ -2,6 +2,7 @@
 // read one by one, and each end item runs the lookup with what came before
 // it. A failing lookup ends the reply after the items it added.
 
+#include "agents/sqlserver/SqlBrowseRight.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/subclient/EditorItems.h"
@@ -12,10 +13,8 @@
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/KZClient.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/event/KZLastError.h"
 #include "platform/log/EvDebug.h"
-#include "platform/security/EvSecurityCheck.h"
 #include "platform/settings/KZPI_Focus.h"
 #include "platform/sqlagent/KZSQLDatabaseLayout.h"
 #include "platform/sqlagent/KZSQLRecords.h"
@@ -39,7 +38,6 @@ constexpr LegacyFrame<NoRecord> kContents{kContentsTag, ReplyCode::SqlDatabaseCo
 
 const char* const kIncomplete = "All information required to process this request is not received";
 const char* const kUnreachable = "Database unreachable, File and File Group list may not be current";
-constexpr unsigned long kRefusalCondition = 12;
 
 // The client errors after which a lookup goes on.
 bool tolerated(unsigned long number) {
@@ -206,24 +204,10 @@ private:
     // The stored layout changes here: the caller needs the browse right on
     // the database, as for its restore browse.
     bool allowed() {
-        const AppIdItem& e = m_entity;
-        EvSecurityCheck security(m_call.requestValue());
-        if (security.canBrowse(m_call.userId(), e.halvornId, e.clientId, e.appType, e.instanceId, e.backupSetId, 0) ==
-            1)
-            return true;
-        const std::string text = security.getResponseString();
-        EvDebug::Error(kContentsTag, "%s", text.c_str());
-        EvAlertEx alert;
-        alert.setHalvornId(e.halvornId, nullptr);
-        alert.setClientId(e.clientId, nullptr);
-        alert.setInstanceId(e.instanceId, nullptr);
-        alert.setappTypeId(e.appType, nullptr);
-        alert.setBackupsetId(e.backupSetId, nullptr);
-        alert.setCondition(kRefusalCondition);
-        alert.getMsgString() = text;
-        alert.setComment(text);
-        alert.sendAlert(0, 0, 0);
-        m_call.fail(text);
+        std::string refusal;
+        if (sql_browse_right::allowed(m_call, m_entity, refusal)) return true;
+        EvDebug::Error(kContentsTag, "%s", refusal.c_str());
+        m_call.fail(refusal);
         return false;
     }
 
