@@ -3,6 +3,7 @@
 // it. A failing lookup ends the reply after the items it added.
 
 #include "agents/sqlserver/SqlBrowseRight.h"
+#include "agents/sqlserver/SqlEntityItem.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/subclient/EditorItems.h"
@@ -185,15 +186,7 @@ public:
             m_call, "Has received an unprocessed element type [%u-%s]",
             [&](Item item, const char* value, unsigned int length) {
                 if (item != Item::AppIdentity) return false;
-                if (length >= sizeof m_entity) std::memcpy(&m_entity, value, sizeof m_entity);
-                m_haveEntity = true;
-                EvDebug::DebugLvl(
-                    kContentsTag, 7,
-                    "Received halvornId=%lu clientId=%lu appTypeId=%lu instanceId=%lu backupSetId=%lu "
-                    "subClientId=%lu",
-                    static_cast<unsigned long>(m_entity.halvornId), static_cast<unsigned long>(m_entity.clientId),
-                    static_cast<unsigned long>(m_entity.appType), static_cast<unsigned long>(m_entity.instanceId),
-                    static_cast<unsigned long>(m_entity.backupSetId), static_cast<unsigned long>(m_entity.subclientId));
+                if (sql_entity_item::read(kContentsTag, value, length, m_entity)) m_haveEntity = true;
                 return true;
             },
             [&] { return lookup(); });

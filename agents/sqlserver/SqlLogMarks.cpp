@@ -3,6 +3,7 @@
 // asks for the marks of one database or for those common to several.
 
 #include "agents/sqlserver/SqlClientTimeZone.h"
+#include "agents/sqlserver/SqlEntityItem.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/subclient/EditorItems.h"
@@ -51,14 +52,7 @@ public:
 private:
     void entity(const char* value, unsigned int length) {
         AppIdItem e;
-        if (length >= sizeof e) std::memcpy(&e, value, sizeof e);
-        EvDebug::DebugLvl(kTag, 7,
-                          "Received halvornId=%lu clientId=%lu appTypeId=%lu instanceId=%lu backupSetId=%lu "
-                          "subClientId=%lu",
-                          static_cast<unsigned long>(e.halvornId), static_cast<unsigned long>(e.clientId),
-                          static_cast<unsigned long>(e.appType), static_cast<unsigned long>(e.instanceId),
-                          static_cast<unsigned long>(e.backupSetId), static_cast<unsigned long>(e.subclientId));
-        m_entities.push_back(e);
+        if (sql_entity_item::read(kTag, value, length, e)) m_entities.push_back(e);
     }
 
     void answer() {

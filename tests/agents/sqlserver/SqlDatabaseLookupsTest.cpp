@@ -170,7 +170,8 @@ TEST_F(SqlDatabaseLookupsTest, ContentsFollowTheLiveLayout) {
 
 // Without the live layout the reply is the single note and nothing stored
 // changes; a caller without the browse right gets a failure status and the
-// agent is not asked; no entity or backup set 0 answers an empty reply.
+// agent is not asked; no entity, a short one or backup set 0 answers an
+// empty reply.
 TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
     const std::string before = removedMarks();
     publish({});
@@ -189,7 +190,10 @@ TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
     EXPECT_TRUE(agent->received().empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), 1);
 
-    for (const RequestItems& empty : {contentsRequest(0), RequestItems().u32(itemId(Item::End), 0)}) {
+    const uint32_t shortEntity[5] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase};
+    RequestItems shortItem;
+    shortItem.add(itemId(Item::AppIdentity), shortEntity, sizeof shortEntity).u32(itemId(Item::End), 0);
+    for (const RequestItems& empty : {contentsRequest(0), RequestItems().u32(itemId(Item::End), 0), shortItem}) {
         const LegacyAnswer answer = ask("onMsgGetSQLDatabaseContents", empty);
         EXPECT_TRUE(answer.reply.ended());
         EXPECT_TRUE(answer.reply.items().empty());
