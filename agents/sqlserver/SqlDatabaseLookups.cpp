@@ -29,9 +29,9 @@
 
 namespace {
 
-const char* const kStateTag = "EvAppMgr::onMsgGetSQLDatabaseState";
-const char* const kSystemTag = "EvAppMgr::onMsgGetSQLSystemDatabases";
-const char* const kContentsTag = "EvAppMgr::onMsgGetSQLContents";
+constexpr const char* kStateTag = "EvAppMgr::onMsgGetSQLDatabaseState";
+constexpr const char* kSystemTag = "EvAppMgr::onMsgGetSQLSystemDatabases";
+constexpr const char* kContentsTag = "EvAppMgr::onMsgGetSQLContents";
 
 constexpr LegacyFrame<NoRecord> kState{kStateTag, ReplyCode::SqlDatabaseState, LegacySession::NotChecked};
 constexpr LegacyFrame<NoRecord> kSystem{kSystemTag, ReplyCode::SqlSystemDatabases, LegacySession::NotChecked};

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kTag = "EvAppMgr::onMsgGetSQLDatabaseLogMarks";
+constexpr const char* kTag = "EvAppMgr::onMsgGetSQLDatabaseLogMarks";
 constexpr LegacyFrame<NoRecord> kLogMarks{kTag, ReplyCode::SqlLogMarks, LegacySession::NotChecked, nullptr,
                                           LegacyReplyStart::ByWorker};
 
