@@ -6,15 +6,15 @@
 
 #include "agents/sqlserver/SqlRestoreBrowse.h"
 
+#include "agents/sqlserver/SqlBrowseRight.h"
+
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/ControlFrame.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/event/EvAlertEx.h"
 #include "platform/log/EvDebug.h"
-#include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
 
@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kTag = "onMsgSQL61Browse";
 constexpr LegacyFrame<NoRecord> kSql61Browse{"onMsgSQL61Browse", ReplyCode::SqlRestoreBrowse, LegacySession::Checked,
                                              nullptr, LegacyReplyStart::ByWorker};
-constexpr long kRefusalCondition = 12;
 constexpr size_t kDatabaseRecordSize = 1296, kFileRecordSize = 2324, kFileGroupRecordSize = 1288;
 
 using Items = Sql61BrowseItems;
@@ -164,36 +163,21 @@ private:
 
     // The browse right on the entity; a refusal raises the alert and is answered.
     bool allowed() {
-        const AppIdItem& e = m_items.entity;
-        EvAlertEx alert;
-        alert.setHalvornId(e.halvornId, nullptr);
-        alert.setClientId(e.clientId, nullptr);
-        alert.setInstanceId(e.instanceId, nullptr);
-        alert.setappTypeId(e.appType, nullptr);
-        alert.setBackupsetId(e.backupSetId, nullptr);
-        EvSecurityCheck security(m_call.requestValue());
-        if (security.canBrowse(m_call.userId(), e.halvornId, e.clientId, e.appType, e.instanceId, e.backupSetId, 0) ==
-            1)
-            return true;
-        refuse(security.getResponseString(), &alert);
+        std::string refusal;
+        if (sql_browse_right::allowed(m_call, m_items.entity, refusal)) return true;
+        refuse(refusal);
         return false;
     }
 
-    void refuse(const std::string& text, EvAlertEx* alert) {
+    void refuse(const std::string& text) {
         EvDebug::Error(kTag, "%s", text.c_str());
-        if (alert) {
-            alert->setCondition(kRefusalCondition);
-            alert->getMsgString() = text;
-            alert->setComment(text);
-            alert->sendAlert(0, 0, 0);
-        }
         m_call.fail(text);
         m_refused = true;
     }
 
     void browse() {
         if (!m_items.entityReceived || !m_allowed) {
-            refuse("The browse request names no entity to browse, so nothing is browsed.", nullptr);
+            refuse("The browse request names no entity to browse, so nothing is browsed.");
             return;
         }
         MsSqlInstance instance(m_items.entity.instanceId);

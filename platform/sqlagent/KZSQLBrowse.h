@@ -5,6 +5,9 @@
 #include <list>
 #include <string>
 
+struct SIM_TimeZoneInfo_t;
+class KZSQLDatabaseBrowse;
+
 #include "platform/event/KZLastError.h"
 #include "platform/sqlagent/KZSQLValues.h"
 
@@ -14,6 +17,12 @@ public:
     unsigned long sqlServerId() const { return m_sqlServerId; }
     const std::string& serverName() const { return m_serverName; }
     KZLastError& getLastError() { return m_lastError; }
+    // The older agent's databases of instance `instanceId` with a backup in
+    // the catalogue at or before `browseTime` (0: any), by name; false with
+    // the reason in getLastError(), the list untouched. The catalogue keeps
+    // times in UTC, so the time zone changes nothing.
+    bool getDatabaseList(const SIM_TimeZoneInfo_t* timeZone, unsigned long instanceId, unsigned long browseTime,
+                         std::list<KZSQLDatabaseBrowse>& databases);
 
 private:
     unsigned long m_sqlServerId;

@@ -4,6 +4,7 @@
 // settings an instance is configured with.
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,12 @@ public:
     uint32_t major = 0, minor = 0, build = 0;
 };
 
+// One system database of an instance.
+struct KZSQLDatabase_t {
+    std::string databaseName;
+    uint64_t databaseId = 0;
+};
+
 // An instance of the SQL Server agent; `query` reads what the agent
 // reported of it (the table sqlInstance of the server database).
 class KZSQLServer {
@@ -65,6 +72,9 @@ public:
     // context's last error.
     int query(unsigned long instanceId);
     void getSQLVersion(KZSQLVersion& version) const { version = m_version; }
+    // The system databases of instance `instanceId` by database id, appended
+    // to `databases`; 1, or 0 with the reason in the context's last error.
+    int getSystemDatabases(std::list<KZSQLDatabase_t>& databases, unsigned long instanceId);
 
     unsigned long sqlId() const { return m_sqlId; }
     unsigned long instanceId() const { return m_sqlId; }
@@ -135,6 +145,13 @@ public:
     // Sets allow flag `flag` (a bit number) of database `databaseId` to
     // `value`; the last argument is not used. 1, or 0 with the reason.
     int updateFlag(unsigned long databaseId, unsigned long flag, unsigned long value, unsigned long);
+    // Asks the client's agent for the live file groups and files of database
+    // `databaseId` of instance `instanceId` (`sqlServerName`) and makes the
+    // stored layout match on the thread's transaction: new groups and files
+    // added, names brought up to date, those the client no longer has marked
+    // client removed. 1, or 0 with the reason in getLastError().
+    int CompareAndUpdate(const std::string& clientName, const std::string& sqlServerName, unsigned long instanceId,
+                         unsigned long databaseId);
 
     KZLastError& getLastError() { return m_lastError; }
     unsigned long sqlDatabaseId() const { return m_databaseId; }

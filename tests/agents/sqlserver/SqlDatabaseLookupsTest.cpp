@@ -1,0 +1,204 @@
+// The older SQL Server agent's database lookups: the step-restore state
+// asked of the client's agent, the system databases of an instance, and the
+// files of a database after its stored layout was brought in line with the
+// live one.
+
+#include "catalogue/Item.h"
+#include "platform/sqlagent/KZSQLStepRestoreState.h"
+#include "tests/support/SqlServerFixture.h"
+#include "tests/support/WantedItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sql_database_lookups_test {
+
+using Want = WantedItem;
+
+class SqlDatabaseLookupsTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedOlderAgent();
+        sql("INSERT INTO sqlInstance (instanceId, serverName) VALUES (97, 'EMPTY')");
+        sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, systemFlags) VALUES "
+            "(88, 96, 'msdb', 33), (87, 96, 'master', 5), (89, 97, 'user', 0)");
+    }
+
+    static LegacyAnswer ask(const char* handler, const RequestItems& items, uint32_t user = kAdmin) {
+        return callLegacyItems(handler, items, user, kOpenSession);
+    }
+    static std::vector<Want> itemsOf(const Reply& reply) {
+        std::vector<Want> out;
+        for (const ReplyItem& item : reply.items()) out.push_back({item.id, item.data});
+        return out;
+    }
+    // The agent on alpha answering the state question with `status` and `state`.
+    std::unique_ptr<ClientPeer> stateAgent(uint32_t status, uint32_t state) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest),
+                 {ClientPeer::single(static_cast<uint32_t>(KZSQLStepRestoreState::kStateRequest + 1),
+                                     ClientPeer::be32(status) + ClientPeer::be32(state))});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+    // Each stored file of the database as "id:clientRemoved", -1 when missing.
+    static std::string removedMarks() {
+        std::string out;
+        for (int id : {11, 12, 21, 22, 23, 31})
+            out += std::to_string(id) + ":" +
+                   std::to_string(
+                       number("SELECT clientRemoved FROM sqlFile WHERE databaseId = 86 AND fileId = ?1", {id})) +
+                   " ";
+        return out;
+    }
+    static RequestItems contentsRequest(uint32_t backupSet) {
+        const uint32_t entity[6] = {2, kClient, kOlder, kOlderInstance, backupSet, 0};
+        RequestItems items;
+        items.add(itemId(Item::AppIdentity), entity, sizeof entity).u32(itemId(Item::End), 0);
+        return items;
+    }
+};
+
+struct StateCase {
+    const char* name;
+    uint32_t instance;
+    bool withTime;
+    uint32_t agentStatus, agentState;
+    long result;
+    std::vector<Want> items;
+    int asked, majorEvents;
+};
+
+// The state needs the instance, the name and the browse time; a tolerated
+// error of the client answers state 1 with a major event, any other ends
+// the lookup, as an instance of no client does.
+TEST_F(SqlDatabaseLookupsTest, DatabaseStateCases) {
+    const StateCase cases[] = {
+        {"the client's state", kOlderInstance, true, 0, 4, 1, {{6022, wantU32(4)}, {2052, wantU32(0)}}, 1, 0},
+        {"no browse time", kOlderInstance, false, 0, 4, 1, {}, 0, 0},
+        {"an instance of no client", 999, true, 0, 4, 0, {}, 0, 0},
+        {"a tolerated error", kOlderInstance, true, 0x1E000032, 0, 1, {{6022, wantU32(1)}, {2052, wantU32(0)}}, 1, 1},
+        {"another error", kOlderInstance, true, 7, 0, 0, {}, 1, 0},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM EvEvents");
+        auto agent = stateAgent(c.agentStatus, c.agentState);
+        RequestItems items;
+        items.u32(itemId(Item::InstanceEntry), c.instance).u32(itemId(Item::SqlLookupHalvorn), 2);
+        items.add(itemId(Item::SqlLookupDatabaseName), "Sales\0xx", 8);
+        if (c.withTime) items.u32(itemId(Item::BrowseTime), 1700000000);
+        items.u32(itemId(Item::End), 0);
+        const LegacyAnswer answer = ask("onMsgGetSQLDatabaseState", items);
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_TRUE(answer.reply.ended());
+        EXPECT_EQ(itemsOf(answer.reply), c.items);
+        const std::vector<PeerMessage> asked = agent->received();
+        ASSERT_EQ(static_cast<int>(asked.size()), c.asked);
+        if (!asked.empty()) {
+            std::string expected = ClientPeer::be32(KZSQLStepRestoreState::kCurrentRequest) + ClientPeer::be32(0) +
+                                   ClientPeer::be32(kOlderInstance);
+            EXPECT_EQ(asked[0].payload.substr(0, 12), expected);
+            EXPECT_NE(asked[0].payload.find("Sales"), std::string::npos);
+            EXPECT_EQ(asked[0].payload.find("xx"), std::string::npos);
+        }
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = ?1", {0x1E000032}), c.majorEvents);
+    }
+}
+
+// The system databases by database id, then the closing item; an instance
+// without any answers the closing item alone, an unknown one nothing.
+TEST_F(SqlDatabaseLookupsTest, SystemDatabases) {
+    const struct {
+        const char* name;
+        bool withInstance;
+        uint32_t instance;
+        long result;
+        std::vector<Want> items;
+    } cases[] = {
+        {"two system databases",
+         true,
+         kOlderInstance,
+         1,
+         {{2012, wantRecord(87, "master")}, {2012, wantRecord(88, "msdb")}, {2052, wantU32(0)}}},
+        {"none", true, 97, 1, {{2052, wantU32(0)}}},
+        {"an unknown instance", true, 999, 0, {}},
+        {"no instance item", false, 0, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestItems items;
+        if (c.withInstance) items.u32(itemId(Item::InstanceEntry), c.instance);
+        items.u32(itemId(Item::End), 0);
+        const LegacyAnswer answer = ask("onMsgGetSQLSystemDatabases", items);
+        EXPECT_EQ(answer.result, c.result);
+        EXPECT_TRUE(answer.reply.ended());
+        EXPECT_EQ(itemsOf(answer.reply), c.items);
+    }
+}
+
+// The live layout replaces the stored one: a new file is added, one the
+// client no longer has is marked removed; the log group, in any letter
+// case, and removed files are left out of the reply.
+TEST_F(SqlDatabaseLookupsTest, ContentsFollowTheLiveLayout) {
+    auto agent =
+        fileGroupAgent(fileGroupsAnswer({{1, "PRIMARY", {{11, "C:\\new\\sales.mdf", "Sales"}}},
+                                         {2, "DATA", {{21, "D:\\data1.ndf", "data1"}, {23, "D:\\data3.ndf", "data3"}}},
+                                         {3, "databaselogs", {{31, "L:\\sales.ldf", "log"}}}}));
+    const LegacyAnswer answer = ask("onMsgGetSQLDatabaseContents", contentsRequest(kOlderDatabase));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_TRUE(answer.reply.ended());
+    const auto entry = [](uint32_t group, const char* groupName, uint32_t file, const char* physical,
+                          const char* logical) {
+        return std::vector<Want>{{6012, wantRecord(group, groupName)},
+                                 {6013, wantRecord(file, physical)},
+                                 {6016, logical},
+                                 {2052, wantU32(0)}};
+    };
+    std::vector<Want> wanted = entry(1, "PRIMARY", 11, "C:\\new\\sales.mdf", "Sales");
+    for (const auto& more :
+         {entry(2, "DATA", 21, "D:\\data1.ndf", "data1"), entry(2, "DATA", 23, "D:\\data3.ndf", "data3")})
+        wanted.insert(wanted.end(), more.begin(), more.end());
+    EXPECT_EQ(itemsOf(answer.reply), wanted);
+    EXPECT_EQ(removedMarks(), "11:0 12:1 21:0 22:1 23:0 31:0 ");
+    ASSERT_EQ(agent->received().size(), 1u);
+}
+
+// Without the live layout the reply is the single note and nothing stored
+// changes; a caller without the browse right gets a failure status and the
+// agent is not asked; no entity, a short one or backup set 0 answers an
+// empty reply.
+TEST_F(SqlDatabaseLookupsTest, ContentsWithoutTheLiveLayout) {
+    const std::string before = removedMarks();
+    publish({});
+    const LegacyAnswer unreachable = ask("onMsgGetSQLDatabaseContents", contentsRequest(kOlderDatabase));
+    EXPECT_EQ(unreachable.result, 0);
+    EXPECT_EQ(itemsOf(unreachable.reply),
+              (std::vector<Want>{
+                  {2051, wantRecord(0, "Database unreachable, File and File Group list may not be current")}}));
+    EXPECT_EQ(removedMarks(), before);
+
+    auto agent = fileGroupAgent(fileGroupsAnswer(salesGroups()));
+    const LegacyAnswer refused = ask("onMsgGetSQLDatabaseContents", contentsRequest(kOlderDatabase), kAlice);
+    ASSERT_TRUE(refused.reply.hasStatus());
+    EXPECT_EQ(refused.reply.status(), 0u);
+    EXPECT_FALSE(refused.reply.statusText().empty());
+    EXPECT_TRUE(agent->received().empty());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlerts WHERE condition = 12"), 1);
+
+    const uint32_t shortEntity[5] = {2, kClient, kOlder, kOlderInstance, kOlderDatabase};
+    RequestItems shortItem;
+    shortItem.add(itemId(Item::AppIdentity), shortEntity, sizeof shortEntity).u32(itemId(Item::End), 0);
+    for (const RequestItems& empty : {contentsRequest(0), RequestItems().u32(itemId(Item::End), 0), shortItem}) {
+        const LegacyAnswer answer = ask("onMsgGetSQLDatabaseContents", empty);
+        EXPECT_TRUE(answer.reply.ended());
+        EXPECT_TRUE(answer.reply.items().empty());
+    }
+    EXPECT_TRUE(agent->received().empty());
+}
+
+}  // namespace sql_database_lookups_test
