@@ -29,6 +29,7 @@ struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
 class XmlMessageHandler;
 struct DataPairConflict;
+struct SIM_TimeZoneInfo_t;
 namespace App {
 class GenericResp;
 class GetVSCountReq;
