@@ -54,33 +54,27 @@ protected:
         return peer;
     }
 
-    LegacyAnswer lookup(const std::string& handler, const sql_lists::MsgSqlDatabaseIds& ids, uint32_t user = kAdmin) {
+    // Runs `handler` from `user` on an envelope that `fill` completes.
+    template <class Fill>
+    LegacyAnswer run(const std::string& handler, Fill&& fill, uint32_t user = kAdmin) {
         Envelope env;
         env->userId = user;
         env->browserSessionId = kOpenSession;
         env->secureSocket = &m_console;
         env->setRequestValue(MessageInfo::makeRequestValue(0, 71));
-        env.record(ids);
+        fill(env);
         return callLegacy(handler, env);
     }
     template <class Record>
     LegacyAnswer listOf(const std::string& handler, const Record& record) {
-        Envelope env;
-        env->userId = kAdmin;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 72));
-        env.record(record);
-        return callLegacy(handler, env);
+        return run(handler, [&](Envelope& env) { env.record(record); });
+    }
+    LegacyAnswer lookup(const std::string& handler, const sql_lists::MsgSqlDatabaseIds& ids) {
+        return listOf(handler, ids);
     }
     LegacyAnswer itemsRequest(const std::string& handler, const RequestItems& items, uint32_t user = kAdmin) {
-        Envelope env;
-        env->userId = user;
-        env->browserSessionId = kOpenSession;
-        env->secureSocket = &m_console;
-        env->setRequestValue(MessageInfo::makeRequestValue(0, 73));
-        items.writeTo(env.info());
-        return callLegacy(handler, env);
+        return run(
+            handler, [&](Envelope& env) { items.writeTo(env.info()); }, user);
     }
     // The named-server request; `without` leaves an item out.
     RequestItems namedServer(uint32_t without = 0) {
