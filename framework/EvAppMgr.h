@@ -36,6 +36,7 @@ class GetSQLRestoreOptionsRequest;
 class SQLDbDevicesItem;
 class AutoFailoverOpReq;
 }  // namespace Api
+struct SIM_TimeZoneInfo_t;
 namespace App {
 class GenericResp;
 class GetVSCountReq;

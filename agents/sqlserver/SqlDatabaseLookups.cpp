@@ -101,7 +101,7 @@ private:
         switch (item) {
         case Item::InstanceEntry: m_instanceId = u32Of(value, length), m_haveInstance = true; return true;
         case Item::SqlLookupHalvorn: m_halvornId = u32Of(value, length); return true;
-        case Item::SqlLookupDatabaseName:
+        case Item::SqlDatabaseName:
             m_databaseName.assign(value, strnlen(value, length)), m_haveName = true;
             return true;
         case Item::BrowseTime: m_haveTime = true; return true;

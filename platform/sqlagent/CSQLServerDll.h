@@ -23,6 +23,10 @@
 #include <list>
 #include <string>
 
+namespace App {
+class ValidateSQLCloudCredentialsReq;
+}
+
 // One backup of a restore chain or of a step restore list: the backup's row
 // of the catalogue, its job and its finish time (seconds since 1970).
 struct SQLBackupSetItem {
@@ -42,6 +46,9 @@ public:
     // answer: the status, the database's state (32 bits) and its status text.
     static constexpr unsigned long kDatabaseState = 0x0900E00F;
     static constexpr unsigned long kArchiveInfo = 0x0900E011;
+    // request: a cloud credential check as XML (a text with its NUL);
+    // answer: the status (0: valid), then the agent's answer as XML (a text).
+    static constexpr unsigned long kValidateCloudCredentials = 0x0900E089;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
@@ -66,6 +73,12 @@ public:
     // -1 when the request names no client or the agent was not reached (the
     // reason in lastError()), `xml` untouched.
     int GetArchiveInfo(std::string& xml);
+    // Checks the cloud credentials of `request` (whose XML is `xml`) on the
+    // access node `clientId`: 1 with the agent's answer in `xml`; 0 when
+    // they were refused or the node was not reached (the reason in
+    // lastError()), `xml` untouched.
+    int ValidateSQLCloudCredentials(unsigned long clientId, const App::ValidateSQLCloudCredentialsReq& request,
+                                    std::string& xml);
     // The databases of instance `instanceId` backed up between `fromTime`
     // and `toTime` (both included), each with its latest backup there, by
     // name, from the server database's backup catalogue (SqlBackupBrowse.cpp).

@@ -11,9 +11,18 @@ class KZSQLDatabaseBrowse;
 #include "platform/event/KZLastError.h"
 #include "platform/sqlagent/KZSQLValues.h"
 
+struct SIM_TimeZoneInfo_t;
+
 class KZSQLServerBrowse {
 public:
+    KZSQLServerBrowse() : m_sqlServerId(0) {}
     KZSQLServerBrowse(unsigned long id, std::string name) : m_sqlServerId(id), m_serverName(std::move(name)) {}
+    // The ids of the databases of instance `instanceId` in the older
+    // agent's catalogue, by id; null with the reason in getLastError(). The
+    // catalogue keeps no history, so the time zone and the browse time
+    // select nothing. The list belongs to the browse object.
+    const std::list<unsigned long>* getDatabaseList(const SIM_TimeZoneInfo_t* timeZone, unsigned long instanceId,
+                                                    unsigned long browseTime);
     unsigned long sqlServerId() const { return m_sqlServerId; }
     const std::string& serverName() const { return m_serverName; }
     KZLastError& getLastError() { return m_lastError; }
@@ -28,6 +37,7 @@ private:
     unsigned long m_sqlServerId;
     std::string m_serverName;
     KZLastError m_lastError;
+    std::list<unsigned long> m_databaseIds;
 };
 
 class KZSQLDatabaseBrowse {

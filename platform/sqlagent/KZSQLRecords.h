@@ -61,6 +61,40 @@ struct KZSQLDatabase_t {
     uint64_t databaseId = 0;
 };
 
+// One database of an instance that no subclient holds yet, and its type
+// flag as the agent reported it.
+struct KZSQLDBNameWithType_t {
+    std::string name;
+    unsigned char type = 0;
+};
+
+// One configured instance of the SQL Server agent.
+struct KZSQL_SqlIdName_t {
+    uint64_t id = 0;
+    std::string name;
+};
+
+// The agent's request types of the lists of this file (CSQLServerDll.h
+// describes the exchange):
+//   kUnconfiguredDatabases  request: the server name; answer: the count and
+//                           per database its name and its type flag (32 bits)
+//   kDatabaseNames          request: the server name; answer: the count and
+//                           the names
+//   kCreateDsn              request: server name, user name, password
+//                           (texts with a NUL); answer: the status alone
+//   kUnconfiguredServers    request: the machine's host name; answer: the
+//                           count and per server its name, the user name and
+//                           major, minor and build (32 bits each)
+// A status other than 0 is the agent's error number.
+namespace KZSQLAgentRequest {
+constexpr unsigned long kUnconfiguredDatabases = 0x0900E081;
+constexpr unsigned long kDatabaseNames = 0x0900E083;
+constexpr unsigned long kCreateDsn = 0x0900E085;
+constexpr unsigned long kUnconfiguredServers = 0x0900E087;
+// The error number of an agent that did not answer.
+constexpr unsigned long kAgentNotReached = 0x9000048;
+}  // namespace KZSQLAgentRequest
+
 // An instance of the SQL Server agent; `query` reads what the agent
 // reported of it (the table sqlInstance of the server database).
 class KZSQLServer {
@@ -85,6 +119,23 @@ public:
     const std::string& saPassword() const { return m_credential.sqlPassword(); }
     const std::string& ntUserPassword() const { return m_credential.sqlPassword(); }
     KZSQLLogicalDeletion& setDeleteFlag() { return m_deletion; }
+    KZLastError& getLastError() { return m_properties ? m_properties->getLastError() : m_ownError; }
+
+    // The databases that the agent finds in the instance `instanceId` of the
+    // client named `clientName` and that the server database does not hold
+    // yet, in the agent's order: 1, or 0 with the reason in getLastError().
+    int getUnConfiguredDBsWithType(std::list<KZSQLDBNameWithType_t>& list, const std::string& clientName,
+                                   unsigned long instanceId);
+    // Every database name of the server `serverName` on the client, through
+    // the data source created for it; null with the reason in getLastError()
+    // (the agent's error number). The list belongs to the server object.
+    const std::list<std::string>* getDatabaseNames(unsigned long halvornId, unsigned long clientId,
+                                                   const std::string& serverName);
+    // The configured instances of the agent in the Halvorn (one catalogue
+    // here, so the Halvorn and the type select nothing), by id: 1, or 0 with
+    // the reason.
+    int getAllSQLServersWithinHalvorn(unsigned long halvornId, std::list<KZSQL_SqlIdName_t>& list,
+                                      unsigned long appType);
 
     void setSqlId(unsigned long id) { m_sqlId = id; }
     void setSqlServerName(const std::string& name) { m_serverName = name; }
@@ -99,6 +150,8 @@ private:
     KZSQLLogicalDeletion m_deletion;
     KZSQLClassProperties* m_properties = nullptr;
     KZSQLVersion m_version;
+    KZLastError m_ownError;
+    std::list<std::string> m_databaseNames;
 };
 
 class KZSQLDatabaseLayout;
@@ -164,6 +217,10 @@ public:
     bool isMaster() const { return (m_systemFlags & kMaster) != 0; }
     bool isModel() const { return (m_systemFlags & kModel) != 0; }
     bool isMSDB() const { return (m_systemFlags & kMSDB) != 0; }
+    // The file group names of the queried database in the order of their
+    // numbers; null with the reason in getLastError(). The arguments select
+    // nothing here. The list belongs to the database object.
+    const std::list<std::string>* getFileGroupNames(bool, unsigned long, const std::string&);
 
     void setApplicationNumber(unsigned long number) { m_applicationNumber = number; }
     void setSystemFlags(unsigned long flags) { m_systemFlags = flags; }
@@ -179,6 +236,7 @@ private:
     struct Switches {
         bool nextFull = false, fileFull = false, nextFileFull = false;
     } m_switches;
+    std::list<std::string> m_fileGroupNames;
 };
 
 // A file subclient of a database: whole file groups or single files of it.
@@ -248,6 +306,16 @@ private:
 // The settings with which an instance is configured.
 class KZSQLServerConfig {
 public:
+    KZSQLServerConfig() = default;
+    // The checks below take the account of the context's credential.
+    explicit KZSQLServerConfig(KZSQLClassProperties& properties) : m_properties(&properties) {}
+    KZLastError& getLastError() { return m_lastError; }
+    // Whether the server of the client accepts the account; 1, or 0 with
+    // the reason in getLastError().
+    int verifySQLUser(const std::string& user, const std::string& password);
+    // Creates on the client the data source of the server with the
+    // context's account; 1, or 0 with the reason.
+    int createDSN();
     void setSqlServerName(const std::string& name) { m_serverName = name; }
     void setUndoFilePath(const std::string& path) { m_undoFilePath = path; }
     void setHalvornId(unsigned long id) { m_halvornId = id; }
@@ -260,6 +328,37 @@ private:
     unsigned long m_halvornId = 0;
     unsigned long m_clientId = 0;
     unsigned long m_archiveGroupId = 0;
+    KZSQLClassProperties* m_properties = nullptr;
+    KZLastError m_lastError;
+};
+
+// The version record of a server found on a client: major, minor and build,
+// a further number and three texts.
+struct MSVersion {
+    uint32_t major = 0, minor = 0, build = 0, further = 0;
+    std::string texts[3];
+};
+
+// One SQL Server found on a client, with the user name the agent found for it.
+struct KZSQLServerUnconfigured_t {
+    std::string name;
+    std::string userName;
+    MSVersion version;
+};
+
+// The agent's application on a client.
+class KZSQLApplication {
+public:
+    explicit KZSQLApplication(KZSQLClassProperties& properties) : m_properties(properties) {}
+    KZLastError& getLastError() { return m_properties.getLastError(); }
+    // The servers the agent finds on the client that the server database
+    // does not hold as instances of the client yet, in the agent's order:
+    // 1, or 0 with the reason.
+    int getUnconfiguredSQLServersForClient(unsigned long halvornId, unsigned long clientId,
+                                           std::list<KZSQLServerUnconfigured_t>& list);
+
+private:
+    KZSQLClassProperties& m_properties;
 };
 
 // The network host name of the client `clientName`, through which the older

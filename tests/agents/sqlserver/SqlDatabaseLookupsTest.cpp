@@ -90,7 +90,7 @@ TEST_F(SqlDatabaseLookupsTest, DatabaseStateCases) {
         auto agent = stateAgent(c.agentStatus, c.agentState);
         RequestItems items;
         items.u32(itemId(Item::InstanceEntry), c.instance).u32(itemId(Item::SqlLookupHalvorn), 2);
-        items.add(itemId(Item::SqlLookupDatabaseName), "Sales\0xx", 8);
+        items.add(itemId(Item::SqlDatabaseName), "Sales\0xx", 8);
         if (c.withTime) items.u32(itemId(Item::BrowseTime), 1700000000);
         items.u32(itemId(Item::End), 0);
         const LegacyAnswer answer = ask("onMsgGetSQLDatabaseState", items);

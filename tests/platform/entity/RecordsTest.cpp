@@ -62,11 +62,9 @@ TEST(ContentRecordTypes, CarryTheirFields) {
 }
 
 TEST(AdapterShapes, AssignmentCopiesStateAndKeepsClass) {
-    ClientFromInstanceId failing;
-    unsigned long appType = 5;
-    EXPECT_EQ(failing.getAppType(1, appType, nullptr), kEntityNotAvailable);
-    EXPECT_EQ(appType, 5u);
-    EXPECT_EQ(failing.getErrorString(), "ClientFromInstanceId::getAppType is not available in this entity library");
+    App_InstallHelper failing;
+    EXPECT_EQ(failing.DeconfigApp(1, 5, nullptr), kEntityNotAvailable);
+    EXPECT_EQ(failing.getErrorString(), "App_InstallHelper::DeconfigApp is not available in this entity library");
 
     SubclientHelper target;
     static_cast<AdaptersBase&>(target) = failing;

@@ -1,0 +1,35 @@
+// The current SQL Server agent's entry points without work of their own.
+
+#include "agents/sqlserver/SqlAgentListRecords.h"
+#include "catalogue/Numbers.h"
+#include "framework/EvAppMgr.h"
+#include "framework/LegacyFrame.h"
+
+using sql_lists::MsgSqlServers;
+
+namespace {
+
+constexpr LegacyFrame<MsgSqlServers> kGetSQL61Servers{"onMsgGetSQL61Servers", ReplyCode::SqlServerList,
+                                                      LegacySession::NotChecked,
+                                                      sql_lists::localHalvorn<MsgSqlServers>};
+
+}  // namespace
+
+long EvAppMgr::onMsgGetSQL61Servers(MessageInfo* info) {
+    return runLegacyFrame(*this, kGetSQL61Servers, info, [&](LegacyCall&, const MsgSqlServers& r) {
+        return lookupSQLServers(info, r.halvornId, r.appType, r.filterByType);
+    });
+}
+
+long EvAppMgr::lookupSQL61Servers(MessageInfo*, unsigned long, unsigned long, unsigned long) { return 0; }
+
+long EvAppMgr::lookupSQL61Files(SIM_TimeZoneInfo_t*, unsigned long, unsigned long, unsigned long, std::string,
+                                unsigned long, unsigned long) {
+    return 0;
+}
+
+long EvAppMgr::onMsgGetSQL61RestoreOptions(MessageInfo*) { return 1; }
+
+long EvAppMgr::onMsgGetSQL61DatabaseContents(MessageInfo*) { return 0; }
+
+long EvAppMgr::onMsgGetSQL61DatabaseLogMarks(MessageInfo*) { return 1; }
