@@ -1512,3 +1512,42 @@ step "Sybase browse over XML: the same databases (onMsgSybBrowse)"
 echo '<App_SybBrowseReq browseType="1"><entity halvornId="2" clientId="5" appTypeId="5" instanceId="71" /></App_SybBrowseReq>' |
     "$HOST" xml onMsgSybBrowse --db "$SYB_DB"
 # ---- end of Sybase backup browse ----
+# ---- older SQL Server agent file subclient ----
+# The older SQL Server agent (type 4) on alpha holds database Sales of
+# instance SQLOLD with file groups PRIMARY and DATA; a file subclient "logs"
+# is created of the new group LOGS through the property request (element
+# 6754, reply 1011), then listed with the file it holds.
+SQL_DB=$PWD/var/sql-older-demo.db
+rm -f "$SQL_DB" "$SQL_DB"-wal "$SQL_DB"-shm
+"$HOST" init --db "$SQL_DB" >/dev/null
+python3 - "$SQL_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4);
+INSERT INTO APP_InstanceName (id, name) VALUES (96, 'SQLOLD');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (86, 'Sales', 0);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus,
+    dataArchGrpID, logArchGrpID) VALUES (601, 5, 4, 96, 86, 'default', 8, 1, 1);
+INSERT INTO sqlInstance (instanceId, serverName, sqlUser) VALUES (96, 'SQLOLD', 'sa');
+INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, streams, maxStreams, logStreams)
+    VALUES (86, 96, 'Sales', 2, 4, 1);
+INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 1, 'PRIMARY'), (86, 2, 'DATA'),
+    (86, 3, 'LOGS');
+INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName, clientRemoved) VALUES
+    (86, 1, 11, 'Sales', 'C:\\sales.mdf', 0), (86, 2, 21, 'data1', 'D:\\data1.ndf', 0),
+    (86, 3, 31, 'log1', 'L:\\log1.ldf', 0);
+""")
+db.commit()
+PY
+step "older SQL Server agent: create file subclient logs of group LOGS in Sales (onMsgGUIDataClient, element 6754)"
+"$HOST" legacy onMsgGUIDataClient --db "$SQL_DB" --session 1 --item-u32 6754=0 --item-words 6998=2,5,4,96,86,0 \
+    --item-u32 4001=1 --item 4010=logs --item-words 6031=3,4294967295 --item-u32 6007=2 --item-u32 2052=0
+step "older SQL Server agent: the page of logs: its streams, group and file (onMsgGetSubClientProperties --properties)"
+"$HOST" legacy onMsgGetSubClientProperties --db "$SQL_DB" --session 1 --record 0,5,4,96,86,602 --properties |
+    grep -E "^reply|item (2013|6007|6012|6013|6016) |^end"
+# ---- end of older SQL Server agent file subclient ----
