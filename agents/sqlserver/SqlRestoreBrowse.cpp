@@ -91,7 +91,6 @@ struct ModeRow {
     ModeWorker worker;  // null: answered like an unknown mode
 };
 
-// Modes 2, 4 and 6 (destinations, files, file groups) have no worker yet.
 constexpr ModeRow kModes[] = {
     {1, browseBackedUpDatabases}, {2, browseDestinations}, {3, browseRestoreChain}, {4, browseRestoreDevices},
     {5, browseDatabaseState},     {6, browseFileGroups},   {7, browseLogMarks},     {8, browseStepRestore},
