@@ -101,6 +101,7 @@ TEST_F(BlrServiceRelayTest, FailuresAnswerInTheRequestsAnswerClass) {
     std::string xml = "<BlockReplication_BLRVMOpReq clientId=";
     EXPECT_EQ(EvAppMgr().SendBlrVmOpReq(&env.info(), xml), -1);
     EXPECT_EQ(vmAnswer(XmlAnswer{0, xml}), failed(0x025A0086)) << "a request that does not decode";
+    EXPECT_EQ(failed(0x025A0086).text, "The replication request could not be read.");
 }
 
 TEST_F(BlrServiceRelayTest, ACallerWhoMayNotManageTheClientIsRefusedBeforeAnyTraffic) {
