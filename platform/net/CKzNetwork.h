@@ -138,8 +138,8 @@ public:
 
     // The message type that attaches a session to a service on a machine, and
     // of its answer.
-    static constexpr unsigned long kAttachServiceType = 0x0900002F;
-    static constexpr unsigned long kAttachServiceReplyType = 0x09000030;
+    static constexpr unsigned long kAttachServiceType = 0x09000033;
+    static constexpr unsigned long kAttachServiceReplyType = 0x09000034;
     // Attaches the session to the service named `serviceName` on the
     // machine, for XML messages. The payload is the requester's name and the
     // service name, each with its NUL; the answer's body is a big-endian
