@@ -60,6 +60,11 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x7570a6d1, &EvAppMgr::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
     {0x1ed88555, &EvAppMgr::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
     {0x76b0e39c, &EvAppMgr::onMsgAutoFailover},           // Api::AutoFailoverOpReq
+
+    // replication pair recovery options and the replication service relay
+    {0x7504f4a6, &EvAppMgr::UpdateBlrRecoveryOptions},                // BlockReplication::BLRUpdateRecoveryOptionsReq
+    {0x75aaf83e, &EvAppMgr::SendBlrVmOpReq},                          // BlockReplication::BLRVMOpReq
+    {0x75010e81, &EvAppMgr::getBlockLevelReplicationVMBootScaleReq},  // BlockReplication::GetVMScaleReq
 };
 
 // The request types whose access nodes are powered on first.

@@ -1,0 +1,218 @@
+#include "platform/entity/EntityClasses.h"
+#include "tests/support/BlrPairFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace blr_recovery_options_test {
+
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
+constexpr unsigned long kUpdateRecoveryOptions = 0x7504f4a6;
+constexpr int32_t kHead = 9;  // delta.lan
+constexpr int32_t kFileSystemSubclient = 3;
+
+namespace G = BlockReplication::GranularRecoveryOptionsFields;
+using Granular = std::vector<std::pair<const FkField*, int64_t>>;
+
+// Every granular setting: RP store 8, then 11 to 17 for fields 1 to 7.
+Granular allGranular() {
+    return {{&G::rpStoreId, 8},
+            {&G::crashConsistentRpFrequency, 11},
+            {&G::appConsistentRpFrequency, 12},
+            {&G::rpIntervalAtRetentionEnd, 13},
+            {&G::mergeRpsOlderThan, 14},
+            {&G::changeJournalRetention, 15},
+            {&G::switchToLiveAfterRpStoreOffline, 16},
+            {&G::offPeakPruneAndMerge, 0}};
+}
+
+Granular without(Granular settings, std::initializer_list<const FkField*> left) {
+    for (const FkField* field : left)
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            if (it->first == field) {
+                settings.erase(it);
+                break;
+            }
+    return settings;
+}
+
+class BlrRecoveryOptionsTest : public BlrPairFixture {
+protected:
+    void SetUp() override {
+        BlrPairFixture::SetUp();
+        InstanceTypeVirtualServer vcenter(kVCenter);
+        ASSERT_EQ(vcenter.setInstanceType(101), 0);
+        sql("INSERT INTO APP_jOVType (type, name, displayName) VALUES (33, 'File System', 'File System')");
+        sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 33)");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
+            "(3, 6, 33, 1, 41, 'BLRSC_beta')");
+    }
+
+    // A granular pair of `subclient` driven by delta: RP store 7, frequencies 21 to 27, off-peak on.
+    static int32_t granularPair(int32_t subclient = kSubclient) {
+        const int32_t pair = storedPair(kHead, 0, "vm", subclient);
+        BlrDB store;
+        BlrDB::Pair record = readPair(pair);
+        record.recoveryPointStoreId = 7;
+        EXPECT_FALSE(store.createOrUpdatePair(record).IsError());
+        BlrDB::PairProps props;
+        props.recoveryType = 4;
+        props.crashConsistentRpFrequency = 21;
+        props.appConsistentRpFrequency = 22;
+        props.rpIntervalAtRetentionEnd = 23;
+        props.mergeRpsOlderThan = 24;
+        props.changeJournalRetention = 25;
+        props.switchToLiveAfterRpStoreOffline = 26;
+        props.offPeakPruneAndMerge = true;
+        EXPECT_FALSE(store.setPairProps(pair, props).IsError());
+        return pair;
+    }
+    // The stored pair: "rp R type T crash app interval merge journal switch offpeak".
+    static std::string stored(int32_t pairId) {
+        BlrDB::PairProps p;
+        EXPECT_FALSE(BlrDB().getPairProps(pairId, p).IsError());
+        char text[160];
+        std::snprintf(text, sizeof text, "rp %d type %d %d %d %d %d %d %d %d", readPair(pairId).recoveryPointStoreId,
+                      p.recoveryType, p.crashConsistentRpFrequency, p.appConsistentRpFrequency,
+                      p.rpIntervalAtRetentionEnd, p.mergeRpsOlderThan, p.changeJournalRetention,
+                      p.switchToLiveAfterRpStoreOffline, p.offPeakPruneAndMerge);
+        return text;
+    }
+    GenericFailure update(int32_t subclient, int32_t pair, int64_t type, const Granular& granular = {},
+                          uint32_t user = kAdmin) {
+        BlockReplication::BLRUpdateRecoveryOptionsReq request;
+        request.setint64(BlockReplication::BLRUpdateRecoveryOptionsReqFields::appId, subclient);
+        request.setint64(BlockReplication::BLRUpdateRecoveryOptionsReqFields::pairId, pair);
+        auto* options = request.getObjectAccessor<BlockReplication::BLRRecoveryOptions>(
+            true, BlockReplication::BLRUpdateRecoveryOptionsReqFields::recoveryOptions);
+        options->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, type);
+        if (!granular.empty()) {
+            auto* block = options->getObjectAccessor<BlockReplication::GranularRecoveryOptions>(
+                true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
+            for (const auto& [field, value] : granular) block->setint64(*field, value);
+        }
+        Envelope env;
+        caller(env, user);
+        return callXml("onMsgVirtualServer", request, env, {kUpdateRecoveryOptions})
+            .failureAs<BlockReplication::BLRUpdateRecoveryOptionsResp>();
+    }
+    size_t configurationsPushed() {
+        size_t pushed = 0;
+        for (const PeerMessage& message : proxies->peer("delta.lan").received())
+            pushed += message.messageType == BlrCtrl::kApplyConfig;
+        return pushed;
+    }
+};
+
+TEST_F(BlrRecoveryOptionsTest, AcceptedOptionsAreStoredAndPushedToTheHead) {
+    heads({"delta.lan"});
+    const struct {
+        const char* name;
+        int32_t subclient;
+        int64_t type;
+        Granular granular;
+        const char* stored;
+    } cases[] = {
+        {"live: RP store 0, granular values kept", kSubclient, 1, {}, "rp 0 type 1 21 22 23 24 25 26 1"},
+        {"granular: every setting taken", kSubclient, 4, allGranular(), "rp 8 type 4 11 12 13 14 15 16 0"},
+        {"granular without the application frequency: it reads as unset", kSubclient, 4,
+         without(allGranular(), {&G::appConsistentRpFrequency}), "rp 8 type 4 11 0 13 14 15 16 0"},
+        {"file-system pair: no instance checks", kFileSystemSubclient, 4, allGranular(),
+         "rp 8 type 4 11 12 13 14 15 16 0"},
+    };
+    size_t pushed = 0;
+    for (const auto& c : cases) {
+        const int32_t pair = granularPair(c.subclient);
+        EXPECT_EQ(update(c.subclient, pair, c.type, c.granular), (GenericFailure{0, ""})) << c.name;
+        EXPECT_EQ(stored(pair), c.stored) << c.name;
+        EXPECT_EQ(configurationsPushed(), ++pushed) << c.name;
+    }
+}
+
+TEST_F(BlrRecoveryOptionsTest, RefusedOptionsChangeNothing) {
+    heads({"delta.lan"});
+    const int32_t pair = granularPair(), otherPair = granularPair(kFileSystemSubclient);
+    const std::string asRead = stored(pair);
+    const struct {
+        const char* name;
+        int32_t subclient;
+        int32_t pair;
+        int64_t type;
+        Granular granular;
+        const char* text;
+    } cases[] = {
+        {"type 2", kSubclient, pair, 2, allGranular(), "Invalid recovery type"},
+        {"type 3", kSubclient, pair, 3, {}, "Invalid recovery type"},
+        {"granular without either frequency", kSubclient, pair, 4,
+         without(allGranular(), {&G::appConsistentRpFrequency, &G::crashConsistentRpFrequency}),
+         "Invalid recovery type"},
+        {"granular without the RP store", kSubclient, pair, 4, without(allGranular(), {&G::rpStoreId}),
+         "Invalid recovery type"},
+        {"granular without the off-peak flag", kSubclient, pair, 4, without(allGranular(), {&G::offPeakPruneAndMerge}),
+         "Invalid recovery type"},
+        {"no such pair", kSubclient, pair + 100, 1, {}, "Failed to fetch pair info"},
+        {"pair of another subclient", kSubclient, otherPair, 1, {}, "The pair does not belong to the subclient"},
+        {"no such subclient", 77, pair, 1, {}, "Failed to get appTypeId for the give BLR subclient"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(update(c.subclient, c.pair, c.type, c.granular), (GenericFailure{-1, c.text})) << c.name;
+        EXPECT_EQ(stored(pair), asRead) << c.name;
+    }
+    EXPECT_EQ(configurationsPushed(), 0u);
+    const GenericFailure refused = update(kSubclient, pair, 1, {}, kAlice);
+    EXPECT_EQ(refused.first, -1);
+    EXPECT_NE(refused.second, "");
+    EXPECT_EQ(stored(pair), asRead) << "a caller who may not manage the subclient";
+}
+
+TEST_F(BlrRecoveryOptionsTest, OnlyHypervisorInstancesThatKeepRecoveryPointsQualify) {
+    heads({"delta.lan"});
+    const int32_t pair = granularPair();
+    InstanceTypeVirtualServer vcenter(kVCenter);
+    const struct {
+        const char* name;
+        unsigned long instanceType;
+        GenericFailure answer;
+    } cases[] = {
+        {"Amazon (301)", 301, {-1, "Unsupported instance type"}},
+        {"a VMware host (100)", 100, {0, ""}},
+        {"vCloud (103)", 103, {0, ""}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(vcenter.setInstanceType(c.instanceType), 0);
+        EXPECT_EQ(update(kSubclient, pair, 1), c.answer) << c.name;
+    }
+    sql("DELETE FROM APP_InstanceProp WHERE attrName = 'Virtual Server Instance Type'");
+    EXPECT_EQ(update(kSubclient, pair, 1), (GenericFailure{-1, "Failed to get instance type"}));
+    Envelope env;
+    caller(env);
+    EXPECT_EQ(callXmlText("onMsgVirtualServer", "<BlockReplication_BLRUpdateRecoveryOptionsReq", env,
+                          {kUpdateRecoveryOptions})
+                  .failureAs<BlockReplication::BLRUpdateRecoveryOptionsResp>(),
+              (GenericFailure{-1, "Invalid xml requests"}));
+}
+
+TEST_F(BlrRecoveryOptionsTest, AHeadThatCannotTakeTheOptionsLeavesThePairAsRead) {
+    const int32_t pair = granularPair();
+    const std::string asRead = stored(pair);
+    heads({});
+    EXPECT_EQ(update(kSubclient, pair, 4, allGranular()), (GenericFailure{-1, "Failed to connect BLR head"}));
+    EXPECT_EQ(stored(pair), asRead) << "unreachable head";
+
+    heads({"delta.lan"});
+    proxies->peer("delta.lan").on(BlrCtrl::kApplyConfig, {HeadProxies::status(BlrCtrl::kApplyConfig, 5, "busy")});
+    EXPECT_EQ(update(kSubclient, pair, 1), (GenericFailure{-1, "Failed to apply recovery settings"}));
+    EXPECT_EQ(stored(pair), asRead) << "refusing head: reverted";
+    EXPECT_EQ(configurationsPushed(), 1u);
+
+    sql("CREATE TRIGGER refuse_pair_props BEFORE INSERT ON BlrPairProp BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_EQ(update(kSubclient, pair, 1), (GenericFailure{-1, "Failed to save recovery settings"}));
+    EXPECT_EQ(configurationsPushed(), 1u) << "a pair the store refused is not pushed";
+}
+
+}  // namespace blr_recovery_options_test
