@@ -94,10 +94,12 @@ protected:
     static void release(uint32_t client, uint32_t value) {
         sql("UPDATE APP_Client SET releaseId = " + std::to_string(value) + " WHERE id = " + std::to_string(client));
     }
-    static void cloudClient(int hypervisor, const std::vector<uint32_t>& proxies) {
+    // The client's hypervisor type and its proxies, or `text` as its proxy text.
+    static void cloudClient(int hypervisor, const std::vector<uint32_t>& proxies, const char* text = nullptr) {
         ASSERT_EQ(ClientProperties(kClient).setProperty(
                       ApplProperty("Cloud Hypervisor Type", ApplProperty::kNumber, std::to_string(hypervisor), 0)),
                   0);
+        if (text) return proxyText(text);
         if (proxies.empty()) return;
         App::MemberServers servers;
         auto* list = servers.getlistobject<App::MemberServer>(App::MemberServersFields::servers, true);
@@ -107,8 +109,11 @@ protected:
                 ->setint64(KzEntities::GenericEntityFields::clientId, id);
             list->push_back(member);
         }
-        std::string text;
-        ASSERT_EQ(servers.serialize(text, true), 0);
+        std::string written;
+        ASSERT_EQ(servers.serialize(written, true), 0);
+        proxyText(written);
+    }
+    static void proxyText(const std::string& text) {
         ApplicationTypeMSSQL agent(kClient, kSqlServer);
         ASSERT_EQ(agent.setProperty(ApplProperty("Cloud Proxy Servers", ApplProperty::kText, text, 0)), 0);
     }
@@ -126,15 +131,28 @@ protected:
             body += lengthText(server.name) + lengthText(server.version) + lengthText(server.type);
         return ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kServerList + 1), body);
     }
-    static std::string versionBytes(uint32_t major, uint32_t minor, uint32_t build) {
+    // The items of one listed server: name, version, type and 2052.
+    static std::vector<Want> listedServer(const std::string& name, uint32_t major, uint32_t minor, uint32_t build,
+                                          const std::string& type) {
         const uint32_t words[3] = {major, minor, build};
-        return std::string(reinterpret_cast<const char*>(words), sizeof words);
+        return {
+            {6028, name}, {6000, std::string(reinterpret_cast<const char*>(words), sizeof words)}, {6602, type}, end()};
+    }
+    static LegacyAnswer unconfiguredServers(uint32_t halvorn, uint32_t listConfigured) {
+        Envelope env;
+        env.record(sql_lists::MsgSqlClientServers{{}, 0, halvorn, kClient, listConfigured});
+        return callLegacy("onMsgGetSQL61UnConfiguredServers", env);
+    }
+    static std::vector<Want> joined(std::initializer_list<std::vector<Want>> parts) {
+        std::vector<Want> all;
+        for (const std::vector<Want>& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
     }
 
-    static LegacyAnswer databases(uint32_t instance, const std::string& name = "") {
+    static LegacyAnswer databases(uint32_t instance, const std::string& name = "", uint32_t client = kClient) {
         Envelope env;
         env->setRequestValue(MessageInfo::makeRequestValue(0, 52));
-        env.record(sql_lists::MsgSqlInstanceDatabases{{}, 0, 9999, kClient, 0, instance});
+        env.record(sql_lists::MsgSqlInstanceDatabases{{}, 0, 9999, client, 0, instance});
         std::memcpy(env->body + env->bodyLength, name.c_str(), name.size() + 1);
         env->bodyLength += static_cast<uint32_t>(name.size() + 1);
         return callLegacy("onMsgGetSQL61UnConfiguredDatabases", env);
@@ -227,15 +245,23 @@ TEST_F(SqlCurrentAgentListsTest, CloudClientThroughItsProxy) {
         std::vector<uint32_t> proxies;
         const char* askedHost;
         const char* notLookedAt;
+        const char* text;
     } cases[] = {
-        {"no proxies", 401, {}, "alpha.lan", nullptr},
-        {"second of three has the package", 301, {kProxyA, kProxyB, kProxyC}, "gamma.lan", "Found proxy id [8]"},
-        {"none has it", 402, {kProxyA}, "alpha.lan", nullptr},
+        {"no proxies", 401, {}, "alpha.lan", nullptr, nullptr},
+        {"second of three has the package",
+         301,
+         {kProxyA, kProxyB, kProxyC},
+         "gamma.lan",
+         "Found proxy id [8]",
+         nullptr},
+        {"none has it", 402, {kProxyA}, "alpha.lan", nullptr, nullptr},
+        {"unreadable text", 401, {}, "alpha.lan", nullptr, "<App_MemberServers"},
+        {"no members", 401, {}, "alpha.lan", nullptr, "<App_MemberServers />"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_JOVProp");
-        cloudClient(c.hypervisor, c.proxies);
+        cloudClient(c.hypervisor, c.proxies, c.text);
         auto proxy = agentOn({{CSQLServerDll::kDatabaseListOnProxy,
                                databasesAnswer(CSQLServerDll::kDatabaseListOnProxy, kSales, true)}});
         publish({{c.askedHost, proxy.get()}});
@@ -256,19 +282,16 @@ TEST_F(SqlCurrentAgentListsTest, CloudClientThroughItsProxy) {
 // A failed list is told inside the stream; a client whose release or
 // hypervisor cannot be settled gets an ended stream without items.
 TEST_F(SqlCurrentAgentListsTest, DatabaseListFailures) {
+    const std::string refused = "The SQL Server agent of client [5] could not list the databases: status 7";
     const struct {
         const char* name;
-        uint32_t release;
-        bool agentUp;
+        uint32_t client, release;
         std::vector<Want> items;
         long result;
     } cases[] = {
-        {"list refused",
-         16,
-         true,
-         {failure("The SQL Server agent of client [5] could not list the databases: status 7"), end()},
-         0},
-        {"release 0", 0, true, {}, 1},
+        {"list refused", kClient, 16, {failure(refused), end()}, 0},
+        {"release 0", kClient, 0, {}, 1},
+        {"release not readable", 77, 16, {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,17 +299,11 @@ TEST_F(SqlCurrentAgentListsTest, DatabaseListFailures) {
         auto peer =
             agentOn({{CSQLServerDll::kDatabaseList11, databasesAnswer(CSQLServerDll::kDatabaseList11, {}, true, 7)}});
         publish({{"alpha.lan", peer.get()}});
-        const LegacyAnswer answer = databases(kPageInstance);
+        const LegacyAnswer answer = databases(kPageInstance, "", c.client);
         EXPECT_EQ(answer.result, c.result);
         EXPECT_EQ(itemsOf(answer), c.items);
         EXPECT_TRUE(answer.reply.ended());
     }
-    Envelope env;
-    env.record(sql_lists::MsgSqlInstanceDatabases{{}, 0, 2, 77, 0, kPageInstance});
-    const LegacyAnswer unknown = callLegacy("onMsgGetSQL61UnConfiguredDatabases", env);
-    EXPECT_EQ(unknown.result, 1);
-    EXPECT_TRUE(unknown.reply.items().empty());
-    EXPECT_TRUE(unknown.reply.ended());
 }
 
 TEST_F(SqlCurrentAgentListsTest, InstanceNameParts) {
@@ -356,41 +373,13 @@ TEST_F(SqlCurrentAgentListsTest, UnconfiguredServers) {
         std::vector<Want> items;
         long result;
     } cases[] = {
-        {"release 16, configured left out",
-         16,
-         0,
-         {{6028, "INST(Analysis Services)"},
-          {6000, versionBytes(15, 0, 2000)},
-          {6602, "Analysis Services"},
-          end(),
-          {6028, "NEW"},
-          {6000, versionBytes(0, 0, 0)},
-          {6602, "DataBase Engine"},
-          end(),
-          {6028, "LAST"},
-          {6000, versionBytes(13, 1, 4001)},
-          {6602, ""},
-          end()},
+        {"release 16, configured left out", 16, 0,
+         joined({listedServer("INST(Analysis Services)", 15, 0, 2000, "Analysis Services"),
+                 listedServer("NEW", 0, 0, 0, "DataBase Engine"), listedServer("LAST", 13, 1, 4001, "")}),
          3},
-        {"release 12, configured listed",
-         12,
-         1,
-         {{6028, "INST"},
-          {6000, versionBytes(15, 0, 2000)},
-          {6602, ""},
-          end(),
-          {6028, "SQLPROD"},
-          {6000, versionBytes(0, 0, 11)},
-          {6602, ""},
-          end(),
-          {6028, "NEW"},
-          {6000, versionBytes(0, 0, 0)},
-          {6602, ""},
-          end(),
-          {6028, "LAST"},
-          {6000, versionBytes(13, 1, 4001)},
-          {6602, ""},
-          end()},
+        {"release 12, configured listed", 12, 1,
+         joined({listedServer("INST", 15, 0, 2000, ""), listedServer("SQLPROD", 0, 0, 11, ""),
+                 listedServer("NEW", 0, 0, 0, ""), listedServer("LAST", 13, 1, 4001, "")}),
          4},
     };
     for (const auto& c : cases) {
@@ -398,9 +387,7 @@ TEST_F(SqlCurrentAgentListsTest, UnconfiguredServers) {
         release(kClient, c.release);
         auto peer = agentOn({{CSQLServerDll::kServerList, serversAnswer(listed)}});
         publish({{"alpha.lan", peer.get()}});
-        Envelope env;
-        env.record(sql_lists::MsgSqlClientServers{{}, 0, 0, kClient, c.listConfigured});
-        const LegacyAnswer answer = callLegacy("onMsgGetSQL61UnConfiguredServers", env);
+        const LegacyAnswer answer = unconfiguredServers(0, c.listConfigured);
         EXPECT_EQ(answer.result, c.result);
         EXPECT_EQ(itemsOf(answer), c.items);
         EXPECT_TRUE(answer.reply.ended());
@@ -420,20 +407,21 @@ TEST_F(SqlCurrentAgentListsTest, UnconfiguredServersOfASpecialClient) {
         std::vector<uint32_t> proxies;
         const char* askedHost;
         long result;
+        const char* text;
     } cases[] = {
-        {"proxy with the package", {kProxyA, kProxyB}, "gamma.lan", 1},
-        {"no proxy text", {}, "alpha.lan", 1},
-        {"no proxy with the package", {kProxyA}, nullptr, 0},
+        {"proxy with the package", {kProxyA, kProxyB}, "gamma.lan", 1, nullptr},
+        {"no proxy text", {}, "alpha.lan", 1, nullptr},
+        {"no proxy with the package", {kProxyA}, nullptr, 0, nullptr},
+        {"unreadable text", {}, nullptr, 0, "<App_MemberServers"},
+        {"no members", {}, nullptr, 0, "<App_MemberServers />"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sql("DELETE FROM APP_JOVProp");
-        cloudClient(0, c.proxies);
+        cloudClient(0, c.proxies, c.text);
         auto peer = agentOn({{CSQLServerDll::kServerList, serversAnswer({{"NEW", "16.0.1000", "DataBase Engine"}})}});
         publish({{c.askedHost ? c.askedHost : "alpha.lan", peer.get()}});
-        Envelope env;
-        env.record(sql_lists::MsgSqlClientServers{{}, 0, 2, kClient, 1});
-        const LegacyAnswer answer = callLegacy("onMsgGetSQL61UnConfiguredServers", env);
+        const LegacyAnswer answer = unconfiguredServers(2, 1);
         EXPECT_EQ(answer.result, c.result);
         EXPECT_TRUE(answer.reply.ended());
         if (!c.askedHost) {
@@ -453,13 +441,24 @@ TEST_F(SqlCurrentAgentListsTest, UnconfiguredServersListFails) {
         agentOn({{CSQLServerDll::kServerList,
                   ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kServerList + 1), ClientPeer::be32(9))}});
     publish({{"alpha.lan", peer.get()}});
-    Envelope env;
-    env.record(sql_lists::MsgSqlClientServers{{}, 0, 2, kClient, 1});
-    const LegacyAnswer answer = callLegacy("onMsgGetSQL61UnConfiguredServers", env);
+    const LegacyAnswer answer = unconfiguredServers(2, 1);
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(itemsOf(answer),
               (std::vector<Want>{failure("The SQL Server agent could not list the instances of [alpha.lan]: status 9"),
                                  end()}));
+}
+
+// A name longer than its field is cut to it with its NUL.
+TEST_F(SqlCurrentAgentListsTest, LongDatabaseNameCutToItsField) {
+    const std::string longName(2000, 'n');
+    auto peer = agentOn({{CSQLServerDll::kDatabaseList11,
+                          databasesAnswer(CSQLServerDll::kDatabaseList11, {{longName, 1, 2, 3}}, true)}});
+    publish({{"alpha.lan", peer.get()}});
+    const LegacyAnswer answer = databases(kPageInstance);
+    const std::string& record = answer.reply.item(15273).data;
+    ASSERT_EQ(record.size(), 1300u);
+    EXPECT_EQ(record.substr(20, 1023), longName.substr(0, 1023));
+    EXPECT_EQ(record.substr(1043), std::string(257, '\0'));
 }
 
 }  // namespace sql_current_agent_lists_test
