@@ -3,7 +3,12 @@
 // byte order after the 64-bit request value. Halvorn 0 and 9999 are the
 // local Halvorn, 2.
 
+#include "platform/net/MessageInfo.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace sql_lists {
 
@@ -14,10 +19,27 @@ void localHalvorn(Record& record) {
     if (record.halvornId == 0 || record.halvornId == kAnyHalvorn) record.halvornId = kLocalHalvorn;
 }
 
-// The unconfigured databases and the file groups of a database.
+// The text that follows the request record, up to its NUL or the body's end.
+template <class Record>
+std::string textAfter(const MessageInfo* info) {
+    const size_t end = std::min<size_t>(info->bodyLength, MessageInfo::kBodySize);
+    if (end <= sizeof(Record)) return std::string();
+    const char* text = reinterpret_cast<const char*>(info->body) + sizeof(Record);
+    return std::string(text, strnlen(text, end - sizeof(Record)));
+}
+
+// The unconfigured databases and the file groups of a database (the current
+// agent's file groups: the database name follows as text).
 struct MsgSqlDatabaseIds {
     uint32_t requestValue[2], unused;
     uint32_t halvornId, clientId, appType, instanceId, databaseId;
+};
+
+// The current agent's unconfigured databases: the instance name follows as
+// text, read when the instance id is 0.
+struct MsgSqlInstanceDatabases {
+    uint32_t requestValue[2], unused;
+    uint32_t halvornId, clientId, notRead, instanceId;
 };
 
 // The configured servers: of an application type, filtered by it when the

@@ -3,7 +3,7 @@
 // turns the major-version comparison off, and the instances a client
 // reports that are not configured yet.
 
-#include "Db/Cursor/sqlGetInstances.h"
+#include "agents/sqlserver/SqlConfiguredInstances.h"
 #include "catalogue/Item.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyItems.h"
@@ -65,14 +65,8 @@ bool EvAppMgr::IsCheckVersionRegKey() {
 
 bool EvAppMgr::lookUpAllSqlServersFromClient(SQLServerInfo_t& out, unsigned long halvornId, unsigned long clientId) {
     std::list<std::string> configured;
-    SqlGetInstances instances(nullptr);
-    instances.setValues(static_cast<int>(clientId));
-    if (instances.openCursor() != 0) {
+    if (!sql_instances::configuredNames(clientId, configured))
         EvDebug::Error(kListTag, "Failed to open SqlGetInstances cursor");
-    } else {
-        while (instances.fetchCursor(true) == 0) configured.push_back(instances.getDataPtr()->instanceName);
-        instances.closeCursor();
-    }
     std::string hostName;
     KZClient client(halvornId, clientId);
     if (client.lookup() != 0 || client.getNetworkHostname(hostName) != 0) {

@@ -3,6 +3,7 @@
 // subclient lookup has begun. A failed read that stops the page logs at
 // level 7 with the subclient's id; the items added before it stay.
 
+#include "agents/sqlserver/SqlFileGroupRecords.h"
 #include "agents/sqlserver/SqlPageRecord.h"
 #include "agents/sqlserver/SqlSubclientItems.h"
 #include "catalogue/AppType.h"
@@ -37,9 +38,7 @@ constexpr uint32_t kArchiveMarker = 3;
 
 // The records of the page.
 constexpr size_t kDatabaseRecordSize = 1296, kDatabaseNameOffset = 16, kNameWidth = 1024;
-constexpr size_t kFileGroupRecordSize = 1288, kFileGroupNameOffset = 8, kFileGroupOwnerOffset = 1032;
-constexpr size_t kFileRecordSize = 2324, kFileOwnerIdOffset = 16, kFileFirstTextOffset = 20,
-                 kFileSecondTextOffset = 1044, kFileOwnerOffset = 2068;
+constexpr size_t kFileGroupOwnerOffset = 1032, kFileOwnerIdOffset = 16, kFileOwnerOffset = 2068;
 constexpr size_t kOwnerWidth = 256;
 
 class SqlSubclientPage {
@@ -238,17 +237,12 @@ private:
         const uint32_t owner = static_cast<uint32_t>(m_subclientId);
         for (const SqlFileGroup& group : m_contents.fileGroups) {
             if (group.fileGroupName != groupName) continue;
-            SqlPageRecord record(kFileGroupRecordSize);
-            record.number(0, static_cast<uint32_t>(group.fileGroupId))
-                .text(kFileGroupNameOffset, kNameWidth, group.fileGroupName);
+            SqlPageRecord record = sql_records::fileGroupRecord(group);
             if (wholeGroup) record.number(4, owner).text(kFileGroupOwnerOffset, kOwnerWidth, m_name);
             m_items.addBytes(Item::SqlPageFileGroup, record.data(), record.size());
             for (const SqlDbFile& file : group.files) {
                 if (!wholeGroup && file.values[0] != property.getFileId()) continue;
-                SqlPageRecord fileRecord(kFileRecordSize);
-                for (size_t i = 0; i < 4; ++i) fileRecord.number(i * 4, static_cast<uint32_t>(file.values[i]));
-                fileRecord.text(kFileFirstTextOffset, kNameWidth, file.physicalName)
-                    .text(kFileSecondTextOffset, kNameWidth, file.logicalName);
+                SqlPageRecord fileRecord = sql_records::fileRecord(file);
                 if (!wholeGroup)
                     fileRecord.number(kFileOwnerIdOffset, owner).text(kFileOwnerOffset, kOwnerWidth, m_name);
                 m_items.addBytes(Item::SqlPageFile, fileRecord.data(), fileRecord.size());

@@ -121,6 +121,10 @@ int KZClient::getReleaseId(unsigned long& releaseId, void* tran) {
     return readField(releaseId, m_info.releaseId, tran);
 }
 
+int KZClient::getSpecialClientFlags(unsigned long& flags, void* tran) {
+    return readField(flags, m_info.specialClientFlags, tran);
+}
+
 int KZClient::getOperatingSystemId(unsigned long& osId, void* tran) {
     return readField(osId, m_info.simOperatingSystemId, tran);
 }

@@ -72,6 +72,7 @@ bool CSQLServerDll::getSQLServerList(unsigned long clientId, const std::string& 
     std::string answer;
     bool listed = SqlAgentPeer::ask(clientId, kServerList, ClientStatusExchange::requestOf({}, {hostName}), status,
                                     answer, m_error);
+    m_errorCode = listed ? status : kListNotReached;
     if (listed && status != 0) {
         m_error =
             "The SQL Server agent could not list the instances of [" + hostName + "]: status " + std::to_string(status);
@@ -91,7 +92,10 @@ bool CSQLServerDll::getSQLServerList(unsigned long clientId, const std::string& 
             read.list3.push_back(type);
         }
         listed = listed && reader.atEnd();
-        if (!listed) m_error = "The SQL Server agent answered a malformed instance list for [" + hostName + "]";
+        if (!listed) {
+            m_errorCode = kListMalformed;
+            m_error = "The SQL Server agent answered a malformed instance list for [" + hostName + "]";
+        }
     }
     if (!listed) {
         errorText = m_error;

@@ -49,6 +49,18 @@ public:
     // request: a cloud credential check as XML (a text with its NUL);
     // answer: the status (0: valid), then the agent's answer as XML (a text).
     static constexpr unsigned long kValidateCloudCredentials = 0x0900E089;
+    // The database lists of an instance. Requests: kSpDatabaseList the three
+    // parts of the name (texts); kDatabaseList and kDatabaseList11 the
+    // instance id (64 bits), its name and server type; kDatabaseListOnProxy
+    // the cloud client's id and the instance id (64 bits), the name and the
+    // server type, sent to the proxy's agent. Answer: the status (0: listed),
+    // the count (32 bits) and per database its name, its number (32 bits),
+    // its id (64 bits) and, for kDatabaseList11 and kDatabaseListOnProxy,
+    // its recovery model (32 bits).
+    static constexpr unsigned long kSpDatabaseList = 0x0900E0A1;
+    static constexpr unsigned long kDatabaseList = 0x0900E0A3;
+    static constexpr unsigned long kDatabaseList11 = 0x0900E0A5;
+    static constexpr unsigned long kDatabaseListOnProxy = 0x0900E0A7;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
@@ -67,6 +79,22 @@ public:
     // `info`; false with the reason in `errorText` (and lastError()).
     bool getSQLServerList(unsigned long clientId, const std::string& hostName, SQLServerInfo_t& info,
                           std::string& errorText);
+    // The databases of an instance appended to `info`, each list in step;
+    // false with the reason in `errorText` (and lastError()), `info` as it
+    // was. The name of three parts asks its three parts.
+    bool getSPDatabaseList(unsigned long clientId, const std::string& firstPart, const std::string& secondPart,
+                           const std::string& thirdPart, DatabaseInfo_t& info, std::string& errorText);
+    bool getSQLDatabaseList(unsigned long clientId, unsigned long instanceId, const std::string& instanceName,
+                            const std::string& serverType, DatabaseInfo_t& info, std::string& errorText);
+    // The same with each database's recovery model, for agents of release 11
+    // and later.
+    bool getSQLDatabaseList_11(unsigned long clientId, unsigned long instanceId, const std::string& instanceName,
+                               const std::string& serverType, DatabaseInfo_11_t& info, std::string& errorText);
+    // The databases of a cloud client's instance as its proxy's agent finds
+    // them; a proxy of 0 is the client's own agent.
+    bool getSQLDatabaseListOnProxy(unsigned long clientId, unsigned long proxyClientId, unsigned long instanceId,
+                                   const std::string& instanceName, const std::string& serverType,
+                                   DatabaseInfo_11_t& info, std::string& errorText);
     // Hands a database archiving request (XML whose field 1 is the source
     // entity, a KzEntities::GenericEntity naming the client) to the client's
     // agent: 0 with the agent's answer in `xml`; else the agent's status, or
@@ -135,7 +163,12 @@ public:
     // catalogue holds no such name, -1 with the reason in lastError().
     long getSqlNameId(const std::string& name, int type);
     const std::string& lastError() const { return m_error; }
+    // The number of the last list's failure (a database or server list): the
+    // agent's status, kListNotReached or kListMalformed.
+    unsigned long lastErrorCode() const { return m_errorCode; }
+    static constexpr unsigned long kListNotReached = 0x9000048, kListMalformed = 1;
 
 private:
     std::string m_error;
+    unsigned long m_errorCode = 0;
 };
