@@ -38,6 +38,7 @@ class AutoFailoverOpReq;
 }  // namespace Api
 struct SIM_TimeZoneInfo_t;
 namespace App {
+class CloudVMPowerManagementInfo;
 class GenericResp;
 class GetVSCountReq;
 class PerformClientGroupReq;

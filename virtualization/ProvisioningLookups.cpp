@@ -17,6 +17,7 @@
 #include "Db/Proc/AppGetVMSecurityGroup.h"
 #include "Db/Proc/AppGetVMTemplateList.h"
 #include "Db/Proc/AppGetVMTokens.h"
+#include "Db/Proc/GetLunstedDatastoreInfo.h"
 #include "Db/Proc/LiveMountValidateRequest.h"
 #include "Db/Proc/VMP_ValidateVMName.h"
 #include "db/wrappers/SprocWrapper.h"
@@ -198,6 +199,9 @@ constexpr Lookup kMaxDataStoreSpace =
     provisioningLookup<Jov::GetMaxDataStoreDiskSpaceReq, Jov::GetMaxDataStoreDiskSpaceResp>(
         "EvAppMgr::onGetMaxDataStoreDiskSpaceReq", maxDataStoreSpace,
         "Request to GetMaxDataStoreDiskSpaceReq completed with error [%s]");
+constexpr Lookup kLunstedDataStores = provisioningLookup<Jov::GetLunstedDataStoreReq, Jov::GetLunstedDataStoreResp>(
+    "EvAppMgr::onMsgGetLunstedDatastoreReq", withRequestText<GetLunstedDatastoreInfo, GetLunstedDatastoreInfo_t>,
+    "Request to Get Lunsted Data Store operation completed with error [%s]", Jov::GetLunstedDataStoreReqFields::user);
 constexpr Lookup kPolicies = provisioningLookup<Jov::GetVMPolicyReq, Jov::GetVMPolicyResp>(
     "EvAppMgr::onGetVMPolicyReq", withUserAndText<AppGetVMPolicy, AppGetVMPolicy_t>,
     "Request to Get VMPolicy completed with error [%s]");
@@ -248,6 +252,9 @@ long EvAppMgr::onGetDataStoreListReq(MessageInfo* info, std::string& xml) { retu
 long EvAppMgr::onGetVMTemplateListReq(MessageInfo* info, std::string& xml) { return lookup(kTemplates, info, xml); }
 long EvAppMgr::onGetValidateVMNameReq(MessageInfo* info, std::string& xml) { return lookup(kVmNames, info, xml); }
 long EvAppMgr::onMsgValidateLiveMountReq(MessageInfo* info, std::string& xml) { return lookup(kLiveMount, info, xml); }
+long EvAppMgr::onMsgGetLunstedDatastoreReq(MessageInfo* info, std::string& xml) {
+    return lookup(kLunstedDataStores, info, xml);
+}
 long EvAppMgr::onGetVMPolicyReq(MessageInfo* info, std::string& xml) { return lookup(kPolicies, info, xml); }
 long EvAppMgr::onGetVMPolicyTokenReq(MessageInfo* info, std::string& xml) { return lookup(kPolicyTokens, info, xml); }
 long EvAppMgr::onGetMaxDataStoreDiskSpaceReq(MessageInfo* info, std::string& xml) {

@@ -2,6 +2,7 @@
 
 #include "Db/Tbl/APP_Client.h"
 #include "platform/db/DBtable.h"
+#include "platform/settings/KZPlatformInfo.h"
 
 #include <cstring>
 
@@ -28,4 +29,10 @@ int MMMiscDB::getClientInfo(int clientId, APP_Client_t& client) {
         std::strcpy(client.clientDescription, read.clientDescription);
     }
     return 0;
+}
+
+int MMMiscDB::isPowerManagementFeatureEnabled() {
+    bool enabled = true;
+    KZPlatformInfo().getBoolean("MediaManager", "bPowerManagementFeature", &enabled);
+    return enabled ? 1 : 0;
 }

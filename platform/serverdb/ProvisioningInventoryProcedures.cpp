@@ -1,6 +1,7 @@
 // Native bodies of the provisioning inventory lists: each takes its request
 // as XML and answers its response class's XML, the entries of the entity the
-// request names (field 2) read from the inventory tables. The lists whose
+// request names (field 2) read from the inventory tables (the data stores of
+// a distributed storage cluster among them). The lists whose
 // request carries the caller (field 1) keep the entries of the clients in
 // the caller's view. A key pair's content is never listed.
 
@@ -77,6 +78,10 @@ const InventoryList kLists[] = {
             "SELECT id, name, regionId, '', 0 FROM App_VMHostNetwork WHERE regionId = ?1", nullptr, " ORDER BY id"),
     KZ_LIST("AppGetVMKeyPair", GetKeyPairList,
             "SELECT id, name, regionId, '', 0 FROM App_VMKeyPair WHERE regionId = ?1", nullptr, " ORDER BY id"),
+    KZ_LIST("GetLunstedDatastoreInfo", GetLunstedDataStore,
+            "SELECT D.id, D.name, D.clusterId, '', D.freeSpace FROM App_LunstedDataStore D "
+            "WHERE D.clusterId = ?1",
+            "D.clusterId", " ORDER BY D.id"),
 };
 
 #undef KZ_LIST

@@ -11,6 +11,7 @@
 //   regions 1 us-east-1 (instance 31) and 2 eu-west-1 (instance 32); region 1
 //   has zone us-east-1a, type t3.micro, group default, network vpc-1 and key
 //   pair deploy
+//   storage-cluster data stores pool-a, pool-b (cluster 5) and pool-c (6)
 
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
@@ -60,6 +61,8 @@ protected:
         sql("INSERT INTO App_VMSecurityGroup (regionId, name) VALUES (1, 'default')");
         sql("INSERT INTO App_VMHostNetwork (regionId, name) VALUES (1, 'vpc-1')");
         sql("INSERT INTO App_VMKeyPair (regionId, entityId, name, sealedContent) VALUES (1, 4, 'deploy', 'SEALED')");
+        sql("INSERT INTO App_LunstedDataStore (clusterId, name, freeSpace) VALUES (5, 'pool-a', 10), "
+            "(5, 'pool-b', 20), (6, 'pool-c', 30)");
     }
 
     static void host(int id, int dataCenter, const std::string& name, const std::vector<std::string>& networks) {

@@ -112,6 +112,16 @@ TEST_F(ProvisioningLookups, EachListAnswersTheEntriesOfItsEntityThatTheCallerMay
         {"host networks", "onMsgGetVMHostNetworkReq", KZ_LIST_REQUEST(GetHostNetworkList, 1), kAdmin, {"vpc-1"}},
         {"key pairs", "onMsgGetKeyPairListReq", KZ_LIST_REQUEST(GetKeyPairList, 1), kAdmin, {"deploy"}},
         {"an empty region", "onMsgGetKeyPairListReq", KZ_LIST_REQUEST(GetKeyPairList, 2), kAdmin, {}},
+        {"data stores of a storage cluster",
+         "onMsgGetLunstedDatastoreReq",
+         KZ_LIST_REQUEST(GetLunstedDataStore, 5),
+         kAlice,
+         {"pool-a", "pool-b"}},
+        {"a cluster outside alice's view",
+         "onMsgGetLunstedDatastoreReq",
+         KZ_LIST_REQUEST(GetLunstedDataStore, 6),
+         kAlice,
+         {}},
     };
     for (const auto& c : cases) {
         const XmlAnswer answer = ask(c.handler, c.request, c.user);

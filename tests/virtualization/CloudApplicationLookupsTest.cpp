@@ -1,0 +1,272 @@
+// The cloud application lookups on the provisioning Halvorn: cloud database
+// snapshots, vendor regions, copy region maps read and written, and a client
+// group's cloud VM power management.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "platform/log/EvDebug.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ProvisioningFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace cloud_application_lookups_test {
+
+namespace S = App::ArchViewCloudSnapsReqFields;
+namespace U = App::ArchViewCloudSnapsRespUnitFields;
+namespace M = App::RegionMapRequestFields;
+namespace C = KzEntities::StoragePolicyCopyEntityFields;
+
+constexpr const char* kAttributes = "<App_RDSAttributes engine=\"mysql\" />";
+
+class CloudApplicationLookups : public ProvisioningFixture {
+protected:
+    void SetUp() override {
+        ProvisioningFixture::SetUp();
+        sql("INSERT INTO archCloudDbSnapshot (instanceId, subclientId, snapShotName, dbName, dbType, createTime, "
+            "copyId, rdsAttributes) VALUES (31, 41, 'snap-old', 'orders', 'mysql', 100, 3, ?1), "
+            "(31, 42, 'snap-new', 'users', 'postgres', 200, 3, ?1), (32, 43, 'snap-b', 'other', 'mysql', 300, 3, ?1)",
+            {DbValue(kAttributes)});
+        sql("INSERT INTO App_CloudVendorRegion (vendorType, name, code) VALUES (301, 'US East', 'us-east-1'), "
+            "(301, 'EU West', 'eu-west-1'), (401, 'West Europe', 'westeurope')");
+        sql("INSERT INTO archGroupCopy (id, archGroupId, name) VALUES (7, 70, 'primary'), (8, 70, 'secondary'), "
+            "(9, 90, 'other')");
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, dataArchGrpID, logArchGrpID) "
+            "VALUES (500, 5, 106, 31, 70, 0)");
+    }
+
+    static std::string snapRequest(bool withInstance, bool withSubclient) {
+        App::ArchViewCloudSnapsReq request;
+        KzEntities::GenericEntity entity;
+        if (withInstance) entity.setint64(KzEntities::GenericEntityFields::instanceId, 31);
+        if (withSubclient) entity.setint64(KzEntities::GenericEntityFields::subclientId, 42);
+        request.setObjectAccessor(S::entity, entity);
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml, true), 0);
+        return xml;
+    }
+    static std::vector<std::string> snapNames(const std::string& xml) {
+        App::ArchViewCloudSnapsResp response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        std::vector<std::string> names;
+        if (auto* units = response.getlistobject<App::ArchViewCloudSnapsRespUnit>(
+                App::ArchViewCloudSnapsRespFields::snaps, false))
+            for (const auto& unit : *units) names.push_back(unit.getstring(U::snapShotName));
+        return names;
+    }
+    static App::RegionMap map(int64_t copy, int64_t region) {
+        App::RegionMap entry;
+        KzEntities::StoragePolicyCopyEntity copyEntity;
+        copyEntity.setint64(C::copyId, copy);
+        entry.setObjectAccessor(App::RegionMapFields::copy, copyEntity);
+        KzEntities::RegionEntity regionEntity;
+        regionEntity.setint64(KzEntities::RegionEntityFields::regionId, region);
+        entry.setObjectAccessor(App::RegionMapFields::region, regionEntity);
+        return entry;
+    }
+    std::string regionMaps(int operation, const std::vector<App::RegionMap>& maps, int64_t subclient,
+                           uint32_t user = kAdmin) {
+        App::RegionMapRequest request;
+        request.setint64(M::operationType, operation);
+        request.setlistobject(M::regionMaps, maps);
+        if (subclient) {
+            KzEntities::SubClientEntity entity;
+            entity.setint64(KzEntities::SubClientEntityFields::subclientId, subclient);
+            request.setObjectAccessor(M::subclient, entity);
+        }
+        std::string xml;
+        EXPECT_EQ(request.serialize(xml, true), 0);
+        envelope->userId = user;
+        EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), xml));
+        return xml;
+    }
+    static App::GenericResp regionMapStatus(const std::string& xml) {
+        App::RegionMapResponse response;
+        EXPECT_EQ(response.unserialize(xml), 0) << xml;
+        const auto* generic =
+            response.getObjectAccessor<App::GenericResp>(false, App::RegionMapResponseFields::response);
+        return generic ? *generic : App::GenericResp();
+    }
+};
+
+TEST_F(CloudApplicationLookups, SnapshotsOfAnInstanceAndOfOneSubclient) {
+    EvAppMgr manager;
+    std::string all = snapRequest(true, false);
+    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), all), 0);
+    EXPECT_EQ(snapNames(all), (std::vector<std::string>{"snap-new", "snap-old"})) << "subclient 0: every subclient";
+
+    std::string one = snapRequest(true, true);
+    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), one), 0);
+    App::ArchViewCloudSnapsResp response;
+    ASSERT_EQ(response.unserialize(one), 0);
+    App::ArchViewCloudSnapsRespUnit unit =
+        response.getlistobject<App::ArchViewCloudSnapsRespUnit>(App::ArchViewCloudSnapsRespFields::snaps, false)
+            ->front();
+    EXPECT_EQ(unit.getstring(U::dbName), "users");
+    EXPECT_EQ(unit.getstring(U::dbType), "postgres");
+    EXPECT_EQ(unit.getint64(U::createTime), 200);
+    EXPECT_EQ(unit.getint64(U::copyId), 3);
+    ASSERT_NE(unit.getObjectAccessor<App::RDSAttributes>(false, U::rdsAttributes), nullptr);
+    EXPECT_EQ(unit.getObjectAccessor<App::RDSAttributes>(false, U::rdsAttributes)
+                  ->getstring(App::RDSAttributesFields::engine),
+              "mysql");
+}
+
+TEST_F(CloudApplicationLookups, SnapshotRefusalsLeaveTheRequestText) {
+    EvAppMgr manager;
+    std::string noInstance = snapRequest(false, true);
+    const std::string sent = noInstance;
+    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), noInstance), 0x230001C3);
+    EXPECT_EQ(noInstance, sent);
+
+    sql("UPDATE archCloudDbSnapshot SET rdsAttributes = '<not xml' WHERE snapShotName = 'snap-old'");
+    std::string broken = snapRequest(true, false);
+    const std::string brokenSent = broken;
+    EvLogCapture log;
+    EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), broken), 0x230006EB) << "no partial list";
+    EXPECT_EQ(broken, brokenSent);
+    EXPECT_TRUE(log.contains("Failed unserialize rdsAttributes [<not xml]"));
+
+    std::string garbage = "<not a request";
+    EXPECT_NE(manager.onCloudAppsSnapReqest(&envelope.info(), garbage), 0);
+    EXPECT_EQ(garbage, "<not a request");
+}
+
+TEST_F(CloudApplicationLookups, VendorRegionsComeThroughTheProcedure) {
+    const struct {
+        int64_t vendor;
+        std::vector<std::string> codes;
+    } cases[] = {{301, {"us-east-1", "eu-west-1"}}, {0, {"us-east-1", "eu-west-1", "westeurope"}}, {999, {}}};
+    for (const auto& c : cases) {
+        App::GetRegionsInfoReq request;
+        request.setint64(App::GetRegionsInfoReqFields::vendorType, c.vendor);
+        std::string xml;
+        ASSERT_EQ(request.serialize(xml, true), 0);
+        ASSERT_EQ(EvAppMgr().onCloudRegionsReqest(xml), 0) << c.vendor;
+        App::GetRegionsInfoResp response;
+        ASSERT_EQ(response.unserialize(xml), 0) << xml;
+        std::vector<std::string> codes;
+        if (auto* regions =
+                response.getlistobject<KzEntities::RegionEntity>(App::GetRegionsInfoRespFields::regions, false))
+            for (const auto& region : *regions)
+                codes.push_back(region.getstring(KzEntities::RegionEntityFields::regionCode));
+        EXPECT_EQ(codes, c.codes) << c.vendor;
+    }
+    std::string garbage = "<garbage";
+    EXPECT_NE(EvAppMgr().onCloudRegionsReqest(garbage), 0);
+    EXPECT_EQ(garbage, "<garbage") << "a failure leaves the request";
+}
+
+TEST_F(CloudApplicationLookups, RegionMapsAreWrittenByCopyAndReadBySubclient) {
+    // Copy 9 belongs to another storage policy; an entry without a copy is skipped.
+    App::RegionMap noCopy;
+    std::string written = regionMaps(2, {map(7, 1), map(8, 2), map(9, 3), noCopy}, 0);
+    EXPECT_EQ(regionMapStatus(written).getint64(App::GenericRespFields::errorCode), 0);
+    EXPECT_EQ(regionMapStatus(written).getstring(App::GenericRespFields::errorMessage), "");
+    EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap"), 3);
+
+    std::string read = regionMaps(1, {}, 500);
+    App::RegionMapResponse maps;
+    ASSERT_EQ(maps.unserialize(read), 0) << read;
+    std::vector<int64_t> copies;
+    for (App::RegionMap entry : *maps.getlistobject<App::RegionMap>(App::RegionMapResponseFields::regionMaps, true))
+        copies.push_back(
+            entry.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(false, App::RegionMapFields::copy)
+                ->getint64(C::copyId));
+    EXPECT_EQ(copies, (std::vector<int64_t>{7, 8})) << "the copies of the subclient's policy only";
+
+    EXPECT_EQ(regionMapStatus(regionMaps(2, {}, 0)).getint64(App::GenericRespFields::errorCode), 0)
+        << "an empty list writes nothing and succeeds";
+}
+
+TEST_F(CloudApplicationLookups, RegionMapRefusals) {
+    const struct {
+        const char* name;
+        std::string answer;
+        int64_t code;
+        std::string text;
+    } cases[] = {
+        {"no ids to read", regionMaps(1, {}, 0), 0x230001C3,
+         "Invalid data provided. Failed to get copy app region map."},
+        {"a copy that does not exist", regionMaps(2, {map(7, 1), map(77, 1), map(8, 1)}, 0), 0x23000002,
+         "Failed to set copy app region map."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(regionMapStatus(c.answer).getint64(App::GenericRespFields::errorCode), c.code) << c.name;
+        EXPECT_EQ(regionMapStatus(c.answer).getstring(App::GenericRespFields::errorMessage), c.text) << c.name;
+    }
+    EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap"), 1) << "the write stops at the first failed map";
+
+    const std::string refused = regionMaps(2, {map(8, 1)}, 0, kAlice);
+    EXPECT_EQ(regionMapStatus(refused).getint64(App::GenericRespFields::errorCode), 0x23000002);
+    EXPECT_NE(regionMapStatus(refused).getstring(App::GenericRespFields::errorMessage), "");
+    EXPECT_EQ(number("SELECT count(*) FROM archCopyAppRegionMap"), 1) << "alice may not change region maps";
+
+    std::string garbage = "<garbage";
+    EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), garbage));
+    EXPECT_EQ(regionMapStatus(garbage).getint64(App::GenericRespFields::errorCode), 0x230006EB);
+
+    App::RegionMapRequest noOperation;
+    std::string xml;
+    ASSERT_EQ(noOperation.serialize(xml, true), 0);
+    EXPECT_TRUE(EvAppMgr().callAppCopyRegionMappingSP(&envelope.info(), xml));
+    EXPECT_EQ(regionMapStatus(xml).getint64(App::GenericRespFields::errorCode), 0x230001C3);
+}
+
+TEST_F(CloudApplicationLookups, PowerManagementOfAClientGroup) {
+    namespace P = App::CloudVMPowerManagementInfoFields;
+    sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+        "(8, 3, 3501, 1, 0), (8, 3, 3502, 5, 0), (8, 4, 3502, 99, 0), (8, 4, 3501, 1, 1)");
+    const struct {
+        const char* name;
+        int group;
+        int64_t enabled;
+        int64_t controller;
+        std::string controllerName;
+    } cases[] = {
+        {"on, with its controller", 3, 1, 5, "alpha"},
+        {"a controller that names no client, power off (the on row is old)", 4, 0, 0, ""},
+        {"no properties", 12, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        App::CloudVMPowerManagementInfo info;
+        ASSERT_TRUE(EvAppMgr().GetCloudVMPowerManagementInfoForCG(c.group, info)) << c.name;
+        EXPECT_EQ(info.getint64(P::featureEnabled), 1) << c.name;
+        EXPECT_EQ(info.getint64(P::applied), 1) << c.name;
+        EXPECT_EQ(info.getint64(P::enabled), c.enabled) << c.name;
+        const auto* controller = info.getObjectAccessor<KzEntities::ClientEntity>(false, P::virtualClient);
+        ASSERT_NE(controller, nullptr) << c.name;
+        EXPECT_EQ(controller->getint64(KzEntities::ClientEntityFields::clientId), c.controller) << c.name;
+        EXPECT_EQ(controller->getstring(KzEntities::ClientEntityFields::clientName), c.controllerName) << c.name;
+    }
+
+    // The request: the group's information and the cloud controllers.
+    sql("INSERT INTO MMHost (ClientId) VALUES (6)");
+    EVGui::GetClientGroupCloudVMManagementInfoReq request;
+    request.setint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId, 3);
+    auto response = call("onMsgGetClientgroupCloudVMManagementInfoReq", request)
+                        .decode<EVGui::GetClientGroupCloudVMManagementInfoResp>();
+    namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
+    ASSERT_NE(response.getObjectAccessor<App::CloudVMPowerManagementInfo>(false, R::info), nullptr);
+    EXPECT_EQ(response.getObjectAccessor<App::CloudVMPowerManagementInfo>(false, R::info)->getint64(P::enabled), 1);
+    std::vector<std::string> controllers;
+    for (const auto& client : *response.getlistobject<KzEntities::ClientEntity>(R::cloudControllers, true))
+        controllers.push_back(client.getstring(KzEntities::ClientEntityFields::clientName));
+    EXPECT_EQ(controllers, (std::vector<std::string>{"beta"}));
+}
+
+TEST_F(CloudApplicationLookups, PowerManagementFeatureOff) {
+    const std::string file = tempDir().file("platform.ini");
+    std::ofstream(file) << "[MediaManager]\nbPowerManagementFeature = 0\n";
+    KZPlatformInfo::setSettingsFile(file);
+    App::CloudVMPowerManagementInfo info;
+    ASSERT_TRUE(EvAppMgr().GetCloudVMPowerManagementInfoForCG(3, info));
+    EXPECT_EQ(info.getint64(App::CloudVMPowerManagementInfoFields::featureEnabled), 0);
+    EXPECT_FALSE(info.isSet(App::CloudVMPowerManagementInfoFields::virtualClient)) << "only field 3 is set";
+}
+
+}  // namespace cloud_application_lookups_test

@@ -1,0 +1,321 @@
+// The cloud application lookups: the snapshots of an instance's cloud
+// databases, the vendors' regions, the region maps of storage copies (read,
+// or written with the central-server right), and a client group's cloud VM
+// power management with the cloud controllers. The request text comes in
+// `xml` and the answer replaces it; a failure before an answer leaves the
+// request text where the handler says so.
+
+#include "Db/Proc/AppGetCloudVendorRegions.h"
+#include "Db/Proc/AppGetCopyAppRegionMap.h"
+#include "Db/Proc/MMGetCloudControllerListForCloudBZ.h"
+#include "Db/Proc/archViewCloudSnaps.h"
+#include "Db/Tbl/APP_Client.h"
+#include "Db/Tbl/APP_ComponentProp.h"
+#include "db/wrappers/SprocWrapper.h"
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/EVGui.h"
+#include "msg/KzEntities.h"
+#include "platform/db/DBtable.h"
+#include "platform/db/DBtran.h"
+#include "platform/db/TranWrapper.h"
+#include "platform/entity/MMMiscDB.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/security/EvSecurityCheck.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long kIdMissing = 0x230001C3, kXmlError = 0x230006EB, kRegionMapFailed = 0x23000002;
+constexpr int kPowerInfoUnreadable = 261;
+constexpr unsigned long kPowerInfoText = 0x3E000040;
+constexpr int kClientGroupComponent = 8, kPowerManagement = 3501, kCloudController = 3502, kNotFound = 100;
+constexpr int kCloudControllerKind = 28;
+
+int asInt(int64_t value) { return static_cast<int>(value); }
+
+// The group's long value of `property` (0 when it has none): true, or false
+// after a logged database error.
+bool groupProperty(const char* tag, int group, int property, int& value) {
+    APP_ComponentProp row(nullptr);
+    row.setWhere("componentType = %d and componentId = %d and propertyTypeId = %d and modified = 0",
+                 kClientGroupComponent, group, property);
+    const int status = getOneRow(&row, false, 4, 0);
+    if (status == 0 || status == 1004) {
+        value = static_cast<int>(row.getDataPtr()->longVal);
+        return true;
+    }
+    if (status == kNotFound) return true;
+    EvDebug::Error(tag,
+                   ":%s:%d: DB query failed on APP_ComponentProp table, where = {componentId = %d and "
+                   "propertyTypeId = '%d'}, retcode = %d.",
+                   __FILE__, __LINE__, group, property, status);
+    return false;
+}
+
+// The region-map write needs the right to manage the central server.
+bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
+    EvSecurityCheck security(info ? info->requestValue() : 0);
+    if (security.canManageRarazize(info ? info->userId : 0, 2) == 1) return true;
+    refusal = security.getResponseString();
+    return false;
+}
+
+}  // namespace
+
+int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
+    const char* tag = "int EvAppMgr::onCloudAppsSnapReqest(MessageInfo*, std::string&)";
+    (void)info;
+    EvDebug::DebugLvl(tag, 8, "Received CloudAppsSnapRequest [%s]", xml.c_str());
+    App::ArchViewCloudSnapsReq request;
+    if (int rc = request.unserialize(xml)) {
+        EvDebug::Error(tag, "UnSerialization failed for input message [%s]", xml.c_str());
+        return rc;
+    }
+    namespace Q = App::ArchViewCloudSnapsReqFields;
+    namespace G = KzEntities::GenericEntityFields;
+    const KzEntities::GenericEntity* entity = request.getObjectAccessor<KzEntities::GenericEntity>(false, Q::entity);
+    if (!entity || !entity->isSet(G::instanceId)) {
+        EvDebug::Error(tag, "%s", "Instance Id not set.");
+        return kIdMissing;
+    }
+    ArchViewCloudSnaps procedure(nullptr);
+    procedure.setValues(asInt(entity->getint64(G::instanceId)), asInt(entity->getint64(G::subclientId)),
+                        asInt(request.getint64(Q::value2)), asInt(request.getint64(Q::value3)),
+                        asInt(request.getint64(Q::value4)), asInt(request.getint64(Q::value5)),
+                        asInt(request.getint64(Q::value6)), request.getstring(Q::text7).c_str(),
+                        request.getstring(Q::text11).c_str());
+    namespace U = App::ArchViewCloudSnapsRespUnitFields;
+    std::vector<App::ArchViewCloudSnapsRespUnit> units;
+    int rows = 0;
+    while (getNextRow(&procedure, &rows, -1, 0) == 0) {
+        const ArchViewCloudSnaps_t& row = *procedure.getDataPtr();
+        EvDebug::DebugLvl(tag, 8, "RDS Snap Item : %s", row.o_snapShotName);
+        App::RDSAttributes attributes;
+        const std::string attributesText = row.o_rdsAttributes ? row.o_rdsAttributes : "";
+        if (attributes.unserialize(attributesText) != 0) {
+            EvDebug::Error(tag, "Failed unserialize rdsAttributes [%s]", attributesText.c_str());
+            return kXmlError;
+        }
+        App::ArchViewCloudSnapsRespUnit& unit = units.emplace_back();
+        unit.setstring(U::snapShotName, row.o_snapShotName);
+        unit.setstring(U::dbName, row.o_dbName);
+        unit.setstring(U::dbType, row.o_dbType);
+        unit.setint64(U::createTime, row.o_createTime);
+        unit.setint64(U::archFileId, row.o_archFileId);
+        unit.setint64(U::halvornId, row.o_halvornId);
+        unit.setint64(U::copyId, row.o_copyId);
+        unit.setint64(U::status, row.o_status);
+        unit.setObjectAccessor(U::rdsAttributes, attributes);
+    }
+    EvDebug::DebugLvl(tag, 8, "%s", "Fetch snap shot list complete");
+    App::ArchViewCloudSnapsResp response;
+    response.setlistobject(App::ArchViewCloudSnapsRespFields::snaps, units);
+    std::string answer;
+    if (int rc = response.serialize(answer, true)) {
+        EvDebug::Error(tag, "Serialization failed for input message [%s]", xml.c_str());
+        return rc;
+    }
+    xml = answer;
+    EvDebug::DebugLvl(tag, 6, "Response XML [%s]", xml.c_str());
+    return 0;
+}
+
+int EvAppMgr::onCloudRegionsReqest(std::string& xml) {
+    const char* tag = "int EvAppMgr::onCloudRegionsReqest(std::string&)";
+    EvDebug::DebugLvl(tag, 8, "Calling AppGetCloudVendorRegions [%s]", xml.c_str());
+    DBtran tran(false);
+    TranWrapper transaction(&tran, tag);
+    if (long rc = transaction.ensureTran(nullptr)) return static_cast<int>(rc);
+    SprocWrapper<AppGetCloudVendorRegions, AppGetCloudVendorRegions_t> procedure(tag, &tran);
+    procedure.getCursor()->setValues(xml.c_str());
+    std::string answer;
+    if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
+        EvDebug::Error(tag, "%s", "Failed to get region list");
+        return rc;
+    }
+    transaction.commitIfOwnTran(nullptr);
+    xml = answer;
+    return 0;
+}
+
+bool EvAppMgr::getCopyAppRegionMap(int subclientId, int copyId, int, std::string& xml) {
+    const char* tag = "bool EvAppMgr::getCopyAppRegionMap(int, int, int, std::string&)";
+    (void)copyId;
+    EvDebug::DebugLvl(tag, 6, "Calling AppGetCopyAppRegionMapProc, Input [%s]", xml.c_str());
+    DBtran tran(false);
+    TranWrapper transaction(&tran, tag);
+    if (transaction.ensureTran(nullptr) != 0) return false;
+    SprocWrapper<AppGetCopyAppRegionMap, AppGetCopyAppRegionMap_t> procedure(tag, &tran);
+    procedure.getCursor()->setValues(subclientId);
+    std::string answer;
+    if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
+        EvDebug::Error(tag, "Failed to get region Map. Error Code[%d]", rc);
+        return false;
+    }
+    transaction.commitIfOwnTran(nullptr);
+    xml = answer;
+    return true;
+}
+
+bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
+    const char* tag = "bool EvAppMgr::callAppCopyRegionMappingSP(std::string&)";
+    long code = 0;
+    std::string text;
+    App::RegionMapRequest request;
+    namespace Q = App::RegionMapRequestFields;
+    if (request.unserialize(xml) != 0) {
+        EvDebug::Error(tag, "Unserialize Failed. Input XML[%s]", xml.c_str());
+        code = kXmlError;
+        text = "XML ERROR";
+    } else if (!request.isSet(Q::operationType)) {
+        EvDebug::Error(tag, "Error: OpType is not set in the input XML [%s]", xml.c_str());
+        code = kIdMissing;
+        text = "Invalid data provided. Failed to set copy app region map.";
+    } else if (request.getint64(Q::operationType) == 1) {
+        const auto* subclient = request.getObjectAccessor<KzEntities::SubClientEntity>(false, Q::subclient);
+        const auto* copy = request.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(false, Q::copy);
+        const int subclientId =
+            subclient ? asInt(subclient->getint64(KzEntities::SubClientEntityFields::subclientId)) : 0;
+        const int copyId = copy ? asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)) : 0;
+        const int value5 = asInt(request.getint64(Q::value5));
+        if (subclientId == 0 && copyId == 0 && value5 == 0) {
+            EvDebug::Error(tag, "Error: subclientId and/or copyId are not set in the input XML [%s]", xml.c_str());
+            code = kIdMissing;
+            text = "Invalid data provided. Failed to get copy app region map.";
+        } else if (getCopyAppRegionMap(subclientId, copyId, value5, xml)) {
+            return true;
+        } else {
+            code = kRegionMapFailed;
+            text = "Failed to get copy app region map.";
+        }
+    } else if (!mayWriteRegionMaps(info, text)) {
+        EvDebug::Error(tag, "The caller may not change region maps: %s", text.c_str());
+        code = kRegionMapFailed;
+    } else {
+        auto* maps = request.getlistobject<App::RegionMap>(Q::regionMaps, false);
+        for (App::RegionMap& map : maps ? *maps : std::vector<App::RegionMap>{}) {
+            const auto* copy =
+                map.getObjectAccessor<KzEntities::StoragePolicyCopyEntity>(false, App::RegionMapFields::copy);
+            if (!copy || !copy->isSet(KzEntities::StoragePolicyCopyEntityFields::copyId)) continue;
+            std::string stored;
+            if (map.serialize(stored, true) != 0) {
+                EvDebug::Error(tag, "%s", "Error: Failed to serialize the RegionMap");
+                code = kXmlError;
+                text = "XML Error.";
+                break;
+            }
+            if (!setCopyAppRegionMap(asInt(copy->getint64(KzEntities::StoragePolicyCopyEntityFields::copyId)),
+                                     stored)) {
+                code = kRegionMapFailed;
+                text = "Failed to set copy app region map.";
+                break;
+            }
+        }
+    }
+    App::GenericResp generic;
+    generic.setint64(App::GenericRespFields::errorCode, code);
+    if (!text.empty()) generic.setstring(App::GenericRespFields::errorMessage, text);
+    App::RegionMapResponse response;
+    response.setObjectAccessor(App::RegionMapResponseFields::response, generic);
+    std::string answer;
+    if (response.serialize(answer, true) != 0) {
+        EvDebug::Error(tag, "%s",
+                       code == 0 && text.empty() ? "Failed to serialize RegionMapResponse without errors."
+                                                 : "Failed to serialize RegionMapResponse with error.");
+        return false;
+    }
+    xml = answer;
+    return true;
+}
+
+bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(int clientGroupId, App::CloudVMPowerManagementInfo& info) {
+    const char* tag = "bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(MM_int, App::CloudVMPowerManagementInfo&)";
+    namespace P = App::CloudVMPowerManagementInfoFields;
+    if (MMMiscDB::isPowerManagementFeatureEnabled() == 0) {
+        info.setint64(P::featureEnabled, 0);
+        return true;
+    }
+    info.setint64(P::featureEnabled, 1);
+    int powerManaged = 0, controllerId = 0;
+    if (!groupProperty(tag, clientGroupId, kPowerManagement, powerManaged) ||
+        !groupProperty(tag, clientGroupId, kCloudController, controllerId))
+        return false;
+    std::string controllerName;
+    if (controllerId > 0) {
+        APP_Client client(nullptr);
+        client.setWhere("id = %d", controllerId);
+        const int status = getOneRow(&client, false, -1, 0);
+        if (status == 0) {
+            controllerName = client.getDataPtr()->name;
+        } else if (status == kNotFound) {
+            EvDebug::Error(tag, ":%s:%d: Cloud Controller[%d] does not exists ", __FILE__, __LINE__, controllerId);
+            controllerId = 0;
+        } else {
+            EvDebug::Error(tag,
+                           ":%s:%d: DB query failed on App_Client table, where = {id = %d}, retcode = %d, Reason - %s.",
+                           __FILE__, __LINE__, controllerId, status, client.getErrorStr(status).c_str());
+            return false;
+        }
+    }
+    KzEntities::ClientEntity controller;
+    controller.setint64(KzEntities::ClientEntityFields::clientId, controllerId);
+    controller.setstring(KzEntities::ClientEntityFields::clientName, controllerName);
+    info.setObjectAccessor(P::virtualClient, controller);
+    info.setint64(P::enabled, powerManaged == 1 ? 1 : 0);
+    info.setint64(P::applied, 1);
+    return true;
+}
+
+bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
+    const char* tag = "bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&)";
+    const unsigned long userId = info ? info->userId : 0;
+    const std::string userName = info ? info->userName : "";
+    EVGui::GetClientGroupCloudVMManagementInfoReq request;
+    if (request.unserialize(xml) != 0) {
+        EvDebug::Error(tag, "Failed to unserialize the XML[%s].", xml.c_str());
+        return false;
+    }
+    std::string answer;
+    App::CloudVMPowerManagementInfo power;
+    int encoded = 0;
+    if (GetCloudVMPowerManagementInfoForCG(
+            static_cast<int>(request.getint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId)),
+            power)) {
+        namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
+        EVGui::GetClientGroupCloudVMManagementInfoResp response;
+        response.setObjectAccessor(R::info, power);
+        MMGetCloudControllerListForCloudBZ controllers(nullptr);
+        controllers.setValues(0, kCloudControllerKind, static_cast<int>(userId));
+        std::vector<KzEntities::ClientEntity> list;
+        int rows = 0;
+        while (getNextRow(&controllers, &rows, -1, 0) == 0) {
+            KzEntities::ClientEntity& controller = list.emplace_back();
+            controller.setint64(KzEntities::ClientEntityFields::clientId,
+                                controllers.getDataPtr()->o_CloudControllerClientId);
+            controller.setstring(KzEntities::ClientEntityFields::clientName,
+                                 controllers.getDataPtr()->o_CloudControllerClientName);
+        }
+        response.setlistobject(R::cloudControllers, list);
+        encoded = response.serialize(answer, true);
+    } else {
+        EvEvent event;
+        if (info) event.setLocaleId(info->requestValue());
+        event << userName;
+        EVGui::GenericResp failure;
+        failure.setint64(EVGui::GenericRespFields::errorCode, kPowerInfoUnreadable);
+        failure.setstring(EVGui::GenericRespFields::errorMessage, event.evPrintf(kPowerInfoText));
+        encoded = failure.serialize(answer, true);
+    }
+    if (encoded != 0) {
+        EvDebug::Error(tag, "%s", "Failed to serialize the response object into XML.");
+        xml.clear();
+        return false;
+    }
+    xml = answer;
+    return true;
+}
