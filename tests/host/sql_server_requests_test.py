@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""appmgr-host answering SQL Server requests on a seeded Halvorn: the requests handed on by message type (the readiness
+check on a scripted agent, the two queries, the clone of live-browse recovery points, an unknown type), the older
+agent's configured servers and master check, and the cloud credential check by number and by name."""
+import contextlib
+import os
+import socket
+import struct
+import threading
+
+from host_test import check, run_scenario, seeded
+
+SEED = """
+    INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1);
+    INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+    INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server'),
+        (81, 'SQL Server', 'SQL Server');
+    INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4), (5, 81);
+    INSERT INTO APP_InstanceName (id, name) VALUES (95, 'SQLPROD'), (96, 'SQLOLD');
+    INSERT INTO APP_BackupSetName (id, name, status) VALUES (85, 'defaultBackupSet', 8), (86, 'master', 0);
+    INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES
+        (720, 5, 81, 95, 85, 'live'), (730, 5, 4, 96, 86, 'default');
+    INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (7001, 2, 720);
+    INSERT INTO sqlInstance (instanceId, serverName, undoFilePath, sqlUser) VALUES (96, 'SQLOLD', 'C:\\undo', 'sa');
+    INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, systemFlags) VALUES (86, 96, 'master', 5);
+"""
+
+READINESS, CLOUD_CREDENTIALS = 0x0900E0E1, 0x0900E089
+
+
+class ScriptedSqlAgent:
+    """The SQL Server agent of alpha on 127.0.0.1: answers each request type of `answers` with its status and text."""
+    MAGIC = 0x4B5A4652
+
+    def __init__(self, answers):
+        self.answers = answers
+        self.received = []
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self.listener.getsockname()[1]
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        with contextlib.suppress(OSError):
+            while True:
+                session, _ = self.listener.accept()
+                with session:
+                    header = session.recv(32, socket.MSG_WAITALL)
+                    _, _, _, message_type, _, _, _, length = struct.unpack("<IHHIQIII", header)
+                    payload = session.recv(length, socket.MSG_WAITALL) if length else b""
+                    self.received.append((message_type, payload))
+                    status, text = self.answers[message_type]
+                    answer = struct.pack(">I", status) + (struct.pack(">I", len(text)) + text if text else b"")
+                    body = struct.pack(">II", message_type + 1, len(answer)) + answer
+                    session.sendall(struct.pack("<IHHIQIII", self.MAGIC, 1, 1, 0x0900070B, 0, message_type + 1, 0,
+                                                len(body)) + body)
+                    session.recv(1)
+
+    def close(self):
+        self.listener.close()
+
+
+def recovery_points(mark, header_user=None):
+    data = '&lt;Jov_RPAppData&gt;&lt;detail markedForClone=&quot;%d&quot; /&gt;&lt;/Jov_RPAppData&gt;' % mark
+    header = '<header><user id="%d" /></header>' % header_user if header_user else ""
+    return ('<Jov_SetLiveBrowseRecoveryPointsReq>%s<recoveryPoints appData="%s" pointNumber="3" appType="81" '
+            'jobId="7001" /></Jov_SetLiveBrowseRecoveryPointsReq>' % (header, data))
+
+
+def sql_server_requests(host, tmp):
+    db = os.path.join(tmp, "sql.db")
+    rows = seeded(host, db, SEED)
+    agent = ScriptedSqlAgent({READINESS: (0, b'<Ready state="1" />'), CLOUD_CREDENTIALS: (0, b'<Valid result="1" />')})
+    settings = os.path.join(tmp, "platform.ini")
+    with open(settings, "w") as f:
+        f.write("[ClientMachines]\nalpha.lan = 127.0.0.1:%d\n" % agent.port)
+    host.env["KZ_PLATFORM_INFO"] = settings
+
+    def routed(request, type_id=None, user="1"):
+        args = ["xml", "onProcessXMLRequestSQL", "--db", db, "--user", user]
+        return host(*(args + (["--type-id", str(type_id)] if type_id is not None else [])), stdin=request)
+
+    readiness = '<Api_SQLAppReadinessReq><client clientId="5" /></Api_SQLAppReadinessReq>'
+    cases = [
+        ("the readiness check answers the agent's text", readiness, None, "1", '<Ready state="1" />'),
+        ("a caller who may not browse the client is refused", readiness, None, "11", 'errorCode="1"'),
+        ("the client instances answer the back end's failure", "<App_GetSQLClientInstanceReq />", None, "1",
+         '<App_GetSQLClientInstanceRsp><error errorCode="1" errorMessage="Failed to complete the operation with '
+         'backend call failure." />'),
+        ("the browse data answer it in their own response", "<App_SqlGetbrowseDataReq />", None, "1",
+         '<App_SqlGetbrowseDataRsp><error errorCode="1"'),
+        ("an unmarked recovery point leaves the request", recovery_points(0), None, "1", recovery_points(0)),
+        ("a header naming another user leaves the request", recovery_points(1, 11), None, "1",
+         recovery_points(1, 11)),
+        ("an unknown message type leaves the request", recovery_points(1), 305419896, "1", recovery_points(1)),
+        ("a marked point becomes the caller's clone", recovery_points(1), None, "1", 'errorCode="0"'),
+    ]
+    for what, request, type_id, user, expected in cases:
+        run = routed(request, type_id, user)
+        check(expected in run.stdout, "%s: %s %s" % (what, run.stdout, run.stderr))
+    check(rows("SELECT userId, operation, jobId, pointNumber, subclientId FROM APP_SnapCloneOperation") ==
+          [(1, 2, 7001, 3, 720)], "the clone is recorded once: %r" % rows("SELECT * FROM APP_SnapCloneOperation"))
+    check(len([m for m in agent.received if m[0] == READINESS]) == 1, "the agent checked once: %r" % agent.received)
+
+    servers = host("legacy", "onMsgGetSQLServers", "--db", db, "--session", "1", "--record", "0,2,4,1")
+    check(servers.returncode == 0 and ("6017 [10] 60000000" + b"SQLOLD".hex()) in servers.stdout and '"C:\\undo"' in servers.stdout,
+          "the configured servers: %s %s" % (servers.stdout, servers.stderr))
+    master = host("legacy", "onMsgCheckForSQLMaster", "--db", db, "--session", "1", "--item-words",
+                  "6996=2,5,4,96,86,0", "--item-u32", "6995=0", "--item-u32", "2052=0")
+    check("Master Database" in master.stdout, "the master check: %s %s" % (master.stdout, master.stderr))
+
+    credentials = [
+        ("by number", '<accessNode clientId="5" />', "0", '<Valid result="1" />'),
+        ("by name", '<accessNode clientName="alpha" />', "0", '<Valid result="1" />'),
+        ("no access node", "", "1", 'errorCode="103"'),
+        ("neither number nor name", "<accessNode />", "1", 'errorCode="104"'),
+        ("a name no client has", '<accessNode clientName="nobody" />', "1", 'errorCode="105"'),
+    ]
+    for what, node, code, expected in credentials:
+        run = host("xml", "onMsgValidateSQLCloudCredentials", "--db", db,
+                   stdin="<App_ValidateSQLCloudCredentialsReq>%s</App_ValidateSQLCloudCredentialsReq>" % node)
+        check(expected in run.stdout, "cloud credentials %s: %s %s" % (what, run.stdout, run.stderr))
+    refused = host("xml", "onMsgValidateSQLCloudCredentials", "--db", db, "--user", "11",
+                   stdin='<App_ValidateSQLCloudCredentialsReq><accessNode clientId="5" />'
+                         '</App_ValidateSQLCloudCredentialsReq>')
+    check('errorCode="106"' in refused.stdout, "a caller who may not browse the node: %s" % refused.stdout)
+    agent.close()
+
+
+if __name__ == "__main__":
+    run_scenario(sql_server_requests, "SQL Server requests")
