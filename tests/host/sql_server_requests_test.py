@@ -2,13 +2,10 @@
 """appmgr-host answering SQL Server requests on a seeded Halvorn: the requests handed on by message type (the readiness
 check on a scripted agent, the two queries, the clone of live-browse recovery points, an unknown type), the older
 agent's configured servers and master check, and the cloud credential check by number and by name."""
-import contextlib
 import os
-import socket
 import struct
-import threading
 
-from host_test import check, run_scenario, seeded
+from host_test import ScriptedMachine, check, reply_frame, run_scenario, seeded
 
 SEED = """
     INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Bob', 'bob', 1);
@@ -28,35 +25,13 @@ SEED = """
 READINESS, CLOUD_CREDENTIALS = 0x0900E0E1, 0x0900E089
 
 
-class ScriptedSqlAgent:
-    """The SQL Server agent of alpha on 127.0.0.1: answers each request type of `answers` with its status and text."""
-    MAGIC = 0x4B5A4652
-
-    def __init__(self, answers):
-        self.answers = answers
-        self.received = []
-        self.listener = socket.create_server(("127.0.0.1", 0))
-        self.port = self.listener.getsockname()[1]
-        threading.Thread(target=self.serve, daemon=True).start()
-
-    def serve(self):
-        with contextlib.suppress(OSError):
-            while True:
-                session, _ = self.listener.accept()
-                with session:
-                    header = session.recv(32, socket.MSG_WAITALL)
-                    _, _, _, message_type, _, _, _, length = struct.unpack("<IHHIQIII", header)
-                    payload = session.recv(length, socket.MSG_WAITALL) if length else b""
-                    self.received.append((message_type, payload))
-                    status, text = self.answers[message_type]
-                    answer = struct.pack(">I", status) + (struct.pack(">I", len(text)) + text if text else b"")
-                    body = struct.pack(">II", message_type + 1, len(answer)) + answer
-                    session.sendall(struct.pack("<IHHIQIII", self.MAGIC, 1, 1, 0x0900070B, 0, message_type + 1, 0,
-                                                len(body)) + body)
-                    session.recv(1)
-
-    def close(self):
-        self.listener.close()
+def scripted_sql_agent(answers):
+    """The SQL Server agent of alpha: answers each request type of `answers` with its status and text."""
+    def answer(message_type, _):
+        status, text = answers[message_type]
+        return reply_frame(message_type + 1,
+                           struct.pack(">I", status) + (struct.pack(">I", len(text)) + text if text else b""))
+    return ScriptedMachine(answer)
 
 
 def recovery_points(mark, header_user=None):
@@ -69,7 +44,7 @@ def recovery_points(mark, header_user=None):
 def sql_server_requests(host, tmp):
     db = os.path.join(tmp, "sql.db")
     rows = seeded(host, db, SEED)
-    agent = ScriptedSqlAgent({READINESS: (0, b'<Ready state="1" />'), CLOUD_CREDENTIALS: (0, b'<Valid result="1" />')})
+    agent = scripted_sql_agent({READINESS: (0, b'<Ready state="1" />'), CLOUD_CREDENTIALS: (0, b'<Valid result="1" />')})
     settings = os.path.join(tmp, "platform.ini")
     with open(settings, "w") as f:
         f.write("[ClientMachines]\nalpha.lan = 127.0.0.1:%d\n" % agent.port)
