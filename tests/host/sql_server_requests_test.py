@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """appmgr-host answering SQL Server requests on a seeded Halvorn: the requests handed on by message type (the readiness
 check on a scripted agent, the two queries, the clone of live-browse recovery points, an unknown type), the older
-agent's configured servers and master check, and the cloud credential check by number and by name."""
+agent's lists and master check, and the cloud credential check by number and by name."""
 import os
 import struct
 
@@ -20,18 +20,27 @@ SEED = """
     INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (7001, 2, 720);
     INSERT INTO sqlInstance (instanceId, serverName, undoFilePath, sqlUser) VALUES (96, 'SQLOLD', 'C:\\undo', 'sa');
     INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, systemFlags) VALUES (86, 96, 'master', 5);
+    INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 1, 'PRIMARY');
 """
 
 READINESS, CLOUD_CREDENTIALS = 0x0900E0E1, 0x0900E089
+UNCONFIGURED_DATABASES, UNCONFIGURED_SERVERS = 0x0900E081, 0x0900E087
+
+
+def text(value):
+    """A text of an agent's answer: its length (big-endian) and its bytes."""
+    return struct.pack(">I", len(value)) + value
+
+
+def listed(*entries):
+    """A list of an agent's answer: the count, then the entries."""
+    return struct.pack(">I", len(entries)) + b"".join(entries)
 
 
 def scripted_sql_agent(answers):
-    """The SQL Server agent of alpha: answers each request type of `answers` with its status and text."""
-    def answer(message_type, _):
-        status, text = answers[message_type]
-        return reply_frame(message_type + 1,
-                           struct.pack(">I", status) + (struct.pack(">I", len(text)) + text if text else b""))
-    return ScriptedMachine(answer)
+    """The SQL Server agent of alpha: answers each request type of `answers` with status 0 and its bytes."""
+    return ScriptedMachine(lambda message_type, _: reply_frame(message_type + 1,
+                                                               struct.pack(">I", 0) + answers[message_type]))
 
 
 def recovery_points(mark, header_user=None):
@@ -44,7 +53,13 @@ def recovery_points(mark, header_user=None):
 def sql_server_requests(host, tmp):
     db = os.path.join(tmp, "sql.db")
     rows = seeded(host, db, SEED)
-    agent = scripted_sql_agent({READINESS: (0, b'<Ready state="1" />'), CLOUD_CREDENTIALS: (0, b'<Valid result="1" />')})
+    agent = scripted_sql_agent({
+        READINESS: text(b'<Ready state="1" />'),
+        CLOUD_CREDENTIALS: text(b'<Valid result="1" />'),
+        UNCONFIGURED_DATABASES: listed(text(b"master") + struct.pack(">I", 0), text(b"hr") + struct.pack(">I", 7)),
+        UNCONFIGURED_SERVERS: listed(text(b"SQLOLD") + text(b"sa") + struct.pack(">III", 8, 0, 1),
+                                     text(b"NEWSQL") + text(b"sql") + struct.pack(">III", 15, 0, 4000)),
+    })
     settings = os.path.join(tmp, "platform.ini")
     with open(settings, "w") as f:
         f.write("[ClientMachines]\nalpha.lan = 127.0.0.1:%d\n" % agent.port)
@@ -82,6 +97,20 @@ def sql_server_requests(host, tmp):
     master = host("legacy", "onMsgCheckForSQLMaster", "--db", db, "--session", "1", "--item-words",
                   "6996=2,5,4,96,86,0", "--item-u32", "6995=0", "--item-u32", "2052=0")
     check("Master Database" in master.stdout, "the master check: %s %s" % (master.stdout, master.stderr))
+    lists = [
+        ("the unconfigured databases of an instance leave out the configured master", "onMsgGetUnConfiguredDatabases",
+         "0,2,5,4,96,0", ['item 6009 [2] "hr"', "item 6027 [4] 1"], ['"master"']),
+        ("the file groups of a database to configure", "onMsgGetUnConfiguredFileGroups", "0,2,5,4,96,86",
+         ['item 6010 [7] "PRIMARY"'], []),
+        ("the file groups of a configured database", "onMsgGetSQLFileGroups", "0,2,5,4,96,86",
+         ['item 6012 [7] "PRIMARY"'], []),
+        ("the unconfigured servers of a client leave out the configured one", "onMsgGetSQLUnConfiguredServers",
+         "0,2,5,0", ['item 6028 [6] "NEWSQL"', "item 6020"], ['"SQLOLD"', '"sql"']),
+    ]
+    for what, method, record, present, absent in lists:
+        run = host("legacy", method, "--db", db, "--session", "1", "--record", record)
+        check(run.returncode == 0 and all(p in run.stdout for p in present) and
+              not any(a in run.stdout for a in absent), "%s: %s %s" % (what, run.stdout, run.stderr))
 
     credentials = [
         ("by number", '<accessNode clientId="5" />', "0", '<Valid result="1" />'),

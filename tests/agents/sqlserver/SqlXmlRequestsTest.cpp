@@ -109,12 +109,7 @@ protected:
         return text;
     }
     std::unique_ptr<ClientPeer> readinessAgent(uint32_t status) {
-        auto peer = std::make_unique<ClientPeer>();
-        peer->on(static_cast<uint32_t>(CSQLServerDll::kAppReadiness),
-                 {ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kAppReadiness + 1),
-                                     ClientPeer::be32(status) + (status ? "" : lengthText("<Ready state=\"1\"/>")))});
-        publish({{"alpha.lan", peer.get()}});
-        return peer;
+        return xmlAgent(CSQLServerDll::kAppReadiness, status, "<Ready state=\"1\"/>");
     }
 };
 
