@@ -103,7 +103,8 @@ private:
                 : nullptr;
         const long clientId =
             client ? static_cast<long>(client->getint64(KzEntities::ClientEntityFields::clientId)) : 0;
-        if (clientId && m_call.security.canBrowse(m_call.userId, 2, clientId, 0, 0, 0, 0) != 1) {
+        if (clientId &&
+            m_call.security.canBrowse(m_call.userId, m_call.security.getLocalHalvornId(), clientId, 0, 0, 0, 0) != 1) {
             const std::string refusal = m_call.security.getResponseString();
             EvDebug::Error(kTag, "User [%lu] may not check the readiness of client [%ld]: %s", m_call.userId, clientId,
                            refusal.c_str());
