@@ -61,6 +61,9 @@ public:
     static constexpr unsigned long kDatabaseList = 0x0900E0A3;
     static constexpr unsigned long kDatabaseList11 = 0x0900E0A5;
     static constexpr unsigned long kDatabaseListOnProxy = 0x0900E0A7;
+    // request: a readiness check as XML (a text with its NUL); answer: the
+    // status (0: checked), then the agent's answer as XML (a text).
+    static constexpr unsigned long kAppReadiness = 0x0900E0E1;
 
     // True when the SQL Server instance `instanceName` on client `clientId`
     // accepted the account; false when it refused it or was not reached
@@ -107,6 +110,12 @@ public:
     // lastError()), `xml` untouched.
     int ValidateSQLCloudCredentials(unsigned long clientId, const App::ValidateSQLCloudCredentialsReq& request,
                                     std::string& xml);
+    // Checks the readiness of the SQL Server agent of the client that the
+    // Api::SQLAppReadinessReq `request` names by number (its 1#1): true with
+    // the agent's answer in `output`; false when the request names no
+    // client, the agent was not reached or failed (the reason in
+    // lastError()), `output` then an Api::GenericResp with code 1 and it.
+    bool RunSQLAppReadiness(const std::string& request, std::string& output);
     // The databases of instance `instanceId` backed up between `fromTime`
     // and `toTime` (both included), each with its latest backup there, by
     // name, from the server database's backup catalogue (SqlBackupBrowse.cpp).
@@ -169,6 +178,12 @@ public:
     static constexpr unsigned long kListNotReached = 0x9000048, kListMalformed = 1;
 
 private:
+    // Sends `xml` to the agent of `clientId` as request `type`: true with the
+    // agent's answer text when it answered status 0; false with the reason
+    // in m_error, whose text begins with `who`.
+    bool exchangeXml(unsigned long clientId, unsigned long type, const std::string& xml, const std::string& who,
+                     const char* refusal, std::string& answer);
+
     std::string m_error;
     unsigned long m_errorCode = 0;
 };

@@ -2,11 +2,14 @@
 """appmgr-host on the command line: database set-up that is whole or refused, exit codes a shell can trust."""
 import contextlib
 import os
+import socket
 import sqlite3
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
+import threading
 
 XML = '<EVGui_GetSpareGroupListReq><library libraryId="4" /></EVGui_GetSpareGroupListReq>'
 
@@ -54,6 +57,50 @@ def run_scenario(scenario, name):
         os.environ["KZ_KEY_DIR"] = os.path.join(tmp, "keys")
         scenario(Host(sys.argv[1], tmp), tmp)
     print(name + ": passed")
+
+
+MACHINE_MAGIC = 0x4B5A4652
+
+
+def reply_frame(response_type, body):
+    """A client machine's reply on a session: `body` after its response type and length (big-endian)."""
+    message = struct.pack(">II", response_type, len(body)) + body
+    return struct.pack("<IHHIQIII", MACHINE_MAGIC, 1, 1, 0x0900070B, 0, response_type, 0, len(message)) + message
+
+
+class ScriptedMachine:
+    """Client machines on one 127.0.0.1 port: each request message of a session gets the bytes that
+    `answer(message_type, payload)` gives; None closes the session."""
+
+    def __init__(self, answer):
+        self.answer = answer
+        self.received = []
+        self.listener = socket.create_server(("127.0.0.1", 0))
+        self.port = self.listener.getsockname()[1]
+        threading.Thread(target=self.serve, daemon=True).start()
+
+    def serve(self):
+        with contextlib.suppress(OSError):
+            while True:
+                session, _ = self.listener.accept()
+                with session:
+                    while True:
+                        header = session.recv(32, socket.MSG_WAITALL)
+                        if len(header) < 32:
+                            break
+                        _, _, _, message_type, _, _, _, length = struct.unpack("<IHHIQIII", header)
+                        payload = session.recv(length, socket.MSG_WAITALL) if length else b""
+                        self.received.append((message_type, payload))
+                        reply = self.answer(message_type, payload)
+                        if reply is None:
+                            break
+                        session.sendall(reply)
+
+    def of(self, message_type):
+        return [payload for kind, payload in self.received if kind == message_type]
+
+    def close(self):
+        self.listener.close()
 
 
 class Host:

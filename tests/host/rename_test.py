@@ -1,46 +1,17 @@
 #!/usr/bin/env python3
 """appmgr-host renaming clients: the client property request against a scripted client machine, domain changes."""
-import contextlib
 import os
-import socket
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 
-from host_test import Host, check, connect
+from host_test import Host, ScriptedMachine, check, connect, reply_frame
 
-class ScriptedClient:
-    """A client machine on 127.0.0.1 that answers each request with `status` (None: closes the session)."""
-    MAGIC = 0x4B5A4652
-
-    def __init__(self, status):
-        self.status = status
-        self.received = []
-        self.listener = socket.create_server(("127.0.0.1", 0))
-        self.port = self.listener.getsockname()[1]
-        self.thread = threading.Thread(target=self.serve, daemon=True)
-        self.thread.start()
-
-    def serve(self):
-        with contextlib.suppress(OSError):
-            while True:
-                session, _ = self.listener.accept()
-                with session:
-                    header = session.recv(32, socket.MSG_WAITALL)
-                    magic, _, _, message_type, _, _, _, length = struct.unpack("<IHHIQIII", header)
-                    payload = session.recv(length, socket.MSG_WAITALL) if length else b""
-                    self.received.append((message_type, payload))
-                    if self.status is None:
-                        continue
-                    body = struct.pack(">II", message_type + 1, 4) + struct.pack(">I", self.status)
-                    session.sendall(struct.pack("<IHHIQIII", self.MAGIC, 1, 1, 0x0900070B, 0, message_type + 1, 0,
-                                                len(body)) + body)
-                    session.recv(1)
-
-    def close(self):
-        self.listener.close()
+def scripted_client(status):
+    """A client machine that answers each request with `status` (None: closes the session)."""
+    return ScriptedMachine(lambda message_type, _: None if status is None else
+                           reply_frame(message_type + 1, struct.pack(">I", status)))
 
 
 def client_rename(host, tmp):
@@ -57,7 +28,7 @@ def client_rename(host, tmp):
     settings = os.path.join(tmp, "platform.ini")
 
     def rename(*items, status):
-        client = ScriptedClient(status)
+        client = scripted_client(status)
         with open(settings, "w") as f:
             f.write("[ClientMachines]\nalpha.lan = 127.0.0.1:%d\ngamma.lan = 127.0.0.1:%d\n" % (client.port, client.port))
         args = ["legacy", "onMsgGUIDataClient", "--db", db, "--session", "1", "--item-u32", "8529=8001",

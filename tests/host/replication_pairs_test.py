@@ -1,61 +1,29 @@
 #!/usr/bin/env python3
 """appmgr-host adding, updating and deleting replication pairs against scripted client machines."""
-import contextlib
 import os
-import socket
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 
-from host_test import Host, check, connect
+from host_test import Host, ScriptedMachine, check, connect, reply_frame
 
-MAGIC = 0x4B5A4652
-SESSION_TYPE = 0x0900070B
 GUID_REQUEST = 15521
 SET_NOTIFICATION = 0x0900A005
-
-
-def frame(response_type, body):
-    message = struct.pack(">II", response_type, len(body)) + body
-    return struct.pack("<IHHIQIII", MAGIC, 1, 1, SESSION_TYPE, 0, response_type, 0, len(message)) + message
 
 
 def guid_chunks(guids):
     items = b"".join(struct.pack(">II", 15427, 17 + len(guid)) + struct.pack("<IIII", 0, 0, 0, 0) + guid + b"\0"
                      for guid in guids)
     chunk = b"\0" * 8 + struct.pack(">II", 15522, len(guids)) + items
-    return frame(9, chunk) + frame(8, b"\0" * 8 + struct.pack(">II", 15522, 0))
+    return reply_frame(9, chunk) + reply_frame(8, b"\0" * 8 + struct.pack(">II", 15522, 0))
 
 
-class ScriptedClients:
+def scripted_clients(guid_answers):
     """Every client machine on one 127.0.0.1 port: GUID requests get the next scripted answer, notifications 0."""
-
-    def __init__(self, guid_answers):
-        self.guid_answers = list(guid_answers)
-        self.received = []
-        self.listener = socket.create_server(("127.0.0.1", 0))
-        self.port = self.listener.getsockname()[1]
-        threading.Thread(target=self.serve, daemon=True).start()
-
-    def serve(self):
-        with contextlib.suppress(OSError):
-            while True:
-                session, _ = self.listener.accept()
-                with session:
-                    header = session.recv(32, socket.MSG_WAITALL)
-                    _, _, _, message_type, _, _, _, length = struct.unpack("<IHHIQIII", header)
-                    payload = session.recv(length, socket.MSG_WAITALL) if length else b""
-                    self.received.append(message_type)
-                    if message_type == GUID_REQUEST:
-                        session.sendall(guid_chunks(self.guid_answers.pop(0)))
-                    else:
-                        session.sendall(frame(message_type + 1, struct.pack(">I", 0)))
-                    session.recv(1)
-
-    def close(self):
-        self.listener.close()
+    answers = list(guid_answers)
+    return ScriptedMachine(lambda message_type, _: guid_chunks(answers.pop(0)) if message_type == GUID_REQUEST else
+                           reply_frame(message_type + 1, struct.pack(">I", 0)))
 
 
 def pairs(host, tmp):
@@ -77,7 +45,7 @@ def pairs(host, tmp):
     settings = os.path.join(tmp, "platform.ini")
 
     def request(set_id, *pairs, guid_answers=()):
-        clients = ScriptedClients(guid_answers)
+        clients = scripted_clients(guid_answers)
         with open(settings, "w") as f:
             f.write("[ClientMachines]\n" + "".join("%s = 127.0.0.1:%d\n" % (name, clients.port) for name in
                                                    ("source.lan", "windest.lan", "unixdest.lan", "JobManager")))
@@ -91,7 +59,7 @@ def pairs(host, tmp):
                                                              KZ_NET_TIMEOUT_SCALE="0.05"),
                              capture_output=True, text=True, timeout=60)
         clients.close()
-        return run, clients.received
+        return run, [kind for kind, _ in clients.received]
 
     def rows(set_id):
         with connect(db) as stored:

@@ -1,19 +1,14 @@
 #!/usr/bin/env python3
 """appmgr-host editing snapshot settings of subclients: a quick-recovery subclient's commands and volumes
 against a scripted replication manager, a SQL Server subclient's snapshot switch."""
-import contextlib
 import os
-import socket
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 
-from host_test import Host, check, connect
+from host_test import Host, ScriptedMachine, check, connect, reply_frame
 
-HEADER = "<IHHIQIII"
-MAGIC = 0x4B5A4652
 QUERY_POLICY, QUERY_ENGINE_V3, QUERY_VOLUME, REMOVE_VOLUME = 0x0900D001, 0x0900D005, 0x0900D007, 0x0900D00B
 
 
@@ -25,38 +20,9 @@ def nul(text):
     return text.encode() + b"\0"
 
 
-class ReplicationManager:
+def replication_manager(answers):
     """Answers each request by its type with `answers[type](payload)`: the result, its text and the record."""
-
-    def __init__(self, answers):
-        self.answers = answers
-        self.received = []
-        self.listener = socket.create_server(("127.0.0.1", 0))
-        self.port = self.listener.getsockname()[1]
-        threading.Thread(target=self.serve, daemon=True).start()
-
-    def serve(self):
-        with contextlib.suppress(OSError):
-            while True:
-                session, _ = self.listener.accept()
-                with session:
-                    while True:
-                        header = session.recv(32, socket.MSG_WAITALL)
-                        if len(header) < 32:
-                            break
-                        _, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
-                        payload = session.recv(length, socket.MSG_WAITALL) if length else b""
-                        self.received.append((message_type, payload))
-                        body = self.answers[message_type](payload)
-                        xdr = struct.pack(">II", message_type + 1, len(body)) + body
-                        session.sendall(struct.pack(HEADER, MAGIC, 1, 1, 0x0900070B, 0, message_type + 1, 0,
-                                                    len(xdr)) + xdr)
-
-    def of(self, message_type):
-        return [payload for kind, payload in self.received if kind == message_type]
-
-    def close(self):
-        self.listener.close()
+    return ScriptedMachine(lambda message_type, payload: reply_frame(message_type + 1, answers[message_type](payload)))
 
 
 def volume_params(payload, engines):
@@ -97,7 +63,7 @@ def snapshot_items(host, tmp):
                 (71, 'BackupTime:1', 7, '1700000000', 0), (71, 'BackupTime:2', 7, '1700000100', 0);""")
 
     # The QR policy's engine is 5; volume 4 is on engine 7 and volume 6 on 8, engine kinds 7, 7 and 2.
-    manager = ReplicationManager({
+    manager = replication_manager({
         QUERY_POLICY: lambda _: be32(0) + nul("") + be32(12) + nul("policy") + be32(5),
         QUERY_VOLUME: lambda payload: volume_params(payload, {4: 7, 6: 8}),
         QUERY_ENGINE_V3: lambda payload: engine_v3(payload, {5: 7, 7: 7, 8: 2}),

@@ -60,6 +60,16 @@ protected:
         publish({{"alpha.lan", peer.get()}});
         return peer;
     }
+    // The SQL Server agent on alpha answering request `type` with `status`
+    // and, with status 0, the XML text `answer`.
+    std::unique_ptr<ClientPeer> xmlAgent(unsigned long type, uint32_t status, const std::string& answer) {
+        auto peer = std::make_unique<ClientPeer>();
+        peer->on(static_cast<uint32_t>(type),
+                 {ClientPeer::single(static_cast<uint32_t>(type + 1),
+                                     ClientPeer::be32(status) + (status ? "" : lengthText(answer)))});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
     // The texts of an account check the agent received: instance, user, password.
     static std::vector<std::string> checkTexts(const PeerMessage& message) {
         std::vector<std::string> texts;

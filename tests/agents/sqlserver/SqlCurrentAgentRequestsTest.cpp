@@ -39,12 +39,7 @@ protected:
         return request;
     }
     std::unique_ptr<ClientPeer> accessNode(uint32_t status) {
-        auto peer = std::make_unique<ClientPeer>();
-        peer->on(static_cast<uint32_t>(CSQLServerDll::kValidateCloudCredentials),
-                 {ClientPeer::single(static_cast<uint32_t>(CSQLServerDll::kValidateCloudCredentials + 1),
-                                     ClientPeer::be32(status) + (status ? "" : lengthText("<Valid result=\"1\"/>")))});
-        publish({{"alpha.lan", peer.get()}});
-        return peer;
+        return xmlAgent(CSQLServerDll::kValidateCloudCredentials, status, "<Valid result=\"1\"/>");
     }
 };
 
