@@ -6,7 +6,8 @@
 const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
     static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings,         applyAmazonSettings,
                                                            applyCloudVendorSettings,        applyVCloudSettings,
-                                                           applyVCenterWebPluginHost,       applyEsxServerList,
+                                                           applyVCenterWebPluginHost,       applyVCenterPluginRegistration,
+                                                           applyEsxServerList,
                                                            applyDataCollectionAndSqlLogin,  applyAccessNodeAssociation,
                                                            applyBrowseServersAndMountProxy, applySnapshotControl};
     return groups;
