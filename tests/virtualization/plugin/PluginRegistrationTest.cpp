@@ -2,6 +2,7 @@
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/JovPluginOperation.h"
 #include "platform/net/MessageInfo.h"
@@ -28,7 +29,8 @@ const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 namespace D = Jov::Record187Fields;
 namespace F = EVGui::VirtaulServerInstanceInfoFields;
 constexpr uint32_t kRequest = 16055, kReply = 16056, kXmlText = 9002;
-// gamma (8) is reached directly; delta (9) through its event manager.
+// gamma (8) is reached directly, like alpha (5), the instance's client; delta (9)
+// through its event manager.
 constexpr unsigned long kDirect = 8, kRelayed = 9;
 constexpr long kBusy = 0x230006E5, kNoDescription = 0x230006E3, kUnreadable = 0x230006E4;
 
@@ -80,8 +82,8 @@ protected:
     void machines(const std::string& brand = "") {
         const std::string file = tempDir().file("plugin.ini");
         std::ofstream out(file);
-        out << "[ClientMachines]\ngamma.lan = 127.0.0.1:" << direct.port() << "\ndelta.lan = 127.0.0.1:"
-            << relay.port() << "\n[Brand]\n"
+        out << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << direct.port() << "\ngamma.lan = 127.0.0.1:"
+            << direct.port() << "\ndelta.lan = 127.0.0.1:" << relay.port() << "\n[Brand]\n"
             << brand;
         out.close();
         KZPlatformInfo::setSettingsFile(file);
@@ -304,7 +306,9 @@ TEST_F(PluginSettingTest, RegisteringAndRemovingThePlugin) {
     // The request's account with an empty host: the stored host is the vCenter.
     EVGui::SetApplicationPropertyReq r = flag(true);
     account(info(r), F::account, "root", "typed-secret");
+    EvLogCapture log;
     ASSERT_EQ(set(r).result, 0);
+    EXPECT_FALSE(log.contains("typed-secret"));
     EXPECT_TRUE(registered());
     bool enabled = false;
     EXPECT_EQ(KZGlobalParam().getIsVCenterPluginEnabled(enabled), 0);
@@ -327,6 +331,28 @@ TEST_F(PluginSettingTest, RegisteringAndRemovingThePlugin) {
                   ->getint64(Jov::Record188Fields::operation),
               Jov::PLUGIN_UNREGISTER);
     EXPECT_TRUE(has(auditedIds(), "55000314"));
+}
+
+// The request's writes are committed before the wait: another connection
+// sees the flag while the proxy is asked; no secret reaches the log.
+TEST_F(PluginSettingTest, TheFlagIsCommittedBeforeTheWait) {
+    memberServers({static_cast<long>(kRelayed)});
+    bool seenDuringWait = false;
+    std::thread host([&] {
+        relay.receivedAtLeast(1);
+        seenDuringWait = registered();
+        Envelope reply;
+        RequestItems().text(kXmlText, answerXml("vc1.lan", -1)).writeTo(reply.info());
+        EvAppMgr().PluginOperationResponse(&reply.info());
+    });
+    EvLogCapture log;
+    XmlAnswer answer = set(flag(true));
+    host.join();
+    EXPECT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_TRUE(seenDuringWait);
+    EXPECT_TRUE(registered());
+    EXPECT_FALSE(log.contains("stored-secret"));
+    EXPECT_EQ(relay.received().at(0).payload.find("stored-secret"), std::string::npos);
 }
 
 TEST_F(PluginSettingTest, AFailedRegistrationPutsTheFlagBackAndStops) {
