@@ -114,11 +114,10 @@ std::string localized(EvEvent& event, unsigned long messageId, const char* argum
 
 // The request of an operation as sent: its locale, vCenter, credentials and the plug-in.
 int serializeRequest(const std::string& vCenter, const Common::UserPassword& credentials,
-                     Jov::PluginOperation operation, Jov::PluginConfigResp& config, long localeId,
-                     std::string& text) {
+                     Jov::PluginOperation operation, Jov::PluginConfigResp& config, long localeId, std::string& text) {
     Jov::PluginOpWrapperReq request;
-    auto* header = request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(
-        true, Jov::PluginOpWrapperReqFields::header);
+    auto* header =
+        request.getObjectAccessor<KzEntities::ProcessingInstructionInfo>(true, Jov::PluginOpWrapperReqFields::header);
     header->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::locale)
         ->setint64(KzEntities::LocaleEntityFields::locale, localeId);
     request.setstring(Jov::PluginOpWrapperReqFields::vCenterName, vCenter);
@@ -166,8 +165,7 @@ long sendRequest(unsigned long clientId, const char* proxy, const std::string& t
 }
 
 // The result of the proxy's reply: its error code and text, or success.
-long outcomeOf(Jov::PluginOperationResp& reply, const std::string& pluginUrl, EvEvent& event,
-               std::string& errorText) {
+long outcomeOf(Jov::PluginOperationResp& reply, const std::string& pluginUrl, EvEvent& event, std::string& errorText) {
     const FkMessageBase* generic = reply.getObjectAccessor(false, Jov::PluginOperationRespFields::genericResp);
     const long code = generic ? static_cast<long>(generic->getint64(Jov::GenericRespFields::errorCode)) : 0;
     if (code != 0) {
@@ -223,9 +221,10 @@ long EvAppMgr::FetchPluginInformation(Jov::PluginConfigResp& config) {
     return 0;
 }
 
-long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOperation operation,
-                                      long long requestValue, std::string& errorText) {
-    EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - instanceId [%lu], operation[%d]", instanceId, static_cast<int>(operation));
+long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOperation operation, long long requestValue,
+                                      std::string& errorText) {
+    EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - instanceId [%lu], operation[%d]", instanceId,
+                      static_cast<int>(operation));
     EvEvent event;
     event.setLocaleId(requestValue);
     InstanceTypeVirtualServer instance(instanceId);
@@ -270,8 +269,8 @@ long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOpera
     std::list<unsigned long> proxies;
     unsigned long release = 0;
     if (!isClientAtOrAboveRelease(clientId, kMinimumRelease, &release) || !getPhysicalClientIds(instanceId, proxies)) {
-        EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Nothing sent for instance [%lu]: client release [%lu] or no proxies",
-                       instanceId, release);
+        EvDebug::DebugLvl(kOperationTag, kDebugLevel,
+                          "Nothing sent for instance [%lu]: client release [%lu] or no proxies", instanceId, release);
         return 0;
     }
     long result = 0;
@@ -279,8 +278,9 @@ long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOpera
         errorText.clear();
         result = PerformPluginOperation(proxy, vCenter, credentials, operation, requestValue, errorText);
         if (result == 0) break;
-        EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Failed to PerformPluginOperation on proxy client [%d] ErrStr:[%s]",
-                       static_cast<int>(proxy), errorText.c_str());
+        EvDebug::DebugLvl(kOperationTag, kDebugLevel,
+                          "Failed to PerformPluginOperation on proxy client [%d] ErrStr:[%s]", static_cast<int>(proxy),
+                          errorText.c_str());
     }
     EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Exit - errorCode [%ld]", result);
     return result;
@@ -289,8 +289,8 @@ long EvAppMgr::PerformPluginOperation(unsigned long instanceId, Jov::PluginOpera
 long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string& vCenter,
                                       const Common::UserPassword& credentials, Jov::PluginOperation operation,
                                       long long requestValue, std::string& errorText) {
-    EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - clientId [%lu], vCenter [%s], operation[%d]", clientId, vCenter.c_str(),
-                   static_cast<int>(operation));
+    EvDebug::DebugLvl(kOperationTag, kDebugLevel, "Enter - clientId [%lu], vCenter [%s], operation[%d]", clientId,
+                      vCenter.c_str(), static_cast<int>(operation));
     EvEvent event;
     event.setLocaleId(requestValue);
     Jov::PluginConfigResp config;
@@ -302,7 +302,8 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
     char proxy[256] = {};
     EvExternal(0).getEvMgrcMangledName(static_cast<int>(clientId), proxy);
     if (proxy[0] == '\0') {
-        EvDebug::Error(kOperationTag, "Error [%ld] fetching mangled client name or client host name for client Id [%lu]",
+        EvDebug::Error(kOperationTag,
+                       "Error [%ld] fetching mangled client name or client host name for client Id [%lu]",
                        kNoEventManagerName, clientId);
         errorText = localized(event, kProxyNotPrepared);
         return kNoEventManagerName;
@@ -389,7 +390,7 @@ void EvAppMgr::PluginOperationResponse(MessageInfo* info) {
                           vCenter.c_str());
         return;
     }
-    waiting->second.reply = *response.getObjectAccessor<Jov::PluginOperationResp>(
-        true, Jov::PluginOpWrapperRespFields::response);
+    waiting->second.reply =
+        *response.getObjectAccessor<Jov::PluginOperationResp>(true, Jov::PluginOpWrapperRespFields::response);
     waiting->second.waiter->Set();
 }

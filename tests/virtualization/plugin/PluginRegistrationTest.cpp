@@ -82,8 +82,9 @@ protected:
     void machines(const std::string& brand = "") {
         const std::string file = tempDir().file("plugin.ini");
         std::ofstream out(file);
-        out << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << direct.port() << "\ngamma.lan = 127.0.0.1:"
-            << direct.port() << "\ndelta.lan = 127.0.0.1:" << relay.port() << "\n[Brand]\n"
+        out << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << direct.port()
+            << "\ngamma.lan = 127.0.0.1:" << direct.port() << "\ndelta.lan = 127.0.0.1:" << relay.port()
+            << "\n[Brand]\n"
             << brand;
         out.close();
         KZPlatformInfo::setSettingsFile(file);
