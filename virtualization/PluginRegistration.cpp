@@ -7,6 +7,7 @@
 #include "catalogue/Numbers.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "msg/Common.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -16,6 +17,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/msg/JovPluginOperation.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
@@ -70,7 +72,6 @@ constexpr unsigned long kOperationDone = 0x23000797;
 constexpr unsigned long kOperationFailed = 0x23000798;
 constexpr unsigned long kPluginLabel = 0x23000799;
 constexpr unsigned long kPluginSummary = 0x2300079A;
-constexpr long kNotSerialised = 0xB0002;
 constexpr long kNoEventManagerName = 1, kNotSent = 3, kTimedOut = 6;
 
 std::string settingOr(const char* name, const char* fallback) {
@@ -167,10 +168,10 @@ long sendRequest(unsigned long clientId, const char* proxy, const std::string& t
 // The result of the proxy's reply: its error code and text, or success.
 long outcomeOf(Jov::PluginOperationResp& reply, const std::string& pluginUrl, EvEvent& event, std::string& errorText) {
     const FkMessageBase* generic = reply.getObjectAccessor(false, Jov::PluginOperationRespFields::genericResp);
-    const long code = generic ? static_cast<long>(generic->getint64(Jov::GenericRespFields::errorCode)) : 0;
+    std::string proxyText;
+    const long code = generic ? genericResponseCode(*generic, &proxyText) : 0;
     if (code != 0) {
-        if (generic->isSet(Jov::GenericRespFields::errorMessage))
-            errorText = generic->getstring(Jov::GenericRespFields::errorMessage);
+        if (!proxyText.empty()) errorText = proxyText;
         event << pluginUrl.c_str();
         event.CriticalEvent(kOperationFailed, 0, 0);
         return code;
@@ -329,8 +330,8 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
     std::string text;
     if (serializeRequest(vCenter, credentials, operation, config, event.getLocaleId(), text) != 0) {
         EvDebug::Error(kOperationTag, "%s", "XML serialize failed");
-        errorText = localized(event, kNotSerialised);
-        result = kNotSerialised;
+        errorText = kUnserializeFailedText;
+        result = kXmlUnserializeFailed;
     } else {
         CKzNetwork network;
         bool direct = false;
