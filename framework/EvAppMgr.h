@@ -26,6 +26,8 @@ class EvAlertEx;
 class EvGuiAudit;
 class EvMessageContainer;
 class FkMessageBase;
+class KzCriticalSection;
+struct PluginSyncInfo;
 struct MsgCDRData;
 struct MsgVSRefreshTemplates;
 struct RefreshOutcome;
@@ -54,6 +56,9 @@ class ValidateVSCredentialsReq;
 namespace BlockReplication {
 class SetBlockReplicationInfoReq;
 }  // namespace BlockReplication
+namespace Common {
+class UserPassword;
+}  // namespace Common
 namespace EVGui {
 class DeDuplicationProperty;
 class GetBrowseImagesReq;
@@ -64,6 +69,10 @@ class RightManagementService;
 class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
+namespace Jov {
+class PluginConfigResp;
+enum PluginOperation : int;
+}  // namespace Jov
 namespace KZGui {
 class GenericResp;
 }  // namespace KZGui

@@ -19,6 +19,8 @@ namespace {
 constexpr unsigned long kReplyCopyBuffer = 8208;
 constexpr unsigned long kReplyItemsSize = 63536;
 
+}  // namespace
+
 void appendTextItems(MessageInfo* info, std::string& collected) {
     std::vector<char> copy(kReplyCopyBuffer, '\0');
     MessageWalker walker;
@@ -28,8 +30,6 @@ void appendTextItems(MessageInfo* info, std::string& collected) {
     for (char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length))
         if (id == itemId(Item::XmlText)) collected.append(data, length);
 }
-
-}  // namespace
 
 void openResponseEvent(Interprocess& record, const HandOverNames& names) {
     std::lock_guard<std::mutex> lock(record.guard);

@@ -47,6 +47,9 @@ RelaySend sendThroughEventManager(const char* tag, unsigned int clientId, unsign
 bool awaitRelayReply(const char* tag, Interprocess& record, const HandOverNames& names, std::string* first,
                      std::string* second, int minutes = 0);
 
+// Appends the text of every XML text item of a reply to `collected`, in order.
+void appendTextItems(MessageInfo* info, std::string& collected);
+
 // The reply handler: appends the reply's text items to the collected text
 // and wakes the requester, in this process or through the hand-over (with
 // `secondText`, when given, in the second slot).

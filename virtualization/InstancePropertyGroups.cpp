@@ -4,11 +4,12 @@
 #include "platform/net/MessageInfo.h"
 
 const std::vector<InstancePropertyGroup>& instancePropertyGroups() {
-    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings,         applyAmazonSettings,
-                                                           applyCloudVendorSettings,        applyVCloudSettings,
-                                                           applyVCenterWebPluginHost,       applyEsxServerList,
-                                                           applyDataCollectionAndSqlLogin,  applyAccessNodeAssociation,
-                                                           applyBrowseServersAndMountProxy, applySnapshotControl};
+    static const std::vector<InstancePropertyGroup> groups{applyHypervisorSettings,    applyAmazonSettings,
+                                                           applyCloudVendorSettings,   applyVCloudSettings,
+                                                           applyVCenterWebPluginHost,  applyVCenterPluginRegistration,
+                                                           applyEsxServerList,         applyDataCollectionAndSqlLogin,
+                                                           applyAccessNodeAssociation, applyBrowseServersAndMountProxy,
+                                                           applySnapshotControl};
     return groups;
 }
 

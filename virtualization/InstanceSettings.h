@@ -54,6 +54,8 @@ long applyCloudVendorSettings(InstanceSettingRequest& state);
 long applyVCloudSettings(InstanceSettingRequest& state);
 // The vCenter web plug-in host.
 long applyVCenterWebPluginHost(InstanceSettingRequest& state);
+// The vCenter plug-in registration when the request changes its flag.
+long applyVCenterPluginRegistration(InstanceSettingRequest& state);
 // The ESX servers of the instance.
 long applyEsxServerList(InstanceSettingRequest& state);
 // The data collection method and the SQL login credentials.

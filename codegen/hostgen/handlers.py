@@ -34,7 +34,9 @@ a dispatcher hands its workers (WORKER_STATE), are plain members.
 
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
-(framework/ClientReplies.h); the reply dispatch is written from those.
+(framework/ClientReplies.h); the reply dispatch is written from those. A
+reply may name a plain member `void NAME(MessageInfo*)` without a handler
+prefix: the reader dispatches to it, the host table does not list it.
 The plain functions the library exports for the host (thread bodies,
 asynchronous-task entries, builders of parameter XML) are declared in
 *Exports.inc files; they are gathered into --exports and written into the
@@ -110,6 +112,12 @@ def classify(returns, name, parameters):
     if types[0] == 'MessageInfo*' and all(t in NUMBERS for t in types[1:]):
         return check_return(returns, name, ('legacy', 'numbers', len(types) - 1))
     raise HandlerError(f'handler {name}({", ".join(types)}) takes the envelope in a form the host table cannot call')
+
+
+def plain_reply(returns, parameters):
+    """Whether a member without a handler prefix can answer a client reply."""
+    types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    return returns == 'void' and types == ['MessageInfo*']
 
 
 def check_return(returns, name, kind):
@@ -232,6 +240,7 @@ def main():
     export_files = [f for f in all_files if f.endswith('Exports.inc')]
     handlers = {}
     replies = []  # (descriptor, handler name)
+    reply_members = {}  # replies' plain members, outside the host table
     try:
         for rel in files:
             with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
@@ -244,6 +253,9 @@ def main():
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
                 if kind is None:
+                    if pending and pending[0][0] < match.start() and plain_reply(returns, parameters):
+                        replies.append((pending.pop(0)[1], name))
+                        reply_members[name] = {'legacy': (rel, returns, ('legacy', 'info', 0))}
                     continue
                 if pending and pending[0][0] < match.start():
                     if kind[0] != 'legacy':
@@ -308,7 +320,7 @@ def main():
     if not entries:
         lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0, false},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
-    write(args.replies, reply_table(handlers, replies))
+    write(args.replies, reply_table({**reply_members, **handlers}, replies))
     lines += ['const DirectEntry kDirectEntryTable[] = {']
     lines += [f'    {{"{name}", &direct_{name}, {directs[name][1]}}},' for name in sorted(directs)]
     if not directs:

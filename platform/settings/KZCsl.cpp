@@ -1,0 +1,20 @@
+#include "platform/settings/KZCsl.h"
+
+#include "platform/settings/KZPlatformInfo.h"
+
+namespace {
+constexpr const char* kBrandSection = "Brand";
+}  // namespace
+
+int KZCsl::getOEMID(int& oemId, int& miniBrandId) {
+    KZPlatformInfo settings;
+    miniBrandId = 0;
+    settings.getNumber(kBrandSection, "nMiniBrandID", &miniBrandId);
+    return settings.getNumber(kBrandSection, "nOEMID", &oemId) ? 0 : 1;
+}
+
+int KZCsl::getOemName(int miniBrandId, std::string& name) {
+    name.clear();
+    const std::string key = "sOemName" + std::to_string(miniBrandId);
+    return KZPlatformInfo().getString(kBrandSection, key.c_str(), name) && !name.empty() ? 0 : 1;
+}

@@ -1,0 +1,371 @@
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "msg/Jov.h"
+#include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/JovPluginOperation.h"
+#include "platform/net/MessageInfo.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/Envelope.h"
+#include "tests/support/VendorSettingsFixture.h"
+#include "virtualization/PluginSyncInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace plugin_registration_test {
+
+// Waits of 300 s become 3 s.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+
+namespace D = Jov::Record187Fields;
+namespace F = EVGui::VirtaulServerInstanceInfoFields;
+constexpr uint32_t kRequest = 16055, kReply = 16056, kXmlText = 9002;
+// gamma (8) is reached directly, like alpha (5), the instance's client; delta (9)
+// through its event manager.
+constexpr unsigned long kDirect = 8, kRelayed = 9;
+constexpr long kBusy = 0x230006E5, kNoDescription = 0x230006E3, kUnreadable = 0x230006E4;
+
+// The proxy's answer for `vCenter`: no generic response when `code` is negative.
+std::string answerXml(const std::string& vCenter, long code, const std::string& text = "") {
+    Jov::PluginOpWrapperResp answer;
+    answer.setstring(Jov::PluginOpWrapperRespFields::vCenterName, vCenter);
+    FkMessageBase& response = *answer.getObjectAccessor(true, Jov::PluginOpWrapperRespFields::response);
+    if (code >= 0) {
+        FkMessageBase& generic = *response.getObjectAccessor(true, Jov::PluginOperationRespFields::genericResp);
+        generic.setint64(Jov::GenericRespFields::errorCode, code);
+        if (!text.empty()) generic.setstring(Jov::GenericRespFields::errorMessage, text);
+    }
+    std::string xml;
+    EXPECT_EQ(answer.serialize(xml, true), 0);
+    return xml;
+}
+
+// The answer as reply 16056 on a direct session.
+PeerReply directAnswer(const std::string& vCenter, long code, const std::string& text = "") {
+    std::string message = ClientPeer::chunk(9, 0, {{kXmlText, answerXml(vCenter, code, text)}}).message;
+    message.replace(0, 4, ClientPeer::be32(kReply));
+    return ClientPeer::raw(kReply, message);
+}
+
+// The request the proxy received.
+Jov::PluginOpWrapperReq sentRequest(const PeerMessage& message) {
+    Jov::PluginOpWrapperReq request;
+    EXPECT_EQ(request.unserialize(message.payload), 0) << message.payload;
+    return request;
+}
+
+class PluginRegistrationTest : public VendorSettingsFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VendorSettingsFixture::SetUp();
+        Jov::RegisterSubsystem();
+        Common::RegisterSubsystem();
+        sql("UPDATE APP_Client SET releaseId = 10 WHERE id = 9");
+        machines();
+        ASSERT_EQ(KZGlobalParam().setWebConsoleURL("https://console.lan:443/webconsole/apps/"), 0);
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setVirtualServerHost("vc1.lan"), 0);
+        ASSERT_EQ(instance.setVirtualServerUser("administrator"), 0);
+        ASSERT_EQ(instance.setVirtualServerPassword("stored-secret"), 0);
+    }
+    // The proxies' machines and the installation's brand lines.
+    void machines(const std::string& brand = "") {
+        const std::string file = tempDir().file("plugin.ini");
+        std::ofstream out(file);
+        out << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << direct.port()
+            << "\ngamma.lan = 127.0.0.1:" << direct.port() << "\ndelta.lan = 127.0.0.1:" << relay.port()
+            << "\n[Brand]\n"
+            << brand;
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    static Jov::Record187 description() {
+        Jov::PluginConfigResp config;
+        EXPECT_EQ(EvAppMgr().FetchPluginInformation(config), 0);
+        return *config.getObjectAccessor<Jov::Record187>(true, Jov::PluginConfigRespFields::plugin);
+    }
+    static Common::UserPassword credentials() {
+        Common::UserPassword account;
+        account.setstring(Common::UserPasswordFields::userName, "administrator");
+        account.setpstringobject(Common::UserPasswordFields::password, {"5sealed", 5});
+        return account;
+    }
+    static long operate(unsigned long proxy, const std::string& vCenter, std::string& text) {
+        return EvAppMgr().PerformPluginOperation(proxy, vCenter, credentials(), Jov::PLUGIN_REGISTER, 0, text);
+    }
+    // The host's hand-over of a relayed answer once the relay got `count` requests.
+    std::thread hostAnswers(size_t count, std::string xml) {
+        return std::thread([this, count, xml] {
+            relay.receivedAtLeast(count);
+            Envelope reply;
+            RequestItems().text(kXmlText, xml).writeTo(reply.info());
+            EvAppMgr().PluginOperationResponse(&reply.info());
+        });
+    }
+    static long events(unsigned long messageId) {
+        return number("SELECT count(*) FROM EvEvents WHERE messageId = ?1", {static_cast<int64_t>(messageId)});
+    }
+
+    ClientPeer direct, relay;
+};
+
+TEST_F(PluginRegistrationTest, TheDescriptionFollowsTheWebConsoleUrlAndTheBrand) {
+    struct Case {
+        const char* url;
+        const char* brand;
+        const char* baseUrl;
+        const char* summaryHost;
+        const char* company;
+    } cases[] = {
+        {"https://console.lan:443/webconsole/apps/", "", "https://console.lan:443/webconsole/", "[console.lan]",
+         "Tarnwick"},
+        // The last "webconsole/" counts; a URL without a port names no host.
+        {"https://console.lan/webconsole/webconsole/x", "", "https://console.lan/webconsole/webconsole/", "[]",
+         "Tarnwick"},
+        {"http://h:81/webconsole/", "nOEMID = 7\nnMiniBrandID = 3\nsOemName3 = Example Systems\n",
+         "http://h:81/webconsole/", "[h]", "Example Systems"},
+        // A brand id without a name keeps the default.
+        {"http://h:81/webconsole/", "nOEMID = 7\nnMiniBrandID = 4\n", "http://h:81/webconsole/", "[h]", "Tarnwick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        ASSERT_EQ(KZGlobalParam().setWebConsoleURL(c.url), 0);
+        machines(c.brand);
+        Jov::Record187 plugin = description();
+        EXPECT_EQ(plugin.getstring(D::webConsoleBaseUrl), c.baseUrl);
+        EXPECT_EQ(plugin.getstring(D::pluginFileUrl), std::string(c.baseUrl) + "manageVM-plugin.xml");
+        EXPECT_NE(plugin.getstring(D::summary).find(c.summaryHost), std::string::npos) << plugin.getstring(D::summary);
+        EXPECT_EQ(plugin.getstring(D::companyName), c.company);
+        EXPECT_EQ(plugin.getstring(D::pluginKey), "com.tarnwick.ManageVM");
+        EXPECT_EQ(plugin.getstring(D::descriptionVersion), "1.0");
+        EXPECT_EQ(plugin.getstring(D::pluginVersion), "4.0.1");
+        EXPECT_FALSE(plugin.getstring(D::label).empty());
+    }
+    // The contact: the stored administrator address, else the default.
+    EXPECT_EQ(description().getstring(D::contactEmail), "support@tarnwick.com");
+    ASSERT_EQ(KZGlobalParam().set(EXTENSION_ADMIN_EMAIL, "admin@example.lan"), 0);
+    ASSERT_EQ(KZGlobalParam().set(VM_PLUGIN_KEY_PREFIX, "lan.example"), 0);
+    EXPECT_EQ(description().getstring(D::contactEmail), "admin@example.lan");
+    EXPECT_EQ(description().getstring(D::pluginKey), "lan.example.ManageVM");
+}
+
+TEST_F(PluginRegistrationTest, AnUnusableWebConsoleUrlSendsNothing) {
+    ASSERT_EQ(KZGlobalParam().setWebConsoleURL("https://console.lan:443/console/"), 0);
+    Jov::PluginConfigResp config;
+    EXPECT_EQ(EvAppMgr().FetchPluginInformation(config), -1);
+    std::string text;
+    EXPECT_EQ(operate(kDirect, "vc1.lan", text), kNoDescription);
+    EXPECT_FALSE(text.empty());
+    EXPECT_TRUE(direct.received().empty());
+}
+
+// The direct session: the reply is read on the requester's thread.
+TEST_F(PluginRegistrationTest, TheProxysAnswerIsTheResult) {
+    struct Case {
+        const char* what;
+        long code;
+        const char* text;
+        long result;
+        unsigned long event;
+    } cases[] = {
+        {"no generic response", -1, "", 0, 0x23000797},
+        {"code 0", 0, "", 0, 0x23000797},
+        {"an error", 77, "vCenter refused the login", 77, 0x23000798},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        direct.on(kRequest, {directAnswer("vc1.lan", c.code, c.text)});
+        const long before = events(c.event);
+        std::string text;
+        EXPECT_EQ(operate(kDirect, "vc1.lan", text), c.result);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(events(c.event), before + 1);
+        EXPECT_TRUE(EvAppMgr::mapPluginInfo.empty());
+    }
+    // What the proxy got: vCenter, the credentials as given, the operation and the plug-in.
+    Jov::PluginOpWrapperReq request = sentRequest(direct.received().at(0));
+    EXPECT_EQ(request.getstring(Jov::PluginOpWrapperReqFields::vCenterName), "vc1.lan");
+    FkMessageBase& account = *request.getObjectAccessor(true, Jov::PluginOpWrapperReqFields::credentials);
+    EXPECT_EQ(account.getpstringobjectByRef(Common::UserPasswordFields::password), (FkProtectedText{"5sealed", 5}));
+    FkMessageBase& operation = *request.getObjectAccessor(true, Jov::PluginOpWrapperReqFields::operation);
+    EXPECT_EQ(operation.getint64(Jov::Record188Fields::operation), Jov::PLUGIN_REGISTER);
+    EXPECT_EQ(operation.getObjectAccessor(true, Jov::Record188Fields::plugin)->getstring(D::pluginFileUrl),
+              "https://console.lan:443/webconsole/manageVM-plugin.xml");
+}
+
+// Through the event manager the host hands the reply over; a second
+// operation on the same vCenter is refused at once, another letter case is
+// another vCenter.
+TEST_F(PluginRegistrationTest, OneOperationPerVCenterAtATime) {
+    std::string firstText, busyText;
+    long first = -1;
+    std::thread firstOperation([&] { first = operate(kRelayed, "vc1.lan", firstText); });
+    relay.receivedAtLeast(1);
+    EXPECT_EQ(operate(kRelayed, "vc1.lan", busyText), kBusy);
+    EXPECT_NE(busyText.find("vc1.lan"), std::string::npos) << busyText;
+    std::thread host = hostAnswers(1, answerXml("vc1.lan", -1));
+    firstOperation.join();
+    host.join();
+    EXPECT_EQ(first, 0) << firstText;
+    EXPECT_EQ(relay.received().size(), 1u);
+
+    std::thread other = hostAnswers(2, answerXml("VC1.lan", 5, "other vCenter"));
+    std::string text;
+    EXPECT_EQ(operate(kRelayed, "VC1.lan", text), 5);
+    other.join();
+    EXPECT_EQ(text, "other vCenter");
+}
+
+TEST_F(PluginRegistrationTest, ALateReplyIsDropped) {
+    std::string text;
+    EvLogCapture log;
+    EXPECT_EQ(operate(kRelayed, "vc1.lan", text), 6);
+    EXPECT_TRUE(log.contains("Timed out waiting for response"));
+    EXPECT_FALSE(text.empty());
+    Envelope late;
+    RequestItems().text(kXmlText, answerXml("vc1.lan", 9)).writeTo(late.info());
+    EvAppMgr().PluginOperationResponse(&late.info());
+    EXPECT_TRUE(EvAppMgr::mapPluginInfo.empty());
+}
+
+// The instance's operation: its stored credentials, sealed, to its proxies in turn.
+TEST_F(PluginRegistrationTest, TheInstanceTriesItsProxiesInTurn) {
+    memberServers({static_cast<long>(kRelayed), static_cast<long>(kDirect)});
+    direct.on(kRequest, {directAnswer("vc1.lan", -1)});
+    std::string text;
+    EXPECT_EQ(EvAppMgr().PerformPluginOperation(kVCenter, Jov::PLUGIN_UNREGISTER, 0, text), 0) << text;
+    ASSERT_EQ(relay.received().size(), 1u);
+    Jov::PluginOpWrapperReq request = sentRequest(direct.received().at(0));
+    FkMessageBase& account = *request.getObjectAccessor(true, Jov::PluginOpWrapperReqFields::credentials);
+    EXPECT_EQ(account.getstring(Common::UserPasswordFields::userName), "administrator");
+    const FkProtectedText& password = account.getpstringobjectByRef(Common::UserPasswordFields::password);
+    EXPECT_EQ(password.encryptionType, 5);
+    EXPECT_EQ(password.value.find("stored-secret"), std::string::npos);
+    EXPECT_EQ(relay.received()[0].payload.find("stored-secret"), std::string::npos);
+}
+
+TEST_F(PluginRegistrationTest, NothingIsSentWithoutARecentClientOrProxies) {
+    struct Case {
+        const char* what;
+        const char* change;
+        unsigned long instance;
+        long result;
+    } cases[] = {
+        {"no proxies", "", kVCenter, 0},
+        {"client below release 15", "UPDATE APP_Client SET releaseId = 14 WHERE id = 5", kVCenter, 0},
+        {"unknown instance", "", 999, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.change) {
+            memberServers({static_cast<long>(kDirect)});
+            sql(c.change);
+        }
+        std::string text;
+        const long result = EvAppMgr().PerformPluginOperation(c.instance, Jov::PLUGIN_REGISTER, 0, text);
+        if (c.result == 0) {
+            EXPECT_EQ(result, 0);
+        } else {
+            EXPECT_NE(result, 0);
+            EXPECT_EQ(text, EvEvent().evPrintf(static_cast<unsigned long>(kUnreadable)));
+        }
+        EXPECT_TRUE(direct.received().empty());
+    }
+}
+
+// The instance settings: a changed flag registers or unregisters.
+class PluginSettingTest : public PluginRegistrationTest {
+protected:
+    void SetUp() override {
+        PluginRegistrationTest::SetUp();
+        memberServers({static_cast<long>(kDirect)});
+    }
+    static EVGui::SetApplicationPropertyReq flag(bool registered) {
+        EVGui::SetApplicationPropertyReq r = request(1);
+        info(r).setint64(F::vCenterPluginRegistered, registered ? 1 : 0);
+        return r;
+    }
+    static bool registered() {
+        bool value = false;
+        EXPECT_EQ(InstanceTypeVirtualServer(kVCenter).getVcenterPluginRegistered(value), 0);
+        return value;
+    }
+};
+
+TEST_F(PluginSettingTest, RegisteringAndRemovingThePlugin) {
+    direct.on(kRequest, {directAnswer("vc1.lan", -1)});
+    // The request's account with an empty host: the stored host is the vCenter.
+    EVGui::SetApplicationPropertyReq r = flag(true);
+    account(info(r), F::account, "root", "typed-secret");
+    EvLogCapture log;
+    ASSERT_EQ(set(r).result, 0);
+    EXPECT_FALSE(log.contains("typed-secret"));
+    EXPECT_TRUE(registered());
+    bool enabled = false;
+    EXPECT_EQ(KZGlobalParam().getIsVCenterPluginEnabled(enabled), 0);
+    EXPECT_TRUE(enabled);
+    Jov::PluginOpWrapperReq sent = sentRequest(direct.received().at(0));
+    EXPECT_EQ(sent.getstring(Jov::PluginOpWrapperReqFields::vCenterName), "vc1.lan");
+    EXPECT_EQ(direct.received()[0].payload.find("typed-secret"), std::string::npos);
+    EXPECT_TRUE(has(auditedIds(), "55000313"));
+
+    // The same flag again: no operation.
+    ASSERT_EQ(set(flag(true)).result, 0);
+    EXPECT_EQ(direct.received().size(), 1u);
+
+    // Removal without an account: the instance's stored credentials.
+    ASSERT_EQ(set(flag(false)).result, 0);
+    EXPECT_FALSE(registered());
+    ASSERT_EQ(direct.received().size(), 2u);
+    EXPECT_EQ(sentRequest(direct.received()[1])
+                  .getObjectAccessor(true, Jov::PluginOpWrapperReqFields::operation)
+                  ->getint64(Jov::Record188Fields::operation),
+              Jov::PLUGIN_UNREGISTER);
+    EXPECT_TRUE(has(auditedIds(), "55000314"));
+}
+
+// The request's writes are committed before the wait: another connection
+// sees the flag while the proxy is asked; no secret reaches the log.
+TEST_F(PluginSettingTest, TheFlagIsCommittedBeforeTheWait) {
+    memberServers({static_cast<long>(kRelayed)});
+    bool seenDuringWait = false;
+    std::thread host([&] {
+        relay.receivedAtLeast(1);
+        seenDuringWait = registered();
+        Envelope reply;
+        RequestItems().text(kXmlText, answerXml("vc1.lan", -1)).writeTo(reply.info());
+        EvAppMgr().PluginOperationResponse(&reply.info());
+    });
+    EvLogCapture log;
+    XmlAnswer answer = set(flag(true));
+    host.join();
+    EXPECT_EQ(answer.result, 0) << answer.xml;
+    EXPECT_TRUE(seenDuringWait);
+    EXPECT_TRUE(registered());
+    EXPECT_FALSE(log.contains("stored-secret"));
+    EXPECT_EQ(relay.received().at(0).payload.find("stored-secret"), std::string::npos);
+}
+
+TEST_F(PluginSettingTest, AFailedRegistrationPutsTheFlagBackAndStops) {
+    direct.on(kRequest, {directAnswer("vc1.lan", 41, "no such vCenter")});
+    EVGui::SetApplicationPropertyReq r = flag(true);
+    r.getObjectAccessor(true, EVGui::SetApplicationPropertyReqFields::appProp)
+        ->setint64(EVGui::ApplicationPropFields::dataCollectionMethod, 2);
+    XmlAnswer answer = set(r);
+    EXPECT_EQ(answer.failure(), (GenericFailure{41, "no such vCenter"}));
+    EXPECT_FALSE(registered());
+    EXPECT_EQ(stored("Data Collection Method"), "");
+    EXPECT_FALSE(has(auditedIds(), "55000313"));
+}
+
+}  // namespace plugin_registration_test
