@@ -60,6 +60,13 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x7570a6d1, &EvAppMgr::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
     {0x1ed88555, &EvAppMgr::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
     {0x76b0e39c, &EvAppMgr::onMsgAutoFailover},           // Api::AutoFailoverOpReq
+    // The VM replication request and the documents of a replication subclient.
+    {0x0df2eba2, &EvAppMgr::setVMBlockLevelReplicationReq},      // EVGui::SetVMBlockLevelReplicationReq
+    {0x0d86b368, &EvAppMgr::setVMBlockLevelReplicationTaskXML},  // EVGui::SetVMBlockLevelReplicationTaskXMLReq
+    {0x0d900ef4, &EvAppMgr::getVMBlockLevelReplicationTaskXML},  // EVGui::GetVMBlockLevelReplicationTaskXMLReq
+    // BlockReplication::SetBLRRecoveryOptionsXMLReq and GetBLRRecoveryOptionsXMLReq
+    {0x758be18a, &EvAppMgr::setBlockLevelReplicationRecoveryOptionsXML},
+    {0x75bf187e, &EvAppMgr::getBlockLevelReplicationRecoveryOptionsXML},
 };
 
 // The request types whose access nodes are powered on first.
