@@ -18,7 +18,7 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serve_client import HEADER, MAGIC, frame, read_exactly  # noqa: E402
+from serve_client import frame, machine_requests, published_listener  # noqa: E402
 
 SESSION_REPLY = 0x0900070B
 ATTACH_LIBRARY, ATTACH_LIBRARY_REPLY = 0x09000029, 0x0900002A
@@ -49,15 +49,7 @@ def disk_list(request):
 def serve(sock):
     global operations_left
     with sock:
-        while True:
-            try:
-                header = read_exactly(sock, 32)
-            except (ConnectionError, socket.timeout, OSError):
-                return
-            magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
-            if magic != MAGIC:
-                return
-            payload = read_exactly(sock, length)
+        for message_type, payload in machine_requests(sock):
             if message_type == ATTACH_LIBRARY:
                 reply(sock, ATTACH_LIBRARY_REPLY, struct.pack(">I", 0))
             elif message_type == ATTACH:
@@ -78,12 +70,8 @@ def serve(sock):
 def main(argv):
     global operations_left
     settings, host, operations_left = argv[1], argv[2], int(argv[3])
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(8)
+    listener = published_listener(settings, host)
     listener.settimeout(0.5)
-    with open(settings, "a") as f:
-        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
     idle = 0.0
     while not done.is_set() and idle < 60:
         try:

@@ -5,6 +5,7 @@
 
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
+#include "msg/App.h"
 #include "msg/BlockReplication.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -12,6 +13,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
+#include "virtualization/BlrPairFrame.h"
 #include "virtualization/VirtualServerRights.h"
 
 #include <string>
@@ -73,37 +75,18 @@ const StoredDocument kRecoveryOptions{BlockReplication::SetBLRRecoveryOptionsXML
                                       "Error request is missing subclient Id.",
                                       answerRecoveryOptions};
 
-constexpr const char* kEncodeFailureLine = "Error [%d] returned from respErr::serialize.";
-constexpr const char* kInitializeFailureLine = "Error [%d] returned from FkMessageBase::Initialize.";
-constexpr const char* kDecodeFailureLine = "Error [%d] returned from unserialize.";
-
-constexpr XmlFrame settingsFrame(const char* tag, XmlFailureWriter failure, void (*requestSet)(),
-                                 int (*ownAnswer)(long, const std::string&, std::string&) = nullptr,
-                                 const char* encodeFailureLine = kEncodeFailureLine) {
-    return {tag,
-            {requestSet, KZGui::RegisterSubsystem},
-            failure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            encodeFailureLine,
-            XmlEnvelope::Given,
-            ownAnswer,
-            XmlResult::Code,
-            kInitializeFailureLine,
-            kDecodeFailureLine};
-}
-
-constexpr XmlFrame kSetTask =
-    settingsFrame("setVMBlockLevelReplicationTaskXML", evGuiConsoleFailure, EVGui::RegisterSubsystem);
-constexpr XmlFrame kSetRecoveryOptions = settingsFrame("setBlockLevelReplicationRecoveryOptionsXML", ownAnswerFailure,
-                                                       BlockReplication::RegisterSubsystem, encodeAppGenericAnswer);
+constexpr XmlFrame kSetTask = blrConsoleFrame("setVMBlockLevelReplicationTaskXML", EVGui::RegisterSubsystem,
+                                              EVGui::RegisterSubsystem, evGuiConsoleFailure);
+constexpr XmlFrame kSetRecoveryOptions =
+    blrConsoleFrame("setBlockLevelReplicationRecoveryOptionsXML", BlockReplication::RegisterSubsystem,
+                    App::RegisterSubsystem, ownAnswerFailure, encodeAppGenericAnswer);
 // The getters answer their own message on success, KZGui::GenericResp on failure.
-constexpr XmlFrame kGetTask = settingsFrame("getVMBlockLevelReplicationTaskXML", consoleFailure,
-                                            EVGui::RegisterSubsystem, nullptr, "Error [%d] returned from serialize.");
+constexpr const char* kGetterEncodeLine = "Error [%d] returned from serialize.";
+constexpr XmlFrame kGetTask = blrConsoleFrame("getVMBlockLevelReplicationTaskXML", EVGui::RegisterSubsystem,
+                                              TMMsg::RegisterSubsystem, consoleFailure, nullptr, kGetterEncodeLine);
 constexpr XmlFrame kGetRecoveryOptions =
-    settingsFrame("getBlockLevelReplicationRecoveryOptionsXML", consoleFailure, BlockReplication::RegisterSubsystem,
-                  nullptr, "Error [%d] returned from serialize.");
+    blrConsoleFrame("getBlockLevelReplicationRecoveryOptionsXML", BlockReplication::RegisterSubsystem,
+                    KZGui::RegisterSubsystem, consoleFailure, nullptr, kGetterEncodeLine);
 
 long failWith(XmlCall& call, const char* text) {
     call.event.Error(call.frame.tag, "%s", text);

@@ -9,12 +9,14 @@
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "msg/TMMsg.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/MessageInfo.h"
+#include "virtualization/BlrPairFrame.h"
 #include "virtualization/BlrPairInfo.h"
 #include "virtualization/VirtualServerRights.h"
 
@@ -47,19 +49,8 @@ int encodeReplicationAnswer(long code, const std::string& text, std::string& xml
     return replicationAnswer(code, text).serialize(xml, false);
 }
 
-constexpr XmlFrame kReplicationRequest{
-    kTag,
-    {EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-    ownAnswerFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    encodeReplicationAnswer,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize.",
-    "Error [%d] returned from unserialize."};
+constexpr XmlFrame kReplicationRequest = blrConsoleFrame(kTag, EVGui::RegisterSubsystem, TMMsg::RegisterSubsystem,
+                                                         ownAnswerFailure, encodeReplicationAnswer);
 
 long failWith(XmlCall& call, const std::string& logLine, const std::string& text) {
     call.event.Error(kTag, "%s", logLine.c_str());

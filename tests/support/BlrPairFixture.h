@@ -84,6 +84,12 @@ protected:
         return task;
     }
 
+    // Instance 31 becomes a VMware instance (type 1), as replication needs.
+    static void vmwareInstance() {
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setInstanceType(1), 0);
+        ASSERT_EQ(instance.update(), 0);
+    }
     // The replication task of `vms` as the console sends it: one subtask,
     // each VM restored as NAME_DR.
     static std::string replicationTask(const std::vector<BlrReplicationVm>& vms) {

@@ -31,9 +31,7 @@ protected:
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
             "(50, 5, 106, 31, 41, 'BLR_web01'), (51, 5, 106, 31, 41, 'BLR_db01')");
         sql("INSERT INTO APP_ClientGroup (id, name) VALUES (4, 'empty')");
-        InstanceTypeVirtualServer instance(kVCenter);
-        ASSERT_EQ(instance.setInstanceType(1), 0);
-        ASSERT_EQ(instance.update(), 0);
+        vmwareInstance();
         nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
         answersEveryRequest(gamma, guestHosts({{"d1", "d2"}, {"d3"}}));
         answersEveryRequest(delta, guestHosts({{"d9"}}));

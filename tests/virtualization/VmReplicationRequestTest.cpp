@@ -44,9 +44,7 @@ protected:
         sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (1, 'subclient admin', '2')");
         sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId, appTypeId, instanceId, backupsetId, "
             "subclientId) VALUES (10, 1, 2, 5, 106, 31, 41, 1)");
-        InstanceTypeVirtualServer instance(kVCenter);
-        ASSERT_EQ(instance.setInstanceType(1), 0);
-        ASSERT_EQ(instance.update(), 0);
+        vmwareInstance();
         memberServers({8});
         answersEveryRequest(gamma, guestHosts({{"disk1"}}));
         gamma.on(static_cast<uint32_t>(BlrCtrl::kPairOperation), {HeadProxies::status(BlrCtrl::kPairOperation, 0)});
