@@ -7,6 +7,9 @@
 #include "msg/App.h"
 #include "msg/BlockReplication.h"
 #include "msg/KzEntities.h"
+#include "platform/log/EvDebug.h"
+
+#include <string>
 
 constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const std::string&, std::string&),
                                 const char* decodeLine, const char* decodeText) {
@@ -47,4 +50,10 @@ constexpr XmlFrame blrConsoleFrame(const char* tag, void (*requestSet)(), void (
             XmlResult::Code,
             "Error [%d] returned from FkMessageBase::Initialize.",
             "Error [%d] returned from unserialize."};
+}
+
+// A console replication request's result, after its answer is logged at level 10.
+inline long loggedAnswer(const XmlFrame& frame, long result, const std::string& xml) {
+    EvDebug::DebugLvl(frame.tag, 10, "serialized xml [%s]", xml.c_str());
+    return result;
 }

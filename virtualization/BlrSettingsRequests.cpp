@@ -141,30 +141,39 @@ long getDocument(XmlCall& call, const FkMessageBase& request, const StoredDocume
     return call.respond(response);
 }
 
+template <class Request>
+long runSetter(const XmlFrame& frame, MessageInfo* info, std::string& xml, const StoredDocument& document) {
+    Request request;
+    const long result =
+        runXmlFrame(frame, info, xml, &request, [&](XmlCall& call) { return setDocument(call, request, document); });
+    return loggedAnswer(frame, result, xml);
+}
+
+template <class Request, class Response>
+long runGetter(const XmlFrame& frame, MessageInfo* info, std::string& xml, const StoredDocument& document) {
+    Request request;
+    Response response;
+    const long result = runXmlFrame(frame, info, xml, &request,
+                                    [&](XmlCall& call) { return getDocument(call, request, document, response); });
+    return loggedAnswer(frame, result, xml);
+}
+
 }  // namespace
 
 long EvAppMgr::setVMBlockLevelReplicationTaskXML(MessageInfo* info, std::string& xml) {
-    EVGui::SetVMBlockLevelReplicationTaskXMLReq request;
-    return runXmlFrame(kSetTask, info, xml, &request,
-                       [&](XmlCall& call) { return setDocument(call, request, kRestoreTask); });
+    return runSetter<EVGui::SetVMBlockLevelReplicationTaskXMLReq>(kSetTask, info, xml, kRestoreTask);
 }
 
 long EvAppMgr::setBlockLevelReplicationRecoveryOptionsXML(MessageInfo* info, std::string& xml) {
-    BlockReplication::SetBLRRecoveryOptionsXMLReq request;
-    return runXmlFrame(kSetRecoveryOptions, info, xml, &request,
-                       [&](XmlCall& call) { return setDocument(call, request, kRecoveryOptions); });
+    return runSetter<BlockReplication::SetBLRRecoveryOptionsXMLReq>(kSetRecoveryOptions, info, xml, kRecoveryOptions);
 }
 
 long EvAppMgr::getVMBlockLevelReplicationTaskXML(MessageInfo* info, std::string& xml) {
-    EVGui::GetVMBlockLevelReplicationTaskXMLReq request;
-    TMMsg::GetTaskDetailResp response;
-    return runXmlFrame(kGetTask, info, xml, &request,
-                       [&](XmlCall& call) { return getDocument(call, request, kRestoreTask, response); });
+    return runGetter<EVGui::GetVMBlockLevelReplicationTaskXMLReq, TMMsg::GetTaskDetailResp>(kGetTask, info, xml,
+                                                                                            kRestoreTask);
 }
 
 long EvAppMgr::getBlockLevelReplicationRecoveryOptionsXML(MessageInfo* info, std::string& xml) {
-    BlockReplication::GetBLRRecoveryOptionsXMLReq request;
-    BlockReplication::GetBLRRecoveryOptionsXMLRsp response;
-    return runXmlFrame(kGetRecoveryOptions, info, xml, &request,
-                       [&](XmlCall& call) { return getDocument(call, request, kRecoveryOptions, response); });
+    return runGetter<BlockReplication::GetBLRRecoveryOptionsXMLReq, BlockReplication::GetBLRRecoveryOptionsXMLRsp>(
+        kGetRecoveryOptions, info, xml, kRecoveryOptions);
 }

@@ -161,7 +161,7 @@ long setUpReplication(EvAppMgr& manager, XmlCall& call, EVGui::SetVMBlockLevelRe
 
 long EvAppMgr::setVMBlockLevelReplicationReq(MessageInfo* info, std::string& xml) {
     EVGui::SetVMBlockLevelReplicationReq request;
-    return runXmlFrame(kReplicationRequest, info, xml, &request, [&](XmlCall& call) -> long {
+    const long result = runXmlFrame(kReplicationRequest, info, xml, &request, [&](XmlCall& call) -> long {
         const auto subclientId = static_cast<int32_t>(request.getint64(Req::subclientId));
         call.event.DebugLvl(kTag, 10, "received request for subclient[%d] ", subclientId);
         if (!request.isSet(Req::subclientId)) return failWith(call, "Subclient ID is not set");
@@ -178,4 +178,5 @@ long EvAppMgr::setVMBlockLevelReplicationReq(MessageInfo* info, std::string& xml
         if (!request.isSet(Req::task)) return failWith(call, "Subclient Block level replication XML is not set");
         return setUpReplication(*this, call, request, static_cast<unsigned long>(subclientId));
     });
+    return loggedAnswer(kReplicationRequest, result, xml);
 }
