@@ -16,7 +16,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from serve_client import HEADER, MAGIC, frame, read_exactly  # noqa: E402
+from serve_client import HEADER, MAGIC, frame, published_listener, read_exactly  # noqa: E402
 
 SESSION_REPLY = 0x0900070B
 ATTACH, ATTACH_REPLY = 0x0900002D, 0x0900002E
@@ -54,18 +54,6 @@ def serve(sock):
             print("browse agent: init record of %d bytes checked" % len(payload))
             body = xdr_text("") + xdr_text("checked") + xdr_text("15.4")
             reply(sock, COMPLETED_WITH_VERSION, xdr_message(COMPLETED_WITH_VERSION, body))
-
-
-def published_listener(settings, host):
-    """A listener on a free port of 127.0.0.1, written to SETTINGS as HOST's
-    entry of the client directory."""
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(4)
-    listener.settimeout(60)
-    with open(settings, "a") as f:
-        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
-    return listener
 
 
 def next_session(listener):

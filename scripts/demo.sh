@@ -1551,3 +1551,68 @@ step "older SQL Server agent: the page of logs: its streams, group and file (onM
 "$HOST" legacy onMsgGetSubClientProperties --db "$SQL_DB" --session 1 --record 0,5,4,96,86,602 --properties |
     grep -E "^reply|item (2013|6007|6012|6013|6016) |^end"
 # ---- end of older SQL Server agent file subclient ----
+# ---- VM replication ----
+# VM web01 of the seeded virtual-server subclient web-servers (1) is set up
+# for replication through the virtual-server router: its subclient
+# BLR_web01(GUID) is made beside the parent, the scripted head proxy head1
+# (scripts/blr_head_proxy.py) lists its disk, and the pair is stored and
+# started there; the parent's replication flag ends off.
+VMR_DB=$PWD/var/vm-replication-demo.db
+VMR_DIR=$(mktemp -d)
+rm -f "$VMR_DB" "$VMR_DB"-wal "$VMR_DB"-shm
+"$HOST" init --db "$VMR_DB" >/dev/null
+python3 - "$VMR_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'vsa', 'vsa.lan', 16), (6, 'dr1', 'dr1.lan', 16),
+    (8, 'head1', 'head1.lan', 16), (9, 'vcenter-dr', 'vcenter-dr.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106);
+INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, logArchGrpID)
+    VALUES (1, 5, 106, 31, 41, 'web-servers', 12, 13);
+INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified)
+    VALUES (31, 'Virtual Server Instance Type', 7, '1', 0, 0);
+INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified)
+    VALUES (1, 'VMBlockLevelReplicationSet', 7, '1', 0, 0);
+""")
+db.commit()
+PY
+GUID=aaaaaaaa-0000-0000-0000-000000000042
+python3 - "$GUID" > "$VMR_DIR/request.xml" <<'PY'
+import sys
+from xml.sax.saxutils import quoteattr
+guid = sys.argv[1]
+task = ('<TMMsg_TaskInfo><associations entityType="7" /><associations entityType="6" /><subTasks><options>'
+        '<restoreOptions><destination><destClient clientId="6" /></destination><virtualServerRstOption>'
+        '<diskLevelVMRestoreOption hostName="esx1.lan"><advancedRestoreOptions guid="%s" name="web01" '
+        'newName="web01_DR"><recoveryOptions recoveryType="1" /><proxyClient clientId="8" /></advancedRestoreOptions>'
+        '</diskLevelVMRestoreOption><vCenterInstance instanceId="0" clientId="9" /></virtualServerRstOption>'
+        '<fileOption><sourceItems>\\\\vm1</sourceItems></fileOption></restoreOptions><vmBrowsePathNodes vmGuid="%s" />'
+        '</options></subTasks></TMMsg_TaskInfo>') % (guid, guid)
+print('<EVGui_SetVMBlockLevelReplicationReq subclientId="1" task=%s />' % quoteattr(task))
+PY
+python3 scripts/blr_head_proxy.py "$VMR_DIR/platform.ini" head1.lan 1 &
+HEAD_PROXY=$!
+while ! grep -q head1.lan "$VMR_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "VM replication: web01 of subclient web-servers set up (onMsgVirtualServer routes EVGui::SetVMBlockLevelReplicationReq)"
+KZ_PLATFORM_INFO=$VMR_DIR/platform.ini "$HOST" xml onMsgVirtualServer --db "$VMR_DB" --session 1 < "$VMR_DIR/request.xml"
+echo
+wait "$HEAD_PROXY"
+step "VM replication: the new subclient, its pair and the parent's flag"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for row in db.execute("SELECT id, subclientName, backupSet, dataArchGrpID FROM APP_Application WHERE subclientName LIKE \"BLR%\""):
+    print("subclient %d %s in backup set %d, storage policy %d" % row)
+for row in db.execute("SELECT id, subClientId, srcName, dstName, headClientId FROM BlrPair ORDER BY id"):
+    print("pair %d of subclient %d: %s -> %s, head proxy %d" % row)
+flag = db.execute("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId = 1 AND modified = 0 AND "
+                  "attrName = \"VMBlockLevelReplicationSet\"").fetchone()
+print("parent replication flag: %s" % (flag[0] if flag else "not set"))' "$VMR_DB"
+rm -rf "$VMR_DIR"
+rm -f "$VMR_DB" "$VMR_DB"-wal "$VMR_DB"-shm
+# ---- end of VM replication ----

@@ -60,6 +60,32 @@ def frames(sock):
             return
 
 
+def published_listener(settings, host):
+    """A listener on a free port of 127.0.0.1, written to SETTINGS as HOST's
+    entry of the client directory."""
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(4)
+    listener.settimeout(60)
+    with open(settings, "a") as f:
+        f.write("[ClientMachines]\n%s = 127.0.0.1:%d\n" % (host, listener.getsockname()[1]))
+    return listener
+
+
+def machine_requests(sock):
+    """Yields (message type, payload) of each frame the server sends a client
+    machine's session, until the session closes or a frame is not one."""
+    while True:
+        try:
+            header = read_exactly(sock, 32)
+        except (ConnectionError, OSError):
+            return
+        magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
+        if magic != MAGIC:
+            return
+        yield message_type, read_exactly(sock, length)
+
+
 def connect(port, token, timeout=30):
     """A connection that has presented `token`; ConnectionRefusedError with the host's reason if refused."""
     sock = socket.create_connection(("127.0.0.1", port), timeout=timeout)

@@ -216,15 +216,31 @@ bool loadPlanTarget(App::SubClientInfo& request, unsigned long userId, AppIdInfo
     return true;
 }
 
+// True when the subclient `info` names exists, not deleted, in its backup
+// set: the text for the user is then in `errorText`.
+bool alreadyReplicated(const AppIdInfo& info, std::string& errorText, DBtran& tran) {
+    ApplicationId existing;
+    existing.setAppIdInfo(info);
+    if (existing.getApplicationId(&tran) != 0) return false;
+    std::string clientName;
+    KZClient(static_cast<unsigned long>(info.clientId)).getName(clientName, &tran);
+    errorText = "Subclient [" + info.subclientName + "] already exists on client [" + clientName +
+                "]. Please check if pair already exists.";
+    EvDebug::Error(kTag, "%s", errorText.c_str());
+    return true;
+}
+
 // The subclient of one VM with its restore task, recovery options, content and settings.
 bool createVmSubclient(const std::pair<std::string, std::string>& vm, AppIdInfo& info, TMMsg::TaskInfo& task,
                        VirtualServerSubclientConfiguration* parent, unsigned long instanceType,
-                       std::vector<std::pair<std::string, unsigned long>>& created, DBtran& tran) {
+                       std::vector<std::pair<std::string, unsigned long>>& created, std::string& errorText,
+                       DBtran& tran) {
     const std::string& guid = vm.first;
     const std::string& name = vm.second;
     info.appId = 0;
     info.subclientId = 0;
     info.subclientName = "BLR_" + name + "(" + guid + ")";
+    if (alreadyReplicated(info, errorText, tran)) return false;
     ApplicationId subclient;
     if (CYulError e = CreateSubclient(info, subclient, tran); e.IsError()) {
         EvDebug::Debug(kTag, "CreateSubclient() failed for VM [%s]. Details: [%s]", name.c_str(),
@@ -343,6 +359,7 @@ bool EvAppMgr::CreateBLRSubclients(unsigned long halvornId, unsigned long parent
     EvDebug::Debug(kTag, "Creating [%zu] BLR subclient(s)", vms.size());
     for (const auto& vm : vms) EvDebug::Debug(kTag, "VM: [%s , %s]", vm.second.c_str(), vm.first.c_str());
     for (const auto& vm : vms)
-        if (!createVmSubclient(vm, info, decoded, parentConfiguration, instanceType, created, tran)) return false;
+        if (!createVmSubclient(vm, info, decoded, parentConfiguration, instanceType, created, errorText, tran))
+            return false;
     return !parentConfiguration || releaseParent(halvornId, parentSubclientId, *parentConfiguration, tran);
 }

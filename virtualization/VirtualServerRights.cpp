@@ -4,6 +4,7 @@
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
+#include "platform/entity/ApplicationId.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
@@ -102,4 +103,24 @@ bool consoleMayBrowseLive(XmlCall& call, unsigned long clientId, unsigned long a
     if (ValidateLiveBrowseCheck(call.info, &alert, call.frame.tag, "Live Browse", &refusal)) return true;
     call.fail(refusal);
     return false;
+}
+
+long refuseUnmanagedSubclient(XmlCall& call, unsigned long subclientId, EvAlertEx& alert) {
+    ApplicationId identity(kHalvorn, subclientId);
+    if (identity.getApplicationId() != 0) {
+        call.event.Error(call.frame.tag, "Subclient id [%d] is invalid", static_cast<int>(subclientId));
+        return call.fail(std::string("Subclient id is invalid"));
+    }
+    AppIdInfo ids;
+    identity.getAppIdInfo(ids);
+    alert.setWhomId(static_cast<long>(call.userId), nullptr);
+    alert.setHalvornId(kHalvorn, nullptr);
+    alert.setClientId(static_cast<long>(ids.clientId), nullptr);
+    alert.setappTypeId(static_cast<long>(ids.appTypeId), nullptr);
+    alert.setInstanceId(static_cast<long>(ids.instanceId), nullptr);
+    alert.setBackupsetId(static_cast<long>(ids.backupSetId), nullptr);
+    alert.setSubClientId(static_cast<long>(subclientId), nullptr);
+    std::string refusal;
+    if (ValidateSubclientSecurityCheck(call.info, &alert, call.frame.tag, "Subclient Properties", &refusal)) return 0;
+    return call.fail(refusal);
 }

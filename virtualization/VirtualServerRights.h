@@ -29,6 +29,12 @@ bool ValidateLiveBrowseCheck(MessageInfo* info, EvAlertEx* alert, const char* lo
 bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml);
 
 struct XmlCall;
+// The console's manage check on subclient `subclientId` ("Subclient
+// Properties"): the caller and the subclient's place in the tree onto
+// `alert`, then ValidateSubclientSecurityCheck. 0 when allowed, else the
+// call failed (call.fail, code 1): a subclient that does not resolve
+// "Subclient id is invalid", a refusal the security manager's text.
+long refuseUnmanagedSubclient(XmlCall& call, unsigned long subclientId, EvAlertEx& alert);
 // The live-browse check of a console caller on the entity the ids name
 // ("Live Browse"); a refusal fails the call with the check's text. Callers
 // without a user are not asked. `alertId` 0 leaves the alert's own.

@@ -65,6 +65,13 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x7504f4a6, &EvAppMgr::UpdateBlrRecoveryOptions},                // BlockReplication::BLRUpdateRecoveryOptionsReq
     {0x75aaf83e, &EvAppMgr::SendBlrVmOpReq},                          // BlockReplication::BLRVMOpReq
     {0x75010e81, &EvAppMgr::getBlockLevelReplicationVMBootScaleReq},  // BlockReplication::GetVMScaleReq
+    // The VM replication request and the documents of a replication subclient.
+    {0x0df2eba2, &EvAppMgr::setVMBlockLevelReplicationReq},      // EVGui::SetVMBlockLevelReplicationReq
+    {0x0d86b368, &EvAppMgr::setVMBlockLevelReplicationTaskXML},  // EVGui::SetVMBlockLevelReplicationTaskXMLReq
+    {0x0d900ef4, &EvAppMgr::getVMBlockLevelReplicationTaskXML},  // EVGui::GetVMBlockLevelReplicationTaskXMLReq
+    // BlockReplication::SetBLRRecoveryOptionsXMLReq and GetBLRRecoveryOptionsXMLReq
+    {0x758be18a, &EvAppMgr::setBlockLevelReplicationRecoveryOptionsXML},
+    {0x75bf187e, &EvAppMgr::getBlockLevelReplicationRecoveryOptionsXML},
 };
 
 // The request types whose access nodes are powered on first.

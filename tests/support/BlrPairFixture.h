@@ -9,6 +9,7 @@
 #include "platform/services/BlrRecords.h"
 #include "tests/support/HeadProxies.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "virtualization/BlrXML.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,17 @@ struct BlrTaskVm {
     const char* guid;
     const char* name;
     bool recoveryOptions = true;
+};
+
+// A VM of a replication task to beta (6) through the vCenter of delta (9):
+// its named proxy (0: none), its recovery type (0: no recovery options) and
+// the granular settings it carries.
+struct BlrReplicationVm {
+    const char* guid;
+    const char* name;
+    unsigned long proxy = 0;
+    int64_t recoveryType = 1;
+    std::vector<const FkField*> granular = {};
 };
 
 class BlrPairFixture : public VirtualServerFixture {
@@ -70,6 +82,68 @@ protected:
             ->setliststring(TMMsg::FileRstOptionFields::sourceItems, {"\\\\vm1"});
         task.setlistobject(TMMsg::TaskInfoFields::subTasks, subtasks);
         return task;
+    }
+
+    // Instance 31 becomes a VMware instance (type 1), as replication needs.
+    static void vmwareInstance() {
+        InstanceTypeVirtualServer instance(kVCenter);
+        ASSERT_EQ(instance.setInstanceType(1), 0);
+        ASSERT_EQ(instance.update(), 0);
+    }
+    // The replication task of `vms` as the console sends it: one subtask,
+    // each VM restored as NAME_DR.
+    static std::string replicationTask(const std::vector<BlrReplicationVm>& vms) {
+        namespace A = TMMsg::VMWAdvancedRestoreOptionsFields;
+        std::vector<BlrTaskVm> entries;
+        for (const BlrReplicationVm& vm : vms) entries.push_back({vm.guid, vm.name, vm.recoveryType != 0});
+        TMMsg::TaskInfo task = restoreTask(entries);
+        auto* subtasks = task.getlistobject<TMMsg::SubTaskInfo>(TMMsg::TaskInfoFields::subTasks, false);
+        subtasks->erase(subtasks->begin());  // every subtask must name its destination
+        TMMsg::SubTaskInfo& subtask = subtasks->front();
+        BlrXML reader;
+        TMMsg::RestoreOption* restore = nullptr;
+        KzEntities::InstanceEntity* vCenter = nullptr;
+        std::vector<TMMsg::VMWAdvancedRestoreOptions>* advanced = nullptr;
+        EXPECT_FALSE(reader.GetRestoreOptions(subtask, restore).IsError());
+        EXPECT_FALSE(reader.GetInstance(subtask, vCenter).IsError());
+        EXPECT_FALSE(reader.GetAdvanceRstOptions(subtask, advanced).IsError());
+        restore->getObjectAccessor<TMMsg::RestoreDestination>(true, TMMsg::RestoreOptionFields::destination)
+            ->getObjectAccessor<KzEntities::ClientEntity>(true, TMMsg::RestoreDestinationFields::destClient)
+            ->setint64(KzEntities::ClientEntityFields::clientId, 6);
+        vCenter->setint64(KzEntities::InstanceEntityFields::clientId, 9);
+        for (size_t i = 0; i < vms.size(); ++i) {
+            TMMsg::VMWAdvancedRestoreOptions& entry = advanced->at(i);
+            entry.setstring(A::newName, std::string(vms[i].name) + "_DR");
+            if (vms[i].proxy)
+                entry.getObjectAccessor<KzEntities::ClientEntity>(true, A::proxyClient)
+                    ->setint64(KzEntities::ClientEntityFields::clientId, static_cast<int64_t>(vms[i].proxy));
+            BlockReplication::BLRRecoveryOptions* options = nullptr;
+            if (reader.GetRecoveryOptions(entry, options).IsError()) continue;
+            options->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, vms[i].recoveryType);
+            if (vms[i].granular.empty()) continue;
+            auto* granular = options->getObjectAccessor<BlockReplication::GranularRecoveryOptions>(
+                true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
+            for (const FkField* field : vms[i].granular) granular->setint64(*field, 7);
+        }
+        std::string xml;
+        EXPECT_EQ(task.serialize(xml, true), 0);
+        return xml;
+    }
+    // A head proxy's answer to a disk request: per guest host its disks' names.
+    static EVGui::VirtualGuestHostList guestHosts(const std::vector<std::vector<std::string>>& hosts) {
+        std::vector<EVGui::VirtualGuestHost> list;
+        for (const auto& disks : hosts) {
+            std::vector<EVGui::VMDisk> entries;
+            for (const std::string& disk : disks) {
+                EVGui::VMDisk& entry = entries.emplace_back();
+                entry.setstring(EVGui::VMDiskFields::guid, "bbbbbbbb-0000-0000-0000-000000000001");
+                entry.setstring(EVGui::VMDiskFields::name, disk);
+            }
+            list.emplace_back().setlistobject(EVGui::VirtualGuestHostFields::disks, entries);
+        }
+        EVGui::VirtualGuestHostList reply;
+        reply.setlistobject(EVGui::VirtualGuestHostListFields::hosts, list);
+        return reply;
     }
 
     // A stored pair of subclient `subclient` driven by `head`.

@@ -18,15 +18,8 @@ constexpr const char* kWeb = "aaaaaaaa-0000-0000-0000-000000000042";
 constexpr const char* kDb = "aaaaaaaa-0000-0000-0000-000000000043";
 constexpr unsigned long kWebSubclient = 50, kDbSubclient = 51;
 namespace G = BlockReplication::GranularRecoveryOptionsFields;
-namespace A = TMMsg::VMWAdvancedRestoreOptionsFields;
 
-struct Vm {
-    const char* guid;
-    const char* name;
-    unsigned long proxy = 0;
-    int64_t recoveryType = 1;  // 0: no recovery options
-    std::vector<const FkField*> granular = {};
-};
+using Vm = BlrReplicationVm;
 
 // Instance 31's replication subclients 50 and 51; gamma (8) and delta (9)
 // are head proxies with scripted machines, beta (6) has none.
@@ -38,64 +31,10 @@ protected:
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES "
             "(50, 5, 106, 31, 41, 'BLR_web01'), (51, 5, 106, 31, 41, 'BLR_db01')");
         sql("INSERT INTO APP_ClientGroup (id, name) VALUES (4, 'empty')");
-        InstanceTypeVirtualServer instance(kVCenter);
-        ASSERT_EQ(instance.setInstanceType(1), 0);
-        ASSERT_EQ(instance.update(), 0);
+        vmwareInstance();
         nodeMachines({{"gamma.lan", &gamma}, {"delta.lan", &delta}});
         answersEveryRequest(gamma, guestHosts({{"d1", "d2"}, {"d3"}}));
         answersEveryRequest(delta, guestHosts({{"d9"}}));
-    }
-    static EVGui::VirtualGuestHostList guestHosts(const std::vector<std::vector<std::string>>& hosts) {
-        std::vector<EVGui::VirtualGuestHost> list;
-        for (const auto& disks : hosts) {
-            std::vector<EVGui::VMDisk> entries;
-            for (const std::string& disk : disks) {
-                EVGui::VMDisk& entry = entries.emplace_back();
-                entry.setstring(EVGui::VMDiskFields::guid, "bbbbbbbb-0000-0000-0000-000000000001");
-                entry.setstring(EVGui::VMDiskFields::name, disk);
-            }
-            list.emplace_back().setlistobject(EVGui::VirtualGuestHostFields::disks, entries);
-        }
-        EVGui::VirtualGuestHostList reply;
-        reply.setlistobject(EVGui::VirtualGuestHostListFields::hosts, list);
-        return reply;
-    }
-    // A replication task to beta (6) through the vCenter of delta (9).
-    static std::string task(const std::vector<Vm>& vms) {
-        std::vector<BlrTaskVm> entries;
-        for (const Vm& vm : vms) entries.push_back({vm.guid, vm.name, vm.recoveryType != 0});
-        TMMsg::TaskInfo task = restoreTask(entries);
-        auto* subtasks = task.getlistobject<TMMsg::SubTaskInfo>(TMMsg::TaskInfoFields::subTasks, false);
-        subtasks->erase(subtasks->begin());  // every subtask must name its destination
-        TMMsg::SubTaskInfo& subtask = subtasks->front();
-        BlrXML reader;
-        TMMsg::RestoreOption* restore = nullptr;
-        KzEntities::InstanceEntity* vCenter = nullptr;
-        std::vector<TMMsg::VMWAdvancedRestoreOptions>* advanced = nullptr;
-        EXPECT_FALSE(reader.GetRestoreOptions(subtask, restore).IsError());
-        EXPECT_FALSE(reader.GetInstance(subtask, vCenter).IsError());
-        EXPECT_FALSE(reader.GetAdvanceRstOptions(subtask, advanced).IsError());
-        restore->getObjectAccessor<TMMsg::RestoreDestination>(true, TMMsg::RestoreOptionFields::destination)
-            ->getObjectAccessor<KzEntities::ClientEntity>(true, TMMsg::RestoreDestinationFields::destClient)
-            ->setint64(KzEntities::ClientEntityFields::clientId, 6);
-        vCenter->setint64(KzEntities::InstanceEntityFields::clientId, 9);
-        for (size_t i = 0; i < vms.size(); ++i) {
-            TMMsg::VMWAdvancedRestoreOptions& entry = advanced->at(i);
-            entry.setstring(A::newName, std::string(vms[i].name) + "_DR");
-            if (vms[i].proxy)
-                entry.getObjectAccessor<KzEntities::ClientEntity>(true, A::proxyClient)
-                    ->setint64(KzEntities::ClientEntityFields::clientId, static_cast<int64_t>(vms[i].proxy));
-            BlockReplication::BLRRecoveryOptions* options = nullptr;
-            if (reader.GetRecoveryOptions(entry, options).IsError()) continue;
-            options->setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, vms[i].recoveryType);
-            if (vms[i].granular.empty()) continue;
-            auto* granular = options->getObjectAccessor<BlockReplication::GranularRecoveryOptions>(
-                true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
-            for (const FkField* field : vms[i].granular) granular->setint64(*field, 7);
-        }
-        std::string xml;
-        EXPECT_EQ(task.serialize(xml, true), 0);
-        return xml;
     }
     struct Found {
         int result;
@@ -107,7 +46,7 @@ protected:
         Envelope env;
         caller(env);
         Found found;
-        found.result = EvAppMgr().GetBlrPairsInfo(&env.info(), task(vms), subclients, found.pairs);
+        found.result = EvAppMgr().GetBlrPairsInfo(&env.info(), replicationTask(vms), subclients, found.pairs);
         return found;
     }
     static std::string statusText(const BlrPairInfo& pair) {

@@ -26,9 +26,7 @@ protected:
         sql("INSERT INTO App_Plan (id, name) VALUES (70, 'gold'), (71, 'no storage'), (72, 'policy one')");
         sql("INSERT INTO App_PlanProp (componentNameId, attrName, attrVal) VALUES (70, 'Storage Policy Id', '17'), "
             "(72, 'Storage Policy Id', '1')");
-        InstanceTypeVirtualServer instance(kVCenter);
-        ASSERT_EQ(instance.setInstanceType(1), 0);
-        ASSERT_EQ(instance.update(), 0);
+        vmwareInstance();
     }
 
     struct Outcome {
