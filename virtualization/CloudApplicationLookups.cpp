@@ -13,6 +13,7 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -217,11 +218,8 @@ bool EvAppMgr::callAppCopyRegionMappingSP(MessageInfo* info, std::string& xml) {
             }
         }
     }
-    App::GenericResp generic;
-    generic.setint64(App::GenericRespFields::errorCode, code);
-    if (!text.empty()) generic.setstring(App::GenericRespFields::errorMessage, text);
     App::RegionMapResponse response;
-    response.setObjectAccessor(App::RegionMapResponseFields::response, generic);
+    setNestedAppGenericResponse(response, App::RegionMapResponseFields::response, code, text);
     std::string answer;
     if (response.serialize(answer, true) != 0) {
         EvDebug::Error(tag, "%s",
@@ -306,10 +304,7 @@ bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, st
         EvEvent event;
         if (info) event.setLocaleId(info->requestValue());
         event << userName;
-        EVGui::GenericResp failure;
-        failure.setint64(EVGui::GenericRespFields::errorCode, kPowerInfoUnreadable);
-        failure.setstring(EVGui::GenericRespFields::errorMessage, event.evPrintf(kPowerInfoText));
-        encoded = failure.serialize(answer, true);
+        encoded = encodeCodeAnswer<EVGui::GenericResp>(kPowerInfoUnreadable, event.evPrintf(kPowerInfoText), answer);
     }
     if (encoded != 0) {
         EvDebug::Error(tag, "%s", "Failed to serialize the response object into XML.");
