@@ -1,0 +1,11 @@
+-- What the older SQL Server agent records of a file beside its record in
+-- the backup catalogue (sqlfileBackupinfo): SQL Server's own numbers of the
+-- file group (0 the transaction log) and of the file, and the file's size
+-- and maximum size.
+CREATE TABLE IF NOT EXISTS sqlfileBackupLocalInfo (
+    sqlfileBackupinfoId INTEGER PRIMARY KEY,
+    localFgId INTEGER NOT NULL DEFAULT 0,
+    localFileId INTEGER NOT NULL DEFAULT 0,
+    size INTEGER NOT NULL DEFAULT 0,
+    maxSize INTEGER NOT NULL DEFAULT 0
+);
