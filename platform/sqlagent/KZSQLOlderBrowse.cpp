@@ -15,8 +15,8 @@ namespace {
 const std::string kLatestFiles = R"(
 WITH backups AS (
   SELECT b.id, b.jobId FROM sqlDatabase d
-  JOIN sqldbbackupinfo b ON b.instanceId = d.instanceId
-  JOIN sqlNames n ON n.id = b.sqlNameId JOIN sqlNames2 m ON m.id = n.sqlid AND m.name = d.databaseName
+  CROSS JOIN sqlNames2 m ON m.name = d.databaseName CROSS JOIN sqlNames n ON n.sqlid = m.id
+  CROSS JOIN sqldbbackupinfo b ON b.sqlNameId = n.id AND b.instanceId = d.instanceId
   WHERE d.databaseId = ?1 AND (?2 = 0 OR b.backupFinishTime <= ?2)),
 recorded AS (
   SELECT f.id AS record, h.id AS backup, h.jobId AS jobId, g2.name AS grp, p2.name AS phy, l2.name AS lgc

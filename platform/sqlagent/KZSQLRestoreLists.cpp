@@ -12,8 +12,8 @@ namespace {
 const std::string kBackups = R"(
 WITH backups AS (
   SELECT b.id, b.type, b.backupFinishTime FROM sqlDatabase d
-  JOIN sqldbbackupinfo b ON b.instanceId = d.instanceId
-  JOIN sqlNames n ON n.id = b.sqlNameId JOIN sqlNames2 m ON m.id = n.sqlid AND m.name = d.databaseName
+  CROSS JOIN sqlNames2 m ON m.name = d.databaseName CROSS JOIN sqlNames n ON n.sqlid = m.id
+  CROSS JOIN sqldbbackupinfo b ON b.sqlNameId = n.id AND b.instanceId = d.instanceId
   WHERE d.databaseId = ?1),
 full AS (
   SELECT id, backupFinishTime FROM backups WHERE type = 'D' AND (?2 = 0 OR backupFinishTime <= ?2)

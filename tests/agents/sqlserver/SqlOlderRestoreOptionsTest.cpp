@@ -91,8 +91,19 @@ protected:
 // the flags a second time. A system database's flags come with it.
 TEST_F(SqlOlderRestoreOptionsTest, DatabaseForms) {
     const Want undo{6001, "U:\\undo"};
-    const std::vector<Want> restoreList = {backup(6023, 801, 1, 1000), backup(6023, 802, 4, 1500),
-                                           backup(6023, 803, 2, 2000), backup(6023, 804, 8, 2500)};
+    // Sales's full form in step-restore state `state`, with the step list's entries.
+    const auto salesFull = [&](uint32_t state, const std::vector<Want>& steps) {
+        std::vector<Want> all = {undo,
+                                 u32Item(6027, 0),
+                                 u32Item(6022, state),
+                                 backup(6023, 801, 1, 1000),
+                                 backup(6023, 802, 4, 1500),
+                                 backup(6023, 803, 2, 2000),
+                                 backup(6023, 804, 8, 2500)};
+        all.insert(all.end(), steps.begin(), steps.end());
+        all.push_back(end());
+        return all;
+    };
     const struct {
         const char* name;
         Ask ask;
@@ -101,34 +112,9 @@ TEST_F(SqlOlderRestoreOptionsTest, DatabaseForms) {
     } cases[] = {
         {"short", {kOlderDatabase, 0, false}, 1, {undo, end(), u32Item(6027, 0)}},
         {"short, msdb", {kMsdb, 0, false}, 1, {undo, end(), u32Item(6027, 0x21)}},
-        {"full",
-         {kOlderDatabase},
-         1,
-         [&] {
-             std::vector<Want> all = {undo, u32Item(6027, 0), u32Item(6022, 1)};
-             all.insert(all.end(), restoreList.begin(), restoreList.end());
-             all.push_back(end());
-             return all;
-         }()},
-        {"full, in a step restore",
-         {kOlderDatabase},
-         4,
-         [&] {
-             std::vector<Want> all = {undo, u32Item(6027, 0), u32Item(6022, 4)};
-             all.insert(all.end(), restoreList.begin(), restoreList.end());
-             all.push_back(backup(6025, 803, 2, 2000));
-             all.push_back(end());
-             return all;
-         }()},
-        {"full, state 3 has no step list",
-         {kOlderDatabase},
-         3,
-         [&] {
-             std::vector<Want> all = {undo, u32Item(6027, 0), u32Item(6022, 3)};
-             all.insert(all.end(), restoreList.begin(), restoreList.end());
-             all.push_back(end());
-             return all;
-         }()},
+        {"full", {kOlderDatabase}, 1, salesFull(1, {})},
+        {"full, in a step restore", {kOlderDatabase}, 4, salesFull(4, {backup(6025, 803, 2, 2000)})},
+        {"full, state 3 has no step list", {kOlderDatabase}, 3, salesFull(3, {})},
         {"selective copy",
          {kOlderDatabase, 0, true, true},
          4,
