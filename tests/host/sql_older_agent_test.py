@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from host_test import check, run_scenario, seeded
+from host_test import check, connect, run_scenario, seeded
 
 SCRIPTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts")
 
@@ -16,7 +16,7 @@ SEED = r"""
     INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
     INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server');
     INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 4);
-    INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy');
+    INSERT INTO archGroup (id, name) VALUES (1, 'Default Policy'), (4, 'Four');
     INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName, Bias) VALUES (41, '(UTC+01:00) Paris', -60);
     INSERT INTO APP_InstanceName (id, name) VALUES (96, 'SQLOLD');
     INSERT INTO APP_BackupSetName (id, name, status) VALUES (86, 'Sales', 0), (87, 'master', 0);
@@ -101,6 +101,13 @@ def older_agent(host, tmp):
     check(run.returncode == 0 and rows("SELECT COUNT(*) FROM sqlDatabase WHERE databaseName = 'msdb'") == [(1,)],
           "a database configured: %s %s" % (run.stdout, run.stderr))
 
+    run, _ = request("onMsgGUIDataClient", "--item-u32", "6752=0", "--item-words", "8521=2,5,4,96,0",
+                     "--item-u32", "4001=1", "--item", "4008=master", "--item-u32", "6011=1", "--item-u32", "4012=4",
+                     "--item-u32", "2052=0", agent=False)
+    check(run.returncode == 0 and rows("SELECT logArchGrpID FROM APP_Application WHERE id = 602") == [(1,)],
+          "a system database indexes on its storage policy: %s %r" % (run.stdout, rows("SELECT id, logArchGrpID "
+                                                                                      "FROM APP_Application")))
+
     agent = ["--item-u32", "6755=0", "--item-words", "8515=2,5,4", "--item-u32", "4001=3"]
     zone = "2626=" + "3c000000" + "00000000" + "(UTC+01:00) Paris".encode().hex() + "00"
     run, answered = request("onMsgGUIDataClient", *agent, "--item-words", "6018=2,1,0", "--item-u32", "6122=90",
@@ -109,6 +116,14 @@ def older_agent(host, tmp):
           "the agent's debug level and VDI time-out reach the client: %s %s %s" % (run.stdout, run.stderr, answered))
     check(rows("SELECT attrVal FROM APP_JOVProp WHERE attrName = 'TimeZone' AND modified = 0") == [("41",)],
           "... and the agent's time zone is stored: %r" % rows("SELECT attrName, attrVal FROM APP_JOVProp"))
+    with connect(db) as write:
+        write.execute("UPDATE APP_Client SET releaseId = 5 WHERE id = 5")
+    run, answered = request("onMsgGUIDataClient", *agent, "--item-words", "6018=1,0,0", "--item-u32", "6122=90",
+                            "--item-u32", "2052=0")
+    check(run.returncode == 0 and "debug level answered 0" in answered and "VDI time-out" not in answered,
+          "a client below release 4.2 gets no VDI time-out: %s %s" % (run.stdout, answered))
+    with connect(db) as write:
+        write.execute("UPDATE APP_Client SET releaseId = 16 WHERE id = 5")
 
     browse_levels = [
         ("the servers of alpha", "6996=2,5,4,0,0,0", ["2011 " + numbered(96, "SQLOLD")]),
