@@ -1616,3 +1616,49 @@ print("parent replication flag: %s" % (flag[0] if flag else "not set"))' "$VMR_D
 rm -rf "$VMR_DIR"
 rm -f "$VMR_DB" "$VMR_DB"-wal "$VMR_DB"-shm
 # ---- end of VM replication ----
+# ---- older SQL Server restore options ----
+# The restore options of database Sales of the older SQL Server agent's
+# instance SQLOLD on client alpha: the undo path, its flags, its step-restore
+# state and the backups a restore can use (full, differential, log) in the
+# client's time zone (UTC+1), asked of the agent scripted by
+# scripts/sql_agent.py; then those of the instance, whose master database
+# gives the system flags.
+OLD_DB=$PWD/var/sql-older-demo.db
+OLD_DIR=$(mktemp -d)
+rm -f "$OLD_DB" "$OLD_DB"-wal "$OLD_DB"-shm
+"$HOST" init --db "$OLD_DB" >/dev/null
+python3 - "$OLD_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'alpha', 'alpha.lan', 16);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (4, 'SQL Server', 'SQL Server');
+INSERT INTO APP_InstanceName (id, name) VALUES (96, 'SQLOLD');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (86, 'Sales', 0), (87, 'master', 0);
+INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus)
+    VALUES (601, 5, 4, 96, 86, 'default', 8), (602, 5, 4, 96, 87, 'default', 8);
+INSERT INTO sqlInstance (instanceId, serverName, undoFilePath, sqlUser) VALUES (96, 'SQLOLD', 'U:\\undo', 'sa');
+INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, systemFlags) VALUES (86, 96, 'Sales', 0),
+    (87, 96, 'master', 5);
+INSERT INTO sqlNames2 (id, type, name) VALUES (1, 1, 'Sales'), (2, 1, 'master');
+INSERT INTO sqlNames (id, type, sqlid) VALUES (1, 1, 1), (2, 1, 2);
+INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, type, jobId, backupFinishTime) VALUES
+    (801, 96, 1, 'D', 51, 1766000000), (802, 96, 1, 'I', 52, 1766003600), (803, 96, 1, 'L', 53, 1766007200),
+    (811, 96, 2, 'D', 61, 1766000000);
+""")
+db.commit()
+PY
+python3 scripts/sql_agent.py "$OLD_DIR/platform.ini" alpha.lan &
+AGENT=$!
+while ! grep -q alpha.lan "$OLD_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "Older SQL Server: the restore options of database Sales (onMsgGetSQLRestoreOptions, full form)"
+KZ_PLATFORM_INFO=$OLD_DIR/platform.ini "$HOST" legacy onMsgGetSQLRestoreOptions --db "$OLD_DB" --session 1 \
+    --item-words 6996=2,5,4,96,86,0 --item-u32 6995=0 --item-u32 2052=0
+step "Older SQL Server: the restore options of instance SQLOLD"
+KZ_PLATFORM_INFO=$OLD_DIR/platform.ini "$HOST" legacy onMsgGetSQLRestoreOptions --db "$OLD_DB" --session 1 \
+    --item-words 6996=2,5,4,96,0,0 --item-u32 6995=0 --item-u32 2052=0
+wait "$AGENT"
+rm -rf "$OLD_DIR"
+# ---- end of older SQL Server restore options ----

@@ -4,6 +4,7 @@
 
 #include "agents/sqlserver/SqlBrowseRight.h"
 #include "agents/sqlserver/SqlEntityItem.h"
+#include "agents/sqlserver/SqlOlderRestoreSupport.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "entity/subclient/EditorItems.h"
@@ -39,11 +40,6 @@ constexpr LegacyFrame<NoRecord> kContents{kContentsTag, ReplyCode::SqlDatabaseCo
 
 const char* const kIncomplete = "All information required to process this request is not received";
 const char* const kUnreachable = "Database unreachable, File and File Group list may not be current";
-
-// The client errors after which a lookup goes on.
-bool tolerated(unsigned long number) {
-    return number == 0x9000048 || number == 0x1E000032 || number == 0x1E00005C || number == 0x1E000045;
-}
 
 uint32_t u32Of(const char* value, unsigned int length) {
     uint32_t number = 0;
@@ -132,7 +128,7 @@ private:
             value = state.databaseState();
         } else {
             logLastError(kStateTag, state.getLastError());
-            if (!tolerated(state.getLastError().number())) return false;
+            if (!sql_older_restore::tolerated(state.getLastError().number())) return false;
             KZLastErrorEvent(state.getLastError()).raiseMajor();
         }
         m_call.items().addInt(Item::SqlRestoreState, static_cast<uint32_t>(value));

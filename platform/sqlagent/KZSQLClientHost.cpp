@@ -14,12 +14,21 @@ int getClientHostname(KZLastError& lastError, unsigned long, const std::string& 
 }
 
 namespace {
-// The release id of release 4.2 (release 8.0 is 13).
+// The release ids of releases 4.1 and 4.2 (release 8.0 is 13).
+constexpr unsigned long kReleaseFourOne = 5;
 constexpr unsigned long kReleaseFourTwo = 6;
-}  // namespace
 
-int isClientVersionLessThan42(unsigned long halvornId, unsigned long clientId, int) {
+int releaseBelow(unsigned long halvornId, unsigned long clientId, unsigned long releaseId) {
     unsigned long release = 0;
     KZClient client(halvornId, clientId);
-    return client.getReleaseId(release) == 0 && release < kReleaseFourTwo ? 1 : 0;
+    return client.getReleaseId(release) == 0 && release < releaseId ? 1 : 0;
+}
+}  // namespace
+
+int isClientVersionLessThan41(unsigned long halvornId, unsigned long clientId, int) {
+    return releaseBelow(halvornId, clientId, kReleaseFourOne);
+}
+
+int isClientVersionLessThan42(unsigned long halvornId, unsigned long clientId, int) {
+    return releaseBelow(halvornId, clientId, kReleaseFourTwo);
 }

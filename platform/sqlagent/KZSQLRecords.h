@@ -95,6 +95,16 @@ constexpr unsigned long kUnconfiguredServers = 0x0900E087;
 constexpr unsigned long kAgentNotReached = 0x9000048;
 }  // namespace KZSQLAgentRequest
 
+// The state of a SQL Server as its agent reports it (1 to 4; 0 not read).
+class KZSQLServerStatusControl {
+public:
+    unsigned long status() const { return m_status; }
+    void setStatus(unsigned long status) { m_status = status; }
+
+private:
+    unsigned long m_status = 0;
+};
+
 // An instance of the SQL Server agent; `query` reads what the agent
 // reported of it (the table sqlInstance of the server database).
 class KZSQLServer {
@@ -119,6 +129,14 @@ public:
     const std::string& saPassword() const { return m_credential.sqlPassword(); }
     const std::string& ntUserPassword() const { return m_credential.sqlPassword(); }
     KZSQLLogicalDeletion& setDeleteFlag() { return m_deletion; }
+    // The state of the server, asked of the agent on the context's remote
+    // host with the context's account (kServerStatus): 1, or 0 with the
+    // reason in getLastError() (the agent's status as its number,
+    // KZSQLAgentRequest::kAgentNotReached when no answer came).
+    int remoteSqlServerStatus(KZSQLServerStatusControl& status);
+    // request: the server name, user name and password (texts with a NUL);
+    // answer: the status, then the server's state (32 bits).
+    static constexpr unsigned long kServerStatus = 0x0900E0C1;
     KZLastError& getLastError() { return m_properties ? m_properties->getLastError() : m_ownError; }
 
     // The databases that the agent finds in the instance `instanceId` of the
@@ -367,3 +385,5 @@ int getClientHostname(KZLastError& lastError, unsigned long halvornId, const std
                       std::string& hostName);
 // 1 when the client's software is below release 4.2, else 0.
 int isClientVersionLessThan42(unsigned long halvornId, unsigned long clientId, int = 0);
+// 1 when the client's software is below release 4.1, else 0.
+int isClientVersionLessThan41(unsigned long halvornId, unsigned long clientId, int = 0);

@@ -1,10 +1,13 @@
 #include "platform/sqlagent/KZSQLStepRestoreState.h"
 
+#include "platform/db/DbSql.h"
+
 #include "platform/entity/KZClient.h"
 #include "platform/net/ClientStatusExchange.h"
 #include "platform/sqlagent/SqlAgentPeer.h"
 
 #include <cstdint>
+#include <vector>
 
 KZSQLStepRestoreState::KZSQLStepRestoreState(KZSQLClassProperties&, bool, unsigned long requestCode)
     : m_requestCode(requestCode) {}
@@ -37,4 +40,14 @@ int KZSQLStepRestoreState::query(unsigned long, const std::string& clientName, u
     m_state = (static_cast<unsigned long>(bytes[0]) << 24) | (static_cast<unsigned long>(bytes[1]) << 16) |
               (static_cast<unsigned long>(bytes[2]) << 8) | bytes[3];
     return 1;
+}
+
+int KZSQLStepRestoreState::query(const std::string& clientName, unsigned long backupSet) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(nullptr, "SELECT instanceId, databaseName FROM sqlDatabase WHERE databaseId = ?1",
+                          {static_cast<long long>(backupSet)}, &rows, &error))
+        return failed(static_cast<unsigned long>(rc), error);
+    if (rows.empty()) return failed(100, "The SQL Server database " + std::to_string(backupSet) + " is not known");
+    return query(0, clientName, static_cast<unsigned long>(rows[0][0].asInt64()), rows[0][1].asText());
 }

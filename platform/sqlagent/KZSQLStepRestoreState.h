@@ -26,6 +26,9 @@ public:
     // answered no state.
     int query(unsigned long halvornId, const std::string& clientName, unsigned long instanceId,
               const std::string& databaseName);
+    // The same of the older agent's database `backupSet` (its instance and
+    // name read from its configuration).
+    int query(const std::string& clientName, unsigned long backupSet);
     unsigned long databaseState() const { return m_state; }
     KZLastError& getLastError() { return m_lastError; }
 

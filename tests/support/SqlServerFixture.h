@@ -33,6 +33,7 @@
 #include "tests/support/WantedItem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -108,6 +109,57 @@ protected:
         property(602, "SQLFileGroupID", "1");
         property(603, "SQLFileGroupID", "2");
     }
+    // The older agent's backup catalogue on instance 96 (after seedOlderAgent):
+    //   Sales (86) adds the log group DatabaseLogs (0: files 31 and 32, SQL
+    //   Server's file 2 and 5), its full backup 801 at 1000 (job 51) records
+    //   files 11, 12, 21, 31 and 32; 802 'I' at 1500, 803 'L' at 2000 and
+    //   804 'd' at 2500 (file 12 anew, size 99); a file's size is 10 times
+    //   its id, its maximum 20 times, its SQL Server file id its id % 10
+    //   (11 → 1, 12 → 2, 21 → 1, 31 → 1, 32 → 2)
+    //   master 87 (flags 0x5), msdb 88 (0x21), model 89 (0x11): full backups
+    //   811 to 813 at 1000 (jobs 61 to 63)
+    //   each job's data archive file 9000 + job; copy 7 (the selective
+    //   copy) holds jobs 51 and 61, copy 3 all of them
+    static constexpr uint32_t kMaster = 87, kMsdb = 88, kModel = 89, kSelectiveCopy = 7;
+    static void seedOlderCatalogue() {
+        sql("INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, systemFlags) VALUES "
+            "(87, 96, 'master', 5), (88, 96, 'msdb', 33), (89, 96, 'model', 17)");
+        sql("INSERT INTO sqlFileGroup (databaseId, fileGroupId, fileGroupName) VALUES (86, 0, 'DatabaseLogs')");
+        sql("INSERT INTO sqlFile (databaseId, fileGroupId, fileId, logicalName, physicalName) VALUES "
+            "(86, 0, 31, 'Sales_log', 'L:\\sales.ldf'), (86, 0, 32, 'Sales_log2', 'L:\\sales2.ldf')");
+        const char* const names[] = {"Sales",     "master",         "msdb",         "model",
+                                     "PRIMARY",   "DATA",           "DatabaseLogs", "C:\\sales.mdf",
+                                     "Sales2",    "C:\\sales2.ndf", "data1",        "D:\\data1.ndf",
+                                     "Sales_log", "L:\\sales.ldf",  "Sales_log2",   "L:\\sales2.ldf"};
+        for (int64_t id = 0; id < static_cast<int64_t>(std::size(names)); ++id) {
+            sql("INSERT INTO sqlNames2 (id, type, name) VALUES (?1, 0, ?2)", {1001 + id, names[id]});
+            sql("INSERT INTO sqlNames (id, type, sqlid) VALUES (?1, 0, ?1)", {1001 + id});
+        }
+        sql("INSERT INTO sqldbbackupinfo (id, instanceId, sqlNameId, type, jobId, backupFinishTime) VALUES "
+            "(801, 96, 1001, 'D', 51, 1000), (802, 96, 1001, 'I', 52, 1500), (803, 96, 1001, 'L', 53, 2000), "
+            "(804, 96, 1001, 'd', 54, 2500), (811, 96, 1002, 'D', 61, 1000), (812, 96, 1003, 'D', 62, 1000), "
+            "(813, 96, 1004, 'D', 63, 1000)");
+        // record, backup, group, physical and logical name, file id, SQL Server's group number
+        const int64_t files[][7] = {{8011, 801, 1005, 1008, 1001, 11, 1}, {8012, 801, 1005, 1010, 1009, 12, 1},
+                                    {8013, 801, 1006, 1012, 1011, 21, 2}, {8014, 801, 1007, 1014, 1013, 31, 0},
+                                    {8015, 801, 1007, 1016, 1015, 32, 0}, {8041, 804, 1005, 1010, 1009, 12, 1}};
+        for (const auto& f : files) {
+            sql("INSERT INTO sqlfileBackupinfo (id, sqlDBbackupinfoId, sqlNameFgId, sqlNamePhyId, sqlNameLogId) "
+                "VALUES (?1, ?2, ?3, ?4, ?5)",
+                {f[0], f[1], f[2], f[3], f[4]});
+            sql("INSERT INTO sqlfileBackupLocalInfo (sqlfileBackupinfoId, localFgId, localFileId, size, maxSize) "
+                "VALUES (?1, ?2, ?3, ?4, ?5)",
+                {f[0], f[6], f[5] % 10, f[1] == 804 ? 99 : f[5] * 10, f[5] * 20});
+        }
+        for (int64_t job : {51, 52, 53, 54, 61, 62, 63}) {
+            sql("INSERT INTO archFile (id, halvornId, jobId, fileType) VALUES (?1, 2, ?2, 1)", {9000 + job, job});
+            sql("INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (?1, 2, 3, 1)",
+                {9000 + job});
+        }
+        sql("INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (9051, 2, 7, 1), "
+            "(9061, 2, 7, 1)");
+    }
+
     static void property(unsigned long subclient, const char* name, const std::string& value) {
         ASSERT_EQ(Subclient(subclient).setProperty(ApplProperty(name, ApplProperty::kText, value, 0)), 0) << name;
     }
