@@ -64,7 +64,8 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
     case NetXdr::kLastChunk:
     case NetXdr::kChunk:
     case NetXdr::kManualDiscoveryReply:
-    case NetXdr::kRestoreDestinationsReply: return convertChunk(p, size, fromWire, trace);
+    case NetXdr::kRestoreDestinationsReply:
+    case NetXdr::kTemplateRefreshReply: return convertChunk(p, size, fromWire, trace);
     case NetXdr::kVolumeGuidReply:
         if (size < 8) return 0;
         convert32(p, fromWire, trace, "error");

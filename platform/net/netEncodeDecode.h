@@ -27,6 +27,7 @@ constexpr unsigned long kEnterpriseAppsReply = 16273;
 // The replies of access nodes that carry items as a chunk does.
 constexpr unsigned long kManualDiscoveryReply = 15601;
 constexpr unsigned long kRestoreDestinationsReply = 15603;
+constexpr unsigned long kTemplateRefreshReply = 15624;
 constexpr unsigned long kHeaderSize = 8;
 constexpr unsigned long kChunkPrefixSize = 16;
 }  // namespace NetXdr
