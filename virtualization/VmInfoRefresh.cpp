@@ -5,6 +5,7 @@
 // clean-ups and waits for the next pass. Its schedule lives in the
 // instances' properties, so a restart resumes it.
 
+#include "virtualization/VmInfoRefresh.h"
 #include "Db/Proc/AppDeconfigureUnprotectedVMs.h"
 #include "Db/Proc/AppGetVSAInstances.h"
 #include "Db/Proc/AppSetStatusForOrphanVMs.h"
@@ -16,11 +17,11 @@
 #include "msg/KZGui.h"
 #include "platform/db/DBtable.h"
 #include "platform/db/DBtran.h"
-#include "platform/entity/RefTimes.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/ExtendedProperties.h"
+#include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
@@ -30,7 +31,6 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "virtualization/MemberServers.h"
 #include "virtualization/RemoteLibraryExchange.h"
-#include "virtualization/VmInfoRefresh.h"
 
 #include <cctype>
 #include <condition_variable>
@@ -171,7 +171,8 @@ void storeDiscovery(int clientId, unsigned long instanceId, const std::string& a
                            "Error [%d]",
                            static_cast<long>(total), static_cast<long>(competitive), clientId, code);
         else
-            EvDebug::DebugLvl(kTag, 1, "Discovered Total [%ld] VMs, CompetitiveProtectedVMCount[%ld] for instance [%d], "
+            EvDebug::DebugLvl(kTag, 1,
+                              "Discovered Total [%ld] VMs, CompetitiveProtectedVMCount[%ld] for instance [%d], "
                               "client [%d].",
                               static_cast<long>(total), static_cast<long>(competitive), static_cast<int>(instanceId),
                               clientId);
@@ -251,7 +252,8 @@ std::vector<InstanceRow> virtualizationInstances() {
     AppGetVSAInstances instances(nullptr);
     int count = 0;
     while (getNextRow(&instances, &count, -1, 0) == 0)
-        rows.push_back({instances.getDataPtr()->clientId, static_cast<unsigned long>(instances.getDataPtr()->instance)});
+        rows.push_back(
+            {instances.getDataPtr()->clientId, static_cast<unsigned long>(instances.getDataPtr()->instance)});
     return rows;
 }
 
@@ -274,6 +276,9 @@ void stopVMInfoRefreshThreads() {
 }
 
 extern "C" void runVMInfoRefreshPass() {
+    App::RegisterSubsystem();
+    EVGui::RegisterSubsystem();
+    KZGui::RegisterSubsystem();
     EvAppMgr manager;
     const long long passTime = static_cast<long long>(std::time(nullptr));
     const PassSettings pass{passTime, interval("VirtualMachineDiscoveryIntervalInDays", 86400),
@@ -285,7 +290,8 @@ extern "C" void runVMInfoRefreshPass() {
             if (vmInfoRefreshStopping()) return;
             if (!refreshInstance(manager, row.clientId, row.instanceId, pass)) allDiscovered = false;
         }
-    cleanUp<AppSetStatusForOrphanVMs>("Error Fetching AppSetStatusForOrphanVMs SP row!! Error Code [%d] Error String [%s]  ");
+    cleanUp<AppSetStatusForOrphanVMs>(
+        "Error Fetching AppSetStatusForOrphanVMs SP row!! Error Code [%d] Error String [%s]  ");
     // Unprotected VMs are deconfigured only on what a complete pass saw.
     if (stopSwitch || !allDiscovered || vmInfoRefreshStopping()) {
         EvDebug::DebugLvl(kTag, 3, "%s", "Unprotected VMs are not deconfigured after this pass.");
@@ -328,8 +334,9 @@ long EvAppMgr::GetTotalVMcount(int clientId, unsigned long long instanceId, long
         return 1;
     }
     if (!answer) {
-        EvDebug::DebugLvl(kCountTag, 1, "Response message is null. Failed to get vm count for instance [%lu], client [%d].",
-                          instance, clientId);
+        EvDebug::DebugLvl(kCountTag, 1,
+                          "Response message is null. Failed to get vm count for instance [%lu], client [%d].", instance,
+                          clientId);
         return 1;
     }
     if (answer->getTagID() == KZGui::GenericResp().getTagID()) {
@@ -450,8 +457,9 @@ long EvAppMgr::SetVirtualServerSubclientProp(int clientId, unsigned long long in
         return rc;
     }
     if (enabled) {
-        EvDebug::DebugLvl(kSubclientTag, 5, "CBT is already enabled on default subclient for ClientId[%d],InstanceId[%lu]",
-                          clientId, instance);
+        EvDebug::DebugLvl(kSubclientTag, 5,
+                          "CBT is already enabled on default subclient for ClientId[%d],InstanceId[%lu]", clientId,
+                          instance);
         return 0;
     }
     if ((rc = subclient.enableChangeTracking(type, true, nullptr)) != 0) {
@@ -459,7 +467,8 @@ long EvAppMgr::SetVirtualServerSubclientProp(int clientId, unsigned long long in
                        subclient.getErrorString(rc).c_str());
         return rc;
     }
-    EvDebug::DebugLvl(kSubclientTag, 5, "Successfully enabled CBT on default subclient for ClientId[%d],InstanceId[%lu]",
-                      clientId, instance);
+    EvDebug::DebugLvl(kSubclientTag, 5,
+                      "Successfully enabled CBT on default subclient for ClientId[%d],InstanceId[%lu]", clientId,
+                      instance);
     return 0;
 }

@@ -56,7 +56,8 @@ int clearClientProperty(ProcedureCall& call, long long client, const char* name)
 int markClients(ProcedureCall& call, const std::vector<DbRow>& rows, const char* name) {
     for (const DbRow& row : rows) {
         const long long client = row[0].asInt64();
-        if (int rc = row[1].asInt64() ? setClientProperty(call, client, name, "1") : clearClientProperty(call, client, name))
+        if (int rc =
+                row[1].asInt64() ? setClientProperty(call, client, name, "1") : clearClientProperty(call, client, name))
             return rc;
     }
     return 0;

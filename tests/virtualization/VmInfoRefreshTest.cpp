@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -112,9 +112,9 @@ protected:
         return values.empty() ? "" : values[0];
     }
     static std::string clientProperty(unsigned long client, const std::string& name) {
-        const std::vector<std::string> values =
-            queryColumn("SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " +
-                        std::to_string(client) + " AND attrName = '" + name + "'");
+        const std::vector<std::string> values = queryColumn(
+            "SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " + std::to_string(client) +
+            " AND attrName = '" + name + "'");
         return values.empty() ? "" : values[0];
     }
     static bool recent(const std::string& stamp) {
