@@ -15,8 +15,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import next_session, published_listener, reply, xdr_message  # noqa: E402
-from serve_client import HEADER, MAGIC, read_exactly  # noqa: E402
+from browse_agent import frames, reply, serve_sessions, xdr_message  # noqa: E402
 
 ATTACH, ATTACH_REPLY, XML = 0x09000029, 0x0900002A, 0x0900002B
 REFRESH, REFRESH_REPLY, XML_ITEM = 15623, 15624, 9002
@@ -26,15 +25,7 @@ REFRESHED = b'<EVGui_RefreshTemplateInformationResp templates="2" datacenters="1
 
 
 def serve(sock):
-    while True:
-        try:
-            header = read_exactly(sock, 32)
-        except ConnectionError:
-            return
-        magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
-        if magic != MAGIC:
-            return
-        payload = read_exactly(sock, length)
+    for message_type, payload in frames(sock):
         if message_type == ATTACH:
             reply(sock, ATTACH_REPLY, xdr_message(ATTACH_REPLY, struct.pack(">I", 0)))
         elif message_type == XML and b"GetBrowseInventoryReq" in payload:
@@ -48,19 +39,5 @@ def serve(sock):
             reply(sock, REFRESH_REPLY, xdr_message(REFRESH_REPLY, body))
 
 
-def main(argv):
-    settings, host = argv[1], argv[2]
-    sessions = int(argv[3]) if len(argv) > 3 else 1
-    listener = published_listener(settings, host)
-    for _ in range(sessions):
-        sock = next_session(listener)
-        if sock is None:
-            return 1
-        with sock:
-            serve(sock)
-        sys.stdout.flush()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(serve_sessions(sys.argv, serve))

@@ -23,6 +23,7 @@
 #include "platform/entity/ExtendedProperties.h"
 #include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/CYulSocket.h"
 #include "platform/services/VmInfoRefreshWait.h"
@@ -340,8 +341,10 @@ long EvAppMgr::GetTotalVMcount(int clientId, unsigned long long instanceId, long
         return 1;
     }
     if (answer->getTagID() == KZGui::GenericResp().getTagID()) {
+        std::string text;
+        genericResponseCode(*answer, &text);
         EvDebug::Error(kCountTag, "Failed to get vm count for instance [%lu], client [%d]. Error:[%s]", instance,
-                       clientId, answer->getstring(KZGui::GenericRespFields::errorMessage).c_str());
+                       clientId, text.c_str());
         return 1;
     }
     if (answer->getTagID() != App::GetVSCountResp().getTagID()) return 0;
@@ -382,14 +385,16 @@ long EvAppMgr::SetVirtualServerInstanceProp(int clientId, unsigned long long ins
             properties = std::move(answer);
             break;
         }
-        if (answer && answer->getTagID() == KZGui::GenericResp().getTagID())
+        if (answer && answer->getTagID() == KZGui::GenericResp().getTagID()) {
+            std::string text;
+            const long code = genericResponseCode(*answer, &text);
             EvDebug::Error(kPropTag, "Failed to get instance properties from client [%lu]. Error:[%d:%s]", proxy,
-                           static_cast<int>(answer->getint64(KZGui::GenericRespFields::errorCode)),
-                           answer->getstring(KZGui::GenericRespFields::errorMessage).c_str());
-        else if (answer)
+                           static_cast<int>(code), text.c_str());
+        } else if (answer) {
             EvDebug::DebugLvl(kPropTag, 1, "Unexpected message received from client:[%lu]", proxy);
-        else
+        } else {
             EvDebug::DebugLvl(kPropTag, 1, "Failed to receive message from client:[%lu]", proxy);
+        }
     }
     if (!properties) {
         EvDebug::DebugLvl(kPropTag, 1, "Failed to get instance properties for ClientId[%d],InstanceId[%lu]", clientId,

@@ -112,32 +112,37 @@ int setVmCount(ProcedureCall& call, std::string* error) {
     return answer(call, status, error, 0);
 }
 
-// Every VM client is marked orphaned while none of its parents is live. retVal 0.
-int setStatusForOrphanVMs(ProcedureCall& call, std::string* error) {
+// Marks with `name` the clients of `sql`'s rows (id, whether the state holds),
+// all or nothing. retVal 0.
+int markQueried(ProcedureCall& call, const std::string& sql, const char* name, std::string* error) {
     std::vector<DbRow> rows;
-    int status = call.query(std::string("SELECT c.id, NOT EXISTS (SELECT 1 FROM APP_VMBackupSet v WHERE v.VMClientId = "
-                                        "c.id AND ") +
-                                kLiveParent +
-                                ") FROM APP_Client c WHERE c.id > 0 AND c.id IN (SELECT VMClientId FROM "
-                                "APP_VMBackupSet) ORDER BY c.id",
-                            {}, &rows);
-    if (status == 0) status = call.allOrNothing([&] { return markClients(call, rows, kOrphaned); });
+    int status = call.query(sql, {}, &rows);
+    if (status == 0) status = call.allOrNothing([&] { return markClients(call, rows, name); });
     return answer(call, status, error, 0);
 }
 
+// Every VM client is marked orphaned while none of its parents is live.
+int setStatusForOrphanVMs(ProcedureCall& call, std::string* error) {
+    return markQueried(call,
+                       std::string("SELECT c.id, NOT EXISTS (SELECT 1 FROM APP_VMBackupSet v WHERE v.VMClientId = c.id "
+                                   "AND ") +
+                           kLiveParent +
+                           ") FROM APP_Client c WHERE c.id > 0 AND c.id IN (SELECT VMClientId FROM APP_VMBackupSet) "
+                           "ORDER BY c.id",
+                       kOrphaned, error);
+}
+
 // A VM client deleted from its hypervisor or orphaned that no backup job of
-// its own ever protected is marked deconfigured (the mark stays). retVal 0.
+// its own ever protected is marked deconfigured (the mark stays).
 int deconfigureUnprotectedVMs(ProcedureCall& call, std::string* error) {
-    std::vector<DbRow> rows;
-    int status = call.query(
+    return markQueried(
+        call,
         "SELECT c.id, 1 FROM APP_Client c WHERE c.id > 0 AND c.id IN (SELECT VMClientId FROM APP_VMBackupSet) "
         "AND EXISTS (SELECT 1 FROM APP_ClientProp p WHERE p.componentNameId = c.id AND p.modified = 0 AND "
         "p.attrName IN ('VM Deleted From Hypervisor', 'VM Orphaned') AND p.attrVal = '1') "
         "AND NOT EXISTS (SELECT 1 FROM APP_Application a JOIN JMBkpStats j ON j.appId = a.id WHERE a.clientId = c.id) "
         "ORDER BY c.id",
-        {}, &rows);
-    if (status == 0) status = call.allOrNothing([&] { return markClients(call, rows, kDeconfigured); });
-    return answer(call, status, error, 0);
+        kDeconfigured, error);
 }
 
 ServerProcedureRegistration deletionStatus("AppSetVMDeletionStatus", setVMDeletionStatus);
