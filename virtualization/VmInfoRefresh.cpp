@@ -456,7 +456,9 @@ long EvAppMgr::SetVirtualServerSubclientProp(int clientId, unsigned long long in
         return 0;
     }
     bool enabled = false;
-    if ((rc = subclient.isChangeTrackingEnabled(type, enabled, nullptr)) != 0) {
+    // Tracking never set is off.
+    rc = subclient.isChangeTrackingEnabled(type, enabled, nullptr);
+    if (rc != 0 && rc != kEntityNotFound) {
         EvDebug::Error(kSubclientTag, "Failed to get CBT flag for SubclientId [%lu].Error[%s]", subclientId,
                        subclient.getErrorString(rc).c_str());
         return rc;

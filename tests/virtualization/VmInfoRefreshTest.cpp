@@ -1,5 +1,6 @@
 #include "framework/EvAppMgr.h"
 #include "msg/KZGui.h"
+#include "platform/entity/RefTimes.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
 #include "tests/support/VirtualServerFixture.h"
@@ -221,6 +222,51 @@ TEST_F(VmInfoRefreshTest, TheStopSwitchAndAFailedDiscoveryDeconfigureNothing) {
     EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[1]."));
     EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
     EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "");
+}
+
+// The proxy's "ChangeBlockTrackingOnVM" = "1" switches tracking on for the
+// default subclient of a type-102 instance that has never been backed up.
+TEST_F(VmInfoRefreshTest, ChangeTrackingGoesOnForANewType102Instance) {
+    struct Case {
+        const char* name;
+        int type;
+        bool backedUp;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"type 102, no backup", 102, false,
+         "Successfully enabled CBT on default subclient for ClientId[5],InstanceId[31]"},
+        {"type 102, backed up", 102, true, "Skip setting CBT on default subclient for ClientId[5],InstanceId[31]"},
+        {"type 101", 101, false, nullptr},
+    };
+    // The instance's subclient is the default one of its default backup set.
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE instance = 31");
+    const unsigned long subclient = std::stoul(queryColumn("SELECT id FROM APP_Application WHERE instance = 31").at(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_InstanceProp WHERE attrName IN ('VirtualMachineDiscoveryTime', 'VMCountRefreshTime')");
+        sql("DELETE FROM APP_SubClientProp");
+        times(kVmGuest, 60, 60);
+        InstanceTypeVirtualServer vs(kVCenter);
+        ASSERT_EQ(vs.setProperty(
+                      ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, std::to_string(c.type), 0)),
+                  0);
+        if (c.backedUp) {
+            BackupRefTime full(1);
+            full.setTime(static_cast<long>(std::time(nullptr)) - 3600);
+            ASSERT_EQ(Subclient(subclient).addBackupTime(1, full), 0);
+        }
+        const EVGui::InstanceProperties props = attributes({{"ChangeBlockTrackingOnVM", "1"}});
+        answerXml({&props});
+        EvLogCapture log;
+        runVMInfoRefreshPass();
+        bool enabled = false;
+        VirtualServerSubclientConfiguration(subclient).isChangeTrackingEnabled(102, enabled);
+        EXPECT_EQ(enabled, c.type == 102 && !c.backedUp);
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line));
+        }
+    }
 }
 
 // The thread passes until it is stopped, then ends.
