@@ -135,7 +135,7 @@ void refreshCount(EvAppMgr& manager, int clientId, unsigned long instanceId, lon
 }
 
 // What a discovery found is stored in one transaction.
-void storeDiscovery(int clientId, unsigned long instanceId, const std::string& answer,
+void storeDiscovery(EvAppMgr& manager, int clientId, unsigned long instanceId, const std::string& answer,
                     EVGui::ManualDiscoverResp& response, long long passTime) {
     namespace R = EVGui::ManualDiscoverRespFields;
     auto* records = response.getlistobject<EVGui::VMEntitySubclientAssociation>(R::records, false);
@@ -149,7 +149,7 @@ void storeDiscovery(int clientId, unsigned long instanceId, const std::string& a
     }
     ExtendedProperties(static_cast<unsigned long>(clientId), kVirtualServerAgent, instanceId)
         .setVirtualServerContentForClient(answer, &tran);
-    if (EvAppMgr().isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kDeletionStatusRelease, nullptr)) {
+    if (manager.isClientAtOrAboveRelease(static_cast<unsigned long>(clientId), kDeletionStatusRelease, nullptr)) {
         AppSetVMDeletionStatus deletion(nullptr);
         deletion.setValues(static_cast<int>(instanceId), answer.c_str());
         if (int rc = getOneRow(&deletion, false, -1, 0))
@@ -222,7 +222,7 @@ bool discover(EvAppMgr& manager, int clientId, unsigned long instanceId, long lo
                        instance, clientId);
         return false;
     }
-    storeDiscovery(clientId, instanceId, answer, response, passTime);
+    storeDiscovery(manager, clientId, instanceId, answer, response, passTime);
     return true;
 }
 
