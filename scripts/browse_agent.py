@@ -36,7 +36,9 @@ def reply(sock, response_type, message):
     sock.sendall(frame(1, SESSION_REPLY, 0, response_type, message))
 
 
-def serve(sock):
+def frames(sock):
+    """The (message type, payload) of each frame the server sends, until it
+    closes the session or sends something else than a frame."""
     while True:
         try:
             header = read_exactly(sock, 32)
@@ -45,7 +47,11 @@ def serve(sock):
         magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
         if magic != MAGIC:
             return
-        payload = read_exactly(sock, length)
+        yield message_type, read_exactly(sock, length)
+
+
+def serve(sock):
+    for message_type, payload in frames(sock):
         if message_type == ATTACH:
             program = payload.split(b"\0", 1)[1].decode(errors="replace")
             print("browse agent: started for %s" % ("a new instance" if "-new" in program else "a change"))
@@ -74,7 +80,9 @@ def wait_closed(sock):
         pass
 
 
-def main(argv):
+def serve_sessions(argv, serve_one):
+    """SETTINGS_FILE HOST_NAME [SESSIONS] of a scripted agent: serves that many
+    sessions (default 1) with `serve_one`; 1 when one does not come."""
     settings, host = argv[1], argv[2]
     sessions = int(argv[3]) if len(argv) > 3 else 1
     listener = published_listener(settings, host)
@@ -84,10 +92,10 @@ def main(argv):
         if sock is None:
             return 1
         with sock:
-            serve(sock)
+            serve_one(sock)
         sys.stdout.flush()
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(serve_sessions(sys.argv, serve))

@@ -1662,3 +1662,48 @@ KZ_PLATFORM_INFO=$OLD_DIR/platform.ini "$HOST" legacy onMsgGetSQLRestoreOptions 
 wait "$AGENT"
 rm -rf "$OLD_DIR"
 # ---- end of older SQL Server restore options ----
+# ---- inventory browse and datacenter refresh ----
+# Instance vcenter (31, type 102) of vsa-proxy has the access node vsnode (a
+# scripted node, scripts/vs_access_node.py): its remote library answers the
+# inventory browse with two VMs on two ESX hosts, then the datacenter refresh of every
+# eligible instance sends it the refresh block over a session and takes its
+# reply (the result 0: a refresh succeeded).
+INV_DB=$PWD/var/inventory-demo.db
+INV_DIR=$(mktemp -d)
+rm -f "$INV_DB" "$INV_DB"-wal "$INV_DB"-shm
+"$HOST" init --db "$INV_DB" >/dev/null
+python3 - "$INV_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, releaseId) VALUES (5, 'vsa-proxy', 'vsa-proxy.lan', 16),
+    (9, 'vsnode', 'vsnode.lan', 16);
+INSERT INTO simInstalledPackages (ClientId, simPackageID, IsActive) VALUES (5, 1, 1), (9, 1, 1);
+INSERT INTO APP_jOVType (type, name, displayName) VALUES (106, 'Virtual Server', 'Virtual Server');
+INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106);
+INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter');
+INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8);
+INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName) VALUES (5, 106, 31, 41, 'default');
+INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES
+    (31, 'Virtual Server Instance Type', 7, '102', 0, 0),
+    (31, 'VS Member Servers', 1, '<App_MemberServers><servers><entity clientId="9" /></servers></App_MemberServers>', 0, 0);
+INSERT INTO App_VMDataCenterMap (instanceId, vDataCenterId) VALUES (31, 4);
+INSERT INTO App_VmAllocationPolicy (vDataCenterId, alive, flags) VALUES (4, 1, 0);
+""")
+db.commit()
+PY
+python3 scripts/vs_access_node.py "$INV_DIR/platform.ini" vsnode.lan 2 &
+NODE=$!
+while ! grep -q vsnode.lan "$INV_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "inventory browse: the VMs below datacenter dc1 of vcenter, through vsnode (onMsgVirtualServer)"
+echo '<EVGui_GetBrowseInventoryReq browseText="datacenter/dc1"><appId clientId="5" appType="106" instanceId="31" /></EVGui_GetBrowseInventoryReq>' |
+    KZ_PLATFORM_INFO=$INV_DIR/platform.ini "$HOST" xml onMsgVirtualServer --db "$INV_DB" --session 1
+echo
+step "datacenter refresh of every eligible instance (call doRefreshDatacenters 0)"
+KZ_PLATFORM_INFO=$INV_DIR/platform.ini "$HOST" call doRefreshDatacenters 0 --db "$INV_DB"
+wait "$NODE"
+rm -rf "$INV_DIR"
+rm -f "$INV_DB" "$INV_DB"-wal "$INV_DB"-shm
+# ---- end of inventory browse and datacenter refresh ----

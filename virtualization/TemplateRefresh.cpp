@@ -118,6 +118,8 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
     openResponseEvent(operation.record, names);
     const auto* bytes = reinterpret_cast<const char*>(&block);
     const unsigned long type = AccessNodeRequest::TemplateRefresh;
+    // A reply handed over from another process (the event-manager relay).
+    std::string handedOver;
     if (ShouldTalkToKZD(accessNode, kDirectSessionRelease)) {
         CKzNetwork session;
         if (AttemptSessionAttach(session, accessNode) != 1) {
@@ -136,15 +138,19 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         }
         EvDebug::DebugLvl(kTryTag, 6, "Waiting for response for %d minutes", minutes);
         // The reply is read here; its handler finds this request's event and collects.
-        ReadResponseFromKzsession(session, minutes * 60);
+        const int unanswered = ReadResponseFromKzsession(session, minutes * 60);
+        closeResponseEvent(operation.record);
+        if (unanswered == 1) {
+            EvDebug::Error(kTryTag, "%s", "exceeded timeout waiting for response");
+            fail(response, kNoAnswer, kNoAnswerInTime, nullptr);
+            return false;
+        }
     } else if (sendThroughEventManager(kTryTag, accessNode, type, bytes, sizeof block) != RelaySend::Sent) {
         EvDebug::Error(kTryTag, "Failed to setup connection to [%s]", name);
         closeResponseEvent(operation.record);
         fail(response, kFailed, kCannotSend, name);
         return false;
-    }
-    std::string handedOver;
-    if (!awaitRelayReply(kTryTag, operation.record, names, &handedOver, nullptr, minutes)) {
+    } else if (!awaitRelayReply(kTryTag, operation.record, names, &handedOver, nullptr, minutes)) {
         fail(response, kNoAnswer, kNoAnswerInTime, nullptr);
         return false;
     }

@@ -60,6 +60,11 @@ int ExtendedProperties::setDataClassificationTagList(const std::list<std::string
     return store(kTagsProperty, tags, tran);
 }
 
+int ExtendedProperties::setVirtualServerContentForClient(const std::string& discovered, void* tran) {
+    Instance instance(m_instanceId);
+    return instance.setProperties(EntityAccess::single(kDiscoveredContentProperty, discovered), tran);
+}
+
 int ExtendedProperties::setDataClassificationQuery(const std::string& query, void* tran) {
     return SubclientConf(m_subclientId).setDataClassificationQuery(query, tran);
 }

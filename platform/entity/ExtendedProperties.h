@@ -11,6 +11,9 @@
 class ExtendedProperties {
 public:
     ExtendedProperties(unsigned long clientId, unsigned long appType) : m_clientId(clientId), m_appType(appType) {}
+    // The settings of one instance of the agent.
+    ExtendedProperties(unsigned long clientId, unsigned long appType, unsigned long instanceId)
+        : m_clientId(clientId), m_appType(appType), m_instanceId(instanceId) {}
     // The client's own settings (client id, then 0, 0, 0).
     ExtendedProperties(unsigned long clientId, unsigned long appType, unsigned long, unsigned long)
         : m_clientId(clientId), m_appType(appType) {}
@@ -41,6 +44,9 @@ public:
     int setSharePointDMMigrateSite(const std::string& site, void* tran = nullptr);
     int setSharePointDMMigrateDocType(const std::string& type, void* tran = nullptr);
     int setSharePointDocPattern(const std::string& pattern, void* tran = nullptr);
+    // Stores a virtualization instance's last discovery answer (the VMs its
+    // access node found) whole, as the instance's property.
+    int setVirtualServerContentForClient(const std::string& discovered, void* tran = nullptr);
     // The subclient's classification rule query (empty when nothing is stored).
     int getDataClassificationQuery(std::string& query, void* tran = nullptr);
 
@@ -65,6 +71,7 @@ public:
     static constexpr const char* kSharesProperty = "Online CI Location Shares";
     static constexpr const char* kOwaProperty = "CI OWA Urls";
     static constexpr const char* kTagsProperty = "Data Classification Tags";
+    static constexpr const char* kDiscoveredContentProperty = "Discovered VM Content";
 
 private:
     int lines(const char* property, std::list<std::string>& out, void* tran);
@@ -73,5 +80,5 @@ private:
 
     int store(const char* property, const std::list<std::string>& entries, void* tran);
 
-    unsigned long m_clientId, m_appType, m_subclientId = 0;
+    unsigned long m_clientId, m_appType, m_instanceId = 0, m_subclientId = 0;
 };

@@ -66,6 +66,7 @@ int netEncodeDecode(int decode, unsigned long type, void* buffer, unsigned long 
     case NetXdr::kManualDiscoveryReply:
     case NetXdr::kRestoreDestinationsReply:
     case NetXdr::kPluginOperationReply: return convertChunk(p, size, fromWire, trace);
+    case NetXdr::kTemplateRefreshReply: return convertChunk(p, size, fromWire, trace);
     case NetXdr::kVolumeGuidReply:
         if (size < 8) return 0;
         convert32(p, fromWire, trace, "error");

@@ -28,6 +28,7 @@ constexpr unsigned long kEnterpriseAppsReply = 16273;
 constexpr unsigned long kManualDiscoveryReply = 15601;
 constexpr unsigned long kRestoreDestinationsReply = 15603;
 constexpr unsigned long kPluginOperationReply = 16056;
+constexpr unsigned long kTemplateRefreshReply = 15624;
 constexpr unsigned long kHeaderSize = 8;
 constexpr unsigned long kChunkPrefixSize = 16;
 }  // namespace NetXdr

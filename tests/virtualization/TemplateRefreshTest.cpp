@@ -19,7 +19,7 @@ namespace template_refresh_test {
 
 const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.1", 1);
 
-constexpr uint32_t kRefreshBlock = 15623, kXmlText = 9002;
+constexpr uint32_t kRefreshBlock = 15623, kRefreshReply = 15624, kXmlText = 9002;
 namespace Q = EVGui::RefreshTemplateInformationReqFields;
 
 // Instance 31 of alpha (release 16). beta (6, release 14) is reached through
@@ -103,16 +103,44 @@ TEST_F(TemplateRefreshTest, TheEventManagerRelayAfterAFailingNode) {
     EXPECT_TRUE(direct.received().empty());
 }
 
-// No answer in time: code 2, and the next node is not asked.
+// The session relay: the node's reply is read on the requesting thread and
+// is the answer; the block names the instance's client, instance and flags.
+TEST_F(TemplateRefreshTest, TheSessionRelayReadsTheReplyAtOnce) {
+    memberServers({9});
+    instanceType(kVCenter, 1);
+    std::string message = ClientPeer::chunk(9, 0, {{kXmlText, "<Refreshed />"}}).message;
+    message.replace(0, 4, ClientPeer::be32(kRefreshReply));
+    direct.on(kRefreshBlock, {ClientPeer::raw(kRefreshReply, message)});
+    XmlAnswer answer = ask(request(0x40));
+    EXPECT_EQ(answer.result, 0);
+    EXPECT_EQ(answer.xml, "<Refreshed />");
+    const std::vector<PeerMessage> sent = direct.received();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].payload.size(), 32792u);
+    EXPECT_EQ(sent[0].payload.substr(8, 12), ClientPeer::le32(5) + ClientPeer::le32(31) + ClientPeer::le32(0x40));
+    EXPECT_TRUE(relay.received().empty());
+}
+
+// No answer in time on either relay: code 2, and the next node is not asked.
 TEST_F(TemplateRefreshTest, NoAnswerInTimeStopsTheRefresh) {
     instanceType(kVCenter, 1);
-    memberServers({6, 9});
-    relay.on(kRefreshBlock, {});
     // The wait is twice the setting: two minutes, scaled to 12 s.
     sql("INSERT INTO QZGlobalParam (name, value) VALUES ('ManualDiscoveryForVSClientTimeout', '1')");
-    XmlAnswer late = ask(request(0));
-    EXPECT_EQ(late.failure(), (GenericFailure{2, EvEvent().evPrintf(0x230006CD)}));
-    EXPECT_TRUE(direct.received().empty());
+    struct Case {
+        const char* name;
+        long silent, next;
+        ClientPeer *silentPeer, *nextPeer;
+    };
+    const Case cases[] = {{"event manager", 6, 9, &relay, &direct}, {"session", 9, 6, &direct, &relay}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        memberServers({c.silent, c.next});
+        c.silentPeer->on(kRefreshBlock, {});
+        const size_t asked = c.nextPeer->received().size();
+        XmlAnswer late = ask(request(0));
+        EXPECT_EQ(late.failure(), (GenericFailure{2, EvEvent().evPrintf(0x230006CD)}));
+        EXPECT_EQ(c.nextPeer->received().size(), asked);
+    }
 }
 
 // The datacenter refresh: one instance, or the instances the datacenter

@@ -1,0 +1,283 @@
+#include "framework/EvAppMgr.h"
+#include "msg/KZGui.h"
+#include "platform/entity/RefTimes.h"
+#include "platform/log/EvDebug.h"
+#include "platform/net/CKzNetwork.h"
+#include "tests/support/VirtualServerFixture.h"
+#include "virtualization/VmInfoRefresh.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vm_info_refresh_test {
+
+// The retry pauses of a failed discovery take 1.2 s.
+const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
+
+constexpr uint32_t kDiscoveryBlock = 15604, kDiscoveryReply = 15601;
+
+// Instances 31 and 32 of alpha (5, release 16), each with the access node
+// delta (9), reached through a direct session to one scripted peer: its
+// remote library answers the XML requests, its communications service the
+// discovery block. VM clients 20 (guid-x) and 21 (guid-a) belong to the
+// instances' backup set 41, orphan 22 (guid-o) to backup set 99 of none.
+class VmInfoRefreshTest : public VirtualServerFixture {
+protected:
+    void SetUp() override {
+        (void)kFastTimeouts;
+        VirtualServerFixture::SetUp();
+        KZGui::RegisterSubsystem();
+        sql("INSERT INTO APP_Client (id, name, GUID) VALUES (20, 'vm-x', 'guid-x'), (21, 'vm-a', 'guid-a'), "
+            "(22, 'vm-o', 'guid-o')");
+        sql("INSERT INTO APP_VMBackupSet (VMClientId, ParentBackupSetId) VALUES (20, 41), (21, 41), (22, 99)");
+        memberServers({9});
+        memberServers({9}, kVmGuest);
+        settings();
+        direct.on(CKzNetwork::kAttachLibraryType,
+                  {ClientPeer::single(CKzNetwork::kAttachLibraryReplyType, ClientPeer::be32(0))});
+        answerDiscovery({"guid-a", "guid-b"});
+    }
+
+    // The local settings: delta's machine, and the stop switch when set.
+    void settings(bool stopSwitch = false) {
+        const std::string file = tempDir().file("refresh.ini");
+        std::ofstream out(file);
+        out << "[ClientMachines]\ndelta.lan = 127.0.0.1:" << direct.port() << "\n[EventManager]\n"
+            << "PowerOnClients_GUI = 0\n";
+        if (stopSwitch) out << "vmStopInfoRefresh = 1\n";
+        out.close();
+        KZPlatformInfo::setSettingsFile(file);
+    }
+    // The discovery answers one VM record per GUID and a protected count of 7.
+    void answerDiscovery(const std::vector<std::string>& guids) {
+        std::vector<PeerItem> items{{2013, ClientPeer::le32(62)}};
+        for (const std::string& guid : guids) {
+            items.push_back({15610, "vm-" + guid + std::string(1, '\0')});
+            items.push_back({15612, guid + std::string(1, '\0')});
+        }
+        items.push_back({16271, ClientPeer::le32(7)});
+        std::string message = ClientPeer::chunk(9, 0, items).message;
+        message.replace(0, 4, ClientPeer::be32(kDiscoveryReply));
+        direct.on(kDiscoveryBlock, {ClientPeer::raw(kDiscoveryReply, message)});
+    }
+    // The remote library's answers to the XML requests, in turn.
+    void answerXml(const std::vector<const FkMessageBase*>& answers) {
+        std::vector<std::vector<PeerReply>> turns;
+        for (const FkMessageBase* answer : answers)
+            turns.push_back({ClientPeer::single(CKzNetwork::kXmlMessageType, wire(*answer))});
+        direct.onEach(CKzNetwork::kXmlMessageType, turns);
+    }
+    static EVGui::InstanceProperties attributes(const std::vector<std::pair<std::string, std::string>>& values) {
+        std::vector<App::AttributeInfo> list;
+        for (const auto& [name, value] : values) {
+            App::AttributeInfo& a = list.emplace_back();
+            a.setstring(App::AttributeInfoFields::name, name);
+            a.setint64(App::AttributeInfoFields::type, 1);
+            a.setstring(App::AttributeInfoFields::value, value);
+        }
+        EVGui::InstanceProperties answer;
+        answer.setlistobject(EVGui::InstancePropertiesFields::attributes, list);
+        return answer;
+    }
+    static App::GetVSCountResp counts(const std::vector<std::pair<long, long>>& entries) {
+        std::vector<App::VSCount> list;
+        for (const auto& [kind, count] : entries) {
+            App::VSCount& c = list.emplace_back();
+            c.setint64(App::VSCountFields::kind, kind);
+            c.setint64(App::VSCountFields::count, count);
+        }
+        App::GetVSCountResp answer;
+        answer.setlistobject(App::GetVSCountRespFields::counts, list);
+        return answer;
+    }
+    static void times(unsigned long instance, long discoveredAgo, long countedAgo) {
+        const long long now = std::time(nullptr);
+        InstanceTypeVirtualServer vs(instance);
+        PropertiesList list;
+        if (discoveredAgo >= 0)
+            list.add(ApplProperty("VirtualMachineDiscoveryTime", 9, std::to_string(now - discoveredAgo), 0));
+        if (countedAgo >= 0) list.add(ApplProperty("VMCountRefreshTime", 9, std::to_string(now - countedAgo), 0));
+        ASSERT_EQ(vs.setProperties(list), 0);
+    }
+    static std::string instanceProperty(unsigned long instance, const std::string& name) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT attrVal FROM APP_InstanceProp WHERE modified = 0 AND componentNameId = " +
+                        std::to_string(instance) + " AND attrName = '" + name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static std::string clientProperty(unsigned long client, const std::string& name) {
+        const std::vector<std::string> values = queryColumn(
+            "SELECT attrVal FROM APP_ClientProp WHERE modified = 0 AND componentNameId = " + std::to_string(client) +
+            " AND attrName = '" + name + "'");
+        return values.empty() ? "" : values[0];
+    }
+    static bool recent(const std::string& stamp) {
+        return !stamp.empty() && std::time(nullptr) - std::stoll(stamp) < 60;
+    }
+
+    ClientPeer direct;
+};
+
+// Instance 31 was never discovered: its proxy's attributes, the discovered
+// content, the VM states and counts and both times are stored. Instance 32,
+// discovered two hours ago, gets the count refresh: the last kind-1 entry.
+// Every discovery succeeded, so unprotected VMs are deconfigured.
+TEST_F(VmInfoRefreshTest, APassDiscoversOneInstanceAndCountsTheOther) {
+    times(kVmGuest, 7200, 7200);
+    const EVGui::InstanceProperties props = attributes({{"Datastore", "ds1"}});
+    const App::GetVSCountResp count = counts({{1, 40}, {2, 9}, {1, 42}});
+    answerXml({&props, &count});
+    runVMInfoRefreshPass();
+    EXPECT_EQ(instanceProperty(kVCenter, "VMInfoProp_Datastore"), "ds1");
+    EXPECT_TRUE(recent(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime")));
+    EXPECT_TRUE(recent(instanceProperty(kVCenter, "VMCountRefreshTime")));
+    EXPECT_NE(instanceProperty(kVCenter, "Discovered VM Content").find("guid-b"), std::string::npos);
+    EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "7");
+    EXPECT_EQ(clientProperty(5, "vmTotalCount"), "42");
+    EXPECT_TRUE(recent(instanceProperty(kVmGuest, "VMCountRefreshTime")));
+    EXPECT_FALSE(recent(instanceProperty(kVmGuest, "VirtualMachineDiscoveryTime")));
+    // guid-x was not found, guid-a was; the orphan is marked by the clean-up.
+    EXPECT_EQ(clientProperty(20, "VM Deleted From Hypervisor"), "1");
+    EXPECT_EQ(clientProperty(21, "VM Deleted From Hypervisor"), "");
+    EXPECT_EQ(clientProperty(22, "VM Orphaned"), "1");
+    EXPECT_EQ(clientProperty(20, "VM Deconfigured"), "1");
+    EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "1");
+    EXPECT_EQ(clientProperty(21, "VM Deconfigured"), "");
+}
+
+// Which work a pass does for instance 31 (instance 32 was just refreshed).
+TEST_F(VmInfoRefreshTest, TheDueRulesChooseDiscoveryCountOrNothing) {
+    struct Case {
+        const char* name;
+        long discoveredAgo, countedAgo;
+        const char* intervals;  // both global parameters, or null for their defaults
+        int release;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"never discovered", -1, -1, nullptr, 16, "Virtual Machine Discovery for instance [31], client [5]."},
+        {"discovered 2 hours ago", 7200, 7200, nullptr, 16, "Getting Total VM count for instance [31], client [5]."},
+        {"30 and 20 minutes ago", 1800, 1200, nullptr, 16, "for instance [31], client [5] is skipped."},
+        {"an interval text without digits", 1800, 1200, "daily", 16,
+         "Virtual Machine Discovery for instance [31], client [5]."},
+        {"a count due below release 16", 7200, 7200, nullptr, 15, "for instance [31], client [5] is skipped."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_InstanceProp WHERE attrName IN ('VirtualMachineDiscoveryTime', 'VMCountRefreshTime')");
+        sql("DELETE FROM QZGlobalParam WHERE name LIKE '%Interval%'");
+        sql("UPDATE APP_Client SET releaseId = ?1 WHERE id = 5", {c.release});
+        times(kVmGuest, 60, 60);
+        if (c.discoveredAgo >= 0) times(kVCenter, c.discoveredAgo, c.countedAgo);
+        if (c.intervals)
+            sql("INSERT INTO QZGlobalParam (name, value) VALUES ('VirtualMachineDiscoveryIntervalInDays', ?1), "
+                "('vmCountRefreshIntervalInHours', ?1)",
+                {c.intervals});
+        const EVGui::InstanceProperties props = attributes({});
+        answerXml({&props});
+        EvLogCapture log;
+        runVMInfoRefreshPass();
+        EXPECT_TRUE(log.contains(c.line));
+    }
+}
+
+// A discovery without records stores its content, states and discovery
+// time, but no count and no count time.
+TEST_F(VmInfoRefreshTest, ADiscoveryWithoutRecordsStoresNoCount) {
+    times(kVmGuest, 60, 60);
+    answerDiscovery({});
+    const EVGui::InstanceProperties none = attributes({});
+    answerXml({&none});
+    runVMInfoRefreshPass();
+    EXPECT_TRUE(recent(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime")));
+    EXPECT_NE(instanceProperty(kVCenter, "Discovered VM Content"), "");
+    EXPECT_EQ(instanceProperty(kVCenter, "VMCountRefreshTime"), "");
+    EXPECT_EQ(clientProperty(5, "Competitive Protected VM Count"), "");
+    EXPECT_EQ(clientProperty(21, "VM Deleted From Hypervisor"), "1");
+}
+
+// The stop switch: no instance is touched and nothing is deconfigured, but
+// orphans are still marked. A failed discovery also keeps the deconfiguring
+// back and leaves the instance due.
+TEST_F(VmInfoRefreshTest, TheStopSwitchAndAFailedDiscoveryDeconfigureNothing) {
+    settings(true);
+    EvLogCapture log;
+    runVMInfoRefreshPass();
+    EXPECT_FALSE(log.contains("Virtual Machine Discovery for instance"));
+    EXPECT_TRUE(direct.received().empty());
+    EXPECT_EQ(clientProperty(22, "VM Orphaned"), "1");
+    EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "");
+
+    settings();
+    times(kVmGuest, 60, 60);
+    memberServers({});
+    runVMInfoRefreshPass();
+    EXPECT_TRUE(log.contains("Failed to do Virtual Machine Discovery for instance [31], client [5], retry Count[1]."));
+    EXPECT_EQ(instanceProperty(kVCenter, "VirtualMachineDiscoveryTime"), "");
+    EXPECT_EQ(clientProperty(22, "VM Deconfigured"), "");
+}
+
+// The proxy's "ChangeBlockTrackingOnVM" = "1" switches tracking on for the
+// default subclient of a type-102 instance that has never been backed up.
+TEST_F(VmInfoRefreshTest, ChangeTrackingGoesOnForANewType102Instance) {
+    struct Case {
+        const char* name;
+        int type;
+        bool backedUp;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"type 102, no backup", 102, false,
+         "Successfully enabled CBT on default subclient for ClientId[5],InstanceId[31]"},
+        {"type 102, backed up", 102, true, "Skip setting CBT on default subclient for ClientId[5],InstanceId[31]"},
+        {"type 101", 101, false, nullptr},
+    };
+    // The instance's subclient is the default one of its default backup set.
+    sql("UPDATE APP_Application SET subclientStatus = 8 WHERE instance = 31");
+    const unsigned long subclient = std::stoul(queryColumn("SELECT id FROM APP_Application WHERE instance = 31").at(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_InstanceProp WHERE attrName IN ('VirtualMachineDiscoveryTime', 'VMCountRefreshTime')");
+        sql("DELETE FROM APP_SubClientProp");
+        times(kVmGuest, 60, 60);
+        InstanceTypeVirtualServer vs(kVCenter);
+        ASSERT_EQ(vs.setProperty(
+                      ApplProperty("Virtual Server Instance Type", ApplProperty::kNumber, std::to_string(c.type), 0)),
+                  0);
+        if (c.backedUp) {
+            BackupRefTime full(1);
+            full.setTime(static_cast<long>(std::time(nullptr)) - 3600);
+            ASSERT_EQ(Subclient(subclient).addBackupTime(1, full), 0);
+        }
+        const EVGui::InstanceProperties props = attributes({{"ChangeBlockTrackingOnVM", "1"}});
+        answerXml({&props});
+        EvLogCapture log;
+        runVMInfoRefreshPass();
+        bool enabled = false;
+        VirtualServerSubclientConfiguration(subclient).isChangeTrackingEnabled(102, enabled);
+        EXPECT_EQ(enabled, c.type == 102 && !c.backedUp);
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line));
+        }
+    }
+}
+
+// The thread passes until it is stopped, then ends.
+TEST_F(VmInfoRefreshTest, TheThreadEndsWhenStopped) {
+    settings(true);
+    EvLogCapture log;
+    std::thread refresh(runVMInfoRefreshThread, nullptr);
+    while (clientProperty(22, "VM Orphaned") != "1") std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stopVMInfoRefreshThreads();
+    refresh.join();
+    EXPECT_TRUE(direct.received().empty());
+}
+
+}  // namespace vm_info_refresh_test
