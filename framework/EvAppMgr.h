@@ -60,6 +60,7 @@ class GetBrowseInventoryReq;
 class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
+class SetBlockLevelReplicationRequest;
 class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui
