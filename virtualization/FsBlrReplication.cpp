@@ -9,6 +9,7 @@
 #include "msg/Common.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
+#include "platform/base/FXPath.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/event/EvAlertEx.h"
@@ -210,9 +211,13 @@ private:
     // `tran`; the failure's text, empty when all were stored.
     std::string storeSettings(unsigned long subclientId, DBtran& tran) {
         SubclientConf subclient(subclientId);
+        // The volumes as the set-up wrote them, so that a volume is never held twice.
         BackupContent paths;
-        for (const Common::BLRFSVolumePair& pair : fsblr::volumePairs(m_request))
-            paths.addToContent(pair.getstring(Common::BLRFSVolumePairFields::sourcePath));
+        for (const Common::BLRFSVolumePair& pair : fsblr::volumePairs(m_request)) {
+            std::string path = pair.getstring(Common::BLRFSVolumePairFields::sourcePath);
+            FXPath::RemoveTrailingDelimiter(path);
+            paths.addToContent(path);
+        }
         BackupContent stored;
         int rc = subclient.getFiles(stored, &tran);
         if (rc == 0) rc = subclient.addToFiles(paths, &tran);
