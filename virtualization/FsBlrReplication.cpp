@@ -44,20 +44,19 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
-constexpr XmlFrame kSetBlockLevelReplication{
-    kTag,
-    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem,
-     BlockReplication::RegisterSubsystem},
-    ownAnswerFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    encodeAnswer,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize.",
-    "Error [%d] returned from unserialize."};
+constexpr XmlFrame kSetBlockLevelReplication{kTag,
+                                             {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
+                                              Common::RegisterSubsystem, BlockReplication::RegisterSubsystem},
+                                             ownAnswerFailure,
+                                             XmlTransaction::None,
+                                             nullptr,
+                                             XmlLocale::Request,
+                                             "Error [%d] returned from respErr::serialize.",
+                                             XmlEnvelope::Given,
+                                             encodeAnswer,
+                                             XmlResult::Code,
+                                             "Error [%d] returned from FkMessageBase::Initialize.",
+                                             "Error [%d] returned from unserialize."};
 
 unsigned long subclientIdOf(Request& request) {
     auto* entity = fsblr::childOf<KzEntities::SubClientEntity>(request, Fields::subclient);
@@ -131,10 +130,11 @@ public:
     long modify() {
         DBtran tran;
         if (long rc = tran.startTran()) {
-            EvDebug::Error(kTag,
-                           "Error while modifying Tessomir I/O backup subclients. Start transaction failed, error code: "
-                           "[%d]",
-                           static_cast<int>(rc));
+            EvDebug::Error(
+                kTag,
+                "Error while modifying Tessomir I/O backup subclients. Start transaction failed, error code: "
+                "[%d]",
+                static_cast<int>(rc));
             return m_call.fail("Tessomir I/O pair cannot be modified. Unable to start DB transaction.");
         }
         const unsigned long subclientId = subclientIdOf(m_request);
@@ -226,10 +226,10 @@ private:
                            subclient.getErrorString(rc).c_str());
             return "The replication subclient was not updated: its content could not be stored.";
         }
-        if (m_request.isSet(Fields::recoveryOptions) &&
-            (rc = subclient.setBlockLevelReplicationRecoveryOptionsXML(m_request.getstring(Fields::recoveryOptions),
-                                                                       &tran))) {
-            EvDebug::Debug(kTag, "Error writing property setBlockLevelReplicationRecoveryOptionsXML, error string: [%s]",
+        if (m_request.isSet(Fields::recoveryOptions) && (rc = subclient.setBlockLevelReplicationRecoveryOptionsXML(
+                                                             m_request.getstring(Fields::recoveryOptions), &tran))) {
+            EvDebug::Debug(kTag,
+                           "Error writing property setBlockLevelReplicationRecoveryOptionsXML, error string: [%s]",
                            subclient.getErrorString(rc).c_str());
             return "The replication subclient was not updated: its recovery options could not be stored.";
         }
@@ -268,7 +268,7 @@ long EvAppMgr::setBlockLevelReplicationReq(MessageInfo* info, std::string& xml) 
         Response response;
         response.setint64(Answer::errorCode, 0);
         FsReplication replication(*this, call, request, response);
-        const long result = flagPath              ? replication.setFlag(operation == kFlagOn)
+        const long result = flagPath               ? replication.setFlag(operation == kFlagOn)
                             : operation == kModify ? replication.modify()
                                                    : replication.setUp();
         if (result != 0) return result;

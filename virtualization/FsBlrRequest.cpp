@@ -4,8 +4,8 @@ namespace fsblr {
 
 unsigned long clientIdOf(EVGui::SetBlockLevelReplicationRequest& request, const FkField& entity) {
     auto* generic = childOf<KzEntities::GenericEntity>(request, entity);
-    auto* client = generic ? childOf<KzEntities::ClientEntity>(*generic, KzEntities::GenericEntityFields::client)
-                           : nullptr;
+    auto* client =
+        generic ? childOf<KzEntities::ClientEntity>(*generic, KzEntities::GenericEntityFields::client) : nullptr;
     return client ? static_cast<unsigned long>(client->getint64(KzEntities::ClientEntityFields::clientId)) : 0;
 }
 

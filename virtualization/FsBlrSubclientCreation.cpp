@@ -179,7 +179,8 @@ bool EvAppMgr::CreateFSBLRSubclients(unsigned long halvornId, Request* request, 
     }
     AppIdInfo ids;
     subclient.getAppIdInfo(ids);
-    auto* entity = created.getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity);
+    auto* entity =
+        created.getObjectAccessor<KzEntities::SubClientEntity>(true, App::SubClientInfoFields::subClientEntity);
     entity->setint64(Entity::clientId, static_cast<int64_t>(ids.clientId));
     entity->setint64(Entity::appTypeId, static_cast<int64_t>(ids.appTypeId));
     entity->setint64(Entity::instanceId, static_cast<int64_t>(ids.instanceId));
@@ -196,32 +197,34 @@ bool EvAppMgr::CreateFSBLRSubclients(unsigned long halvornId, Request* request, 
          nullptr, false},
         {[&] { return sc.setBlockLevelReplicationSC(true, t); },
          "Error writing property setBlockLevelReplicationSC, error string: [%s]", nullptr, true},
-        {[&] { return sc.setUseBlockLevelBackup(1, t); }, "Error writing property setUseBlockLevelBackup, error string: [%s]",
-         nullptr, true},
+        {[&] { return sc.setUseBlockLevelBackup(1, t); },
+         "Error writing property setUseBlockLevelBackup, error string: [%s]", nullptr, true},
         {[&] { return sc.setBlockLevelReplicationRecoveryOptionsXML(request->getstring(Fields::recoveryOptions), t); },
          "Error writing property setBlockLevelReplicationRecoveryOptionsXML, error string: [%s]", nullptr, true},
         // The cache takes the content; the subclient's content is written at once.
         {[&] { return sc.simpleUpdateFiles(content) ? 1 : sc.updateContent(t); },
          "Error setting the content to new BLR subclient, error string: [%s]", nullptr, true},
         {[&] { return parents.empty() ? 0 : sc.setParentVolumeSubclientMapBLRSC(parents, t); },
-         "Error setting the parent subclient list, error string: [%s]",
-         "Failed to set the parent subclient list.", true},
+         "Error setting the parent subclient list, error string: [%s]", "Failed to set the parent subclient list.",
+         true},
         {[&] { return takeStreamsOfFirstParent(parents, sc, tran); }, "", nullptr, false},
         {[&] { return sc.setBLRVolumePairs(volumePairs, t); },
          "Failed to set the source to destination volume pair mapping, error string: [%s]",
          "Failed to set the source to destination volume pair mapping.", true},
-        {[&] { return sc.setFSBLRSourceEndpointType(static_cast<int>(request->getint64(Fields::sourceEndpointType)), t); },
-         "Failed to set the Source endpoint type, error string: [%s]", "Failed to set the Source endpoint type.",
-         true},
         {[&] {
-             return sc.setFSBLRDestEndpointType(static_cast<int>(request->getint64(Fields::destinationEndpointType)), t);
+             return sc.setFSBLRSourceEndpointType(static_cast<int>(request->getint64(Fields::sourceEndpointType)), t);
+         },
+         "Failed to set the Source endpoint type, error string: [%s]", "Failed to set the Source endpoint type.", true},
+        {[&] {
+             return sc.setFSBLRDestEndpointType(static_cast<int>(request->getint64(Fields::destinationEndpointType)),
+                                                t);
          },
          "Failed to set the destination endpoint type, error string: [%s]",
          "Failed to set the destination endpoint type.", true},
         {[&] { return sc.setEnableSnapBackups(true, t); }, "Failed to enable snap backup, error string: [%s]",
          "Failed to enable snap backup.", true},
-        {[&] { return sc.setSnapEngine(kNativeSnapEngine, t); }, "Failed to set snap engine to Native, error string: [%s]",
-         "Failed to set snap engine to Native.", true},
+        {[&] { return sc.setSnapEngine(kNativeSnapEngine, t); },
+         "Failed to set snap engine to Native, error string: [%s]", "Failed to set snap engine to Native.", true},
         {[&] { return sc.setEnableMetadataBackup(0, t); }, "Failed to disable metadata collection, error string: [%s]",
          "Failed to disable metadata collection.", true},
         {[&] { return sc.setIsTrueUpOptionEnabledForFS(true, t); }, "Failed to enable TrueUp, error string: [%s]",

@@ -58,9 +58,10 @@ constexpr VirtualServerRoute kRoutes[] = {
     {0x0dbf2f87, &EvAppMgr::RefreshVirtualServerTemplates},                  // EVGui::RefreshTemplateInformationReq
     {0x75fb286f, &EvAppMgr::setBlockReplicationInfoReq},  // BlockReplication::SetBlockReplicationInfoReq
     {0x7570a6d1, &EvAppMgr::DeleteBlrPair},               // BlockReplication::BLRDeletePairReq
-    {0x0df3e9dc, &EvAppMgr::setBlockLevelReplicationReq}, // EVGui::SetBlockLevelReplicationRequest
     {0x1ed88555, &EvAppMgr::ValidateVSCredentials},       // App::ValidateVSCredentialsReq
     {0x76b0e39c, &EvAppMgr::onMsgAutoFailover},           // Api::AutoFailoverOpReq
+    // EVGui::SetBlockLevelReplicationRequest
+    {0x0df3e9dc, &EvAppMgr::setBlockLevelReplicationReq},
 };
 
 // The request types whose access nodes are powered on first.

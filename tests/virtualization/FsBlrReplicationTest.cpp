@@ -73,10 +73,15 @@ protected:
             namespace G = BlockReplication::GranularRecoveryOptionsFields;
             auto* granular = options.getObjectAccessor<BlockReplication::GranularRecoveryOptions>(
                 true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
-            for (const auto& [field, value] : std::vector<std::pair<FkField, int64_t>>{
-                     {G::crashConsistentRpFrequency, crashFrequency}, {G::appConsistentRpFrequency, 60},
-                     {G::rpIntervalAtRetentionEnd, 70}, {G::mergeRpsOlderThan, 80}, {G::changeJournalRetention, 90},
-                     {G::switchToLiveAfterRpStoreOffline, 100}, {G::offPeakPruneAndMerge, 0}, {G::rpStoreId, 7}})
+            for (const auto& [field, value] :
+                 std::vector<std::pair<FkField, int64_t>>{{G::crashConsistentRpFrequency, crashFrequency},
+                                                          {G::appConsistentRpFrequency, 60},
+                                                          {G::rpIntervalAtRetentionEnd, 70},
+                                                          {G::mergeRpsOlderThan, 80},
+                                                          {G::changeJournalRetention, 90},
+                                                          {G::switchToLiveAfterRpStoreOffline, 100},
+                                                          {G::offPeakPruneAndMerge, 0},
+                                                          {G::rpStoreId, 7}})
                 granular->setint64(field, value);
         }
         std::string xml;
@@ -109,8 +114,8 @@ protected:
             Common::BLRFSVolumePair& pair = pairs.emplace_back();
             pair.setstring(Common::BLRFSVolumePairFields::sourcePath, source);
             pair.setstring(Common::BLRFSVolumePairFields::destinationPath, destination);
-            pair.setstring(Common::BLRFSVolumePairFields::sourceGuid, "00000000-0000-0000-0000-00000000000" +
-                                                                          std::to_string(++n));
+            pair.setstring(Common::BLRFSVolumePairFields::sourceGuid,
+                           "00000000-0000-0000-0000-00000000000" + std::to_string(++n));
         }
         if (!pairs.empty()) r.setlistobject(Fields::volumePairs, pairs);
         return r;
@@ -178,14 +183,17 @@ TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsIts
     ASSERT_FALSE(BlrDB().getPairs(filter, pairs).IsError());
     ASSERT_EQ(pairs.size(), 1u);
     const BlrDB::Pair& pair = pairs.front();
-    EXPECT_EQ(std::make_tuple(pair.headClientId, pair.tailClientId, pair.destinationClientId), std::make_tuple(5, 6, 6));
+    EXPECT_EQ(std::make_tuple(pair.headClientId, pair.tailClientId, pair.destinationClientId),
+              std::make_tuple(5, 6, 6));
     EXPECT_EQ(pair.sourceGuid.toString(), kAlphaGuid);
     EXPECT_EQ(pair.destinationGuid.toString(), kBetaGuid);
     std::vector<std::string> disks;
-    for (const BlrDB::Disk& disk : pair.disks) disks.push_back(disk.sourceName + ">" + disk.destinationName + " " + disk.kind);
-    EXPECT_EQ(disks, (std::vector<std::string>{"/data/>/replica/data File System", "/logs/>/replica/logs File System"}));
-    EXPECT_EQ(proxies->pairOps("alpha.lan"), (std::vector<std::pair<uint32_t, uint32_t>>{
-                                                 {static_cast<uint32_t>(pair.pairId), 6}}));
+    for (const BlrDB::Disk& disk : pair.disks)
+        disks.push_back(disk.sourceName + ">" + disk.destinationName + " " + disk.kind);
+    EXPECT_EQ(disks,
+              (std::vector<std::string>{"/data/>/replica/data File System", "/logs/>/replica/logs File System"}));
+    EXPECT_EQ(proxies->pairOps("alpha.lan"),
+              (std::vector<std::pair<uint32_t, uint32_t>>{{static_cast<uint32_t>(pair.pairId), 6}}));
 
     // A second set-up to beta: beta's GUID belongs to the first pair.
     EXPECT_EQ(ask(request(0, 0, {{"/srv", "/replica/srv"}}, recoveryOptions(1))).first, 0);
@@ -215,10 +223,10 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
         {"a recovery type that builds no pair", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(2)), kAdmin,
          "Couldn't create pairs due to invalid xml"},
         {"a caller without rights", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)), kAlice, ""},
-        {"a caller who may not manage the destination", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)),
-         kAlphaOnly, ""},
-        {"a parent without a storage policy", request(0, noPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)),
-         kAdmin, ""},
+        {"a caller who may not manage the destination", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)), kAlphaOnly,
+         ""},
+        {"a parent without a storage policy", request(0, noPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)), kAdmin,
+         ""},
     };
     for (const auto& c : cases) {
         const RowSnapshot before = RowSnapshot::take();
@@ -228,8 +236,8 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
         EXPECT_FALSE(text.empty()) << c.what;
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const char* table : {"APP_Application", "APP_BackupSetName", "APP_SubClientProp", "BlrPair"})
-            EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty())
-                << c.what << "\n" << changes.describe();
+            EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << c.what << "\n"
+                                                                                              << changes.describe();
     }
 }
 

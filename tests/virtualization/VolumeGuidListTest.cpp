@@ -47,8 +47,7 @@ TEST_F(VolumeGuidListTest, TheClientsAnswerComesBack) {
     EXPECT_EQ(answer.failureAs<App::GenericResp>(), (GenericFailure{0, "3 volumes"}));
     const std::vector<PeerMessage> sent = machine.received();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(sent[0].payload.find(std::string("sLNSERVERMANAGER\0sLPSERVERMANAGER\0\0\0\0\0", 38)),
-              std::string::npos);
+    EXPECT_NE(sent[0].payload.find(std::string("sLNSERVERMANAGER\0sLPSERVERMANAGER\0\0\0\0\0", 38)), std::string::npos);
     EXPECT_EQ(sent[1].payload, request("8"));
 }
 
