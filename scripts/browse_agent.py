@@ -36,7 +36,8 @@ def reply(sock, response_type, message):
     sock.sendall(frame(1, SESSION_REPLY, 0, response_type, message))
 
 
-def serve(sock):
+def requests(sock):
+    """Yields (message type, payload) of each frame of a session until it closes."""
     while True:
         try:
             header = read_exactly(sock, 32)
@@ -45,7 +46,11 @@ def serve(sock):
         magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
         if magic != MAGIC:
             return
-        payload = read_exactly(sock, length)
+        yield message_type, read_exactly(sock, length)
+
+
+def serve(sock):
+    for message_type, payload in requests(sock):
         if message_type == ATTACH:
             program = payload.split(b"\0", 1)[1].decode(errors="replace")
             print("browse agent: started for %s" % ("a new instance" if "-new" in program else "a change"))
@@ -86,7 +91,8 @@ def wait_closed(sock):
         pass
 
 
-def main(argv):
+def serve_sessions(argv, serve_one):
+    """SETTINGS HOST [SESSIONS] of argv: serves that many sessions (default 1) with serve_one; 1 when one never came."""
     settings, host = argv[1], argv[2]
     sessions = int(argv[3]) if len(argv) > 3 else 1
     listener = published_listener(settings, host)
@@ -96,9 +102,13 @@ def main(argv):
         if sock is None:
             return 1
         with sock:
-            serve(sock)
+            serve_one(sock)
         sys.stdout.flush()
     return 0
+
+
+def main(argv):
+    return serve_sessions(argv, serve)
 
 
 if __name__ == "__main__":

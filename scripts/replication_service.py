@@ -13,8 +13,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import next_session, published_listener  # noqa: E402
-from serve_client import HEADER, MAGIC, frame, read_exactly  # noqa: E402
+from browse_agent import requests, serve_sessions  # noqa: E402
+from serve_client import frame  # noqa: E402
 
 SESSION_REPLY = 0x0900070B
 PAIR_OPERATION = 0x0900E001  # pair id and operation, big-endian; the answer is its type + 1
@@ -22,15 +22,7 @@ OPERATIONS = {1: "resync", 2: "full resync", 3: "pause", 4: "resume", 5: "stop",
 
 
 def serve(sock):
-    while True:
-        try:
-            header = read_exactly(sock, 32)
-        except ConnectionError:
-            return
-        magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
-        if magic != MAGIC:
-            return
-        payload = read_exactly(sock, length)
+    for message_type, payload in requests(sock):
         if message_type != PAIR_OPERATION or len(payload) < 8:
             continue
         pair, operation = struct.unpack(">II", payload[:8])
@@ -40,20 +32,5 @@ def serve(sock):
         sock.sendall(frame(1, SESSION_REPLY, 0, message_type + 1, message))
 
 
-def main(argv):
-    settings, host = argv[1], argv[2]
-    sessions = int(argv[3]) if len(argv) > 3 else 1
-    listener = published_listener(settings, host)
-    sys.stdout.flush()
-    for _ in range(sessions):
-        sock = next_session(listener)
-        if sock is None:
-            return 1
-        with sock:
-            serve(sock)
-        sys.stdout.flush()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(serve_sessions(sys.argv, serve))
