@@ -232,7 +232,9 @@ TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
         const RowSnapshot before = RowSnapshot::take();
         const auto [code, text] = ask(c.request, c.user);
         EXPECT_EQ(code, 1) << c.what;
-        if (!c.text.empty()) EXPECT_EQ(text, c.text) << c.what;
+        if (!c.text.empty()) {
+            EXPECT_EQ(text, c.text) << c.what;
+        }
         EXPECT_FALSE(text.empty()) << c.what;
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         for (const char* table : {"APP_Application", "APP_BackupSetName", "APP_SubClientProp", "BlrPair"})

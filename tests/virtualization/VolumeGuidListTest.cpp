@@ -68,7 +68,9 @@ TEST_F(VolumeGuidListTest, FailuresAnswerFalse) {
     size_t messages = 0;
     for (const auto& c : cases) {
         EXPECT_EQ(ask(c.text).result, 1) << c.what;
-        if (c.text != request("8")) EXPECT_EQ(machine.received().size(), messages) << c.what << ": no traffic";
+        if (c.text != request("8")) {
+            EXPECT_EQ(machine.received().size(), messages) << c.what << ": no traffic";
+        }
         messages = machine.received().size();
     }
     EXPECT_EQ(messages, 3u);
