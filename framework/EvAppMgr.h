@@ -66,6 +66,7 @@ class GetBrowseInventoryReq;
 class PreviewInventoryReq;
 class RegistryKeyInfo;
 class RightManagementService;
+class SetBlockLevelReplicationRequest;
 class SetApplicationPropertyReq;
 class ThrottleJobOption;
 }  // namespace EVGui

@@ -97,5 +97,9 @@ def serve_sessions(argv, serve_one):
     return 0
 
 
+def main(argv):
+    return serve_sessions(argv, serve)
+
+
 if __name__ == "__main__":
     sys.exit(serve_sessions(sys.argv, serve))

@@ -1707,3 +1707,45 @@ wait "$NODE"
 rm -rf "$INV_DIR"
 rm -f "$INV_DB" "$INV_DB"-wal "$INV_DB"-shm
 # ---- end of inventory browse and datacenter refresh ----
+# ---- file-system replication ----
+# Volumes /data/ and /logs/ of client alpha are replicated to beta through
+# the virtual-server router: a hidden backup set and subclient on alpha, the
+# pair stored with alpha as its head, and the pair started on alpha's
+# replication service (scripts/replication_service.py).
+FSR_DB=$PWD/var/fs-replication-demo.db
+FSR_DIR=$(mktemp -d)
+rm -f "$FSR_DB" "$FSR_DB"-wal "$FSR_DB"-shm
+"$HOST" init --db "$FSR_DB" >/dev/null
+python3 - "$FSR_DB" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+INSERT INTO UMUsers (id, name, login, password, enabled) VALUES (1, 'Administrator', 'admin', '', 1);
+INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
+INSERT INTO APP_Client (id, name, net_hostname, GUID) VALUES
+    (5, 'alpha', 'alpha.lan', '11111111-2222-3333-4444-555555555555'),
+    (6, 'beta', 'beta.lan', 'aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee');
+""")
+db.commit()
+PY
+python3 scripts/replication_service.py "$FSR_DIR/platform.ini" alpha.lan &
+SERVICE=$!
+while ! grep -q alpha.lan "$FSR_DIR/platform.ini" 2>/dev/null; do sleep 0.1; done
+step "file-system replication: /data/ and /logs/ from alpha to beta (onMsgVirtualServer routes EVGui::SetBlockLevelReplicationRequest)"
+echo '<EVGui_SetBlockLevelReplicationRequest recoveryOptions="&lt;BlockReplication_BLRRecoveryOptions recoveryType=&quot;1&quot; /&gt;" sourceEndpointType="2" destinationEndpointType="2"><source><client clientId="5" /></source><destination><client clientId="6" /></destination><volumePairs sourcePath="/data/" destinationPath="/replica/data" /><volumePairs sourcePath="/logs/" destinationPath="/replica/logs" /></EVGui_SetBlockLevelReplicationRequest>' |
+    KZ_PLATFORM_INFO=$FSR_DIR/platform.ini "$HOST" xml onMsgVirtualServer --db "$FSR_DB" --session 1
+echo
+wait "$SERVICE"
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+for name, hidden in db.execute("SELECT b.name, p.attrVal FROM APP_BackupSetName b JOIN APP_BackupSetProp p ON p.componentNameId = b.id WHERE p.attrName = ? AND p.modified = 0", ("Hidden",)):
+    print("backup set %s hidden %s" % (name, hidden))
+for name, hidden in db.execute("SELECT a.subclientName, p.attrVal FROM APP_Application a JOIN APP_SubClientProp p ON p.componentNameId = a.id WHERE p.attrName = ? AND p.modified = 0", ("Hidden",)):
+    print("subclient %s hidden %s" % (name, hidden))
+for row in db.execute("SELECT id, subClientId, headClientId, tailClientId, srcName, dstName, dstGuid FROM BlrPair"):
+    print("pair %d of subclient %d: head %d, tail %d, %s to %s, destination GUID %s" % row)
+for row in db.execute("SELECT srcName, dstName, kind FROM BlrPairDisk ORDER BY pairId, position"):
+    print("  volume %s to %s (%s)" % row)' "$FSR_DB"
+rm -rf "$FSR_DIR"
+rm -f "$FSR_DB" "$FSR_DB"-wal "$FSR_DB"-shm
+# ---- end of file-system replication ----

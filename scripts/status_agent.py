@@ -16,8 +16,8 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browse_agent import next_session, published_listener  # noqa: E402
-from serve_client import HEADER, MAGIC, frame, read_exactly  # noqa: E402
+from browse_agent import frames, next_session, published_listener  # noqa: E402
+from serve_client import frame  # noqa: E402
 
 SESSION_REPLY = 0x0900070B
 REMOTE_EXECUTE = 0x09000025  # every reply is its request's type + 1
@@ -32,15 +32,7 @@ def refill(refills):
 
 
 def serve(sock, code, refills):
-    while True:
-        try:
-            header = read_exactly(sock, 32)
-        except ConnectionError:
-            return
-        magic, _, _, message_type, _, _, _, length = struct.unpack(HEADER, header)
-        if magic != MAGIC:
-            return
-        payload = read_exactly(sock, length)
+    for message_type, payload in frames(sock):
         if message_type == REMOTE_EXECUTE:
             at = max(payload.find(b"DBSTATUS"), payload.find(b"INSTSTATUS"), payload.find(b"-autodiscover"),
                      payload.find(b"BROWSE"))

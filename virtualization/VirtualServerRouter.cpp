@@ -72,6 +72,8 @@ constexpr VirtualServerRoute kRoutes[] = {
     // BlockReplication::SetBLRRecoveryOptionsXMLReq and GetBLRRecoveryOptionsXMLReq
     {0x758be18a, &EvAppMgr::setBlockLevelReplicationRecoveryOptionsXML},
     {0x75bf187e, &EvAppMgr::getBlockLevelReplicationRecoveryOptionsXML},
+    // EVGui::SetBlockLevelReplicationRequest
+    {0x0df3e9dc, &EvAppMgr::setBlockLevelReplicationReq},
 };
 
 // The request types whose access nodes are powered on first.

@@ -28,7 +28,8 @@ An XML and a legacy handler may share a name (one entry of the table).
 and a prefixed declaration without parameters is a legacy handler that reads
 nothing. The members of ENVELOPE_ENTRIES take the envelope without a
 prefix and are legacy handlers too: 1 is a success that wrote no reply, and
-the host sends the success status. A prefixed declaration that takes the envelope in any other form
+the host sends the success status. The members of DIRECT_ENVELOPE_ENTRIES take the
+envelope without a prefix and are handlers of their form. A prefixed declaration that takes the envelope in any other form
 fails the build; declarations without the envelope, or with the request state
 a dispatcher hands its workers (WORKER_STATE), are plain members.
 
@@ -70,6 +71,9 @@ SERVICE_ENTRIES = ('onMsgProcessClientSetup',)
 # legacy handlers: each returns 1 when it succeeded without a reply (the host
 # then sends the success status), else 0 after answering the failure itself.
 ENVELOPE_ENTRIES = ('callBrowseToRepopulateTables',)
+# Members without a handler prefix that the host calls with an envelope as it
+# calls a handler of their form (an XML entry, or a reply the host relays).
+DIRECT_ENVELOPE_ENTRIES = ('GetVolumeGuidList', 'PluginOperationResponse')
 
 
 class HandlerError(Exception):
@@ -93,7 +97,7 @@ def classify(returns, name, parameters):
         return check_return(returns, name, ('xml', 'keyed', 0))
     if name in ENVELOPE_ENTRIES and types == ['MessageInfo*']:
         return check_return(returns, name, ('legacy', 'succeeds', 0))
-    if not name.startswith(PREFIXES) or name in SERVICE_ENTRIES:
+    if not (name.startswith(PREFIXES) or name in DIRECT_ENVELOPE_ENTRIES) or name in SERVICE_ENTRIES:
         return None
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))

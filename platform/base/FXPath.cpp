@@ -26,3 +26,17 @@ CYulError FXPath::RemoveTrailingDelimiter(std::string& path) {
 }
 
 CYulError FXPath::AppendTrailingDelimiter(std::string& path) { return Append(path, kDelimiter, 0); }
+
+namespace {
+
+std::string withoutTrailingDelimiters(const std::string& path) {
+    size_t end = path.size();
+    while (end > 1 && path[end - 1] == '/') --end;
+    return path.substr(0, end);
+}
+
+}  // namespace
+
+bool FXPath::IsSamePathAs(const std::string& first, const std::string& second) {
+    return withoutTrailingDelimiters(first) == withoutTrailingDelimiters(second);
+}

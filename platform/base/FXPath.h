@@ -19,4 +19,7 @@ public:
     static CYulError Append(std::string& path, const std::string& component, int flags);
     static CYulError RemoveTrailingDelimiter(std::string& path);
     static CYulError AppendTrailingDelimiter(std::string& path);
+    // True when both name the same path: equal texts once trailing
+    // delimiters are dropped ("/data/" is "/data"; the root stays "/").
+    static bool IsSamePathAs(const std::string& first, const std::string& second);
 };

@@ -4,6 +4,7 @@
 #include "platform/base/KZDate.h"
 #include "platform/base/TimeZoneRecords.h"
 #include "platform/entity/EvScheduleMgr.h"
+#include "platform/entity/RecordFields.h"
 #include "platform/entity/RefTimes.h"
 
 #include <list>
@@ -173,4 +174,18 @@ int Subclient::updateSymbolicLinkAssociations(const std::map<std::string, std::l
         lines.push_back(line);
     }
     return setProperties(EntityAccess::single(kSymbolicLinkAssociations, EntityAccess::joinedLines(lines)), tran);
+}
+
+namespace {
+
+// The parent subclients of a replication subclient's volumes: each volume
+// and its parent's id as record fields, so any path reads back whole.
+constexpr const char* kParentVolumeSubclients = "BLR Parent Volume Subclient Map";
+
+}  // namespace
+
+int Subclient::setParentVolumeSubclientMapBLRSC(const std::map<std::string, int>& parents, void* tran) {
+    record_fields::Writer fields;
+    for (const auto& [volume, subclientId] : parents) fields << volume << subclientId;
+    return setProperties(EntityAccess::single(kParentVolumeSubclients, fields.text()), tran);
 }

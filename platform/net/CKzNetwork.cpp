@@ -347,6 +347,16 @@ CYulError CKzNetwork::Attach_RemoteDLL(const std::string& hostName, const kzsExe
                          timeoutSeconds);
 }
 
+CYulError CKzNetwork::Attach_RemoteService(const std::string& hostName, const std::string& serviceName,
+                                           const std::string& requester, int timeoutSeconds, int /*flags*/) {
+    std::string payload = requester;
+    payload.push_back('\0');
+    payload += serviceName;
+    payload.push_back('\0');
+    return attachSession(hostName, kAttachServiceType, payload, kAttachServiceReplyType, "Attach_RemoteService",
+                         timeoutSeconds);
+}
+
 namespace {
 
 // XML messages travel as they are, also on an agent's session of typed records.
@@ -368,10 +378,22 @@ private:
 
 CYulError CKzNetwork::SendXMLMessage(const FkMessageBase& message, int flags, int timeoutSeconds, bool& timedOut) {
     timedOut = false;
-    UntypedMessages untyped(m_agentSession);
     std::string text;
     if (message.serialize(text, true) != 0)
         return fail(kInvalidParameter, "SendXMLMessage", "the message does not serialise");
+    return SendXMLMessage(text, flags, timeoutSeconds, timedOut);
+}
+
+CYulError CKzNetwork::SendXMLMessage(const std::string& xml, int flags, int timeoutSeconds, bool& timedOut) {
+    timedOut = false;
+    UntypedMessages untyped(m_agentSession);
+    size_t start = xml.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && xml.compare(start, 5, "<?xml") == 0) {
+        const size_t declarationEnd = xml.find("?>", start);
+        start = declarationEnd == std::string::npos ? std::string::npos : declarationEnd + 2;
+    }
+    std::string text = start == std::string::npos ? std::string() : xml.substr(start);
+    if (text.empty()) return fail(kInvalidParameter, "SendXMLMessage", "the message is empty");
     kzsDatabuf_v2 data;
     data.setExternalBuffer(text.data(), text.size());
     return SendXDRMessage(kXmlMessageType, &data, flags, timeoutSeconds, timedOut);

@@ -136,15 +136,15 @@ public:
     CYulError Attach_RemoteDLL(const std::string& hostName, const kzsExecuteRemoteDllType& library,
                                const std::string& requester, int timeoutSeconds, int flags);
 
-    // The message type that attaches a session to a service on a machine, and
-    // of its answer.
+    // The message type that attaches a session to a service on a machine,
+    // and of its answer.
     static constexpr unsigned long kAttachServiceType = 0x09000033;
     static constexpr unsigned long kAttachServiceReplyType = 0x09000034;
-    // Attaches the session to the service named `serviceName` on the
-    // machine, for XML messages. The payload is the requester's name and the
-    // service name, each with its NUL; the answer's body is a big-endian
-    // status (0: attached) and a text. An error when the machine cannot be
-    // reached or refuses.
+    // Attaches the session to the service named `serviceName` on the machine,
+    // for XML messages. The payload is the requester's name and the service
+    // name, each with its NUL; the answer's body is a big-endian status (0:
+    // attached) and a text. An error when the machine cannot be reached or
+    // refuses.
     CYulError Attach_RemoteService(const std::string& hostName, const std::string& serviceName,
                                    const std::string& requester, int timeoutSeconds, int flags);
 
@@ -153,6 +153,9 @@ public:
     static constexpr unsigned long kXmlMessageType = 0x0900002B;
     // Sends the message's XML (no declaration) as one message.
     CYulError SendXMLMessage(const FkMessageBase& message, int flags, int timeoutSeconds, bool& timedOut);
+    // Sends a request's XML text as it came (its declaration left out), so
+    // that fields no definition names reach the peer too.
+    CYulError SendXMLMessage(const std::string& xml, int flags, int timeoutSeconds, bool& timedOut);
     // Waits up to `timeoutSeconds` (negative: kReceiveLimitSeconds) for one
     // XML message and decodes it into a new message of a registered set,
     // which the caller deletes; `messageType` receives its class key. Nothing

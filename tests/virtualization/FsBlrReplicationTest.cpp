@@ -1,0 +1,312 @@
+#include "framework/EvAppMgr.h"
+#include "msg/Common.h"
+#include "platform/db/DBtran.h"
+#include "platform/entity/ApplicationId.h"
+#include "tests/support/BlrPairFixture.h"
+#include "tests/support/RowSnapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs_blr_replication_test {
+
+constexpr unsigned long kSetBlockLevelReplication = 0x0df3e9dc;
+constexpr uint32_t kAlphaOnly = 11;
+constexpr const char* kAlphaGuid = "11111111-2222-3333-4444-555555555555";
+constexpr const char* kBetaGuid = "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee";
+
+using Request = EVGui::SetBlockLevelReplicationRequest;
+using Response = EVGui::SetBlockLevelReplicationResp;
+namespace Fields = EVGui::SetBlockLevelReplicationRequestFields;
+using Volumes = std::vector<std::pair<std::string, std::string>>;
+
+// File-system replication from alpha (5) to beta (6): alpha's file system
+// (agent 33) holds the block-level subclient "fs-data" backing up /data with
+// four streams; user 11 may manage alpha only; alpha's replication service
+// answers.
+class FsBlrReplicationTest : public BlrPairFixture {
+protected:
+    void SetUp() override {
+        BlrPairFixture::SetUp();
+        Common::RegisterSubsystem();
+        sql("UPDATE APP_Client SET GUID = ?1 WHERE id = 5", {std::string(kAlphaGuid)});
+        sql("UPDATE APP_Client SET GUID = ?1 WHERE id = 6", {std::string(kBetaGuid)});
+        sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (11, 'Carol', 'carol', 1)");
+        sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (21, 'agents', '2')");
+        sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (21, 11, 2, 5)");
+        dataParent = fileSystemSubclient("fs-data", {"/data"});
+        heads({"alpha.lan"});
+    }
+
+    // A block-level subclient of alpha's file system backing up `paths`.
+    static unsigned long fileSystemSubclient(const std::string& name, const std::vector<std::string>& paths,
+                                             bool replication = false) {
+        AppIdInfo info;
+        info.halvornId = 2;
+        info.clientId = 5;
+        info.appTypeId = 33;
+        info.instanceId = 1;
+        info.backupSetName = "defaultBackupSet";
+        info.subclientName = name;
+        ApplicationId identity;
+        identity.setAppIdInfo(info);
+        EXPECT_EQ(identity.createApplicationId(), 0);
+        identity.getAppIdInfo(info);
+        SubclientConf subclient(static_cast<unsigned long>(info.subclientId));
+        BackupContent content;
+        for (const std::string& path : paths) content.addToContent(path);
+        EXPECT_EQ(subclient.updateFiles(content), 0);
+        EXPECT_EQ(subclient.setUseBlockLevelBackup(1), 0);
+        EXPECT_EQ(subclient.setBlockLevelReplicationSC(replication), 0);
+        EXPECT_EQ(subclient.setMaxNumberOfStreams(4), 0);
+        EXPECT_EQ(subclient.update(), 0);
+        return static_cast<unsigned long>(info.subclientId);
+    }
+
+    static std::string recoveryOptions(int64_t type, int64_t crashFrequency = 0) {
+        BlockReplication::BLRRecoveryOptions options;
+        options.setint64(BlockReplication::BLRRecoveryOptionsFields::recoveryType, type);
+        if (crashFrequency) {
+            namespace G = BlockReplication::GranularRecoveryOptionsFields;
+            auto* granular = options.getObjectAccessor<BlockReplication::GranularRecoveryOptions>(
+                true, BlockReplication::BLRRecoveryOptionsFields::granularOptions);
+            for (const auto& [field, value] :
+                 std::vector<std::pair<FkField, int64_t>>{{G::crashConsistentRpFrequency, crashFrequency},
+                                                          {G::appConsistentRpFrequency, 60},
+                                                          {G::rpIntervalAtRetentionEnd, 70},
+                                                          {G::mergeRpsOlderThan, 80},
+                                                          {G::changeJournalRetention, 90},
+                                                          {G::switchToLiveAfterRpStoreOffline, 100},
+                                                          {G::offPeakPruneAndMerge, 0},
+                                                          {G::rpStoreId, 7}})
+                granular->setint64(field, value);
+        }
+        std::string xml;
+        EXPECT_EQ(options.serialize(xml, true), 0);
+        return xml;
+    }
+
+    static void client(Request& request, const FkField& field, int64_t clientId) {
+        request.getObjectAccessor<KzEntities::GenericEntity>(true, field)
+            ->getObjectAccessor<KzEntities::ClientEntity>(true, KzEntities::GenericEntityFields::client)
+            ->setint64(KzEntities::ClientEntityFields::clientId, clientId);
+    }
+
+    // A request of `operation` for `subclient` from alpha to beta.
+    static Request request(int64_t operation, unsigned long subclient, const Volumes& volumes,
+                           const std::string& options) {
+        Request r;
+        if (operation) r.setint64(Fields::operationType, operation);
+        if (subclient)
+            r.getObjectAccessor<KzEntities::SubClientEntity>(true, Fields::subclient)
+                ->setint64(KzEntities::SubClientEntityFields::subclientId, static_cast<int64_t>(subclient));
+        client(r, Fields::source, 5);
+        client(r, Fields::destination, 6);
+        if (!options.empty()) r.setstring(Fields::recoveryOptions, options);
+        r.setint64(Fields::sourceEndpointType, 2);
+        r.setint64(Fields::destinationEndpointType, 3);
+        std::vector<Common::BLRFSVolumePair> pairs;
+        int n = 0;
+        for (const auto& [source, destination] : volumes) {
+            Common::BLRFSVolumePair& pair = pairs.emplace_back();
+            pair.setstring(Common::BLRFSVolumePairFields::sourcePath, source);
+            pair.setstring(Common::BLRFSVolumePairFields::destinationPath, destination);
+            pair.setstring(Common::BLRFSVolumePairFields::sourceGuid,
+                           "00000000-0000-0000-0000-00000000000" + std::to_string(++n));
+        }
+        if (!pairs.empty()) r.setlistobject(Fields::volumePairs, pairs);
+        return r;
+    }
+
+    static std::pair<int64_t, std::string> ask(const Request& r, uint32_t user = kAdmin) {
+        Envelope env;
+        caller(env, user);
+        const Response answer = callXml("onMsgVirtualServer", r, env, {kSetBlockLevelReplication}).decode<Response>();
+        return {answer.getint64(EVGui::SetBlockLevelReplicationRespFields::errorCode),
+                answer.getstring(EVGui::SetBlockLevelReplicationRespFields::errorText)};
+    }
+
+    static long long subclientNamed(const std::string& name) {
+        return number("SELECT id FROM APP_Application WHERE subclientName = ?1", {name});
+    }
+    static std::string property(long long subclient, const std::string& name) {
+        const std::vector<std::string> values =
+            queryColumn("SELECT attrVal FROM APP_SubClientProp WHERE modified = 0 AND componentNameId = " +
+                        std::to_string(subclient) + " AND attrName = '" + name + "'");
+        return values.empty() ? "(none)" : values.front();
+    }
+    static std::vector<std::string> content(long long subclient) {
+        BackupContent files;
+        EXPECT_EQ(SubclientConf(static_cast<unsigned long>(subclient)).getFiles(files), 0);
+        std::vector<std::string> paths;
+        for (const std::string* path : files) paths.push_back(*path);
+        return paths;
+    }
+
+    unsigned long dataParent = 0;
+    const Volumes dataAndLogs{{"/data/", "/replica/data"}, {"/logs/", "/replica/logs"}};
+};
+
+TEST_F(FsBlrReplicationTest, SetUpCreatesTheHiddenSubclientAndStoresAndStartsItsPair) {
+    EXPECT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))), std::make_pair(int64_t{0}, std::string()));
+
+    const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
+    ASSERT_GT(subclient, 0);
+    EXPECT_EQ(queryColumn("SELECT p.attrVal FROM APP_BackupSetProp p JOIN APP_BackupSetName b ON b.id = "
+                          "p.componentNameId WHERE b.name = 'BLRBS_alpha_beta_/data/logs' AND p.attrName = 'Hidden'"),
+              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(number("SELECT appTypeId * 10 + instance FROM APP_Application WHERE id = ?1", {subclient}), 331);
+    EXPECT_EQ(content(subclient), (std::vector<std::string>{"/data", "/logs"}));
+    const struct {
+        const char* name;
+        std::string value;
+    } settings[] = {
+        {"BlockLevelReplicationSC", "1"},
+        {"UseBlockLevelBackup", "1"},
+        {"Hidden", "1"},
+        {"MaxNumberOfStreams", "4"},
+        {"FSBLR Source Endpoint Type", "2"},
+        {"FSBLR Destination Endpoint Type", "3"},
+        {"BLR Parent Volume Subclient Map",
+         "6:/data/" + std::to_string(std::to_string(dataParent).size()) + ":" + std::to_string(dataParent)},
+        {"Block Level Replication Recovery Options XML", recoveryOptions(1)},
+    };
+    for (const auto& s : settings) EXPECT_EQ(property(subclient, s.name), s.value) << s.name;
+    EXPECT_NE(property(subclient, "BLR Volume Pairs").find("/replica/logs"), std::string::npos);
+
+    std::list<BlrDB::Pair> pairs;
+    BlrDB::Pair filter;
+    filter.subclientId = static_cast<int32_t>(subclient);
+    ASSERT_FALSE(BlrDB().getPairs(filter, pairs).IsError());
+    ASSERT_EQ(pairs.size(), 1u);
+    const BlrDB::Pair& pair = pairs.front();
+    EXPECT_EQ(std::make_tuple(pair.headClientId, pair.tailClientId, pair.destinationClientId),
+              std::make_tuple(5, 6, 6));
+    EXPECT_EQ(pair.sourceGuid.toString(), kAlphaGuid);
+    EXPECT_EQ(pair.destinationGuid.toString(), kBetaGuid);
+    std::vector<std::string> disks;
+    for (const BlrDB::Disk& disk : pair.disks)
+        disks.push_back(disk.sourceName + ">" + disk.destinationName + " " + disk.kind);
+    EXPECT_EQ(disks,
+              (std::vector<std::string>{"/data/>/replica/data File System", "/logs/>/replica/logs File System"}));
+    EXPECT_EQ(proxies->pairOps("alpha.lan"),
+              (std::vector<std::pair<uint32_t, uint32_t>>{{static_cast<uint32_t>(pair.pairId), 6}}));
+
+    // A second set-up to beta: beta's GUID belongs to the first pair.
+    EXPECT_EQ(ask(request(0, 0, {{"/srv", "/replica/srv"}}, recoveryOptions(1))).first, 0);
+    BlrDB::Pair second;
+    filter.subclientId = static_cast<int32_t>(subclientNamed("BLRSC_alpha_beta_/srv"));
+    pairs.clear();
+    ASSERT_FALSE(BlrDB().getPairs(filter, pairs).IsError());
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_FALSE(pairs.front().destinationGuid.empty());
+    EXPECT_NE(pairs.front().destinationGuid.toString(), kBetaGuid);
+}
+
+TEST_F(FsBlrReplicationTest, RefusedSetUpsChangeNothing) {
+    const unsigned long noPolicyParent = dataParent;
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(1))).first, 0);
+    const struct {
+        const char* what;
+        Request request;
+        uint32_t user;
+        std::string text;
+    } cases[] = {
+        {"no recovery options", request(0, 0, dataAndLogs, ""), kAdmin,
+         "Subclient Block level replication XML is not set"},
+        {"the same volumes again", request(0, 0, dataAndLogs, recoveryOptions(1)), kAdmin,
+         "Subclient [BLRSC_alpha_beta_/data/logs] already exists on client [alpha]. Please check if pair already "
+         "exists."},
+        {"a recovery type that builds no pair", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(2)), kAdmin,
+         "Couldn't create pairs due to invalid xml"},
+        {"a caller without rights", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)), kAlice, ""},
+        {"a caller who may not manage the destination", request(0, 0, {{"/opt", "/r"}}, recoveryOptions(1)), kAlphaOnly,
+         ""},
+        {"a parent without a storage policy", request(0, noPolicyParent, {{"/opt", "/r"}}, recoveryOptions(1)), kAdmin,
+         ""},
+    };
+    for (const auto& c : cases) {
+        const RowSnapshot before = RowSnapshot::take();
+        const auto [code, text] = ask(c.request, c.user);
+        EXPECT_EQ(code, 1) << c.what;
+        if (!c.text.empty()) {
+            EXPECT_EQ(text, c.text) << c.what;
+        }
+        EXPECT_FALSE(text.empty()) << c.what;
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        for (const char* table : {"APP_Application", "APP_BackupSetName", "APP_SubClientProp", "BlrPair"})
+            EXPECT_TRUE(changes.addedTo(table).empty() && changes.removedFrom(table).empty()) << c.what << "\n"
+                                                                                              << changes.describe();
+    }
+}
+
+TEST_F(FsBlrReplicationTest, ModifyKeepsThePairAndItsStoredRecoverySettings) {
+    ASSERT_EQ(ask(request(0, 0, dataAndLogs, recoveryOptions(4, 30))).first, 0);
+    const long long subclient = subclientNamed("BLRSC_alpha_beta_/data/logs");
+    std::list<BlrDB::Pair> pairs;
+    BlrDB::Pair filter;
+    filter.subclientId = static_cast<int32_t>(subclient);
+    ASSERT_FALSE(BlrDB().getPairs(filter, pairs).IsError());
+    ASSERT_EQ(pairs.size(), 1u);
+    const BlrDB::Pair stored = pairs.front();
+    sql("UPDATE BlrPair SET dstGuid = '99999999-9999-9999-9999-999999999999' WHERE id = ?1", {stored.pairId});
+
+    const Volumes more{{"/data/", "/replica/data"}, {"/logs/", "/replica/logs"}, {"/srv", "/replica/srv"}};
+    EXPECT_EQ(ask(request(3, static_cast<unsigned long>(subclient), more, "")),
+              std::make_pair(int64_t{0}, std::string()));
+    const BlrDB::Pair modified = readPair(stored.pairId);
+    EXPECT_EQ(modified.destinationGuid.toString(), "99999999-9999-9999-9999-999999999999");
+    EXPECT_EQ(modified.disks.size(), 3u);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM BlrPair"), 1);
+    BlrDB::PairProps props;
+    ASSERT_FALSE(BlrDB().getPairProps(stored.pairId, props).IsError());
+    EXPECT_EQ(std::make_tuple(props.recoveryType, props.crashConsistentRpFrequency, props.offPeakPruneAndMerge,
+                              modified.recoveryPointStoreId),
+              std::make_tuple(4, 30, false, 7));
+    EXPECT_EQ(content(subclient), (std::vector<std::string>{"/data", "/logs", "/srv"}));
+    const auto id = static_cast<uint32_t>(stored.pairId);
+    EXPECT_EQ(proxies->pairOps("alpha.lan"),
+              (std::vector<std::pair<uint32_t, uint32_t>>{{id, 6}, {id, 5}, {id, 6}}));  // start, stop, start
+
+    // A subclient without a pair: nothing is changed.
+    const RowSnapshot before = RowSnapshot::take();
+    EXPECT_EQ(ask(request(3, dataParent, more, recoveryOptions(1))),
+              std::make_pair(int64_t{1}, std::string("Couldn't modify replication pair due to invalid options")));
+    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+}
+
+TEST_F(FsBlrReplicationTest, TheFlagPathTurnsTheReplicationFlagOnAndOff) {
+    const struct {
+        int64_t operation;
+        const char* stored;
+    } cases[] = {{1, "1"}, {2, "0"}, {1, "1"}};
+    for (const auto& c : cases) {
+        Request flag = request(c.operation, dataParent, {}, "");
+        EXPECT_EQ(ask(flag), std::make_pair(int64_t{0}, std::string())) << c.operation;
+        EXPECT_EQ(property(static_cast<long long>(dataParent), "BlockLevelReplicationSC"), c.stored) << c.operation;
+    }
+    EXPECT_EQ(ask(request(2, dataParent, {}, ""), kAlice).first, 1);
+    EXPECT_EQ(property(static_cast<long long>(dataParent), "BlockLevelReplicationSC"), "1");
+}
+
+// The parent of a volume is the first listed block-level subclient holding
+// it; a replication subclient or one without block-level backup never is.
+TEST_F(FsBlrReplicationTest, ParentsAreTheFirstBlockLevelSubclientsOfTheirVolumes) {
+    const unsigned long dataToo = fileSystemSubclient("fs-data-too", {"/data/", "/logs"});
+    fileSystemSubclient("replica", {"/srv"}, true);
+    const unsigned long plain = fileSystemSubclient("plain", {"/opt"});
+    SubclientConf(plain).setUseBlockLevelBackup(0);
+    Request r = request(0, 0, {{"/data/", "a"}, {"/logs", "b"}, {"/srv", "c"}, {"/opt", "d"}}, recoveryOptions(1));
+    std::map<std::string, int> parents;
+    std::string error;
+    DBtran tran;
+    EvAppMgr manager;
+    ASSERT_TRUE(manager.FindFSBLRSourceSubclients(&r, parents, tran, error));
+    EXPECT_EQ(parents, (std::map<std::string, int>{{"/data/", static_cast<int>(dataParent)},
+                                                   {"/logs", static_cast<int>(dataToo)}}));
+}
+
+}  // namespace fs_blr_replication_test
