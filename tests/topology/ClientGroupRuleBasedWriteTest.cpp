@@ -241,7 +241,10 @@ TEST_F(BrankelPowerManagement, TheProceduresLearnTheChangedMembersInsideTheTrans
         {"switched off", 0, {3, 4, 5}, {0, "Client group updated successfully"}, {}},
         {"an added media server", 1, {3, 4, 5}, {0, "Client group updated successfully"}, {"5:1:20"}},
         {"a media server of another managed group is left out", 1, {3, 4, 5, 6},
-         {0, "Power management was not set on every media server of the client group."}, {"5:1:20"}},
+         {0,
+          "Power management configuration at client group level was not applied on certain Brankels. Please check "
+          "logs for further details."},
+         {"5:1:20"}},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3501");
@@ -267,6 +270,21 @@ TEST_F(BrankelPowerManagement, AFailingRemovalRollsBackAndPushesNothing) {
     EXPECT_EQ(managedHosts(), (Strings{"3:1:20"}));
     KzThread::waitForStartedThreads();
     EXPECT_TRUE(peer.received().empty()) << "no pruning control after a rollback";
+}
+
+TEST_F(BrankelPowerManagement, ADeletionTakesItsMediaServersOutOfPowerManagementWholeOrNot) {
+    powerManaged(20, 1);
+    sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ClientGroupId) VALUES (3, 1, 20)");
+    sql("CREATE TRIGGER refuse_removal BEFORE UPDATE ON MMPowerMgmtHost BEGIN SELECT RAISE(ABORT, 'media servers "
+        "locked'); END");
+    const GenericFailure refused = answer({3, 20});
+    EXPECT_EQ(refused.first, 0x230006EC) << refused.second;
+    EXPECT_EQ(members(20), (Strings{"3", "4"}));
+    EXPECT_EQ(managedHosts(), (Strings{"3:1:20"}));
+    sql("DROP TRIGGER refuse_removal");
+    EXPECT_EQ(answer({3, 20}), (GenericFailure{0, "Client group deleted successfully"}));
+    EXPECT_EQ(managedHosts(), (Strings{"3:0:0"}));
+    EXPECT_TRUE(members(20).empty());
 }
 
 TEST_F(BrankelPowerManagement, PruningControlGetsTheAddedClientsThenTheRemovedOnes) {
