@@ -78,12 +78,11 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
         owner = 0;
         return 0;
     }
-    raiseClientGroupSecurityAlert(w.userId,
-                                  administer ? visibility.getResponseString() : security.getResponseString());
+    raiseClientGroupSecurityAlert(w.userId, administer ? visibility.getResponseString() : security.getResponseString());
     EvDebug::Error(kTag, "%s",
                    "Client group creator is not present and User does not have Administrative/User Management rights "
                    "on clientGroup hence can not be set as client group creator");
-    std::string text = !administer ? security.getResponseString()
+    std::string text = !administer   ? security.getResponseString()
                        : newSecurity ? userRightsRefusal
                                      : visibility.getResponseString();
     if (text.empty()) text = EvEvent().evPrintf(kNoPermission);
@@ -116,8 +115,10 @@ int dropMembersForNewAccounts(GroupWrite& w) {
 int recordCreatorNow(GroupWrite& w, EvSecurityCheck& security) {
     security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorNow, w.tran, true);
     if (w.creatorFound != 0) {
-        if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(w.creatorFound, 1, w.tran)) {
-            EvDebug::Error(kTag, "DB Error[%ld]. Could not update user credentials for user[%d] after creating clientGroup.",
+        if (int rc =
+                runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(w.creatorFound, 1, w.tran)) {
+            EvDebug::Error(kTag,
+                           "DB Error[%ld]. Could not update user credentials for user[%d] after creating clientGroup.",
                            static_cast<long>(rc), w.creatorFound);
             return w.fail(kDbError, EvEvent().evPrintf(kDbError));
         }
@@ -162,9 +163,8 @@ int configureRuleBasedOwner(GroupWrite& w) {
     }
     EvSecurityNew accounts(w.tran, static_cast<int>(w.locale));
     const int role = accounts.getClientGroupCreatorRoleId();
-    if (accounts.configureCreateAsForEntity(static_cast<int>(w.userId), kClientGroupEntity,
-                                            static_cast<int>(w.groupId), *createAs, role, operationType,
-                                            owner ? &*owner : nullptr) != 0) {
+    if (accounts.configureCreateAsForEntity(static_cast<int>(w.userId), kClientGroupEntity, static_cast<int>(w.groupId),
+                                            *createAs, role, operationType, owner ? &*owner : nullptr) != 0) {
         EvDebug::Error(kTag, "Cannot configure CreateAs for smart client group. Failed with error string [%s]",
                        accounts.getUTF8ErrorMessage().c_str());
         return w.fail(accounts.getErrorCode(), accounts.getErrorMessage());

@@ -126,7 +126,8 @@ int updateBrankelPowerManagement(GroupWrite& w) {
     namespace R = App::SetClientGroupCloudVMManagementInfoRespFields;
     const int64_t status = added.empty() ? 0 : verdict.getint64(R::result);
     if (status == 1 || status == 2) {
-        EvDebug::Error(kTag, "%s", "Brankel setting was partially successfull while adding Brankels to this client group");
+        EvDebug::Error(kTag, "%s",
+                       "Brankel setting was partially successfull while adding Brankels to this client group");
         logLeftOut(verdict, R::commonMediaServers,
                    "Power Management setting not applied on [%s] as it is a common Brankel");
         logLeftOut(verdict, R::activeProxies, "Power Management setting not applied on [%s] as it is an active proxy");

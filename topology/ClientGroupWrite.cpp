@@ -422,7 +422,8 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
     if (!w.ownerReset) return 0;
     if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(static_cast<int>(w.userId), 1,
                                                                                         w.tran)) {
-        EvDebug::Error(kTag, "DB Error[%ld]. Could not update user credentials for user[%lu] after creating clientGroup.",
+        EvDebug::Error(kTag,
+                       "DB Error[%ld]. Could not update user credentials for user[%lu] after creating clientGroup.",
                        static_cast<long>(rc), static_cast<unsigned long>(w.userId));
         return w.fail(kDbError, EvEvent().evPrintf(kDbError));
     }

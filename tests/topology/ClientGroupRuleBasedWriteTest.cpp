@@ -7,7 +7,6 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/entity/KZMMmountPath.h"
-#include "platform/msg/GenericResponse.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
@@ -88,17 +87,14 @@ protected:
     GenericFailure answer(const Group& g, uint32_t user = 1) {
         XmlAnswer reply = call(g, user);
         EXPECT_EQ(reply.result, 0);
-        App::GenericResp response;
-        EXPECT_EQ(response.unserialize(reply.xml), 0) << reply.xml;
-        std::string text;
-        const long code = genericResponseCode(response, &text);
-        return {code, text};
+        return reply.failureAs<App::GenericResp>();
     }
     // The creator record, the group row's user and the owner rows of a group.
     static Strings ownership(long long group) {
-        Strings rows = column("SELECT 'creator ' || userId || ':' || userGroupId FROM UMEntityCreators WHERE type1 = "
-                              "28 AND id1 = ?1",
-                              {group});
+        Strings rows = column(
+            "SELECT 'creator ' || userId || ':' || userGroupId FROM UMEntityCreators WHERE type1 = "
+            "28 AND id1 = ?1",
+            {group});
         for (const std::string& row :
              column("SELECT 'row ' || userid FROM APP_ClientGroup WHERE id = ?1 UNION ALL SELECT 'owner ' || "
                     "ownerUserId FROM UMUserandGroupEntityAssociation WHERE entityType = 2572 AND objectId = ?1 AND "
@@ -130,7 +126,9 @@ TEST_F(ClientGroupRuleBasedWrite, ASmartGroupIsCreatedWithItsCreateAsAccount) {
     } cases[] = {
         {"as its caller", {1, 0, "Rules of admin", true}, {"creator 1:0", "row 1", "owner 1", "role 1"}},
         {"as another user", {1, 0, "Rules of alice", true, 10}, {"creator 10:0", "row 10", "owner 10", "role 10"}},
-        {"as a user group", {1, 0, "Rules of operators", true, {}, 5}, {"creator 12:5", "row 12", "owner 12", "role 12"}},
+        {"as a user group",
+         {1, 0, "Rules of operators", true, {}, 5},
+         {"creator 12:5", "row 12", "owner 12", "role 12"}},
     };
     for (const auto& c : cases) {
         XmlAnswer reply = call(c.group);
@@ -163,11 +161,20 @@ TEST_F(ClientGroupRuleBasedWrite, AManualGroupTurnedSmartKeepsItsCreatorOrIsTake
         Strings ownership;
     } cases[] = {
         {"a creator stays the owner", 20, true, "1,2,181", 0, "", {"creator 1:0", "row 13", "owner 1", "role 1"}},
-        {"no right to change members", 20, true, "1,2", 0x230007A3,
+        {"no right to change members",
+         20,
+         true,
+         "1,2",
+         0x230007A3,
          "does not have required capabilities [Change Client Associations] and [Agent Management] on client "
          "group[Web servers]",
          {"creator 1:0", "row 0"}},
-        {"a group without creator, taken over", 23, false, "1,2,107,181", 0, "",
+        {"a group without creator, taken over",
+         23,
+         false,
+         "1,2,107,181",
+         0,
+         "",
          {"creator 13:0", "row 13", "owner 13", "role 13"}},
         {"a group without creator, no user management", 23, false, "1,2,181", 0x23000756, "", {"row 0"}},
         {"a group without creator, no administration", 23, false, "2,107,181", 0x23000756, "", {"row 0"}},
@@ -240,7 +247,9 @@ TEST_F(BrankelPowerManagement, TheProceduresLearnTheChangedMembersInsideTheTrans
         {"no property", -1, {3, 4, 5}, {0, "Client group updated successfully"}, {}},
         {"switched off", 0, {3, 4, 5}, {0, "Client group updated successfully"}, {}},
         {"an added media server", 1, {3, 4, 5}, {0, "Client group updated successfully"}, {"5:1:20"}},
-        {"a media server of another managed group is left out", 1, {3, 4, 5, 6},
+        {"a media server of another managed group is left out",
+         1,
+         {3, 4, 5, 6},
          {0,
           "Power management configuration at client group level was not applied on certain Brankels. Please check "
           "logs for further details."},
