@@ -151,6 +151,7 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
         if (int rc = group.isSmartClientGroup(w.smartNow, w.tran)) return w.fail(rc, group.getErrorString());
         if (int rc = group.isAutomaticMembershipGroup(w.automaticNow, w.tran))
             return w.fail(rc, group.getErrorString());
+        if (int rc = group.isDiscoveredClientGroup(w.discoveredNow, w.tran)) return w.fail(rc, group.getErrorString());
         group.isCompanyClientGroup(company, w.tran);
         group.isPlanClientGroup(plan, w.tran);
         w.smartRequested = w.smartNow;
@@ -164,6 +165,8 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a plan SCG. Cannot convert from SCG to MCG.", w.groupId);
             return w.fail(kPlanGroup, EvEvent().evPrintf(kPlanGroup));
         }
+        // A group turned manual is no longer smart, so that its rule data goes.
+        if (w.smartNow && !w.smartRequested) group.setSmartClientGroup(false);
     } else if (w.groupInfo->isSet(App::ClientGroupInfoFields::isSmartClientGroup)) {
         w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
     }
@@ -222,8 +225,14 @@ int writeRow(GroupWrite& w, KZClientGroup& group, App::PerformClientGroupResp& c
 
 int writeMembers(GroupWrite& w) {
     if (w.smartRequested || w.automaticRequested) {
+        if (w.isCreate()) return 0;
         // The rules make the members: the list before them gives the changes.
-        if (!w.isCreate()) w.membersBefore = membersOf(w);
+        if (w.smartRequested) w.membersBefore = membersOf(w);
+        // Members that rules or discovery brought in do not stay in an automatic group.
+        if (w.automaticRequested && (w.smartNow || w.discoveredNow)) {
+            std::string ignored;
+            dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE clientgroupId = ?1", {w.groupId}, &ignored);
+        }
         return 0;
     }
     std::list<unsigned long> requested;

@@ -47,7 +47,7 @@ struct GroupWrite {
     long long operation = 0;
     unsigned long groupId = 0;
     std::string finalName;
-    bool fullEdit = true, smartNow = false, automaticNow = false;
+    bool fullEdit = true, smartNow = false, automaticNow = false, discoveredNow = false;
     bool smartRequested = false, automaticRequested = false;
     int result = 0;
     std::string errorText;

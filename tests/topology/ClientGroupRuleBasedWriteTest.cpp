@@ -214,6 +214,22 @@ TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRule
     EXPECT_EQ(members(21), (Strings{"5"}));
 }
 
+TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedAutomaticLosesTheMembersItsRulesMade) {
+    App::PerformClientGroupReq req = request({2, 21, "Windows"}, kWindowsRule);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
+    info->setint64(App::ClientGroupInfoFields::automaticMembership, 1);
+    Envelope envelope;
+    envelope->userId = 1;
+    envelope->browserSessionId = kOpenSession;
+    EXPECT_EQ(callXml("manageClientGroup", req, envelope).failureAs<App::GenericResp>(),
+              (GenericFailure{0, "Client group updated successfully"}));
+    EXPECT_TRUE(members(21).empty());
+    EXPECT_EQ(column("SELECT (flag & 67108864) != 0 FROM APP_ClientGroup WHERE id = 21"), (Strings{"1"}));
+    EXPECT_TRUE(column("SELECT 1 FROM App_SCGRule WHERE scgId = 21").empty());
+    EXPECT_EQ(ownership(21), (Strings{"creator 1:0", "row 1"}));
+}
+
 class BrankelPowerManagement : public ClientGroupRuleBasedWrite {
 protected:
     void SetUp() override {
