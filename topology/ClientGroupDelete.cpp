@@ -1,7 +1,8 @@
 // Operation 3 of the client-group request: the refusals, then the group's
 // endpoint clients, activity control, policy associations, row, schedules,
 // rule data and security rows in one transaction (the caller's or one of its
-// own); the audit, the event and the registry push only after it.
+// own); the audit, the event, the power-management registry update and the
+// registry push only after it.
 
 #include "Db/Proc/AppCompanyNameForEntity.h"
 #include "Db/Proc/AppPlanGetEntityPlanName.h"
@@ -30,6 +31,7 @@
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -44,7 +46,7 @@ constexpr int kEndpointStep = 0x23000C62, kActivityStep = 0x22A2631, kRuleStep =
 constexpr int kRowStep = 0x23000C65, kScheduleStep = 0x22A0CE8;
 constexpr int kDeleteAudit = 0x540000B3, kGroupParameter = 0x550000DE, kDeletedEvent = 0x230004C1;
 constexpr int kDeletePermission = 180, kClientGroupEntity = 28, kGroupAssociationType = 2572;
-constexpr int kPowerManagement = 3501, kRemoveAssociations = 3;
+constexpr int kPowerManagement = 3501, kRemoveAssociations = 3, kPowerRegistryDeleted = 3;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr long long kDeleteOperation = 3;
 
@@ -213,6 +215,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
     auto push = std::make_unique<ClientGroupAssocChangeData>();
     push->deleted = true;
     std::list<unsigned long> removed;
+    std::map<int, int> powerSnapshot;
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
     auto* entity =
         request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
@@ -252,6 +255,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
                 return d.refuse(kNoPermission, refusal.empty() ? rendered(kNoPermission) : refusal);
             }
         }
+        getPowerManagedClientsListByCG(static_cast<int>(d.groupId), powerSnapshot);
         KZClientGroup group(d.groupId);
         if (group.lookup(d.tran) != 0) {
             EvDebug::Error(kTag,
@@ -349,6 +353,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         event.InfoEvent(kDeletedEvent, 0, 0);
         d.refuse(0, rendered(kDeleted));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
+        sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
         if (!removed.empty()) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Creating thread for deleting the registry keys of the Client Group");
             push->removedClients = new std::list<unsigned long>(removed);

@@ -1,7 +1,9 @@
 // Operations 1 and 2 of the client-group request: a group created or
 // changed in one transaction of the handler's own (the row, its members, the
-// creator of a manual group, its common properties and rule clean-up), then
-// the registry push after the commit.
+// creator of a manual group or the owner of a rule-based one, its common
+// properties, its rules or their clean-up, the Brankels' power management),
+// then the registry push and, for an update, the Brankels' follow-ups after
+// the commit.
 
 #include "topology/ClientGroupWrite.h"
 #include "Db/Cursor/CGUpdateProp.h"
@@ -21,34 +23,34 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
+#include "platform/msg/XMLSerializer.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityNew.h"
 #include "platform/thread/KzThread.h"
 #include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupMemberRights.h"
 #include "topology/ClientGroupRegistryPush.h"
+#include "topology/ClientGroupWriteState.h"
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
 
+namespace client_group_write {
 namespace {
 
-constexpr const char* kTag = "EvAppMgr::SetClientGroup";
-constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756, kGenericFailure = 0x23000507;
-constexpr int kDbError = 0x230006EC, kSecurityError = 0x230006ED, kDuplicateName = 0x23000F41;
+constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756;
+constexpr int kSecurityError = 0x230006ED, kDuplicateName = 0x23000F41;
 constexpr int kCompanyGroup = 0x23001246, kPlanGroup = 0x23001248, kUpdated = 0x23000758;
 constexpr int kSetStep = 0x22A1711, kEmptyName = 1000, kDuplicateStatus = 50209;
 constexpr unsigned long kAdministrativeManagement = 0x230003C9, kUserManagement = 0x230003D3;
 constexpr unsigned long kNoDualCapabilities = 0x230007A3, kClientGroupObject = 0x23000595;
-constexpr int kCreateGroups = 179, kEditGroup = 2, kChangeMembers = 181;
-constexpr int kHalvornEntity = 1, kClientGroupEntity = 28, kLocalHalvorn = 2;
+constexpr int kCreateGroups = 179, kHalvornEntity = 1;
 constexpr int kHtmlDescription = 3311, kTestFailover = 1306, kLastModifiedBy = 3200;
 constexpr int kComponentClientGroup = 8, kNumberType = 2;
 constexpr int kCommandLineSource = 13;
-constexpr unsigned long kNotEncoded = 0xB0008, kNotDecoded = 0xB0002;
+constexpr unsigned long kNotEncoded = 0xB0008;
 
-enum Operation : long long { kCreate = 1, kUpdate = 2 };
 // The list operations of a request's member list.
 enum ListOperation : long long { kNoChange = 0, kReplace = 1, kAdd = 2, kRemoveAll = 4 };
 
@@ -59,60 +61,13 @@ std::list<unsigned long> sorted(std::list<unsigned long> list) {
     return list;
 }
 
-// What one create or update carries from step to step.
-struct GroupWrite {
-    GroupWrite(MessageInfo* message, long user, unsigned long localeId, App::PerformClientGroupReq& req,
-               App::ClientGroupInfo* group)
-        : info(message),
-          userId(user),
-          locale(localeId),
-          request(req),
-          groupInfo(group),
-          entity(
-              group->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)) {}
-    MessageInfo* info;
-    long userId;
-    unsigned long locale;
-    App::PerformClientGroupReq& request;
-    App::ClientGroupInfo* groupInfo;
-    KzEntities::ClientGroupEntity* entity;
-    DBtran* tran = nullptr;
-    long long operation = 0;
-    unsigned long groupId = 0;
-    std::string finalName;
-    bool fullEdit = true, smartNow = false, automaticNow = false;
-    bool smartRequested = false, automaticRequested = false;
-    int result = 0;
-    std::string errorText;
-    bool composed = false;
-    std::unique_ptr<ClientGroupAssocChangeData> push;
-    std::list<unsigned long> membersBefore;
-
-    int fail(int code, std::string text = {}) {
-        result = code;
-        errorText = std::move(text);
-        composed = !errorText.empty();
-        return code;
-    }
-    bool isCreate() const { return operation == kCreate; }
-
-    int permission(bool& allowed, int right, int type, int id, std::string* refusal = nullptr) {
-        EvSecurityNew security(tran, static_cast<int>(locale));
-        const int rc = security.hasPermissionForUserOnEntity(allowed, right, static_cast<int>(userId), type, id, 0, 0,
-                                                             0, 0, 0, 0, 0, 0);
-        if (refusal) *refusal = security.getUTF8ErrorMessage();
-        if (rc != 0) allowed = false;
-        return rc;
-    }
-};
-
-// 0 when `procedure` (a cursor without rows) ran to its end.
-template <typename Cursor, typename Row>
-int runWithoutRows(int first, int second, DBtran* tran) {
-    SprocWrapper<Cursor, Row> procedure(kTag, tran);
-    procedure.getCursor()->setValues(first, second);
-    const int status = getOneRow(procedure.getCursor(), false, -1, 0);
-    return status == 100 || status == 0 ? 0 : status;
+// The group's members now, sorted.
+std::list<unsigned long> membersOf(GroupWrite& w) {
+    std::list<unsigned long> members;
+    std::list<std::string> names;
+    ClientApplicationList::getClientList(members, names, kLocalHalvorn, w.groupId, w.tran, 4);
+    members.sort();
+    return members;
 }
 
 int updateGroupProperty(unsigned long groupId, int property, int value, DBtran* tran) {
@@ -196,6 +151,7 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
         if (int rc = group.isSmartClientGroup(w.smartNow, w.tran)) return w.fail(rc, group.getErrorString());
         if (int rc = group.isAutomaticMembershipGroup(w.automaticNow, w.tran))
             return w.fail(rc, group.getErrorString());
+        if (int rc = group.isDiscoveredClientGroup(w.discoveredNow, w.tran)) return w.fail(rc, group.getErrorString());
         group.isCompanyClientGroup(company, w.tran);
         group.isPlanClientGroup(plan, w.tran);
         w.smartRequested = w.smartNow;
@@ -209,6 +165,8 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a plan SCG. Cannot convert from SCG to MCG.", w.groupId);
             return w.fail(kPlanGroup, EvEvent().evPrintf(kPlanGroup));
         }
+        // A group turned manual is no longer smart, so that its rule data goes.
+        if (w.smartNow && !w.smartRequested) group.setSmartClientGroup(false);
     } else if (w.groupInfo->isSet(App::ClientGroupInfoFields::isSmartClientGroup)) {
         w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
     }
@@ -221,12 +179,6 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
             else
                 group.resetAutomaticMembershipGroup();
         }
-    }
-    if (w.smartRequested || w.automaticRequested) {
-        // The owner and create-as accounts of a rule-based group are not kept here yet.
-        return w.fail(kInvalidOperation,
-                      "Creating or changing a smart or automatic client group is not available "
-                      "on this server.");
     }
     if (w.groupInfo->isSet(App::ClientGroupInfoFields::isHalvornGroup)) {
         if (flagOf(*w.groupInfo, App::ClientGroupInfoFields::isHalvornGroup))
@@ -272,6 +224,17 @@ int writeRow(GroupWrite& w, KZClientGroup& group, App::PerformClientGroupResp& c
 }
 
 int writeMembers(GroupWrite& w) {
+    if (w.smartRequested || w.automaticRequested) {
+        if (w.isCreate()) return 0;
+        // The rules make the members: the list before them gives the changes.
+        if (w.smartRequested) w.membersBefore = membersOf(w);
+        // Members that rules or discovery brought in do not stay in an automatic group.
+        if (w.automaticRequested && (w.smartNow || w.discoveredNow)) {
+            std::string ignored;
+            dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE clientgroupId = ?1", {w.groupId}, &ignored);
+        }
+        return 0;
+    }
     std::list<unsigned long> requested;
     if (auto* clients =
             w.groupInfo->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, false))
@@ -284,9 +247,7 @@ int writeMembers(GroupWrite& w) {
     if (operation == kNoChange || (w.isCreate() && requested.empty())) return 0;
     EvDebug::DebugLvl(kTag, 7, "Set associated clients with client group with list operation type set to :[%d]",
                       static_cast<int>(operation));
-    std::list<std::string> names;
-    ClientApplicationList::getClientList(w.membersBefore, names, kLocalHalvorn, w.groupId, w.tran, 4);
-    w.membersBefore.sort();
+    w.membersBefore = membersOf(w);
     *w.push->requestedClients = requested;
     const std::list<unsigned long> wanted = sorted(requested);
     std::list<unsigned long> added, removed;
@@ -351,7 +312,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
             return w.fail(kDbError, EvEvent().evPrintf(kDbError));
         }
     }
-    if (w.isCreate()) {
+    if (w.isCreate() && !w.smartRequested && !w.automaticRequested) {
         const int caller = static_cast<int>(w.userId);
         if (int rc = runWithoutRows<Sec_setClientGroupCreator, Sec_setClientGroupCreator_t>(
                 caller, static_cast<int>(w.groupId), w.tran)) {
@@ -407,19 +368,75 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     return w.fail(code, composed);
 }
 
-// The rule data of a group that is not smart, and the last user who changed it.
-int cleanUpAfterUpdate(GroupWrite& w) {
-    if (w.isCreate()) return 0;
-    {
-        SprocWrapper<AppSCGCleanUp, AppSCGCleanUp_t> cleanUp(kTag, w.tran);
-        cleanUp.getCursor()->setValues(static_cast<int>(w.userId), static_cast<int>(w.groupId));
-        std::string ignored;
-        if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
-            return w.fail(rc, EvEvent().evPrintf(kDbError));
+// The owner and create-as accounts of a rule-based group; new ownership asks the edit right again.
+int writeOwner(GroupWrite& w) {
+    if (!w.smartRequested && !w.automaticRequested) return 0;
+    if (int rc = configureRuleBasedOwner(w)) return rc;
+    if (w.ownerReset && !w.isCreate())
+        w.permission(w.fullEdit, kEditGroup, kClientGroupEntity, static_cast<int>(w.groupId));
+    return 0;
+}
+
+// The rules of a smart group (as its creator after an owner reset), with the
+// registry push lists from the members they made: 0, or the code with the
+// request failed.
+int runRules(EvAppMgr& manager, GroupWrite& w, long owner) {
+    std::string text;
+    w.request.serialize(text, true);
+    const int status = manager.scgHandleRequest(owner, w.requestValue(), text, w.request, w.tran);
+    const std::list<unsigned long> now = membersOf(w);
+    w.push->removedClients->clear();
+    std::set_difference(w.membersBefore.begin(), w.membersBefore.end(), now.begin(), now.end(),
+                        std::back_inserter(*w.push->removedClients));
+    w.push->addedClients->clear();
+    std::set_difference(now.begin(), now.end(), w.membersBefore.begin(), w.membersBefore.end(),
+                        std::back_inserter(*w.push->addedClients));
+    *w.push->requestedClients = now;
+    // A failure answers App::GenericResp; success the group with its members.
+    App::GenericResp answer;
+    std::string tag;
+    uint32_t key = 0;
+    if (XMLSerializer().GetTagAndTagIDFromXML(text, tag, key) != 0 ||
+        (key == answer.getTagID() && answer.unserialize(text) != 0)) {
+        // Not left open: the request rolls back with the generic failure.
+        EvDebug::Error(kTag, "%s", "XML Message unserialization failed");
+        return w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
     }
-    if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
-        EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
-                       w.groupId);
+    std::string error;
+    if (key == answer.getTagID())
+        if (int code = static_cast<int>(genericResponseCode(answer, &error))) return w.fail(code, error);
+    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(kDbError));
+}
+
+// The smart-group rules or the rule data of a group that is not smart, the
+// last user who changed it, and the caller's credentials after an owner reset.
+int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
+    if (w.isCreate()) {
+        if (w.smartRequested)
+            if (int rc = runRules(manager, w, w.userId)) return rc;
+    } else {
+        if (w.smartRequested) {
+            if (int rc = runRules(manager, w, w.ownerReset ? w.creatorNow : w.userId)) return rc;
+        } else {
+            SprocWrapper<AppSCGCleanUp, AppSCGCleanUp_t> cleanUp(kTag, w.tran);
+            cleanUp.getCursor()->setValues(static_cast<int>(w.userId), static_cast<int>(w.groupId));
+            std::string ignored;
+            if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
+                return w.fail(rc, EvEvent().evPrintf(kDbError));
+        }
+        if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
+            EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
+                           w.groupId);
+    }
+    if (!w.ownerReset) return 0;
+    if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(static_cast<int>(w.userId), 1,
+                                                                                        w.tran)) {
+        EvDebug::Error(kTag,
+                       "DB Error[%ld]. Could not update user credentials for user[%lu] after creating clientGroup.",
+                       static_cast<long>(rc), static_cast<unsigned long>(w.userId));
+        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+    }
+    EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%lu].", static_cast<unsigned long>(w.userId));
     return 0;
 }
 
@@ -451,6 +468,9 @@ void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
 }
 
 }  // namespace
+}  // namespace client_group_write
+
+using namespace client_group_write;
 
 int setIsHtmlDescriptionOption(int groupId, bool isHtml, DBtran* tran) {
     if (int rc = deleteIsHtmlDescriptionOption(groupId, tran); rc != 0 && rc != 100) return rc;
@@ -505,9 +525,14 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         started = true;
         w.tran = tran;
         std::unique_ptr<KZClientGroup> group;
-        const bool failed = checkRights(*this, w) || prepareEntity(w, group) || stageFlags(w, *group) ||
-                            writeRow(w, *group, created) || writeMembers(w) || writeCreatorAndOptions(w) ||
-                            writeCommonProperties(*this, w, *group, created) || cleanUpAfterUpdate(w);
+        bool failed = checkRights(*this, w) != 0;
+        if (!failed) {
+            takePowerSnapshot(*this, w);
+            failed = prepareEntity(w, group) || stageFlags(w, *group) || writeRow(w, *group, created) ||
+                     writeMembers(w) || writeCreatorAndOptions(w) || writeOwner(w) ||
+                     writeCommonProperties(*this, w, *group, created) || runSmartGroupStep(*this, w) ||
+                     updateBrankelPowerManagement(w);
+        }
         if (!failed && w.groupId == 0) w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
     }
     if (w.result != 0) {
@@ -536,9 +561,15 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         return rc;
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Transaction committed");
+    // The thread takes the lists: the follow-ups keep copies.
+    const std::list<unsigned long> added = *w.push->addedClients, removed = *w.push->removedClients;
     startPush(w.push);
     freePush(w.push);
     if (w.isCreate()) return answer(xml, created);
-    SetGenericResp(response, 0, kUpdated, static_cast<unsigned long>(w.locale));
+    followUpBrankelsAfterUpdate(*this, w, added, removed);
+    if (w.partialSuccess)
+        SetGenericResp(response, 0, w.powerText);
+    else
+        SetGenericResp(response, 0, kUpdated, static_cast<unsigned long>(w.locale));
     return answer(xml, response);
 }

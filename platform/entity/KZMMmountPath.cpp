@@ -5,6 +5,7 @@
 #include "platform/net/CKzNetwork.h"
 #include "platform/net/kzsDatabuf.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,23 +25,44 @@ int sessionFailure(const CYulError& error, std::string& text) {
 }  // namespace
 
 int KZMMmountPath::performStartStopPruningConfig(const MMStartStopOnGoingPruningReq& request) {
-    if (request.brankelId != 0) return sendTo(request.brankelId, request);
+    m_lastCode = 0;
+    m_error.clear();
+    if (request.brankelId != 0) return fail(sendTo(request.brankelId, request));
     std::vector<DbRow> members;
-    if (long status =
-            dbQuery(nullptr, "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY clientId",
-                    {request.clientGroupId}, &members, &m_error))
-        return static_cast<int>(status);
+    const bool listed = request.clientCount > 0 && request.clientIds != nullptr;
+    if (listed) {
+        for (uint32_t i = 0; i < request.clientCount; ++i) members.push_back({DbValue(request.clientIds[i])});
+    } else if (long status = dbQuery(nullptr,
+                                     "SELECT clientId FROM APP_ClientGroupAssoc WHERE clientGroupId = ?1 ORDER BY "
+                                     "clientId",
+                                     {request.clientGroupId}, &members, &m_error)) {
+        return fail(static_cast<int>(status));
+    }
     KzInstallManagerDBReader installed;
     int sent = 0;
     for (const DbRow& member : members) {
         const auto clientId = static_cast<unsigned long>(member[0].asInt64());
         if (!installed.isBrankel(clientId)) continue;
-        if (int status = sendTo(clientId, request)) return status;
+        if (int status = sendTo(clientId, request)) return fail(status);
         ++sent;
     }
     if (sent > 0) return 0;
-    m_error = "the client group " + std::to_string(request.clientGroupId) + " has no Brankel";
-    return kNoBrankel;
+    m_error = listed ? "none of the " + std::to_string(request.clientCount) + " clients is a Brankel"
+                     : "the client group " + std::to_string(request.clientGroupId) + " has no Brankel";
+    return fail(kNoBrankel);
+}
+
+void KZMMmountPath::GetLastError(int& code, char* text, size_t size) const {
+    code = m_lastCode;
+    if (size == 0) return;
+    const size_t length = std::min(m_error.size(), size - 1);
+    m_error.copy(text, length);
+    text[length] = '\0';
+}
+
+int KZMMmountPath::fail(int code) {
+    m_lastCode = code;
+    return code;
 }
 
 int KZMMmountPath::sendTo(unsigned long brankelId, const MMStartStopOnGoingPruningReq& request) {
@@ -56,8 +78,14 @@ int KZMMmountPath::sendTo(unsigned long brankelId, const MMStartStopOnGoingPruni
     CKzNetwork session;
     if (CYulError error = session.Connect(hostName, kSessionTimeout); error.IsError())
         return sessionFailure(error, m_error);
+    // The record, then the listed clients.
+    MMStartStopOnGoingPruningReq sent = request;
+    sent.clientIds = nullptr;
+    std::string wire(reinterpret_cast<const char*>(&sent), sizeof sent);
+    if (request.clientIds != nullptr)
+        wire.append(reinterpret_cast<const char*>(request.clientIds), request.clientCount * sizeof(uint32_t));
     kzsDatabuf_v2 data;
-    data.setExternalBuffer(const_cast<MMStartStopOnGoingPruningReq*>(&request), sizeof request);
+    data.setExternalBuffer(wire.data(), wire.size());
     bool timedOut = false, noData = false;
     if (CYulError error = session.SendXDRMessage(kPruningControlRequest, &data, 0, kSessionTimeout, timedOut);
         error.IsError())

@@ -8,6 +8,7 @@
 
 #include "platform/services/MediaManagementRecords.h"
 
+#include <cstddef>
 #include <string>
 
 class KZMMmountPath {
@@ -18,15 +19,22 @@ public:
     // The mode names the media library's connection; this one has one.
     explicit KZMMmountPath(int /*mode*/) {}
 
-    // The Brankel the request names, else the Brankels of its client group.
-    // 0 when each took it; else the first failure's code, with its text in
-    // getErrorString() (a Brankel that no client directory entry reaches, a
-    // group without Brankels).
+    // The Brankel the request names, else the Brankels among the clients it
+    // lists (a client-group update: each gets the record and the list, in
+    // the list's order), else the Brankels of its client group. 0 when each
+    // took it; else the first failure's code, with its text in
+    // getErrorString() (a Brankel that no client directory entry reaches,
+    // no Brankel to send to).
     int performStartStopPruningConfig(const MMStartStopOnGoingPruningReq& request);
     const std::string& getErrorString() const { return m_error; }
+    // The last failure's code (0 when none) and its text, cut to `size`.
+    void GetLastError(int& code, char* text, size_t size) const;
 
 private:
     int sendTo(unsigned long brankelId, const MMStartStopOnGoingPruningReq& request);
 
+    int fail(int code);
+
     std::string m_error;
+    int m_lastCode = 0;
 };

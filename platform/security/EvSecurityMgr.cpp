@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace {
+constexpr int kUserManagement = 107;
+}
+
 EvSecurityMgr::EvSecurityMgr(long long requestValue)
     : EvReturnData(0, 0, nullptr, 0, nullptr), m_localeId(static_cast<long>(returnLocaleId(requestValue))) {}
 
@@ -94,16 +98,39 @@ int EvSecurityMgr::userHasCapability(unsigned long userId, int capability) {
 }
 
 long EvSecurityMgr::getClientGroupCreator(long clientGroupId, DBtran* tran) {
+    int creator = 0;
+    return getClientGroupCreator(clientGroupId, creator, tran, false) != 0 ? -1 : creator;
+}
+
+int EvSecurityMgr::getClientGroupCreator(long clientGroupId, int& creator, DBtran* tran, bool anyUser) {
+    creator = 0;
     std::vector<DbRow> rows;
     std::string error;
+    const std::string users = anyUser ? "" : " JOIN UMUsers u ON u.id = c.userId AND u.enabled != 0";
     if (dbQuery(tran,
-                "SELECT c.userId FROM UMEntityCreators c JOIN UMUsers u ON u.id = c.userId AND u.enabled != 0 "
-                "WHERE c.type1 = ?1 AND c.id1 = ?2 AND c.type2 = 0 AND c.id2 = 0",
+                "SELECT c.userId FROM UMEntityCreators c" + users +
+                    " WHERE c.type1 = ?1 AND c.id1 = ?2 AND c.type2 = 0 AND c.id2 = 0",
                 {static_cast<int>(EvEntityPath::ClientGroup), clientGroupId}, &rows, &error) != 0) {
         m_responseString = error;
         return -1;
     }
-    return rows.empty() ? 0 : static_cast<long>(rows[0][0].asInt64());
+    if (!rows.empty()) creator = static_cast<int>(rows[0][0].asInt64());
+    return 0;
+}
+
+int EvSecurityMgr::canAdministerUser(unsigned long userId, long halvornId) {
+    const EvRight right{"canAdministerUser", "User Management", kUserManagement};
+    return check(right, userId, EvEntityPath::Client, {halvornId});
+}
+
+int EvSecurityMgr::userHasRight(unsigned long userId, int permission, int associationType, long objectId,
+                                long halvornId) {
+    constexpr int kClientAssociation = 2009, kClientGroupAssociation = 2572;
+    EvRight right{"userHasRight", "Permission " + std::to_string(permission), permission};
+    if (associationType == kClientGroupAssociation)
+        return check(right, userId, EvEntityPath::ClientGroup, {halvornId, objectId});
+    if (associationType == kClientAssociation) return check(right, userId, EvEntityPath::Client, {halvornId, objectId});
+    return check(right, userId, EvEntityPath::Client, {halvornId});
 }
 
 bool EvSecurityMgr::isNewSecurity() {

@@ -45,6 +45,14 @@ public:
     // (UMEntityCreators), while that user exists and is enabled; 0 when
     // none, -1 when the read fails.
     long getClientGroupCreator(long clientGroupId, DBtran* tran = nullptr);
+    // The same into `creator`; with `anyUser` the recorded user whatever its
+    // state. 0, or -1 when the read fails (creator 0).
+    int getClientGroupCreator(long clientGroupId, int& creator, DBtran* tran, bool anyUser);
+    // User Management in the Halvorn.
+    int canAdministerUser(unsigned long userId, long halvornId);
+    // `permission` on a client (association type 2009) or a client group
+    // (2572) of the Halvorn; other types name the Halvorn itself.
+    int userHasRight(unsigned long userId, int permission, int associationType, long objectId, long halvornId);
     // Capability `capability` (a bit number) anywhere in the local Halvorn.
     int userHasCapability(unsigned long userId, int capability);
 

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace App {
+class CreateAsAccountInfo;
+}
+
 class EvSecurityNew {
 public:
     EvSecurityNew(DBtran* tran, int localeId);
@@ -19,11 +23,35 @@ public:
     int hasPermissionForUserOnEntity(bool& allowed, int permission, int userId, int type1, int id1, int type2, int id2,
                                      int type3, int id3, int type4, int id4, int type5, int id5);
 
+    // How a create-as configuration treats the entity's ownership: set up
+    // anew, or kept unless the accounts name another.
+    enum OperationTypesForCreateAs { kCreateAsSetUp = 1, kCreateAsUpdate = 2 };
+
+    // Whether `createAs` names an account (a user, or a user group through
+    // the user that stands for it) other than the entity's recorded creator;
+    // an empty one changes nothing. Only client groups (28) keep create-as
+    // accounts. An account that cannot be read counts as changed, with
+    // getErrorMessage() set.
+    bool hasCreateAsInfoChanged(int entityType, int entityId, App::CreateAsAccountInfo& createAs);
+    // The role ("Client Group Creator") that a client group's creator gets on
+    // the group; 0 when there is none.
+    int getClientGroupCreatorRoleId();
+    // Makes the account of `createAs` the entity's creator and owner; an
+    // empty one makes the owner (when given and not 0), else `userId`, the
+    // creator on a set-up, and leaves the entity as it is on an update. The
+    // creator gets role `roleId` on the entity (none for 0), the former
+    // creator loses it. 0, or the error code with getErrorMessage().
+    int configureCreateAsForEntity(int userId, int entityType, int entityId, App::CreateAsAccountInfo& createAs,
+                                   int roleId, int operationType, const long long* owner);
+
     std::string getErrorMessage() const { return m_errorText; }
     std::string getUTF8ErrorMessage() const { return m_errorText; }
     int getErrorCode() const { return m_errorCode; }
 
 private:
+    int fail(int code, std::string text);
+
+    int m_tranStatus = 0;
     int m_errorCode = 0;
     int m_localeId;
     std::string m_errorText;

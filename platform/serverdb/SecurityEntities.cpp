@@ -2,10 +2,6 @@
 
 #include "platform/serverdb/ServerProcedures.h"
 
-const char kOwnerCapabilityBits[] =
-    "(SELECT ifnull(sum(1 << permissionId), 0) FROM UMOwnerPermissions WHERE entityType = 1 AND entityId = 2 "
-    "AND permissionId BETWEEN 0 AND 63)";
-
 std::vector<SecurityEntityPair> securityEntityPairs(const std::vector<DbValue>& args, size_t first, size_t count) {
     std::vector<SecurityEntityPair> pairs;
     for (size_t i = 0; i < count; ++i) {

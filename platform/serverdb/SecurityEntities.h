@@ -5,6 +5,7 @@
 // and client groups.
 
 #include "platform/db/DbValue.h"
+#include "platform/security/EvOwnerCapabilities.h"
 #include "platform/security/EvRights.h"
 
 #include <string>
@@ -15,10 +16,6 @@ class ProcedureCall;
 // Association types of UMUserandGroupEntityAssociation.
 constexpr int kClientAssociation = 2009;
 constexpr int kClientGroupAssociation = 2572;
-// The capability bits that owners hold, as an SQL expression: the owners'
-// permissions kept under the Halvorn's pair (1, 2), permission n below 64
-// as bit n.
-extern const char kOwnerCapabilityBits[];
 
 struct SecurityEntityPair {
     long long type;

@@ -65,7 +65,10 @@ struct MMStartStopOnGoingPruningReq {
     uint32_t clientGroupId = 0;
     uint32_t clientCount = 0;  // of a client-group update
     uint32_t int9 = 0;
-    uint64_t values[3] = {};
+    // The clientCount clients of a client-group update (the caller's array);
+    // on the wire they follow the record, the field itself goes as 0.
+    const uint32_t* clientIds = nullptr;
+    uint64_t values[2] = {};
     uint32_t ignoreRules = 0;  // 1: the Brankel's ignore-higher-level-rules setting changed
 };
 static_assert(sizeof(MMStartStopOnGoingPruningReq) == 104, "the request's size on the wire");

@@ -1,0 +1,332 @@
+// Smart client groups created and changed through the client-group request:
+// their owner and create-as accounts, the take-over of a group without
+// creator, and the Brankel power management and pruning control that
+// follow their members.
+
+#include "framework/EvAppMgr.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/entity/KZMMmountPath.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "platform/thread/KzThread.h"
+#include "tests/support/ClientGroupFixture.h"
+#include "tests/support/ClientPeer.h"
+#include "tests/support/HandlerHarness.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace client_group_rule_based_write_test {
+
+using Strings = std::vector<std::string>;
+
+struct Group {
+    long long operation = 2;
+    long long id = 0;
+    std::string name;
+    bool smart = false;
+    std::optional<long long> createAsUser, createAsGroup;
+    std::vector<long long> clients;
+};
+
+App::PerformClientGroupReq request(const Group& g, const char* rule) {
+    App::PerformClientGroupReq req;
+    req.setint64(App::PerformClientGroupReqFields::operationType, g.operation);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    auto* entity =
+        info->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
+    entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, g.id);
+    entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, g.name);
+    if (g.smart) {
+        info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 1);
+        App::SCGRuleGroup ruleGroup;
+        EXPECT_EQ(ruleGroup.unserialize(rule), 0);
+        info->setObjectAccessor(App::ClientGroupInfoFields::scgRule, ruleGroup);
+    }
+    auto* owner = info->getObjectAccessor<App::CreateAsAccountInfo>(true, App::ClientGroupInfoFields::owner);
+    if (g.createAsUser)
+        owner->getObjectAccessor<KzEntities::Record72>(true, App::CreateAsAccountInfoFields::user)
+            ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::Record72Fields::user)
+            ->setint64(KzEntities::UserEntityFields::id, *g.createAsUser);
+    if (g.createAsGroup)
+        owner->getObjectAccessor<KzEntities::UserGroupEntity>(true, App::CreateAsAccountInfoFields::userGroup)
+            ->setint64(KzEntities::UserGroupEntityFields::userGroupId, *g.createAsGroup);
+    if (!g.clients.empty()) {
+        std::vector<KzEntities::ClientEntity> list;
+        for (long long client : g.clients) {
+            KzEntities::ClientEntity member;
+            member.setint64(KzEntities::ClientEntityFields::clientId, client);
+            list.push_back(member);
+        }
+        info->setlistobject(App::ClientGroupInfoFields::associatedClients, list);
+    }
+    return req;
+}
+
+class ClientGroupRuleBasedWrite : public ClientGroupFixture {
+protected:
+    void SetUp() override {
+        ClientGroupFixture::SetUp();
+        sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
+            "(9, 'Client Group Creator', 0, 0, '3')");
+    }
+    void TearDown() override {
+        KzThread::waitForStartedThreads();
+        KZPlatformInfo::setSettingsFile("");
+        ClientGroupFixture::TearDown();
+    }
+
+    XmlAnswer call(const Group& g, uint32_t user = 1) {
+        Envelope envelope;
+        envelope->userId = user;
+        envelope->browserSessionId = kOpenSession;
+        return callXml("manageClientGroup", request(g, kWindowsRule), envelope);
+    }
+    GenericFailure answer(const Group& g, uint32_t user = 1) {
+        XmlAnswer reply = call(g, user);
+        EXPECT_EQ(reply.result, 0);
+        return reply.failureAs<App::GenericResp>();
+    }
+    // The creator record, the group row's user and the owner rows of a group.
+    static Strings ownership(long long group) {
+        Strings rows = column(
+            "SELECT 'creator ' || userId || ':' || userGroupId FROM UMEntityCreators WHERE type1 = "
+            "28 AND id1 = ?1",
+            {group});
+        for (const std::string& row :
+             column("SELECT 'row ' || userid FROM APP_ClientGroup WHERE id = ?1 UNION ALL SELECT 'owner ' || "
+                    "ownerUserId FROM UMUserandGroupEntityAssociation WHERE entityType = 2572 AND objectId = ?1 AND "
+                    "ownerUserId <> 0 UNION ALL SELECT 'role ' || userId FROM UMRoleAssociations WHERE roleId = 9 "
+                    "AND clientGroupId = ?1",
+                    {group}))
+            rows.push_back(row);
+        return rows;
+    }
+    // A role of `permissions` for dave (13) on the group.
+    void grant(int group, const char* permissions) {
+        sql("DELETE FROM UMRoleAssociations WHERE userId = 13 AND roleId = 8");
+        sql("DELETE FROM UMRoles WHERE id = 8");
+        sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES (8, 'Case', 0, "
+            "0, ?1)",
+            {permissions});
+        sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId) VALUES (13, 0, 8, 2, "
+            "?1)",
+            {group});
+    }
+};
+
+TEST_F(ClientGroupRuleBasedWrite, ASmartGroupIsCreatedWithItsCreateAsAccount) {
+    sql("INSERT INTO UMGroupStandInUsers (groupId, userId) VALUES (5, 12)");
+    const struct {
+        const char* what;
+        Group group;
+        Strings ownership;
+    } cases[] = {
+        {"as its caller", {1, 0, "Rules of admin", true}, {"creator 1:0", "row 1", "owner 1", "role 1"}},
+        {"as another user", {1, 0, "Rules of alice", true, 10}, {"creator 10:0", "row 10", "owner 10", "role 10"}},
+        {"as a user group",
+         {1, 0, "Rules of operators", true, {}, 5},
+         {"creator 12:5", "row 12", "owner 12", "role 12"}},
+    };
+    for (const auto& c : cases) {
+        XmlAnswer reply = call(c.group);
+        ASSERT_EQ(reply.result, 0) << c.what;
+        auto created = reply.decode<App::PerformClientGroupResp>();
+        const long long id =
+            created.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupRespFields::clientGroupInfo)
+                ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+                ->getint64(KzEntities::ClientGroupEntityFields::clientGroupId);
+        ASSERT_GT(id, 23) << c.what << ": " << reply.xml;
+        EXPECT_EQ(ownership(id), c.ownership) << c.what;
+        EXPECT_EQ(members(static_cast<int>(id)), (Strings{"5", "6"})) << c.what;
+    }
+    // A user group that no user stands for owns nothing: nothing is created.
+    const Strings before = column("SELECT id FROM APP_ClientGroup ORDER BY id");
+    const GenericFailure refused = answer({1, 0, "Rules of master", true, {}, 6});
+    EXPECT_EQ(refused.first, 0x230006ED) << refused.second;
+    EXPECT_NE(refused.second.find("no create-as user"), std::string::npos) << refused.second;
+    EXPECT_EQ(column("SELECT id FROM APP_ClientGroup ORDER BY id"), before);
+}
+
+TEST_F(ClientGroupRuleBasedWrite, AManualGroupTurnedSmartKeepsItsCreatorOrIsTakenOver) {
+    const struct {
+        const char* what;
+        int group;
+        bool withCreator;
+        const char* permissions;
+        int64_t code;
+        const char* text;
+        Strings ownership;
+    } cases[] = {
+        {"a creator stays the owner", 20, true, "1,2,181", 0, "", {"creator 1:0", "row 13", "owner 1", "role 1"}},
+        {"no right to change members",
+         20,
+         true,
+         "1,2",
+         0x230007A3,
+         "does not have required capabilities [Change Client Associations] and [Agent Management] on client "
+         "group[Web servers]",
+         {"creator 1:0", "row 0"}},
+        {"a group without creator, taken over",
+         23,
+         false,
+         "1,2,107,181",
+         0,
+         "",
+         {"creator 13:0", "row 13", "owner 13", "role 13"}},
+        {"a group without creator, no user management", 23, false, "1,2,181", 0x23000756, "", {"row 0"}},
+        {"a group without creator, no administration", 23, false, "2,107,181", 0x23000756, "", {"row 0"}},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM UMEntityCreators WHERE type1 = 28 AND id1 = ?1", {c.group});
+        sql("DELETE FROM UMUserandGroupEntityAssociation WHERE entityType = 2572 AND objectId = ?1", {c.group});
+        sql("DELETE FROM UMRoleAssociations WHERE roleId = 9");
+        if (c.withCreator) sql("INSERT INTO UMEntityCreators (type1, id1, userId) VALUES (28, ?1, 1)", {c.group});
+        sql("UPDATE APP_ClientGroup SET userid = 0, flag = 0 WHERE id = ?1", {c.group});
+        grant(c.group, c.permissions);
+        const GenericFailure got = answer({2, c.group, c.group == 20 ? "Web servers" : "Empty", true}, 13);
+        EXPECT_EQ(got.first, c.code) << c.what << ": " << got.second;
+        EXPECT_NE(got.second.find(c.text), std::string::npos) << c.what << ": " << got.second;
+        EXPECT_EQ(ownership(c.group), c.ownership) << c.what;
+    }
+}
+
+TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRulesAsTheCreator) {
+    // The same accounts: nothing changes hands, the rules run as the caller.
+    EXPECT_EQ(answer({2, 21, "Windows", true, 1}).first, 0);
+    EXPECT_EQ(ownership(21), (Strings{"creator 1:0", "row 1"}));
+    EXPECT_EQ(members(21), (Strings{"5", "6"}));
+    // Dave sees client 5 only: his rules make the members.
+    sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientId) VALUES (13, 0, 1, 2, 5)");
+    EXPECT_EQ(answer({2, 21, "Windows", true, 13}).first, 0);
+    const Strings daveOwns{"creator 13:0", "row 13", "owner 13", "role 13"};
+    EXPECT_EQ(ownership(21), daveOwns);
+    EXPECT_EQ(members(21), (Strings{"5"}));
+    // Without the right to change members the accounts stay.
+    grant(21, "1,2");
+    const GenericFailure refused = answer({2, 21, "Windows", true, 1}, 13);
+    EXPECT_EQ(refused.first, 0x230008C6) << refused.second;
+    EXPECT_NE(refused.second.find("[Change Client Associations] on client group[Windows]"), std::string::npos)
+        << refused.second;
+    EXPECT_EQ(ownership(21), daveOwns);
+    EXPECT_EQ(members(21), (Strings{"5"}));
+}
+
+TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedAutomaticLosesTheMembersItsRulesMade) {
+    App::PerformClientGroupReq req = request({2, 21, "Windows"}, kWindowsRule);
+    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+    info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
+    info->setint64(App::ClientGroupInfoFields::automaticMembership, 1);
+    Envelope envelope;
+    envelope->userId = 1;
+    envelope->browserSessionId = kOpenSession;
+    EXPECT_EQ(callXml("manageClientGroup", req, envelope).failureAs<App::GenericResp>(),
+              (GenericFailure{0, "Client group updated successfully"}));
+    EXPECT_TRUE(members(21).empty());
+    EXPECT_EQ(column("SELECT (flag & 67108864) != 0 FROM APP_ClientGroup WHERE id = 21"), (Strings{"1"}));
+    EXPECT_TRUE(column("SELECT 1 FROM App_SCGRule WHERE scgId = 21").empty());
+    EXPECT_EQ(ownership(21), (Strings{"creator 1:0", "row 1"}));
+}
+
+class BrankelPowerManagement : public ClientGroupRuleBasedWrite {
+protected:
+    void SetUp() override {
+        ClientGroupRuleBasedWrite::SetUp();
+        sql("INSERT INTO MMHost (ClientId) VALUES (3), (5), (6)");
+        // db01 (5) is a Brankel whose pruning control the peer takes.
+        sql("INSERT INTO APP_Platform (clientId, platformType) VALUES (5, 2)");
+        peer.on(KZMMmountPath::kPruningControlRequest,
+                {ClientPeer::single(KZMMmountPath::kPruningControlReply, ClientPeer::be32(0))});
+        peer.publish("db01.example", tempDir().file("platform.ini"));
+    }
+    static void powerManaged(int group, int on) {
+        sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, longVal, modified) VALUES "
+            "(8, ?1, 3501, ?2, 0)",
+            {group, on});
+    }
+    static Strings managedHosts() {
+        return column("SELECT HostId || ':' || isEnabled || ':' || ClientGroupId FROM MMPowerMgmtHost ORDER BY HostId");
+    }
+    ClientPeer peer;
+};
+
+TEST_F(BrankelPowerManagement, TheProceduresLearnTheChangedMembersInsideTheTransaction) {
+    const struct {
+        const char* what;
+        int power;  // -1: no property
+        std::vector<long long> members;
+        GenericFailure expected;
+        Strings hosts;
+    } cases[] = {
+        {"no property", -1, {3, 4, 5}, {0, "Client group updated successfully"}, {}},
+        {"switched off", 0, {3, 4, 5}, {0, "Client group updated successfully"}, {}},
+        {"an added media server", 1, {3, 4, 5}, {0, "Client group updated successfully"}, {"5:1:20"}},
+        {"a media server of another managed group is left out",
+         1,
+         {3, 4, 5, 6},
+         {0,
+          "Power management configuration at client group level was not applied on certain Brankels. Please check "
+          "logs for further details."},
+         {"5:1:20"}},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM APP_ComponentProp WHERE propertyTypeId = 3501");
+        sql("DELETE FROM MMPowerMgmtHost");
+        sql("DELETE FROM APP_ClientGroupAssoc WHERE clientGroupId IN (20, 23)");
+        sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 3), (20, 4), (23, 6)");
+        powerManaged(23, 1);
+        if (c.power >= 0) powerManaged(20, c.power);
+        EXPECT_EQ(answer({2, 20, "Web servers", false, {}, {}, c.members}), c.expected) << c.what;
+        EXPECT_EQ(managedHosts(), c.hosts) << c.what;
+        EXPECT_EQ(members(20).size(), c.members.size()) << c.what;
+    }
+}
+
+TEST_F(BrankelPowerManagement, AFailingRemovalRollsBackAndPushesNothing) {
+    powerManaged(20, 1);
+    sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ClientGroupId) VALUES (3, 1, 20)");
+    sql("CREATE TRIGGER refuse_removal BEFORE UPDATE ON MMPowerMgmtHost BEGIN SELECT RAISE(ABORT, 'media servers "
+        "locked'); END");
+    const GenericFailure got = answer({2, 20, "Web servers", false, {}, {}, {4, 5}});
+    EXPECT_NE(got.first, 0) << got.second;
+    EXPECT_EQ(members(20), (Strings{"3", "4"}));
+    EXPECT_EQ(managedHosts(), (Strings{"3:1:20"}));
+    KzThread::waitForStartedThreads();
+    EXPECT_TRUE(peer.received().empty()) << "no pruning control after a rollback";
+}
+
+TEST_F(BrankelPowerManagement, ADeletionTakesItsMediaServersOutOfPowerManagementWholeOrNot) {
+    powerManaged(20, 1);
+    sql("INSERT INTO MMPowerMgmtHost (HostId, isEnabled, ClientGroupId) VALUES (3, 1, 20)");
+    sql("CREATE TRIGGER refuse_removal BEFORE UPDATE ON MMPowerMgmtHost BEGIN SELECT RAISE(ABORT, 'media servers "
+        "locked'); END");
+    const GenericFailure refused = answer({3, 20});
+    EXPECT_EQ(refused.first, 0x230006EC) << refused.second;
+    EXPECT_EQ(members(20), (Strings{"3", "4"}));
+    EXPECT_EQ(managedHosts(), (Strings{"3:1:20"}));
+    sql("DROP TRIGGER refuse_removal");
+    EXPECT_EQ(answer({3, 20}), (GenericFailure{0, "Client group deleted successfully"}));
+    EXPECT_EQ(managedHosts(), (Strings{"3:0:0"}));
+    EXPECT_TRUE(members(20).empty());
+}
+
+TEST_F(BrankelPowerManagement, PruningControlGetsTheAddedClientsThenTheRemovedOnes) {
+    ASSERT_EQ(answer({2, 20, "Web servers", false, {}, {}, {6, 5, 4}}).first, 0);
+    const std::vector<PeerMessage> sent = peer.receivedAtLeast(1);
+    ASSERT_EQ(sent.size(), 1u) << "the one Brankel among the clients";
+    ASSERT_EQ(sent[0].payload.size(), 104u + 3 * 4);
+    uint32_t header[26], clients[3];
+    std::memcpy(header, sent[0].payload.data(), sizeof header);
+    std::memcpy(clients, sent[0].payload.data() + 104, sizeof clients);
+    EXPECT_EQ(header[15], 3u) << "the client count";
+    EXPECT_EQ((std::vector<uint32_t>(clients, clients + 3)), (std::vector<uint32_t>{5, 6, 3}));
+    // A create has no follow-up.
+    XmlAnswer created = call({1, 0, "New", false, {}, {}, {5}});
+    EXPECT_EQ(created.result, 0);
+    KzThread::waitForStartedThreads();
+    EXPECT_EQ(peer.received().size(), 1u);
+}
+
+}  // namespace client_group_rule_based_write_test
