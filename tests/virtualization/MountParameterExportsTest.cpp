@@ -86,6 +86,14 @@ public:
         ASSERT_EQ(VirtualServerSubclientConfiguration(subclient).setESXHostName(""), 0);
     }
     static void run(const std::string& statement) { sql(statement); }
+    // Job links of the subclient: the newest of type 7 or 8 names `parentId`; a link of another type is no parent link.
+    void linkToParent(unsigned long parentId) const {
+        const std::string child = std::to_string(subclient);
+        sql("INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) "
+            "VALUES (2, 1, 10, 997, " +
+            child + ", 8), (2, 2, 20, " + std::to_string(parentId) + ", " + child + ", 7), (2, 3, 30, 998, " + child +
+            ", 3)");
+    }
     // The subclient's snapshot information names the instance it was taken with.
     static void snapInfo(unsigned long subclientId, unsigned long instanceId) {
         VirtualServer::VSSnapInfo info;
@@ -173,18 +181,22 @@ const SnapCase kSnapCases[] = {
     {"an Indexing V2 VM subclient takes its parent's ESX host, engine, FBR Brankel and proxies",
      [](MountParameterExports& t) {
          t.indexingV2VmSubclient();
-         // The newest link of type 7 or 8 names the parent; a link of another type is no parent link.
-         const std::string child = std::to_string(t.subclient);
-         t.run(
-             "INSERT INTO JMJobDataLink (halvornId, parentJobId, childJobId, parentAppid, childAppid, linkType) "
-             "VALUES (2, 1, 10, 999, " +
-             child + ", 8), (2, 2, 20, " + std::to_string(t.parent) + ", " + child + ", 7), (2, 3, 30, 998, " + child +
-             ", 3)");
+         t.linkToParent(t.parent);
      },
      true, "", 2, "parent-esx.lan", "vc.lan", "vcuser", kOwn, 9, "delta",
      [](MountParameterExports& t) { return std::vector<std::string>{t.proxy(9, 1)}; }},
     {"an Indexing V2 VM subclient without a parent asks for the proxies of subclient 0",
      [](MountParameterExports& t) { t.indexingV2VmSubclient(); }, true, "", 2, "", "vc.lan", "vcuser", kOwn, 0, "",
+     [](MountParameterExports&) { return std::vector<std::string>{}; }},
+    {"a parent application without an instance is not used",
+     [](MountParameterExports& t) {
+         t.indexingV2VmSubclient();
+         t.linkToParent(999);
+         VirtualServerSubclientConfiguration own(t.subclient);
+         ASSERT_EQ(own.setSnapEngine(4), 0);
+         ASSERT_EQ(own.update(), 0);
+     },
+     true, "", 2, "", "vc.lan", "vcuser", kOwn, 4, "",
      [](MountParameterExports&) { return std::vector<std::string>{}; }},
     {"the caller's FBR Brankel among the member servers is listed once", nothing, true, "gamma", 2, "esx1.lan",
      "vc.lan", "vcuser", kOwn, 0, "gamma", members},
@@ -314,6 +326,12 @@ TEST_F(MountParameterExports, NoMountDataAnswersNothing) {
         EXPECT_EQ(EvAppMgr_GetVSASnapMountXMLParams(2, id, 77, true, "", xml), 0u) << id;
         EXPECT_EQ(xml, "") << id;
     }
+    // A VM-level subclient without a snapshot engine whose parent has no instance.
+    indexingV2VmSubclient();
+    linkToParent(999);
+    std::string xml = "stale";
+    EXPECT_EQ(EvAppMgr_GetVSASnapMountXMLParams(2, subclient, 77, true, "", xml), 0u);
+    EXPECT_EQ(xml, "");
 }
 
 TEST_F(MountParameterExports, BlockLevelParametersHandTheArgumentsThrough) {
