@@ -6,13 +6,7 @@
 // (OracleDataFileInfo: when it was found, when it went, its size).
 
 #include "msg/Jov.h"
-
-class JovBackup {
-public:
-    // The instance's size in bytes (sizeBytes): the sizes of its data files
-    // that are there now. 0, else the database's error.
-    static int getDataSize(int appType, int value, Jov::OraDataSize& size);
-};
+#include "platform/entity/JovBackup.h"
 
 // The instance's data files at the record's point in time (0: now) by table
 // space, under their pluggable databases when it is a container database.

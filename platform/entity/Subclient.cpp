@@ -1,8 +1,10 @@
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
 
 #include "platform/base/KZDate.h"
 #include "platform/base/TimeZoneRecords.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/EvScheduleMgr.h"
 #include "platform/entity/RecordFields.h"
 #include "platform/entity/RefTimes.h"
@@ -10,6 +12,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 Subclient::Subclient(unsigned long subclientId) { state_.id = subclientId; }
 
@@ -188,4 +191,20 @@ int Subclient::setParentVolumeSubclientMapBLRSC(const std::map<std::string, int>
     record_fields::Writer fields;
     for (const auto& [volume, subclientId] : parents) fields << volume << subclientId;
     return setProperties(EntityAccess::single(kParentVolumeSubclients, fields.text()), tran);
+}
+
+int Subclient::getOrigHJId(unsigned long& halvornId, void* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (long rc = dbQuery(static_cast<DBtran*>(tran), "SELECT origHJId FROM APP_Application WHERE id = ?1",
+                          {static_cast<long long>(state_.id)}, &rows, &error)) {
+        state_.lastError = error;
+        return static_cast<int>(rc);
+    }
+    if (rows.empty()) {
+        state_.lastError = "the subclient " + std::to_string(state_.id) + " does not exist";
+        return kEntityNotFound;
+    }
+    halvornId = static_cast<unsigned long>(rows[0][0].asInt64());
+    return kEntityOk;
 }

@@ -69,7 +69,12 @@ void wipe(std::vector<unsigned char>& bytes) {
 
 bool isForm(char c) { return c == KZPassword::kStandard || c == KZPassword::kStrong || c == KZPassword::kV5; }
 
+// A null `out` asks for the size: `*capacity` gets the bytes the text needs.
 int copyOut(const std::string& text, char* out, unsigned long* capacity) {
+    if (!out && capacity) {
+        *capacity = text.size() + 1;
+        return 1;
+    }
     if (!out || !capacity || text.size() + 1 > *capacity) return 0;
     std::memcpy(out, text.c_str(), text.size() + 1);
     *capacity = text.size();

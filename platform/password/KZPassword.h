@@ -13,7 +13,9 @@
 //
 // Every operation returns non-zero on success and 0 on failure; on success the
 // output buffer holds a NUL-terminated text that fits `*capacity` bytes (the
-// terminator included) and `*capacity` is set to its length. Secrets are
+// terminator included) and `*capacity` is set to its length; with a null
+// output buffer `*capacity` is set to the bytes the text needs, terminator
+// included (a later encryption of the same text needs as many). Secrets are
 // never logged; plain texts held by the object are wiped when it goes.
 
 #include <string>

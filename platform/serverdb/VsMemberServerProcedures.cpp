@@ -4,6 +4,8 @@
 // Field 2 of the request set to 1 asks for client groups expanded: a member
 // that names a client group is replaced by one member per client of the
 // group, in client id order; otherwise the members are answered as stored.
+// A subclient entity (type 7) asks for the member servers of its instance;
+// a subclient that does not exist has none.
 
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kInstanceEntity = 5;
+constexpr int kSubclientEntity = 7;
 
 // The clients of a client group, each as a member server naming its client.
 int groupMembers(ProcedureCall& call, int64_t groupId, std::vector<App::MemberServer>& members) {
@@ -41,11 +44,22 @@ int getVSMemberServers(ProcedureCall& call, std::string* error) {
     }
     const auto* entity =
         request.getObjectAccessor<KzEntities::GenericEntity>(false, App::GetVSMemberServersRequestFields::entity);
-    if (!entity || entity->getint64(KzEntities::GenericEntityFields::entityType) != kInstanceEntity) {
-        *error = "AppGetVSMemberServers: the request names no instance";
+    const int64_t entityType = entity ? entity->getint64(KzEntities::GenericEntityFields::entityType) : 0;
+    if (entityType != kInstanceEntity && entityType != kSubclientEntity) {
+        *error = "AppGetVSMemberServers: the request names no instance or subclient";
         return -1;
     }
-    const int64_t instanceId = entity->getint64(KzEntities::GenericEntityFields::instanceId);
+    int64_t instanceId = entity->getint64(KzEntities::GenericEntityFields::instanceId);
+    if (entityType == kSubclientEntity) {
+        std::vector<DbRow> owner;
+        if (int status =
+                call.query("SELECT instance FROM APP_Application WHERE id = ?1",
+                           {DbValue(entity->getint64(KzEntities::GenericEntityFields::subclientId))}, &owner)) {
+            *error = call.error();
+            return status;
+        }
+        instanceId = owner.empty() ? 0 : owner[0][0].asInt64();
+    }
     const bool expandGroups = request.getint64(App::GetVSMemberServersRequestFields::expandClientGroups) == 1;
     std::vector<DbRow> rows;
     if (int status = call.query("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = ?1 AND attrName = "

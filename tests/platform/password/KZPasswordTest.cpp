@@ -111,6 +111,9 @@ TEST_F(KZPasswordTest, CapacityIsKept) {
     char buffer[4];
     EXPECT_EQ(password.decrypt("3", buffer, &size), 0);
     EXPECT_EQ(password.decrypt(nullptr, buffer, &size), 0);
+    // A null output asks for the size, terminator included.
+    EXPECT_EQ(password.encrypt("capacity", nullptr, &size), 1);
+    EXPECT_EQ(size, stored.size() + 1);
 }
 
 TEST_F(KZPasswordTest, KeyFileIsPrivateAndShared) {
