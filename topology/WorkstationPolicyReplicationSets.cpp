@@ -47,18 +47,8 @@ bool mayAssociate(XmlCall& call) {
                                               KZ_DEFAULT_INSTANCE_ID, 0, 0) == 1;
 }
 
-constexpr XmlFrame kCreateFromPolicy{kCreateTag,
-                                     {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                                     consoleFailure,
-                                     XmlTransaction::None,
-                                     nullptr,
-                                     XmlLocale::Request,
-                                     "Error [%d] returned from respErr::serialize.",
-                                     XmlEnvelope::Given,
-                                     nullptr,
-                                     XmlResult::Code,
-                                     "Error [%d] returned from FkMessageBase::Initialize.",
-                                     "Error [%d] returned from unserialize."};
+constexpr XmlFrame kCreateFromPolicy = withErrorLines(
+    {kCreateTag, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None});
 constexpr XmlFrame kAssociate{kAssociateTag,
                               {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
                               consoleFailure,
