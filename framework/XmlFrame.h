@@ -162,6 +162,16 @@ struct XmlFrame {
     }
 };
 
+// The console frame `frame` whose lines say "Error [%d]" where the default
+// ones say "ErrorCode [%d]": the encoder's, the message layer's and the
+// decoder's.
+constexpr XmlFrame withErrorLines(XmlFrame frame) {
+    frame.encodeFailureLine = "Error [%d] returned from respErr::serialize.";
+    frame.initializeFailureLine = "Error [%d] returned from FkMessageBase::Initialize.";
+    frame.decodeFailureLine = "Error [%d] returned from unserialize.";
+    return frame;
+}
+
 // What a worker gets: the envelope, the caller, the request text (which the
 // worker may replace with its answer), the error text of a failure and the
 // request's transaction.

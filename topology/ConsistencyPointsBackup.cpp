@@ -12,6 +12,7 @@
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/ReplicationSetCreation.h"
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvExternal.h"
 #include "topology/ReplicationSetFacts.h"

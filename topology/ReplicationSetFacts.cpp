@@ -1,8 +1,6 @@
 #include "topology/ReplicationSetFacts.h"
 
 #include "Db/Cursor/GetDefaultSubclient.h"
-#include "platform/entity/AppIdInfo.h"
-#include "platform/entity/ApplicationId.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
@@ -46,19 +44,4 @@ void alertRefusal(EvAlertEx& alert, unsigned long commentId, const std::string& 
     alert << refusal;
     alert.setComment(alert.getMsgString());
     alert.sendAlert(0, 0, 0);
-}
-
-namespace {
-constexpr unsigned long kHalvornId = 2;
-}  // namespace
-
-int createSetWithDefaultSubclient(ApplicationId& identity, unsigned long clientId, unsigned long agentType,
-                                  const std::string& setName) {
-    AppIdInfo info;
-    info.halvornId = kHalvornId, info.clientId = clientId, info.appTypeId = agentType;
-    info.instanceId = KZ_DEFAULT_INSTANCE_ID;
-    info.backupSetName = setName;
-    info.subclientName = "default";
-    identity.setAppIdInfo(info);
-    return identity.createApplicationId();
 }

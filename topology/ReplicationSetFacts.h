@@ -3,7 +3,6 @@
 
 #include <string>
 
-class ApplicationId;
 class EvAlertEx;
 class FileReplicationSubClient;
 
@@ -23,8 +22,3 @@ PairMarks pairMarksOf(FileReplicationSubClient& pair);
 // refusal condition, comment `commentId` with the refusal's text, and the
 // alert's message text as its comment.
 void alertRefusal(EvAlertEx& alert, unsigned long commentId, const std::string& refusal);
-
-// Creates (or finds) the set `setName` of `clientId`'s agent `agentType` with
-// its default subclient into `identity`; the creation's status.
-int createSetWithDefaultSubclient(ApplicationId& identity, unsigned long clientId, unsigned long agentType,
-                                  const std::string& setName);

@@ -8,12 +8,12 @@
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
-#include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
 #include "platform/entity/EntityStatus.h"
 #include "platform/entity/KZClient.h"
+#include "platform/entity/ReplicationSetCreation.h"
 #include "platform/entity/StoragePolicyMoves.h"
 #include "platform/event/EvExternal.h"
 #include "platform/services/KZFLRClientApi.h"
@@ -39,7 +39,6 @@ constexpr unsigned long kConfigFailed = 0x230002E8, kMaxSubclients = 0x230003A1;
 constexpr unsigned long kCreatedComment = 0x53000067, kRefusalComment = 0x5300011b;
 constexpr unsigned long kPolicyEvent = 0x500000CA;
 constexpr uint32_t kCreate = 1, kDelete = 2, kUpdate = 3;
-constexpr unsigned long kWorkstationAgent = 1090;
 constexpr uint64_t kFiltersChanged = 0x400000000000, kPathChanged = 0x20000000000, kShareChanged = 0x40000000000;
 constexpr uint64_t kOwnPrePostOption = 0x4000;
 constexpr size_t kStatusTextMax = 1024 - 4 - 1, kStoredFormSize = 4104, kErrorTextSize = 1024;
@@ -240,28 +239,16 @@ bool ReplicationSetRequest::rightsGranted() {
 }
 
 Outcome ReplicationSetRequest::create() {
-    ApplicationId identity;
-    const int status = createSetWithDefaultSubclient(identity, m_client, m_agentType, m_setName);
+    std::string error;
+    const int status = createReplicationSet(m_client, m_agentType, m_setName, m_setId, error);
     if (status == ApplicationId::kSubclientLimitReached) {
         EvDebug::Error(kTag, "%s", "Maximum number of subClients for this Rarazize has been reached.");
         return refuse(kMaxSubclients);
     }
-    if (status != 0 && status != ApplicationId::kApplicationExists) {
-        EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]", status);
+    if (status != 0) {
+        EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]: %s", status, error.c_str());
         return refuse(kConfigFailed);
     }
-    SubclientConf* subclient = identity.getSubclient();
-    BackupSet* backupSet = identity.getBackupSet();
-    subclient->lookup(nullptr);
-    subclient->setDefaultSubclient(nullptr);
-    subclient->setHidden(nullptr);
-    subclient->update(nullptr);
-    backupSet->lookup(nullptr);
-    if (m_agentType == kWorkstationAgent) {
-        backupSet->setWBP(nullptr);
-        backupSet->update(nullptr);
-    }
-    backupSet->getBackupSetId(m_setId);
     m_recordSetId = static_cast<uint32_t>(m_setId);
     m_set = std::make_unique<FileReplicationBackupSet>(m_setId);
     m_set->lookup(nullptr);

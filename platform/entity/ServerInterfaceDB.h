@@ -39,6 +39,16 @@ public:
     // (-1 when no client has that id).
     int SetClientRelease(unsigned long clientId, unsigned long releaseId, void* tran = nullptr);
 
+    // Creates the replication set `name` of `clientId`'s agent `appTypeId`
+    // from the workstation policy `policyId`, tied to that policy, all or
+    // nothing on `tran` (its own transaction when null): 0 with the set's id
+    // in `repSetId`; else the failure's code with its text in `errorText` (an
+    // unknown client, a name the agent's sets already hold). `secondResult`
+    // and `flags` are the callers' and mean nothing here.
+    int createRepsetFromPolicy(unsigned long& policyId, unsigned long& clientId, unsigned long& appTypeId,
+                               const std::string& name, unsigned long& repSetId, unsigned long& secondResult,
+                               std::string& errorText, void* tran, int flags);
+
     // The clients with an Exchange archiver agent, by client name, each once
     // with the agent's type, the instance and backup set of its first live
     // subclient; the caller keeps those in the user's view. 0, or the failed

@@ -11,6 +11,7 @@
 
 #include "platform/security/EvCallerFacts.h"
 #include "platform/security/EvRights.h"
+#include "platform/serverdb/CurrentPropertyRows.h"
 #include "platform/serverdb/ServerProcedures.h"
 
 #include <pugixml.hpp>
@@ -160,20 +161,8 @@ ServerProcedureRegistration setSubclientProperties("APPSetSubclientProperties", 
                 *error = "Property [" + name + "] cannot be set through a property document.";
                 return kNotADocument;
             }
-            const std::vector<DbValue> values = {subclientId, DbValue(name), number(property, "type"),
-                                                 text(property, "value")};
-            int rc = call.execute(
-                "UPDATE APP_SubClientProp SET modified = CAST(strftime('%s', 'now') AS INTEGER) "
-                "WHERE componentNameId = ?1 AND attrName = ?2 AND modified = 0 AND "
-                "(attrType <> ?3 OR ifnull(attrVal, '') <> ?4 COLLATE BINARY)",
-                values);
-            if (rc == 0)
-                rc = call.execute(
-                    "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, "
-                    "created, modified) SELECT ?1, ?2, ?3, ?4, CAST(strftime('%s', 'now') AS INTEGER), 0 "
-                    "WHERE NOT EXISTS (SELECT 1 FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
-                    "attrName = ?2 AND modified = 0)",
-                    values);
+            const int rc = setCurrentProperty(call, "APP_SubClientProp", subclientId, name, number(property, "type"),
+                                              text(property, "value"));
             if (rc) {
                 *error = call.error();
                 return rc;

@@ -221,6 +221,7 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         {"offline mining without the snapshot driver", head(kUpdate).u32(itemId(Item::ReplicationSetOptions), 0x2),
          kAdmin, "Unable to set prepare recovery point for off line mining for Active Directory"},
         {"a caller without rights", head(kUpdate), 10, ""},
+        {"a new set named as a stored one", head(kCreate, 0, "winset"), kAdmin, "Failed to configure Replication Set."},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,45 @@
+#include "platform/entity/ReplicationSetCreation.h"
+
+#include "catalogue/AppType.h"
+#include "platform/entity/AppIdInfo.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityConstants.h"
+
+namespace {
+constexpr unsigned long kHalvornId = 2;
+}  // namespace
+
+int createSetWithDefaultSubclient(ApplicationId& identity, unsigned long clientId, unsigned long agentType,
+                                  const std::string& setName, void* tran) {
+    AppIdInfo info;
+    info.halvornId = kHalvornId, info.clientId = clientId, info.appTypeId = agentType;
+    info.instanceId = KZ_DEFAULT_INSTANCE_ID;
+    info.backupSetName = setName;
+    info.subclientName = "default";
+    identity.setAppIdInfo(info);
+    return identity.createApplicationId(tran);
+}
+
+int createReplicationSet(unsigned long clientId, unsigned long agentType, const std::string& setName,
+                         unsigned long& setId, std::string& errorText, void* tran) {
+    ApplicationId identity;
+    int status = createSetWithDefaultSubclient(identity, clientId, agentType, setName, tran);
+    if (status != 0) {
+        errorText = identity.getErrorString(status);
+        return status;
+    }
+    SubclientConf* subclient = identity.getSubclient();
+    BackupSet* backupSet = identity.getBackupSet();
+    if ((status = subclient->lookup(tran)) == 0 && (status = subclient->setDefaultSubclient(tran)) == 0 &&
+        (status = subclient->setHidden(tran)) == 0)
+        status = subclient->update(tran);
+    if (status == 0) status = backupSet->lookup(tran);
+    if (status == 0 && agentType == AppType::FileReplicationKind1090 && (status = backupSet->setWBP(tran)) == 0)
+        status = backupSet->update(tran);
+    if (status != 0) {
+        errorText = "marking the replication set [" + setName + "] failed";
+        return status;
+    }
+    return backupSet->getBackupSetId(setId);
+}
