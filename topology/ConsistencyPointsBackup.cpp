@@ -189,7 +189,9 @@ private:
                            "Rarazize has been reached.");
             return fail(kMaxSubclients);
         }
-        if (status != 0 && status != ApplicationId::kApplicationExists) {
+        // A linked set made by an earlier request is found by its names.
+        if ((status != 0 && status != ApplicationId::kApplicationExists) ||
+            (status != 0 && identity.getApplicationId(nullptr) != 0)) {
             EvDebug::Error(kTag, "Failed to create ApplicationId; error [%d]", status);
             return fail(kFailed);
         }

@@ -89,7 +89,10 @@ TEST_F(ConsistencyPointsBackup, APolicyCreatesMovesAndUnlinksTheBackupSet) {
         EXPECT_EQ(recordedAlertComments(), c.comments);
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), c.audits);
     }
-    // The unlinked backup set stays.
+    // The unlinked backup set stays, and a policy links it again.
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = '_winset_20'"), 1);
+    EXPECT_EQ(statusRecord(send(7)), "1 ");
+    EXPECT_EQ(linkedSets(), (std::vector<std::string>{"_winset_20 7"}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = '_winset_20'"), 1);
 }
 
