@@ -110,8 +110,7 @@ bool deliver(unsigned long member, const char* service, const std::string& text)
         EvReturnData sender;
         sender.InitKZSessionCallback(KZSessionCallbackImpl);
         sender.setKZSession(&network);
-        if (sender.SendThroughKzsession(kSubclientChanged, text.data(), static_cast<unsigned long>(text.size())) !=
-            1) {
+        if (sender.SendThroughKzsession(kSubclientChanged, text.data(), static_cast<unsigned long>(text.size())) != 1) {
             EvDebug::Error(kSendTag, "%s", "SendThroughKzsession Failed");
             return false;
         }
@@ -154,123 +153,140 @@ bool namesWholePath(const KzEntities::SubClientEntity& entity) {
     return true;
 }
 
+// The content stored with a subclient in the caller's view.
+long readContent(XmlCall& call, EVGui::ObjServerGetContentReq& request) {
+    auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, GetReq::subclient);
+    if (!entity || !entity->isSet(Sub::subclientId)) {
+        EvDebug::Error(kGetTag, "%s", "No subclient id is passed");
+        return call.fail(kMappingsNotSaved);
+    }
+    AppIdInfo ids;
+    ids.halvornId = kHalvorn;
+    ids.subclientId = static_cast<uint32_t>(entity->getint64(Sub::subclientId));
+    ApplicationId path;
+    path.setAppIdInfo(ids);
+    const bool found = path.getApplicationId(nullptr) == 0;
+    path.getAppIdInfo(ids);
+    if (found && !EvVisibilityCheck(static_cast<long long>(call.info->requestValue()))
+                      .canSeeSubClient(call.userId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
+                                       ids.subclientId)) {
+        EvDebug::Error(kGetTag, "User [%lu] may not see subclient [%llu].", call.userId, ids.subclientId);
+        return call.fail(kSecurityError);
+    }
+    std::string stored;
+    if (!found || Subclient(static_cast<unsigned long>(ids.subclientId)).getObjServerSiteInfo(stored) != 0) {
+        EvDebug::Error(kGetTag, "%s", "Unable to retrieve the obj server site info");
+        return call.fail(kMappingsNotSaved);
+    }
+    Jov::ObjServerGetContentResp response;
+    if (!stored.empty()) {
+        Jov::ObjServerSetContentReq content;
+        if (int rc = content.unserialize(stored)) {
+            EvDebug::Error(kGetTag, "Error [%d] returned from unserialize.", rc);
+            return call.fail(kRequestNotDecoded);
+        }
+        if (auto* sites = content.getlistobject<Jov::ObjServerContent>(SetReq::content, false))
+            response.setlistobject(Resp::content, *sites);
+    }
+    if (int rc = response.serialize(call.xml, false)) {
+        EvDebug::Error(kGetTag, "Error [%d] returned from response::serialize.", rc);
+        call.xml.clear();
+    }
+    return 0;
+}
+
+// The subclient the set request names by its path and name; null when none.
+SubclientConf* resolveSubclient(ApplicationId& app, const KzEntities::SubClientEntity& entity, AppIdInfo& ids) {
+    ids.halvornId = kHalvorn;
+    ids.clientId = static_cast<uint32_t>(entity.getint64(Sub::clientId));
+    ids.appTypeId = static_cast<uint32_t>(entity.getint64(Sub::appTypeId));
+    ids.instanceId = static_cast<uint32_t>(entity.getint64(Sub::instanceId));
+    ids.backupSetId = static_cast<uint32_t>(entity.getint64(Sub::backupSetId));
+    ids.subclientName = entity.getstring(Sub::subclientName);
+    app.setAppIdInfo(ids);
+    return app.getApplicationId(nullptr) == 0 ? app.getSubclient() : nullptr;
+}
+
+// After the member server accepted: the site information as received and
+// the mappings of `text` (the request with the resolved subclient), together
+// or not at all; the mappings' answer is left in `call.xml`.
+long storeContent(XmlCall& call, SubclientConf& subclient, const std::string& received, const std::string& text) {
+    std::string dbError;
+    TranWrapper tran(nullptr, kSetTag);
+    if (tran.ensureTran(&dbError) != 0) {
+        EvDebug::Error(kSetTag, "%s", dbError.c_str());
+        return call.fail(kMappingsNotSaved);
+    }
+    if (int rc = subclient.setObjServerSiteInfo(received, tran)) {
+        EvDebug::Error(kSetTag, "setObjServerSiteInfo failed, error [%d]", rc);
+        return call.fail(std::string("The site information of the subclient could not be stored."));
+    }
+    AppObjServerSetSecurityContentMap map(tran);
+    map.setValues(text.c_str());
+    const int rc = getOneRow(&map, false, -1, 0);
+    if (rc != kRowRead && rc != kMoreRows && rc != kNoRow) {
+        EvDebug::Error(kSetTag, "Failed to set the object server content. Error [%s], Input XML is [%s]",
+                       map.getErrorStr(rc).c_str(), received.c_str());
+        return call.fail(kMappingsNotSaved);
+    }
+    const char* answer = rc == kNoRow ? received.c_str() : map.getDataPtr()->o_xmlText;
+    const std::string response = answer ? answer : "";
+    if (tran.commitIfOwnTran(&dbError) != 0) {
+        EvDebug::Error(kSetTag, "%s", dbError.c_str());
+        return call.fail(kMappingsNotSaved);
+    }
+    call.xml = response;
+    return 0;
+}
+
+long changeContent(EvAppMgr& manager, XmlCall& call, Jov::ObjServerSetContentReq& request) {
+    const std::string received = call.xml;
+    auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, SetReq::subclient);
+    if (!entity || !namesWholePath(*entity)) {
+        EvDebug::Error(kSetTag, "%s", "No id is passed");
+        return call.fail(kMappingsNotSaved);
+    }
+    ApplicationId app;
+    AppIdInfo ids;
+    SubclientConf* subclient = resolveSubclient(app, *entity, ids);
+    if (!subclient) {
+        EvDebug::Error(kSetTag, "%s", "Failed to get ApplicationId");
+        return call.fail(kMappingsNotSaved);
+    }
+    unsigned long subclientId = 0;
+    subclient->getSubclientId(subclientId);
+    // The change remaps the site users of the subclient.
+    if (call.security.canManageApplication(call.userId, static_cast<long>(kHalvorn), static_cast<long>(ids.clientId),
+                                           static_cast<long>(ids.appTypeId), static_cast<long>(ids.instanceId),
+                                           static_cast<long>(ids.backupSetId), static_cast<long>(subclientId)) != 1)
+        return call.refused();
+    entity->setint64(Sub::subclientId, subclientId);
+    std::string text;
+    if (int rc = request.serialize(text, true)) {
+        EvDebug::Error(kSetTag, "Error [%d] returned from unserialize.", rc);
+        return call.fail(kRequestNotWritten);
+    }
+    if (!manager.sendSubclientChangedMsgObjServer(ids.clientId, subclientId, text)) {
+        EvDebug::Error(kSetTag, "%s", "sendSubclientChangedMsgObjServer failed");
+        return call.fail(kSiteInfoNotSaved);
+    }
+    return storeContent(call, *subclient, received, text);
+}
+
 }  // namespace
 
 long EvAppMgr::onMsgObjServerGetContentReq(MessageInfo* info, std::string& xml) {
     EVGui::ObjServerGetContentReq request;
-    return answered(kGetTag, runXmlFrame(kGetContent, info, xml, &request, [&](XmlCall& call) -> long {
-        auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, GetReq::subclient);
-        if (!entity || !entity->isSet(Sub::subclientId)) {
-            EvDebug::Error(kGetTag, "%s", "No subclient id is passed");
-            return call.fail(kMappingsNotSaved);
-        }
-        AppIdInfo ids;
-        ids.halvornId = kHalvorn;
-        ids.subclientId = static_cast<uint32_t>(entity->getint64(Sub::subclientId));
-        ApplicationId path;
-        path.setAppIdInfo(ids);
-        const bool found = path.getApplicationId(nullptr) == 0;
-        path.getAppIdInfo(ids);
-        // Only a subclient in the caller's view is answered.
-        if (found && !EvVisibilityCheck(static_cast<long long>(info->requestValue()))
-                          .canSeeSubClient(call.userId, ids.clientId, ids.appTypeId, ids.instanceId, ids.backupSetId,
-                                           ids.subclientId)) {
-            EvDebug::Error(kGetTag, "User [%lu] may not see subclient [%llu].", call.userId, ids.subclientId);
-            return call.fail(kSecurityError);
-        }
-        std::string stored;
-        if (!found || Subclient(static_cast<unsigned long>(ids.subclientId)).getObjServerSiteInfo(stored) != 0) {
-            EvDebug::Error(kGetTag, "%s", "Unable to retrieve the obj server site info");
-            return call.fail(kMappingsNotSaved);
-        }
-        Jov::ObjServerGetContentResp response;
-        if (!stored.empty()) {
-            Jov::ObjServerSetContentReq content;
-            if (int rc = content.unserialize(stored)) {
-                EvDebug::Error(kGetTag, "Error [%d] returned from unserialize.", rc);
-                return call.fail(kRequestNotDecoded);
-            }
-            if (auto* sites = content.getlistobject<Jov::ObjServerContent>(SetReq::content, false))
-                response.setlistobject(Resp::content, *sites);
-        }
-        if (int rc = response.serialize(call.xml, false)) {
-            EvDebug::Error(kGetTag, "Error [%d] returned from response::serialize.", rc);
-            call.xml.clear();
-        }
-        return 0;
-    }));
+    const long result =
+        runXmlFrame(kGetContent, info, xml, &request, [&](XmlCall& call) { return readContent(call, request); });
+    return answered(kGetTag, result);
 }
 
 long EvAppMgr::onMsgObjServerSetContentReq(MessageInfo* info, std::string& xml) {
     Jov::ObjServerSetContentReq request;
-    return answered(kSetTag, runXmlFrame(kSetContent, info, xml, &request, [&](XmlCall& call) -> long {
-        const std::string received = call.xml;
-        auto* entity = request.getObjectAccessor<KzEntities::SubClientEntity>(false, SetReq::subclient);
-        if (!entity || !namesWholePath(*entity)) {
-            EvDebug::Error(kSetTag, "%s", "No id is passed");
-            return call.fail(kMappingsNotSaved);
-        }
-        AppIdInfo ids;
-        ids.halvornId = kHalvorn;
-        ids.clientId = static_cast<uint32_t>(entity->getint64(Sub::clientId));
-        ids.appTypeId = static_cast<uint32_t>(entity->getint64(Sub::appTypeId));
-        ids.instanceId = static_cast<uint32_t>(entity->getint64(Sub::instanceId));
-        ids.backupSetId = static_cast<uint32_t>(entity->getint64(Sub::backupSetId));
-        ids.subclientName = entity->getstring(Sub::subclientName);
-        ApplicationId app;
-        app.setAppIdInfo(ids);
-        if (app.getApplicationId(nullptr) != 0 || !app.getSubclient()) {
-            EvDebug::Error(kSetTag, "%s", "Failed to get ApplicationId");
-            return call.fail(kMappingsNotSaved);
-        }
-        SubclientConf& subclient = *app.getSubclient();
-        unsigned long subclientId = 0;
-        subclient.getSubclientId(subclientId);
-        // The change remaps the site users of the subclient.
-        if (call.security.canManageApplication(call.userId, static_cast<long>(kHalvorn),
-                                               static_cast<long>(ids.clientId), static_cast<long>(ids.appTypeId),
-                                               static_cast<long>(ids.instanceId), static_cast<long>(ids.backupSetId),
-                                               static_cast<long>(subclientId)) != 1)
-            return call.refused();
-        entity->setint64(Sub::subclientId, subclientId);
-        std::string text;
-        if (int rc = request.serialize(text, true)) {
-            EvDebug::Error(kSetTag, "Error [%d] returned from unserialize.", rc);
-            return call.fail(kRequestNotWritten);
-        }
-        if (!sendSubclientChangedMsgObjServer(ids.clientId, subclientId, text)) {
-            EvDebug::Error(kSetTag, "%s", "sendSubclientChangedMsgObjServer failed");
-            return call.fail(kSiteInfoNotSaved);
-        }
-        // The site information and the mappings are stored together or not at all.
-        std::string dbError;
-        TranWrapper tran(nullptr, kSetTag);
-        if (tran.ensureTran(&dbError) != 0) {
-            EvDebug::Error(kSetTag, "%s", dbError.c_str());
-            return call.fail(kMappingsNotSaved);
-        }
-        if (int rc = subclient.setObjServerSiteInfo(received, tran)) {
-            EvDebug::Error(kSetTag, "setObjServerSiteInfo failed, error [%d]", rc);
-            return call.fail(std::string("The site information of the subclient could not be stored."));
-        }
-        // The mappings are keyed by the resolved subclient, whatever id the request carried.
-        AppObjServerSetSecurityContentMap map(tran);
-        map.setValues(text.c_str());
-        const int rc = getOneRow(&map, false, -1, 0);
-        if (rc != kRowRead && rc != kMoreRows && rc != kNoRow) {
-            EvDebug::Error(kSetTag, "Failed to set the object server content. Error [%s], Input XML is [%s]",
-                           map.getErrorStr(rc).c_str(), received.c_str());
-            return call.fail(kMappingsNotSaved);
-        }
-        const char* answer = rc == kNoRow ? received.c_str() : map.getDataPtr()->o_xmlText;
-        std::string response = answer ? answer : "";
-        if (tran.commitIfOwnTran(&dbError) != 0) {
-            EvDebug::Error(kSetTag, "%s", dbError.c_str());
-            return call.fail(kMappingsNotSaved);
-        }
-        call.xml = response;
-        return 0;
-    }));
+    const long result = runXmlFrame(kSetContent, info, xml, &request,
+                                    [&](XmlCall& call) { return changeContent(*this, call, request); });
+    return answered(kSetTag, result);
 }
 
 bool EvAppMgr::sendSubclientChangedMsgObjServer(unsigned long long clientId, unsigned long long subclientId,

@@ -61,7 +61,8 @@ int setSecurityContentMap(ProcedureCall& call, std::string* error) {
         if (int rc = call.execute("DELETE FROM APP_ObjServerSiteMapping WHERE subclientId = ?1", {subclientId}))
             return rc;
         for (Jov::ObjServerContent site : sites)
-            for (const auto& [field, kind] : {std::pair{Content::users, kUser}, std::pair{Content::userGroups, kUserGroup}})
+            for (const auto& [field, kind] :
+                 {std::pair{Content::users, kUser}, std::pair{Content::userGroups, kUserGroup}})
                 if (const auto* names = site.getliststring(field, false))
                     for (const std::string& name : *names) {
                         if (name.empty()) continue;

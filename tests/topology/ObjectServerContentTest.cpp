@@ -177,18 +177,60 @@ TEST_F(ObjectServerContent, AChangeIsStoredOnlyWhenTheMemberServerAcceptsIt) {
     };
     const Case cases[] = {
         {"accepted", wanted, accepting, kAlice, wantedRows, "", true, false, "received response = [<KZGui_GenericResp"},
-        {"4,104 bytes", paddedRequest(fill), accepting, kAdmin, {"https://" + std::string(fill, 'x') + " carol 1"}, "",
-         true, false, "done send - waiting for response"},
-        {"refused", wanted, {memberAnswer(0, "site is locked"), ClientPeer::chunk(8, 16038, {})}, kAdmin, {}, kSaveFailed, true, true,
+        {"4,104 bytes",
+         paddedRequest(fill),
+         accepting,
+         kAdmin,
+         {"https://" + std::string(fill, 'x') + " carol 1"},
+         "",
+         true,
+         false,
+         "done send - waiting for response"},
+        {"refused",
+         wanted,
+         {memberAnswer(0, "site is locked"), ClientPeer::chunk(8, 16038, {})},
+         kAdmin,
+         {},
+         kSaveFailed,
+         true,
+         true,
          "Site save failed on client side, error = [site is locked]"},
-        {"an answer without text", wanted, {ClientPeer::chunk(9, 16038, {{15, "x"}}), ClientPeer::chunk(8, 16038, {})}, kAdmin, {}, kSaveFailed, true,
-         true, "Site save failed on client side, error = []"},
-        {"no answer", wanted, {ClientPeer::hangUp()}, kAdmin, {}, kSaveFailed, true, true,
+        {"an answer without text",
+         wanted,
+         {ClientPeer::chunk(9, 16038, {{15, "x"}}), ClientPeer::chunk(8, 16038, {})},
+         kAdmin,
+         {},
+         kSaveFailed,
+         true,
+         true,
+         "Site save failed on client side, error = []"},
+        {"no answer",
+         wanted,
+         {ClientPeer::hangUp()},
+         kAdmin,
+         {},
+         kSaveFailed,
+         true,
+         true,
          "exceeded timeout waiting for response"},
-        {"an unknown subclient", contentRequest({{"https://b.example/", {"carol"}, {}}}, "other"), accepting, kAdmin,
-         {}, kMappingsFailed, false, false, "Failed to get ApplicationId"},
+        {"an unknown subclient",
+         contentRequest({{"https://b.example/", {"carol"}, {}}}, "other"),
+         accepting,
+         kAdmin,
+         {},
+         kMappingsFailed,
+         false,
+         false,
+         "Failed to get ApplicationId"},
         {"no right on the subclient", wanted, accepting, kNobody, {}, "", false, false, "Agent Management"},
-        {"over 4,104 bytes", paddedRequest(fill + 1), accepting, kAdmin, {}, kSaveFailed, false, false,
+        {"over 4,104 bytes",
+         paddedRequest(fill + 1),
+         accepting,
+         kAdmin,
+         {},
+         kSaveFailed,
+         false,
+         false,
          "bytes is over the [4104] bytes"},
     };
     for (const Case& c : cases) {
@@ -259,7 +301,7 @@ TEST_F(ObjectServerContent, OnTheSocketPathTheHostHandsTheAnswerOver) {
         answer = set(contentRequest({{"https://other.example/", {"carol"}, {}}}));
         EXPECT_EQ(answer.failure(), (GenericFailure{1, kSaveFailed}));
         EXPECT_TRUE(log.contains(host == std::string("member.lan") ? "exceeded timeout waiting for response"
-                                                                     : "Failed to setup connection to [nowhere.lan]"));
+                                                                   : "Failed to setup connection to [nowhere.lan]"));
         EXPECT_EQ(storedSiteInfo(), stored);
         EXPECT_EQ(mappings(), (std::vector<std::string>{"https://a.example/ bob 1", "https://a.example/ staff 2"}));
     }
@@ -269,8 +311,8 @@ TEST_F(ObjectServerContent, TheGetAnswersTheStoredContentOfASubclientInView) {
     auto sitesOf = [](const XmlAnswer& answer) {
         auto response = answer.decode<Jov::ObjServerGetContentResp>();
         std::string text;
-        if (auto* sites = response.getlistobject<Jov::ObjServerContent>(Jov::ObjServerGetContentRespFields::content,
-                                                                         false))
+        if (auto* sites =
+                response.getlistobject<Jov::ObjServerContent>(Jov::ObjServerGetContentRespFields::content, false))
             for (Jov::ObjServerContent& site : *sites) {
                 text += site.getstring(Site::siteUrl) + ":";
                 for (const FkField& field : {Site::users, Site::userGroups})
@@ -285,9 +327,9 @@ TEST_F(ObjectServerContent, TheGetAnswersTheStoredContentOfASubclientInView) {
     EXPECT_EQ(sitesOf(answer), "");  // nothing stored yet
 
     member.on(16037, {memberAnswer(1), ClientPeer::chunk(8, 16038, {})});
-    ASSERT_EQ(set(contentRequest({{"https://a.example/", {"bob"}, {"staff"}}, {"https://b.example/", {}, {}}}))
-                  .failure(),
-              (GenericFailure{0, ""}));
+    ASSERT_EQ(
+        set(contentRequest({{"https://a.example/", {"bob"}, {"staff"}}, {"https://b.example/", {}, {}}})).failure(),
+        (GenericFailure{0, ""}));
     EXPECT_EQ(sitesOf(get(subclient(kSubclient), kAlice)), "https://a.example/: bob staff;https://b.example/:;");
 
     struct Case {
@@ -299,7 +341,9 @@ TEST_F(ObjectServerContent, TheGetAnswersTheStoredContentOfASubclientInView) {
     const Case cases[] = {
         {"no subclient id", KzEntities::SubClientEntity(), kAdmin, {1, kMappingsFailed}},
         {"an unknown subclient", subclient(99), kAdmin, {1, kMappingsFailed}},
-        {"a subclient out of view", subclient(kSubclient), kNobody,
+        {"a subclient out of view",
+         subclient(kSubclient),
+         kNobody,
          {1, "Security error: please refer to logs for more details."}},
     };
     for (const Case& c : cases) {
