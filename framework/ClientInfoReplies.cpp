@@ -19,11 +19,25 @@ void EvAppMgr::OnMsgRetClientOSandSPinfoFromClient(MessageInfo* info) {
                       spInfoFromClient.c_str(), kbInfoFromClient.c_str());
 }
 
+// The member server's answer to a changed object-server subclient: the text
+// of its 9002 items, for the exchange that armed the event; dropped when none
+// waits.
 void EvAppMgr::OnMsgRetObjServerSubclientChanged(MessageInfo* info) {
-    milvaneSiteResponseXml.clear();
-    forEachReplyItem(info, 8208, [](unsigned int id, const char* data, unsigned int length) {
-        if (id == itemId(Item::XmlText)) milvaneSiteResponseXml.append(data, length);
+    constexpr const char* kTag = "OnMsgRetObjServerSubclientChanged";
+    EvDebug::DebugLvl(kTag, 3, "%s", "begin");
+    std::string answer;
+    forEachReplyItem(info, 8208, [&answer](unsigned int id, const char* data, unsigned int length) {
+        if (id == itemId(Item::XmlText)) answer.append(data, length);
     });
-    EvDebug::DebugLvl("OnMsgRetObjServerSubclientChanged", 5, "response [%s]", milvaneSiteResponseXml.c_str());
-    if (clientResponseObjSrv) clientResponseObjSrv->Set();
+    EvDebug::DebugLvl(kTag, 7, "Got XML message [%s]", answer.c_str());
+    {
+        KzCriticalSectionLock lock(&objServerReplyCS);
+        if (clientResponseObjSrv) {
+            milvaneSiteResponseXml = answer;
+            clientResponseObjSrv->Set();
+        } else {
+            EvDebug::DebugLvl(kTag, 3, "%s", "No change waits for this answer: dropped");
+        }
+    }
+    EvDebug::DebugLvl(kTag, 3, "%s", "end");
 }

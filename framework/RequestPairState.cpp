@@ -6,6 +6,8 @@ KzCriticalSection clientInfoCS;
 
 std::unique_ptr<FXEvent> clientResponseObjSrv;
 std::string milvaneSiteResponseXml;
+KzCriticalSection objServerExchangeCS;
+KzCriticalSection objServerReplyCS;
 
 KzCriticalSection siteMgmtCS;
 std::map<std::string, SiteMgmtInfo> siteMgmtMap;

@@ -19,9 +19,14 @@ extern std::unique_ptr<FXEvent> clientResponse;
 extern std::string osInfoFromClient, spInfoFromClient, kbInfoFromClient;
 extern KzCriticalSection clientInfoCS;
 
-// A changed object-server subclient and the client's answer.
+// A changed object-server subclient and the member server's answer. One
+// exchange at a time holds objServerExchangeCS from arming the event until it
+// has read the answer; objServerReplyCS guards the event and the text, and
+// is all that the reply handler takes.
 extern std::unique_ptr<FXEvent> clientResponseObjSrv;
 extern std::string milvaneSiteResponseXml;
+extern KzCriticalSection objServerExchangeCS;
+extern KzCriticalSection objServerReplyCS;
 
 // Site information sent to clients, one entry per outstanding request.
 struct SiteMgmtInfo {
