@@ -101,12 +101,7 @@ private:
 
     // After the walk: the alert of the switches set, or of its event messages.
     bool finish() {
-        if (!m_alert.getMsgString().empty()) {
-            m_alert.setComment(m_alert.getMsgString());
-            m_alert.sendAlert(0, 0, 0);
-        } else if (m_alert.getEventMsgCount() > 0) {
-            m_alert.sendAlert(0, 0, 0);
-        }
+        raiseChangeAlert();
         return true;
     }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The walk that the older SQL Server agent's backup-set and agent setters
-// share: the request's alert (3020, condition 7, the caller), one table of
-// item readers, and the identity's rights check whose refusal raises the
-// alert with condition 12 and is answered by the setter.
+// The walk that the older SQL Server agent's backup-set, agent and instance
+// setters share: the request's alert (3020, or 3021 for an instance;
+// condition 7, the caller), one table of item readers, and the identity's
+// rights check whose refusal raises the alert with condition 12 and is
+// answered by the setter.
 
 #include "catalogue/Item.h"
 #include "entity/AgentPage.h"
@@ -45,8 +46,10 @@ public:
     }
 
 protected:
-    SqlSetterWalk(LegacyCall& call, const char* tag) : m_call(call), m_tag(tag) {
-        m_alert.setAlert(3020, nullptr);
+    static constexpr long kSubclientAlert = 3020, kInstanceAlert = 3021;
+
+    SqlSetterWalk(LegacyCall& call, const char* tag, long alertId = kSubclientAlert) : m_call(call), m_tag(tag) {
+        m_alert.setAlert(alertId, nullptr);
         m_alert.setCondition(7);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
     }
@@ -79,6 +82,17 @@ protected:
         m_call.event().Error(m_tag, "%s", refusal.c_str());
         static_cast<Setter*>(this)->fail(refusal);
         return false;
+    }
+
+    // After the walk: the alert with its message text as the comment, or
+    // with the comment messages it holds; none when it holds neither.
+    void raiseChangeAlert() {
+        if (!m_alert.getMsgString().empty()) {
+            m_alert.setComment(m_alert.getMsgString());
+            m_alert.sendAlert(0, 0, 0);
+        } else if (m_alert.getEventMsgCount() > 0) {
+            m_alert.sendAlert(0, 0, 0);
+        }
     }
 
     // The setter's failure message `messageId` carrying `text`, as the status.

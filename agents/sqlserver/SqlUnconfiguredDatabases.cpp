@@ -5,6 +5,7 @@
 // through a data source made with that account, which lives for the call.
 
 #include "agents/sqlserver/SqlAgentListRecords.h"
+#include "agents/sqlserver/SqlCannotConnect.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
@@ -24,13 +25,15 @@
 #include <list>
 #include <string>
 
+using sql_connection::cannotConnect;
+using sql_connection::cannotConnectText;
 using sql_lists::MsgSqlDatabaseIds;
 
 namespace {
 
 constexpr const char* kDatabasesTag = "EvAppMgr::lookupUnConfiguredDatabases";
 constexpr const char* kNamedServerTag = "EvAppMgr::onMsgGetSQLUnConfiguredDatabases2";
-constexpr unsigned long kConnectFailed = 0x1E000032, kNoConnection = 0x1E000046, kLoginFailed = 0x1E00008E;
+constexpr unsigned long kNoConnection = 0x1E000046, kLoginFailed = 0x1E00008E;
 constexpr size_t kServerNameLimit = 4095, kDecryptCapacity = 4104;
 
 constexpr LegacyFrame<MsgSqlDatabaseIds> kGetUnConfiguredDatabases{
@@ -51,12 +54,6 @@ constexpr LegacyLookup<> kLookupUnConfiguredFileGroups{"EvAppMgr::lookupUnConfig
                                                        ReplyCode::SqlFileGroupList, LegacySession::NotChecked};
 constexpr LegacyLookup<> kLookupSQLFileGroups{"EvAppMgr::lookupSQLFileGroups", ReplyCode::SqlFileGroupNames,
                                               LegacySession::NotChecked};
-
-bool cannotConnect(unsigned long number) {
-    return number == KZSQLAgentRequest::kAgentNotReached || number == kConnectFailed;
-}
-
-std::string cannotConnectText(const std::string& server) { return "Cannot connect to SQL Server " + server; }
 
 // The file groups of database `databaseId`, each as `name` and 2052.
 long fileGroups(LegacyCall& call, const char* tag, unsigned long databaseId, Item name) {
