@@ -113,37 +113,14 @@ private:
     static const ItemRow kItems[];
     static constexpr const char* kMarkerText = "Received SQL instance properties flag.";
 
-    bool finish() {
-        raiseChangeAlert();
-        return true;
-    }
-
     bool identity(const char* value, unsigned length) {
         if (!readIdentity(m_request.ids, value, length)) return true;
         const uint32_t* ids = m_request.ids;
-        m_alert.setHalvornId(ids[0], nullptr);
-        m_alert.setClientId(ids[1], nullptr);
-        m_alert.setInstanceId(ids[3], nullptr);
-        m_alert.setappTypeId(ids[2], nullptr);
         m_call.event().DebugLvl(kTag, 7, "Received halvornId=%lu clientId=%lu appTypeId=%lu instanceId=%lu ",
                                 static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]),
                                 static_cast<unsigned long>(ids[2]), static_cast<unsigned long>(ids[3]));
-        EvSecurityCheck security(m_call.requestValue());
-        m_request.allowed =
-            allowed(security, security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], ids[3], 0, 0));
+        m_request.allowed = identityAllowed(ids[0], ids[1], ids[2], ids[3]);
         return m_request.allowed;
-    }
-    template <uint32_t SqlInstanceRequest::*Field, bool SqlInstanceRequest::*Came = nullptr>
-    bool number(const char* value, unsigned length) {
-        m_request.*Field = numberOf(value, length);
-        if constexpr (Came != nullptr) m_request.*Came = true;
-        return true;
-    }
-    template <std::string SqlInstanceRequest::*Field, bool SqlInstanceRequest::*Came = nullptr>
-    bool text(const char* value, unsigned length) {
-        m_request.*Field = textOf(value, length);
-        if constexpr (Came != nullptr) m_request.*Came = true;
-        return true;
     }
     bool undoPath(const char* value, unsigned length) {
         m_request.undoPath = textOf(value, length);
@@ -168,23 +145,11 @@ private:
     // that does not decrypt counts as not received.
     template <std::string SqlInstanceRequest::*Field, bool SqlInstanceRequest::*Came, int Kind>
     bool secret(const char* value, unsigned length) {
-        std::string clear;
-        char stored[LegacyCall::kCopyBufferSize] = {};
-        unsigned long capacity = sizeof stored;
-        const bool done = Kind == EvExternal::kPassword
-                              ? EvExternal(0).decryptAndPrepForStorage(m_call.info(), value, length, Kind, clear,
-                                                                       nullptr, &capacity, stored) == 1
-                              : EvExternal(0).decryptAndPrepForStorage(m_call.info(), value, length, Kind, clear) == 1;
-        OPENSSL_cleanse(stored, sizeof stored);
-        if (!done) {
+        if (!decryptInto(m_call.info(), value, length, Kind, m_request.*Field)) {
             m_call.event().Error(kTag, Kind == EvExternal::kPassword ? "failed to decrypt er password"
                                                                      : "failed to decrypt er user name");
             return true;
         }
-        std::string& field = m_request.*Field;
-        OPENSSL_cleanse(field.data(), field.size());
-        field.swap(clear);
-        OPENSSL_cleanse(clear.data(), clear.size());
         m_request.*Came = true;
         return true;
     }

@@ -13,9 +13,12 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 
+#include "agents/sqlserver/SqlSetterItems.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 template <class Setter>
 class SqlSetterWalk {
@@ -54,6 +57,23 @@ protected:
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
     }
 
+    // After the walk, unless the setter has its own last step: the alert.
+    bool finish() {
+        raiseChangeAlert();
+        return true;
+    }
+
+    // A number or text item into the setter's request field, with its
+    // received mark when it has one.
+    template <auto Field, auto Came = nullptr>
+    bool number(const char* value, unsigned length) {
+        return store<Field, Came>(sql_setter_items::numberOf(value, length));
+    }
+    template <auto Field, auto Came = nullptr>
+    bool text(const char* value, unsigned length) {
+        return store<Field, Came>(sql_setter_items::textOf(value, length));
+    }
+
     // The request's marker item, logged.
     bool marker(const char*, unsigned) {
         m_call.event().DebugLvl(m_tag, 7, "%s", Setter::kMarkerText);
@@ -69,6 +89,19 @@ protected:
         }
         std::memcpy(ids, value, sizeof ids);
         return true;
+    }
+
+    // The identity's Halvorn, client, agent type and (when not 0) instance
+    // given to the alert, then the caller's right to manage that agent or
+    // instance: true when allowed.
+    bool identityAllowed(uint32_t halvornId, uint32_t clientId, uint32_t appTypeId, uint32_t instanceId) {
+        m_alert.setHalvornId(halvornId, nullptr);
+        m_alert.setClientId(clientId, nullptr);
+        if (instanceId) m_alert.setInstanceId(instanceId, nullptr);
+        m_alert.setappTypeId(appTypeId, nullptr);
+        EvSecurityCheck security(m_call.requestValue());
+        return allowed(
+            security, security.canManageApplication(m_call.userId(), halvornId, clientId, appTypeId, instanceId, 0, 0));
     }
 
     // The rights check's outcome: true when allowed, else the alert raised
@@ -107,6 +140,14 @@ protected:
     EvAlertEx m_alert;
 
 private:
+    template <auto Field, auto Came, class Value>
+    bool store(Value value) {
+        auto& request = static_cast<Setter*>(this)->m_request;
+        request.*Field = std::move(value);
+        if constexpr (!std::is_same_v<decltype(Came), std::nullptr_t>) request.*Came = true;
+        return true;
+    }
+
     bool intake(unsigned id, const char* value, unsigned length) {
         for (const ItemRow& row : Setter::kItems)
             if (itemId(row.id) == id) return (static_cast<Setter*>(this)->*row.read)(value, length);
