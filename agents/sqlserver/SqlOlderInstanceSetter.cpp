@@ -271,6 +271,7 @@ private:
                                                                         : configureAll(properties, client, database);
         if (!configured) return false;
         if (tran.commitTran() != 0) return answerFailure(SqlFailure::AccountNotVerified, tran.errorText());
+        if (!m_unlistedAnswer.empty()) m_call.answerStatus(0, m_unlistedAnswer);
         return true;
     }
 
@@ -282,8 +283,8 @@ private:
 
     // Every database of the instance the client's agent lists and the server
     // database does not hold yet. When the agent cannot list them the
-    // instance stays configured: the connection failures are answered, the
-    // others only logged.
+    // instance stays configured: the connection failures are answered once
+    // it is committed, the others only logged.
     bool configureAll(KZSQLClassProperties& properties, const std::string& client, KZSQLDatabase& database) {
         KZSQLServer server(properties, false);
         if (server.query(client, m_request.serverName) != 0) return configureFailure(server.getLastError());
@@ -293,7 +294,7 @@ private:
             m_call.event().Error(kTag, "Error : [%s]", error.formatLastErrorMessage().c_str());
             if (sql_connection::cannotConnect(error.number())) {
                 KZLastErrorEvent(error).raiseMajor();
-                m_call.answerStatus(0, sql_connection::cannotConnectText(server.sqlServerName()));
+                m_unlistedAnswer = sql_connection::cannotConnectText(server.sqlServerName());
             }
             return true;
         }
@@ -348,6 +349,8 @@ private:
     bool fail(const std::string& text) { return answerFailure(SqlFailure::AccountNotStored, text); }
 
     SqlInstanceRequest m_request;
+    // The answer of a configuration whose databases could not be listed.
+    std::string m_unlistedAnswer;
 };
 
 using S = SqlOlderInstanceSetter;
