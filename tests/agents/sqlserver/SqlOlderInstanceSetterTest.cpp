@@ -150,6 +150,12 @@ TEST_F(SqlOlderInstanceSetterTest, ChangesTheConfiguredInstance) {
          [this](RequestItems& r) { sealedItem(r, Item::SqlWindowsAccountCredential, "nobody"); },
          {},
          [] { EXPECT_EQ(stored("sqlUser"), "CORP\\svc"); }},
+        {"a password that does not decrypt",
+         [this](RequestItems& r) {
+             sealedItem(r, Item::SqlWindowsAccountCredential, "nobody").add(itemId(Item::NtPassword), "plain", 5);
+         },
+         {},
+         [] { EXPECT_EQ(stored("sqlUser"), "CORP\\svc"); }},
         {"only the log policy of discovered databases",
          [](RequestItems& r) { r.u32(itemId(Item::SqlDiscoveredDbLogPolicy), 9); },
          {},
@@ -255,13 +261,15 @@ TEST_F(SqlOlderInstanceSetterTest, ARefusedCallerChangesNothing) {
 }
 
 // Operation 1: the client's checks, then the instance with its account and
-// each listed database with its own policies; the account's password is
-// stored in its stored form only.
+// each listed database with its own policies (a database item too short for
+// its policies is passed over); the account's password is stored in its
+// stored form only.
 TEST_F(SqlOlderInstanceSetterTest, ConfiguresAServerWithTheListedDatabases) {
     auto peer = configAgent({});
     RequestItems items = configuration(1, "SQLNEW", "CORP\\svc");
     database(items, "Orders", 1, 4);
-    database(items, "Stock", 1, 1).u32(itemId(Item::Db2ArchiveGroup), 0).u32(itemId(Item::End), 0);
+    database(items, "Stock", 1, 1).add(itemId(Item::SqlDatabaseToConfigure), "abc", 3);
+    items.u32(itemId(Item::Db2ArchiveGroup), 0).u32(itemId(Item::End), 0);
     const LegacyAnswer answer = send(items);
     EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
     EXPECT_EQ(databasesOf("SQLNEW"), (std::vector<std::string>{"Orders", "Stock"}));
