@@ -15,10 +15,10 @@ constexpr LegacyFrame<NoRecord> kPropertyRequest{"EvAppMgr::onMsgGUIDataClient",
 long runRoute(EvAppMgr& manager, const PropertyRoute& route, void* context, MessageInfo* info, EvEvent& event,
               EvSubClient& subclient, EvMessageContainer& container) {
     if (route.handler == PropertyHandler::InstanceProperties) manager.failureMessageId = route.failureMessage;
-    if (route.unavailable) return answerUnavailableRoute(route, info);
     if (route.handler == PropertyHandler::ClientProperties) return manager.onMsgSetClientProperties(context, info);
     if (route.handler == PropertyHandler::SqlSubclient) return manager.onMsgSetSQLSubClientProperties(context, info);
     if (route.handler == PropertyHandler::SqlBackupSet) return manager.onMsgSetSQLBackupSetProperties(context, info);
+    if (route.handler == PropertyHandler::SqlInstance) return manager.onMsgSetSQLInstanceProperties(context, info);
     if (route.handler == PropertyHandler::SqlAppType) return manager.onMsgSetSQLAppTypeProperties(context, info);
     if (route.handler == PropertyHandler::CleanClient) return manager.onMsgSetCleanClient(context, info) ? 1 : 0;
     if (route.handler == PropertyHandler::InstanceProperties)

@@ -17,31 +17,30 @@ using S = RouteSuccess;
 const uint32_t kSubCoded = itemId(Item::PropertyRequest);
 
 const PropertyRoute kRoutes[] = {
-    {itemId(Item::SubclientRequestOption), 0, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
-    {itemId(Item::SubclientRequest), 0, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
-    {itemId(Item::SubclientRequestKind), 0, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
-    {itemId(Item::SqlBackupSetProperties), 0, H::SqlBackupSet, F::None, 0, S::HandlerResult, nullptr},
-    {itemId(Item::SqlInstanceProperties), 0, H::SqlInstance, F::None, 0, S::HandlerResult,
-     "Setting SQL Server instance properties is not available on this server."},
-    {itemId(Item::SqlSubclientProperties), 0, H::SqlSubclient, F::None, 0, S::HandlerResult, nullptr},
-    {itemId(Item::SqlAppTypeProperties), 0, H::SqlAppType, F::None, 0, S::HandlerResult, nullptr},
-    {itemId(Item::CleanClient), 0, H::CleanClient, F::None, 0, S::HandlerResult, nullptr},
+    {itemId(Item::SubclientRequestOption), 0, H::SubclientItems, F::Pending, 0, S::HandlerResult},
+    {itemId(Item::SubclientRequest), 0, H::SubclientItems, F::Pending, 0, S::HandlerResult},
+    {itemId(Item::SubclientRequestKind), 0, H::SubclientItems, F::Pending, 0, S::HandlerResult},
+    {itemId(Item::SqlBackupSetProperties), 0, H::SqlBackupSet, F::None, 0, S::HandlerResult},
+    {itemId(Item::SqlInstanceProperties), 0, H::SqlInstance, F::None, 0, S::HandlerResult},
+    {itemId(Item::SqlSubclientProperties), 0, H::SqlSubclient, F::None, 0, S::HandlerResult},
+    {itemId(Item::SqlAppTypeProperties), 0, H::SqlAppType, F::None, 0, S::HandlerResult},
+    {itemId(Item::CleanClient), 0, H::CleanClient, F::None, 0, S::HandlerResult},
     {kSubCoded, PropertyChange::ClientProperties, H::ClientProperties, F::Message, PropertyFailure::ClientProperties,
-     S::UnlessZeroOr100, nullptr},
+     S::UnlessZeroOr100},
     {kSubCoded, PropertyChange::AppTypeProperties, H::AppTypeProperties, F::PendingThenMessage,
-     PropertyFailure::AppTypeProperties, S::UnlessZeroOr100, nullptr},
+     PropertyFailure::AppTypeProperties, S::UnlessZeroOr100},
     {kSubCoded, PropertyChange::BackupSetProperties, H::BackupSetProperties, F::PendingThenMessage,
-     PropertyFailure::BackupSetProperties, S::OnlyOne, nullptr},
-    {kSubCoded, PropertyChange::SubclientItems, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
-    {kSubCoded, PropertyChange::SubclientRequest, H::SubclientItems, F::Pending, 0, S::HandlerResult, nullptr},
+     PropertyFailure::BackupSetProperties, S::OnlyOne},
+    {kSubCoded, PropertyChange::SubclientItems, H::SubclientItems, F::Pending, 0, S::HandlerResult},
+    {kSubCoded, PropertyChange::SubclientRequest, H::SubclientItems, F::Pending, 0, S::HandlerResult},
     {kSubCoded, PropertyChange::InstanceProperties, H::InstanceProperties, F::Instance,
-     PropertyFailure::InstanceProperties, S::OnlyOne, nullptr},
+     PropertyFailure::InstanceProperties, S::OnlyOne},
     {itemId(Item::XmbBackupSetFlag), 0, H::BackupSetProperties, F::Message, PropertyFailure::XmbBackupSetProperties,
-     S::OnlyOne, nullptr},
+     S::OnlyOne},
     {itemId(Item::AgentTypeSelector9), 0, H::AppTypeProperties, F::Message, PropertyFailure::AppTypeProperties,
-     S::UnlessZeroOr100, nullptr},
+     S::UnlessZeroOr100},
     {itemId(Item::AgentTypeSelector8), 0, H::AppTypeProperties, F::Message, PropertyFailure::AppTypeProperties,
-     S::UnlessZeroOr100, nullptr},
+     S::UnlessZeroOr100},
 };
 
 // The message a failed route answers with, 0 when it answers nothing more.
@@ -89,9 +88,4 @@ bool answerPropertyRoute(const PropertyRoute& route, long result, const RouteAns
     case S::OnlyOne: return result == 1;
     }
     return false;
-}
-
-long answerUnavailableRoute(const PropertyRoute& route, MessageInfo* info) {
-    sendLegacyFailure(info, route.unavailable);
-    return route.success == S::HandlerResult ? 0 : 100;
 }

@@ -52,8 +52,6 @@ struct PropertyRoute {
     // The route's message (for the instance route, the first failureMessageId).
     unsigned long failureMessage;
     RouteSuccess success;
-    // While the handler is not on this server, the failure text that says so.
-    const char* unavailable;
 };
 
 // The route of an item with its value, or null when the item routes nowhere.
@@ -72,7 +70,3 @@ struct RouteAnswer {
 
 // Answers a handler's `result` as its route says; the dispatcher's boolean.
 bool answerPropertyRoute(const PropertyRoute& route, long result, const RouteAnswer& answer);
-
-// The answer of a route whose handler is not on this server: a failure
-// status naming what is not available, and the result that says so.
-long answerUnavailableRoute(const PropertyRoute& route, MessageInfo* info);

@@ -67,12 +67,7 @@ private:
         m_call.event().DebugLvl(kTag, 7, "Received halvornId=%lu clientId=%lu appTypeId=%lu",
                                 static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]),
                                 static_cast<unsigned long>(ids[2]));
-        m_alert.setHalvornId(ids[0], nullptr);
-        m_alert.setClientId(ids[1], nullptr);
-        m_alert.setappTypeId(ids[2], nullptr);
-        EvSecurityCheck security(m_call.requestValue());
-        m_request.allowed =
-            allowed(security, security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], 0, 0, 0));
+        m_request.allowed = identityAllowed(ids[0], ids[1], ids[2], 0);
         return m_request.allowed;
     }
     bool operation(const char* value, unsigned length) {

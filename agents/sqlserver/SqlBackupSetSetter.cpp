@@ -99,43 +99,20 @@ private:
     static const ItemRow kItems[];
     static constexpr const char* kMarkerText = "Received SQL backup set properties flag.";
 
-    // After the walk: the alert of the switches set, or of its event messages.
-    bool finish() {
-        if (!m_alert.getMsgString().empty()) {
-            m_alert.setComment(m_alert.getMsgString());
-            m_alert.sendAlert(0, 0, 0);
-        } else if (m_alert.getEventMsgCount() > 0) {
-            m_alert.sendAlert(0, 0, 0);
-        }
-        return true;
-    }
-
     bool identity(const char* value, unsigned length) {
         if (!readIdentity(m_request.ids, value, length)) return true;
         const uint32_t* ids = m_request.ids;
-        m_alert.setHalvornId(ids[0], nullptr);
-        m_alert.setClientId(ids[1], nullptr);
-        m_alert.setInstanceId(ids[3], nullptr);
-        m_alert.setappTypeId(ids[2], nullptr);
         m_alert.setBackupsetId(ids[4], nullptr);
         m_call.event().DebugLvl(
             kTag, 7, "Received halvornId=%lu clientId=%lu appTypeId=%lu instanceId=%lu backupSetId=%lu",
             static_cast<unsigned long>(ids[0]), static_cast<unsigned long>(ids[1]), static_cast<unsigned long>(ids[2]),
             static_cast<unsigned long>(ids[3]), static_cast<unsigned long>(ids[4]));
-        EvSecurityCheck security(m_call.requestValue());
-        m_request.allowed =
-            allowed(security, security.canManageApplication(m_call.userId(), ids[0], ids[1], ids[2], ids[3], 0, 0));
+        m_request.allowed = identityAllowed(ids[0], ids[1], ids[2], ids[3]);
         return m_request.allowed;
     }
     bool name(const char* value, unsigned length) {
         m_request.name = textOf(value, length);
         m_call.event().DebugLvl(kTag, 7, "Received backup set name of %s.", m_request.name.c_str());
-        return true;
-    }
-    template <uint32_t BackupSetRequest::*Field, bool BackupSetRequest::*Came = nullptr>
-    bool number(const char* value, unsigned length) {
-        m_request.*Field = numberOf(value, length);
-        if constexpr (Came != nullptr) m_request.*Came = true;
         return true;
     }
     template <Command BackupSetRequest::*Field>

@@ -1,8 +1,9 @@
 #pragma once
-// The walk that the older SQL Server agent's backup-set and agent setters
-// share: the request's alert (3020, condition 7, the caller), one table of
-// item readers, and the identity's rights check whose refusal raises the
-// alert with condition 12 and is answered by the setter.
+// The walk that the older SQL Server agent's backup-set, agent and instance
+// setters share: the request's alert (3020, or 3021 for an instance;
+// condition 7, the caller), one table of item readers, and the identity's
+// rights check whose refusal raises the alert with condition 12 and is
+// answered by the setter.
 
 #include "catalogue/Item.h"
 #include "entity/AgentPage.h"
@@ -12,9 +13,12 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
 
+#include "agents/sqlserver/SqlSetterItems.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 template <class Setter>
 class SqlSetterWalk {
@@ -45,10 +49,29 @@ public:
     }
 
 protected:
-    SqlSetterWalk(LegacyCall& call, const char* tag) : m_call(call), m_tag(tag) {
-        m_alert.setAlert(3020, nullptr);
+    static constexpr long kSubclientAlert = 3020, kInstanceAlert = 3021;
+
+    SqlSetterWalk(LegacyCall& call, const char* tag, long alertId = kSubclientAlert) : m_call(call), m_tag(tag) {
+        m_alert.setAlert(alertId, nullptr);
         m_alert.setCondition(7);
         m_alert.setWhomId(static_cast<long>(call.userId()), nullptr);
+    }
+
+    // After the walk, unless the setter has its own last step: the alert.
+    bool finish() {
+        raiseChangeAlert();
+        return true;
+    }
+
+    // A number or text item into the setter's request field, with its
+    // received mark when it has one.
+    template <auto Field, auto Came = nullptr>
+    bool number(const char* value, unsigned length) {
+        return store<Field, Came>(sql_setter_items::numberOf(value, length));
+    }
+    template <auto Field, auto Came = nullptr>
+    bool text(const char* value, unsigned length) {
+        return store<Field, Came>(sql_setter_items::textOf(value, length));
     }
 
     // The request's marker item, logged.
@@ -68,6 +91,19 @@ protected:
         return true;
     }
 
+    // The identity's Halvorn, client, agent type and (when not 0) instance
+    // given to the alert, then the caller's right to manage that agent or
+    // instance: true when allowed.
+    bool identityAllowed(uint32_t halvornId, uint32_t clientId, uint32_t appTypeId, uint32_t instanceId) {
+        m_alert.setHalvornId(halvornId, nullptr);
+        m_alert.setClientId(clientId, nullptr);
+        if (instanceId) m_alert.setInstanceId(instanceId, nullptr);
+        m_alert.setappTypeId(appTypeId, nullptr);
+        EvSecurityCheck security(m_call.requestValue());
+        return allowed(
+            security, security.canManageApplication(m_call.userId(), halvornId, clientId, appTypeId, instanceId, 0, 0));
+    }
+
     // The rights check's outcome: true when allowed, else the alert raised
     // with the refusal, the refusal logged and answered by the setter.
     bool allowed(EvSecurityCheck& security, int result) {
@@ -79,6 +115,17 @@ protected:
         m_call.event().Error(m_tag, "%s", refusal.c_str());
         static_cast<Setter*>(this)->fail(refusal);
         return false;
+    }
+
+    // After the walk: the alert with its message text as the comment, or
+    // with the comment messages it holds; none when it holds neither.
+    void raiseChangeAlert() {
+        if (!m_alert.getMsgString().empty()) {
+            m_alert.setComment(m_alert.getMsgString());
+            m_alert.sendAlert(0, 0, 0);
+        } else if (m_alert.getEventMsgCount() > 0) {
+            m_alert.sendAlert(0, 0, 0);
+        }
     }
 
     // The setter's failure message `messageId` carrying `text`, as the status.
@@ -93,6 +140,14 @@ protected:
     EvAlertEx m_alert;
 
 private:
+    template <auto Field, auto Came, class Value>
+    bool store(Value value) {
+        auto& request = static_cast<Setter*>(this)->m_request;
+        request.*Field = std::move(value);
+        if constexpr (!std::is_same_v<decltype(Came), std::nullptr_t>) request.*Came = true;
+        return true;
+    }
+
     bool intake(unsigned id, const char* value, unsigned length) {
         for (const ItemRow& row : Setter::kItems)
             if (itemId(row.id) == id) return (static_cast<Setter*>(this)->*row.read)(value, length);

@@ -5,6 +5,8 @@
 // through a data source made with that account, which lives for the call.
 
 #include "agents/sqlserver/SqlAgentListRecords.h"
+#include "agents/sqlserver/SqlCannotConnect.h"
+#include "agents/sqlserver/SqlSetterItems.h"
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
@@ -24,14 +26,16 @@
 #include <list>
 #include <string>
 
+using sql_connection::cannotConnect;
+using sql_connection::cannotConnectText;
 using sql_lists::MsgSqlDatabaseIds;
 
 namespace {
 
 constexpr const char* kDatabasesTag = "EvAppMgr::lookupUnConfiguredDatabases";
 constexpr const char* kNamedServerTag = "EvAppMgr::onMsgGetSQLUnConfiguredDatabases2";
-constexpr unsigned long kConnectFailed = 0x1E000032, kNoConnection = 0x1E000046, kLoginFailed = 0x1E00008E;
-constexpr size_t kServerNameLimit = 4095, kDecryptCapacity = 4104;
+constexpr unsigned long kNoConnection = 0x1E000046, kLoginFailed = 0x1E00008E;
+constexpr size_t kServerNameLimit = 4095;
 
 constexpr LegacyFrame<MsgSqlDatabaseIds> kGetUnConfiguredDatabases{
     "onMsgGetUnConfiguredDatabases", ReplyCode::SqlDatabaseList, LegacySession::NotChecked,
@@ -51,12 +55,6 @@ constexpr LegacyLookup<> kLookupUnConfiguredFileGroups{"EvAppMgr::lookupUnConfig
                                                        ReplyCode::SqlFileGroupList, LegacySession::NotChecked};
 constexpr LegacyLookup<> kLookupSQLFileGroups{"EvAppMgr::lookupSQLFileGroups", ReplyCode::SqlFileGroupNames,
                                               LegacySession::NotChecked};
-
-bool cannotConnect(unsigned long number) {
-    return number == KZSQLAgentRequest::kAgentNotReached || number == kConnectFailed;
-}
-
-std::string cannotConnectText(const std::string& server) { return "Cannot connect to SQL Server " + server; }
 
 // The file groups of database `databaseId`, each as `name` and 2052.
 long fileGroups(LegacyCall& call, const char* tag, unsigned long databaseId, Item name) {
@@ -136,21 +134,10 @@ private:
     }
     bool decrypt(const char* value, unsigned int length, int kind, std::string& field, bool& came,
                  const char* failure) {
-        std::string clear;
-        char stored[kDecryptCapacity] = {};
-        unsigned long capacity = sizeof stored;
-        const bool done = kind == EvExternal::kPassword
-                              ? EvExternal(0).decryptAndPrepForStorage(m_call.info(), value, length, kind, clear,
-                                                                       nullptr, &capacity, stored) == 1
-                              : EvExternal(0).decryptAndPrepForStorage(m_call.info(), value, length, kind, clear) == 1;
-        OPENSSL_cleanse(stored, sizeof stored);
-        if (!done) {
+        if (!sql_setter_items::decryptInto(m_call.info(), value, length, kind, field)) {
             m_call.event().Error(kNamedServerTag, "%s", failure);
             return true;
         }
-        OPENSSL_cleanse(field.data(), field.size());
-        field.swap(clear);
-        OPENSSL_cleanse(clear.data(), clear.size());
         came = true;
         return true;
     }

@@ -114,6 +114,14 @@ int KZSQLServer::getUnConfiguredDBsWithType(std::list<KZSQLDBNameWithType_t>& li
     return 1;
 }
 
+const std::list<std::string>* KZSQLServer::getUnConfiguredDBs(const std::string& clientName, unsigned long instanceId) {
+    std::list<KZSQLDBNameWithType_t> databases;
+    if (getUnConfiguredDBsWithType(databases, clientName, instanceId) != 1) return nullptr;
+    m_unconfiguredNames.clear();
+    for (const KZSQLDBNameWithType_t& database : databases) m_unconfiguredNames.push_back(database.name);
+    return &m_unconfiguredNames;
+}
+
 const std::list<std::string>* KZSQLServer::getDatabaseNames(unsigned long, unsigned long clientId,
                                                             const std::string& serverName) {
     std::string answer;
@@ -156,6 +164,13 @@ int KZSQLServerConfig::verifySQLUser(const std::string& user, const std::string&
     CSQLServerDll agent;
     if (agent.verifyUser(m_clientId, user, password, m_serverName)) return 1;
     setError(m_lastError, 1, agent.lastError());
+    return 0;
+}
+
+int KZSQLServerConfig::verifyNTUser(const std::string& user, const std::string& password) {
+    std::string reason;
+    if (SqlAgentPeer::verifyAccount(m_clientId, kVerifyNtUser, user, password, m_serverName, reason)) return 1;
+    setError(m_lastError, 1, "The Windows account [" + user + "] was not verified: " + reason);
     return 0;
 }
 

@@ -5,18 +5,10 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/sqlagent/KZSQLRecords.h"
+#include "platform/sqlagent/SqlInstanceRows.h"
+#include "platform/sqlagent/SqlLastError.h"
 
 #include <vector>
-
-namespace {
-
-int failed(KZLastError& lastError, long rc, const std::string& text) {
-    lastError.initialize(rc != 0 ? static_cast<unsigned long>(rc) : 100, KZLE_Error);
-    lastError.setText(text.c_str());
-    return 0;
-}
-
-}  // namespace
 
 int KZSQLDatabase::query(unsigned long instanceId, const char* databaseName) {
     unsigned long databaseId = instanceId;
@@ -27,10 +19,10 @@ int KZSQLDatabase::query(unsigned long instanceId, const char* databaseName) {
             dbQuery(nullptr, "SELECT databaseId FROM sqlDatabase WHERE instanceId = ?1 AND databaseName = ?2",
                     {instanceId, std::string(databaseName)}, &rows, &error);
         if (rc != 0 || rows.empty())
-            return failed(m_lastError, rc,
-                          rc != 0 ? error
-                                  : "The SQL Server database " + std::string(databaseName) + " of instance " +
-                                        std::to_string(instanceId) + " is not known");
+            return recordSqlFailure(m_lastError, rc,
+                                    rc != 0 ? error
+                                            : "The SQL Server database " + std::string(databaseName) + " of instance " +
+                                                  std::to_string(instanceId) + " is not known");
         databaseId = static_cast<unsigned long>(rows[0][0].asInt64());
     }
     if (query(databaseId) != 1) return 0;
@@ -40,11 +32,18 @@ int KZSQLDatabase::query(unsigned long instanceId, const char* databaseName) {
                             "SELECT nextFullAllowed, fileFullOn, nextFileFullAllowed FROM sqlDatabaseBackupSet "
                             "WHERE backupSetId = ?1",
                             {databaseId}, &switches, &error);
-    if (rc != 0) return failed(m_lastError, rc, error);
+    if (rc != 0) return recordSqlFailure(m_lastError, rc, error);
     m_switches = {};
     if (!switches.empty())
         m_switches = {switches[0][0].asInt64() != 0, switches[0][1].asInt64() != 0, switches[0][2].asInt64() != 0};
     return 1;
+}
+
+int KZSQLDatabase::query(const std::string& clientName, const std::string& sqlServerName,
+                         const std::string& databaseName) {
+    unsigned long instanceId = 0;
+    if (findSqlInstance(clientName, sqlServerName, instanceId, m_lastError) != 0) return 0;
+    return query(instanceId, databaseName.c_str());
 }
 
 int KZSQLDatabase::updateAllowFlags() {
@@ -57,7 +56,7 @@ int KZSQLDatabase::updateAllowFlags() {
                               {m_databaseId, m_switches.nextFull ? 1 : 0, m_switches.fileFull ? 1 : 0,
                                m_switches.nextFileFull ? 1 : 0, m_systemFlags},
                               &error);
-    return rc == 0 ? 1 : failed(m_lastError, rc, error);
+    return rc == 0 ? 1 : recordSqlFailure(m_lastError, rc, error);
 }
 
 int KZSQLDatabase::config(const std::string& clientName, const std::string& sqlServerName,
@@ -71,14 +70,14 @@ int KZSQLDatabase::config(const std::string& clientName, const std::string& sqlS
                       "WHERE s.serverName = ?2 ORDER BY a.id LIMIT 1",
                       {clientName, sqlServerName}, &owner, &error);
     if (rc != 0 || owner.empty())
-        return failed(
+        return recordSqlFailure(
             m_lastError, rc,
             rc != 0 ? error : "The SQL Server " + sqlServerName + " of client " + clientName + " is not known");
     const unsigned long instanceId = static_cast<unsigned long>(owner[0][2].asInt64());
     if (query(instanceId, databaseName.c_str()) == 1) {
         ApplicationId id(0, m_applicationNumber);
         if (int status = id.setDataArchiveGroup(storagePolicy))
-            return failed(m_lastError, status, id.getErrorString(status));
+            return recordSqlFailure(m_lastError, status, id.getErrorString(status));
         return 1;
     }
     AppIdInfo info;
@@ -93,7 +92,7 @@ int KZSQLDatabase::config(const std::string& clientName, const std::string& sqlS
     int status = id.createApplicationId();
     if (status == 0) status = id.getAppId(number);
     if (status == 0) status = id.setDataArchiveGroup(storagePolicy);
-    if (status != 0) return failed(m_lastError, status, id.getErrorString(status));
+    if (status != 0) return recordSqlFailure(m_lastError, status, id.getErrorString(status));
     AppIdInfo created;
     id.getAppIdInfo(created);
     const unsigned long backupSetId = static_cast<unsigned long>(created.backupSetId);
@@ -101,6 +100,6 @@ int KZSQLDatabase::config(const std::string& clientName, const std::string& sqlS
                    "INSERT INTO sqlDatabase (databaseId, instanceId, databaseName, applicationNumber) "
                    "VALUES (?1, ?2, ?3, ?4)",
                    {backupSetId, instanceId, databaseName, number}, &error);
-    if (rc != 0) return failed(m_lastError, rc, error);
+    if (rc != 0) return recordSqlFailure(m_lastError, rc, error);
     return query(instanceId, databaseName.c_str());
 }

@@ -85,12 +85,16 @@ struct KZSQL_SqlIdName_t {
 //   kUnconfiguredServers    request: the machine's host name; answer: the
 //                           count and per server its name, the user name and
 //                           major, minor and build (32 bits each)
+//   kVerifyNtUser           request: server name, Windows user name and
+//                           password (texts with a NUL); answer: the status
+//                           alone
 // A status other than 0 is the agent's error number.
 namespace KZSQLAgentRequest {
 constexpr unsigned long kUnconfiguredDatabases = 0x0900E081;
 constexpr unsigned long kDatabaseNames = 0x0900E083;
 constexpr unsigned long kCreateDsn = 0x0900E085;
 constexpr unsigned long kUnconfiguredServers = 0x0900E087;
+constexpr unsigned long kVerifyNtUser = 0x0900E0D1;
 // The error number of an agent that did not answer.
 constexpr unsigned long kAgentNotReached = 0x9000048;
 }  // namespace KZSQLAgentRequest
@@ -115,6 +119,9 @@ public:
     // 0 when the instance is known, else non-zero with the reason in the
     // context's last error.
     int query(unsigned long instanceId);
+    // The same of the server `serverName` configured for the client named
+    // `clientName`.
+    int query(const std::string& clientName, const std::string& serverName);
     void getSQLVersion(KZSQLVersion& version) const { version = m_version; }
     // The system databases of instance `instanceId` by database id, appended
     // to `databases`; 1, or 0 with the reason in the context's last error.
@@ -124,10 +131,17 @@ public:
     unsigned long instanceId() const { return m_sqlId; }
     const std::string& sqlServerName() const { return m_serverName; }
     const std::string& undoFilePath() const { return m_undoFilePath; }
+    // The instance's account; its password in the stored form.
     const std::string& sa() const { return m_credential.sqlUser(); }
     const std::string& ntUser() const { return m_credential.sqlUser(); }
     const std::string& saPassword() const { return m_credential.sqlPassword(); }
     const std::string& ntUserPassword() const { return m_credential.sqlPassword(); }
+    // Write the queried instance's undo file path, or its account (the
+    // password given plain, stored in its stored form) when the instance is
+    // one of the client named `clientName`, on the thread's transaction: 1,
+    // or 0 with the reason in getLastError().
+    int setUndoFilePath(const std::string& path);
+    int setNTUser(const std::string& clientName, const std::string& user, const std::string& password);
     KZSQLLogicalDeletion& setDeleteFlag() { return m_deletion; }
     // The state of the server, asked of the agent on the context's remote
     // host with the context's account (kServerStatus): 1, or 0 with the
@@ -144,6 +158,9 @@ public:
     // yet, in the agent's order: 1, or 0 with the reason in getLastError().
     int getUnConfiguredDBsWithType(std::list<KZSQLDBNameWithType_t>& list, const std::string& clientName,
                                    unsigned long instanceId);
+    // Their names; null with the reason in getLastError(). The list belongs
+    // to the server object.
+    const std::list<std::string>* getUnConfiguredDBs(const std::string& clientName, unsigned long instanceId);
     // Every database name of the server `serverName` on the client, through
     // the data source created for it; null with the reason in getLastError()
     // (the agent's error number). The list belongs to the server object.
@@ -157,7 +174,6 @@ public:
 
     void setSqlId(unsigned long id) { m_sqlId = id; }
     void setSqlServerName(const std::string& name) { m_serverName = name; }
-    void setUndoFilePath(const std::string& path) { m_undoFilePath = path; }
     KZSQLUserAndPassword& credential() { return m_credential; }
 
 private:
@@ -170,6 +186,7 @@ private:
     KZSQLVersion m_version;
     KZLastError m_ownError;
     std::list<std::string> m_databaseNames;
+    std::list<std::string> m_unconfiguredNames;
 };
 
 class KZSQLDatabaseLayout;
@@ -192,6 +209,9 @@ public:
     // By name within instance `instanceId`; a null name reads the database
     // whose id is the first argument. 1, or 0 with the reason.
     int query(unsigned long instanceId, const char* databaseName);
+    // By name within the server `sqlServerName` configured for the client
+    // named `clientName`; 1, or 0 with the reason.
+    int query(const std::string& clientName, const std::string& sqlServerName, const std::string& databaseName);
     // Registers database `databaseName` of the client's server as a backup
     // set of its instance, whose default subclient keeps its data on
     // `storagePolicy`; a registered database takes the policy anew. 1, or 0
@@ -331,13 +351,24 @@ public:
     // Whether the server of the client accepts the account; 1, or 0 with
     // the reason in getLastError().
     int verifySQLUser(const std::string& user, const std::string& password);
+    // Whether the client's machine accepts the Windows account; 1, or 0
+    // with the reason.
+    int verifyNTUser(const std::string& user, const std::string& password);
     // Creates on the client the data source of the server with the
     // context's account; 1, or 0 with the reason.
     int createDSN();
+    // Configures the server as an instance of the client's agent on the
+    // thread's transaction: a new one in the entity store (its backup set
+    // "defaultBackupSet" with the subclient "default" on the archive group)
+    // and its sqlInstance row; a configured one takes the undo file path,
+    // the account and the archive group anew. The account is the context's,
+    // its password stored in its stored form. 1, or 0 with the reason.
+    int config();
     void setSqlServerName(const std::string& name) { m_serverName = name; }
     void setUndoFilePath(const std::string& path) { m_undoFilePath = path; }
     void setHalvornId(unsigned long id) { m_halvornId = id; }
     void setClientId(unsigned long id) { m_clientId = id; }
+    void setAppTypeId(unsigned long id) { m_appTypeId = id; }
     void setArchiveGroupId(unsigned long id) { m_archiveGroupId = id; }
 
 private:
@@ -345,6 +376,7 @@ private:
     std::string m_undoFilePath;
     unsigned long m_halvornId = 0;
     unsigned long m_clientId = 0;
+    unsigned long m_appTypeId = 0;
     unsigned long m_archiveGroupId = 0;
     KZSQLClassProperties* m_properties = nullptr;
     KZLastError m_lastError;

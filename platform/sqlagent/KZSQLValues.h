@@ -4,12 +4,20 @@
 
 #include "platform/event/KZLastError.h"
 
+#include <openssl/crypto.h>
+
 #include <cstdint>
 #include <string>
 
 // The SQL login and the Windows user of an instance are one credential.
 class KZSQLUserAndPassword {
 public:
+    KZSQLUserAndPassword() = default;
+    KZSQLUserAndPassword(const KZSQLUserAndPassword&) = default;
+    KZSQLUserAndPassword& operator=(const KZSQLUserAndPassword&) = default;
+    // The password does not outlive its holder.
+    ~KZSQLUserAndPassword() { OPENSSL_cleanse(m_password.data(), m_password.size()); }
+
     const std::string& sqlUser() const { return m_user; }
     const std::string& sqlPassword() const { return m_password; }
     void setSqlUser(const std::string& user) { m_user = user; }

@@ -24,7 +24,6 @@ class PropertyRoutesTest : public SubclientEditFixture {};
 // Requests through the dispatcher: the first routing item decides, items
 // before it are logged and passed over, items after it are not looked at.
 TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
-    const std::string notAvailable = " is not available on this server.";
     struct Case {
         const char* name;
         RequestItems items;
@@ -39,8 +38,8 @@ TEST_F(PropertyRoutesTest, RoutesTheRequestByItsFirstRoutingItem) {
          RequestItems().u32(itemId(Item::AgentTypeSelector9), 0).u32(kSubCoded, PropertyChange::ClientProperties), true,
          "", ""},
         {"an unprocessed item before a route",
-         RequestItems().u32(kUnrouted, 1).u32(itemId(Item::SqlInstanceProperties), 0), false,
-         "Setting SQL Server instance properties" + notAvailable, "unprocessed element type [12345-"},
+         RequestItems().u32(kUnrouted, 1).u32(itemId(Item::SqlInstanceProperties), 0), true, "",
+         "unprocessed element type [12345-"},
         {"a sub-code outside the table", RequestItems().u32(kSubCoded, 8005), false, "",
          "unprocessed element type [8529-"},
         {"a sub-coded item without its word", RequestItems().add(kSubCoded, "", 0), false, "",

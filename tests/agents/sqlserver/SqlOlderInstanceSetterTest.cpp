@@ -1,0 +1,381 @@
+// The older SQL Server agent's instance setter through the property request:
+// a change of the configured instance SQLOLD (undo path, account, discovery
+// and snapshot settings) with its alert, the configuration of a server with
+// the databases listed or found by the scripted agent, and the failures,
+// which change nothing.
+
+#include "catalogue/Item.h"
+#include "platform/entity/ApplicationId.h"
+#include "platform/entity/EntityClasses.h"
+#include "platform/net/ClientStatusExchange.h"
+#include "platform/settings/KZGlobalParam.h"
+#include "platform/sqlagent/CSQLServerDll.h"
+#include "platform/sqlagent/KZSQLRecords.h"
+#include "tests/support/RecordedChanges.h"
+#include "tests/support/SqlServerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sql_older_instance_setter_test {
+
+using namespace KZSQLAgentRequest;
+
+class SqlOlderInstanceSetterTest : public SqlServerFixture {
+protected:
+    void SetUp() override {
+        SqlServerFixture::SetUp();
+        seedOlderAgent();
+        sql("UPDATE sqlInstance SET undoFilePath = 'U:\\undo' WHERE instanceId = 96");
+        sql("INSERT INTO archGroup (id, name) VALUES (4, 'Four') ON CONFLICT DO NOTHING");
+        publish({});
+    }
+
+    static RequestItems instanceRequest(uint32_t operation, uint32_t instance = kOlderInstance) {
+        const uint32_t ids[4] = {2, kClient, kOlder, instance};
+        RequestItems items;
+        items.u32(itemId(Item::SqlInstanceProperties), 0)
+            .add(itemId(Item::InstanceHeader), ids, sizeof ids)
+            .u32(itemId(Item::Operation), operation);
+        return items;
+    }
+    static RequestItems& database(RequestItems& items, const std::string& name, uint32_t data, uint32_t index) {
+        std::string value(reinterpret_cast<const char*>(&data), 4);
+        value.append(reinterpret_cast<const char*>(&index), 4);
+        value += name;
+        return items.add(itemId(Item::SqlDatabaseToConfigure), value.data(), static_cast<uint32_t>(value.size()));
+    }
+    // A configuration of server `server` with the account `user`.
+    RequestItems configuration(uint32_t operation, const std::string& server, const std::string& user) {
+        RequestItems items = instanceRequest(operation, 0);
+        items.text(itemId(Item::SqlServerName), server)
+            .text(itemId(Item::SqlUndoFilePath), "N:\\undo")
+            .u32(itemId(Item::SubclientDataPolicy), 1);
+        return account(items, user, "nt-secret");
+    }
+
+    // The agent answering the login check, the Windows account check, the
+    // data source and the unconfigured databases (`found`, or `listStatus`
+    // alone) with the statuses given.
+    struct AgentAnswers {
+        uint32_t login = 0, windows = 0, dsn = 0, listStatus = 0;
+        std::vector<std::string> found;
+    };
+    std::unique_ptr<ClientPeer> configAgent(const AgentAnswers& answers) {
+        auto peer = std::make_unique<ClientPeer>();
+        auto status = [](unsigned long type, uint32_t value) {
+            return ClientPeer::single(static_cast<uint32_t>(type + 1), ClientPeer::be32(value));
+        };
+        peer->on(static_cast<uint32_t>(CSQLServerDll::kVerifyUser),
+                 {status(CSQLServerDll::kVerifyUser, answers.login)});
+        peer->on(static_cast<uint32_t>(kVerifyNtUser), {status(kVerifyNtUser, answers.windows)});
+        peer->on(static_cast<uint32_t>(kCreateDsn), {status(kCreateDsn, answers.dsn)});
+        std::string list = ClientPeer::be32(answers.listStatus);
+        if (answers.listStatus == 0) {
+            list += ClientPeer::be32(static_cast<uint32_t>(answers.found.size()));
+            for (const std::string& name : answers.found) list += lengthText(name) + ClientPeer::be32(0);
+        }
+        peer->on(static_cast<uint32_t>(kUnconfiguredDatabases),
+                 {ClientPeer::single(static_cast<uint32_t>(kUnconfiguredDatabases + 1), list)});
+        publish({{"alpha.lan", peer.get()}});
+        return peer;
+    }
+    static std::vector<uint32_t> typesOf(const ClientPeer& peer) {
+        std::vector<uint32_t> types;
+        for (const PeerMessage& message : peer.received()) types.push_back(message.messageType);
+        return types;
+    }
+
+    static std::string stored(const char* column) {
+        const std::vector<std::string> values =
+            queryColumn(std::string("SELECT ") + column + " FROM sqlInstance WHERE instanceId = 96");
+        return values.empty() ? "<none>" : values[0];
+    }
+    static std::vector<std::string> databasesOf(const std::string& server) {
+        return queryColumn(
+            "SELECT d.databaseName FROM sqlDatabase d JOIN sqlInstance s ON s.instanceId = d.instanceId "
+            "WHERE s.serverName = '" +
+            server + "' ORDER BY d.databaseName");
+    }
+    static unsigned long indexPolicyOf(const std::string& databaseName) {
+        const long long number = SqlServerFixture::number(
+            "SELECT applicationNumber FROM sqlDatabase WHERE databaseName = ?1", {databaseName});
+        unsigned long policy = 0;
+        ApplicationId(2, static_cast<unsigned long>(number)).getIndexArchiveGroup(policy);
+        return policy;
+    }
+    static long long alerts(const char* where = "1") {
+        return number(std::string("SELECT COUNT(*) FROM EvAlerts WHERE alertId = 3021 AND ") + where);
+    }
+};
+
+// Each change of the configured instance, its rows and its alert comments
+// (none: no alert).
+TEST_F(SqlOlderInstanceSetterTest, ChangesTheConfiguredInstance) {
+    ASSERT_EQ(MsSqlInstance(kOlderInstance).setUseSnapshotWriter(true), 0);
+    struct Case {
+        const char* name;
+        std::function<void(RequestItems&)> items;
+        std::vector<std::string> comments;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"a new undo path",
+         [](RequestItems& r) { r.text(itemId(Item::SqlUndoFilePath), "V:\\undo"); },
+         {"530000B5 U:\\undo V:\\undo"},
+         [] { EXPECT_EQ(stored("undoFilePath"), "V:\\undo"); }},
+        {"an undo path differing in case only",
+         [](RequestItems& r) { r.text(itemId(Item::SqlUndoFilePath), "v:\\UNDO"); },
+         {},
+         [] { EXPECT_EQ(stored("undoFilePath"), "v:\\UNDO"); }},
+        {"an empty undo path is not received",
+         [](RequestItems& r) { r.text(itemId(Item::SqlUndoFilePath), ""); },
+         {},
+         [] { EXPECT_EQ(stored("undoFilePath"), "v:\\UNDO"); }},
+        {"the account",
+         [this](RequestItems& r) { account(r, "CORP\\svc", "nt-secret"); },
+         {"530000B6 sa CORP\\svc", "530000B7"},
+         [] {
+             EXPECT_EQ(stored("sqlUser"), "CORP\\svc");
+             EXPECT_EQ(clearOf(stored("sqlPassword")), "nt-secret");
+         }},
+        {"the same account again",
+         [this](RequestItems& r) { account(r, "CORP\\svc", "other"); },
+         {"530000B7"},
+         [] { EXPECT_EQ(clearOf(stored("sqlPassword")), "other"); }},
+        {"a user name without its password",
+         [this](RequestItems& r) { sealedItem(r, Item::SqlWindowsAccountCredential, "nobody"); },
+         {},
+         [] { EXPECT_EQ(stored("sqlUser"), "CORP\\svc"); }},
+        {"a password that does not decrypt",
+         [this](RequestItems& r) {
+             sealedItem(r, Item::SqlWindowsAccountCredential, "nobody").add(itemId(Item::NtPassword), "plain", 5);
+         },
+         {},
+         [] { EXPECT_EQ(stored("sqlUser"), "CORP\\svc"); }},
+        {"only the log policy of discovered databases",
+         [](RequestItems& r) { r.u32(itemId(Item::SqlDiscoveredDbLogPolicy), 9); },
+         {},
+         [] {
+             EXPECT_EQ(instanceProperty(kOlderInstance, "Default Log SP For Discovered DB"), "9");
+             EXPECT_EQ(instanceProperty(kOlderInstance, "Default SP For Discovered DB"), "");
+         }},
+        {"discovery, its policy and the server type",
+         [](RequestItems& r) {
+             r.u32(itemId(Item::SqlEnableDiscovery), 1).u32(itemId(Item::SqlDiscoveredDbPolicy), 4);
+             r.text(itemId(Item::SqlServerType), "DataBase Engine");
+         },
+         {},
+         [] {
+             bool enabled = false;
+             EXPECT_EQ(MsSqlInstance(kOlderInstance).isEnableDiscovery(enabled), 0);
+             EXPECT_TRUE(enabled);
+             EXPECT_EQ(instanceProperty(kOlderInstance, "Default SP For Discovered DB"), "4");
+             EXPECT_EQ(instanceProperty(kOlderInstance, "Server Type"), "DataBase Engine");
+         }},
+        {"a discovery switch other than 1 disables it",
+         [](RequestItems& r) { r.u32(itemId(Item::SqlEnableDiscovery), 2); },
+         {},
+         [] {
+             bool enabled = true;
+             EXPECT_EQ(MsSqlInstance(kOlderInstance).isEnableDiscovery(enabled), 0);
+             EXPECT_FALSE(enabled);
+         }},
+        {"the snapshot writer as it is writes nothing",
+         [](RequestItems& r) { r.u32(itemId(Item::SqlInstanceFlags), 0x3); },
+         {},
+         [] {
+             EXPECT_EQ(number("SELECT COUNT(*) FROM APP_InstanceProp WHERE componentNameId = 96 AND "
+                              "attrName = 'Use Snapshot Writer'"),
+                       1);
+         }},
+        {"the snapshot writer off",
+         [](RequestItems& r) { r.u32(itemId(Item::SqlInstanceFlags), 0x2); },
+         {},
+         [] {
+             bool used = true;
+             EXPECT_EQ(MsSqlInstance(kOlderInstance).isUseSnapshotWriter(used), 0);
+             EXPECT_FALSE(used);
+         }},
+        {"no change item", [](RequestItems&) {}, {}, [] { EXPECT_EQ(stored("undoFilePath"), "v:\\UNDO"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecords();
+        RequestItems items = instanceRequest(3);
+        c.items(items);
+        const LegacyAnswer answer = send(items.u32(itemId(Item::End), 0));
+        EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        EXPECT_EQ(recordedAlertComments(), c.comments);
+        EXPECT_EQ(alerts(), c.comments.empty() ? 0 : 1);
+        c.check();
+    }
+}
+
+// A refused or failed change answers 0x230000D6 once and leaves the
+// instance as it was: a later failure takes back the undo path set before it.
+TEST_F(SqlOlderInstanceSetterTest, AFailedChangeChangesNothing) {
+    RequestItems endFirst;
+    endFirst.u32(itemId(Item::SqlInstanceProperties), 0).u32(itemId(Item::Operation), 3).u32(itemId(Item::End), 0);
+    struct Case {
+        const char* name;
+        RequestItems items;
+        uint32_t user;
+        std::string text;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"end before the identity", endFirst, kAdmin,
+         textOf(0x230000D6, {"The request names no SQL Server instance (item 6999) to check, so nothing is changed."}),
+         [] {}},
+        {"an unknown instance", instanceRequest(3, 999).u32(itemId(Item::End), 0), kAdmin,
+         textOf(0x230000D6, {"The SQL Server instance 999 is not known"}), [] {}},
+        {"an instance of another client",
+         account(instanceRequest(3).text(itemId(Item::SqlUndoFilePath), "V:\\undo"), "CORP\\svc", "nt-secret")
+             .u32(itemId(Item::End), 0),
+         kAdmin, textOf(0x230000D6, {"The SQL Server SQLOLD of client alpha is not known"}),
+         [] { sql("UPDATE APP_Application SET clientId = 6 WHERE instance = 96"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const LegacyAnswer answer = sendAs(c.items, c.user);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+        EXPECT_EQ(stored("undoFilePath"), "U:\\undo");
+        EXPECT_EQ(stored("sqlUser"), "sa");
+        EXPECT_EQ(alerts(), 0);
+    }
+}
+
+TEST_F(SqlOlderInstanceSetterTest, ARefusedCallerChangesNothing) {
+    RequestItems items = instanceRequest(3);
+    items.text(itemId(Item::SqlUndoFilePath), "V:\\undo").u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = sendAs(items, 99);
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_NE(answer.reply.statusText().find("could not be set"), std::string::npos) << answer.reply.statusText();
+    EXPECT_EQ(stored("undoFilePath"), "U:\\undo");
+    EXPECT_EQ(alerts("condition = 12"), 1);
+}
+
+// Operation 1: the client's checks, then the instance with its account and
+// each listed database with its own policies (a database item too short for
+// its policies is passed over); the account's password is stored in its
+// stored form only.
+TEST_F(SqlOlderInstanceSetterTest, ConfiguresAServerWithTheListedDatabases) {
+    auto peer = configAgent({});
+    RequestItems items = configuration(1, "SQLNEW", "CORP\\svc");
+    database(items, "Orders", 1, 4);
+    database(items, "Stock", 1, 1).add(itemId(Item::SqlDatabaseToConfigure), "abc", 3);
+    items.u32(itemId(Item::Db2ArchiveGroup), 0).u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(databasesOf("SQLNEW"), (std::vector<std::string>{"Orders", "Stock"}));
+    EXPECT_EQ(indexPolicyOf("Orders"), 4u);
+    EXPECT_EQ(indexPolicyOf("Stock"), 1u);
+    const std::vector<std::string> account =
+        queryColumn("SELECT undoFilePath || '|' || sqlUser FROM sqlInstance WHERE serverName = 'SQLNEW'");
+    EXPECT_EQ(account, std::vector<std::string>{"N:\\undo|CORP\\svc"});
+    EXPECT_EQ(clearOf(queryColumn("SELECT sqlPassword FROM sqlInstance WHERE serverName = 'SQLNEW'").at(0)),
+              "nt-secret");
+    const uint64_t instance = instanceNamed("SQLNEW");
+    EXPECT_EQ(subclientsOf(instance),
+              (std::vector<std::string>{"defaultBackupSet:default", "Orders:default", "Stock:default"}));
+    EXPECT_EQ(typesOf(*peer),
+              (std::vector<uint32_t>{static_cast<uint32_t>(CSQLServerDll::kVerifyUser),
+                                     static_cast<uint32_t>(kVerifyNtUser), static_cast<uint32_t>(kCreateDsn)}));
+    const std::vector<PeerMessage> sent = peer->received();
+    EXPECT_EQ(checkTexts(sent.at(0)), (std::vector<std::string>{"SQLNEW", "NotApplicable", ""}));
+    EXPECT_EQ(checkTexts(sent.at(1)), (std::vector<std::string>{"SQLNEW", "CORP\\svc", "nt-secret"}));
+}
+
+// The built-in account, in any case, is not checked on the client.
+TEST_F(SqlOlderInstanceSetterTest, TheBuiltInAccountIsNotVerified) {
+    auto peer = configAgent({});
+    const LegacyAnswer answer = send(configuration(1, "SQLNEW", "localsystem").u32(itemId(Item::End), 0));
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(typesOf(*peer), (std::vector<uint32_t>{static_cast<uint32_t>(CSQLServerDll::kVerifyUser),
+                                                     static_cast<uint32_t>(kCreateDsn)}));
+    EXPECT_EQ(databasesOf("SQLNEW"), std::vector<std::string>{});
+    EXPECT_NE(instanceNamed("SQLNEW"), 0u);
+}
+
+// Operation 46: every database the agent finds and the server database does
+// not hold, with the request's policies.
+TEST_F(SqlOlderInstanceSetterTest, ConfiguresEveryUnconfiguredDatabase) {
+    auto peer = configAgent({0, 0, 0, 0, {"Sales", "Orders", "Stock"}});
+    RequestItems items = configuration(46, "SQLOLD", "CORP\\svc");
+    items.u32(itemId(Item::Db2ArchiveGroup), 4).u32(itemId(Item::End), 0);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_EQ(databasesOf("SQLOLD"), (std::vector<std::string>{"Orders", "Sales", "Stock"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase WHERE databaseName = 'Sales'"), 1);
+    EXPECT_EQ(indexPolicyOf("Orders"), 4u);
+    EXPECT_EQ(stored("undoFilePath"), "N:\\undo");
+    EXPECT_EQ(typesOf(*peer).back(), static_cast<uint32_t>(kUnconfiguredDatabases));
+    EXPECT_EQ(peer->received().back().payload, ClientStatusExchange::requestOf({}, {"SQLOLD"}));
+}
+
+// A failure of the client's checks, of the instance or of any database
+// answers 0x230000FD and leaves nothing; when the agent cannot list the
+// databases the instance stays configured, answered for a connection failure.
+TEST_F(SqlOlderInstanceSetterTest, AFailedConfigurationLeavesNothing) {
+    const unsigned long long subclients =
+        static_cast<unsigned long long>(number("SELECT COUNT(*) FROM APP_Application"));
+    struct Case {
+        const char* name;
+        AgentAnswers agent;
+        uint32_t operation;
+        unsigned long long room;  // subclients that may still be made; 0: no limit
+        std::string status;       // "" when the request succeeds without an answer
+        bool instanceStays;
+    } cases[] = {
+        {"the login refused", {1, 0, 0, 0, {}}, 1, 0, "refused the account [NotApplicable]", false},
+        {"the Windows account refused",
+         {0, 5, 0, 0, {}},
+         1,
+         0,
+         "The Windows account [CORP\\svc] was not verified",
+         false},
+        {"no data source", {0, 0, 3, 0, {}}, 1, 0, "The data source of SQL Server [SQLNEW] was not created", false},
+        {"the second listed database", {}, 1, 2, "the maximum of", false},
+        {"the second database found", {0, 0, 0, 0, {"Orders", "Stock"}}, 46, 2, "the maximum of", false},
+        {"no connection to list them", {0, 0, 0, 0x1E000032, {}}, 46, 0, "Cannot connect to SQL Server SQLNEW", true},
+        {"another listing error", {0, 0, 0, 7, {}}, 46, 0, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.room) ASSERT_EQ(KZGlobalParam().setMaximumSubclients(subclients + c.room), 0);
+        auto peer = configAgent(c.agent);
+        RequestItems items = configuration(c.operation, "SQLNEW", "CORP\\svc");
+        database(items, "Orders", 1, 4);
+        database(items, "Stock", 1, 4).u32(itemId(Item::End), 0);
+        const LegacyAnswer answer = send(items);
+        if (c.status.empty()) {
+            EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+        } else {
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_NE(answer.reply.statusText().find(c.status), std::string::npos) << answer.reply.statusText();
+        }
+        EXPECT_EQ(databasesOf("SQLNEW"), std::vector<std::string>{});
+        EXPECT_EQ(number("SELECT COUNT(*) FROM sqlInstance WHERE serverName = 'SQLNEW'"), c.instanceStays ? 1 : 0);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name IN ('Orders', 'Stock')"), 0);
+        sql("DELETE FROM sqlInstance WHERE serverName = 'SQLNEW'");
+        sql("DELETE FROM APP_Application WHERE instance IN (SELECT id FROM APP_InstanceName WHERE name = 'SQLNEW')");
+        if (c.room) ASSERT_EQ(KZGlobalParam().setMaximumSubclients(1000000), 0);
+    }
+}
+
+// An operation other than 1, 3 and 46 does nothing.
+TEST_F(SqlOlderInstanceSetterTest, AnotherOperationDoesNothing) {
+    auto peer = configAgent({});
+    RequestItems items = configuration(2, "SQLNEW", "CORP\\svc");
+    const LegacyAnswer answer = send(items.u32(itemId(Item::End), 0));
+    EXPECT_EQ(answer.reply.status(), 1u) << answer.reply.statusText();
+    EXPECT_TRUE(peer->received().empty());
+    EXPECT_EQ(instanceNamed("SQLNEW"), 0u);
+}
+
+}  // namespace sql_older_instance_setter_test
