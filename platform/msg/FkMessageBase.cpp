@@ -66,9 +66,9 @@ FkMessageData& FkMessageBase::mutableData(size_t expectedFields, size_t textByte
     if (!data_) {
         if (expectedFields == 0) {
             const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
-            expectedFields = def ? static_cast<size_t>(def->fieldCount) : 0;
+            expectedFields = std::max(def ? static_cast<size_t>(def->fieldCount) : 0, kMinRoom);
         }
-        data_.reset(FkMessageData::create(std::clamp(expectedFields, kMinRoom, kMaxRoom), textBytes));
+        data_.reset(FkMessageData::create(std::min(expectedFields, kMaxRoom), textBytes));
     }
     return *data_;
 }

@@ -7,7 +7,7 @@ namespace {
 
 // Blocks are made in sizes of whole granules; those up to kPooledBytes are
 // kept by their thread once freed.
-constexpr size_t kGranule = 64;
+constexpr size_t kGranule = 16;
 constexpr size_t kPooledBytes = 2048;
 constexpr size_t kPoolClasses = kPooledBytes / kGranule;
 constexpr size_t kKeptBytes = 1 << 20;  // memory kept per thread
@@ -71,10 +71,11 @@ bool makeRoom(BlockPool& pool, size_t bytes, size_t keep) {
 }  // namespace
 
 FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
-    : m_blockBytes(blockBytes), m_last(&m_first), m_first{nullptr, static_cast<uint32_t>(capacity), 0} {
+    : m_blockBytes(static_cast<uint32_t>(blockBytes)),
+      m_last(&m_first),
+      m_first{nullptr, static_cast<uint32_t>(capacity), 0} {
     m_textNext = reinterpret_cast<char*>(m_first.slots() + capacity);
     m_textEnd = reinterpret_cast<char*>(this) + blockBytes;
-    m_textRoomBytes = static_cast<size_t>(m_textEnd - m_textNext);
 }
 
 FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
@@ -185,13 +186,14 @@ FkText FkMessageData::storeText(std::string_view text) {
     if (text.empty()) return FkText{kNoText, 0};
     const size_t needed = text.size() + 1;
     if (static_cast<size_t>(m_textEnd - m_textNext) < needed) {
-        const size_t bytes = std::max({needed, 2 * m_textRoomBytes, kTextRoomBytes});
+        const size_t last =
+            m_textChunks ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(m_textChunks + 1)) : 0;
+        const size_t bytes = std::max({needed, 2 * last, kTextRoomBytes});
         auto* chunk = static_cast<TextChunk*>(::operator new(sizeof(TextChunk) + bytes));
         chunk->next = m_textChunks;
         m_textChunks = chunk;
         m_textNext = reinterpret_cast<char*>(chunk + 1);
         m_textEnd = m_textNext + bytes;
-        m_textRoomBytes = bytes;
     }
     char* at = m_textNext;
     std::memcpy(at, text.data(), text.size());

@@ -115,11 +115,10 @@ private:
         return *slot;
     }
 
-    size_t m_size = 0;
-    size_t m_blockBytes;  // of the object's own allocation
-    char* m_textNext;     // the free part of the last text room
+    uint32_t m_size = 0;
+    uint32_t m_blockBytes;  // of the object's own allocation
+    char* m_textNext;       // the free part of the last text room
     char* m_textEnd;
-    size_t m_textRoomBytes;             // the size of the last text room
     TextChunk* m_textChunks = nullptr;  // text rooms of their own, newest first
     Chunk* m_last;
     Chunk m_first;  // last member: its slots follow the object
