@@ -63,15 +63,14 @@ std::string webServers(int count) {
 
 // The restore clients: each a client (id, name) and its agent type, nested.
 std::string restoreClients(int count) {
-    return listReply<App::GetRestoreClientsResp, KzEntities::SubClientEntity>(
-        count, 1, 1, [](KzEntities::SubClientEntity& entry, int i) {
-            KzEntities::ClientEntity client;
-            client.setint64(2000 + i, 0, 0);
-            client.setstring("client-" + std::to_string(i), 1, 1);
-            KzEntities::AgentTypeEntity agent;
-            agent.setint64(33, 0, 0);
-            entry.setObjectAccessor(client, 2, 2);
-            entry.setObjectAccessor(agent, 1, 1);
+    namespace F = App::RestoreClientFields;
+    const FkField& field = App::GetRestoreClientsRespFields::clients;
+    return listReply<App::GetRestoreClientsResp, App::RestoreClient>(
+        count, field.pos, field.num, [](App::RestoreClient& entry, int i) {
+            FkMessageBase& client = *entry.getObjectAccessor(true, F::client);
+            client.setint64(KzEntities::ClientEntityFields::clientId, 2000 + i);
+            client.setstring(KzEntities::ClientEntityFields::clientName, "client-" + std::to_string(i));
+            entry.getObjectAccessor(true, F::agentType)->setint64(KzEntities::AgentTypeEntityFields::appTypeId, 33);
         });
 }
 

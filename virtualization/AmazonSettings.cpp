@@ -123,10 +123,10 @@ constexpr SettingRow<Client> clientSecretKeyRow(bool emptyIsValid) {
 }
 const SettingRow<Client> kClientSecretKey[2][1] = {{clientSecretKeyRow(false)}, {clientSecretKeyRow(true)}};
 
-bool isRoleArn(const std::string& key) {
+bool isRoleArn(std::string_view key) {
     if (key.empty()) return false;
     for (const char* prefix : kRoleArnPrefixes)
-        if (key.find(prefix) != std::string::npos) return true;
+        if (key.find(prefix) != std::string_view::npos) return true;
     return false;
 }
 

@@ -304,18 +304,21 @@ void storeKubernetes(InstanceSettingRequest& state, SettingRecord& record, FkMes
         std::string stored;
         if (int status = state.instance.getProp(prop.name, stored, nullptr, prop.secret))
             setting_writer::logFailure(record, prop.readLog, status);
-        const std::string& wanted = kubernetes.getstringByRef(prop.field);
+        std::string wanted = kubernetes.getstring(prop.field);
         if (prop.name == K8sInstance::SECRET_NAME) oldSecretName = stored;
         if (wanted != stored) {
             state.changed = true;
             if (!prop.secret || !wanted.empty()) state.instance.setProp(prop.name, wanted, nullptr, prop.secret);
         }
-        if (prop.secret) OPENSSL_cleanse(stored.data(), stored.size());
+        if (prop.secret) {
+            OPENSSL_cleanse(stored.data(), stored.size());
+            OPENSSL_cleanse(wanted.data(), wanted.size());
+        }
     }
     if (!state.changed) return;
     EvMessageContainer parameter;
     parameter.SetMessageID(0x550006A3, true);
-    parameter << oldSecretName.c_str() << kubernetes.getstringByRef(K::secretName).c_str();
+    parameter << oldSecretName.c_str() << kubernetes.getstringByRef(K::secretName).data();
     state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
     state.audited = true;
 }

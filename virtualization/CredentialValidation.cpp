@@ -83,7 +83,7 @@ long EvAppMgr::ValidateVSCredentials(MessageInfo* info, std::string& xml) {
         const FkMessageBase* node = request.getObjectAccessor(false, R::accessNode);
         if (!node || !request.isSet(R::hostName))
             return failed(call, 103, "Insufficient input parameters.", 0x230008d9);
-        call.event.DebugLvl(kTag, 10, "recvd request for VCenter [%s].", request.getstringByRef(R::hostName).c_str());
+        call.event.DebugLvl(kTag, 10, "recvd request for VCenter [%s].", request.getstringByRef(R::hostName).data());
         unsigned long accessNode = 0;
         if (node->isSet(KzEntities::ClientEntityFields::clientId)) {
             accessNode = static_cast<uint32_t>(node->getint64(KzEntities::ClientEntityFields::clientId));

@@ -25,7 +25,7 @@ constexpr unsigned long kChangeAudits[] = {0, 0x550001B8, 0x550001B9, 0x550001BA
 
 }  // namespace
 
-EVGui::ESXServerDB* GetOldESXserverEntry(const std::string& name, EVGui::ESXServerDBList* list) {
+EVGui::ESXServerDB* GetOldESXserverEntry(std::string_view name, EVGui::ESXServerDBList* list) {
     if (!list) return nullptr;
     auto* entries = list->getlistobject<EVGui::ESXServerDB>(EVGui::ESXServerDBListFields::servers, false);
     if (!entries) return nullptr;
@@ -46,7 +46,7 @@ long applyEsxServerList(InstanceSettingRequest& state) {
     bool changed = false;
     for (EVGui::ESXServer& server : *servers) {
         int64_t change = server.getint64(S::operation);
-        const std::string& name = server.getstringByRef(S::serverName);
+        const std::string_view name = server.getstringByRef(S::serverName);
         if (change == kUnchanged) {
             if (oldText.empty()) {
                 state.instance.getESXserverBlob(oldText, nullptr);
@@ -59,7 +59,7 @@ long applyEsxServerList(InstanceSettingRequest& state) {
             changed = true;
             EvMessageContainer parameter;
             parameter.SetMessageID(static_cast<int>(kChangeAudits[change]), true);
-            parameter << name.c_str();
+            parameter << name.data();
             state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
             state.audited = true;
         } else {

@@ -80,17 +80,17 @@ void storeSqlLogin(InstanceSettingRequest& state) {
     bool changed = false;
     if (old.getstringByRef(Sql::text2) != now.getstringByRef(Sql::text2)) {
         changed = true;
-        record(state, 0x55000307, old.getstringByRef(Sql::text2).c_str(), now.getstringByRef(Sql::text2).c_str());
+        record(state, 0x55000307, old.getstringByRef(Sql::text2).data(), now.getstringByRef(Sql::text2).data());
     }
     if (old.getstringByRef(Sql::text1) != now.getstringByRef(Sql::text1)) {
-        record(state, 0x55000308, old.getstringByRef(Sql::text1).c_str(), now.getstringByRef(Sql::text1).c_str());
+        record(state, 0x55000308, old.getstringByRef(Sql::text1).data(), now.getstringByRef(Sql::text1).data());
         changed = true;
     }
     FkMessageBase& oldAccount = *old.getObjectAccessor(true, Sql::account);
     FkMessageBase& account = *now.getObjectAccessor(true, Sql::account);
     if (account.isSet(Account::userName)) {
-        record(state, 0x55000309, oldAccount.getstringByRef(Account::userName).c_str(),
-               account.getstringByRef(Account::userName).c_str());
+        record(state, 0x55000309, oldAccount.getstringByRef(Account::userName).data(),
+               account.getstringByRef(Account::userName).data());
         changed = true;
     } else if (oldAccount.isSet(Account::userName)) {
         account.setstring(Account::userName, oldAccount.getstringByRef(Account::userName));
@@ -135,7 +135,7 @@ void storeBrowseServer(InstanceSettingRequest& state, FkMessageBase& settings, c
     std::string storedName;
     KZClient(stored).getName(storedName, nullptr);
     (state.instance.*server.write)(wanted, nullptr);
-    record(state, 0x550006FD, server.platform, storedName.c_str(), requested.getstringByRef(B::clientName).c_str());
+    record(state, 0x550006FD, server.platform, storedName.c_str(), requested.getstringByRef(B::clientName).data());
 }
 
 void storeMountProxies(InstanceSettingRequest& state, FkMessageBase& settings) {

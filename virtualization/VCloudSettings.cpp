@@ -50,8 +50,8 @@ long applyVCloudSettings(InstanceSettingRequest& state) {
     storeVCenters(state, vCloud);
     if (long stop = writeAdminAccount(state, record, *prop, kAdminAccount)) return stop;
     if (!linksAdminInstance(*prop, kAdminAccount)) return 0;
-    const std::string& organization = vCloud.getstringByRef(V::organizationName);
-    const std::string& guid = vCloud.getstringByRef(V::organizationGuid);
+    const std::string organization = vCloud.getstring(V::organizationName);
+    const std::string guid = vCloud.getstring(V::organizationGuid);
     if (!organization.empty()) state.instance.setVirtualServerVCloudOrgName(organization, nullptr);
     if (!guid.empty()) state.instance.setVirtualServerVCloudOrgGuid(guid, nullptr);
     dropOwnAccessNodes(state, settings);

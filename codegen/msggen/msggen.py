@@ -230,7 +230,7 @@ def set_header(s):
 
 def field_row(f):
     return (f'    {{"{f.name}", "{f.xml}", {f.pos}, {f.num}, 0x{f.key:06X}u, {kind_ref(f)}, '
-            f"{f.child_pair[0]}, {f.child_pair[1]}, FkIntRange::{RANGES[f.range]}}},")
+            f"{f.child_pair[0]}, {f.child_pair[1]}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}}},")
 
 
 def catalog_source(sets, common):

@@ -62,13 +62,13 @@ FkMessageBase& FkMessageBase::operator=(const FkMessageBase& other) {
 
 FkMessageBase::~FkMessageBase() = default;
 
-FkMessageData& FkMessageBase::mutableData(size_t expectedFields) {
+FkMessageData& FkMessageBase::mutableData(size_t expectedFields, size_t textBytes) {
     if (!data_) {
         if (expectedFields == 0) {
             const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
-            expectedFields = def ? static_cast<size_t>(def->fieldCount) : 0;
+            expectedFields = std::max(def ? static_cast<size_t>(def->fieldCount) : 0, kMinRoom);
         }
-        data_.reset(FkMessageData::create(std::clamp(expectedFields, kMinRoom, kMaxRoom)));
+        data_.reset(FkMessageData::create(std::min(expectedFields, kMaxRoom), textBytes));
     }
     return *data_;
 }
@@ -140,17 +140,17 @@ int64_t FkMessageBase::getint64(int, int num, uint32_t, uint32_t) const {
     return value ? *value : 0;
 }
 
-void FkMessageBase::setstring(const std::string& value, int pos, int num, uint32_t, uint32_t) {
-    put<FkFieldKind::Text>(mutableData(), pos, num, value);
+void FkMessageBase::setstring(std::string_view value, int pos, int num, uint32_t, uint32_t) {
+    mutableData().setText(num, pos, value);
 }
 
 std::string FkMessageBase::getstring(int pos, int num, uint32_t classKey, uint32_t fieldKey) const {
-    return getstringByRef(pos, num, classKey, fieldKey);
+    return std::string(getstringByRef(pos, num, classKey, fieldKey));
 }
 
-const std::string& FkMessageBase::getstringByRef(int, int num, uint32_t, uint32_t) const {
-    const std::string* value = valueOf<FkFieldKind::Text>(data_.get(), num);
-    return value ? *value : kEmptyText;
+std::string_view FkMessageBase::getstringByRef(int, int num, uint32_t, uint32_t) const {
+    const FkText* value = valueOf<FkFieldKind::Text>(data_.get(), num);
+    return value ? value->view() : std::string_view("");
 }
 
 void FkMessageBase::setbstring(const std::string& bytes, int pos, int num, uint32_t, uint32_t) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -66,9 +67,11 @@ public:
 
     void setint64(int64_t value, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
     int64_t getint64(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
-    void setstring(const std::string& value, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
+    void setstring(std::string_view value, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
     std::string getstring(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
-    const std::string& getstringByRef(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
+    // The text where the message keeps it (NUL-terminated), valid while the
+    // field is neither set again nor gone.
+    std::string_view getstringByRef(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
     void setbstring(const std::string& bytes, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
     std::string getbstring(int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0) const;
     void setpstringobject(const FkProtectedText& value, int pos, int num, uint32_t classKey = 0, uint32_t fieldKey = 0);
@@ -108,9 +111,9 @@ public:
     // The same accessors by field descriptor.
     void setint64(const FkField& f, int64_t value) { setint64(value, f.pos, f.num, f.classKey, f.fieldKey); }
     int64_t getint64(const FkField& f) const { return getint64(f.pos, f.num, f.classKey, f.fieldKey); }
-    void setstring(const FkField& f, const std::string& v) { setstring(v, f.pos, f.num, f.classKey, f.fieldKey); }
+    void setstring(const FkField& f, std::string_view v) { setstring(v, f.pos, f.num, f.classKey, f.fieldKey); }
     std::string getstring(const FkField& f) const { return getstring(f.pos, f.num, f.classKey, f.fieldKey); }
-    const std::string& getstringByRef(const FkField& f) const {
+    std::string_view getstringByRef(const FkField& f) const {
         return getstringByRef(f.pos, f.num, f.classKey, f.fieldKey);
     }
     void setbstring(const FkField& f, const std::string& v) { setbstring(v, f.pos, f.num, f.classKey, f.fieldKey); }
@@ -160,9 +163,10 @@ public:
     bool operator!=(const FkMessageBase& other) const { return !(*this == other); }
 
     // For the encoder and decoder: the fields, null while none was set; made
-    // with room for `expectedFields` (0: as many as the class defines).
+    // with room for `expectedFields` (0: as many as the class defines) and
+    // `textBytes` bytes of texts.
     const FkMessageData* data() const { return data_.get(); }
-    FkMessageData& mutableData(size_t expectedFields = 0);
+    FkMessageData& mutableData(size_t expectedFields = 0, size_t textBytes = 0);
     // For the decoder: exchanges the fields of the two messages.
     void swapFields(FkMessageBase& other) { data_.swap(other.data_); }
 

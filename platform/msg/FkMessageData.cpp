@@ -1,23 +1,30 @@
 #include "platform/msg/FkMessageData.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr size_t kPooledRoom = 16;      // the largest room whose memory is kept
+// Blocks are made in sizes of whole granules; those up to kPooledBytes are
+// kept by their thread once freed.
+constexpr size_t kGranule = 16;
+constexpr size_t kPooledBytes = 2048;
+constexpr size_t kPoolClasses = kPooledBytes / kGranule;
 constexpr size_t kKeptBytes = 1 << 20;  // memory kept per thread
+constexpr size_t kTextRoomBytes = 256;  // the least room a text room of its own has
 
-size_t blockSize(size_t room) { return sizeof(FkMessageData) + room * sizeof(FkFieldSlot); }
+const char kNoText[] = "";
 
-// Blocks freed on this thread, by room, each list linked through its blocks.
+// Blocks freed on this thread, by size, each list linked through its blocks.
 // Trivially destructible, so that it can still be read while the thread
 // ends; the blocks are freed by the thread's BlockRelease.
 struct BlockPool {
-    void* heads[kPooledRoom + 1];
+    void* heads[kPoolClasses + 1];
     size_t bytes;
-    // The room of the message whose destructor ran last on this thread,
-    // which the delete that follows it frees.
-    size_t freedRoom;
+    // The block size of the message whose destructor ran last on this
+    // thread, which the delete that follows it frees.
+    size_t freedBytes;
+    size_t evictFrom;  // the size class that makeRoom() looks at first
     bool releaseMade;  // the thread's BlockRelease exists
     bool gone;         // the thread's blocks were freed: later frees go to the heap
 };
@@ -41,37 +48,78 @@ void makeRelease(BlockPool& pool) {
     pool.releaseMade = true;
 }
 
+// Frees kept blocks of sizes other than class `keep` until `bytes` more fit,
+// so that the blocks a thread keeps follow the messages it makes now; false
+// when the others do not free enough.
+bool makeRoom(BlockPool& pool, size_t bytes, size_t keep) {
+    for (size_t looked = 0; pool.bytes + bytes > kKeptBytes; ++looked) {
+        if (looked > kPoolClasses) return false;
+        const size_t c = pool.evictFrom;
+        if (c == keep || !pool.heads[c]) {
+            pool.evictFrom = (c + 1) % (kPoolClasses + 1);
+            continue;
+        }
+        void* block = pool.heads[c];
+        pool.heads[c] = *static_cast<void**>(block);
+        pool.bytes -= c * kGranule;
+        ::operator delete(block);
+        looked = 0;
+    }
+    return true;
+}
+
 }  // namespace
 
-FkMessageData* FkMessageData::create(size_t capacity) {
+FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
+    : m_blockBytes(static_cast<uint32_t>(blockBytes)),
+      m_last(&m_first),
+      m_first{nullptr, static_cast<uint32_t>(capacity), 0} {
+    m_textNext = reinterpret_cast<char*>(m_first.slots() + capacity);
+    m_textEnd = reinterpret_cast<char*>(this) + blockBytes;
+}
+
+FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
+    const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
+    const size_t bytes = (needed + kGranule - 1) / kGranule * kGranule;
     BlockPool& pool = t_pool;
-    void* memory = capacity <= kPooledRoom ? pool.heads[capacity] : nullptr;
+    void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
     if (memory) {
-        pool.heads[capacity] = *static_cast<void**>(memory);
-        pool.bytes -= blockSize(capacity);
+        pool.heads[bytes / kGranule] = *static_cast<void**>(memory);
+        pool.bytes -= bytes;
     } else {
-        memory = ::operator new(blockSize(capacity));
+        memory = ::operator new(bytes);
     }
-    return new (memory) FkMessageData(capacity);
+    return new (memory) FkMessageData(capacity, bytes);
 }
 
 void FkMessageData::operator delete(void* memory) {
     BlockPool& pool = t_pool;
-    const size_t room = pool.freedRoom;
-    if (room <= kPooledRoom && !pool.gone && pool.bytes + blockSize(room) <= kKeptBytes) {
+    const size_t bytes = pool.freedBytes;
+    if (bytes <= kPooledBytes && !pool.gone && makeRoom(pool, bytes, bytes / kGranule)) {
         if (!pool.releaseMade) makeRelease(pool);
-        *static_cast<void**>(memory) = pool.heads[room];
-        pool.heads[room] = memory;
-        pool.bytes += blockSize(room);
+        *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
+        pool.heads[bytes / kGranule] = memory;
+        pool.bytes += bytes;
         return;
     }
     ::operator delete(memory);
 }
 
 FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
-    FkMessageData* copy = create(std::max<size_t>(other.size(), 1));
+    size_t textBytes = 0;
+    other.forEach([&textBytes](const FkFieldSlot& slot) {
+        if (slot.kind() == FkFieldKind::Text) textBytes += std::get<1>(slot.value).size + 1;
+    });
+    FkMessageData* copy = create(std::max<size_t>(other.size(), 1), textBytes);
     try {
-        other.forEach([copy](const FkFieldSlot& slot) { copy->append(slot); });
+        other.forEach([copy](const FkFieldSlot& slot) {
+            if (slot.kind() == FkFieldKind::Text) {
+                copy->append(slot.num, slot.pos,
+                             FkFieldValue(std::in_place_index<1>, copy->storeText(std::get<1>(slot.value).view())));
+            } else {
+                copy->append(slot);
+            }
+        });
     } catch (...) {
         delete copy;
         throw;
@@ -86,8 +134,13 @@ FkMessageData::~FkMessageData() {
         if (c != &m_first) ::operator delete(c);
         c = next;
     }
+    while (m_textChunks) {
+        TextChunk* next = m_textChunks->next;
+        ::operator delete(m_textChunks);
+        m_textChunks = next;
+    }
     // Last: destroying the fields may have freed nested messages.
-    t_pool.freedRoom = m_first.capacity;
+    t_pool.freedBytes = m_blockBytes;
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {
@@ -106,6 +159,47 @@ FkFieldSlot& FkMessageData::put(int num, int pos, FkFieldValue&& value) {
         return *slot;
     }
     return append(num, pos, std::move(value));
+}
+
+FkFieldSlot& FkMessageData::setText(int num, int pos, std::string_view text) {
+    FkFieldSlot* slot = find(num);
+    if (slot && slot->kind() == FkFieldKind::Text && !text.empty() && text.size() <= std::get<1>(slot->value).size) {
+        // Fits where the old text was (a non-empty one lies in the text room).
+        FkText& old = std::get<1>(slot->value);
+        char* at = const_cast<char*>(old.data);
+        std::memmove(at, text.data(), text.size());
+        at[text.size()] = '\0';
+        old.size = text.size();
+        slot->pos = pos;
+        return *slot;
+    }
+    const FkText stored = storeText(text);
+    if (slot) {
+        slot->pos = pos;
+        slot->value.emplace<1>(stored);
+        return *slot;
+    }
+    return append(num, pos, FkFieldValue(std::in_place_index<1>, stored));
+}
+
+FkText FkMessageData::storeText(std::string_view text) {
+    if (text.empty()) return FkText{kNoText, 0};
+    const size_t needed = text.size() + 1;
+    if (static_cast<size_t>(m_textEnd - m_textNext) < needed) {
+        const size_t last =
+            m_textChunks ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(m_textChunks + 1)) : 0;
+        const size_t bytes = std::max({needed, 2 * last, kTextRoomBytes});
+        auto* chunk = static_cast<TextChunk*>(::operator new(sizeof(TextChunk) + bytes));
+        chunk->next = m_textChunks;
+        m_textChunks = chunk;
+        m_textNext = reinterpret_cast<char*>(chunk + 1);
+        m_textEnd = m_textNext + bytes;
+    }
+    char* at = m_textNext;
+    std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\0';
+    m_textNext += needed;
+    return FkText{at, text.size()};
 }
 
 void* FkMessageData::room() {

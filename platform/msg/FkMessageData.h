@@ -6,9 +6,20 @@
 
 #include <cstddef>
 #include <new>
+#include <string_view>
 #include <variant>
 
-using FkFieldValue = std::variant<int64_t, std::string, FkProtectedText, std::string, FkMessageBase,
+// A text field's value: NUL-terminated bytes in the text room of the message
+// that holds it (or a static empty text).
+struct FkText {
+    const char* data;
+    size_t size;
+
+    std::string_view view() const { return std::string_view(data, size); }
+    bool operator==(const FkText& other) const { return view() == other.view(); }
+};
+
+using FkFieldValue = std::variant<int64_t, FkText, FkProtectedText, std::string, FkMessageBase,
                                   std::vector<FkMessageBase>, std::vector<int64_t>, std::vector<std::string>>;
 
 struct FkFieldSlot {
@@ -21,12 +32,16 @@ struct FkFieldSlot {
 
 // The fields in the order they were first set, kept in chunks that never
 // move, so the address of a field stays put while other fields come and go
-// (no field is ever removed). The first chunk shares the object's allocation:
-// a message whose fields fit costs one allocation.
+// (no field is ever removed). The bytes of text fields are kept in a text
+// room that never moves either; a text replaced by a longer one leaves its
+// old bytes unused until the message goes. The first chunk and the first
+// text room share the object's allocation: a message whose fields and texts
+// fit costs one allocation.
 class FkMessageData {
 public:
-    // Room for `capacity` fields before a second chunk is needed.
-    static FkMessageData* create(size_t capacity);
+    // Room for `capacity` fields and `textBytes` bytes of texts (their NULs
+    // included) before more is needed.
+    static FkMessageData* create(size_t capacity, size_t textBytes = 0);
     static FkMessageData* copyOf(const FkMessageData& other);
     ~FkMessageData();
     // Freed memory of a small message is kept by its thread for the next
@@ -41,6 +56,8 @@ public:
     // Sets field `num` to `value`, adding it when it is new; the value is made
     // before the old one goes, so it may be built from the old one.
     FkFieldSlot& put(int num, int pos, FkFieldValue&& value);
+    // Sets field `num` to a copy of `text`, which may be a text of this message.
+    FkFieldSlot& setText(int num, int pos, std::string_view text);
     // Sets field `num` to the value of kind K made from `args`, which must not
     // refer to the message's own content.
     template <size_t K, class... Args>
@@ -76,7 +93,11 @@ private:
     };
     static_assert(sizeof(Chunk) % alignof(FkFieldSlot) == 0, "slots follow a chunk's header");
 
-    explicit FkMessageData(size_t capacity) : m_last(&m_first), m_first{nullptr, static_cast<uint32_t>(capacity), 0} {}
+    struct TextChunk {
+        TextChunk* next;
+    };
+
+    FkMessageData(size_t capacity, size_t blockBytes);
     // Memory for one more slot at the end of the last chunk (a new chunk when
     // that is full).
     void* room();
@@ -85,6 +106,8 @@ private:
         ++m_last->count;
         ++m_size;
     }
+    // A copy of `text` in the text room.
+    FkText storeText(std::string_view text);
     template <class... Args>
     FkFieldSlot& append(Args&&... args) {
         FkFieldSlot* slot = new (room()) FkFieldSlot{std::forward<Args>(args)...};
@@ -92,7 +115,11 @@ private:
         return *slot;
     }
 
-    size_t m_size = 0;
+    uint32_t m_size = 0;
+    uint32_t m_blockBytes;  // of the object's own allocation
+    char* m_textNext;       // the free part of the last text room
+    char* m_textEnd;
+    TextChunk* m_textChunks = nullptr;  // text rooms of their own, newest first
     Chunk* m_last;
     Chunk m_first;  // last member: its slots follow the object
 };

@@ -21,6 +21,7 @@ struct FkFieldDef {
     int childSet;  // element class of messages and lists of messages, else -1
     int childClass;
     FkIntRange range;  // integers and lists of integers
+    uint32_t xmlNameLength;
 };
 
 struct FkClassDef {

@@ -39,13 +39,8 @@ bool isAttribute(const FkFieldSlot& slot) {
     }
 }
 
-// Whether `defined` (NUL-terminated) is `name`; field names are short, so
-// compared here rather than through a library call.
-bool isNamed(const char* defined, std::string_view name) {
-    size_t i = 0;
-    while (i < name.size() && defined[i] == name[i]) ++i;
-    return i == name.size() && defined[i] == '\0';
-}
+// The XML name of a defined field.
+std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.xmlName, def.xmlNameLength); }
 
 // The definitions of a class's fields met in position order (as the encoder
 // writes them and the decoder mostly reads them): each look-up tries the
@@ -61,7 +56,7 @@ public:
     }
     const FkClassDef* cls() const { return m_cls; }
     const FkFieldDef* byXmlName(std::string_view name) {
-        if (m_next != m_end && isNamed(m_next->xmlName, name)) return found(m_next);
+        if (m_next != m_end && xmlNameOf(*m_next) == name) return found(m_next);
         return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
     }
 
@@ -255,7 +250,7 @@ private:
         name.def = fields.byNumber(slot.num);
         if (name.def && (name.def->kind != slot.kind() || name.def->pos != slot.pos)) name.def = nullptr;
         if (name.def) {
-            name.text = name.def->xmlName;
+            name.text = xmlNameOf(*name.def);
             return;
         }
         // A definition may carry the name f<pos>_<num> for another field: zeros
@@ -281,7 +276,7 @@ private:
         const std::string_view name = field.text;
         switch (slot.kind()) {
         case FkFieldKind::Int64: out_.put(' ', name, "=\"", Decimal{std::get<0>(slot.value)}, '"'); return 0;
-        case FkFieldKind::Text: return attribute(name, "", std::get<1>(slot.value));
+        case FkFieldKind::Text: return attribute(name, "", std::get<1>(slot.value).view());
         case FkFieldKind::Password: {
             const FkProtectedText& p = std::get<2>(slot.value);
             if (int rc = attribute(name, "", mask_ ? std::string_view(kPasswordMask) : p.value)) return rc;
@@ -348,16 +343,20 @@ private:
         return 0;
     }
 
-    // The end of the run of characters from `p` that need no escape, four at a time.
+    // Whether any of eight characters needs an escape (a control character or
+    // one of & < > " ').
+    static bool anyToEscape(uint64_t eight) {
+        constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+        const auto anyBelow = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & highs; };
+        const auto anyOf = [&anyBelow](uint64_t x, uint8_t c) { return anyBelow(x ^ (ones * c), 1); };
+        return anyBelow(eight, 0x20) | anyOf(eight, '&') | anyOf(eight, '<') | anyOf(eight, '>') | anyOf(eight, '"') |
+               anyOf(eight, '\'');
+    }
+
+    // The end of the run of characters from `p` that need no escape, eight at a time.
     static const char* plainRunEnd(const char* p, const char* end) {
-        const auto plain = [](char c) { return kPlain.plain[static_cast<unsigned char>(c)]; };
-        for (; end - p >= 4; p += 4) {
-            if (!plain(p[0])) return p;
-            if (!plain(p[1])) return p + 1;
-            if (!plain(p[2])) return p + 2;
-            if (!plain(p[3])) return p + 3;
-        }
-        while (p != end && plain(*p)) ++p;
+        for (uint64_t eight; end - p >= 8 && (std::memcpy(&eight, p, 8), !anyToEscape(eight));) p += 8;
+        while (p != end && kPlain.plain[static_cast<unsigned char>(*p)]) ++p;
         return p;
     }
 
@@ -546,9 +545,12 @@ public:
 
     int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
-        FkMessageData& data = msg.mutableData(roomFor(node, cls));
-        FieldCursor cursor(cls);
         const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
+        // Text room for every attribute's value: most are texts, the rest are short.
+        size_t textBytes = 0;
+        for (uint32_t i = 0; i < node.attributeCount; ++i) textBytes += attributes[i].valueLength + 1;
+        FkMessageData& data = msg.mutableData(roomFor(node), textBytes);
+        FieldCursor cursor(cls);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
             const std::string_view name(attributes[i].name, attributes[i].nameLength);
             FieldRef ref;
@@ -570,12 +572,18 @@ public:
     }
 
 private:
-    // Room for the fields of an element: a leaf (every entity of most lists)
-    // sets at most one per attribute, so a list's entities take no more room
-    // than they use; any other gets room for what its class defines.
-    static size_t roomFor(const Element& node, const FkClassDef* cls) {
-        if (node.firstChild < 0) return std::max<size_t>(node.attributeCount, 1);
-        return cls->fieldCount + FkMessageRegistry::catalog().commonFieldCount;
+    // Room for the fields of an element: at most one per attribute and one
+    // per run of child elements of one name, so that a list's entities take
+    // no more room than they use.
+    size_t roomFor(const Element& node) const {
+        size_t room = node.attributeCount;
+        const char* last = nullptr;
+        for (int index = node.firstChild; index >= 0; index = m_tree.element(index).nextSibling) {
+            const char* name = m_tree.element(index).name;
+            if (!last || !sameName(name, last)) ++room;
+            last = name;
+        }
+        return std::max<size_t>(room, 1);
     }
 
     struct Run {
@@ -598,7 +606,7 @@ private:
         }
         case FkFieldKind::Text:
             if (!isUtf8(value)) return notUtf8(ref);
-            data.assign<1>(ref.num, ref.pos, value);
+            data.setText(ref.num, ref.pos, value);
             return 0;
         case FkFieldKind::Password: {
             if (!isUtf8(value)) return notUtf8(ref);

@@ -48,5 +48,5 @@ bool IHJSGenericPreInstallMessage::SetMessage(const IHJSGenericMessage& message)
 }
 
 bool IHJSGenericPreInstallMessage::GetMessage(IHJSGenericMessage& message) const {
-    return message.unserialize(getstringByRef(PreInstall::message)) == 0;
+    return message.unserialize(getstring(PreInstall::message)) == 0;
 }

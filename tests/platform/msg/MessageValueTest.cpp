@@ -119,12 +119,12 @@ TEST(FkMessageValue, SlotsStayPutWhileManyFieldsArrive) {
     FkMessageBase* user = header.getObjectAccessor(true, H::user);
     user->setint64(KzEntities::UserEntityFields::id, 9);
     header.setstring("first", 90, 90);
-    const std::string& first = header.getstringByRef(90, 90);
+    const std::string_view first = header.getstringByRef(90, 90);
     for (int num = 100; num < 200; ++num) header.setint64(num, num, num);
     header.setstring("again", 90, 90);  // replaced in place
 
     EXPECT_EQ(header.getObjectAccessor(false, H::user), user);
-    EXPECT_EQ(&header.getstringByRef(90, 90), &first);
+    EXPECT_EQ(header.getstringByRef(90, 90).data(), first.data());
     EXPECT_EQ(first, "again");
     for (int num = 100; num < 200; ++num) ASSERT_EQ(header.getint64(num, num), num);
     KzEntities::ProcessingInstructionInfo copy = header;
@@ -140,10 +140,10 @@ TEST(FkMessageValue, DecodedEntitiesGrowWhileTheirFieldsStayPut) {
     auto* items = decoded.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
     ASSERT_TRUE(items && items->size() == 1);
     Farvik2::IHJFKeyValuePair& item = items->front();
-    const std::string& key = item.getstringByRef(Pair::key);
+    const std::string_view key = item.getstringByRef(Pair::key);
     for (int num = 100; num < 140; ++num) item.setstring(std::to_string(num), num, num);
 
-    EXPECT_EQ(&item.getstringByRef(Pair::key), &key);
+    EXPECT_EQ(item.getstringByRef(Pair::key).data(), key.data());
     EXPECT_EQ(key, "a");
     EXPECT_EQ(item.getstring(Pair::value), "1");
     for (int num = 100; num < 140; ++num) ASSERT_EQ(item.getstring(num, num), std::to_string(num));
@@ -164,6 +164,45 @@ TEST(FkMessageValue, ThreadsGiveBackTheMessageMemoryTheyKeep) {
         EXPECT_EQ(decoded.unserialize(list.getSerializedXMLString()), 0);
         EXPECT_EQ(decoded, list);
     }).join();
+}
+
+// Texts live in their message's text room: one may be set from the bytes of
+// another (or its own), rooms are added as texts arrive, and a copy keeps
+// texts of its own.
+TEST(FkMessageValue, TextsMayComeFromTheirOwnMessageAndCopiesKeepTheirOwn) {
+    KZGui::GenericResp resp;
+    const std::string longText(300, 'l');
+    resp.setstring(errorMessage, longText);
+    resp.setstring(errorMessage, resp.getstringByRef(errorMessage).substr(290));  // shorter, from itself
+    EXPECT_EQ(resp.getstringByRef(errorMessage), std::string(10, 'l'));
+    resp.setstring(errorMessage, resp.getstringByRef(errorMessage));  // itself
+    EXPECT_EQ(resp.getstringByRef(errorMessage), std::string(10, 'l'));
+    resp.setstring(resp.getstringByRef(errorMessage), 7, 7);                                  // another field from it
+    resp.setstring(errorMessage, std::string(resp.getstringByRef(errorMessage)) + longText);  // longer
+    EXPECT_EQ(resp.getstringByRef(errorMessage), std::string(10, 'l') + longText);
+    EXPECT_EQ(resp.getstringByRef(7, 7), std::string(10, 'l'));
+    resp.setstring(errorMessage, "");
+    EXPECT_TRUE(resp.isSet(errorMessage));
+    EXPECT_EQ(resp.getstringByRef(errorMessage), "");
+    resp.setstring(errorMessage, "back");
+    EXPECT_EQ(resp.getstringByRef(errorMessage), "back");
+    resp.setint64(70, 7, 7);  // a text becomes a number and back
+    EXPECT_EQ(resp.getstringByRef(7, 7), "");
+    resp.setstring("seven", 7, 7);
+
+    for (int num = 100; num < 400; ++num) resp.setstring(std::to_string(num) + std::string(50, 't'), num, num);
+    auto* copy = new KZGui::GenericResp(resp);
+    KZGui::GenericResp assigned;
+    assigned = *copy;
+    delete copy;  // the other copy's texts are its own
+    EXPECT_EQ(assigned, resp);
+    EXPECT_NE(assigned.getstringByRef(errorMessage).data(), resp.getstringByRef(errorMessage).data());
+    for (int num = 100; num < 400; ++num) {
+        const std::string_view text = assigned.getstringByRef(num, num);
+        ASSERT_EQ(text, std::to_string(num) + std::string(50, 't'));
+        ASSERT_EQ(text.data()[text.size()], '\0');
+    }
+    EXPECT_EQ(assigned.getstringByRef(7, 7), "seven");
 }
 
 TEST(FkMessageValue, SetFieldsStayedSetWhenEmpty) {

@@ -89,6 +89,47 @@ TEST(FkMessageXml, TextsAreEscapedAndComeBackUnchanged) {
     EXPECT_EQ(xml, "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"&lt;&amp;&quot;&apos;&gt;&#10;\" />");
 }
 
+// The writer looks for characters to escape eight at a time: each one is
+// found at every place of a text, in attributes and in a list's elements.
+TEST(FkMessageXml, EscapesAreFoundWhereverTheyFallInALongText) {
+    for (const char special : {'&', '<', '>', '"', '\'', '\t', '\n', '\x01', '\x1f'}) {
+        for (size_t at = 0; at < 18; ++at) {
+            const std::string text = std::string(at, 'a') + special + "caf\xc3\xa9" + std::string(20, 'b');
+            EXPECT_EQ(roundTrip(genericResp(1, text)).getstring(Resp::errorMessage), text) << int(special) << at;
+            KZGui::NTUserList list;
+            list.setliststring(std::vector<std::string>{text, text + text}, 1, 1);
+            EXPECT_EQ(roundTrip(list), list) << int(special) << at;
+        }
+    }
+}
+
+// Entities of a list with texts empty, absent, long and escaped, each next
+// to a nested one: every text comes back where it was.
+TEST(FkMessageXml, ListsOfEntitiesKeepEveryKindOfText) {
+    namespace F = App::RestoreClientFields;
+    namespace C = KzEntities::ClientEntityFields;
+    App::GetRestoreClientsResp reply;
+    auto* clients = reply.getlistobject<App::RestoreClient>(App::GetRestoreClientsRespFields::clients, true);
+    const std::string texts[] = {"", std::string(300, 'n') + "&<>", "client \"7\"", std::string(40, 'x')};
+    for (size_t i = 0; i < 8; ++i) {
+        FkMessageBase& client = *clients->emplace_back().getObjectAccessor(true, F::client);
+        client.setint64(C::clientId, static_cast<int64_t>(i));
+        if (i % 5 != 4) client.setstring(C::clientName, texts[i % 4]);  // absent on the fifth
+        clients->back()
+            .getObjectAccessor(true, F::agentType)
+            ->setint64(KzEntities::AgentTypeEntityFields::appTypeId, 33);
+    }
+    App::GetRestoreClientsResp back = roundTrip(reply);
+    EXPECT_EQ(back, reply);
+    auto& decoded = *back.getlistobject<App::RestoreClient>(App::GetRestoreClientsRespFields::clients, false);
+    ASSERT_EQ(decoded.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        const FkMessageBase& client = *decoded[i].getObjectAccessor(false, F::client);
+        EXPECT_EQ(client.isSet(C::clientName), i % 5 != 4) << i;
+        EXPECT_EQ(client.getstringByRef(C::clientName), i % 5 != 4 ? texts[i % 4] : "") << i;
+    }
+}
+
 TEST(FkMessageXml, AnElementsTextIsItsFirstTextWhateverSurroundsIt) {
     const struct {
         const char* content;
