@@ -46,8 +46,6 @@ const FkProtectedText kEmptyPassword;
 
 }  // namespace
 
-FkMessageBase::FkMessageBase(int set, int cls) : set_(set), cls_(cls) {}
-
 FkMessageBase::FkMessageBase(const FkMessageBase& other)
     : set_(other.set_), cls_(other.cls_), data_(other.data_ ? FkMessageData::copyOf(*other.data_) : nullptr) {}
 
@@ -60,7 +58,7 @@ FkMessageBase& FkMessageBase::operator=(const FkMessageBase& other) {
     return *this;
 }
 
-FkMessageBase::~FkMessageBase() = default;
+void FkMessageBase::DataRelease::operator()(FkMessageData* data) const { FkMessageData::destroy(data); }
 
 FkMessageData& FkMessageBase::mutableData(size_t expectedFields, size_t textBytes) {
     if (!data_) {

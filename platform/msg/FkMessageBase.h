@@ -32,10 +32,10 @@ constexpr int UnknownClass = 0x7F07;
 
 class FkMessageBase {
 public:
-    FkMessageBase(int set, int cls);
+    FkMessageBase(int set, int cls) : set_(set), cls_(cls) {}
     FkMessageBase(const FkMessageBase& other);
     FkMessageBase& operator=(const FkMessageBase& other);
-    ~FkMessageBase();
+    ~FkMessageBase() = default;
 
     // Prepares the class registry; 0 or an FkError code.
     static int Initialize();
@@ -180,7 +180,12 @@ private:
                               const FkMessageBase& prototype);
     void setMessageList(const std::vector<FkMessageBase>& list, int pos, int num, uint32_t classKey, uint32_t fieldKey);
 
+    // Frees fields through FkMessageData::destroy, which keeps their block.
+    struct DataRelease {
+        void operator()(FkMessageData* data) const;
+    };
+
     int set_;
     int cls_;
-    std::unique_ptr<FkMessageData> data_;
+    std::unique_ptr<FkMessageData, DataRelease> data_;
 };

@@ -21,9 +21,6 @@ const char kNoText[] = "";
 struct BlockPool {
     void* heads[kPoolClasses + 1];
     size_t bytes;
-    // The block size of the message whose destructor ran last on this
-    // thread, which the delete that follows it frees.
-    size_t freedBytes;
     size_t evictFrom;  // the size class that makeRoom() looks at first
     bool releaseMade;  // the thread's BlockRelease exists
     bool gone;         // the thread's blocks were freed: later frees go to the heap
@@ -92,9 +89,13 @@ FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
     return new (memory) FkMessageData(capacity, bytes);
 }
 
-void FkMessageData::operator delete(void* memory) {
+void FkMessageData::destroy(FkMessageData* data) {
+    if (!data) return;
+    const size_t bytes = data->m_blockBytes;
+    data->~FkMessageData();
+    void* memory = data;
+    // Read after the fields went: freeing nested messages uses the pool too.
     BlockPool& pool = t_pool;
-    const size_t bytes = pool.freedBytes;
     if (bytes <= kPooledBytes && !pool.gone && makeRoom(pool, bytes, bytes / kGranule)) {
         if (!pool.releaseMade) makeRelease(pool);
         *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
@@ -121,7 +122,7 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
             }
         });
     } catch (...) {
-        delete copy;
+        destroy(copy);
         throw;
     }
     return copy;
@@ -139,8 +140,6 @@ FkMessageData::~FkMessageData() {
         ::operator delete(m_textChunks);
         m_textChunks = next;
     }
-    // Last: destroying the fields may have freed nested messages.
-    t_pool.freedBytes = m_blockBytes;
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {

@@ -43,10 +43,10 @@ public:
     // included) before more is needed.
     static FkMessageData* create(size_t capacity, size_t textBytes = 0);
     static FkMessageData* copyOf(const FkMessageData& other);
-    ~FkMessageData();
-    // Freed memory of a small message is kept by its thread for the next
-    // message of the same room: lists decode and free many of one class.
-    static void operator delete(void* memory);
+    // Destroys and frees what create() or copyOf() made. The memory of a
+    // small message is kept by its thread for the next message of the same
+    // room: lists decode and free many of one class.
+    static void destroy(FkMessageData* data);
     FkMessageData(const FkMessageData&) = delete;
     FkMessageData& operator=(const FkMessageData&) = delete;
 
@@ -98,6 +98,7 @@ private:
     };
 
     FkMessageData(size_t capacity, size_t blockBytes);
+    ~FkMessageData();
     // Memory for one more slot at the end of the last chunk (a new chunk when
     // that is full).
     void* room();

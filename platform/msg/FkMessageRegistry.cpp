@@ -56,12 +56,6 @@ const FkFieldDef* findByXmlName(const FkFieldDef* fields, size_t count, std::str
     }
     return nullptr;
 }
-
-// Pairs found lately, by a hash of the pair: most look-ups repeat a few pairs.
-std::atomic<const FkClassDef*> gRecentPairs[256];
-
-size_t recentSlot(int set, int cls) { return (static_cast<unsigned>(set) * 131u + static_cast<unsigned>(cls)) & 255u; }
-
 }  // namespace
 
 const FkFieldDef* FkClassDef::fieldByNumber(int num) const { return findByNumber(fields, fieldCount, num); }
@@ -70,17 +64,16 @@ const FkFieldDef* FkClassDef::fieldByXmlName(std::string_view xmlName) const {
     return findByXmlName(fields, fieldCount, xmlName);
 }
 
-const FkClassDef* FkMessageRegistry::byPair(int set, int cls) {
-    std::atomic<const FkClassDef*>& recent = gRecentPairs[recentSlot(set, cls)];
-    const FkClassDef* hit = recent.load(std::memory_order_acquire);
-    if (hit && hit->set == set && hit->cls == cls) return hit;
+std::atomic<const FkClassDef*> FkMessageRegistry::s_recentPairs[kRecentPairs];
+
+const FkClassDef* FkMessageRegistry::searchPair(int set, int cls) {
     const FkCatalog& cat = fkCatalog();
     const FkClassDef* end = cat.classes + cat.classCount;
     const FkClassDef* it = std::lower_bound(
         cat.classes, end, std::make_pair(set, cls),
         [](const FkClassDef& c, const std::pair<int, int>& pair) { return std::make_pair(c.set, c.cls) < pair; });
     if (it == end || it->set != set || it->cls != cls) return nullptr;
-    recent.store(it, std::memory_order_release);
+    s_recentPairs[recentSlot(set, cls)].store(it, std::memory_order_release);
     return it;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/msg/FkField.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -65,7 +66,13 @@ const FkEnumValue* fkEnumValues(size_t& count);
 
 class FkMessageRegistry {
 public:
-    static const FkClassDef* byPair(int set, int cls);
+    // Pairs found recently are answered here, without a call: messages of
+    // one reply mostly repeat a few classes.
+    static const FkClassDef* byPair(int set, int cls) {
+        const FkClassDef* hit = s_recentPairs[recentSlot(set, cls)].load(std::memory_order_acquire);
+        if (hit && hit->set == set && hit->cls == cls) return hit;
+        return searchPair(set, cls);
+    }
     static const FkClassDef* byKey(uint32_t key);
     // "Set_Class" or "Set::Class".
     static const FkClassDef* byTagName(std::string_view tagName);
@@ -90,4 +97,12 @@ public:
 
     // Java's String.hashCode of an ASCII name: the basis of generated keys.
     static uint32_t javaStringHash(std::string_view name);
+
+private:
+    static constexpr size_t kRecentPairs = 256;
+    static size_t recentSlot(int set, int cls) {
+        return (static_cast<unsigned>(set) * 131u + static_cast<unsigned>(cls)) & (kRecentPairs - 1);
+    }
+    static const FkClassDef* searchPair(int set, int cls);
+    static std::atomic<const FkClassDef*> s_recentPairs[kRecentPairs];
 };

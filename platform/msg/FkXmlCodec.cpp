@@ -636,12 +636,13 @@ private:
         const Element& child = m_tree.element(index);
         switch (ref.kind) {
         case FkFieldKind::Message: {
-            FkFieldSlot* slot = data.find(ref.num);
-            if (!slot) slot = &data.put(ref.num, ref.pos, emptyValue(ref.kind));
             const FkClassDef* cls = childClass(run, child);
             if (!cls) return badValue(ref);
             // Decoded in place: a message's copy is deep.
-            return fields(child, slot->value.emplace<4>(cls->set, cls->cls), cls, depth + 1);
+            FkFieldSlot* slot = data.find(ref.num);
+            FkMessageBase& nested = slot ? slot->value.emplace<4>(cls->set, cls->cls)
+                                         : std::get<4>(data.assign<4>(ref.num, ref.pos, cls->set, cls->cls).value);
+            return fields(child, nested, cls, depth + 1);
         }
         case FkFieldKind::MessageList: {
             std::vector<FkMessageBase>& list = std::get<5>(listSlot(data, run).value);

@@ -149,6 +149,36 @@ TEST(FkMessageValue, DecodedEntitiesGrowWhileTheirFieldsStayPut) {
     for (int num = 100; num < 140; ++num) ASSERT_EQ(item.getstring(num, num), std::to_string(num));
 }
 
+// What leaves a decoded message owns its memory: a nested message or an
+// entity copied out, a list moved out, a message copied over a nested one;
+// each outlives the message it came from (the sanitizers tell a fault).
+TEST(FkMessageValue, WhatLeavesADecodedMessageOutlivesIt) {
+    namespace H = KzEntities::ProcessingInstructionInfoFields;
+    KzEntities::ProcessingInstructionInfo header;
+    std::vector<Farvik2::IHJFKeyValuePair> movedList;
+    Farvik2::IHJFKeyValuePair entity;
+    Farvik2::IHJFGenericMessage replaced;
+    {
+        Farvik2::IHJFGenericMessage decoded;
+        ASSERT_EQ(decoded.unserialize(genericMessage().getSerializedXMLString()), 0);
+        header = *static_cast<KzEntities::ProcessingInstructionInfo*>(decoded.getProcessinginstructioninfo(false));
+        auto* items = decoded.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
+        ASSERT_TRUE(items && items->size() == 1);
+        entity = items->front();
+        movedList = std::move(*items);
+        // Copied over the decoded header: the old one goes, the copy stays.
+        *decoded.getProcessinginstructioninfo(false) = header;
+        replaced = decoded;
+    }
+    EXPECT_EQ(
+        header.getObjectAccessor<KzEntities::UserEntity>(false, H::user)->getint64(KzEntities::UserEntityFields::id),
+        9);
+    EXPECT_EQ(entity.getstring(Pair::key), "a");
+    ASSERT_EQ(movedList.size(), 1u);
+    EXPECT_EQ(movedList.front().getstring(Pair::value), "1");
+    EXPECT_EQ(*replaced.getProcessinginstructioninfo(false), header);
+}
+
 // A thread keeps the memory of the messages it frees; what it keeps goes when
 // it ends, and messages freed after that (here a thread_local made before
 // any was kept) go to the heap. The sanitizers tell a leak or a double free.

@@ -206,6 +206,21 @@ TEST(FkMessageXml, TheRequestHeaderTravelsOnEveryClass) {
     EXPECT_EQ(roundTrip(req), req);
 }
 
+// A nested message given twice is the last one, with none of the first's fields.
+TEST(FkMessageXml, ANestedMessageGivenTwiceIsTheLast) {
+    EVGui::ClientNameControlReq req;
+    ASSERT_EQ(req.unserialize("<EVGui_ClientNameControlReq><processinginstructioninfo><locale locale=\"1033\" />"
+                              "</processinginstructioninfo><processinginstructioninfo><user id=\"7\" />"
+                              "</processinginstructioninfo></EVGui_ClientNameControlReq>"),
+              0);
+    namespace H = KzEntities::ProcessingInstructionInfoFields;
+    FkMessageBase* header = req.getProcessinginstructioninfo(false);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getObjectAccessor(false, H::locale), nullptr);
+    ASSERT_NE(header->getObjectAccessor(false, H::user), nullptr);
+    EXPECT_EQ(header->getObjectAccessor(false, H::user)->getint64(KzEntities::UserEntityFields::id), 7);
+}
+
 TEST(FkMessageXml, FieldsWithoutDefinitionsRoundTripEveryKind) {
     KZGui::AlertDetail msg;
     msg.setint64(-3, 1, 1);
