@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 export KZ_LOG_PATH=${KZ_LOG_PATH:-$PWD/log/EvAppMgr.log}
 
 step() { printf '\n== %s\n' "$*"; }
+# A database file with its write-ahead log and shared-memory files removed.
+drop_db() { rm -f "$1" "$1"-wal "$1"-shm; }
+# A new, empty server database at $1.
+fresh_db() { drop_db "$1"; "$HOST" init --db "$1" >/dev/null; }
 
 step "appmgr-host --help"
 "$HOST" --help
@@ -14,7 +18,7 @@ step "request handlers"
 
 # A demo database of its own, seeded with a tape library and its spare groups.
 DEMO_DB=$PWD/var/demo.db
-rm -f "$DEMO_DB" "$DEMO_DB"-wal "$DEMO_DB"-shm
+drop_db "$DEMO_DB"
 step "appmgr-host init --db var/demo.db"
 "$HOST" init --db "$DEMO_DB"
 python3 - "$DEMO_DB" <<'PY'
@@ -242,8 +246,7 @@ rows "SELECT printf('0x%08X', c.commentMessageId), group_concat(nullif(c.text, '
 # A client with two agents; the File System agent is marked for deletion and
 # deleted with everything below it, the Oracle agent stays.
 DELETE_DB=$PWD/var/deletion-demo.db
-rm -f "$DELETE_DB" "$DELETE_DB"-wal "$DELETE_DB"-shm
-"$HOST" init --db "$DELETE_DB" >/dev/null
+fresh_db "$DELETE_DB"
 python3 - "$DELETE_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -332,8 +335,7 @@ browse onMsgGetInstances --record 0,0,5,80,0,0,0 --properties
 
 # ---- operation windows and global filters ----
 FILTERS_DB=$PWD/var/filters.db
-rm -f "$FILTERS_DB" "$FILTERS_DB"-wal "$FILTERS_DB"-shm
-"$HOST" init --db "$FILTERS_DB" >/dev/null
+fresh_db "$FILTERS_DB"
 python3 - "$FILTERS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -423,8 +425,7 @@ PY
 # A backup set with a default subclient and two others; one of them is
 # deleted and its sibling stays.
 SUBCLIENT_DB=$PWD/var/subclient-deletion-demo.db
-rm -f "$SUBCLIENT_DB" "$SUBCLIENT_DB"-wal "$SUBCLIENT_DB"-shm
-"$HOST" init --db "$SUBCLIENT_DB" >/dev/null
+fresh_db "$SUBCLIENT_DB"
 python3 - "$SUBCLIENT_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -499,8 +500,7 @@ echo '<EVGui_SetApplicationPropertyReq />' | "$HOST" xml onMsgVirtualServer --db
 
 # ---- client name control: a domain-name change of two listed clients ----
 NAMES_DB=$PWD/var/names-demo.db
-rm -f "$NAMES_DB" "$NAMES_DB"-wal "$NAMES_DB"-shm
-"$HOST" init --db "$NAMES_DB" >/dev/null
+fresh_db "$NAMES_DB"
 python3 - "$NAMES_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -549,8 +549,7 @@ rows "SELECT printf('0x%08X', p.messageId) FROM EvGuiAuditParams p
 
 # ---- client groups ----
 GROUPS_DB=$PWD/var/client-groups-demo.db
-rm -f "$GROUPS_DB" "$GROUPS_DB"-wal "$GROUPS_DB"-shm
-"$HOST" init --db "$GROUPS_DB" >/dev/null
+fresh_db "$GROUPS_DB"
 python3 - "$GROUPS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -600,8 +599,7 @@ rows "SELECT id, subclientName, subclientStatus FROM APP_Application WHERE backu
 # the values, then the instance comes with its dump and file-system backup sets.
 PG_DB=$PWD/var/database-instances-demo.db
 PG_DIR=$(mktemp -d)
-rm -f "$PG_DB" "$PG_DB"-wal "$PG_DB"-shm
-"$HOST" init --db "$PG_DB" >/dev/null
+fresh_db "$PG_DB"
 python3 - "$PG_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -638,8 +636,7 @@ rm -rf "$PG_DIR"
 # and account through the virtual-server router; the lookup reads them back
 # without the password, which is stored sealed.
 VS_DB=$PWD/var/virtual-server-demo.db
-rm -f "$VS_DB" "$VS_DB"-wal "$VS_DB"-shm
-"$HOST" init --db "$VS_DB" >/dev/null
+fresh_db "$VS_DB"
 python3 - "$VS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -697,8 +694,7 @@ echo '<EVGui_SubClientsESXListReq><backupSet backupSetId="41" instanceId="31" ap
 # Oracle instance "sales" moves from alpha to beta, which has the agent; its
 # subclients go with it.
 MOVE_DB=$PWD/var/instance-move-demo.db
-rm -f "$MOVE_DB" "$MOVE_DB"-wal "$MOVE_DB"-shm
-"$HOST" init --db "$MOVE_DB" >/dev/null
+fresh_db "$MOVE_DB"
 python3 - "$MOVE_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -735,8 +731,7 @@ instance_clients
 # to client group "Web servers", a port range and its options. It is read
 # back, then pushed: the push queues a WORK_TOKEN_NETWORK work item.
 FW_DB=$PWD/var/firewall-demo.db
-rm -f "$FW_DB" "$FW_DB"-wal "$FW_DB"-shm
-"$HOST" init --db "$FW_DB" >/dev/null
+fresh_db "$FW_DB"
 python3 - "$FW_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -809,8 +804,7 @@ for name, value in db.execute("SELECT b.name, p.attrVal FROM APP_BackupSetProp p
 # its default, command-line and archive-log subclients.
 ORA_DB=$PWD/var/oracle-instance-demo.db
 ORA_DIR=$(mktemp -d)
-rm -f "$ORA_DB" "$ORA_DB"-wal "$ORA_DB"-shm
-"$HOST" init --db "$ORA_DB" >/dev/null
+fresh_db "$ORA_DB"
 python3 - "$ORA_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -859,8 +853,7 @@ rows "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = $S
 # comes with its default and command-line subclients in the dummy backup set.
 DB2_DB=$PWD/var/db2-instance-demo.db
 DB2_DIR=$(mktemp -d)
-rm -f "$DB2_DB" "$DB2_DB"-wal "$DB2_DB"-shm
-"$HOST" init --db "$DB2_DB" >/dev/null
+fresh_db "$DB2_DB"
 python3 - "$DB2_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -932,8 +925,7 @@ rows "SELECT attrName, replace(attrVal, char(10), ' ') FROM APP_SubClientProp WH
 # Then throttling of "Branch" toward client db01 is set and read back, and
 # "Web servers" is read as the console reads a group (operation 0).
 FWL_DB=$PWD/var/firewall-lists-demo.db
-rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
-"$HOST" init --db "$FWL_DB" >/dev/null
+fresh_db "$FWL_DB"
 python3 - "$FWL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -962,7 +954,7 @@ echo '<EVGui_GetNetworkThrottleReq><client clientId="0" /><clientGroup clientGro
 step "client groups: Web servers read with its firewall and throttling (manageClientGroup, operation 0)"
 echo '<App_PerformClientGroupReq operationType="0"><clientGroupInfo><clientGroup clientGroupId="20" /></clientGroupInfo></App_PerformClientGroupReq>' |
     "$HOST" xml manageClientGroup --db "$FWL_DB" --session 1
-rm -f "$FWL_DB" "$FWL_DB"-wal "$FWL_DB"-shm
+drop_db "$FWL_DB"
 # ---- end of firewall lists ----
 
 # ---- virtual-server VM content ----
@@ -994,8 +986,7 @@ rows "SELECT id, subclientName FROM APP_Application WHERE id = $SUBCLIENT"
 # property request, with the storage policy of its one subclient
 # "(command line)": no agent is asked.
 MAXDB_DB=$PWD/var/sap-maxdb-instance-demo.db
-rm -f "$MAXDB_DB" "$MAXDB_DB"-wal "$MAXDB_DB"-shm
-"$HOST" init --db "$MAXDB_DB" >/dev/null
+fresh_db "$MAXDB_DB"
 python3 - "$MAXDB_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1030,8 +1021,7 @@ for row in db.execute("SELECT attrName, attrVal FROM APP_InstanceProp WHERE modi
 # the outcome (error code 0) and the handler returns 1.
 DISC_DB=$PWD/var/instance-discovery-demo.db
 DISC_DIR=$(mktemp -d)
-rm -f "$DISC_DB" "$DISC_DB"-wal "$DISC_DB"-shm
-"$HOST" init --db "$DISC_DB" >/dev/null
+fresh_db "$DISC_DB"
 python3 - "$DISC_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1062,8 +1052,7 @@ rm -rf "$DISC_DIR"
 # settings: the group's credentials override the Halvorn-wide ones, with SQL
 # Server authentication as "sqlbackup". The answer never holds the password.
 CGS_DB=$PWD/var/client-group-sql-demo.db
-rm -f "$CGS_DB" "$CGS_DB"-wal "$CGS_DB"-shm
-"$HOST" init --db "$CGS_DB" >/dev/null
+fresh_db "$CGS_DB"
 python3 - "$CGS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1084,7 +1073,7 @@ PY
 step "client groups: the SQL Server authentication of Databases (onMsgGetMSSQLAuthentication)"
 echo '<EVGui_MSSQLAuthenticationReq clientGroupId="30" />' |
     "$HOST" xml onMsgGetMSSQLAuthentication --db "$CGS_DB" --session 1
-rm -f "$CGS_DB" "$CGS_DB"-wal "$CGS_DB"-shm
+drop_db "$CGS_DB"
 # ---- end of client-group SQL Server authentication ----
 
 # ---- SQL Server restore browse ----
@@ -1092,8 +1081,7 @@ rm -f "$CGS_DB" "$CGS_DB"-wal "$CGS_DB"-shm
 # client alpha backed up up to now (mode 1): Sales with its latest, a log
 # backup, and hr, each a 1,296-byte database record and an end item.
 SQL_DB=$PWD/var/sql-browse-demo.db
-rm -f "$SQL_DB" "$SQL_DB"-wal "$SQL_DB"-shm
-"$HOST" init --db "$SQL_DB" >/dev/null
+fresh_db "$SQL_DB"
 python3 - "$SQL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1123,8 +1111,7 @@ step "SQL Server restore browse: the backed-up databases of SQLPROD (onMsgSQL61B
 # whose destination is the Unix client unixdest (no volume GUIDs needed);
 # no client machine answers the change notification, which is logged.
 REP_DB=$PWD/var/replication-demo.db
-rm -f "$REP_DB" "$REP_DB"-wal "$REP_DB"-shm
-"$HOST" init --db "$REP_DB" >/dev/null
+fresh_db "$REP_DB"
 python3 - "$REP_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1162,8 +1149,7 @@ for row in db.execute("SELECT a.id, s.stringVal, d.stringVal FROM APP_Applicatio
 # db2node1 and node 1 on a machine the Halvorn does not know.
 DPF_DB=$PWD/var/db2-partition-nodes-demo.db
 DPF_DIR=$(mktemp -d)
-rm -f "$DPF_DB" "$DPF_DB"-wal "$DPF_DB"-shm
-"$HOST" init --db "$DPF_DB" >/dev/null
+fresh_db "$DPF_DB"
 python3 - "$DPF_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1188,8 +1174,7 @@ rm -rf "$DPF_DIR"
 # ---- client-group creation and deletion ----
 # A manual group "Build hosts" is created with web01 and web02, then deleted.
 CGW_DB=$PWD/var/client-group-write-demo.db
-rm -f "$CGW_DB" "$CGW_DB"-wal "$CGW_DB"-shm
-"$HOST" init --db "$CGW_DB" >/dev/null
+fresh_db "$CGW_DB"
 python3 - "$CGW_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1215,7 +1200,7 @@ step "client groups: Build hosts deleted (manageClientGroup, operation 3)"
 echo "<App_PerformClientGroupReq operationType=\"3\"><clientGroupInfo><clientGroup clientGroupId=\"$CGW_ID\" /></clientGroupInfo></App_PerformClientGroupReq>" |
     "$HOST" xml manageClientGroup --db "$CGW_DB" --session 1
 group_rows
-rm -f "$CGW_DB" "$CGW_DB"-wal "$CGW_DB"-shm
+drop_db "$CGW_DB"
 # ---- end of client-group creation and deletion ----
 # ---- SQL Server instance ----
 # A SQL Server instance SQLPROD created on client db01 (type 81) with Windows
@@ -1224,8 +1209,7 @@ rm -f "$CGW_DB" "$CGW_DB"-wal "$CGW_DB"-shm
 # instance comes with its hidden default backup set and default subclient.
 SQL_DB=$PWD/var/sql-instance-demo.db
 SQL_DIR=$(mktemp -d)
-rm -f "$SQL_DB" "$SQL_DB"-wal "$SQL_DB"-shm
-"$HOST" init --db "$SQL_DB" >/dev/null
+fresh_db "$SQL_DB"
 python3 - "$SQL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1264,8 +1248,7 @@ rm -rf "$SQL_DIR"
 # stores the table spaces it found and ends with 0; the reply lists them.
 TS_DB=$PWD/var/table-spaces-demo.db
 TS_DIR=$(mktemp -d)
-rm -f "$TS_DB" "$TS_DB"-wal "$TS_DB"-shm
-"$HOST" init --db "$TS_DB" >/dev/null
+fresh_db "$TS_DB"
 python3 - "$TS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1303,8 +1286,7 @@ rm -rf "$TS_DIR"
 # one entry with the later version.
 SF_DB=$PWD/var/salesforce-demo.db
 SF_DIR=$(mktemp -d)
-rm -f "$SF_DB" "$SF_DB"-wal "$SF_DB"-shm
-"$HOST" init --db "$SF_DB" >/dev/null
+fresh_db "$SF_DB"
 python3 - "$SF_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1339,14 +1321,13 @@ echo '<App_FetchDbSoftwareConfigReq><proxyClients><entity clientId="32" appTypeI
     "$HOST" xml onMsgFetchDBSoftwareConfigReq --db "$SF_DB"
 echo
 rm -rf "$SF_DIR"
-rm -f "$SF_DB" "$SF_DB"-wal "$SF_DB"-shm
+drop_db "$SF_DB"
 # ---- end of Salesforce connection check and database software ----
 # ---- replication pair deletion ----
 # A seeded block-level replication pair of subclient 3 is deleted through the
 # virtual-server router: it is marked for deletion (flag 2) and audited.
 BLR_DB=$PWD/var/blr-pair-demo.db
-rm -f "$BLR_DB" "$BLR_DB"-wal "$BLR_DB"-shm
-"$HOST" init --db "$BLR_DB" >/dev/null
+fresh_db "$BLR_DB"
 python3 - "$BLR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1369,15 +1350,14 @@ db = sqlite3.connect(sys.argv[1])
 print("pair 1 flags: %d" % db.execute("SELECT flags FROM BlrPair WHERE id = 1").fetchone()[0])
 for user, text in db.execute("SELECT a.userId, p.text FROM EvGuiAudits a JOIN EvGuiAuditParams p ON p.auditKey = a.recordKey"):
     print("audit by user %d: %s" % (user, text))' "$BLR_DB"
-rm -f "$BLR_DB" "$BLR_DB"-wal "$BLR_DB"-shm
+drop_db "$BLR_DB"
 # ---- end of replication pair deletion ----
 # ---- replication sets ----
 # A replication set "demoset" of client source (agent type 84) is created
 # towards the Unix client unixdest with its base folder and hashing size,
 # then listed with every set property.
 RSET_DB=$PWD/var/replication-sets-demo.db
-rm -f "$RSET_DB" "$RSET_DB"-wal "$RSET_DB"-shm
-"$HOST" init --db "$RSET_DB" >/dev/null
+fresh_db "$RSET_DB"
 python3 - "$RSET_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1396,15 +1376,14 @@ step "replication sets: demoset created towards unixdest (onMsgSetReplicationSet
     --item-u32 15355=1 --item-u32 15395=64 --item-u32 2052=0
 step "replication sets: the sets of client source (onMsgGetReplicationSets)"
 "$HOST" legacy onMsgGetReplicationSets --db "$RSET_DB" --session 1 --record 11,84,0,0
-rm -f "$RSET_DB" "$RSET_DB"-wal "$RSET_DB"-shm
+drop_db "$RSET_DB"
 # ---- end of replication sets ----
 # ---- Amazon array upgrade ----
 # Instance aws (31) of client ec2-proxy gets its Amazon keys through the
 # virtual-server router; the upgrade step then gives the client an array of
 # those keys and stores its control host as "Snap Control Host ID".
 AWS_DB=$PWD/var/amazon-array-demo.db
-rm -f "$AWS_DB" "$AWS_DB"-wal "$AWS_DB"-shm
-"$HOST" init --db "$AWS_DB" >/dev/null
+fresh_db "$AWS_DB"
 python3 - "$AWS_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1434,12 +1413,11 @@ for host, name, user in db.execute("SELECT ControlHostId, SMArrayId, SMHostUserN
     print("array %d %s: user %s, password (sealed)" % (host, name, user))
 for client, value in db.execute("SELECT componentNameId, attrVal FROM APP_ClientProp WHERE attrName = ? AND modified = 0", ("Snap Control Host ID",)):
     print("client %d: Snap Control Host ID %s" % (client, value))' "$AWS_DB"
-rm -f "$AWS_DB" "$AWS_DB"-wal "$AWS_DB"-shm
+drop_db "$AWS_DB"
 # ---- end of Amazon array upgrade ----
 # ---- proxy selection ----
 PROXY_DB=$PWD/var/proxy-selection-demo.db
-rm -f "$PROXY_DB" "$PROXY_DB"-wal "$PROXY_DB"-shm
-"$HOST" init --db "$PROXY_DB" >/dev/null
+fresh_db "$PROXY_DB"
 python3 - "$PROXY_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1459,13 +1437,12 @@ step "proxy selection: the proxies offered for virtual-server client 3, kind 6 (
 echo '<EVGui_GetProxyHostReq appTypeId="106" clientId="3" requestKind="6" />' |
     "$HOST" xml onMsgGetProxyHost --db "$PROXY_DB"
 echo
-rm -f "$PROXY_DB" "$PROXY_DB"-wal "$PROXY_DB"-shm
+drop_db "$PROXY_DB"
 # ---- end of proxy selection ----
 # ---- server-group list ----
 # Two seeded groups, one with members, listed over the legacy protocol.
 SGL_DB=$PWD/var/server-group-list-demo.db
-rm -f "$SGL_DB" "$SGL_DB"-wal "$SGL_DB"-shm
-"$HOST" init --db "$SGL_DB" >/dev/null
+fresh_db "$SGL_DB"
 python3 - "$SGL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1480,15 +1457,14 @@ db.commit()
 PY
 step "server groups: the seeded groups with their members (onMsgGetServerGroups, reply 1136)"
 "$HOST" legacy onMsgGetServerGroups --db "$SGL_DB" --session 1 --record 0,0,0
-rm -f "$SGL_DB" "$SGL_DB"-wal "$SGL_DB"-shm
+drop_db "$SGL_DB"
 # ---- end of server-group list ----
 # ---- Sybase backup browse ----
 # The backed-up databases of Sybase instance SYB1 on client alpha: sales
 # (backed up twice, the later answered) and hr, over tagged items (reply 180)
 # and over XML (App::SybBrowseResp).
 SYB_DB=$PWD/var/sybase-browse-demo.db
-rm -f "$SYB_DB" "$SYB_DB"-wal "$SYB_DB"-shm
-"$HOST" init --db "$SYB_DB" >/dev/null
+fresh_db "$SYB_DB"
 python3 - "$SYB_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1518,8 +1494,7 @@ echo '<App_SybBrowseReq browseType="1"><entity halvornId="2" clientId="5" appTyp
 # is created of the new group LOGS through the property request (element
 # 6754, reply 1011), then listed with the file it holds.
 SQL_DB=$PWD/var/sql-older-demo.db
-rm -f "$SQL_DB" "$SQL_DB"-wal "$SQL_DB"-shm
-"$HOST" init --db "$SQL_DB" >/dev/null
+fresh_db "$SQL_DB"
 python3 - "$SQL_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1559,8 +1534,7 @@ step "older SQL Server agent: the page of logs: its streams, group and file (onM
 # started there; the parent's replication flag ends off.
 VMR_DB=$PWD/var/vm-replication-demo.db
 VMR_DIR=$(mktemp -d)
-rm -f "$VMR_DB" "$VMR_DB"-wal "$VMR_DB"-shm
-"$HOST" init --db "$VMR_DB" >/dev/null
+fresh_db "$VMR_DB"
 python3 - "$VMR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1614,7 +1588,7 @@ flag = db.execute("SELECT attrVal FROM APP_SubClientProp WHERE componentNameId =
                   "attrName = \"VMBlockLevelReplicationSet\"").fetchone()
 print("parent replication flag: %s" % (flag[0] if flag else "not set"))' "$VMR_DB"
 rm -rf "$VMR_DIR"
-rm -f "$VMR_DB" "$VMR_DB"-wal "$VMR_DB"-shm
+drop_db "$VMR_DB"
 # ---- end of VM replication ----
 # ---- older SQL Server restore options ----
 # The restore options of database Sales of the older SQL Server agent's
@@ -1625,8 +1599,7 @@ rm -f "$VMR_DB" "$VMR_DB"-wal "$VMR_DB"-shm
 # gives the system flags.
 OLD_DB=$PWD/var/sql-older-demo.db
 OLD_DIR=$(mktemp -d)
-rm -f "$OLD_DB" "$OLD_DB"-wal "$OLD_DB"-shm
-"$HOST" init --db "$OLD_DB" >/dev/null
+fresh_db "$OLD_DB"
 python3 - "$OLD_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1670,8 +1643,7 @@ rm -rf "$OLD_DIR"
 # reply (the result 0: a refresh succeeded).
 INV_DB=$PWD/var/inventory-demo.db
 INV_DIR=$(mktemp -d)
-rm -f "$INV_DB" "$INV_DB"-wal "$INV_DB"-shm
-"$HOST" init --db "$INV_DB" >/dev/null
+fresh_db "$INV_DB"
 python3 - "$INV_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1705,7 +1677,7 @@ step "datacenter refresh of every eligible instance (call doRefreshDatacenters 0
 KZ_PLATFORM_INFO=$INV_DIR/platform.ini "$HOST" call doRefreshDatacenters 0 --db "$INV_DB"
 wait "$NODE"
 rm -rf "$INV_DIR"
-rm -f "$INV_DB" "$INV_DB"-wal "$INV_DB"-shm
+drop_db "$INV_DB"
 # ---- end of inventory browse and datacenter refresh ----
 # ---- file-system replication ----
 # Volumes /data/ and /logs/ of client alpha are replicated to beta through
@@ -1714,8 +1686,7 @@ rm -f "$INV_DB" "$INV_DB"-wal "$INV_DB"-shm
 # replication service (scripts/replication_service.py).
 FSR_DB=$PWD/var/fs-replication-demo.db
 FSR_DIR=$(mktemp -d)
-rm -f "$FSR_DB" "$FSR_DB"-wal "$FSR_DB"-shm
-"$HOST" init --db "$FSR_DB" >/dev/null
+fresh_db "$FSR_DB"
 python3 - "$FSR_DB" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -1747,5 +1718,5 @@ for row in db.execute("SELECT id, subClientId, headClientId, tailClientId, srcNa
 for row in db.execute("SELECT srcName, dstName, kind FROM BlrPairDisk ORDER BY pairId, position"):
     print("  volume %s to %s (%s)" % row)' "$FSR_DB"
 rm -rf "$FSR_DIR"
-rm -f "$FSR_DB" "$FSR_DB"-wal "$FSR_DB"-shm
+drop_db "$FSR_DB"
 # ---- end of file-system replication ----
