@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace {
 
@@ -175,6 +177,7 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     }
     if (found != m_statements.end() && !found->second.inUse) {
         found->second.inUse = true;
+        m_lent.emplace_back(found->second.stmt, &found->second);
         ++m_borrowed;
         return found->second.stmt;
     }
@@ -195,7 +198,8 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     }
     // release() finds the entry by the statement's own text, which ends at its
     // last character: a text with anything after that is not kept.
-    if (found == m_statements.end() && sql == sqlite3_sql(stmt)) m_statements.emplace(sql, Cached{stmt, true});
+    if (found == m_statements.end() && sql == sqlite3_sql(stmt))
+        m_lent.emplace_back(stmt, &m_statements.emplace(sql, Cached{stmt, true}).first->second);
     ++m_borrowed;
     return stmt;
 }
@@ -203,14 +207,15 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
 void DbConnection::release(sqlite3_stmt* stmt) {
     if (!stmt) return;
     --m_borrowed;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    const char* sql = sqlite3_sql(stmt);
-    auto found = m_statements.find(sql ? sql : "");
-    if (found != m_statements.end() && found->second.stmt == stmt)
-        found->second.inUse = false;
-    else
+    auto lent = std::find_if(m_lent.rbegin(), m_lent.rend(), [stmt](const auto& entry) { return entry.first == stmt; });
+    if (lent == m_lent.rend()) {
         sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_clear_bindings(stmt);
+    lent->second->inUse = false;
+    m_lent.erase(std::next(lent).base());
 }
 
 bool DbConnection::bind(sqlite3_stmt* stmt, const std::vector<DbValue>& params) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -156,6 +157,8 @@ private:
         bool inUse;
     };
     std::unordered_map<std::string, Cached> m_statements;
+    // The cached statements handed out, so that release() finds each without its text.
+    std::vector<std::pair<sqlite3_stmt*, Cached*>> m_lent;
     std::vector<DBtran*> m_open;
     int m_borrowed = 0;
     long long m_rollbacks = 0;
