@@ -291,30 +291,42 @@ bool DbConnection::pagerDataVersion(unsigned int* version) {
     return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, version) == SQLITE_OK;
 }
 
+int DbConnection::runOwn(sqlite3_stmt*& stmt, const char* sql, long long* value) {
+    if (!stmt && sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) return fail(-1);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW && value)
+        *value = sqlite3_column_int64(stmt, 0);
+    else if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc);
+    sqlite3_reset(stmt);
+    return rc;
+}
+
+int DbConnection::begin() {
+    const int rc = runOwn(m_begin, "BEGIN IMMEDIATE");
+    return rc == SQLITE_DONE ? 0 : rc;
+}
+
 int DbConnection::commit() {
-    static const std::string kCommit = "COMMIT";
     // The pager's count moves only by what this connection does, so between
     // the two readings only by this commit.
     unsigned int before = 0, after = 0;
     const bool counted = pagerDataVersion(&before);
-    const int rc = execute(kCommit, {});
+    int rc = runOwn(m_commit, "COMMIT");
+    rc = rc == SQLITE_DONE ? 0 : rc;
     if (rc == 0 && counted && pagerDataVersion(&after)) m_ownCommitVersions += after - before;
     return rc;
 }
 
 int DbConnection::readStamp(DbReadStamp* stamp) {
-    // One cached statement (the pragma_* table functions prepare their PRAGMA
+    // One statement of its own (the pragma_* table functions prepare their PRAGMA
     // again on every run): the schema cookie, which sees this connection's
     // uncommitted schema changes and, outside a transaction, makes the pager
     // take note of other connections' commits; the pager's data version then
     // counts every commit it knows of, ours through commit() left out.
-    static const std::string kSchemaVersion = "PRAGMA schema_version";
-    sqlite3_stmt* stmt = prepare(kSchemaVersion);
-    if (!stmt) return -1;
-    const int rc = sqlite3_step(stmt);
-    const long long schemaVersion = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-    if (rc != SQLITE_ROW) fail(rc);
-    release(stmt);
+    long long schemaVersion = 0;
+    const int rc = runOwn(m_schemaVersion, "PRAGMA schema_version", &schemaVersion);
+    if (rc == SQLITE_DONE) return fail(rc);
     if (rc != SQLITE_ROW) return rc;
     unsigned int dataVersion = 0;
     if (!pagerDataVersion(&dataVersion)) return fail(-1);

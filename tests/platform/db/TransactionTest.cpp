@@ -131,7 +131,12 @@ TEST_F(Transactions, FailingCommitReportsTheDatabaseText) {
     EXPECT_NE(wrapper.commitIfOwnTran(&error), 0);
     EXPECT_NE(error.find("FOREIGN KEY"), std::string::npos) << error;
     EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 0);
-    exec("INSERT INTO P VALUES (1)");  // the connection is usable again
+    exec("INSERT INTO P VALUES (1)");    // the connection is usable again
+    TranWrapper again(nullptr, "test");  // and its transactions too
+    ASSERT_EQ(again.ensureTran(&error), 0) << error;
+    exec("INSERT INTO C VALUES (1)", {}, again);
+    EXPECT_EQ(again.commitIfOwnTran(&error), 0) << error;
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 1);
 }
 
 TEST_F(Transactions, WrapperBorrowsAGivenTransaction) {
