@@ -196,9 +196,7 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
         fail(-1, "SQL text holds more than one statement");
         return nullptr;
     }
-    // release() finds the entry by the statement's own text, which ends at its
-    // last character: a text with anything after that is not kept.
-    if (found == m_statements.end() && sql == sqlite3_sql(stmt))
+    if (found == m_statements.end())
         m_lent.emplace_back(stmt, &m_statements.emplace(sql, Cached{stmt, true}).first->second);
     ++m_borrowed;
     return stmt;
