@@ -45,7 +45,7 @@ long DBtran::startTran() {
     if (!connection) return -1;
     const size_t depth = connection->openTransactions().size();
     const bool nested = depth > 0;
-    int rc = connection->execute(nested ? "SAVEPOINT " + savepointName(depth) : "BEGIN IMMEDIATE", {});
+    int rc = nested ? connection->execute("SAVEPOINT " + savepointName(depth), {}) : connection->begin();
     if (rc != 0) {
         m_error = connection->errorText();
         return rc;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 
 namespace {
 
@@ -175,6 +177,7 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
     }
     if (found != m_statements.end() && !found->second.inUse) {
         found->second.inUse = true;
+        m_lent.emplace_back(found->second.stmt, &found->second);
         ++m_borrowed;
         return found->second.stmt;
     }
@@ -193,9 +196,8 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
         fail(-1, "SQL text holds more than one statement");
         return nullptr;
     }
-    // release() finds the entry by the statement's own text, which ends at its
-    // last character: a text with anything after that is not kept.
-    if (found == m_statements.end() && sql == sqlite3_sql(stmt)) m_statements.emplace(sql, Cached{stmt, true});
+    if (found == m_statements.end())
+        m_lent.emplace_back(stmt, &m_statements.emplace(sql, Cached{stmt, true}).first->second);
     ++m_borrowed;
     return stmt;
 }
@@ -203,14 +205,15 @@ sqlite3_stmt* DbConnection::prepare(const std::string& sql) {
 void DbConnection::release(sqlite3_stmt* stmt) {
     if (!stmt) return;
     --m_borrowed;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    const char* sql = sqlite3_sql(stmt);
-    auto found = m_statements.find(sql ? sql : "");
-    if (found != m_statements.end() && found->second.stmt == stmt)
-        found->second.inUse = false;
-    else
+    auto lent = std::find_if(m_lent.rbegin(), m_lent.rend(), [stmt](const auto& entry) { return entry.first == stmt; });
+    if (lent == m_lent.rend()) {
         sqlite3_finalize(stmt);
+        return;
+    }
+    sqlite3_reset(stmt);
+    if (sqlite3_bind_parameter_count(stmt) > 0) sqlite3_clear_bindings(stmt);
+    lent->second->inUse = false;
+    m_lent.erase(std::next(lent).base());
 }
 
 bool DbConnection::bind(sqlite3_stmt* stmt, const std::vector<DbValue>& params) {
@@ -286,30 +289,42 @@ bool DbConnection::pagerDataVersion(unsigned int* version) {
     return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, version) == SQLITE_OK;
 }
 
+int DbConnection::runOwn(sqlite3_stmt*& stmt, const char* sql, long long* value) {
+    if (!stmt && sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) return fail(-1);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW && value)
+        *value = sqlite3_column_int64(stmt, 0);
+    else if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc);
+    sqlite3_reset(stmt);
+    return rc;
+}
+
+int DbConnection::begin() {
+    const int rc = runOwn(m_begin, "BEGIN IMMEDIATE");
+    return rc == SQLITE_DONE ? 0 : rc;
+}
+
 int DbConnection::commit() {
-    static const std::string kCommit = "COMMIT";
     // The pager's count moves only by what this connection does, so between
     // the two readings only by this commit.
     unsigned int before = 0, after = 0;
     const bool counted = pagerDataVersion(&before);
-    const int rc = execute(kCommit, {});
+    int rc = runOwn(m_commit, "COMMIT");
+    rc = rc == SQLITE_DONE ? 0 : rc;
     if (rc == 0 && counted && pagerDataVersion(&after)) m_ownCommitVersions += after - before;
     return rc;
 }
 
 int DbConnection::readStamp(DbReadStamp* stamp) {
-    // One cached statement (the pragma_* table functions prepare their PRAGMA
+    // One statement of its own (the pragma_* table functions prepare their PRAGMA
     // again on every run): the schema cookie, which sees this connection's
     // uncommitted schema changes and, outside a transaction, makes the pager
     // take note of other connections' commits; the pager's data version then
     // counts every commit it knows of, ours through commit() left out.
-    static const std::string kSchemaVersion = "PRAGMA schema_version";
-    sqlite3_stmt* stmt = prepare(kSchemaVersion);
-    if (!stmt) return -1;
-    const int rc = sqlite3_step(stmt);
-    const long long schemaVersion = rc == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
-    if (rc != SQLITE_ROW) fail(rc);
-    release(stmt);
+    long long schemaVersion = 0;
+    const int rc = runOwn(m_schemaVersion, "PRAGMA schema_version", &schemaVersion);
+    if (rc == SQLITE_DONE) return fail(rc);
     if (rc != SQLITE_ROW) return rc;
     unsigned int dataVersion = 0;
     if (!pagerDataVersion(&dataVersion)) return fail(-1);

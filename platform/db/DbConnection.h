@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -123,6 +124,8 @@ public:
     std::unique_ptr<DbResult> query(const std::string& sql, const std::vector<DbValue>& params, int* status);
     long long lastInsertId() const;
     int changes() const;
+    // Opens a transaction that writes (BEGIN IMMEDIATE); 0 or an error code.
+    int begin();
     // Commits the open transaction (0 or an error code). What the commit
     // itself adds to the pager's data version is left out of read stamps, so
     // that facts read before it hold until something else changes.
@@ -147,6 +150,10 @@ private:
     bool onlyCommentsFollow(const char* tail);
     // The pager's count of the commits it knows of; false on error.
     bool pagerDataVersion(unsigned int* version);
+    // Steps one of the connection's own statements once, prepared on its
+    // first run (the connection finalizes it with the others): SQLITE_ROW
+    // with the first column in `value`, SQLITE_DONE, or an error code.
+    int runOwn(sqlite3_stmt*& stmt, const char* sql, long long* value = nullptr);
 
     std::string m_path;
     sqlite3* m_db = nullptr;
@@ -156,6 +163,11 @@ private:
         bool inUse;
     };
     std::unordered_map<std::string, Cached> m_statements;
+    // The cached statements handed out, so that release() finds each without its text.
+    std::vector<std::pair<sqlite3_stmt*, Cached*>> m_lent;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    sqlite3_stmt* m_schemaVersion = nullptr;
     std::vector<DBtran*> m_open;
     int m_borrowed = 0;
     long long m_rollbacks = 0;

@@ -15,7 +15,7 @@ constexpr size_t kIdleConnections = 8;
 struct Settings {
     std::mutex mutex;
     std::string path;
-    uint64_t generation = 0;
+    std::atomic<uint64_t> generation{0};  // changed under the mutex, read without it
     void (*setup)(sqlite3*) = nullptr;
     std::vector<std::unique_ptr<DbConnection>> idle;
 };
@@ -76,11 +76,7 @@ struct ThreadConnection {
 
 thread_local ThreadConnection t_connection;
 
-uint64_t currentGeneration() {
-    Settings& s = settings();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.generation;
-}
+uint64_t currentGeneration() { return settings().generation.load(std::memory_order_acquire); }
 
 }  // namespace
 

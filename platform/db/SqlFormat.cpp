@@ -1,6 +1,7 @@
 #include "platform/db/SqlFormat.h"
 
 #include <cctype>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -14,16 +15,18 @@ bool isWide(SqlArg::Kind k) { return k == SqlArg::Int64 || k == SqlArg::UInt64; 
 bool isUnsigned(SqlArg::Kind k) { return k == SqlArg::UInt32 || k == SqlArg::UInt64; }
 
 std::string integerText(const SqlArg& arg, char conversion) {
-    char buffer[32];
+    char buffer[24];
+    std::to_chars_result written{};
     if (conversion == 'x')
-        std::snprintf(buffer, sizeof buffer, "%llx", static_cast<unsigned long long>(arg.i));
+        written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<unsigned long long>(arg.i), 16);
     else if (conversion == 'u' || isUnsigned(arg.kind))
-        std::snprintf(buffer, sizeof buffer, "%llu",
-                      arg.kind == SqlArg::UInt32 ? static_cast<unsigned long long>(static_cast<uint32_t>(arg.i))
-                                                 : static_cast<unsigned long long>(arg.i));
+        written =
+            std::to_chars(buffer, buffer + sizeof buffer,
+                          arg.kind == SqlArg::UInt32 ? static_cast<unsigned long long>(static_cast<uint32_t>(arg.i))
+                                                     : static_cast<unsigned long long>(arg.i));
     else
-        std::snprintf(buffer, sizeof buffer, "%lld", arg.i);
-    return buffer;
+        written = std::to_chars(buffer, buffer + sizeof buffer, arg.i);
+    return std::string(buffer, written.ptr);
 }
 
 // Appends `text` to `out` with every single quote doubled, a run between

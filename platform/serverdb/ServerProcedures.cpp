@@ -9,8 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +21,9 @@ namespace {
 
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, ServerProcedures::Native> natives;
-    std::map<std::string, std::vector<std::string>>
-        files;  // split statements, by folder ("" compiled in) and lower-case name
+    std::map<std::string, ServerProcedures::Native> natives;  // by lower-case name
+    // Split statements, by folder ("" compiled in) and lower-case name.
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> files;
 };
 
 Registry& registry() {
@@ -33,8 +31,10 @@ Registry& registry() {
     return *r;
 }
 
+// The names are ASCII, and the library runs in the C locale.
 std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
@@ -97,17 +97,17 @@ int runStatements(DbConnection& connection, const std::vector<std::string>& stat
             return status ? status : -1;
         }
         std::vector<DbRow> statementRows;
-        bool returnsRows = result->columnCount() > 0;
+        const int columns = result->columnCount();
         while ((status = result->next()) == 0) {
-            DbRow row;
-            for (int c = 0; c < result->columnCount(); ++c) row.push_back(result->valueAt(c));
-            statementRows.push_back(std::move(row));
+            DbRow& row = statementRows.emplace_back();
+            row.reserve(static_cast<size_t>(columns));
+            for (int c = 0; c < columns; ++c) row.push_back(result->valueAt(c));
         }
         if (status != 100) {
             *error = result->errorText();
             return status;
         }
-        if (returnsRows) *rows = std::move(statementRows);
+        if (columns > 0) *rows = std::move(statementRows);
     }
     return 0;
 }
@@ -197,21 +197,23 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
                           std::unique_ptr<DbResult>* result, std::string* error) {
     Registry& r = registry();
     Native native;
-    std::vector<std::string> statements;
+    // A folder's bodies stay once loaded: the statements outlive the lock.
+    const std::vector<std::string>* statements = nullptr;
     bool found = false;
     {
+        const std::string key = lower(name);
         std::lock_guard<std::mutex> lock(r.mutex);
-        std::string key = lower(name);
         auto n = r.natives.find(key);
         if (n != r.natives.end()) {
             native = n->second;
             found = true;
         } else {
-            std::string fileKey = ServerDatabase::definitionsDir() + "/" + key;
-            auto f = r.files.find(fileKey);
-            if (f == r.files.end() && loadBody(key, &statements)) f = r.files.emplace(fileKey, statements).first;
-            if (f != r.files.end()) {
-                statements = f->second;
+            auto& bodies = r.files[ServerDatabase::definitionsDir()];
+            auto f = bodies.find(key);
+            std::vector<std::string> loaded;
+            if (f == bodies.end() && loadBody(key, &loaded)) f = bodies.emplace(key, std::move(loaded)).first;
+            if (f != bodies.end()) {
+                statements = &f->second;
                 found = true;
             }
         }
@@ -222,7 +224,7 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     }
     std::vector<DbRow> rows;
     int status = 0;
-    if (native) {
+    if (!statements) {
         ProcedureCall call(connection, args);
         status = runNative(native, call, connection, name, error);
         if (status == 0 && call.m_streamed) {
@@ -234,7 +236,7 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
         else if (error->empty())
             *error = call.error();
     } else {
-        status = runStatements(connection, statements, args, &rows, error);
+        status = runStatements(connection, *statements, args, &rows, error);
     }
     if (status != 0) return status;
     *result = std::make_unique<DbRowsResult>(std::move(rows));

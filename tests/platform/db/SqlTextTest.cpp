@@ -29,6 +29,25 @@ TEST(SqlFormat, ConversionsAndQuoteDoubling) {
     EXPECT_EQ(doubledLength("a'b''"), 8u);
 }
 
+TEST(SqlFormat, IntegersAtTheirLimits) {
+    const struct {
+        std::string formatted, expected;
+    } cases[] = {
+        {format("%d", INT32_MIN), "-2147483648"},
+        {format("%d", INT32_MAX), "2147483647"},
+        {format("%u", UINT32_MAX), "4294967295"},
+        {format("%u", -1), "18446744073709551615"},  // a signed value keeps its 64 bits
+        {format("%lld", INT64_MIN), "-9223372036854775808"},
+        {format("%llu", UINT64_MAX), "18446744073709551615"},
+        {format("%lu", 0ul), "0"},
+        {format("%x", 255), "ff"},
+        {format("%x", -1), "ffffffffffffffff"},
+        {format("%llx", UINT64_MAX), "ffffffffffffffff"},
+        {format("'%d'", -7), "'-7'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.formatted, c.expected);
+}
+
 TEST(SqlFormat, MismatchedArgumentsAreErrors) {
     EXPECT_NE(format("id = %d", 1LL << 40).find("ERROR"), std::string::npos);
     EXPECT_NE(format("id = %d", "text").find("ERROR"), std::string::npos);

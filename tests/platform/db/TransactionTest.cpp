@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace transaction_test {
@@ -130,7 +131,12 @@ TEST_F(Transactions, FailingCommitReportsTheDatabaseText) {
     EXPECT_NE(wrapper.commitIfOwnTran(&error), 0);
     EXPECT_NE(error.find("FOREIGN KEY"), std::string::npos) << error;
     EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 0);
-    exec("INSERT INTO P VALUES (1)");  // the connection is usable again
+    exec("INSERT INTO P VALUES (1)");    // the connection is usable again
+    TranWrapper again(nullptr, "test");  // and its transactions too
+    ASSERT_EQ(again.ensureTran(&error), 0) << error;
+    exec("INSERT INTO C VALUES (1)", {}, again);
+    EXPECT_EQ(again.commitIfOwnTran(&error), 0) << error;
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM C")[0][0].asInt64(), 1);
 }
 
 TEST_F(Transactions, WrapperBorrowsAGivenTransaction) {
@@ -193,6 +199,45 @@ TEST_F(Transactions, TextsWithCommentsAfterTheStatementRunAgainAndAgain) {
         EXPECT_TRUE(connection.idle());
     }  // closing the connection finalizes each statement once
     EXPECT_EQ(count(), 3);
+}
+
+TEST_F(Transactions, CachedStatementsComeBackWhicheverWayTheirReadsEnd) {
+    exec("INSERT INTO T VALUES (1, 'a'), (2, 'b'), (3, 'c')");
+    const std::string sql = "SELECT v FROM T WHERE k >= ?1 ORDER BY k";
+    const struct {
+        const char* what;
+        bool firstEndsFirst;
+        int otherTexts;  // read while both are open: past the cache's size it starts afresh
+    } cases[] = {
+        {"the first read ends first", true, 0},
+        {"the second read ends first", false, 0},
+        {"the cache starts afresh meanwhile", true, 300},
+        {"the cache starts afresh, the second ends first", false, 300},
+    };
+    for (const auto& c : cases) {
+        DbConnection connection(dbPath(), false);
+        ASSERT_TRUE(connection.ok()) << connection.errorText();
+        int status = 0;
+        std::unique_ptr<DbResult> first = connection.query(sql, {2}, &status);
+        std::unique_ptr<DbResult> second = connection.query(sql, {1}, &status);
+        ASSERT_TRUE(first && second) << c.what << ": " << connection.errorText();
+        ASSERT_EQ(first->next(), 0) << c.what;
+        ASSERT_EQ(second->next(), 0) << c.what;
+        for (int i = 0; i < c.otherTexts; ++i)
+            ASSERT_EQ(connection.execute("SELECT " + std::to_string(i), {}), 0) << connection.errorText();
+        EXPECT_STREQ(first->textAt(0), "b") << c.what;
+        EXPECT_STREQ(second->textAt(0), "a") << c.what;
+        (c.firstEndsFirst ? first : second).reset();
+        (c.firstEndsFirst ? second : first).reset();
+        EXPECT_TRUE(connection.idle()) << c.what;
+        for (int from : {3, 1}) {
+            std::unique_ptr<DbResult> again = connection.query(sql, {from}, &status);
+            ASSERT_TRUE(again) << c.what << ": " << connection.errorText();
+            ASSERT_EQ(again->next(), 0) << c.what;
+            EXPECT_EQ(again->textAt(0), std::string(from == 3 ? "c" : "a")) << c.what;
+        }
+        EXPECT_TRUE(connection.idle()) << c.what;
+    }
 }
 
 TEST_F(Transactions, TheReadStampMovesWithChangesButNotWithACommitThatWroteNothing) {
