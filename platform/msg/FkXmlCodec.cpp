@@ -273,28 +273,27 @@ private:
 
     // Writes the attributes, then the children and the end tag, of the fields
     // that `eachField(write)` hands to `write`, or answers kOutOfOrder, having
-    // written only attributes, when they do not come in position order.
+    // written only attributes, when the attributes or the children among
+    // themselves do not come in position order (a decoded message's do).
     template <class EachField>
     int content(std::string_view name, const FkClassDef* def, const EachField& eachField) {
         FieldCursor attributes(def);
-        const FkFieldSlot* previous = nullptr;
-        bool anyChild = false;
+        const FkFieldSlot* lastAttribute = nullptr;
+        const FkFieldSlot* lastChild = nullptr;
         int rc = 0;
         eachField([&](const FkFieldSlot& slot) {
             if (rc) return;
-            if (previous && !inPositionOrder(*previous, slot)) {
+            const bool attribute = isAttribute(slot);
+            const FkFieldSlot*& last = attribute ? lastAttribute : lastChild;
+            if (last && !inPositionOrder(*last, slot)) {
                 rc = kOutOfOrder;
                 return;
             }
-            previous = &slot;
-            if (isAttribute(slot)) {
-                rc = scalar(attributes, slot);
-            } else {
-                anyChild = true;
-            }
+            last = &slot;
+            if (attribute) rc = scalar(attributes, slot);
         });
         if (rc) return rc;
-        if (!anyChild) {
+        if (!lastChild) {
             out_.put(" />");
             return 0;
         }
