@@ -466,8 +466,12 @@ private:
                     copyShort(p, s, left);
                     plain = __builtin_ctz((toEscape16(pieceEnd - 16) >> (16 - left)) | (1u << left));
                 } else {
-                    for (; plain < left && kPlain.plain[static_cast<unsigned char>(s[plain])]; ++plain)
-                        p[plain] = s[plain];
+                    // A short text, looked at in sixteen characters padded with plain ones.
+                    char sixteen[16];
+                    std::memset(sixteen, 'a', sizeof(sixteen));
+                    copyShort(sixteen, s, left);
+                    copyShort(p, s, left);
+                    plain = __builtin_ctz(toEscape16(sixteen) | (1u << left));
                 }
                 s += plain;
                 p += plain;
