@@ -79,15 +79,6 @@ private:
 
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Characters written as they are in text and attribute values.
-struct PlainCharacters {
-    bool plain[256];
-    constexpr PlainCharacters() : plain() {
-        for (int c = 0x20; c < 256; ++c) plain[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
-    }
-};
-constexpr PlainCharacters kPlain;
-
 // A number written in decimal.
 struct Decimal {
     int64_t value;
@@ -137,7 +128,7 @@ public:
     size_t size() const { return m_cursor - m_buffer.data(); }
     // Drops what was written after the first `size` bytes.
     void rewind(size_t size) { m_cursor = m_buffer.data() + size; }
-    std::string_view text() const { return std::string_view(m_buffer.data(), m_cursor - m_buffer.data()); }
+    std::string_view text() const { return std::string_view(m_buffer.data(), size()); }
 
 private:
     static size_t sizeOf(char) { return 1; }
@@ -419,7 +410,10 @@ private:
         return static_cast<unsigned>(_mm_movemask_epi8(any));
 #else
         unsigned marks = 0;
-        for (int i = 0; i < 16; ++i) marks |= unsigned(!kPlain.plain[static_cast<unsigned char>(p[i])]) << i;
+        for (int i = 0; i < 16; ++i) {
+            const unsigned char c = p[i];
+            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
+        }
         return marks;
 #endif
     }
