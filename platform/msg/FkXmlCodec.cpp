@@ -13,6 +13,10 @@
 #include <limits>
 #include <type_traits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 const char kTag[] = "FkMessage";
@@ -75,19 +79,31 @@ private:
 
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Characters written as they are in text and attribute values.
-struct PlainCharacters {
-    bool plain[256];
-    constexpr PlainCharacters() : plain() {
-        for (int c = 0x20; c < 256; ++c) plain[c] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
-    }
-};
-constexpr PlainCharacters kPlain;
-
 // A number written in decimal.
 struct Decimal {
     int64_t value;
 };
+
+// Copies at most 32 bytes with two moves of one width, which may overlap:
+// names and short texts are copied without a call.
+__attribute__((always_inline)) inline void copyShort(char* to, const char* from, size_t count) {
+    const auto twoMoves = [to, from, count](auto width) {
+        std::memcpy(to, from, sizeof(width));
+        std::memcpy(to + count - sizeof(width), from + count - sizeof(width), sizeof(width));
+    };
+    struct Sixteen {
+        char bytes[16];
+    };
+    if (count >= 16) {
+        twoMoves(Sixteen());
+    } else if (count >= 8) {
+        twoMoves(uint64_t());
+    } else if (count >= 4) {
+        twoMoves(uint32_t());
+    } else {
+        for (size_t i = 0; i < count; ++i) to[i] = from[i];
+    }
+}
 
 // The text being written: a buffer that grows by doubling. Each put() makes
 // room for all its parts at once and writes them through a local pointer.
@@ -98,13 +114,21 @@ public:
 
     template <class... Parts>
     void put(const Parts&... parts) {
-        const size_t most = (sizeOf(parts) + ...);
-        if (static_cast<size_t>(m_end - m_cursor) < most) grow(most);
-        char* p = m_cursor;
+        char* p = room((sizeOf(parts) + ...));
         ((p = write(p, parts)), ...);
         m_cursor = p;
     }
-    std::string_view text() const { return std::string_view(m_buffer.data(), m_cursor - m_buffer.data()); }
+    // At least `most` bytes of room at the cursor, to be written there and
+    // handed back with wrote().
+    char* room(size_t most) {
+        if (static_cast<size_t>(m_end - m_cursor) < most) grow(most);
+        return m_cursor;
+    }
+    void wrote(char* end) { m_cursor = end; }
+    size_t size() const { return m_cursor - m_buffer.data(); }
+    // Drops what was written after the first `size` bytes.
+    void rewind(size_t size) { m_cursor = m_buffer.data() + size; }
+    std::string_view text() const { return std::string_view(m_buffer.data(), size()); }
 
 private:
     static size_t sizeOf(char) { return 1; }
@@ -116,7 +140,11 @@ private:
         return p + 1;
     }
     static char* write(char* p, std::string_view text) {
-        std::memcpy(p, text.data(), text.size());
+        if (text.size() <= 32) {
+            copyShort(p, text.data(), text.size());
+        } else {
+            std::memcpy(p, text.data(), text.size());
+        }
         return p + text.size();
     }
     static char* write(char* p, const char* text) { return write(p, std::string_view(text)); }
@@ -187,44 +215,33 @@ public:
         out_.put('<', name);
         // Class names are identifiers: nothing in them needs an escape.
         if (classAttribute) out_.put(' ', kClassAttribute, "=\"", classAttribute, '"');
-        // The fields in position order; most messages have few, sorted on the stack.
+        const FkMessageData* data = msg.data();
+        if (!data) {
+            out_.put(" />");
+            return 0;
+        }
+        const size_t start = out_.size();
+        const int rc = content(name, def, [data](const auto& write) { data->forEach(write); });
+        if (rc != kOutOfOrder) return rc;
+        // Set out of position order: written again from the fields sorted,
+        // most messages' on the stack.
+        out_.rewind(start);
         using Entry = const FkFieldSlot*;
         Entry onStack[32];
         std::vector<Entry> onHeap;
-        const size_t count = msg.data() ? msg.data()->size() : 0;
         Entry* first = onStack;
-        if (count > std::size(onStack)) {
-            onHeap.resize(count);
+        if (data->size() > std::size(onStack)) {
+            onHeap.resize(data->size());
             first = onHeap.data();
         }
         Entry* last = first;
-        if (count) msg.data()->forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
+        data->forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
         // Without the buffer that std::sort may take: they are mostly in order already.
-        const auto before = [](Entry a, Entry b) { return a->pos != b->pos ? a->pos < b->pos : a->num < b->num; };
-        if (!std::is_sorted(first, last, before)) {
-            for (Entry* it = first; it != last; ++it)
-                for (Entry* at = it; at != first && before(*at, *(at - 1)); --at) std::swap(*at, *(at - 1));
-        }
-        FieldCursor attributes(def);
-        for (Entry* it = first; it != last; ++it) {
-            if (isAttribute(**it)) {
-                if (int rc = scalar(attributes, **it)) return rc;
-            }
-        }
-        bool open = false;
-        FieldCursor elements(def);
-        for (Entry* it = first; it != last; ++it) {
-            if (isAttribute(**it)) continue;
-            if (!open) out_.put('>');
-            open = true;
-            if (int rc = children(elements, **it)) return rc;
-        }
-        if (open) {
-            out_.put("</", name, '>');
-        } else {
-            out_.put(" />");
-        }
-        return 0;
+        for (Entry* it = first; it != last; ++it)
+            for (Entry* at = it; at != first && inPositionOrder(**at, **(at - 1)); --at) std::swap(*at, *(at - 1));
+        return content(name, def, [first, last](const auto& write) {
+            for (Entry* it = first; it != last; ++it) write(**it);
+        });
     }
 
     // The class of a message that is to be written, or null after logging why not.
@@ -238,6 +255,49 @@ public:
     }
 
 private:
+    // What content() answers when the fields it is given are out of position order.
+    static constexpr int kOutOfOrder = -1;
+
+    static bool inPositionOrder(const FkFieldSlot& a, const FkFieldSlot& b) {
+        return a.pos != b.pos ? a.pos < b.pos : a.num < b.num;
+    }
+
+    // Writes the attributes, then the children and the end tag, of the fields
+    // that `eachField(write)` hands to `write`, or answers kOutOfOrder, having
+    // written only attributes, when the attributes or the children among
+    // themselves do not come in position order (a decoded message's do).
+    template <class EachField>
+    int content(std::string_view name, const FkClassDef* def, const EachField& eachField) {
+        FieldCursor attributes(def);
+        const FkFieldSlot* lastAttribute = nullptr;
+        const FkFieldSlot* lastChild = nullptr;
+        int rc = 0;
+        eachField([&](const FkFieldSlot& slot) {
+            if (rc) return;
+            const bool attribute = isAttribute(slot);
+            const FkFieldSlot*& last = attribute ? lastAttribute : lastChild;
+            if (last && !inPositionOrder(*last, slot)) {
+                rc = kOutOfOrder;
+                return;
+            }
+            last = &slot;
+            if (attribute) rc = scalar(attributes, slot);
+        });
+        if (rc) return rc;
+        if (!lastChild) {
+            out_.put(" />");
+            return 0;
+        }
+        out_.put('>');
+        FieldCursor elements(def);
+        eachField([&](const FkFieldSlot& slot) {
+            if (!rc && !isAttribute(slot)) rc = children(elements, slot);
+        });
+        if (rc) return rc;
+        out_.put("</", name, '>');
+        return 0;
+    }
+
     // The field's name: its definition's when that matches position and kind, else
     // f<pos>_<num> and the kind's suffix.
     struct Name {
@@ -248,15 +308,19 @@ private:
 
     static void nameOf(FieldCursor& fields, const FkFieldSlot& slot, Name& name) {
         name.def = fields.byNumber(slot.num);
-        if (name.def && (name.def->kind != slot.kind() || name.def->pos != slot.pos)) name.def = nullptr;
-        if (name.def) {
+        if (name.def && name.def->kind == slot.kind() && name.def->pos == slot.pos) {
             name.text = xmlNameOf(*name.def);
             return;
         }
-        // A definition may carry the name f<pos>_<num> for another field: zeros
-        // in front of the position spell the same field apart from it.
+        name.def = nullptr;
+        genericName(fields.cls(), slot, name);
+    }
+
+    // A definition may carry the name f<pos>_<num> for another field: zeros
+    // in front of the position spell the same field apart from it.
+    __attribute__((noinline)) static void genericName(const FkClassDef* cls, const FkFieldSlot& slot, Name& name) {
         const std::string_view suffix = kKindSuffix[static_cast<int>(slot.kind())];
-        const bool mayCollide = FkMessageRegistry::carriesGenericLikeName(fields.cls());
+        const bool mayCollide = FkMessageRegistry::carriesGenericLikeName(cls);
         for (int zeros = 0; zeros <= kMostPositionZeros; ++zeros) {
             char* p = name.generic;
             *p++ = 'f';
@@ -266,31 +330,29 @@ private:
             p = std::to_chars(p, p + 12, slot.num).ptr;
             std::memcpy(p, suffix.data(), suffix.size());
             name.text = std::string_view(name.generic, p + suffix.size() - name.generic);
-            if (!mayCollide || !FkMessageRegistry::fieldByXmlName(fields.cls(), name.text)) return;
+            if (!mayCollide || !FkMessageRegistry::fieldByXmlName(cls, name.text)) return;
         }
     }
 
     int scalar(FieldCursor& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
-        const std::string_view name = field.text;
+        out_.put(' ', field.text, "=\"");
+        int rc = 0;
         switch (slot.kind()) {
-        case FkFieldKind::Int64: out_.put(' ', name, "=\"", Decimal{std::get<0>(slot.value)}, '"'); return 0;
-        case FkFieldKind::Text: return attribute(name, "", std::get<1>(slot.value).view());
+        case FkFieldKind::Int64: out_.put(Decimal{std::get<0>(slot.value)}); break;
+        case FkFieldKind::Text: rc = escaped(std::get<1>(slot.value).view()); break;
         case FkFieldKind::Password: {
             const FkProtectedText& p = std::get<2>(slot.value);
-            if (int rc = attribute(name, "", mask_ ? std::string_view(kPasswordMask) : p.value)) return rc;
-            out_.put(' ', name, kEncSuffix, "=\"", Decimal{p.encryptionType}, '"');
-            return 0;
+            rc = escaped(mask_ ? std::string_view(kPasswordMask) : p.value);
+            out_.put("\" ", field.text, kEncSuffix, "=\"", Decimal{p.encryptionType});
+            break;
         }
-        case FkFieldKind::Bytes:
-            out_.put(' ', name, "=\"");
-            appendBase64(out_, std::get<3>(slot.value));
-            out_.put('"');
-            return 0;
-        default:  // a list that was set but is empty
-            return attribute(name, "", "");
+        case FkFieldKind::Bytes: appendBase64(out_, std::get<3>(slot.value)); break;
+        default: break;  // a list that was set but is empty
         }
+        out_.put('"');
+        return rc;
     }
 
     int children(FieldCursor& fields, const FkFieldSlot& slot) {
@@ -336,51 +398,87 @@ private:
     void openTag(std::string_view name) { out_.put('<', name, '>'); }
     void closeTag(std::string_view name) { out_.put("</", name, '>'); }
 
-    int attribute(std::string_view name, std::string_view suffix, std::string_view value) {
-        out_.put(' ', name, suffix, "=\"");
-        if (int rc = escaped(value)) return rc;
-        out_.put('"');
-        return 0;
-    }
-
-    // Whether any of eight characters needs an escape (a control character or
-    // one of & < > " ').
-    static bool anyToEscape(uint64_t eight) {
-        constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-        const auto anyBelow = [](uint64_t x, uint64_t n) { return (x - ones * n) & ~x & highs; };
-        const auto anyOf = [&anyBelow](uint64_t x, uint8_t c) { return anyBelow(x ^ (ones * c), 1); };
-        return anyBelow(eight, 0x20) | anyOf(eight, '&') | anyOf(eight, '<') | anyOf(eight, '>') | anyOf(eight, '"') |
-               anyOf(eight, '\'');
-    }
-
-    // The end of the run of characters from `p` that need no escape, eight at a time.
-    static const char* plainRunEnd(const char* p, const char* end) {
-        for (uint64_t eight; end - p >= 8 && (std::memcpy(&eight, p, 8), !anyToEscape(eight));) p += 8;
-        while (p != end && kPlain.plain[static_cast<unsigned char>(*p)]) ++p;
-        return p;
-    }
-
-    int escaped(std::string_view text) {
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        for (;;) {
-            const char* run = p;
-            p = plainRunEnd(p, end);
-            out_.put(std::string_view(run, p - run));
-            if (p == end) return 0;
-            const char c = *p++;
-            switch (c) {
-            case '&': out_.put("&amp;"); break;
-            case '<': out_.put("&lt;"); break;
-            case '>': out_.put("&gt;"); break;
-            case '"': out_.put("&quot;"); break;
-            case '\'': out_.put("&apos;"); break;
-            case '\0':
-                EvDebug::Error(kTag, "cannot encode a text that holds a NUL character");
-                return FkError::BadFieldValue;
-            default: out_.put("&#", Decimal{c}, ';');
-            }
+    // Bit i set when character i of the sixteen at `p` needs an escape (a
+    // control character or one of & < > " ').
+    static unsigned toEscape16(const char* p) {
+#ifdef __SSE2__
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1f)), v);
+        const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('&'), is('<')), _mm_or_si128(is('>'), is('"'))),
+                                         _mm_or_si128(is('\''), control));
+        return static_cast<unsigned>(_mm_movemask_epi8(any));
+#else
+        unsigned marks = 0;
+        for (int i = 0; i < 16; ++i) {
+            const unsigned char c = p[i];
+            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
         }
+        return marks;
+#endif
+    }
+
+    // The escape of `c` written at `p`; null for a NUL, which XML cannot hold.
+    static char* escape(char* p, char c) {
+        const auto copy = [p](std::string_view entity) {
+            std::memcpy(p, entity.data(), entity.size());
+            return p + entity.size();
+        };
+        switch (c) {
+        case '&': return copy("&amp;");
+        case '<': return copy("&lt;");
+        case '>': return copy("&gt;");
+        case '"': return copy("&quot;");
+        case '\'': return copy("&apos;");
+        case '\0': return nullptr;
+        default: {
+            char* q = copy("&#");
+            q = std::to_chars(q, q + 2, static_cast<int>(c)).ptr;
+            *q = ';';
+            return q + 1;
+        }
+        }
+    }
+
+    // Copies sixteen characters at a time, escapes included, into room made once
+    // per piece of the text for the longest escape of each character.
+    int escaped(std::string_view text) {
+        constexpr size_t kPiece = 4096, kLongestEscape = 6;
+        const char* s = text.data();
+        const char* const end = s + text.size();
+        while (s != end) {
+            const char* const pieceEnd = s + std::min<size_t>(end - s, kPiece);
+            char* p = out_.room((pieceEnd - s) * kLongestEscape + 16);
+            while (s != pieceEnd) {
+                const size_t left = pieceEnd - s;
+                size_t plain = 0;
+                if (left >= 16) {
+                    std::memcpy(p, s, 16);
+                    plain = __builtin_ctz(toEscape16(s) | 0x10000u);
+                } else if (pieceEnd - text.data() >= 16) {
+                    // The last few, looked at as the end of the sixteen before the piece's end.
+                    copyShort(p, s, left);
+                    plain = __builtin_ctz((toEscape16(pieceEnd - 16) >> (16 - left)) | (1u << left));
+                } else {
+                    // A short text, looked at in sixteen characters padded with plain ones.
+                    char sixteen[16];
+                    std::memset(sixteen, 'a', sizeof(sixteen));
+                    copyShort(sixteen, s, left);
+                    copyShort(p, s, left);
+                    plain = __builtin_ctz(toEscape16(sixteen) | (1u << left));
+                }
+                s += plain;
+                p += plain;
+                if (plain == 16 || s == pieceEnd) continue;
+                p = escape(p, *s++);
+                if (!p) {
+                    EvDebug::Error(kTag, "cannot encode a text that holds a NUL character");
+                    return FkError::BadFieldValue;
+                }
+            }
+            out_.wrote(p);
+        }
+        return 0;
     }
 
     XmlOut& out_;

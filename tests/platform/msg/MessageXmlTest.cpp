@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <memory>
 
 namespace message_xml_test {
@@ -100,6 +101,45 @@ TEST(FkMessageXml, EscapesAreFoundWhereverTheyFallInALongText) {
             list.setliststring(std::vector<std::string>{text, text + text}, 1, 1);
             EXPECT_EQ(roundTrip(list), list) << int(special) << at;
         }
+    }
+}
+
+// The writer copies sixteen characters at a time, the last few of a text as
+// the end of the sixteen before them, and makes room for a text in pieces
+// of 4,096 characters: each escape at every place of texts of every length up
+// to 40, and texts of the longest escapes or with escapes next to the pieces' ends.
+TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
+    const struct {
+        char special;
+        const char* escape;
+    } specials[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'\x01', "&#1;"}};
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz\xc3\xa9\xc3\xa9 012345678";  // 40 bytes
+    const auto attributeText = [](const std::string& value) {
+        std::string xml;
+        EXPECT_EQ(genericResp(1, value).serialize(xml, true), 0);
+        return xml;
+    };
+    const auto written = [](const std::string& escapedValue) {
+        return "<KZGui_GenericResp errorCode=\"1\" errorMessage=\"" + escapedValue + "\" />";
+    };
+    for (size_t length = 1; length <= plain.size(); ++length) {
+        for (size_t at = 0; at < length; ++at) {
+            const auto& s = specials[(length + at) % std::size(specials)];
+            std::string text = plain.substr(0, length);
+            text[at] = s.special;
+            EXPECT_EQ(attributeText(text),
+                      written(plain.substr(0, at) + s.escape + plain.substr(at + 1, length - at - 1)))
+                << length << " " << at;
+        }
+    }
+    for (size_t length : {4095, 4096, 4097, 8193}) {
+        std::string escaped;
+        for (size_t i = 0; i < length; ++i) escaped += "&quot;";
+        EXPECT_EQ(attributeText(std::string(length, '"')), written(escaped)) << length;
+    }
+    for (size_t at : {4080, 4094, 4095, 4096, 8191}) {
+        const std::string text = std::string(at, 'a') + "'&" + std::string(20, 'b');
+        EXPECT_EQ(attributeText(text), written(std::string(at, 'a') + "&apos;&amp;" + std::string(20, 'b'))) << at;
     }
 }
 
@@ -204,6 +244,61 @@ TEST(FkMessageXml, TheRequestHeaderTravelsOnEveryClass) {
               "<EVGui_ClientNameControlReq><processinginstructioninfo><properties name=\"exitval\" value=\"0\" />"
               "<locale locale=\"1033\" /></processinginstructioninfo></EVGui_ClientNameControlReq>");
     EXPECT_EQ(roundTrip(req), req);
+}
+
+// Fields are written in position order, attributes first, whatever order
+// they were set in: the writer takes them as they come while they come in
+// order and starts the element again, sorted, when one does not.
+TEST(FkMessageXml, FieldsSetInAnyOrderAreWrittenInPositionOrder) {
+    using Step = void (*)(EVGui::ClientNameControlReq&);
+    const std::map<char, Step> steps = {
+        {'h',
+         [](EVGui::ClientNameControlReq& req) {
+             req.getProcessinginstructioninfo(true)
+                 ->getObjectAccessor(true, KzEntities::ProcessingInstructionInfoFields::user)
+                 ->setint64(KzEntities::UserEntityFields::id, 1);
+         }},
+        {'a', [](EVGui::ClientNameControlReq& req) { req.setint64(2, 2, 2); }},  // value, position, number
+        {'b', [](EVGui::ClientNameControlReq& req) { req.setint64(0, 3, 3); }},
+        {'c', [](EVGui::ClientNameControlReq& req) { req.setint64(4, 4, 4); }},
+        {'d', [](EVGui::ClientNameControlReq& req) { req.setstring("old", 5, 5); }},
+        {'e', [](EVGui::ClientNameControlReq& req) { req.setstring("new & co", 6, 9); }},
+        {'l',
+         [](EVGui::ClientNameControlReq& req) {
+             req.setlistint64(std::vector<int64_t>{7, 8}, 8, 14);
+         }},
+    };
+    const char* const orders[] = {
+        "habcdel",  // in position order
+        "hacbdel",  // two attributes written, then one out of order
+        "abcdehl",  // the children after the attributes, as a decoded message holds them
+        "ledcbah",  // all backwards
+        "abcdelh",  // only the children out of order
+        "ehlbdac",  // mixed
+    };
+    const std::string expected =
+        "<EVGui_ClientNameControlReq halvornId=\"2\" keepChangeOnClientFailure=\"0\" operationType=\"4\" "
+        "oldName=\"old\" newName=\"new &amp; co\"><processinginstructioninfo><user id=\"1\" />"
+        "</processinginstructioninfo><clientIds>7</clientIds><clientIds>8</clientIds></EVGui_ClientNameControlReq>";
+    for (const char* order : orders) {
+        EVGui::ClientNameControlReq req;
+        for (const char* step = order; *step; ++step) steps.at (*step)(req);
+        std::string xml;
+        ASSERT_EQ(req.serialize(xml, true), 0) << order;
+        EXPECT_EQ(xml, expected) << order;
+        EXPECT_EQ(roundTrip(req).getSerializedXMLString(true), expected) << order;
+    }
+}
+
+// More fields than the writer sorts on the stack, set backwards.
+TEST(FkMessageXml, ManyFieldsSetBackwardsAreWrittenInPositionOrder) {
+    KZGui::AlertDetail backwards, forwards;
+    for (int pos = 40; pos >= 1; --pos) backwards.setint64(pos, pos, 100 + pos);
+    for (int pos = 1; pos <= 40; ++pos) forwards.setint64(pos, pos, 100 + pos);
+    std::string xml;
+    ASSERT_EQ(backwards.serialize(xml, true), 0);
+    EXPECT_EQ(xml, forwards.getSerializedXMLString(true));
+    EXPECT_NE(xml.find("f1_101=\"1\" f2_102=\"2\""), std::string::npos) << xml;
 }
 
 // A nested message given twice is the last one, with none of the first's fields.
