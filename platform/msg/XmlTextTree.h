@@ -21,13 +21,17 @@ public:
     struct Element {
         const char* name;   // null for the document
         const char* value;  // the first text or CDATA inside, or null
+        uint32_t nameLength;
         uint32_t valueLength;
         uint32_t firstAttribute;
         uint32_t attributeCount;
         int firstChild;  // elements only, -1 for none
-        int lastChild;
         int nextSibling;
-        int parent;
+        // Sibling elements of one name in a row are a run: its length is kept
+        // on its first element (0 on the others), the number of runs on their
+        // parent.
+        uint32_t runLength;
+        uint32_t runCount;
         bool hasChild;  // an element, text or CDATA inside
     };
     static constexpr int kDocument = 0;
@@ -46,8 +50,15 @@ public:
     size_t capacity() const { return m_text.capacity(); }
 
 private:
+    // An element being read: where its next child links and whose run it may continue.
+    struct Open {
+        int element;
+        int lastChild;
+        int runStart;
+    };
+
     bool document(char* s);
-    bool attributeList(char*& s, int& cursor);
+    bool attributeList(char*& s);
     char* instruction(char* s);
     char* exclamation(char* s, int cursor);
     char* doctypeGroup(char* s);
@@ -56,10 +67,12 @@ private:
     char* text(char* s, uint32_t& length);
     char* attributeValue(char* s, char quote, uint32_t& length);
     static char* reference(char* s, char*& out);
-    int push(int parent, const char* name);
+    void push(const char* name, uint32_t length);
+    int cursor() const { return m_open.back().element; }
     void addText(int cursor, const char* value, uint32_t length, bool isCdata);
 
     std::string m_text;
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
+    std::vector<Open> m_open;  // the document and the elements not yet closed
 };
