@@ -55,8 +55,11 @@ public:
         return found(FkMessageRegistry::field(m_cls, num));
     }
     const FkClassDef* cls() const { return m_cls; }
+    // The fields met leave some out: those after the last one found are tried
+    // first (a class's XML names differ from each other).
     const FkFieldDef* byXmlName(std::string_view name) {
-        if (m_next != m_end && xmlNameOf(*m_next) == name) return found(m_next);
+        for (const FkFieldDef* def = m_next; def != m_end; ++def)
+            if (xmlNameOf(*def) == name) return found(def);
         return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
     }
 

@@ -307,6 +307,33 @@ TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
     EXPECT_EQ(roundTrip(resp), resp);
 }
 
+// Attributes in position order with fields left out, out of order, or named
+// generically all find their fields.
+TEST(FkMessageXml, FieldsAreFoundWhateverTheirOrderAndGaps) {
+    namespace F = EVGui::RegistryKeyInfoFields;
+    const struct {
+        const char* attributes;
+        int64_t deleted;
+        const char* keyName;
+        const char* comment;
+    } cases[] = {
+        {"keyName=\"k\" deleted=\"1\" comment=\"c\"", 1, "k", "c"},
+        {"comment=\"c\" deleted=\"1\" keyName=\"k\"", 1, "k", "c"},
+        {"deleted=\"1\" comment=\"c\" keyName=\"k\"", 1, "k", "c"},
+        {"comment=\"c\" f5_17=\"2\" keyName=\"k\"", 2, "k", "c"},
+        {"keyName=\"k\" nothing=\"x\" comment=\"c\" deleted=\"3\"", 3, "k", "c"},
+        {"comment=\"c\" comment=\"d\"", 0, "", "d"},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = "<EVGui_RegistryKeyInfo " + std::string(c.attributes) + " />";
+        EVGui::RegistryKeyInfo key;
+        ASSERT_EQ(key.unserialize(xml), 0) << xml;
+        EXPECT_EQ(key.getint64(F::deleted), c.deleted) << xml;
+        EXPECT_EQ(key.getstringByRef(F::keyName), c.keyName) << xml;
+        EXPECT_EQ(key.getstringByRef(F::comment), c.comment) << xml;
+    }
+}
+
 TEST(FkMessageXml, PasswordsNeverShowInTheLogForm) {
     KZGui::AlertDetail msg;
     msg.setpstringobject(FkProtectedText{"Secr3t&", 1}, 3, 4);
