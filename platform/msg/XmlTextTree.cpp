@@ -118,22 +118,28 @@ const XmlTextTree::Attribute* XmlTextTree::attribute(const Element& e, std::stri
     return nullptr;
 }
 
-void XmlTextTree::push(const char* name, uint32_t length) {
+char* XmlTextTree::push(char* name) {
     const int index = static_cast<int>(m_elements.size());
     Open& up = m_open.back();
     Element& parent = m_elements[up.element];
     parent.hasChild = true;
+    // A name that continues a run is read by comparing it with the one before;
+    // the comparison stops at the first difference, so it reads no further than
+    // the text's end.
     bool continuesRun = false;
+    uint32_t length;
     if (up.lastChild >= 0) {
         Element& previous = m_elements[up.lastChild];
         previous.nextSibling = index;
-        continuesRun = previous.nameLength == length && sameBytes(previous.name, name, length);
+        length = previous.nameLength;
+        continuesRun = sameBytes(previous.name, name, length) && !isSymbol(name[length]);
     } else {
         parent.firstChild = index;
     }
     if (continuesRun) {
         ++m_elements[up.runStart].runLength;
     } else {
+        length = static_cast<uint32_t>(skipSymbols(name) - name);
         up.runStart = index;
         ++parent.runCount;
     }
@@ -150,6 +156,7 @@ void XmlTextTree::push(const char* name, uint32_t length) {
     Open& open = m_open.emplace_back();
     open.element = index;
     open.lastChild = -1;
+    return name + length;
 }
 
 void XmlTextTree::addText(int cursor, const char* value, uint32_t length, bool isCdata) {
@@ -169,9 +176,7 @@ bool XmlTextTree::document(char* s) {
             if (!afterOpen) ++s;
             afterOpen = false;
             if (isStartSymbol(*s)) {
-                const char* name = s;
-                s = skipSymbols(s);
-                push(name, static_cast<uint32_t>(s - name));
+                s = push(s);
                 const char ch = *s;
                 *s++ = 0;
                 if (ch == '>') continue;

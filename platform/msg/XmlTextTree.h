@@ -67,7 +67,8 @@ private:
     char* text(char* s, uint32_t& length);
     char* attributeValue(char* s, char quote, uint32_t& length);
     static char* reference(char* s, char*& out);
-    void push(const char* name, uint32_t length);
+    // Adds the element whose name starts at `name`; the end of the name.
+    char* push(char* name);
     int cursor() const { return m_open.back().element; }
     void addText(int cursor, const char* value, uint32_t length, bool isCdata);
 
