@@ -46,11 +46,21 @@ char* skipSymbols(char* s) {
     }
 }
 
-// Names are short: compared here rather than through a library call.
+// Whether the `length` bytes at `a` and `b` are the same, compared eight at a
+// time: both lie in the text, which ends in a NUL and eight bytes of room.
 bool sameBytes(const char* a, const char* b, uint32_t length) {
-    for (uint32_t i = 0; i < length; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    uint64_t x, y;
+    for (; length >= 8; a += 8, b += 8, length -= 8) {
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    if (length == 0) return true;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    // Only the first `length` bytes count.
+    const unsigned past = 64 - 8 * length;
+    return (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? (x ^ y) << past : (x ^ y) >> past) == 0;
 }
 
 char* skipSpace(char* s) {
@@ -95,7 +105,7 @@ bool XmlTextTree::parse(std::string_view text) {
     m_open.clear();
     if (text.empty()) return false;
     m_text.assign(text.data(), text.size());
-    m_text.append(4, '\0');  // room for looking ahead
+    m_text.append(8, '\0');  // room for looking ahead
     // A kept tree keeps its room; a new one takes room for an element per 16
     // bytes (few texts hold more), so that a list seldom moves while it grows.
     m_elements.reserve(text.size() / 16 + 2);
@@ -123,9 +133,7 @@ char* XmlTextTree::push(char* name) {
     Open& up = m_open.back();
     Element& parent = m_elements[up.element];
     parent.hasChild = true;
-    // A name that continues a run is read by comparing it with the one before;
-    // the comparison stops at the first difference, so it reads no further than
-    // the text's end.
+    // A name that continues a run is read by comparing it with the one before.
     bool continuesRun = false;
     uint32_t length;
     if (up.lastChild >= 0) {
@@ -191,7 +199,6 @@ bool XmlTextTree::document(char* s) {
             } else if (*s == '/') {
                 ++s;
                 const Element& open = m_elements[cursor()];
-                // A NUL or any other difference stops the comparison before the text ends.
                 if (!open.name || !sameBytes(s, open.name, open.nameLength) || isSymbol(s[open.nameLength]))
                     return false;
                 s += open.nameLength;

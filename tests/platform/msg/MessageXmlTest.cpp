@@ -372,6 +372,8 @@ TEST(FkMessageXml, BadTextFailsAndLeavesTheMessageAsItWas) {
         {"close tag longer than the name", "<KZGui_GenericResp></KZGui_GenericResps>", FkError::MalformedXml},
         {"close tag of another name as long", "<KZGui_GenericResp></KZGui_GenericResq>", FkError::MalformedXml},
         {"text ends inside the close tag", "<KZGui_GenericResp></KZGui_Gene", FkError::MalformedXml},
+        {"text ends inside a list's name", "<KZGui_GenericResp><f9_9_li>1</f9_9_li><f9_9_l", FkError::MalformedXml},
+        {"text ends after a list's name", "<KZGui_GenericResp><f9_9_li>1</f9_9_li><f9_9_li", FkError::MalformedXml},
         {"inner close tag longer", "<KZGui_GenericResp><a></ab></KZGui_GenericResp>", FkError::MalformedXml},
         {"another class", "<TMMsg_GenericResp errorCode=\"1\"/>", FkError::WrongClass},
         {"another set, same class", "<EVGui::GenericResp/>", FkError::WrongClass},
