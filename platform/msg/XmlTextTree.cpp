@@ -117,17 +117,6 @@ bool XmlTextTree::parse(std::string_view text) {
     return document(s) && m_elements.size() > 1;
 }
 
-const XmlTextTree::Attribute* XmlTextTree::attribute(const Element& e, std::string_view name,
-                                                     std::string_view suffix) const {
-    const Attribute* a = attributes(e);
-    for (uint32_t i = 0; i < e.attributeCount; ++i) {
-        if (a[i].nameLength == name.size() + suffix.size() && std::memcmp(a[i].name, name.data(), name.size()) == 0 &&
-            (suffix.empty() || std::memcmp(a[i].name + name.size(), suffix.data(), suffix.size()) == 0))
-            return &a[i];
-    }
-    return nullptr;
-}
-
 char* XmlTextTree::push(char* name) {
     const int index = static_cast<int>(m_elements.size());
     Open& up = m_open.back();

@@ -6,6 +6,7 @@
 // ends, attribute whitespace), with a first text kept on its element.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,16 @@ public:
     const Element& element(int index) const { return m_elements[index]; }
     const Attribute* attributes(const Element& e) const { return m_attributes.data() + e.firstAttribute; }
     // The first attribute named `name` followed by `suffix`, or null.
-    const Attribute* attribute(const Element& e, std::string_view name, std::string_view suffix = {}) const;
+    const Attribute* attribute(const Element& e, std::string_view name, std::string_view suffix = {}) const {
+        const Attribute* a = attributes(e);
+        for (uint32_t i = 0; i < e.attributeCount; ++i) {
+            if (a[i].nameLength == name.size() + suffix.size() &&
+                std::memcmp(a[i].name, name.data(), name.size()) == 0 &&
+                (suffix.empty() || std::memcmp(a[i].name + name.size(), suffix.data(), suffix.size()) == 0))
+                return &a[i];
+        }
+        return nullptr;
+    }
     static std::string_view valueOf(const Attribute& a) { return std::string_view(a.value, a.valueLength); }
     static std::string_view valueOf(const Element& e) {
         return e.value ? std::string_view(e.value, e.valueLength) : std::string_view();
