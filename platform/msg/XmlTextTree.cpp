@@ -47,7 +47,7 @@ char* skipSymbols(char* s) {
 }
 
 // Whether the `length` bytes at `a` and `b` are the same, compared eight at a
-// time: both lie in the text, which ends in a NUL and eight bytes of room.
+// time: both start inside the text or on its end, and eight NULs follow it.
 bool sameBytes(const char* a, const char* b, uint32_t length) {
     uint64_t x, y;
     for (; length >= 8; a += 8, b += 8, length -= 8) {
