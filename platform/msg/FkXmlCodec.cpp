@@ -59,8 +59,11 @@ public:
         return found(FkMessageRegistry::field(m_cls, num));
     }
     const FkClassDef* cls() const { return m_cls; }
+    // The fields met leave some out: those after the last one found are tried
+    // first (a class's XML names differ from each other).
     const FkFieldDef* byXmlName(std::string_view name) {
-        if (m_next != m_end && xmlNameOf(*m_next) == name) return found(m_next);
+        for (const FkFieldDef* def = m_next; def != m_end; ++def)
+            if (xmlNameOf(*def) == name) return found(def);
         return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
     }
 
@@ -625,12 +628,6 @@ bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
     return false;
 }
 
-// Element names are short: compared here rather than through a library call.
-bool sameName(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
 bool endsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
@@ -647,7 +644,9 @@ public:
         // Text room for every attribute's value: most are texts, the rest are short.
         size_t textBytes = 0;
         for (uint32_t i = 0; i < node.attributeCount; ++i) textBytes += attributes[i].valueLength + 1;
-        FkMessageData& data = msg.mutableData(roomFor(node), textBytes);
+        // Room for a field per attribute and per run of child elements of one name,
+        // so that a list's entities take no more room than they use.
+        FkMessageData& data = msg.mutableData(std::max<size_t>(node.attributeCount + node.runCount, 1), textBytes);
         FieldCursor cursor(cls);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
             const std::string_view name(attributes[i].name, attributes[i].nameLength);
@@ -658,10 +657,10 @@ public:
         // A run of elements of one name is mostly one list: resolved once.
         Run run;
         for (int index = node.firstChild; index >= 0; index = m_tree.element(index).nextSibling) {
-            const char* name = m_tree.element(index).name;
-            if (!run.name || !sameName(name, run.name)) {
-                run = Run{name};
-                run.known = resolveField(cursor, name, run.ref);
+            const Element& child = m_tree.element(index);
+            if (child.runLength) {
+                run = Run{child.runLength};
+                run.known = resolveField(cursor, nameOf(child), run.ref);
             }
             if (!run.known) continue;
             if (int rc = element(data, run, index, depth)) return rc;
@@ -670,22 +669,10 @@ public:
     }
 
 private:
-    // Room for the fields of an element: at most one per attribute and one
-    // per run of child elements of one name, so that a list's entities take
-    // no more room than they use.
-    size_t roomFor(const Element& node) const {
-        size_t room = node.attributeCount;
-        const char* last = nullptr;
-        for (int index = node.firstChild; index >= 0; index = m_tree.element(index).nextSibling) {
-            const char* name = m_tree.element(index).name;
-            if (!last || !sameName(name, last)) ++room;
-            last = name;
-        }
-        return std::max<size_t>(room, 1);
-    }
+    static std::string_view nameOf(const Element& e) { return std::string_view(e.name, e.nameLength); }
 
     struct Run {
-        const char* name = nullptr;
+        uint32_t length = 0;  // of elements
         bool known = false;
         FieldRef ref{};
         FkFieldSlot* list = nullptr;        // the list the run appends to
@@ -744,13 +731,8 @@ private:
         }
         case FkFieldKind::MessageList: {
             std::vector<FkMessageBase>& list = std::get<5>(listSlot(data, run).value);
-            // Room for every sibling at once: growing the list would copy each decoded message.
-            if (list.empty()) {
-                size_t siblings = 0;
-                for (int n = index; n >= 0; n = m_tree.element(n).nextSibling)
-                    siblings += sameName(m_tree.element(n).name, run.name);
-                list.reserve(siblings);
-            }
+            // Room for the whole run at once: growing the list would copy each decoded message.
+            if (list.empty()) list.reserve(run.length);
             const FkClassDef* cls = childClass(run, child);
             if (!cls) return badValue(ref);
             return fields(child, list.emplace_back(cls->set, cls->cls), cls, depth + 1);
@@ -762,7 +744,7 @@ private:
             std::get<7>(listSlot(data, run).value).emplace_back(value);
             return 0;
         }
-        default: return scalar(data, ref, XmlTextTree::valueOf(child), child, child.name);
+        default: return scalar(data, ref, XmlTextTree::valueOf(child), child, nameOf(child));
         }
     }
 
@@ -777,14 +759,14 @@ private:
         return *run.list;
     }
 
-    // The numbers of the element at `index` and the elements of the run right
-    // after it, added to the list in blocks; `index` moves on to the last of them.
+    // The numbers of the run that starts at `index`, added to the list in
+    // blocks; `index` moves on to the last of them.
     int numbers(FkMessageData& data, Run& run, int& index) {
         std::vector<int64_t>& list = std::get<6>(listSlot(data, run).value);
         int64_t block[64];
         size_t count = 0;
-        for (int item = index; item >= 0 && sameName(m_tree.element(item).name, run.name);
-             item = m_tree.element(item).nextSibling) {
+        int item = index;
+        for (uint32_t left = run.length; left; --left, item = m_tree.element(item).nextSibling) {
             index = item;
             if (!parseInt64(XmlTextTree::valueOf(m_tree.element(item)), block[count])) return badValue(run.ref);
             if (!inRange(run.ref.range(), block[count++])) return outOfRange(run.ref);
@@ -863,7 +845,7 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
         return FkError::MalformedXml;
     }
     const XmlTextTree::Element& document = tree.element(XmlTextTree::kDocument);
-    if (document.firstChild != document.lastChild) {
+    if (tree.element(document.firstChild).nextSibling >= 0) {
         EvDebug::DebugLvl(kTag, 3, "XML holds more than one root element");
         return FkError::MalformedXml;
     }

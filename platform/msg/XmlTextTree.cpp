@@ -36,6 +36,33 @@ char* skipUntil(char* s, uint8_t stop) {
     }
 }
 
+// The first character of `s` that is not a name's, four at a time.
+char* skipSymbols(char* s) {
+    for (;; s += 4) {
+        if (!isSymbol(s[0])) return s;
+        if (!isSymbol(s[1])) return s + 1;
+        if (!isSymbol(s[2])) return s + 2;
+        if (!isSymbol(s[3])) return s + 3;
+    }
+}
+
+// Whether the `length` bytes at `a` and `b` are the same, compared eight at a
+// time: both start inside the text or on its end, and eight NULs follow it.
+bool sameBytes(const char* a, const char* b, uint32_t length) {
+    uint64_t x, y;
+    for (; length >= 8; a += 8, b += 8, length -= 8) {
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    if (length == 0) return true;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    // Only the first `length` bytes count.
+    const unsigned past = 64 - 8 * length;
+    return (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? (x ^ y) << past : (x ^ y) >> past) == 0;
+}
+
 char* skipSpace(char* s) {
     while (isSpace(*s)) ++s;
     return s;
@@ -75,43 +102,58 @@ bool spells(char*& s, const char* word) {
 bool XmlTextTree::parse(std::string_view text) {
     m_elements.clear();
     m_attributes.clear();
+    m_open.clear();
     if (text.empty()) return false;
     m_text.assign(text.data(), text.size());
-    m_text.append(4, '\0');  // room for looking ahead
+    m_text.append(8, '\0');  // room for looking ahead
     // A kept tree keeps its room; a new one takes room for an element per 16
     // bytes (few texts hold more), so that a list seldom moves while it grows.
     m_elements.reserve(text.size() / 16 + 2);
     m_attributes.reserve(text.size() / 16 + 1);
     char* s = m_text.data();
     if (s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf') s += 3;
-    m_elements.push_back(Element{nullptr, nullptr, 0, 0, 0, -1, -1, -1, -1, false});
+    m_elements.push_back(Element{nullptr, nullptr, 0, 0, 0, 0, -1, -1, 1, 0, false});
+    m_open.push_back(Open{kDocument, -1, -1});
     return document(s) && m_elements.size() > 1;
 }
 
-const XmlTextTree::Attribute* XmlTextTree::attribute(const Element& e, std::string_view name,
-                                                     std::string_view suffix) const {
-    const Attribute* a = attributes(e);
-    for (uint32_t i = 0; i < e.attributeCount; ++i) {
-        if (a[i].nameLength == name.size() + suffix.size() && std::memcmp(a[i].name, name.data(), name.size()) == 0 &&
-            (suffix.empty() || std::memcmp(a[i].name + name.size(), suffix.data(), suffix.size()) == 0))
-            return &a[i];
-    }
-    return nullptr;
-}
-
-int XmlTextTree::push(int parent, const char* name) {
+char* XmlTextTree::push(char* name) {
     const int index = static_cast<int>(m_elements.size());
-    m_elements.push_back(
-        Element{name, nullptr, 0, static_cast<uint32_t>(m_attributes.size()), 0, -1, -1, -1, parent, false});
-    Element& up = m_elements[parent];
+    Open& up = m_open.back();
+    Element& parent = m_elements[up.element];
+    parent.hasChild = true;
+    // A name that continues a run is read by comparing it with the one before.
+    bool continuesRun = false;
+    uint32_t length;
     if (up.lastChild >= 0) {
-        m_elements[up.lastChild].nextSibling = index;
+        Element& previous = m_elements[up.lastChild];
+        previous.nextSibling = index;
+        length = previous.nameLength;
+        continuesRun = sameBytes(previous.name, name, length) && !isSymbol(name[length]);
     } else {
-        up.firstChild = index;
+        parent.firstChild = index;
+    }
+    if (continuesRun) {
+        ++m_elements[up.runStart].runLength;
+    } else {
+        length = static_cast<uint32_t>(skipSymbols(name) - name);
+        up.runStart = index;
+        ++parent.runCount;
     }
     up.lastChild = index;
-    up.hasChild = true;
-    return index;
+    // Written field by field in place: a whole value built aside and copied in
+    // costs more than the rest of the push.
+    Element& e = m_elements.emplace_back();
+    e.name = name;
+    e.nameLength = length;
+    e.firstAttribute = static_cast<uint32_t>(m_attributes.size());
+    e.firstChild = -1;
+    e.nextSibling = -1;
+    e.runLength = continuesRun ? 0 : 1;
+    Open& open = m_open.emplace_back();
+    open.element = index;
+    open.lastChild = -1;
+    return name + length;
 }
 
 void XmlTextTree::addText(int cursor, const char* value, uint32_t length, bool isCdata) {
@@ -125,41 +167,37 @@ void XmlTextTree::addText(int cursor, const char* value, uint32_t length, bool i
 }
 
 bool XmlTextTree::document(char* s) {
-    int cursor = kDocument;
     bool afterOpen = false;  // just past a '<'
     while (afterOpen || *s) {
         if (afterOpen || *s == '<') {
             if (!afterOpen) ++s;
             afterOpen = false;
             if (isStartSymbol(*s)) {
-                cursor = push(cursor, s);
-                while (isSymbol(*s)) ++s;
+                s = push(s);
                 const char ch = *s;
                 *s++ = 0;
                 if (ch == '>') continue;
                 if (isSpace(ch)) {
-                    if (!attributeList(s, cursor)) return false;
+                    if (!attributeList(s)) return false;
                 } else if (ch == '/') {
                     if (*s++ != '>') return false;
-                    cursor = m_elements[cursor].parent;
+                    m_open.pop_back();
                 } else {
                     return false;
                 }
             } else if (*s == '/') {
                 ++s;
-                const char* name = m_elements[cursor].name;
-                if (!name) return false;
-                while (isSymbol(*s)) {
-                    if (*s++ != *name++) return false;
-                }
-                if (*name) return false;
-                cursor = m_elements[cursor].parent;
+                const Element& open = m_elements[cursor()];
+                if (!open.name || !sameBytes(s, open.name, open.nameLength) || isSymbol(s[open.nameLength]))
+                    return false;
+                s += open.nameLength;
+                m_open.pop_back();
                 s = skipSpace(s);
                 if (*s++ != '>') return false;
             } else if (*s == '?') {
                 if (!(s = instruction(s))) return false;
             } else if (*s == '!') {
-                if (!(s = exclamation(s, cursor))) return false;
+                if (!(s = exclamation(s, cursor()))) return false;
             } else {
                 return false;
             }
@@ -167,13 +205,13 @@ bool XmlTextTree::document(char* s) {
             char* mark = s;
             s = skipSpace(s);
             // Only space: kept when it is all an element holds.
-            if ((*s == '<' || !*s) && (s[0] != '<' || s[1] != '/' || m_elements[cursor].hasChild)) continue;
+            if ((*s == '<' || !*s) && (s[0] != '<' || s[1] != '/' || m_elements[cursor()].hasChild)) continue;
             s = mark;
-            if (cursor != kDocument) {
+            if (cursor() != kDocument) {
                 char* value = s;
                 uint32_t length;
                 s = text(s, length);
-                addText(cursor, value, length, false);
+                addText(cursor(), value, length, false);
                 if (!*s) break;
             } else {
                 while (*s && *s != '<') ++s;  // text outside the root is dropped
@@ -183,15 +221,16 @@ bool XmlTextTree::document(char* s) {
             afterOpen = true;
         }
     }
-    return cursor == kDocument;
+    return m_open.size() == 1;
 }
 
-bool XmlTextTree::attributeList(char*& s, int& cursor) {
+bool XmlTextTree::attributeList(char*& s) {
+    uint32_t count = 0;  // stored once at the end, on the element pushed last
     for (;;) {
         s = skipSpace(s);
         if (isStartSymbol(*s)) {
             const char* name = s;
-            while (isSymbol(*s)) ++s;
+            s = skipSymbols(s);
             const auto nameLength = static_cast<uint32_t>(s - name);
             char ch = *s;
             *s++ = 0;
@@ -206,15 +245,19 @@ bool XmlTextTree::attributeList(char*& s, int& cursor) {
             const char* value = s;
             uint32_t valueLength;
             if (!(s = attributeValue(s, quote, valueLength)) || isStartSymbol(*s)) return false;
-            m_attributes.push_back(Attribute{name, value, nameLength, valueLength});
-            ++m_elements[cursor].attributeCount;
-        } else if (*s == '/') {
-            if (*++s != '>') return false;
-            cursor = m_elements[cursor].parent;
-            ++s;
-            return true;
+            Attribute& a = m_attributes.emplace_back();
+            a.name = name;
+            a.value = value;
+            a.nameLength = nameLength;
+            a.valueLength = valueLength;
+            ++count;
         } else {
-            return *s++ == '>';
+            m_elements.back().attributeCount = count;
+            if (*s != '/') return *s++ == '>';
+            if (*++s != '>') return false;
+            ++s;
+            m_open.pop_back();
+            return true;
         }
     }
 }

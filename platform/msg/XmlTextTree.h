@@ -6,6 +6,7 @@
 // ends, attribute whitespace), with a first text kept on its element.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +22,17 @@ public:
     struct Element {
         const char* name;   // null for the document
         const char* value;  // the first text or CDATA inside, or null
+        uint32_t nameLength;
         uint32_t valueLength;
         uint32_t firstAttribute;
         uint32_t attributeCount;
         int firstChild;  // elements only, -1 for none
-        int lastChild;
         int nextSibling;
-        int parent;
+        // Sibling elements of one name in a row are a run: its length is kept
+        // on its first element (0 on the others), the number of runs on their
+        // parent.
+        uint32_t runLength;
+        uint32_t runCount;
         bool hasChild;  // an element, text or CDATA inside
     };
     static constexpr int kDocument = 0;
@@ -38,7 +43,16 @@ public:
     const Element& element(int index) const { return m_elements[index]; }
     const Attribute* attributes(const Element& e) const { return m_attributes.data() + e.firstAttribute; }
     // The first attribute named `name` followed by `suffix`, or null.
-    const Attribute* attribute(const Element& e, std::string_view name, std::string_view suffix = {}) const;
+    const Attribute* attribute(const Element& e, std::string_view name, std::string_view suffix = {}) const {
+        const Attribute* a = attributes(e);
+        for (uint32_t i = 0; i < e.attributeCount; ++i) {
+            if (a[i].nameLength == name.size() + suffix.size() &&
+                std::memcmp(a[i].name, name.data(), name.size()) == 0 &&
+                (suffix.empty() || std::memcmp(a[i].name + name.size(), suffix.data(), suffix.size()) == 0))
+                return &a[i];
+        }
+        return nullptr;
+    }
     static std::string_view valueOf(const Attribute& a) { return std::string_view(a.value, a.valueLength); }
     static std::string_view valueOf(const Element& e) {
         return e.value ? std::string_view(e.value, e.valueLength) : std::string_view();
@@ -46,8 +60,15 @@ public:
     size_t capacity() const { return m_text.capacity(); }
 
 private:
+    // An element being read: where its next child links and whose run it may continue.
+    struct Open {
+        int element;
+        int lastChild;
+        int runStart;
+    };
+
     bool document(char* s);
-    bool attributeList(char*& s, int& cursor);
+    bool attributeList(char*& s);
     char* instruction(char* s);
     char* exclamation(char* s, int cursor);
     char* doctypeGroup(char* s);
@@ -56,10 +77,13 @@ private:
     char* text(char* s, uint32_t& length);
     char* attributeValue(char* s, char quote, uint32_t& length);
     static char* reference(char* s, char*& out);
-    int push(int parent, const char* name);
+    // Adds the element whose name starts at `name`; the end of the name.
+    char* push(char* name);
+    int cursor() const { return m_open.back().element; }
     void addText(int cursor, const char* value, uint32_t length, bool isCdata);
 
     std::string m_text;
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
+    std::vector<Open> m_open;  // the document and the elements not yet closed
 };

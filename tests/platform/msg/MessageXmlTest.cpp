@@ -196,6 +196,51 @@ TEST(FkMessageXml, AnElementsTextIsItsFirstTextWhateverSurroundsIt) {
     }
 }
 
+// Elements of one name in a row are read as one run; another name between
+// them, even one as long or sharing its start, begins a new run of the same
+// list, whose items follow the earlier ones.
+TEST(FkMessageXml, AListGivenInSeveralRunsKeepsEveryItemInOrder) {
+    const struct {
+        const char* children;
+        std::vector<int64_t> numbers;    // 9#9
+        std::vector<int64_t> others;     // 9#8
+        std::vector<std::string> texts;  // 7#7
+    } cases[] = {
+        {"<f9_9_li>1</f9_9_li><f9_9_li>2</f9_9_li>", {1, 2}, {}, {}},
+        {"<f9_9_li>1</f9_9_li><x/><f9_9_li>2</f9_9_li><f9_9_li>3</f9_9_li>", {1, 2, 3}, {}, {}},
+        {"<f9_9_li>1</f9_9_li><f9_8_li>2</f9_8_li><f9_9_li>3</f9_9_li>", {1, 3}, {2}, {}},
+        {"<f9_9_li>1</f9_9_li><f9_9_lix>2</f9_9_lix><f9_9_l>3</f9_9_l><f9_9_li>4</f9_9_li>", {1, 4}, {}, {}},
+        {"<f7_7_ls>a</f7_7_ls><f9_9_li>1</f9_9_li><f7_7_ls>b</f7_7_ls><f7_7_ls>c</f7_7_ls>", {1}, {}, {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = "<KZGui_GenericResp>" + std::string(c.children) + "</KZGui_GenericResp>";
+        KZGui::GenericResp resp;
+        ASSERT_EQ(resp.unserialize(xml), 0) << xml;
+        const auto listOf = [&resp](int num) {
+            const std::vector<int64_t>* list = resp.getlistint64(9, num, 0, 0, false);
+            return list ? *list : std::vector<int64_t>();
+        };
+        EXPECT_EQ(listOf(9), c.numbers) << xml;
+        EXPECT_EQ(listOf(8), c.others) << xml;
+        const std::vector<std::string>* texts = resp.getliststring(7, 7, 0, 0, false);
+        EXPECT_EQ(texts ? *texts : std::vector<std::string>(), c.texts) << xml;
+    }
+    // Entities of a list in three runs, between elements of a name as long and of a longer one.
+    App::GetRestoreClientsResp reply;
+    ASSERT_EQ(reply.unserialize("<App_GetRestoreClientsResp><clients><client clientId=\"1\" /></clients>"
+                                "<clientz/><clients><client clientId=\"2\" /></clients><clients />"
+                                "<clientsX/><clients><client clientId=\"3\" /></clients></App_GetRestoreClientsResp>"),
+              0);
+    auto* clients = reply.getlistobject<App::RestoreClient>(App::GetRestoreClientsRespFields::clients, false);
+    ASSERT_NE(clients, nullptr);
+    std::vector<int64_t> ids;
+    for (App::RestoreClient& entry : *clients) {
+        const FkMessageBase* client = entry.getObjectAccessor(false, App::RestoreClientFields::client);
+        ids.push_back(client ? client->getint64(KzEntities::ClientEntityFields::clientId) : -1);
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, -1, 3}));
+}
+
 TEST(FkMessageXml, ATextWithANulCharacterIsNotEncoded) {
     std::string xml = "kept";
     EXPECT_EQ(genericResp(1, std::string("a\0b", 3)).serialize(xml), FkError::BadFieldValue);
@@ -357,6 +402,33 @@ TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
     EXPECT_EQ(roundTrip(resp), resp);
 }
 
+// Attributes in position order with fields left out, out of order, or named
+// generically all find their fields.
+TEST(FkMessageXml, FieldsAreFoundWhateverTheirOrderAndGaps) {
+    namespace F = EVGui::RegistryKeyInfoFields;
+    const struct {
+        const char* attributes;
+        int64_t deleted;
+        const char* keyName;
+        const char* comment;
+    } cases[] = {
+        {"keyName=\"k\" deleted=\"1\" comment=\"c\"", 1, "k", "c"},
+        {"comment=\"c\" deleted=\"1\" keyName=\"k\"", 1, "k", "c"},
+        {"deleted=\"1\" comment=\"c\" keyName=\"k\"", 1, "k", "c"},
+        {"comment=\"c\" f5_17=\"2\" keyName=\"k\"", 2, "k", "c"},
+        {"keyName=\"k\" nothing=\"x\" comment=\"c\" deleted=\"3\"", 3, "k", "c"},
+        {"comment=\"c\" comment=\"d\"", 0, "", "d"},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = "<EVGui_RegistryKeyInfo " + std::string(c.attributes) + " />";
+        EVGui::RegistryKeyInfo key;
+        ASSERT_EQ(key.unserialize(xml), 0) << xml;
+        EXPECT_EQ(key.getint64(F::deleted), c.deleted) << xml;
+        EXPECT_EQ(key.getstringByRef(F::keyName), c.keyName) << xml;
+        EXPECT_EQ(key.getstringByRef(F::comment), c.comment) << xml;
+    }
+}
+
 TEST(FkMessageXml, PasswordsNeverShowInTheLogForm) {
     KZGui::AlertDetail msg;
     msg.setpstringobject(FkProtectedText{"Secr3t&", 1}, 3, 4);
@@ -391,6 +463,13 @@ TEST(FkMessageXml, BadTextFailsAndLeavesTheMessageAsItWas) {
         {"truncated attribute", "<KZGui_GenericResp errorCode=\"1", FkError::MalformedXml},
         {"two roots", "<KZGui_GenericResp/><KZGui_GenericResp/>", FkError::MalformedXml},
         {"bad tag", "<KZGui_GenericResp></KZGui_Other>", FkError::MalformedXml},
+        {"close tag of the name's start", "<KZGui_GenericResp></KZGui_Generic>", FkError::MalformedXml},
+        {"close tag longer than the name", "<KZGui_GenericResp></KZGui_GenericResps>", FkError::MalformedXml},
+        {"close tag of another name as long", "<KZGui_GenericResp></KZGui_GenericResq>", FkError::MalformedXml},
+        {"text ends inside the close tag", "<KZGui_GenericResp></KZGui_Gene", FkError::MalformedXml},
+        {"text ends inside a list's name", "<KZGui_GenericResp><f9_9_li>1</f9_9_li><f9_9_l", FkError::MalformedXml},
+        {"text ends after a list's name", "<KZGui_GenericResp><f9_9_li>1</f9_9_li><f9_9_li", FkError::MalformedXml},
+        {"inner close tag longer", "<KZGui_GenericResp><a></ab></KZGui_GenericResp>", FkError::MalformedXml},
         {"another class", "<TMMsg_GenericResp errorCode=\"1\"/>", FkError::WrongClass},
         {"another set, same class", "<EVGui::GenericResp/>", FkError::WrongClass},
         {"unknown class", "<Nope_Nothing/>", FkError::WrongClass},
