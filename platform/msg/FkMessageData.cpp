@@ -17,7 +17,9 @@ const char kNoText[] = "";
 
 // Blocks freed on this thread, by size, each list linked through its blocks.
 // Trivially destructible, so that it can still be read while the thread
-// ends; the blocks are freed by the thread's BlockRelease.
+// ends; the blocks are freed by the thread's BlockRelease. The library is
+// loaded with its program, so the pool sits in the static TLS block and is
+// reached without a call.
 struct BlockPool {
     void* heads[kPoolClasses + 1];
     size_t bytes;
@@ -25,7 +27,7 @@ struct BlockPool {
     bool releaseMade;  // the thread's BlockRelease exists
     bool gone;         // the thread's blocks were freed: later frees go to the heap
 };
-thread_local BlockPool t_pool;
+__attribute__((tls_model("initial-exec"))) thread_local BlockPool t_pool;
 
 struct BlockRelease {
     ~BlockRelease() {
