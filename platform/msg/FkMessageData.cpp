@@ -15,19 +15,24 @@ constexpr size_t kTextRoomBytes = 256;  // the least room a text room of its own
 
 const char kNoText[] = "";
 
+}  // namespace
+
 // Blocks freed on this thread, by size, each list linked through its blocks.
 // Trivially destructible, so that it can still be read while the thread
-// ends; the blocks are freed by the thread's BlockRelease. The library is
-// loaded with its program, so the pool sits in the static TLS block and is
-// reached without a call.
-struct BlockPool {
+// ends; the blocks are freed by the thread's BlockRelease.
+struct FkBlockPool {
     void* heads[kPoolClasses + 1];
     size_t bytes;
     size_t evictFrom;  // the size class that makeRoom() looks at first
     bool releaseMade;  // the thread's BlockRelease exists
     bool gone;         // the thread's blocks were freed: later frees go to the heap
 };
-__attribute__((tls_model("initial-exec"))) thread_local BlockPool t_pool;
+
+namespace {
+
+// The library is loaded with its program, so the pool sits in the static TLS
+// block and is reached without a call.
+__attribute__((tls_model("initial-exec"))) thread_local FkBlockPool t_pool;
 
 struct BlockRelease {
     ~BlockRelease() {
@@ -42,7 +47,7 @@ struct BlockRelease {
     }
 };
 
-void makeRelease(BlockPool& pool) {
+void makeRelease(FkBlockPool& pool) {
     static thread_local BlockRelease release;
     pool.releaseMade = true;
 }
@@ -50,7 +55,7 @@ void makeRelease(BlockPool& pool) {
 // Frees kept blocks of sizes other than class `keep` until `bytes` more fit,
 // so that the blocks a thread keeps follow the messages it makes now; false
 // when the others do not free enough.
-bool makeRoom(BlockPool& pool, size_t bytes, size_t keep) {
+bool makeRoom(FkBlockPool& pool, size_t bytes, size_t keep) {
     for (size_t looked = 0; pool.bytes + bytes > kKeptBytes; ++looked) {
         if (looked > kPoolClasses) return false;
         const size_t c = pool.evictFrom;
@@ -80,7 +85,7 @@ FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
 FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
     const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
     const size_t bytes = (needed + kGranule - 1) / kGranule * kGranule;
-    BlockPool& pool = t_pool;
+    FkBlockPool& pool = t_pool;
     void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
     if (memory) {
         pool.heads[bytes / kGranule] = *static_cast<void**>(memory);
@@ -92,13 +97,42 @@ FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
 }
 
 void FkMessageData::destroy(FkMessageData* data) {
-    if (!data) return;
+    if (data) release(data, t_pool);
+}
+
+void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
+    for (Chunk* c = &data->m_first; c;) {
+        for (uint32_t i = 0; i < c->count; ++i) {
+            FkFieldValue& value = c->slots()[i].value;
+            switch (static_cast<FkFieldKind>(value.index())) {
+            case FkFieldKind::Int64:
+            case FkFieldKind::Text: break;  // nothing to end
+            case FkFieldKind::Message: {
+                FkMessageBase& nested = std::get<4>(value);
+                if (nested.data_) release(nested.data_.release(), pool);
+                break;
+            }
+            case FkFieldKind::MessageList:
+                for (FkMessageBase& item : std::get<5>(value))
+                    if (item.data_) release(item.data_.release(), pool);
+                value.~FkFieldValue();
+                break;
+            default: value.~FkFieldValue();
+            }
+        }
+        Chunk* next = c->next;
+        if (c != &data->m_first) ::operator delete(c);
+        c = next;
+    }
+    for (TextChunk* t = data->m_textChunks; t;) {
+        TextChunk* next = t->next;
+        ::operator delete(t);
+        t = next;
+    }
     const size_t bytes = data->m_blockBytes;
-    data->~FkMessageData();
     void* memory = data;
-    // Read after the fields went: freeing nested messages uses the pool too.
-    BlockPool& pool = t_pool;
-    if (bytes <= kPooledBytes && !pool.gone && makeRoom(pool, bytes, bytes / kGranule)) {
+    if (bytes <= kPooledBytes && !pool.gone &&
+        (pool.bytes + bytes <= kKeptBytes || makeRoom(pool, bytes, bytes / kGranule))) {
         if (!pool.releaseMade) makeRelease(pool);
         *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
         pool.heads[bytes / kGranule] = memory;
@@ -128,20 +162,6 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
         throw;
     }
     return copy;
-}
-
-FkMessageData::~FkMessageData() {
-    for (Chunk* c = &m_first; c;) {
-        for (uint32_t i = 0; i < c->count; ++i) c->slots()[i].~FkFieldSlot();
-        Chunk* next = c->next;
-        if (c != &m_first) ::operator delete(c);
-        c = next;
-    }
-    while (m_textChunks) {
-        TextChunk* next = m_textChunks->next;
-        ::operator delete(m_textChunks);
-        m_textChunks = next;
-    }
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {

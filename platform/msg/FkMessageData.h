@@ -22,6 +22,9 @@ struct FkText {
 using FkFieldValue = std::variant<int64_t, FkText, FkProtectedText, std::string, FkMessageBase,
                                   std::vector<FkMessageBase>, std::vector<int64_t>, std::vector<std::string>>;
 
+// The blocks a thread freed, kept for its next messages.
+struct FkBlockPool;
+
 struct FkFieldSlot {
     int num;
     int pos;
@@ -98,7 +101,9 @@ private:
     };
 
     FkMessageData(size_t capacity, size_t blockBytes);
-    ~FkMessageData();
+    // Ends the fields (and frees the messages nested in them) and gives the
+    // block to `pool`.
+    static void release(FkMessageData* data, FkBlockPool& pool);
     // Memory for one more slot at the end of the last chunk (a new chunk when
     // that is full).
     void* room();
