@@ -200,7 +200,7 @@ FkFieldSlot& FkMessageData::setText(int num, int pos, std::string_view text) {
         slot->value.emplace<1>(stored);
         return *slot;
     }
-    return append(num, pos, FkFieldValue(std::in_place_index<1>, stored));
+    return add<1>(num, pos, stored);
 }
 
 FkText FkMessageData::storeText(std::string_view text) {
@@ -223,15 +223,13 @@ FkText FkMessageData::storeText(std::string_view text) {
     return FkText{at, text.size()};
 }
 
-void* FkMessageData::room() {
-    if (m_last->count == m_last->capacity) {
-        const size_t capacity = std::max<size_t>(m_size, 4);
-        void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(FkFieldSlot));
-        Chunk* chunk = new (memory) Chunk{nullptr, static_cast<uint32_t>(capacity), 0};
-        m_last->next = chunk;
-        m_last = chunk;
-    }
-    return m_last->slots() + m_last->count;
+void* FkMessageData::grow() {
+    const size_t capacity = std::max<size_t>(m_size, 4);
+    void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(FkFieldSlot));
+    Chunk* chunk = new (memory) Chunk{nullptr, static_cast<uint32_t>(capacity), 0};
+    m_last->next = chunk;
+    m_last = chunk;
+    return chunk->slots();
 }
 
 bool FkMessageData::operator==(const FkMessageData& other) const {
