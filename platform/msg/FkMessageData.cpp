@@ -88,7 +88,12 @@ FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
     FkBlockPool& pool = t_pool;
     void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
     if (memory) {
-        pool.heads[bytes / kGranule] = *static_cast<void**>(memory);
+        void* next = *static_cast<void**>(memory);
+        // Asked for now, the block of the next message of this size is in the
+        // cache when that message comes: a list's entities do not wait for
+        // their blocks one after another.
+        __builtin_prefetch(next, 1);
+        pool.heads[bytes / kGranule] = next;
         pool.bytes -= bytes;
     } else {
         memory = ::operator new(bytes);
