@@ -98,6 +98,7 @@ private:
     };
 
     FkMessageData(size_t capacity, size_t blockBytes);
+    ~FkMessageData() = default;  // the fields are ended by release()
     // Ends the fields (and frees the messages nested in them) and gives the
     // block to `pool`.
     static void release(FkMessageData* data, FkBlockPool& pool);
