@@ -17,7 +17,7 @@
 
 class BinaryBuffer;
 class KzXMLContextInfo;
-struct FkMessageData;
+class FkMessageData;
 
 // Result codes of the message library (0 is success).
 namespace FkError {
@@ -171,6 +171,8 @@ public:
     void swapFields(FkMessageBase& other) { data_.swap(other.data_); }
 
 private:
+    friend class FkMessageData;  // frees nested messages' fields without a look at the thread per message
+
     template <class T>
     static void checkMessageClass() {
         static_assert(std::is_base_of<FkMessageBase, T>::value && sizeof(T) == sizeof(FkMessageBase),

@@ -15,17 +15,24 @@ constexpr size_t kTextRoomBytes = 256;  // the least room a text room of its own
 
 const char kNoText[] = "";
 
+}  // namespace
+
 // Blocks freed on this thread, by size, each list linked through its blocks.
 // Trivially destructible, so that it can still be read while the thread
 // ends; the blocks are freed by the thread's BlockRelease.
-struct BlockPool {
+struct FkBlockPool {
     void* heads[kPoolClasses + 1];
     size_t bytes;
     size_t evictFrom;  // the size class that makeRoom() looks at first
     bool releaseMade;  // the thread's BlockRelease exists
     bool gone;         // the thread's blocks were freed: later frees go to the heap
 };
-thread_local BlockPool t_pool;
+
+namespace {
+
+// The library is loaded with its program, so the pool sits in the static TLS
+// block and is reached without a call.
+__attribute__((tls_model("initial-exec"))) thread_local FkBlockPool t_pool;
 
 struct BlockRelease {
     ~BlockRelease() {
@@ -40,7 +47,7 @@ struct BlockRelease {
     }
 };
 
-void makeRelease(BlockPool& pool) {
+void makeRelease(FkBlockPool& pool) {
     static thread_local BlockRelease release;
     pool.releaseMade = true;
 }
@@ -48,7 +55,7 @@ void makeRelease(BlockPool& pool) {
 // Frees kept blocks of sizes other than class `keep` until `bytes` more fit,
 // so that the blocks a thread keeps follow the messages it makes now; false
 // when the others do not free enough.
-bool makeRoom(BlockPool& pool, size_t bytes, size_t keep) {
+bool makeRoom(FkBlockPool& pool, size_t bytes, size_t keep) {
     for (size_t looked = 0; pool.bytes + bytes > kKeptBytes; ++looked) {
         if (looked > kPoolClasses) return false;
         const size_t c = pool.evictFrom;
@@ -78,10 +85,15 @@ FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
 FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
     const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
     const size_t bytes = (needed + kGranule - 1) / kGranule * kGranule;
-    BlockPool& pool = t_pool;
+    FkBlockPool& pool = t_pool;
     void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
     if (memory) {
-        pool.heads[bytes / kGranule] = *static_cast<void**>(memory);
+        void* next = *static_cast<void**>(memory);
+        // Asked for now, the block of the next message of this size is in the
+        // cache when that message comes: a list's entities do not wait for
+        // their blocks one after another.
+        __builtin_prefetch(next, 1);
+        pool.heads[bytes / kGranule] = next;
         pool.bytes -= bytes;
     } else {
         memory = ::operator new(bytes);
@@ -90,13 +102,42 @@ FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
 }
 
 void FkMessageData::destroy(FkMessageData* data) {
-    if (!data) return;
+    if (data) release(data, t_pool);
+}
+
+void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
+    for (Chunk* c = &data->m_first; c;) {
+        for (uint32_t i = 0; i < c->count; ++i) {
+            FkFieldValue& value = c->slots()[i].value;
+            switch (static_cast<FkFieldKind>(value.index())) {
+            case FkFieldKind::Int64:
+            case FkFieldKind::Text: break;  // nothing to end
+            case FkFieldKind::Message: {
+                FkMessageBase& nested = std::get<4>(value);
+                if (nested.data_) release(nested.data_.release(), pool);
+                break;
+            }
+            case FkFieldKind::MessageList:
+                for (FkMessageBase& item : std::get<5>(value))
+                    if (item.data_) release(item.data_.release(), pool);
+                value.~FkFieldValue();
+                break;
+            default: value.~FkFieldValue();
+            }
+        }
+        Chunk* next = c->next;
+        if (c != &data->m_first) ::operator delete(c);
+        c = next;
+    }
+    for (TextChunk* t = data->m_textChunks; t;) {
+        TextChunk* next = t->next;
+        ::operator delete(t);
+        t = next;
+    }
     const size_t bytes = data->m_blockBytes;
-    data->~FkMessageData();
     void* memory = data;
-    // Read after the fields went: freeing nested messages uses the pool too.
-    BlockPool& pool = t_pool;
-    if (bytes <= kPooledBytes && !pool.gone && makeRoom(pool, bytes, bytes / kGranule)) {
+    if (bytes <= kPooledBytes && !pool.gone &&
+        (pool.bytes + bytes <= kKeptBytes || makeRoom(pool, bytes, bytes / kGranule))) {
         if (!pool.releaseMade) makeRelease(pool);
         *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
         pool.heads[bytes / kGranule] = memory;
@@ -126,20 +167,6 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
         throw;
     }
     return copy;
-}
-
-FkMessageData::~FkMessageData() {
-    for (Chunk* c = &m_first; c;) {
-        for (uint32_t i = 0; i < c->count; ++i) c->slots()[i].~FkFieldSlot();
-        Chunk* next = c->next;
-        if (c != &m_first) ::operator delete(c);
-        c = next;
-    }
-    while (m_textChunks) {
-        TextChunk* next = m_textChunks->next;
-        ::operator delete(m_textChunks);
-        m_textChunks = next;
-    }
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {
@@ -178,7 +205,7 @@ FkFieldSlot& FkMessageData::setText(int num, int pos, std::string_view text) {
         slot->value.emplace<1>(stored);
         return *slot;
     }
-    return append(num, pos, FkFieldValue(std::in_place_index<1>, stored));
+    return add<1>(num, pos, stored);
 }
 
 FkText FkMessageData::storeText(std::string_view text) {
@@ -201,15 +228,13 @@ FkText FkMessageData::storeText(std::string_view text) {
     return FkText{at, text.size()};
 }
 
-void* FkMessageData::room() {
-    if (m_last->count == m_last->capacity) {
-        const size_t capacity = std::max<size_t>(m_size, 4);
-        void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(FkFieldSlot));
-        Chunk* chunk = new (memory) Chunk{nullptr, static_cast<uint32_t>(capacity), 0};
-        m_last->next = chunk;
-        m_last = chunk;
-    }
-    return m_last->slots() + m_last->count;
+void* FkMessageData::grow() {
+    const size_t capacity = std::max<size_t>(m_size, 4);
+    void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(FkFieldSlot));
+    Chunk* chunk = new (memory) Chunk{nullptr, static_cast<uint32_t>(capacity), 0};
+    m_last->next = chunk;
+    m_last = chunk;
+    return chunk->slots();
 }
 
 bool FkMessageData::operator==(const FkMessageData& other) const {

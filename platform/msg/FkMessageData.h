@@ -22,6 +22,9 @@ struct FkText {
 using FkFieldValue = std::variant<int64_t, FkText, FkProtectedText, std::string, FkMessageBase,
                                   std::vector<FkMessageBase>, std::vector<int64_t>, std::vector<std::string>>;
 
+// The blocks a thread freed, kept for its next messages.
+struct FkBlockPool;
+
 struct FkFieldSlot {
     int num;
     int pos;
@@ -67,10 +70,7 @@ public:
             slot->value.template emplace<K>(std::forward<Args>(args)...);
             return *slot;
         }
-        FkFieldSlot* slot =
-            new (room()) FkFieldSlot{num, pos, FkFieldValue(std::in_place_index<K>, std::forward<Args>(args)...)};
-        counted();
-        return *slot;
+        return add<K>(num, pos, std::forward<Args>(args)...);
     }
 
     // Calls `f(slot)` for every field, in the order they were first set.
@@ -98,10 +98,15 @@ private:
     };
 
     FkMessageData(size_t capacity, size_t blockBytes);
-    ~FkMessageData();
+    ~FkMessageData() = default;  // the fields are ended by release()
+    // Ends the fields (and frees the messages nested in them) and gives the
+    // block to `pool`.
+    static void release(FkMessageData* data, FkBlockPool& pool);
     // Memory for one more slot at the end of the last chunk (a new chunk when
     // that is full).
-    void* room();
+    void* room() { return m_last->count < m_last->capacity ? m_last->slots() + m_last->count : grow(); }
+    // A new last chunk, and the first slot's memory in it.
+    void* grow();
     // Counts the slot just made in room().
     void counted() {
         ++m_last->count;
@@ -109,6 +114,14 @@ private:
     }
     // A copy of `text` in the text room.
     FkText storeText(std::string_view text);
+    // Adds field `num`, its value of kind K made in place from `args`.
+    template <size_t K, class... Args>
+    FkFieldSlot& add(int num, int pos, Args&&... args) {
+        FkFieldSlot* slot =
+            new (room()) FkFieldSlot{num, pos, FkFieldValue(std::in_place_index<K>, std::forward<Args>(args)...)};
+        counted();
+        return *slot;
+    }
     template <class... Args>
     FkFieldSlot& append(Args&&... args) {
         FkFieldSlot* slot = new (room()) FkFieldSlot{std::forward<Args>(args)...};

@@ -196,6 +196,55 @@ TEST(FkMessageValue, ThreadsGiveBackTheMessageMemoryTheyKeep) {
     }).join();
 }
 
+// A message holding a value of every kind, with rooms and chunks of its own,
+// and `depth` levels of nested messages and lists of them below it.
+KZGui::GenericResp everyKind(int depth) {
+    KZGui::GenericResp msg;
+    msg.setstring(std::string(300, 't'), 100, 100);
+    msg.setpstringobject(FkProtectedText{std::string(40, 'p'), 5}, 101, 101);
+    msg.setbstring(std::string(40, '\0'), 102, 102);
+    msg.setlistint64({1, 2}, 103, 103);
+    msg.setliststring({std::string(40, 's')}, 104, 104);
+    for (int num = 110; num < 130; ++num) msg.setint64(num, num, num);
+    if (depth > 0) {
+        *msg.getObjectAccessor<KZGui::GenericResp>(true, 105, 105) = everyKind(depth - 1);
+        msg.setlistobject(std::vector<KZGui::GenericResp>{everyKind(depth - 1), everyKind(depth - 1)}, 106, 106);
+        msg.setlistobject(std::vector<KZGui::GenericResp>(2), 107, 107);  // items without fields
+        msg.getlistobject<KZGui::GenericResp>(108, 108, 0, 0, true);      // an empty list
+    }
+    return msg;
+}
+
+// Freeing a message ends every value nested in it, at every depth, once,
+// whether it was set, copied or decoded and on whichever thread it goes (the
+// sanitizers tell a leak or a double free).
+TEST(FkMessageValue, FreeingEndsEveryNestedValueOnce) {
+    const KZGui::GenericResp original = everyKind(3);
+    const std::string xml = original.getSerializedXMLString();
+    struct Case {
+        const char* name;
+        bool decoded;
+        bool freedElsewhere;
+    };
+    const Case cases[] = {
+        {"copied, freed here", false, false},
+        {"copied, freed on another thread", false, true},
+        {"decoded, freed here", true, false},
+        {"decoded, freed on another thread", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* msg = new KZGui::GenericResp(original);
+        if (c.decoded) ASSERT_EQ(msg->unserialize(xml), 0);
+        ASSERT_EQ(*msg, original);
+        if (c.freedElsewhere) {
+            std::thread([msg] { delete msg; }).join();
+        } else {
+            delete msg;
+        }
+    }
+}
+
 // Texts live in their message's text room: one may be set from the bytes of
 // another (or its own), rooms are added as texts arrive, and a copy keeps
 // texts of its own.
