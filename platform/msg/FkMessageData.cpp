@@ -30,17 +30,9 @@ struct FkBlockPool {
 
 namespace {
 
+// Of the default model: a library with any initial-exec thread-local is one
+// that dlopen() may refuse (its whole block must fit the static one).
 thread_local FkBlockPool t_pool;
-// The thread's pool reached without a call: one pointer in the static TLS
-// block, which a library loaded with dlopen() can have too (the pool itself
-// would not fit in the room kept for that).
-__attribute__((tls_model("initial-exec"))) thread_local FkBlockPool* t_poolAddress = nullptr;
-
-FkBlockPool& threadPool() {
-    FkBlockPool* pool = t_poolAddress;
-    if (__builtin_expect(!pool, 0)) pool = t_poolAddress = &t_pool;
-    return *pool;
-}
 
 struct BlockRelease {
     ~BlockRelease() {
@@ -93,7 +85,7 @@ FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
 FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
     const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
     const size_t bytes = (needed + kGranule - 1) / kGranule * kGranule;
-    FkBlockPool& pool = threadPool();
+    FkBlockPool& pool = t_pool;
     void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
     if (memory) {
         void* next = *static_cast<void**>(memory);
@@ -110,7 +102,7 @@ FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
 }
 
 void FkMessageData::destroy(FkMessageData* data) {
-    if (data) release(data, threadPool());
+    if (data) release(data, t_pool);
 }
 
 void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
