@@ -733,6 +733,15 @@ private:
             if (!isUtf8(value)) return notUtf8(ref);
             data.setText(ref.num, ref.pos, value);
             return 0;
+        default: return rareScalar(data, ref, value, node, name);
+        }
+    }
+
+    // The scalars other than numbers and texts: kept apart, so that reading
+    // the common ones needs no room for these.
+    __attribute__((noinline)) int rareScalar(FkMessageData& data, const FieldRef& ref, std::string_view value,
+                                             const Element& node, std::string_view name) {
+        switch (ref.kind) {
         case FkFieldKind::Password: {
             if (!isUtf8(value)) return notUtf8(ref);
             const XmlTextTree::Attribute* enc = m_tree.attribute(node, name, kEncSuffix);
