@@ -562,7 +562,7 @@ const char* parseDecimal(const char* text, const char* end, T& value) {
 }
 
 // The whole of a text as a number.
-bool parseInt64(std::string_view text, int64_t& value) {
+__attribute__((always_inline)) inline bool parseInt64(std::string_view text, int64_t& value) {
     // An empty text may have no data at all: null must not pass for its end.
     const char* end = text.data() + text.size();
     // Up to 18 digits cannot overflow: the short numbers of most fields are
