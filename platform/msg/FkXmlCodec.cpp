@@ -46,6 +46,25 @@ bool isAttribute(const FkFieldSlot& slot) {
 // The XML name of a defined field.
 std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.xmlName, def.xmlNameLength); }
 
+// Whether the `length` bytes at `a` and `b` are the same, without a call for
+// the short names that fields have: overlapping loads of one width.
+__attribute__((always_inline)) inline bool sameName(const char* a, const char* b, size_t length) {
+    const auto twoLoads = [a, b, length](auto width) {
+        decltype(width) x, y, xEnd, yEnd;
+        std::memcpy(&x, a, sizeof(width));
+        std::memcpy(&y, b, sizeof(width));
+        std::memcpy(&xEnd, a + length - sizeof(width), sizeof(width));
+        std::memcpy(&yEnd, b + length - sizeof(width), sizeof(width));
+        return ((x ^ y) | (xEnd ^ yEnd)) == 0;
+    };
+    if (length > 16) return std::memcmp(a, b, length) == 0;
+    if (length >= 8) return twoLoads(uint64_t());
+    if (length >= 4) return twoLoads(uint32_t());
+    for (size_t i = 0; i < length; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The definitions of a class's fields met in position order (as the encoder
 // writes them and the decoder mostly reads them): each look-up tries the
 // field after the last one found before searching.
@@ -63,7 +82,10 @@ public:
     // first (a class's XML names differ from each other).
     const FkFieldDef* byXmlName(std::string_view name) {
         for (const FkFieldDef* def = m_next; def != m_end; ++def)
-            if (xmlNameOf(*def) == name) return found(def);
+            if (def->xmlNameLength == name.size() && sameName(def->xmlName, name.data(), name.size())) {
+                m_next = def + 1;
+                return def;
+            }
         return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
     }
 
@@ -540,9 +562,22 @@ const char* parseDecimal(const char* text, const char* end, T& value) {
 }
 
 // The whole of a text as a number.
-bool parseInt64(std::string_view text, int64_t& value) {
+__attribute__((always_inline)) inline bool parseInt64(std::string_view text, int64_t& value) {
     // An empty text may have no data at all: null must not pass for its end.
     const char* end = text.data() + text.size();
+    // Up to 18 digits cannot overflow: the short numbers of most fields are
+    // read without checks.
+    const bool negative = !text.empty() && text[0] == '-';
+    if (const size_t digits = text.size() - negative; digits >= 1 && digits <= 18) {
+        uint64_t magnitude = 0;
+        for (const char* p = text.data() + negative; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) return false;
+            magnitude = magnitude * 10 + digit;
+        }
+        value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+        return true;
+    }
     const char* stop = parseDecimal(text.data(), end, value);
     return stop && stop == end;
 }
@@ -599,12 +634,8 @@ struct FieldRef {
     FkIntRange range() const { return def ? def->range : FkIntRange::Int64; }
 };
 
-// The field that an attribute or element name stands for.
-bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
-    if (const FkFieldDef* def = fields.byXmlName(name)) {
-        ref = FieldRef{def->pos, def->num, def->kind, def};
-        return true;
-    }
+// The field that a name of the generic form f<pos>_<num><kind suffix> stands for.
+bool resolveGenericName(FieldCursor& fields, std::string_view name, FieldRef& ref) {
     if (name.size() < 4 || name[0] != 'f') return false;
     const char* p = name.data() + 1;
     const char* end = name.data() + name.size();
@@ -626,6 +657,15 @@ bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
         }
     }
     return false;
+}
+
+// The field that an attribute or element name stands for.
+inline bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
+    if (const FkFieldDef* def = fields.byXmlName(name)) {
+        ref = FieldRef{def->pos, def->num, def->kind, def};
+        return true;
+    }
+    return resolveGenericName(fields, name, ref);
 }
 
 bool endsWith(std::string_view text, std::string_view suffix) {
@@ -693,6 +733,15 @@ private:
             if (!isUtf8(value)) return notUtf8(ref);
             data.setText(ref.num, ref.pos, value);
             return 0;
+        default: return rareScalar(data, ref, value, node, name);
+        }
+    }
+
+    // The scalars other than numbers and texts: kept apart, so that reading
+    // the common ones needs no room for these.
+    __attribute__((noinline)) int rareScalar(FkMessageData& data, const FieldRef& ref, std::string_view value,
+                                             const Element& node, std::string_view name) {
+        switch (ref.kind) {
         case FkFieldKind::Password: {
             if (!isUtf8(value)) return notUtf8(ref);
             const XmlTextTree::Attribute* enc = m_tree.attribute(node, name, kEncSuffix);
@@ -788,23 +837,26 @@ private:
         }
     }
 
-    // The class a nested message's "_class" names (the last four found are
-    // kept: the entities of a list and the messages nested in them mostly
-    // repeat the same few), else its field's.
+    // The class a nested message's "_class" names, else its field's.
     const FkClassDef* childClass(Run& run, const Element& child) {
-        if (const XmlTextTree::Attribute* tag = m_tree.attribute(child, kClassAttribute)) {
-            const std::string_view name = XmlTextTree::valueOf(*tag);
-            for (const KnownTag& known : m_knownTags)
-                if (known.cls && known.length == name.size() && std::memcmp(known.name, name.data(), name.size()) == 0)
-                    return known.cls;
-            KnownTag& replaced = m_knownTags[m_nextKnownTag];
-            m_nextKnownTag = (m_nextKnownTag + 1) % std::size(m_knownTags);
-            replaced = KnownTag{tag->value, tag->valueLength, FkMessageRegistry::byTagName(name)};
-            return replaced.cls;
-        }
+        if (const XmlTextTree::Attribute* tag = m_tree.attribute(child, kClassAttribute)) return namedClass(*tag);
         if (!run.items && run.ref.def)
             run.items = FkMessageRegistry::byPair(run.ref.def->childSet, run.ref.def->childClass);
         return run.items;
+    }
+
+    // The class a "_class" attribute names (the last four found are kept: the
+    // entities of a list and the messages nested in them mostly repeat the
+    // same few).
+    __attribute__((noinline)) const FkClassDef* namedClass(const XmlTextTree::Attribute& tag) {
+        const std::string_view name = XmlTextTree::valueOf(tag);
+        for (const KnownTag& known : m_knownTags)
+            if (known.cls && known.length == name.size() && std::memcmp(known.name, name.data(), name.size()) == 0)
+                return known.cls;
+        KnownTag& replaced = m_knownTags[m_nextKnownTag];
+        m_nextKnownTag = (m_nextKnownTag + 1) % std::size(m_knownTags);
+        replaced = KnownTag{tag.value, tag.valueLength, FkMessageRegistry::byTagName(name)};
+        return replaced.cls;
     }
 
     int badValue(const FieldRef& ref) {

@@ -378,6 +378,17 @@ char* XmlTextTree::text(char* s, uint32_t& length) {
     // The plain run stays where it is; converting starts at the first reference or line end.
     const char* value = s;
     s = skipUntil(s, kTextStop);
+    if (*s == '<' || *s == 0) {  // most texts have nothing to convert
+        const char c = *s;
+        *s = 0;
+        length = static_cast<uint32_t>(s - value);
+        return c ? s + 1 : s;
+    }
+    return convertedText(value, s, length);
+}
+
+// The rest of a text from `s`, its first character to convert.
+char* XmlTextTree::convertedText(const char* value, char* s, uint32_t& length) {
     char* out = s;
     bool converted = false;
     for (;;) {
@@ -406,6 +417,16 @@ char* XmlTextTree::attributeValue(char* s, char quote, uint32_t& length) {
     // The plain run stays where it is; converting starts at the first reference or white space.
     const char* value = s;
     s = skipUntil(s, kAttributeStop);
+    if (*s == quote) {  // most values have nothing to convert
+        *s = 0;
+        length = static_cast<uint32_t>(s - value);
+        return s + 1;
+    }
+    return convertedValue(value, s, quote, length);
+}
+
+// The rest of a quoted value from `s`, its first character to convert.
+char* XmlTextTree::convertedValue(const char* value, char* s, char quote, uint32_t& length) {
     char* out = s;
     bool converted = false;
     for (;;) {

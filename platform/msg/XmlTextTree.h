@@ -75,7 +75,9 @@ private:
     char* doctypeIgnore(char* s);
     char* doctypePrimitive(char* s);
     char* text(char* s, uint32_t& length);
+    __attribute__((noinline)) static char* convertedText(const char* value, char* s, uint32_t& length);
     char* attributeValue(char* s, char quote, uint32_t& length);
+    __attribute__((noinline)) static char* convertedValue(const char* value, char* s, char quote, uint32_t& length);
     static char* reference(char* s, char*& out);
     // Adds the element whose name starts at `name`; the end of the name.
     char* push(char* name);

@@ -253,6 +253,42 @@ TEST(FkMessageXml, IntegersKeepTheirFullRange) {
     }
 }
 
+// Short numbers are read without overflow checks: the lengths around where
+// checks begin, and what is not a number at all.
+TEST(FkMessageXml, AnIntegerIsReadWholeAtEveryLength) {
+    struct Case {
+        const char* text;
+        int code;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"7", 0, 7},
+        {"-0", 0, 0},
+        {"123456789012345678", 0, 123456789012345678},
+        {"-123456789012345678", 0, -123456789012345678},
+        {"1234567890123456789", 0, 1234567890123456789},
+        {"-9223372036854775808", 0, LLONG_MIN},
+        {"00000000000000000000009", 0, 9},
+        {"9223372036854775808", FkError::BadFieldValue, 0},
+        {"-9223372036854775809", FkError::BadFieldValue, 0},
+        {"", FkError::BadFieldValue, 0},
+        {"-", FkError::BadFieldValue, 0},
+        {"+5", FkError::BadFieldValue, 0},
+        {" 5", FkError::BadFieldValue, 0},
+        {"5 ", FkError::BadFieldValue, 0},
+        {"1-", FkError::BadFieldValue, 0},
+        {"12345678901234567:", FkError::BadFieldValue, 0},
+        {"1234567890123456789/", FkError::BadFieldValue, 0},
+    };
+    for (const Case& c : cases) {
+        KZGui::GenericResp resp;
+        EXPECT_EQ(resp.unserialize(std::string("<KZGui_GenericResp errorCode=\"") + c.text + "\"/>"), c.code) << c.text;
+        if (c.code == 0) {
+            EXPECT_EQ(resp.getint64(Resp::errorCode), c.value) << c.text;
+        }
+    }
+}
+
 TEST(FkMessageXml, NestedMessagesAndListsAreChildElementsNamedByTheField) {
     Farvik2::IHJFGenericMessage msg;
     namespace G = Farvik2::IHJFGenericMessageFields;
