@@ -136,7 +136,7 @@ private:
     // Bit num % 64 of every field's number: most look-ups of a field that is
     // not there (a decoded message's fields come one by one) end here.
     uint64_t m_numbers = 0;
-    char* m_textNext;       // the free part of the last text room
+    char* m_textNext;  // the free part of the last text room
     char* m_textEnd;
     TextChunk* m_textChunks = nullptr;  // text rooms of their own, newest first
     Chunk* m_last;
