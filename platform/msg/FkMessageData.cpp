@@ -170,6 +170,7 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
 }
 
 const FkFieldSlot* FkMessageData::find(int num) const {
+    if (!(m_numbers & numberBit(num))) return nullptr;
     for (const Chunk* c = &m_first; c; c = c->next) {
         const FkFieldSlot* slots = c->slots();
         for (uint32_t i = 0; i < c->count; ++i)

@@ -107,11 +107,13 @@ private:
     void* room() { return m_last->count < m_last->capacity ? m_last->slots() + m_last->count : grow(); }
     // A new last chunk, and the first slot's memory in it.
     void* grow();
-    // Counts the slot just made in room().
-    void counted() {
+    // Counts the slot of field `num` just made in room().
+    void counted(int num) {
         ++m_last->count;
         ++m_size;
+        m_numbers |= numberBit(num);
     }
+    static uint64_t numberBit(int num) { return uint64_t{1} << (static_cast<unsigned>(num) % 64); }
     // A copy of `text` in the text room.
     FkText storeText(std::string_view text);
     // Adds field `num`, its value of kind K made in place from `args`.
@@ -119,19 +121,22 @@ private:
     FkFieldSlot& add(int num, int pos, Args&&... args) {
         FkFieldSlot* slot =
             new (room()) FkFieldSlot{num, pos, FkFieldValue(std::in_place_index<K>, std::forward<Args>(args)...)};
-        counted();
+        counted(num);
         return *slot;
     }
     template <class... Args>
     FkFieldSlot& append(Args&&... args) {
         FkFieldSlot* slot = new (room()) FkFieldSlot{std::forward<Args>(args)...};
-        counted();
+        counted(slot->num);
         return *slot;
     }
 
     uint32_t m_size = 0;
     uint32_t m_blockBytes;  // of the object's own allocation
-    char* m_textNext;       // the free part of the last text room
+    // Bit num % 64 of every field's number: most look-ups of a field that is
+    // not there (a decoded message's fields come one by one) end here.
+    uint64_t m_numbers = 0;
+    char* m_textNext;  // the free part of the last text room
     char* m_textEnd;
     TextChunk* m_textChunks = nullptr;  // text rooms of their own, newest first
     Chunk* m_last;

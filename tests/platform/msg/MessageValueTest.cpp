@@ -305,6 +305,26 @@ TEST(FkMessageValue, UnsetFieldsReadAsZeroAndEmpty) {
     EXPECT_EQ(resp.getint64(2, 2), 0);  // a text is not an integer
 }
 
+// Numbers 64 apart (and negative ones) look alike to the quick test of
+// whether a field is there: each is still found as itself.
+TEST(FkMessageValue, NumbersThatLookAlikeAreFoundApart) {
+    const int numbers[] = {3, 67, 131, -61, 0, 64, -64};
+    KZGui::GenericResp resp;
+    EXPECT_EQ(resp.getint64(67, 67), 0);
+    for (int num : numbers) {
+        SCOPED_TRACE(num);
+        EXPECT_EQ(resp.getint64(num, num), 0) << "not set yet";
+        resp.setint64(1000 + num, num, num);
+        resp.setstring(std::to_string(num), num + 1, num + 1);
+    }
+    for (int num : numbers) {
+        SCOPED_TRACE(num);
+        EXPECT_EQ(resp.getint64(num, num), 1000 + num);
+        EXPECT_EQ(resp.getstring(num + 1, num + 1), std::to_string(num));
+    }
+    EXPECT_EQ(resp.getint64(195, 195), 0);
+}
+
 TEST(FkMessageValue, AFieldWithoutAClassCannotBeMadeUntyped) {
     KZGui::GenericResp resp;
     EXPECT_EQ(resp.getObjectAccessor(true, 9, 9), nullptr);
