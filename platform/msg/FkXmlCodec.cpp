@@ -401,25 +401,52 @@ private:
     void openTag(std::string_view name) { out_.put('<', name, '>'); }
     void closeTag(std::string_view name) { out_.put("</", name, '>'); }
 
-    // Bit i set when character i of the sixteen at `p` needs an escape (a
+    // Bit i set when character i of the `count` at `p` needs an escape (a
     // control character or one of & < > " ').
-    static unsigned toEscape16(const char* p) {
+    static unsigned toEscape(const char* p, size_t count) {
+        unsigned marks = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned char c = p[i];
+            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
+        }
+        return marks;
+    }
 #ifdef __SSE2__
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    static unsigned toEscape(__m128i v) {
         const auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1f)), v);
         const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('&'), is('<')), _mm_or_si128(is('>'), is('"'))),
                                          _mm_or_si128(is('\''), control));
         return static_cast<unsigned>(_mm_movemask_epi8(any));
-#else
-        unsigned marks = 0;
-        for (int i = 0; i < 16; ++i) {
-            const unsigned char c = p[i];
-            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
-        }
-        return marks;
-#endif
     }
+    static unsigned toEscape16(const char* p) { return toEscape(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))); }
+    // Fewer than sixteen, read in two moves that may overlap: one vector
+    // assembled from registers, not stored and loaded again.
+    static unsigned toEscapeShort(const char* p, size_t count) {
+        const auto twoMoves = [p, count](auto width) {
+            decltype(width) head, tail;
+            std::memcpy(&head, p, sizeof(width));
+            std::memcpy(&tail, p + count - sizeof(width), sizeof(width));
+            return std::make_pair(head, tail);
+        };
+        if (count >= 8) {
+            const auto [head, tail] = twoMoves(uint64_t());
+            const unsigned marks = toEscape(_mm_set_epi64x(static_cast<int64_t>(tail), static_cast<int64_t>(head)));
+            return (marks & 0xff) | (marks >> 8 << (count - 8));
+        }
+        if (count >= 4) {
+            constexpr int kPlain = 0x61616161;  // "aaaa"
+            const auto [head, tail] = twoMoves(uint32_t());
+            const unsigned marks =
+                toEscape(_mm_set_epi32(kPlain, kPlain, static_cast<int>(tail), static_cast<int>(head)));
+            return (marks & 0xf) | (marks >> 4 << (count - 4));
+        }
+        return toEscape(p, count);
+    }
+#else
+    static unsigned toEscape16(const char* p) { return toEscape(p, 16); }
+    static unsigned toEscapeShort(const char* p, size_t count) { return toEscape(p, count); }
+#endif
 
     // The escape of `c` written at `p`; null for a NUL, which XML cannot hold.
     static char* escape(char* p, char c) {
@@ -463,12 +490,8 @@ private:
                     copyShort(p, s, left);
                     plain = __builtin_ctz((toEscape16(pieceEnd - 16) >> (16 - left)) | (1u << left));
                 } else {
-                    // A short text, looked at in sixteen characters padded with plain ones.
-                    char sixteen[16];
-                    std::memset(sixteen, 'a', sizeof(sixteen));
-                    copyShort(sixteen, s, left);
                     copyShort(p, s, left);
-                    plain = __builtin_ctz(toEscape16(sixteen) | (1u << left));
+                    plain = __builtin_ctz(toEscapeShort(s, left) | (1u << left));
                 }
                 s += plain;
                 p += plain;

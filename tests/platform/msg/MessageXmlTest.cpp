@@ -105,9 +105,11 @@ TEST(FkMessageXml, EscapesAreFoundWhereverTheyFallInALongText) {
 }
 
 // The writer copies sixteen characters at a time, the last few of a text as
-// the end of the sixteen before them, and makes room for a text in pieces
-// of 4,096 characters: each escape at every place of texts of every length up
-// to 40, and texts of the longest escapes or with escapes next to the pieces' ends.
+// the end of the sixteen before them, a text shorter than that in two moves
+// that may overlap, and makes room for a text in pieces of 4,096 characters:
+// each escape at every place of texts of every length up to 40, two escapes at
+// every two places of the short ones, and texts of the longest escapes or with
+// escapes next to the pieces' ends.
 TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
     const struct {
         char special;
@@ -130,6 +132,19 @@ TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
             EXPECT_EQ(attributeText(text),
                       written(plain.substr(0, at) + s.escape + plain.substr(at + 1, length - at - 1)))
                 << length << " " << at;
+        }
+    }
+    for (size_t length = 2; length < 16; ++length) {
+        for (size_t first = 0; first < length; ++first) {
+            for (size_t second = first + 1; second < length; ++second) {
+                std::string text = plain.substr(0, length);
+                text[first] = '<';
+                text[second] = '\x1f';
+                EXPECT_EQ(attributeText(text),
+                          written(plain.substr(0, first) + "&lt;" + plain.substr(first + 1, second - first - 1) +
+                                  "&#31;" + plain.substr(second + 1, length - second - 1)))
+                    << length << " " << first << " " << second;
+            }
         }
     }
     for (size_t length : {4095, 4096, 4097, 8193}) {
