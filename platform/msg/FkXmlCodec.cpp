@@ -80,6 +80,35 @@ private:
 
 // ---- writing ---------------------------------------------------------------
 
+// The definitions of a class's fields, for fields met in position order (each
+// look-up goes on from the position of the last one): the definition of a
+// field when it has the field's number, position and kind, else null.
+class DefinitionsInOrder {
+public:
+    explicit DefinitionsInOrder(const FkClassDef* cls)
+        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
+
+    const FkFieldDef* of(const FkFieldSlot& slot) {
+        while (m_next != m_end && m_next->pos < slot.pos) ++m_next;
+        for (const FkFieldDef* def = m_next; def != m_end && def->pos == slot.pos; ++def) {
+            if (def->num == slot.num) return def->kind == slot.kind() ? def : nullptr;
+        }
+        return common(slot);
+    }
+    const FkClassDef* cls() const { return m_cls; }
+
+private:
+    // A field the class does not define at its position: a common one, or none.
+    __attribute__((noinline)) const FkFieldDef* common(const FkFieldSlot& slot) const {
+        const FkFieldDef* def = FkMessageRegistry::field(m_cls, slot.num);
+        return def && def->kind == slot.kind() && def->pos == slot.pos ? def : nullptr;
+    }
+
+    const FkClassDef* m_cls;
+    const FkFieldDef* m_next;
+    const FkFieldDef* m_end;
+};
+
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // A number written in decimal.
@@ -271,7 +300,7 @@ private:
     // themselves do not come in position order (a decoded message's do).
     template <class EachField>
     int content(std::string_view name, const FkClassDef* def, const EachField& eachField) {
-        FieldCursor attributes(def);
+        DefinitionsInOrder attributes(def);
         const FkFieldSlot* lastAttribute = nullptr;
         const FkFieldSlot* lastChild = nullptr;
         int rc = 0;
@@ -292,7 +321,7 @@ private:
             return 0;
         }
         out_.put('>');
-        FieldCursor elements(def);
+        DefinitionsInOrder elements(def);
         eachField([&](const FkFieldSlot& slot) {
             if (!rc && !isAttribute(slot)) rc = children(elements, slot);
         });
@@ -309,13 +338,12 @@ private:
         char generic[40 + kMostPositionZeros];
     };
 
-    static void nameOf(FieldCursor& fields, const FkFieldSlot& slot, Name& name) {
-        name.def = fields.byNumber(slot.num);
-        if (name.def && name.def->kind == slot.kind() && name.def->pos == slot.pos) {
+    static void nameOf(DefinitionsInOrder& fields, const FkFieldSlot& slot, Name& name) {
+        name.def = fields.of(slot);
+        if (name.def) {
             name.text = xmlNameOf(*name.def);
             return;
         }
-        name.def = nullptr;
         genericName(fields.cls(), slot, name);
     }
 
@@ -337,7 +365,7 @@ private:
         }
     }
 
-    int scalar(FieldCursor& fields, const FkFieldSlot& slot) {
+    int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         out_.put(' ', field.text, "=\"");
@@ -358,7 +386,7 @@ private:
         return rc;
     }
 
-    int children(FieldCursor& fields, const FkFieldSlot& slot) {
+    int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         const std::string_view name = field.text;

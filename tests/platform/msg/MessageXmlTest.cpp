@@ -417,6 +417,57 @@ TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
     EXPECT_EQ(roundTrip(resp), resp);
 }
 
+// The writer looks each definition up from where the last one was found:
+// fields set in order, with definitions left out between them, at a defined
+// position with another number or kind, between definitions, or common to
+// every class.
+TEST(FkMessageXml, AFieldIsNamedByItsDefinitionOnlyWhereNumberPositionAndKindMatch) {
+    namespace F = EVGui::RegistryKeyInfoFields;
+    const struct {
+        void (*set)(EVGui::RegistryKeyInfo&);
+        const char* attributes;
+    } cases[] = {
+        {[](EVGui::RegistryKeyInfo& key) {
+             key.setstring(F::keyName, "k");
+             key.setint64(F::flag25, 25);
+         },
+         "keyName=\"k\" flag25=\"25\""},
+        {[](EVGui::RegistryKeyInfo& key) {
+             key.setint64(3, 2, 6);
+             key.setstring(F::value, "v");
+         },
+         "f2_6=\"3\" value=\"v\""},
+        {[](EVGui::RegistryKeyInfo& key) {
+             key.setstring("t", 5, 17);
+             key.setint64(F::flag18, 18);
+         },
+         "f5_17_s=\"t\" flag18=\"18\""},
+        {[](EVGui::RegistryKeyInfo& key) {
+             key.setstring(F::comment, "c");
+             key.setint64(9, 9, 21);
+             key.setint64(F::flag25, 25);
+         },
+         "comment=\"c\" f9_21=\"9\" flag25=\"25\""},
+        {[](EVGui::RegistryKeyInfo& key) {
+             key.setint64(7, 3, 18);
+             key.setstring(F::path, "p");
+         },
+         "f3_18=\"7\" path=\"p\""},
+    };
+    for (const auto& c : cases) {
+        EVGui::RegistryKeyInfo key;
+        c.set(key);
+        std::string xml;
+        ASSERT_EQ(key.serialize(xml, true), 0);
+        EXPECT_EQ(xml, "<EVGui_RegistryKeyInfo " + std::string(c.attributes) + " />");
+        EXPECT_EQ(roundTrip(key), key) << xml;
+        key.getProcessinginstructioninfo(true);
+        ASSERT_EQ(key.serialize(xml, true), 0);
+        EXPECT_EQ(xml, "<EVGui_RegistryKeyInfo " + std::string(c.attributes) +
+                           "><processinginstructioninfo /></EVGui_RegistryKeyInfo>");
+    }
+}
+
 // Attributes in position order with fields left out, out of order, or named
 // generically all find their fields.
 TEST(FkMessageXml, FieldsAreFoundWhateverTheirOrderAndGaps) {
