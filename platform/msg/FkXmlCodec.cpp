@@ -255,25 +255,8 @@ public:
         const size_t start = out_.size();
         const int rc = content(name, def, [data](const auto& write) { data->forEach(write); });
         if (rc != kOutOfOrder) return rc;
-        // Set out of position order: written again from the fields sorted,
-        // most messages' on the stack.
         out_.rewind(start);
-        using Entry = const FkFieldSlot*;
-        Entry onStack[32];
-        std::vector<Entry> onHeap;
-        Entry* first = onStack;
-        if (data->size() > std::size(onStack)) {
-            onHeap.resize(data->size());
-            first = onHeap.data();
-        }
-        Entry* last = first;
-        data->forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
-        // Without the buffer that std::sort may take: they are mostly in order already.
-        for (Entry* it = first; it != last; ++it)
-            for (Entry* at = it; at != first && inPositionOrder(**at, **(at - 1)); --at) std::swap(*at, *(at - 1));
-        return content(name, def, [first, last](const auto& write) {
-            for (Entry* it = first; it != last; ++it) write(**it);
-        });
+        return sorted(name, *data, def);
     }
 
     // The class of a message that is to be written, or null after logging why not.
@@ -290,6 +273,27 @@ private:
     // What content() answers when the fields it is given are out of position order.
     static constexpr int kOutOfOrder = -1;
 
+    // The content of a message whose fields were set out of position order:
+    // written from the fields sorted, most messages' on the stack.
+    __attribute__((noinline)) int sorted(std::string_view name, const FkMessageData& data, const FkClassDef* def) {
+        using Entry = const FkFieldSlot*;
+        Entry onStack[32];
+        std::vector<Entry> onHeap;
+        Entry* first = onStack;
+        if (data.size() > std::size(onStack)) {
+            onHeap.resize(data.size());
+            first = onHeap.data();
+        }
+        Entry* last = first;
+        data.forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
+        // Without the buffer that std::sort may take: they are mostly in order already.
+        for (Entry* it = first; it != last; ++it)
+            for (Entry* at = it; at != first && inPositionOrder(**at, **(at - 1)); --at) std::swap(*at, *(at - 1));
+        return content(name, def, [first, last](const auto& write) {
+            for (Entry* it = first; it != last; ++it) write(**it);
+        });
+    }
+
     static bool inPositionOrder(const FkFieldSlot& a, const FkFieldSlot& b) {
         return a.pos != b.pos ? a.pos < b.pos : a.num < b.num;
     }
@@ -299,7 +303,8 @@ private:
     // written only attributes, when the attributes or the children among
     // themselves do not come in position order (a decoded message's do).
     template <class EachField>
-    int content(std::string_view name, const FkClassDef* def, const EachField& eachField) {
+    __attribute__((always_inline)) int content(std::string_view name, const FkClassDef* def,
+                                               const EachField& eachField) {
         DefinitionsInOrder attributes(def);
         const FkFieldSlot* lastAttribute = nullptr;
         const FkFieldSlot* lastChild = nullptr;
