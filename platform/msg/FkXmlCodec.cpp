@@ -240,7 +240,10 @@ thread_local bool ThreadKept<T>::t_inUse = false;
 
 class XmlWriter {
 public:
-    XmlWriter(XmlOut& out, bool maskPasswords) : out_(out), mask_(maskPasswords) {}
+    // Writes into `buffer`, from its start.
+    XmlWriter(std::string& buffer, bool maskPasswords) : out_(buffer), mask_(maskPasswords) {}
+
+    XmlOut& out() { return out_; }
 
     // 0, or the FkError code of the first fault.
     int element(std::string_view name, const FkMessageBase& msg, const FkClassDef* def, const char* classAttribute) {
@@ -540,7 +543,7 @@ private:
         return 0;
     }
 
-    XmlOut& out_;
+    XmlOut out_;
     bool mask_;
 };
 
@@ -919,11 +922,10 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     // Written into a buffer kept by the thread, then copied: `out` keeps its
     // room and stays as it was on failure.
     ThreadKept<std::string> buffer;
-    XmlOut text(buffer.get());
-    if (!options.omitDeclaration) text.put(kDeclaration);
-    XmlWriter writer(text, options.maskPasswords);
+    XmlWriter writer(buffer.get(), options.maskPasswords);
+    if (!options.omitDeclaration) writer.out().put(kDeclaration);
     const int rc = writer.element(def->tagName, msg, def, nullptr);
-    if (rc == 0) out.assign(text.text());
+    if (rc == 0) out.assign(writer.out().text());
     return rc;
 }
 
