@@ -422,41 +422,33 @@ TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
 // position with another number or kind, between definitions, or common to
 // every class.
 TEST(FkMessageXml, AFieldIsNamedByItsDefinitionOnlyWhereNumberPositionAndKindMatch) {
-    namespace F = EVGui::RegistryKeyInfoFields;
+    // RegistryKeyInfo defines keyName 1#1, value 3#9, path 4#13, deleted 5#17 (an
+    // integer), flag18 6#18, comment 8#20 and flag25 10#25.
+    struct Field {
+        int pos;
+        int num;
+        const char* text;  // else an integer
+        int64_t number;
+    };
     const struct {
-        void (*set)(EVGui::RegistryKeyInfo&);
+        std::vector<Field> fields;
         const char* attributes;
     } cases[] = {
-        {[](EVGui::RegistryKeyInfo& key) {
-             key.setstring(F::keyName, "k");
-             key.setint64(F::flag25, 25);
-         },
-         "keyName=\"k\" flag25=\"25\""},
-        {[](EVGui::RegistryKeyInfo& key) {
-             key.setint64(3, 2, 6);
-             key.setstring(F::value, "v");
-         },
-         "f2_6=\"3\" value=\"v\""},
-        {[](EVGui::RegistryKeyInfo& key) {
-             key.setstring("t", 5, 17);
-             key.setint64(F::flag18, 18);
-         },
-         "f5_17_s=\"t\" flag18=\"18\""},
-        {[](EVGui::RegistryKeyInfo& key) {
-             key.setstring(F::comment, "c");
-             key.setint64(9, 9, 21);
-             key.setint64(F::flag25, 25);
-         },
-         "comment=\"c\" f9_21=\"9\" flag25=\"25\""},
-        {[](EVGui::RegistryKeyInfo& key) {
-             key.setint64(7, 3, 18);
-             key.setstring(F::path, "p");
-         },
-         "f3_18=\"7\" path=\"p\""},
+        {{{1, 1, "k", 0}, {10, 25, nullptr, 25}}, "keyName=\"k\" flag25=\"25\""},
+        {{{2, 6, nullptr, 3}, {3, 9, "v", 0}}, "f2_6=\"3\" value=\"v\""},
+        {{{5, 17, "t", 0}, {6, 18, nullptr, 18}}, "f5_17_s=\"t\" flag18=\"18\""},
+        {{{8, 20, "c", 0}, {9, 21, nullptr, 9}, {10, 25, nullptr, 25}}, "comment=\"c\" f9_21=\"9\" flag25=\"25\""},
+        {{{3, 18, nullptr, 7}, {4, 13, "p", 0}}, "f3_18=\"7\" path=\"p\""},
     };
     for (const auto& c : cases) {
         EVGui::RegistryKeyInfo key;
-        c.set(key);
+        for (const Field& f : c.fields) {
+            if (f.text) {
+                key.setstring(f.text, f.pos, f.num);
+            } else {
+                key.setint64(f.number, f.pos, f.num);
+            }
+        }
         std::string xml;
         ASSERT_EQ(key.serialize(xml, true), 0);
         EXPECT_EQ(xml, "<EVGui_RegistryKeyInfo " + std::string(c.attributes) + " />");
