@@ -58,7 +58,6 @@ public:
         if (m_next != m_end && m_next->num == num) return found(m_next);
         return found(FkMessageRegistry::field(m_cls, num));
     }
-    const FkClassDef* cls() const { return m_cls; }
     // The fields met leave some out: those after the last one found are tried
     // first (a class's XML names differ from each other).
     const FkFieldDef* byXmlName(std::string_view name) {
