@@ -77,7 +77,6 @@ public:
         if (m_next != m_end && m_next->num == num) return found(m_next);
         return found(FkMessageRegistry::field(m_cls, num));
     }
-    const FkClassDef* cls() const { return m_cls; }
     // The fields met leave some out: those after the last one found are tried
     // first (a class's XML names differ from each other).
     const FkFieldDef* byXmlName(std::string_view name) {
@@ -101,6 +100,35 @@ private:
 };
 
 // ---- writing ---------------------------------------------------------------
+
+// The definitions of a class's fields, for fields met in position order (each
+// look-up goes on from the position of the last one): the definition of a
+// field when it has the field's number, position and kind, else null.
+class DefinitionsInOrder {
+public:
+    explicit DefinitionsInOrder(const FkClassDef* cls)
+        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
+
+    const FkFieldDef* of(const FkFieldSlot& slot) {
+        while (m_next != m_end && m_next->pos < slot.pos) ++m_next;
+        for (const FkFieldDef* def = m_next; def != m_end && def->pos == slot.pos; ++def) {
+            if (def->num == slot.num) return def->kind == slot.kind() ? def : nullptr;
+        }
+        return common(slot);
+    }
+    const FkClassDef* cls() const { return m_cls; }
+
+private:
+    // A field the class does not define at its position: a common one, or none.
+    __attribute__((noinline)) const FkFieldDef* common(const FkFieldSlot& slot) const {
+        const FkFieldDef* def = FkMessageRegistry::field(m_cls, slot.num);
+        return def && def->kind == slot.kind() && def->pos == slot.pos ? def : nullptr;
+    }
+
+    const FkClassDef* m_cls;
+    const FkFieldDef* m_next;
+    const FkFieldDef* m_end;
+};
 
 const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -233,7 +261,10 @@ thread_local bool ThreadKept<T>::t_inUse = false;
 
 class XmlWriter {
 public:
-    XmlWriter(XmlOut& out, bool maskPasswords) : out_(out), mask_(maskPasswords) {}
+    // Writes into `buffer`, from its start.
+    XmlWriter(std::string& buffer, bool maskPasswords) : out_(buffer), mask_(maskPasswords) {}
+
+    XmlOut& out() { return out_; }
 
     // 0, or the FkError code of the first fault.
     int element(std::string_view name, const FkMessageBase& msg, const FkClassDef* def, const char* classAttribute) {
@@ -248,25 +279,8 @@ public:
         const size_t start = out_.size();
         const int rc = content(name, def, [data](const auto& write) { data->forEach(write); });
         if (rc != kOutOfOrder) return rc;
-        // Set out of position order: written again from the fields sorted,
-        // most messages' on the stack.
         out_.rewind(start);
-        using Entry = const FkFieldSlot*;
-        Entry onStack[32];
-        std::vector<Entry> onHeap;
-        Entry* first = onStack;
-        if (data->size() > std::size(onStack)) {
-            onHeap.resize(data->size());
-            first = onHeap.data();
-        }
-        Entry* last = first;
-        data->forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
-        // Without the buffer that std::sort may take: they are mostly in order already.
-        for (Entry* it = first; it != last; ++it)
-            for (Entry* at = it; at != first && inPositionOrder(**at, **(at - 1)); --at) std::swap(*at, *(at - 1));
-        return content(name, def, [first, last](const auto& write) {
-            for (Entry* it = first; it != last; ++it) write(**it);
-        });
+        return sorted(name, *data, def);
     }
 
     // The class of a message that is to be written, or null after logging why not.
@@ -283,6 +297,27 @@ private:
     // What content() answers when the fields it is given are out of position order.
     static constexpr int kOutOfOrder = -1;
 
+    // The content of a message whose fields were set out of position order:
+    // written from the fields sorted, most messages' on the stack.
+    __attribute__((noinline)) int sorted(std::string_view name, const FkMessageData& data, const FkClassDef* def) {
+        using Entry = const FkFieldSlot*;
+        Entry onStack[32];
+        std::vector<Entry> onHeap;
+        Entry* first = onStack;
+        if (data.size() > std::size(onStack)) {
+            onHeap.resize(data.size());
+            first = onHeap.data();
+        }
+        Entry* last = first;
+        data.forEach([&last](const FkFieldSlot& slot) { *last++ = &slot; });
+        // Without the buffer that std::sort may take: they are mostly in order already.
+        for (Entry* it = first; it != last; ++it)
+            for (Entry* at = it; at != first && inPositionOrder(**at, **(at - 1)); --at) std::swap(*at, *(at - 1));
+        return content(name, def, [first, last](const auto& write) {
+            for (Entry* it = first; it != last; ++it) write(**it);
+        });
+    }
+
     static bool inPositionOrder(const FkFieldSlot& a, const FkFieldSlot& b) {
         return a.pos != b.pos ? a.pos < b.pos : a.num < b.num;
     }
@@ -292,8 +327,9 @@ private:
     // written only attributes, when the attributes or the children among
     // themselves do not come in position order (a decoded message's do).
     template <class EachField>
-    int content(std::string_view name, const FkClassDef* def, const EachField& eachField) {
-        FieldCursor attributes(def);
+    __attribute__((always_inline)) int content(std::string_view name, const FkClassDef* def,
+                                               const EachField& eachField) {
+        DefinitionsInOrder attributes(def);
         const FkFieldSlot* lastAttribute = nullptr;
         const FkFieldSlot* lastChild = nullptr;
         int rc = 0;
@@ -314,7 +350,7 @@ private:
             return 0;
         }
         out_.put('>');
-        FieldCursor elements(def);
+        DefinitionsInOrder elements(def);
         eachField([&](const FkFieldSlot& slot) {
             if (!rc && !isAttribute(slot)) rc = children(elements, slot);
         });
@@ -331,13 +367,12 @@ private:
         char generic[40 + kMostPositionZeros];
     };
 
-    static void nameOf(FieldCursor& fields, const FkFieldSlot& slot, Name& name) {
-        name.def = fields.byNumber(slot.num);
-        if (name.def && name.def->kind == slot.kind() && name.def->pos == slot.pos) {
+    static void nameOf(DefinitionsInOrder& fields, const FkFieldSlot& slot, Name& name) {
+        name.def = fields.of(slot);
+        if (name.def) {
             name.text = xmlNameOf(*name.def);
             return;
         }
-        name.def = nullptr;
         genericName(fields.cls(), slot, name);
     }
 
@@ -359,7 +394,7 @@ private:
         }
     }
 
-    int scalar(FieldCursor& fields, const FkFieldSlot& slot) {
+    int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         out_.put(' ', field.text, "=\"");
@@ -380,7 +415,7 @@ private:
         return rc;
     }
 
-    int children(FieldCursor& fields, const FkFieldSlot& slot) {
+    int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         const std::string_view name = field.text;
@@ -423,25 +458,52 @@ private:
     void openTag(std::string_view name) { out_.put('<', name, '>'); }
     void closeTag(std::string_view name) { out_.put("</", name, '>'); }
 
-    // Bit i set when character i of the sixteen at `p` needs an escape (a
+    // Bit i set when character i of the `count` at `p` needs an escape (a
     // control character or one of & < > " ').
-    static unsigned toEscape16(const char* p) {
+    static unsigned toEscape(const char* p, size_t count) {
+        unsigned marks = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const unsigned char c = p[i];
+            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
+        }
+        return marks;
+    }
 #ifdef __SSE2__
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    static unsigned toEscape(__m128i v) {
         const auto is = [v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1f)), v);
         const __m128i any = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('&'), is('<')), _mm_or_si128(is('>'), is('"'))),
                                          _mm_or_si128(is('\''), control));
         return static_cast<unsigned>(_mm_movemask_epi8(any));
-#else
-        unsigned marks = 0;
-        for (int i = 0; i < 16; ++i) {
-            const unsigned char c = p[i];
-            marks |= unsigned(c < 0x20 || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'') << i;
-        }
-        return marks;
-#endif
     }
+    static unsigned toEscape16(const char* p) { return toEscape(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))); }
+    // Fewer than sixteen, read in two moves that may overlap: one vector
+    // assembled from registers, not stored and loaded again.
+    static unsigned toEscapeShort(const char* p, size_t count) {
+        const auto twoMoves = [p, count](auto width) {
+            decltype(width) head, tail;
+            std::memcpy(&head, p, sizeof(width));
+            std::memcpy(&tail, p + count - sizeof(width), sizeof(width));
+            return std::make_pair(head, tail);
+        };
+        if (count >= 8) {
+            const auto [head, tail] = twoMoves(uint64_t());
+            const unsigned marks = toEscape(_mm_set_epi64x(static_cast<int64_t>(tail), static_cast<int64_t>(head)));
+            return (marks & 0xff) | (marks >> 8 << (count - 8));
+        }
+        if (count >= 4) {
+            constexpr int kPlain = 0x61616161;  // "aaaa"
+            const auto [head, tail] = twoMoves(uint32_t());
+            const unsigned marks =
+                toEscape(_mm_set_epi32(kPlain, kPlain, static_cast<int>(tail), static_cast<int>(head)));
+            return (marks & 0xf) | (marks >> 4 << (count - 4));
+        }
+        return toEscape(p, count);
+    }
+#else
+    static unsigned toEscape16(const char* p) { return toEscape(p, 16); }
+    static unsigned toEscapeShort(const char* p, size_t count) { return toEscape(p, count); }
+#endif
 
     // The escape of `c` written at `p`; null for a NUL, which XML cannot hold.
     static char* escape(char* p, char c) {
@@ -485,12 +547,8 @@ private:
                     copyShort(p, s, left);
                     plain = __builtin_ctz((toEscape16(pieceEnd - 16) >> (16 - left)) | (1u << left));
                 } else {
-                    // A short text, looked at in sixteen characters padded with plain ones.
-                    char sixteen[16];
-                    std::memset(sixteen, 'a', sizeof(sixteen));
-                    copyShort(sixteen, s, left);
                     copyShort(p, s, left);
-                    plain = __builtin_ctz(toEscape16(sixteen) | (1u << left));
+                    plain = __builtin_ctz(toEscapeShort(s, left) | (1u << left));
                 }
                 s += plain;
                 p += plain;
@@ -506,7 +564,7 @@ private:
         return 0;
     }
 
-    XmlOut& out_;
+    XmlOut out_;
     bool mask_;
 };
 
@@ -915,11 +973,10 @@ int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptio
     // Written into a buffer kept by the thread, then copied: `out` keeps its
     // room and stays as it was on failure.
     ThreadKept<std::string> buffer;
-    XmlOut text(buffer.get());
-    if (!options.omitDeclaration) text.put(kDeclaration);
-    XmlWriter writer(text, options.maskPasswords);
+    XmlWriter writer(buffer.get(), options.maskPasswords);
+    if (!options.omitDeclaration) writer.out().put(kDeclaration);
     const int rc = writer.element(def->tagName, msg, def, nullptr);
-    if (rc == 0) out.assign(text.text());
+    if (rc == 0) out.assign(writer.out().text());
     return rc;
 }
 

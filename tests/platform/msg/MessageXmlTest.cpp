@@ -105,9 +105,11 @@ TEST(FkMessageXml, EscapesAreFoundWhereverTheyFallInALongText) {
 }
 
 // The writer copies sixteen characters at a time, the last few of a text as
-// the end of the sixteen before them, and makes room for a text in pieces
-// of 4,096 characters: each escape at every place of texts of every length up
-// to 40, and texts of the longest escapes or with escapes next to the pieces' ends.
+// the end of the sixteen before them, a text shorter than that in two moves
+// that may overlap, and makes room for a text in pieces of 4,096 characters:
+// each escape at every place of texts of every length up to 40, two escapes at
+// every two places of the short ones, and texts of the longest escapes or with
+// escapes next to the pieces' ends.
 TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
     const struct {
         char special;
@@ -130,6 +132,19 @@ TEST(FkMessageXml, EscapesAreWrittenInTextsOfEveryLength) {
             EXPECT_EQ(attributeText(text),
                       written(plain.substr(0, at) + s.escape + plain.substr(at + 1, length - at - 1)))
                 << length << " " << at;
+        }
+    }
+    for (size_t length = 2; length < 16; ++length) {
+        for (size_t first = 0; first < length; ++first) {
+            for (size_t second = first + 1; second < length; ++second) {
+                std::string text = plain.substr(0, length);
+                text[first] = '<';
+                text[second] = '\x1f';
+                EXPECT_EQ(attributeText(text),
+                          written(plain.substr(0, first) + "&lt;" + plain.substr(first + 1, second - first - 1) +
+                                  "&#31;" + plain.substr(second + 1, length - second - 1)))
+                    << length << " " << first << " " << second;
+            }
         }
     }
     for (size_t length : {4095, 4096, 4097, 8193}) {
@@ -436,6 +451,49 @@ TEST(FkMessageXml, AFieldAwayFromItsDefinedPositionKeepsItsPlace) {
     ASSERT_EQ(resp.serialize(xml, true), 0);
     EXPECT_EQ(xml, "<KZGui_GenericResp f7_1=\"5\" />");
     EXPECT_EQ(roundTrip(resp), resp);
+}
+
+// The writer looks each definition up from where the last one was found:
+// fields set in order, with definitions left out between them, at a defined
+// position with another number or kind, between definitions, or common to
+// every class.
+TEST(FkMessageXml, AFieldIsNamedByItsDefinitionOnlyWhereNumberPositionAndKindMatch) {
+    // RegistryKeyInfo defines keyName 1#1, value 3#9, path 4#13, deleted 5#17 (an
+    // integer), flag18 6#18, comment 8#20 and flag25 10#25.
+    struct Field {
+        int pos;
+        int num;
+        const char* text;  // else an integer
+        int64_t number;
+    };
+    const struct {
+        std::vector<Field> fields;
+        const char* attributes;
+    } cases[] = {
+        {{{1, 1, "k", 0}, {10, 25, nullptr, 25}}, "keyName=\"k\" flag25=\"25\""},
+        {{{2, 6, nullptr, 3}, {3, 9, "v", 0}}, "f2_6=\"3\" value=\"v\""},
+        {{{5, 17, "t", 0}, {6, 18, nullptr, 18}}, "f5_17_s=\"t\" flag18=\"18\""},
+        {{{8, 20, "c", 0}, {9, 21, nullptr, 9}, {10, 25, nullptr, 25}}, "comment=\"c\" f9_21=\"9\" flag25=\"25\""},
+        {{{3, 18, nullptr, 7}, {4, 13, "p", 0}}, "f3_18=\"7\" path=\"p\""},
+    };
+    for (const auto& c : cases) {
+        EVGui::RegistryKeyInfo key;
+        for (const Field& f : c.fields) {
+            if (f.text) {
+                key.setstring(f.text, f.pos, f.num);
+            } else {
+                key.setint64(f.number, f.pos, f.num);
+            }
+        }
+        std::string xml;
+        ASSERT_EQ(key.serialize(xml, true), 0);
+        EXPECT_EQ(xml, "<EVGui_RegistryKeyInfo " + std::string(c.attributes) + " />");
+        EXPECT_EQ(roundTrip(key), key) << xml;
+        key.getProcessinginstructioninfo(true);
+        ASSERT_EQ(key.serialize(xml, true), 0);
+        EXPECT_EQ(xml, "<EVGui_RegistryKeyInfo " + std::string(c.attributes) +
+                           "><processinginstructioninfo /></EVGui_RegistryKeyInfo>");
+    }
 }
 
 // Attributes in position order with fields left out, out of order, or named
