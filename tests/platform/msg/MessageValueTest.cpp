@@ -235,7 +235,9 @@ TEST(FkMessageValue, FreeingEndsEveryNestedValueOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* msg = new KZGui::GenericResp(original);
-        if (c.decoded) ASSERT_EQ(msg->unserialize(xml), 0);
+        if (c.decoded) {
+            ASSERT_EQ(msg->unserialize(xml), 0);
+        }
         ASSERT_EQ(*msg, original);
         if (c.freedElsewhere) {
             std::thread([msg] { delete msg; }).join();
