@@ -56,22 +56,8 @@ constexpr unsigned long kRequestNotWritten = 0x230005B4;
 constexpr unsigned long kSiteInfoNotSaved = 0x23000675;
 constexpr unsigned long kSecurityError = 0x230006ED;
 
-constexpr XmlFrame contentFrame(const char* tag) {
-    return XmlFrame{tag,
-                    {},
-                    consoleFailure,
-                    XmlTransaction::None,
-                    nullptr,
-                    XmlLocale::Request,
-                    "Error [%d] returned from respErr::serialize.",
-                    XmlEnvelope::Given,
-                    nullptr,
-                    XmlResult::Code,
-                    "Error [%d] returned from FkMessageBase::Initialize.",
-                    "Error [%d] returned from unserialize."};
-}
-constexpr XmlFrame kGetContent = contentFrame(kGetTag);
-constexpr XmlFrame kSetContent = contentFrame(kSetTag);
+constexpr XmlFrame kGetContent = withErrorLines({kGetTag, {}, consoleFailure, XmlTransaction::None});
+constexpr XmlFrame kSetContent = withErrorLines({kSetTag, {}, consoleFailure, XmlTransaction::None});
 
 // Both requests return 0 whatever happened; an error answer is noted.
 long answered(const char* tag, long frameResult) {
