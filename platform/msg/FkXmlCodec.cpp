@@ -46,59 +46,6 @@ bool isAttribute(const FkFieldSlot& slot) {
 // The XML name of a defined field.
 std::string_view xmlNameOf(const FkFieldDef& def) { return std::string_view(def.xmlName, def.xmlNameLength); }
 
-// Whether the `length` bytes at `a` and `b` are the same, without a call for
-// the short names that fields have: overlapping loads of one width.
-__attribute__((always_inline)) inline bool sameName(const char* a, const char* b, size_t length) {
-    const auto twoLoads = [a, b, length](auto width) {
-        decltype(width) x, y, xEnd, yEnd;
-        std::memcpy(&x, a, sizeof(width));
-        std::memcpy(&y, b, sizeof(width));
-        std::memcpy(&xEnd, a + length - sizeof(width), sizeof(width));
-        std::memcpy(&yEnd, b + length - sizeof(width), sizeof(width));
-        return ((x ^ y) | (xEnd ^ yEnd)) == 0;
-    };
-    if (length > 16) return std::memcmp(a, b, length) == 0;
-    if (length >= 8) return twoLoads(uint64_t());
-    if (length >= 4) return twoLoads(uint32_t());
-    for (size_t i = 0; i < length; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-// The definitions of a class's fields met in position order (as the encoder
-// writes them and the decoder mostly reads them): each look-up tries the
-// field after the last one found before searching.
-class FieldCursor {
-public:
-    explicit FieldCursor(const FkClassDef* cls)
-        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
-
-    const FkFieldDef* byNumber(int num) {
-        if (m_next != m_end && m_next->num == num) return found(m_next);
-        return found(FkMessageRegistry::field(m_cls, num));
-    }
-    // The fields met leave some out: those after the last one found are tried
-    // first (a class's XML names differ from each other).
-    const FkFieldDef* byXmlName(std::string_view name) {
-        for (const FkFieldDef* def = m_next; def != m_end; ++def)
-            if (def->xmlNameLength == name.size() && sameName(def->xmlName, name.data(), name.size())) {
-                m_next = def + 1;
-                return def;
-            }
-        return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
-    }
-
-private:
-    const FkFieldDef* found(const FkFieldDef* def) {
-        if (m_cls && def >= m_cls->fields && def < m_end) m_next = def + 1;
-        return def;
-    }
-
-    const FkClassDef* m_cls;
-    const FkFieldDef* m_next;
-    const FkFieldDef* m_end;
-};
-
 // ---- writing ---------------------------------------------------------------
 
 // The definitions of a class's fields, for fields met in position order (each
@@ -569,6 +516,59 @@ private:
 };
 
 // ---- reading ---------------------------------------------------------------
+
+// Whether the `length` bytes at `a` and `b` are the same, without a call for
+// the short names that fields have: overlapping loads of one width.
+__attribute__((always_inline)) inline bool sameName(const char* a, const char* b, size_t length) {
+    const auto twoLoads = [a, b, length](auto width) {
+        decltype(width) x, y, xEnd, yEnd;
+        std::memcpy(&x, a, sizeof(width));
+        std::memcpy(&y, b, sizeof(width));
+        std::memcpy(&xEnd, a + length - sizeof(width), sizeof(width));
+        std::memcpy(&yEnd, b + length - sizeof(width), sizeof(width));
+        return ((x ^ y) | (xEnd ^ yEnd)) == 0;
+    };
+    if (length > 16) return std::memcmp(a, b, length) == 0;
+    if (length >= 8) return twoLoads(uint64_t());
+    if (length >= 4) return twoLoads(uint32_t());
+    for (size_t i = 0; i < length; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The definitions of a class's fields met mostly in position order, as the
+// encoder writes them: each look-up tries the fields after the last one found
+// before searching.
+class FieldCursor {
+public:
+    explicit FieldCursor(const FkClassDef* cls)
+        : m_cls(cls), m_next(cls ? cls->fields : nullptr), m_end(cls ? cls->fields + cls->fieldCount : nullptr) {}
+
+    const FkFieldDef* byNumber(int num) {
+        if (m_next != m_end && m_next->num == num) return found(m_next);
+        return found(FkMessageRegistry::field(m_cls, num));
+    }
+    // The fields met leave some out: those after the last one found are tried
+    // first (a class's XML names differ from each other).
+    const FkFieldDef* byXmlName(std::string_view name) {
+        for (const FkFieldDef* def = m_next; def != m_end; ++def)
+            if (def->xmlNameLength == name.size() && sameName(def->xmlName, name.data(), name.size())) {
+                m_next = def + 1;
+                return def;
+            }
+        return found(FkMessageRegistry::fieldByXmlName(m_cls, name));
+    }
+
+private:
+    const FkFieldDef* found(const FkFieldDef* def) {
+        if (m_cls && def >= m_cls->fields && def < m_end) m_next = def + 1;
+        return def;
+    }
+
+    const FkClassDef* m_cls;
+    const FkFieldDef* m_next;
+    const FkFieldDef* m_end;
+};
 
 int base64Value(char c) {
     const char* p = c ? std::strchr(kBase64, c) : nullptr;
