@@ -5,6 +5,7 @@
 // association carrying capability 0x2, and update agents on the first
 // clients. One database per size, made the process's database when asked.
 
+#include "bench/ThreadTime.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
@@ -166,38 +167,44 @@ inline std::string seenBy(const benchmark::State& state, const char* column) {
     return state.range(1) ? std::string(" AND ") + column + " IN (" + kRoleUserClients + ")" : std::string();
 }
 
-// Reads every row of the generated class `P` that `setUp` prepares, once per
-// iteration; reports the rows.
+// The rows of the generated class `P` that `setUp` prepares, read to the
+// end; -1 when the procedure fails.
 template <class P, class SetUp>
-void readProcedure(benchmark::State& state, SetUp setUp) {
+long long procedureRows(SetUp setUp) {
+    P procedure(nullptr);
+    setUp(procedure);
     long long rows = 0;
-    auto readOnce = [&] {
-        P procedure(nullptr);
-        setUp(procedure);
-        int status;
-        while ((status = getNextRow(&procedure, nullptr, 0, 0)) == 0) {}
-    };
-    readOnce();  // the first read after switching databases fills the page cache
-    for (auto _ : state) {
-        P procedure(nullptr);
-        setUp(procedure);
-        rows = 0;
-        int status;
-        while ((status = getNextRow(&procedure, nullptr, 0, 0)) == 0) ++rows;
-        if (status != 100) state.SkipWithError("the procedure failed");
-    }
-    state.counters["rows"] = static_cast<double>(rows);
+    int status;
+    while ((status = getNextRow(&procedure, nullptr, 0, 0)) == 0) ++rows;
+    return status == 100 ? rows : -1;
 }
 
-inline void reportRows(benchmark::State& state, long long rows) { state.counters["rows"] = static_cast<double>(rows); }
-
-// Reads every row of `sql` raw, once per iteration, on the database of state.range(0) clients.
-inline void readRaw(benchmark::State& state, const std::string& sql) {
-    RawStatement raw(database(static_cast<int>(state.range(0))), sql);
-    raw.warmUp();
-    long long rows = 0;
-    for (auto _ : state) rows = raw.readAll();
-    reportRows(state, rows);
+// Reads a list once through `body` and once through `raw` per iteration,
+// each answering the rows it read, after an untimed read of each that fills
+// the page cache and checks that both return as many rows. Reports each
+// side's CPU time per read ("body_ms", "raw_ms") and "ratio", body / raw:
+// timed in turn, both sides see the same machine.
+template <class Body, class Raw>
+void sideBySide(benchmark::State& state, Body&& body, Raw&& raw) {
+    const long long rows = body();
+    if (rows < 0 || raw() != rows) {
+        state.SkipWithError("the body fails or returns other rows than its raw side");
+        return;
+    }
+    double bodySeconds = 0, rawSeconds = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        benchmark::DoNotOptimize(body());
+        const double middle = threadSeconds();
+        benchmark::DoNotOptimize(raw());
+        bodySeconds += middle - start;
+        rawSeconds += threadSeconds() - middle;
+    }
+    const double reads = static_cast<double>(state.iterations());
+    state.counters["body_ms"] = 1e3 * bodySeconds / reads;
+    state.counters["raw_ms"] = 1e3 * rawSeconds / reads;
+    state.counters["ratio"] = bodySeconds / rawSeconds;
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 // Counts the statements the thread's connection runs while it lives.

@@ -1,6 +1,7 @@
 // The client list bodies read through their generated classes at 1,000,
 // 10,000 and 100,000 clients, for the administrator and for a role user who
-// sees every second client (hiding on), each beside its raw side:
+// sees every second client (hiding on), each timed in turn with its raw side
+// (sideBySide):
 //  - getclientlistAndInitialProps (81 columns): the statements the body
 //    reads from (the clients' stored columns, for the role user only those
 //    its entity associations name; every current property; the server
@@ -21,13 +22,6 @@ namespace {
 using namespace seeded_clients;
 
 void initialProps(benchmark::State& state) {
-    database(static_cast<int>(state.range(0)));
-    readProcedure<GetclientlistAndInitialProps>(state, [&](GetclientlistAndInitialProps& p) {
-        p.setValues(static_cast<int>(userOf(state)), 0, 0, 0, 0, 1, 0, -1);
-    });
-}
-
-void initialPropsRaw(benchmark::State& state) {
     const std::string& path = database(static_cast<int>(state.range(0)));
     RawStatement clients(path,
                          "SELECT c.id, c.name, c.displayName, c.clientDescription, c.net_hostname, "
@@ -41,54 +35,55 @@ void initialPropsRaw(benchmark::State& state) {
                             "instanceId = 0 AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND "
                             "enabled = 0");
     RawStatement names(path, "SELECT id, name FROM APP_Client");
-    for (RawStatement* statement : {&clients, &properties, &platforms, &activities, &names}) statement->warmUp();
-    long long rows = 0;
-    for (auto _ : state) {
-        rows = clients.readAll();
-        properties.readAll();
-        platforms.readAll();
-        activities.readAll();
-        names.readAll();
-    }
-    reportRows(state, rows);
+    sideBySide(
+        state,
+        [&] {
+            return procedureRows<GetclientlistAndInitialProps>([&](GetclientlistAndInitialProps& p) {
+                p.setValues(static_cast<int>(userOf(state)), 0, 0, 0, 0, 1, 0, -1);
+            });
+        },
+        [&] {
+            const long long rows = clients.readAll();
+            for (RawStatement* statement : {&properties, &platforms, &activities, &names}) statement->readAll();
+            return rows;
+        });
 }
 
 void nameList(benchmark::State& state) {
-    database(static_cast<int>(state.range(0)));
-    readProcedure<GetClientNameList>(
-        state, [&](GetClientNameList& p) { p.setValues(static_cast<int>(userOf(state)), 2, 0, 1, 1, 0, 0, 0, 0); });
-}
-
-void nameListRaw(benchmark::State& state) {
-    readRaw(state,
-            "SELECT c.id, c.name, COALESCE(d.attrVal, 0), 0, c.kzdPort, c.evmgrcPort, c.GUID, "
-            "c.net_hostname, 0, c.displayName FROM APP_Client c LEFT JOIN APP_ClientProp d ON "
-            "d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 WHERE c.id > 0" +
-                seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
+    RawStatement raw(database(static_cast<int>(state.range(0))),
+                     "SELECT c.id, c.name, COALESCE(d.attrVal, 0), 0, c.kzdPort, c.evmgrcPort, c.GUID, "
+                     "c.net_hostname, 0, c.displayName FROM APP_Client c LEFT JOIN APP_ClientProp d ON "
+                     "d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 WHERE c.id > 0" +
+                         seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
+    sideBySide(
+        state,
+        [&] {
+            return procedureRows<GetClientNameList>(
+                [&](GetClientNameList& p) { p.setValues(static_cast<int>(userOf(state)), 2, 0, 1, 1, 0, 0, 0, 0); });
+        },
+        [&] { return raw.readAll(); });
 }
 
 void updateAgentClients(benchmark::State& state) {
-    database(static_cast<int>(state.range(0)));
-    readProcedure<GetClientListForUAConfig>(
-        state, [&](GetClientListForUAConfig& p) { p.setValues(state.range(1) ? static_cast<int>(kRoleUser) : 0); });
-}
-
-void updateAgentClientsRaw(benchmark::State& state) {
-    readRaw(
-        state,
+    RawStatement raw(
+        database(static_cast<int>(state.range(0))),
         "SELECT c.id, c.name, COALESCE((SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND "
         "p.attrName = 'Patch Local Location' AND p.modified = 0 ORDER BY p.id DESC LIMIT 1), ''), "
         "COALESCE((SELECT u.SWSharePath FROM PatchUpdateAgentInfo u WHERE u.clientId = c.id AND u.isDeleted <> 1 "
         "ORDER BY u.id LIMIT 1), '') FROM APP_Client c WHERE c.id > 0 AND NOT EXISTS (SELECT 1 FROM APP_ClientProp d "
         "WHERE d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 AND d.attrVal = '1')" +
             seenBy(state, "c.id") + " ORDER BY c.name COLLATE NOCASE, c.id");
+    sideBySide(
+        state,
+        [&] {
+            return procedureRows<GetClientListForUAConfig>(
+                [&](GetClientListForUAConfig& p) { p.setValues(state.range(1) ? static_cast<int>(kRoleUser) : 0); });
+        },
+        [&] { return raw.readAll(); });
 }
 
 }  // namespace
 
 BENCHMARK(initialProps)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
-BENCHMARK(initialPropsRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
 BENCHMARK(nameList)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
-BENCHMARK(nameListRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
 BENCHMARK(updateAgentClients)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);
-BENCHMARK(updateAgentClientsRaw)->Apply(sizesAndUsers)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 // their CPU times.
 
 #include "Db/Proc/APPGetBrankelsForTopology.h"
+#include "bench/ThreadTime.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
@@ -28,7 +29,6 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -203,14 +203,6 @@ void rawWork(benchmark::State& state, uint32_t user) {
     RawWork raw(user);
     for (auto _ : state) raw.run();
     state.counters["statements"] = static_cast<double>(raw.statements());
-}
-
-// The CPU time of this thread: what a block costs, without the time others
-// took the core from it.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 // Blocks of 200 requests and 200 raw runs in turn; "ratio" is frame / raw, of

@@ -14,12 +14,14 @@
 
 #include <strings.h>
 
+#include <array>
+#include <cctype>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -60,14 +62,14 @@ int queryFailed(ProcedureCall& call, std::string* error, int rc) {
 // columns that no caller reads and that nothing stores.
 struct ListColumn {
     enum Kind { Stored, Number, Text, ClientName, Activity, ServerPlatform, Constant } kind;
-    int stored = 0;              // Stored: position in the client query; Activity: its type
+    int stored = 0;              // Stored: position in the client query; Activity: its type; ClientName: its ordinal
     const char* name = nullptr;  // property
     DbValue value;               // Number: the default; Constant: the value
 };
 ListColumn stored(int position) { return {ListColumn::Stored, position, nullptr, {}}; }
 ListColumn number(const char* name, long long fallback = 0) { return {ListColumn::Number, 0, name, DbValue(fallback)}; }
 ListColumn text(const char* name) { return {ListColumn::Text, 0, name, {}}; }
-ListColumn clientNamed(const char* name) { return {ListColumn::ClientName, 0, name, {}}; }
+ListColumn clientNamed(int ordinal, const char* name) { return {ListColumn::ClientName, ordinal, name, {}}; }
 ListColumn activity(int type) { return {ListColumn::Activity, type, nullptr, {}}; }
 ListColumn constant(DbValue value) { return {ListColumn::Constant, 0, nullptr, std::move(value)}; }
 
@@ -117,7 +119,7 @@ const std::vector<ListColumn>& listColumns() {
             stored(kStatus),
             number("Virtual Client"),
             number("Physical Client Id"),
-            clientNamed("Physical Client Id"),
+            clientNamed(0, "Physical Client Id"),
             number("DC Installed"),
             number("Content Indexing Enabled"),
             activity(19),
@@ -128,7 +130,7 @@ const std::vector<ListColumn>& listColumns() {
             number("Do not Single Instance Email Messages"),
             number("No Physical Machine Present"),
             number("Proxy FS Client Id"),
-            clientNamed("Proxy FS Client Id"),
+            clientNamed(1, "Proxy FS Client Id"),
             stored(kEvmgrcPort),
             number("Mini SRM"),
             number("Virtual Discovered"),
@@ -160,26 +162,36 @@ const std::vector<ListColumn>& listColumns() {
 
 // The property names the list reads, each with its slot in a client's
 // property values; a column's slot is that of its name (-1 for none).
+// Stored names are matched without regard to case.
 struct PropertySlots {
-    std::map<std::string, int, NoCase> byName;
-    std::unordered_map<std::string_view, int> bySpelling;  // the names as the columns spell them
+    std::vector<const char*> names;  // by slot
     std::vector<int> ofColumn;
+    std::array<std::vector<int>, 64> byKey;  // the slots of each key()
+
     // The slot of a stored name, -1 for a name the list does not read.
     int of(const char* name) const {
-        if (!name) return -1;
-        auto spelled = bySpelling.find(name);
-        if (spelled != bySpelling.end()) return spelled->second;
-        auto found = byName.find(name);
-        return found == byName.end() ? -1 : found->second;
+        const size_t length = name ? std::strlen(name) : 0;
+        if (length == 0) return -1;
+        for (int slot : byKey[key(name, length)])
+            if (strcasecmp(names[slot], name) == 0) return slot;
+        return -1;
+    }
+    // The same for every spelling of a name: its length and its first and last letters.
+    static size_t key(const char* name, size_t length) {
+        const auto folded = [](char c) { return static_cast<size_t>(std::tolower(static_cast<unsigned char>(c))); };
+        return (length * 7 + folded(name[0]) + folded(name[length - 1]) * 3) % 64;
     }
 };
 const PropertySlots& propertySlots() {
     static const PropertySlots slots = [] {
         PropertySlots s;
         for (const ListColumn& column : listColumns()) {
-            int slot = -1;
-            if (column.name) slot = s.byName.emplace(column.name, static_cast<int>(s.byName.size())).first->second;
-            if (column.name) s.bySpelling.emplace(column.name, slot);
+            int slot = column.name ? s.of(column.name) : -1;
+            if (column.name && slot < 0) {
+                slot = static_cast<int>(s.names.size());
+                s.names.push_back(column.name);
+                s.byKey[PropertySlots::key(column.name, std::strlen(column.name))].push_back(slot);
+            }
             s.ofColumn.push_back(slot);
         }
         return s;
@@ -206,23 +218,26 @@ struct InitialPropsList {
         return rc;
     }
 
-    // The current properties that the list reads, by client and slot, in
-    // one pass: the latest row of a name comes last.
-    int readProperties(std::string* error) {
+    // The current properties that the list reads of the clients that pass
+    // `rights`, by client and slot, in one pass: the latest row of a name
+    // comes last.
+    int readProperties(const ListRights& rights, std::string* error) {
         const PropertySlots& slots = propertySlots();
         return eachRow("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0 ORDER BY id",
                        {}, error, [&](const DbResult& property) {
+                           const long long client = property.int64At(0);
+                           if (!rights.passes(client)) return;
                            const int slot = slots.of(property.textAt(1));
                            if (slot < 0) return;
                            const int index = static_cast<int>(properties.size());
-                           auto [chain, first] = chains.try_emplace(property.int64At(0), Chain{index, index});
+                           auto [chain, first] = chains.try_emplace(client, Chain{index, index});
                            if (!first) properties[std::exchange(chain->second.last, index)].next = index;
                            properties.push_back({slot, -1, property.valueAt(2)});
                        });
     }
 
     // The name of client `id`, '' when there is none.
-    int nameOf(long long id, std::string* name, std::string* error) {
+    int nameOf(long long id, const std::string** name, std::string* error) {
         auto known = names.find(id);
         if (known == names.end()) {
             std::string found;
@@ -231,7 +246,7 @@ struct InitialPropsList {
                 return rc;
             known = names.emplace(id, std::move(found)).first;
         }
-        *name = known->second;
+        *name = &known->second;
         return 0;
     }
 
@@ -249,40 +264,6 @@ struct InitialPropsList {
         return status == 100 ? 0 : status;
     }
 
-    int shape(const DbResult& client, DbRow* row, std::string* error) {
-        const long long id = client.int64At(kId);
-        values.assign(propertySlots().byName.size(), nullptr);
-        auto own = chains.find(id);
-        for (int at = own == chains.end() ? -1 : own->second.first; at >= 0; at = properties[at].next)
-            values[properties[at].slot] = properties[at].value.isNull() ? nullptr : &properties[at].value;
-        const std::vector<ListColumn>& columns = listColumns();
-        const std::vector<int>& slotOf = propertySlots().ofColumn;
-        const bool fresh = row->size() != columns.size();  // the row is reused: constants stay
-        row->resize(columns.size());
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const ListColumn& column = columns[i];
-            const DbValue* value = slotOf[i] < 0 ? nullptr : values[slotOf[i]];
-            DbValue& out = (*row)[i];
-            switch (column.kind) {
-            case ListColumn::Stored: out = client.valueAt(column.stored); break;
-            case ListColumn::Number: out = value ? DbValue(value->asInt64()) : column.value; break;
-            case ListColumn::Text: out = value ? *value : DbValue(""); break;
-            case ListColumn::ClientName: {
-                std::string name;
-                if (int rc = nameOf(value ? value->asInt64() : 0, &name, error)) return rc;
-                out = DbValue(std::move(name));
-                break;
-            }
-            case ListColumn::Activity: out = DbValue(off.count({id, column.stored}) ? 1 : 2); break;
-            case ListColumn::ServerPlatform: out = DbValue(servers.count(id) ? 1 : 0); break;
-            case ListColumn::Constant:
-                if (fresh) out = column.value;
-                break;
-            }
-        }
-        return 0;
-    }
-
     DbConnection& connection;
     std::set<long long> servers;
     std::set<std::pair<long long, long long>> off;
@@ -297,8 +278,115 @@ struct InitialPropsList {
     };
     std::deque<Property> properties;  // grows without moving what it holds
     std::unordered_map<long long, Chain> chains;
-    std::vector<const DbValue*> values;  // of the client being shaped, by slot; null for none
     std::unordered_map<long long, std::string> names;
+};
+
+// The list's rows as the caller reads them: each column answered from the
+// client's stored row, its properties or the list's facts where it stands,
+// so that nothing is copied into a row of values first.
+class InitialPropsRows : public DbResult {
+public:
+    InitialPropsRows(std::unique_ptr<InitialPropsList> list, std::unique_ptr<DbResult> clients)
+        : m_list(std::move(list)), m_clients(std::move(clients)) {}
+
+    int next() override {
+        const int status = m_clients->next();
+        if (status != 0) {
+            if (status != 100) m_error = m_clients->errorText();
+            return status;
+        }
+        m_id = m_clients->int64At(kId);
+        m_values.assign(m_slots.names.size(), nullptr);
+        auto own = m_list->chains.find(m_id);
+        for (int at = own == m_list->chains.end() ? -1 : own->second.first; at >= 0; at = m_list->properties[at].next) {
+            const InitialPropsList::Property& property = m_list->properties[at];
+            m_values[property.slot] = property.value.isNull() ? nullptr : &property.value;
+        }
+        // The names that properties point at are read here, where a failed read can fail the list.
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            const ListColumn& column = m_columns[i];
+            if (column.kind != ListColumn::ClientName) continue;
+            const DbValue* value = property(static_cast<int>(i));
+            if (int rc = m_list->nameOf(value ? value->asInt64() : 0, &m_names.at(column.stored), &m_error)) return rc;
+        }
+        return 0;
+    }
+    int columnCount() const override { return static_cast<int>(m_columns.size()); }
+    bool isNull(int c) const override {
+        const ListColumn& column = m_columns[c];
+        if (column.kind == ListColumn::Stored) return m_clients->isNull(column.stored);
+        return column.kind == ListColumn::Constant && column.value.isNull();
+    }
+    long long int64At(int c) const override {
+        const ListColumn& column = m_columns[c];
+        const DbValue* value = property(c);
+        switch (column.kind) {
+        case ListColumn::Stored: return m_clients->int64At(column.stored);
+        case ListColumn::Number: return value ? value->asInt64() : column.value.asInt64();
+        case ListColumn::Text: return value ? value->asInt64() : 0;
+        case ListColumn::ClientName: return DbValue(*nameAt(c)).asInt64();
+        case ListColumn::Activity: return m_list->off.count({m_id, column.stored}) ? 1 : 2;
+        case ListColumn::ServerPlatform: return m_list->servers.count(m_id) ? 1 : 0;
+        case ListColumn::Constant: return column.value.asInt64();
+        }
+        return 0;
+    }
+    double realAt(int c) const override {
+        const ListColumn& column = m_columns[c];
+        if (column.kind == ListColumn::Stored) return m_clients->realAt(column.stored);
+        const DbValue* value = property(c);
+        return column.kind == ListColumn::Text && value ? value->asReal() : static_cast<double>(int64At(c));
+    }
+    const char* textAt(int c) const override {
+        const ListColumn& column = m_columns[c];
+        const DbValue* value = property(c);
+        switch (column.kind) {
+        case ListColumn::Stored: return m_clients->textAt(column.stored);
+        case ListColumn::Text:
+            if (!value) return "";
+            if (const std::string* text = value->text()) return text->c_str();
+            break;
+        case ListColumn::ClientName: return nameAt(c)->c_str();
+        case ListColumn::Constant:
+            if (column.value.isNull()) return nullptr;
+            if (const std::string* text = column.value.text()) return text->c_str();
+            break;
+        default: break;
+        }
+        m_text = valueAt(c).asText();
+        return m_text.c_str();
+    }
+    DbValue valueAt(int c) const override {
+        const ListColumn& column = m_columns[c];
+        const DbValue* value = property(c);
+        switch (column.kind) {
+        case ListColumn::Stored: return m_clients->valueAt(column.stored);
+        case ListColumn::Text: return value ? *value : DbValue("");
+        case ListColumn::ClientName: return DbValue(*nameAt(c));
+        case ListColumn::Constant: return column.value;
+        default: return DbValue(int64At(c));
+        }
+    }
+    const std::string& errorText() const override { return m_error; }
+
+private:
+    // The current value of column `c`'s property; null when it has none or the client lacks it.
+    const DbValue* property(int c) const {
+        const int slot = m_slots.ofColumn[c];
+        return slot < 0 ? nullptr : m_values[slot];
+    }
+    // The name read for client-name column `c`.
+    const std::string* nameAt(int c) const { return m_names[m_columns[c].stored]; }
+
+    const std::vector<ListColumn>& m_columns = listColumns();
+    const PropertySlots& m_slots = propertySlots();
+    std::unique_ptr<InitialPropsList> m_list;
+    std::unique_ptr<DbResult> m_clients;
+    long long m_id = 0;
+    std::vector<const DbValue*> m_values;         // of the current client, by slot; null for none
+    std::array<const std::string*, 2> m_names{};  // of the client-name columns, by ordinal
+    std::string m_error;
+    mutable std::string m_text;
 };
 
 // ?1 user, ?6 1 to leave out the clients the user may not see; the other
@@ -306,14 +394,19 @@ struct InitialPropsList {
 ServerProcedureRegistration initialProps("getclientlistAndInitialProps", [](ProcedureCall& call, std::string* error) {
     ListRights rights(call.args().at(0).asInt64(), call.args().at(5).asInt64() != 0);
     if (long rc = rights.read(error)) return static_cast<int>(rc);
-    auto list = std::make_shared<InitialPropsList>(call.connection());
+    auto list = std::make_unique<InitialPropsList>(call.connection());
     if (int rc = list->readPlatformsAndActivities(call)) return queryFailed(call, error, rc);
-    if (int rc = list->readProperties(error)) return rc;
+    if (int rc = list->readProperties(rights, error)) return rc;
     std::vector<DbValue> params;
     const std::string sql = kClientColumns + rights.restriction("c.id", &params) + kByName;
-    return call.stream(sql, params, [list](const DbResult& client, DbRow* row, bool*, std::string* error) {
-        return list->shape(client, row, error);
-    });
+    int status = 0;
+    std::unique_ptr<DbResult> clients = call.connection().query(sql, params, &status);
+    if (!clients) {
+        *error = call.connection().errorText();
+        return status ? status : -1;
+    }
+    call.stream(std::make_unique<InitialPropsRows>(std::move(list), std::move(clients)));
+    return 0;
 });
 
 // ?1 user, ?2 Halvorn, ?4 and ?5 the operation pair: every client the user

@@ -146,7 +146,7 @@ int ProcedureCall::stream(const std::string& sql, const std::vector<DbValue>& pa
         m_error = m_connection.errorText();
         return status ? status : -1;
     }
-    m_streamed = std::make_unique<DbShapedResult>(std::move(rows), std::move(shape));
+    stream(std::make_unique<DbShapedResult>(std::move(rows), std::move(shape)));
     return 0;
 }
 

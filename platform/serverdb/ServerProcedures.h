@@ -37,6 +37,8 @@ public:
     // `shape` (DbShapedResult), instead of `result`; 0, or an error code with
     // error() set.
     int stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape);
+    // Hands `rows`, read as the caller reads them, back instead of `result`.
+    void stream(std::unique_ptr<DbResult> rows) { m_streamed = std::move(rows); }
     // One row of one text, the XML of `message`: 0, or -1 with `error` set
     // ("PROCEDURE: the answer cannot be written").
     int answerXml(const FkMessageBase& message, const char* procedure, std::string* error);

@@ -175,6 +175,70 @@ TEST_F(ClientLookups, ClientListsBindEveryColumnByPosition) {
     EXPECT_EQ(names, (std::vector<std::string>{"alpha"}));
 }
 
+// Each property column takes the latest current row of its name in any
+// spelling; client-name columns name the client the property points at; a
+// property that no column reads, or one that is not current, changes nothing.
+TEST_F(ClientLookups, InitialPropsTakeTheLatestRowOfEachNameInAnyCase) {
+    property(5, "OS Name", "Linux");
+    property(5, "os name", "Debian");
+    property(5, "HARDWARE NAME", "x86");
+    property(5, "Client Priority", "3");
+    property(5, "client priority", "7");
+    property(5, "Physical Client Id", "6");
+    property(5, "Proxy FS Client Id", "99");  // no such client
+    property(5, "Version Info", "11.0.0");
+    property(5, "Patch Local Location", "/cache");
+    property(6, "OS Name", "Windows");
+    exec(
+        "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+        "VALUES (5, 'Virtual Client', 1, '1', 1)");
+    exec("INSERT INTO APP_Platform (clientId, platformType) VALUES (6, 1)");
+    exec(
+        "INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, clientGroupId, "
+        "activityType, enabled) VALUES (6, 0, 0, 0, 0, 0, 1, 0)");
+    GetclientlistAndInitialProps list(nullptr);
+    list.setValues(1, 0, 0, 0, 0, 0, 0, -1);
+    // What the cases below read of each row, in list order.
+    struct Row {
+        std::string os, hardware, version, physicalName, proxyName;
+        int priority, physicalId, proxyId, virtualClient, server, backups, restores, release;
+    };
+    std::vector<Row> rows;
+    while (getNextRow(&list, nullptr, -1, 0) == 0) {
+        const GetclientlistAndInitialProps_t& r = *list.getDataPtr();
+        rows.push_back({r.r_OSName, r.r_hwName, r.r_clientVersion, r.r_physClientName, r.r_proxyFSClientName,
+                        r.r_priority, r.r_physClientId, r.r_proxyFSClientId, r.r_virtual, r.r_isRarazizer,
+                        r.r_bkpEnabled, r.r_rstEnabled, r.r_releaseId});
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    const Row& alpha = rows[0];
+    const Row& beta = rows[1];
+    const std::vector<std::tuple<const char*, std::string, std::string>> texts = {
+        {"OS name, latest spelling", alpha.os, "Debian"},
+        {"hardware name", alpha.hardware, "x86"},
+        {"version", alpha.version, "11.0.0"},
+        {"physical client", alpha.physicalName, "beta"},
+        {"proxy client without a row", alpha.proxyName, ""},
+        {"another client's OS", beta.os, "Windows"},
+        {"no hardware name", beta.hardware, ""},
+        {"no physical client", beta.physicalName, ""},
+    };
+    for (const auto& [what, got, want] : texts) EXPECT_EQ(got, want) << what;
+    const std::vector<std::tuple<const char*, int, int>> numbers = {
+        {"priority, latest spelling", alpha.priority, 7},
+        {"physical client id", alpha.physicalId, 6},
+        {"proxy client id", alpha.proxyId, 99},
+        {"virtual, not current", alpha.virtualClient, 0},
+        {"default priority", beta.priority, -1},
+        {"a central-server platform", beta.server, 1},
+        {"none", alpha.server, 0},
+        {"backups switched off", beta.backups, 1},
+        {"restores on", beta.restores, 2},
+        {"stored column", beta.release, 12},
+    };
+    for (const auto& [what, got, want] : numbers) EXPECT_EQ(got, want) << what;
+}
+
 // A rights read that fails fails the list with the database's text; it is
 // never read as a user who sees nothing.
 TEST_F(ClientLookups, ListsFailWithTheDatabasesTextWhenTheRightsCannotBeRead) {
