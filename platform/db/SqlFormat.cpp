@@ -29,18 +29,27 @@ std::string integerText(const SqlArg& arg, char conversion) {
     return std::string(buffer, written.ptr);
 }
 
+// The first single quote of [from, end), null when there is none.
+const char* nextQuote(const char* from, const char* end) {
+    return static_cast<const char*>(std::memchr(from, '\'', static_cast<size_t>(end - from)));
+}
+
+size_t quotesIn(const char* text, const char* end) {
+    size_t quotes = 0;
+    for (const char* quote = nextQuote(text, end); quote; quote = nextQuote(quote + 1, end)) ++quotes;
+    return quotes;
+}
+
 // Appends `text` to `out` with every single quote doubled, a run between
 // quotes copied at once.
 void appendDoubled(std::string& out, const char* text) {
     const char* const end = text + std::strlen(text);
-    auto nextQuote = [end](const char* from) { return static_cast<const char*>(std::memchr(from, '\'', end - from)); };
-    size_t quotes = 0;
-    for (const char* quote = nextQuote(text); quote; quote = nextQuote(quote + 1)) ++quotes;
+    const size_t quotes = quotesIn(text, end);
     const size_t at = out.size();
     out.resize(at + static_cast<size_t>(end - text) + quotes);
     char* to = out.data() + at;
     const char* from = text;
-    for (const char* quote = nextQuote(from); quote; quote = nextQuote(from)) {
+    for (const char* quote = nextQuote(from, end); quote; quote = nextQuote(from, end)) {
         const size_t run = static_cast<size_t>(quote + 1 - from);
         std::memcpy(to, from, run);
         to += run;
@@ -120,9 +129,8 @@ private:
 }  // namespace
 
 size_t doubledLength(const char* text) {
-    size_t n = 0;
-    for (const char* p = text; *p; ++p) n += (*p == '\'') ? 2 : 1;
-    return n;
+    const size_t length = std::strlen(text);
+    return length + quotesIn(text, text + length);
 }
 
 std::string doubleQuotes(const char* text) {
