@@ -223,17 +223,27 @@ struct InitialPropsList {
     // comes last.
     int readProperties(const ListRights& rights, std::string* error) {
         const PropertySlots& slots = propertySlots();
-        return eachRow("SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0 ORDER BY id",
-                       {}, error, [&](const DbResult& property) {
-                           const long long client = property.int64At(0);
-                           if (!rights.passes(client)) return;
-                           const int slot = slots.of(property.textAt(1));
-                           if (slot < 0) return;
-                           const int index = static_cast<int>(properties.size());
-                           auto [chain, first] = chains.try_emplace(client, Chain{index, index});
-                           if (!first) properties[std::exchange(chain->second.last, index)].next = index;
-                           properties.push_back({slot, -1, property.valueAt(2)});
-                       });
+        // A client's rows mostly come one after another: its rights and chain are looked up once per run.
+        bool started = false;
+        long long client = 0;
+        Chain* chain = nullptr;  // of `client`; null when it does not pass
+        return eachRow(
+            "SELECT componentNameId, attrName, attrVal FROM APP_ClientProp WHERE modified = 0 ORDER BY id", {}, error,
+            [&](const DbResult& property) {
+                const long long id = property.int64At(0);
+                if (!started || id != client) {
+                    started = true;
+                    client = id;
+                    chain = rights.passes(id) ? &chains.try_emplace(id, Chain{-1, -1}).first->second : nullptr;
+                }
+                if (!chain) return;
+                const int slot = slots.of(property.textAt(1));
+                if (slot < 0) return;
+                const int index = static_cast<int>(properties.size());
+                properties.push_back({slot, -1, DbValue(property.textAt(2))});  // a text column
+                (chain->last < 0 ? chain->first : properties[chain->last].next) = index;
+                chain->last = index;
+            });
     }
 
     // The name of client `id`, '' when there is none.

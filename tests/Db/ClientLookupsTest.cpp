@@ -177,18 +177,19 @@ TEST_F(ClientLookups, ClientListsBindEveryColumnByPosition) {
 
 // Each property column takes the latest current row of its name in any
 // spelling; client-name columns name the client the property points at; a
-// property that no column reads, or one that is not current, changes nothing.
+// property that no column reads, or one that is not current, changes nothing;
+// a client's rows need not come together.
 TEST_F(ClientLookups, InitialPropsTakeTheLatestRowOfEachNameInAnyCase) {
     property(5, "OS Name", "Linux");
     property(5, "os name", "Debian");
     property(5, "HARDWARE NAME", "x86");
     property(5, "Client Priority", "3");
-    property(5, "client priority", "7");
     property(5, "Physical Client Id", "6");
     property(5, "Proxy FS Client Id", "99");  // no such client
     property(5, "Version Info", "11.0.0");
     property(5, "Patch Local Location", "/cache");
     property(6, "OS Name", "Windows");
+    property(5, "client priority", "7");  // after another client's rows
     exec(
         "INSERT INTO APP_ClientProp (componentNameId, attrName, attrType, attrVal, modified) "
         "VALUES (5, 'Virtual Client', 1, '1', 1)");
