@@ -739,12 +739,11 @@ public:
     int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
         const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
-        // Text room for every attribute's value: most are texts, the rest are short.
-        size_t textBytes = 0;
-        for (uint32_t i = 0; i < node.attributeCount; ++i) textBytes += attributes[i].valueLength + 1;
         // Room for a field per attribute and per run of child elements of one name,
-        // so that a list's entities take no more room than they use.
-        FkMessageData& data = msg.mutableData(std::max<size_t>(node.attributeCount + node.runCount, 1), textBytes);
+        // so that a list's entities take no more room than they use, and text room
+        // for every attribute's value: most are texts, the rest are short.
+        FkMessageData& data =
+            msg.mutableData(std::max<size_t>(node.attributeCount + node.runCount, 1), node.valueBytes);
         FieldCursor cursor(cls);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
             const std::string_view name(attributes[i].name, attributes[i].nameLength);

@@ -26,7 +26,8 @@ public:
         uint32_t valueLength;
         uint32_t firstAttribute;
         uint32_t attributeCount;
-        int firstChild;  // elements only, -1 for none
+        uint32_t valueBytes;  // of its attributes' values, a NUL each
+        int firstChild;       // elements only, -1 for none
         int nextSibling;
         // Sibling elements of one name in a row are a run: its length is kept
         // on its first element (0 on the others), the number of runs on their

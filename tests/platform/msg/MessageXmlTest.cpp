@@ -185,6 +185,35 @@ TEST(FkMessageXml, ListsOfEntitiesKeepEveryKindOfText) {
     }
 }
 
+// The texts of a decoded element come in whatever form its attributes take
+// (converted, quoted either way, spaced, empty, beside others it does not
+// know), and texts set later leave them where they are.
+TEST(FkMessageXml, AttributeTextsOfEveryFormStayPutWhenMoreArrive) {
+    namespace C = KzEntities::ClientEntityFields;
+    const struct {
+        const char* attributes;
+        const char* name;
+    } cases[] = {
+        {R"( clientId="1" clientName="plain")", "plain"},
+        {R"( clientName = 'single &amp; spaced' clientId='2')", "single & spaced"},
+        {" clientName=\"tab\there\r\nand a line\"", "tab here and a line"},
+        {R"( clientName="")", ""},
+        {R"( clientName="&#x263A;&lt;&#60;")", "\xe2\x98\xba<<"},
+        {R"( unknown="a long value that no field takes" clientName="after it")", "after it"},
+        {R"( hostName="h" clientName="last of three" clientId="3")", "last of three"},
+    };
+    for (const auto& c : cases) {
+        KzEntities::ClientEntity client;
+        ASSERT_EQ(client.unserialize(std::string("<KzEntities_ClientEntity") + c.attributes + " />"), 0)
+            << c.attributes;
+        const std::string_view name = client.getstringByRef(C::clientName);
+        for (int num = 100; num < 120; ++num) client.setstring(std::string(30, 'x'), num, num);
+        EXPECT_EQ(client.getstringByRef(C::clientName).data(), name.data()) << c.attributes;
+        EXPECT_EQ(name, c.name) << c.attributes;
+        EXPECT_EQ(name.data()[name.size()], '\0') << c.attributes;
+    }
+}
+
 TEST(FkMessageXml, AnElementsTextIsItsFirstTextWhateverSurroundsIt) {
     const struct {
         const char* content;
