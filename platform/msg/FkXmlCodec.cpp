@@ -344,10 +344,14 @@ private:
     int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
+        // A number's attribute is written whole with one look at the room.
+        if (slot.kind() == FkFieldKind::Int64) {
+            out_.put(' ', field.text, "=\"", Decimal{std::get<0>(slot.value)}, '"');
+            return 0;
+        }
         out_.put(' ', field.text, "=\"");
         int rc = 0;
         switch (slot.kind()) {
-        case FkFieldKind::Int64: out_.put(Decimal{std::get<0>(slot.value)}); break;
         case FkFieldKind::Text: rc = escaped(std::get<1>(slot.value).view()); break;
         case FkFieldKind::Password: {
             const FkProtectedText& p = std::get<2>(slot.value);
