@@ -644,11 +644,10 @@ __attribute__((always_inline)) inline bool parseInt64(std::string_view text, int
     return stop && stop == end;
 }
 
-// Whether a text is well-formed UTF-8: no stray or missing continuation
-// byte, no overlong form, no surrogate, nothing past U+10FFFF.
-bool isUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
+// Whether the bytes from `p` to `end` are well-formed UTF-8: no stray or
+// missing continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF.
+__attribute__((noinline)) bool isUtf8(const unsigned char* p, const unsigned char* end) {
     for (;;) {
         // Eight characters at a time while they are ASCII.
         uint64_t eight;
@@ -676,6 +675,20 @@ bool isUtf8(std::string_view text) {
             if ((p[i] & 0xC0) != 0x80) return false;
         p += continuations + 1;
     }
+}
+
+// Whether a text is well-formed UTF-8; a short ASCII one, as most are, is
+// told without a call.
+__attribute__((always_inline)) inline bool isUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    if (text.size() >= 8 && text.size() <= 16) {
+        uint64_t first, last;  // overlapping
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, end - 8, 8);
+        if (((first | last) & 0x8080808080808080ull) == 0) return true;
+    }
+    return isUtf8(p, end);
 }
 
 // Whether a number is one its field can hold.

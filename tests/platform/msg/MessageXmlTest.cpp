@@ -665,6 +665,33 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
     }
 }
 
+// A text of any length up to the first ones that are looked at a word at a
+// time is told UTF-8 or not wherever its one wide byte falls: first, inside
+// the part both words read, or last.
+TEST(FkMessageXml, ATextIsToldUtf8WhereverItsWideByteFalls) {
+    const struct {
+        const char* what;
+        std::string wide;
+        bool utf8;
+    } bytes[] = {
+        {"a two-byte character", "\xC3\xA9", true},
+        {"a stray continuation byte", "\x80", false},
+        {"a byte UTF-8 never uses", "\xFF", false},
+    };
+    for (const auto& b : bytes) {
+        for (size_t length = b.wide.size(); length <= 20; ++length) {
+            for (size_t at = 0; at + b.wide.size() <= length; ++at) {
+                const std::string text = std::string(at, 'a') + b.wide + std::string(length - at - b.wide.size(), 'z');
+                KZGui::GenericResp resp;
+                ASSERT_EQ(resp.unserialize("<KZGui_GenericResp errorMessage=\"" + text + "\"/>"),
+                          b.utf8 ? 0 : FkError::BadFieldValue)
+                    << b.what << " at " << at << " of " << length;
+                EXPECT_EQ(resp.getstringByRef(Resp::errorMessage), b.utf8 ? text : "");
+            }
+        }
+    }
+}
+
 TEST(FkMessageXml, DeepNestingIsRefused) {
     std::string text = "<KZGui_GenericResp>";
     for (int i = 0; i < 100; ++i) text += "<f1_1_m _class=\"KZGui_IdName\">";
