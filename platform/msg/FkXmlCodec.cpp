@@ -341,7 +341,8 @@ private:
         }
     }
 
-    int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
+    // Inlined, as children() is, into the element() that holds the field.
+    __attribute__((always_inline)) int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         // A number's attribute is written whole with one look at the room.
@@ -366,7 +367,7 @@ private:
         return rc;
     }
 
-    int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
+    __attribute__((always_inline)) int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         const std::string_view name = field.text;
@@ -793,8 +794,9 @@ private:
         const FkClassDef* items = nullptr;  // the class of its messages when no _class names one
     };
 
-    int scalar(FkMessageData& data, const FieldRef& ref, std::string_view value, const Element& node,
-               std::string_view name) {
+    // Read where it is needed: the common scalars take no call.
+    __attribute__((always_inline)) int scalar(FkMessageData& data, const FieldRef& ref, std::string_view value,
+                                              const Element& node, std::string_view name) {
         switch (ref.kind) {
         case FkFieldKind::Int64: {
             int64_t number;
