@@ -117,7 +117,7 @@ bool XmlTextTree::parse(std::string_view text) {
     return document(s) && m_elements.size() > 1;
 }
 
-char* XmlTextTree::push(char* name) {
+inline char* XmlTextTree::push(char* name) {
     const int index = static_cast<int>(m_elements.size());
     Open& up = m_open.back();
     Element& parent = m_elements[up.element];
@@ -224,7 +224,7 @@ bool XmlTextTree::document(char* s) {
     return m_open.size() == 1;
 }
 
-bool XmlTextTree::attributeList(char*& s) {
+inline bool XmlTextTree::attributeList(char*& s) {
     uint32_t count = 0, bytes = 0;  // stored once at the end, on the element pushed last
     for (;;) {
         s = skipSpace(s);
