@@ -169,8 +169,7 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
     return copy;
 }
 
-const FkFieldSlot* FkMessageData::find(int num) const {
-    if (!(m_numbers & numberBit(num))) return nullptr;
+const FkFieldSlot* FkMessageData::scan(int num) const {
     for (const Chunk* c = &m_first; c; c = c->next) {
         const FkFieldSlot* slots = c->slots();
         for (uint32_t i = 0; i < c->count; ++i)
@@ -188,7 +187,7 @@ FkFieldSlot& FkMessageData::put(int num, int pos, FkFieldValue&& value) {
     return append(num, pos, std::move(value));
 }
 
-FkFieldSlot& FkMessageData::setText(int num, int pos, std::string_view text) {
+FkFieldSlot& FkMessageData::replaceText(int num, int pos, std::string_view text) {
     FkFieldSlot* slot = find(num);
     if (slot && slot->kind() == FkFieldKind::Text && !text.empty() && text.size() <= std::get<1>(slot->value).size) {
         // Fits where the old text was (a non-empty one lies in the text room).
@@ -209,24 +208,16 @@ FkFieldSlot& FkMessageData::setText(int num, int pos, std::string_view text) {
     return add<1>(num, pos, stored);
 }
 
-FkText FkMessageData::storeText(std::string_view text) {
+FkText FkMessageData::storeElsewhere(std::string_view text) {
     if (text.empty()) return FkText{kNoText, 0};
-    const size_t needed = text.size() + 1;
-    if (static_cast<size_t>(m_textEnd - m_textNext) < needed) {
-        const size_t last =
-            m_textChunks ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(m_textChunks + 1)) : 0;
-        const size_t bytes = std::max({needed, 2 * last, kTextRoomBytes});
-        auto* chunk = static_cast<TextChunk*>(::operator new(sizeof(TextChunk) + bytes));
-        chunk->next = m_textChunks;
-        m_textChunks = chunk;
-        m_textNext = reinterpret_cast<char*>(chunk + 1);
-        m_textEnd = m_textNext + bytes;
-    }
-    char* at = m_textNext;
-    std::memcpy(at, text.data(), text.size());
-    at[text.size()] = '\0';
-    m_textNext += needed;
-    return FkText{at, text.size()};
+    const size_t last = m_textChunks ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(m_textChunks + 1)) : 0;
+    const size_t bytes = std::max({text.size() + 1, 2 * last, kTextRoomBytes});
+    auto* chunk = static_cast<TextChunk*>(::operator new(sizeof(TextChunk) + bytes));
+    chunk->next = m_textChunks;
+    m_textChunks = chunk;
+    m_textNext = reinterpret_cast<char*>(chunk + 1);
+    m_textEnd = m_textNext + bytes;
+    return storeText(text);
 }
 
 void* FkMessageData::grow() {

@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageBase.h"
 
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <variant>
@@ -54,13 +55,17 @@ public:
     FkMessageData& operator=(const FkMessageData&) = delete;
 
     size_t size() const { return m_size; }
-    const FkFieldSlot* find(int num) const;
+    const FkFieldSlot* find(int num) const { return m_numbers & numberBit(num) ? scan(num) : nullptr; }
     FkFieldSlot* find(int num) { return const_cast<FkFieldSlot*>(static_cast<const FkMessageData*>(this)->find(num)); }
     // Sets field `num` to `value`, adding it when it is new; the value is made
     // before the old one goes, so it may be built from the old one.
     FkFieldSlot& put(int num, int pos, FkFieldValue&& value);
     // Sets field `num` to a copy of `text`, which may be a text of this message.
-    FkFieldSlot& setText(int num, int pos, std::string_view text);
+    FkFieldSlot& setText(int num, int pos, std::string_view text) {
+        // A field that is not there yet (each of a decoded message's) is added here.
+        if (!(m_numbers & numberBit(num))) return add<1>(num, pos, storeText(text));
+        return replaceText(num, pos, text);
+    }
     // Sets field `num` to the value of kind K made from `args`, which must not
     // refer to the message's own content.
     template <size_t K, class... Args>
@@ -114,8 +119,21 @@ private:
         m_numbers |= numberBit(num);
     }
     static uint64_t numberBit(int num) { return uint64_t{1} << (static_cast<unsigned>(num) % 64); }
+    // The slot of field `num`, looked for in every chunk.
+    const FkFieldSlot* scan(int num) const;
+    // setText() of a field that may be there already.
+    FkFieldSlot& replaceText(int num, int pos, std::string_view text);
     // A copy of `text` in the text room.
-    FkText storeText(std::string_view text);
+    FkText storeText(std::string_view text) {
+        if (text.empty() || static_cast<size_t>(m_textEnd - m_textNext) <= text.size()) return storeElsewhere(text);
+        char* at = m_textNext;
+        std::memcpy(at, text.data(), text.size());
+        at[text.size()] = '\0';
+        m_textNext += text.size() + 1;
+        return FkText{at, text.size()};
+    }
+    // An empty text, or `text` in a new text room: it does not fit the last one.
+    FkText storeElsewhere(std::string_view text);
     // Adds field `num`, its value of kind K made in place from `args`.
     template <size_t K, class... Args>
     FkFieldSlot& add(int num, int pos, Args&&... args) {

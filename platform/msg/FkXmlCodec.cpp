@@ -341,13 +341,18 @@ private:
         }
     }
 
-    int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
+    // Inlined, as children() is, into the element() that holds the field.
+    __attribute__((always_inline)) int scalar(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
+        // A number's attribute is written whole with one look at the room.
+        if (slot.kind() == FkFieldKind::Int64) {
+            out_.put(' ', field.text, "=\"", Decimal{std::get<0>(slot.value)}, '"');
+            return 0;
+        }
         out_.put(' ', field.text, "=\"");
         int rc = 0;
         switch (slot.kind()) {
-        case FkFieldKind::Int64: out_.put(Decimal{std::get<0>(slot.value)}); break;
         case FkFieldKind::Text: rc = escaped(std::get<1>(slot.value).view()); break;
         case FkFieldKind::Password: {
             const FkProtectedText& p = std::get<2>(slot.value);
@@ -362,7 +367,7 @@ private:
         return rc;
     }
 
-    int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
+    __attribute__((always_inline)) int children(DefinitionsInOrder& fields, const FkFieldSlot& slot) {
         Name field;
         nameOf(fields, slot, field);
         const std::string_view name = field.text;
@@ -640,11 +645,10 @@ __attribute__((always_inline)) inline bool parseInt64(std::string_view text, int
     return stop && stop == end;
 }
 
-// Whether a text is well-formed UTF-8: no stray or missing continuation
-// byte, no overlong form, no surrogate, nothing past U+10FFFF.
-bool isUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
+// Whether the bytes from `p` to `end` are well-formed UTF-8: no stray or
+// missing continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF.
+__attribute__((noinline)) bool isUtf8(const unsigned char* p, const unsigned char* end) {
     for (;;) {
         // Eight characters at a time while they are ASCII.
         uint64_t eight;
@@ -672,6 +676,20 @@ bool isUtf8(std::string_view text) {
             if ((p[i] & 0xC0) != 0x80) return false;
         p += continuations + 1;
     }
+}
+
+// Whether a text is well-formed UTF-8; a short ASCII one, as most are, is
+// told without a call.
+__attribute__((always_inline)) inline bool isUtf8(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    if (text.size() >= 8 && text.size() <= 16) {
+        uint64_t first, last;  // overlapping
+        std::memcpy(&first, p, 8);
+        std::memcpy(&last, end - 8, 8);
+        if (((first | last) & 0x8080808080808080ull) == 0) return true;
+    }
+    return isUtf8(p, end);
 }
 
 // Whether a number is one its field can hold.
@@ -739,12 +757,11 @@ public:
     int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
         const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
-        // Text room for every attribute's value: most are texts, the rest are short.
-        size_t textBytes = 0;
-        for (uint32_t i = 0; i < node.attributeCount; ++i) textBytes += attributes[i].valueLength + 1;
         // Room for a field per attribute and per run of child elements of one name,
-        // so that a list's entities take no more room than they use.
-        FkMessageData& data = msg.mutableData(std::max<size_t>(node.attributeCount + node.runCount, 1), textBytes);
+        // so that a list's entities take no more room than they use, and text room
+        // for every attribute's value: most are texts, the rest are short.
+        FkMessageData& data =
+            msg.mutableData(std::max<size_t>(node.attributeCount + node.runCount, 1), node.valueBytes);
         FieldCursor cursor(cls);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
             const std::string_view name(attributes[i].name, attributes[i].nameLength);
@@ -777,8 +794,9 @@ private:
         const FkClassDef* items = nullptr;  // the class of its messages when no _class names one
     };
 
-    int scalar(FkMessageData& data, const FieldRef& ref, std::string_view value, const Element& node,
-               std::string_view name) {
+    // Read where it is needed: the common scalars take no call.
+    __attribute__((always_inline)) int scalar(FkMessageData& data, const FieldRef& ref, std::string_view value,
+                                              const Element& node, std::string_view name) {
         switch (ref.kind) {
         case FkFieldKind::Int64: {
             int64_t number;

@@ -112,12 +112,12 @@ bool XmlTextTree::parse(std::string_view text) {
     m_attributes.reserve(text.size() / 16 + 1);
     char* s = m_text.data();
     if (s[0] == '\xef' && s[1] == '\xbb' && s[2] == '\xbf') s += 3;
-    m_elements.push_back(Element{nullptr, nullptr, 0, 0, 0, 0, -1, -1, 1, 0, false});
+    m_elements.push_back(Element{nullptr, nullptr, 0, 0, 0, 0, 0, -1, -1, 1, 0, false});
     m_open.push_back(Open{kDocument, -1, -1});
     return document(s) && m_elements.size() > 1;
 }
 
-char* XmlTextTree::push(char* name) {
+inline char* XmlTextTree::push(char* name) {
     const int index = static_cast<int>(m_elements.size());
     Open& up = m_open.back();
     Element& parent = m_elements[up.element];
@@ -224,8 +224,8 @@ bool XmlTextTree::document(char* s) {
     return m_open.size() == 1;
 }
 
-bool XmlTextTree::attributeList(char*& s) {
-    uint32_t count = 0;  // stored once at the end, on the element pushed last
+inline bool XmlTextTree::attributeList(char*& s) {
+    uint32_t count = 0, bytes = 0;  // stored once at the end, on the element pushed last
     for (;;) {
         s = skipSpace(s);
         if (isStartSymbol(*s)) {
@@ -251,8 +251,10 @@ bool XmlTextTree::attributeList(char*& s) {
             a.nameLength = nameLength;
             a.valueLength = valueLength;
             ++count;
+            bytes += valueLength + 1;
         } else {
             m_elements.back().attributeCount = count;
+            m_elements.back().valueBytes = bytes;
             if (*s != '/') return *s++ == '>';
             if (*++s != '>') return false;
             ++s;

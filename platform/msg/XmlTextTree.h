@@ -26,7 +26,8 @@ public:
         uint32_t valueLength;
         uint32_t firstAttribute;
         uint32_t attributeCount;
-        int firstChild;  // elements only, -1 for none
+        uint32_t valueBytes;  // of its attributes' values, a NUL each
+        int firstChild;       // elements only, -1 for none
         int nextSibling;
         // Sibling elements of one name in a row are a run: its length is kept
         // on its first element (0 on the others), the number of runs on their
@@ -68,7 +69,9 @@ private:
     };
 
     bool document(char* s);
-    bool attributeList(char*& s);
+    // Inlined into document(), its one caller, as push() is: the text's
+    // cursor stays in a register.
+    __attribute__((always_inline)) bool attributeList(char*& s);
     char* instruction(char* s);
     char* exclamation(char* s, int cursor);
     char* doctypeGroup(char* s);
@@ -80,7 +83,7 @@ private:
     __attribute__((noinline)) static char* convertedValue(const char* value, char* s, char quote, uint32_t& length);
     static char* reference(char* s, char*& out);
     // Adds the element whose name starts at `name`; the end of the name.
-    char* push(char* name);
+    __attribute__((always_inline)) char* push(char* name);
     int cursor() const { return m_open.back().element; }
     void addText(int cursor, const char* value, uint32_t length, bool isCdata);
 

@@ -309,6 +309,26 @@ TEST(FkMessageValue, UnsetFieldsReadAsZeroAndEmpty) {
 
 // Numbers 64 apart (and negative ones) look alike to the quick test of
 // whether a field is there: each is still found as itself.
+// A decoded message's text room holds its texts and what its size rounds up
+// to: a text set later may fill what is left to the last byte, just miss it
+// or not fit; each text keeps its bytes and its NUL (the sanitizers tell a
+// write past a room).
+TEST(FkMessageValue, TextsFillTheirRoomToTheLastByte) {
+    for (size_t decoded = 1; decoded <= 16; ++decoded) {
+        for (size_t later = 1; later <= 17; ++later) {
+            SCOPED_TRACE(testing::Message() << decoded << " then " << later);
+            KZGui::GenericResp resp;
+            const std::string first(decoded, 'd');
+            ASSERT_EQ(resp.unserialize("<KZGui_GenericResp errorMessage=\"" + first + "\"/>"), 0);
+            resp.setstring(std::string(later, 'l'), 7, 7);
+            const std::string_view texts[] = {resp.getstringByRef(errorMessage), resp.getstringByRef(7, 7)};
+            EXPECT_EQ(texts[0], first);
+            EXPECT_EQ(texts[1], std::string(later, 'l'));
+            for (std::string_view text : texts) EXPECT_EQ(text.data()[text.size()], '\0');
+        }
+    }
+}
+
 TEST(FkMessageValue, NumbersThatLookAlikeAreFoundApart) {
     const int numbers[] = {3, 67, 131, -61, 0, 64, -64};
     KZGui::GenericResp resp;

@@ -185,6 +185,35 @@ TEST(FkMessageXml, ListsOfEntitiesKeepEveryKindOfText) {
     }
 }
 
+// The texts of a decoded element come in whatever form its attributes take
+// (converted, quoted either way, spaced, empty, beside others it does not
+// know), and texts set later leave them where they are.
+TEST(FkMessageXml, AttributeTextsOfEveryFormStayPutWhenMoreArrive) {
+    namespace C = KzEntities::ClientEntityFields;
+    const struct {
+        const char* attributes;
+        const char* name;
+    } cases[] = {
+        {R"( clientId="1" clientName="plain")", "plain"},
+        {R"( clientName = 'single &amp; spaced' clientId='2')", "single & spaced"},
+        {" clientName=\"tab\there\r\nand a line\"", "tab here and a line"},
+        {R"( clientName="")", ""},
+        {R"( clientName="&#x263A;&lt;&#60;")", "\xe2\x98\xba<<"},
+        {R"( unknown="a long value that no field takes" clientName="after it")", "after it"},
+        {R"( hostName="h" clientName="last of three" clientId="3")", "last of three"},
+    };
+    for (const auto& c : cases) {
+        KzEntities::ClientEntity client;
+        ASSERT_EQ(client.unserialize(std::string("<KzEntities_ClientEntity") + c.attributes + " />"), 0)
+            << c.attributes;
+        const std::string_view name = client.getstringByRef(C::clientName);
+        for (int num = 100; num < 120; ++num) client.setstring(std::string(30, 'x'), num, num);
+        EXPECT_EQ(client.getstringByRef(C::clientName).data(), name.data()) << c.attributes;
+        EXPECT_EQ(name, c.name) << c.attributes;
+        EXPECT_EQ(name.data()[name.size()], '\0') << c.attributes;
+    }
+}
+
 TEST(FkMessageXml, AnElementsTextIsItsFirstTextWhateverSurroundsIt) {
     const struct {
         const char* content;
@@ -633,6 +662,33 @@ TEST(FkMessageXml, AValueItsFieldCannotHoldIsRefused) {
         EXPECT_EQ(entity.unserialize("<KzEntities_GenericEntity>" + list[0] + "</KzEntities_GenericEntity>"),
                   FkError::BadFieldValue)
             << list[1];
+    }
+}
+
+// A text of any length up to the first ones that are looked at a word at a
+// time is told UTF-8 or not wherever its one wide byte falls: first, inside
+// the part both words read, or last.
+TEST(FkMessageXml, ATextIsToldUtf8WhereverItsWideByteFalls) {
+    const struct {
+        const char* what;
+        std::string wide;
+        bool utf8;
+    } bytes[] = {
+        {"a two-byte character", "\xC3\xA9", true},
+        {"a stray continuation byte", "\x80", false},
+        {"a byte UTF-8 never uses", "\xFF", false},
+    };
+    for (const auto& b : bytes) {
+        for (size_t length = b.wide.size(); length <= 20; ++length) {
+            for (size_t at = 0; at + b.wide.size() <= length; ++at) {
+                const std::string text = std::string(at, 'a') + b.wide + std::string(length - at - b.wide.size(), 'z');
+                KZGui::GenericResp resp;
+                ASSERT_EQ(resp.unserialize("<KZGui_GenericResp errorMessage=\"" + text + "\"/>"),
+                          b.utf8 ? 0 : FkError::BadFieldValue)
+                    << b.what << " at " << at << " of " << length;
+                EXPECT_EQ(resp.getstringByRef(Resp::errorMessage), b.utf8 ? text : "");
+            }
+        }
     }
 }
 
