@@ -228,9 +228,10 @@ def set_header(s):
     return "\n".join(out)
 
 
-def field_row(f):
+def field_row(f, class_index):
+    child = f"kClasses + {class_index[f.child_pair]}" if f.child else "nullptr"
     return (f'    {{"{f.name}", "{f.xml}", {f.pos}, {f.num}, 0x{f.key:06X}u, {kind_ref(f)}, '
-            f"{f.child_pair[0]}, {f.child_pair[1]}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}}},")
+            f"{child}, FkIntRange::{RANGES[f.range]}, {len(f.xml.encode())}}},")
 
 
 def catalog_source(sets, common):
@@ -239,17 +240,19 @@ def catalog_source(sets, common):
     out += [f'#include "msg/{s.namespace}.h"' for s in sets]
     out += ["", "namespace {", "", "const FkSetDef kSets[] = {"]
     out += [f'    {{"{s.namespace}", {s.number}}},' for s in sets]
-    out += ["};", "", "const FkFieldDef kFields[] = {"]
+    out += ["};", "", "extern const FkClassDef kClasses[];  // fields name their message classes", "",
+            "const FkFieldDef kFields[] = {"]
     offsets, count = {}, 0
     classes = sorted((c for s in sets for c in s.classes), key=lambda c: (c.set.number, c.number))
+    class_index = {(c.set.number, c.number): i for i, c in enumerate(classes)}
     for c in classes:
         offsets[id(c)] = count
-        out += [field_row(f) for f in c.fields]
+        out += [field_row(f, class_index) for f in c.fields]
         count += len(c.fields)
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, -1, -1, FkIntRange::Int64},  // keeps the array non-empty', "};", "",
-            "const FkFieldDef kCommonFields[] = {"]
-    out += [field_row(f) for f in common]
-    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, -1, -1},', "};", "", "const FkClassDef kClasses[] = {"]
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr, FkIntRange::Int64},  // keeps the array non-empty',
+            "};", "", "const FkFieldDef kCommonFields[] = {"]
+    out += [field_row(f, class_index) for f in common]
+    out += ['    {"", "", 0, 0, 0, FkFieldKind::Int64, nullptr},', "};", "", "const FkClassDef kClasses[] = {"]
     for c in classes:
         ns = c.set.namespace
         out.append(f'    {{"{ns}", "{c.name}", "{ns}_{c.name}", "{ns}::{c.name}", {c.set.number}, {c.number}, '

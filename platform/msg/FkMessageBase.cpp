@@ -191,7 +191,7 @@ FkMessageBase* FkMessageBase::getObjectAccessor(bool create, int pos, int num, u
         EvDebug::Error(kTag, "no message class is defined for field %d#%d of %s", pos, num, getTagName().c_str());
         return nullptr;
     }
-    return objectSlot(true, pos, num, classKey, fieldKey, FkMessageBase(def->childSet, def->childClass));
+    return objectSlot(true, pos, num, classKey, fieldKey, FkMessageBase(def->childClass->set, def->childClass->cls));
 }
 
 void FkMessageBase::setObjectAccessor(const FkMessageBase& child, int pos, int num, uint32_t, uint32_t) {

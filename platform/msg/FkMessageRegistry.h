@@ -12,6 +12,8 @@
 // The values an integer field can hold; the decoder refuses any other.
 enum class FkIntRange : uint8_t { Int64, Int32, Uint32 };
 
+struct FkClassDef;
+
 struct FkFieldDef {
     const char* name;     // the name handlers use
     const char* xmlName;  // the attribute or element name
@@ -19,9 +21,8 @@ struct FkFieldDef {
     int num;
     uint32_t key;
     FkFieldKind kind;
-    int childSet;  // element class of messages and lists of messages, else -1
-    int childClass;
-    FkIntRange range;  // integers and lists of integers
+    const FkClassDef* childClass;  // of messages and lists of messages, else null
+    FkIntRange range;              // integers and lists of integers
     uint32_t xmlNameLength;
 };
 

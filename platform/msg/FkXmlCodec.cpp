@@ -399,12 +399,13 @@ private:
     // `known` holds the class of the previous item of a list, if any.
     int nested(std::string_view name, const FkFieldDef* fdef, const FkMessageBase& child, const FkClassDef** known) {
         const int set = child.getSetNumber(), cls = child.getClassNumber();
-        const FkClassDef* def =
-            known && *known && (*known)->set == set && (*known)->cls == cls ? *known : classOf(child);
+        const auto isClass = [set, cls](const FkClassDef* def) { return def && def->set == set && def->cls == cls; };
+        const FkClassDef* given = fdef ? fdef->childClass : nullptr;
+        if (isClass(given)) return element(name, child, given, nullptr);
+        const FkClassDef* def = known && isClass(*known) ? *known : classOf(child);
         if (!def) return FkError::UnknownClass;
         if (known) *known = def;
-        const bool classGiven = fdef && fdef->childSet == set && fdef->childClass == cls;
-        return element(name, child, def, classGiven ? nullptr : def->tagName);
+        return element(name, child, def, def->tagName);
     }
 
     void openTag(std::string_view name) { out_.put('<', name, '>'); }
@@ -790,8 +791,7 @@ private:
         uint32_t length = 0;  // of elements
         bool known = false;
         FieldRef ref{};
-        FkFieldSlot* list = nullptr;        // the list the run appends to
-        const FkClassDef* items = nullptr;  // the class of its messages when no _class names one
+        FkFieldSlot* list = nullptr;  // the list the run appends to
     };
 
     // Read where it is needed: the common scalars take no call.
@@ -846,7 +846,7 @@ private:
         const Element& child = m_tree.element(index);
         switch (ref.kind) {
         case FkFieldKind::Message: {
-            const FkClassDef* cls = childClass(run, child);
+            const FkClassDef* cls = childClass(ref, child);
             if (!cls) return badValue(ref);
             // Decoded in place: a message's copy is deep.
             FkFieldSlot* slot = data.find(ref.num);
@@ -858,7 +858,7 @@ private:
             std::vector<FkMessageBase>& list = std::get<5>(listSlot(data, run).value);
             // Room for the whole run at once: growing the list would copy each decoded message.
             if (list.empty()) list.reserve(run.length);
-            const FkClassDef* cls = childClass(run, child);
+            const FkClassDef* cls = childClass(ref, child);
             if (!cls) return badValue(ref);
             return fields(child, list.emplace_back(cls->set, cls->cls), cls, depth + 1);
         }
@@ -914,11 +914,9 @@ private:
     }
 
     // The class a nested message's "_class" names, else its field's.
-    const FkClassDef* childClass(Run& run, const Element& child) {
+    const FkClassDef* childClass(const FieldRef& ref, const Element& child) {
         if (const XmlTextTree::Attribute* tag = m_tree.attribute(child, kClassAttribute)) return namedClass(*tag);
-        if (!run.items && run.ref.def)
-            run.items = FkMessageRegistry::byPair(run.ref.def->childSet, run.ref.def->childClass);
-        return run.items;
+        return ref.def ? ref.def->childClass : nullptr;
     }
 
     // The class a "_class" attribute names (the last four found are kept: the

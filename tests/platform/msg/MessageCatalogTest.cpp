@@ -39,6 +39,38 @@ TEST(FkMessageCatalog, EveryClassIsMadeByNameAndPairAndRoundTrips) {
     }
 }
 
+TEST(FkMessageCatalog, MessageFieldsNameTheirClassInTheCatalog) {
+    const FkCatalog& cat = FkMessageRegistry::catalog();
+    const auto check = [&cat](const FkFieldDef& field, const char* where) {
+        const bool nested = field.kind == FkFieldKind::Message || field.kind == FkFieldKind::MessageList;
+        EXPECT_EQ(field.childClass != nullptr, nested) << where << "." << field.name;
+        if (field.childClass) {
+            EXPECT_TRUE(field.childClass >= cat.classes && field.childClass < cat.classes + cat.classCount)
+                << where << "." << field.name;
+        }
+    };
+    for (size_t i = 0; i < cat.classCount; ++i)
+        for (int f = 0; f < cat.classes[i].fieldCount; ++f) check(cat.classes[i].fields[f], cat.classes[i].tagName);
+    for (size_t f = 0; f < cat.commonFieldCount; ++f) check(cat.commonFields[f], "common");
+
+    // The class a field's definition names is the one its descriptor names.
+    struct Case {
+        FkMessageBase holder;
+        FkField field;
+    };
+    const Case cases[] = {{App::GetRestoreClientsResp(), App::GetRestoreClientsRespFields::clients},
+                          {App::RestoreClient(), App::RestoreClientFields::client},
+                          {App::RestoreClient(), App::RestoreClientFields::agentType},
+                          {EVGui::GetWebServerListResp(), EVGui::GetWebServerListRespFields::webServerList}};
+    for (const Case& c : cases) {
+        const FkClassDef* holder = FkMessageRegistry::byPair(c.holder.getSetNumber(), c.holder.getClassNumber());
+        const FkFieldDef* def = FkMessageRegistry::field(holder, c.field.num);
+        ASSERT_NE(def, nullptr) << c.holder.getTagName();
+        EXPECT_EQ(def->childClass, FkMessageRegistry::byPair(c.field.childSet, c.field.childClass))
+            << c.holder.getTagName();
+    }
+}
+
 TEST(FkMessageCatalog, KeysFollowTheRuleUnlessTheLibraryFixesThem) {
     EXPECT_EQ(FkMessageRegistry::javaStringHash("GenericResp") & 0xFFFFFF, 0xF2BE27u);
     EXPECT_EQ(KZGui::GenericResp().getTagID(), 0x010003F0u);
