@@ -105,7 +105,24 @@ void FkMessageData::destroy(FkMessageData* data) {
     if (data) release(data, t_pool);
 }
 
-void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
+// Inlined into endAll(): a nested message that holds only numbers and texts
+// is freed without a call.
+inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
+    if (data->m_endsAll) endAll(data, pool);
+    const size_t bytes = data->m_blockBytes;
+    void* memory = data;
+    if (bytes <= kPooledBytes && !pool.gone &&
+        (pool.bytes + bytes <= kKeptBytes || makeRoom(pool, bytes, bytes / kGranule))) {
+        if (!pool.releaseMade) makeRelease(pool);
+        *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
+        pool.heads[bytes / kGranule] = memory;
+        pool.bytes += bytes;
+        return;
+    }
+    ::operator delete(memory);
+}
+
+void FkMessageData::endAll(FkMessageData* data, FkBlockPool& pool) {
     for (Chunk* c = &data->m_first; c;) {
         for (uint32_t i = 0; i < c->count; ++i) {
             FkFieldValue& value = c->slots()[i].value;
@@ -134,17 +151,6 @@ void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
         ::operator delete(t);
         t = next;
     }
-    const size_t bytes = data->m_blockBytes;
-    void* memory = data;
-    if (bytes <= kPooledBytes && !pool.gone &&
-        (pool.bytes + bytes <= kKeptBytes || makeRoom(pool, bytes, bytes / kGranule))) {
-        if (!pool.releaseMade) makeRelease(pool);
-        *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
-        pool.heads[bytes / kGranule] = memory;
-        pool.bytes += bytes;
-        return;
-    }
-    ::operator delete(memory);
 }
 
 FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
@@ -182,6 +188,7 @@ FkFieldSlot& FkMessageData::put(int num, int pos, FkFieldValue&& value) {
     if (FkFieldSlot* slot = find(num)) {
         slot->pos = pos;
         slot->value = std::move(value);
+        holds(slot->kind());
         return *slot;
     }
     return append(num, pos, std::move(value));
@@ -213,6 +220,7 @@ FkText FkMessageData::storeElsewhere(std::string_view text) {
     const size_t last = m_textChunks ? static_cast<size_t>(m_textEnd - reinterpret_cast<char*>(m_textChunks + 1)) : 0;
     const size_t bytes = std::max({text.size() + 1, 2 * last, kTextRoomBytes});
     auto* chunk = static_cast<TextChunk*>(::operator new(sizeof(TextChunk) + bytes));
+    m_endsAll = true;
     chunk->next = m_textChunks;
     m_textChunks = chunk;
     m_textNext = reinterpret_cast<char*>(chunk + 1);
@@ -224,6 +232,7 @@ void* FkMessageData::grow() {
     const size_t capacity = std::max<size_t>(m_size, 4);
     void* memory = ::operator new(sizeof(Chunk) + capacity * sizeof(FkFieldSlot));
     Chunk* chunk = new (memory) Chunk{nullptr, static_cast<uint32_t>(capacity), 0};
+    m_endsAll = true;
     m_last->next = chunk;
     m_last = chunk;
     return chunk->slots();

@@ -73,6 +73,7 @@ public:
         if (FkFieldSlot* slot = find(num)) {
             slot->pos = pos;
             slot->value.template emplace<K>(std::forward<Args>(args)...);
+            holds(static_cast<FkFieldKind>(K));
             return *slot;
         }
         return add<K>(num, pos, std::forward<Args>(args)...);
@@ -107,6 +108,13 @@ private:
     // Ends the fields (and frees the messages nested in them) and gives the
     // block to `pool`.
     static void release(FkMessageData* data, FkBlockPool& pool);
+    // release() of a message whose fields, chunks or text rooms need it.
+    static void endAll(FkMessageData* data, FkBlockPool& pool);
+    // Notes that a field of `kind` is held: a kind other than a number or a
+    // text is ended when the message goes.
+    void holds(FkFieldKind kind) {
+        if (kind > FkFieldKind::Text) m_endsAll = true;
+    }
     // Memory for one more slot at the end of the last chunk (a new chunk when
     // that is full).
     void* room() { return m_last->count < m_last->capacity ? m_last->slots() + m_last->count : grow(); }
@@ -140,17 +148,22 @@ private:
         FkFieldSlot* slot =
             new (room()) FkFieldSlot{num, pos, FkFieldValue(std::in_place_index<K>, std::forward<Args>(args)...)};
         counted(num);
+        holds(static_cast<FkFieldKind>(K));
         return *slot;
     }
     template <class... Args>
     FkFieldSlot& append(Args&&... args) {
         FkFieldSlot* slot = new (room()) FkFieldSlot{std::forward<Args>(args)...};
         counted(slot->num);
+        holds(slot->kind());
         return *slot;
     }
 
     uint32_t m_size = 0;
     uint32_t m_blockBytes;  // of the object's own allocation
+    // A field, a chunk or a text room other than the block's is to be ended
+    // or freed: release() walks only such a message.
+    bool m_endsAll = false;
     // Bit num % 64 of every field's number: most look-ups of a field that is
     // not there (a decoded message's fields come one by one) end here.
     uint64_t m_numbers = 0;

@@ -247,6 +247,49 @@ TEST(FkMessageValue, FreeingEndsEveryNestedValueOnce) {
     }
 }
 
+// A message that held only numbers and texts, then took on a value that its
+// freeing must end or free: each goes once, whether the message is freed
+// alone, nested or as a list's item, copied or decoded (the sanitizers tell a
+// leak or a double free).
+TEST(FkMessageValue, FreeingEndsWhatAMessageOfNumbersAndTextsTakesOnLater) {
+    using Add = void (*)(FkMessageBase&);
+    const std::pair<const char*, Add> additions[] = {
+        {"a nested message", [](FkMessageBase& m) { m.getObjectAccessor<KZGui::GenericResp>(true, 5, 5); }},
+        {"a list of messages",
+         [](FkMessageBase& m) { m.setlistobject(std::vector<KZGui::GenericResp>{everyKind(0)}, 5, 5); }},
+        {"a password",
+         [](FkMessageBase& m) {
+             m.setpstringobject(FkProtectedText{std::string(40, 'p'), 5}, 5, 5);
+         }},
+        {"bytes", [](FkMessageBase& m) { m.setbstring(std::string(40, 'b'), 5, 5); }},
+        {"a list of texts", [](FkMessageBase& m) { m.setliststring({std::string(40, 's')}, 5, 5); }},
+        {"a number's field set to a list",
+         [](FkMessageBase& m) {
+             m.setlistint64({1, 2}, 1, 1);
+         }},
+        {"a text room of its own", [](FkMessageBase& m) { m.setstring(std::string(300, 't'), 5, 5); }},
+        {"a chunk of its own",
+         [](FkMessageBase& m) {
+             for (int num = 10; num < 40; ++num) m.setint64(num, num, num);
+         }},
+    };
+    for (const auto& [name, add] : additions) {
+        SCOPED_TRACE(name);
+        KZGui::GenericResp leaf;
+        leaf.setint64(7, 1, 1);
+        leaf.setstring("text", 2, 2);
+        add(leaf);
+        KZGui::GenericResp holder;
+        holder.setObjectAccessor(leaf, 100, 100);
+        holder.setlistobject(std::vector<KZGui::GenericResp>{leaf, KZGui::GenericResp(), leaf}, 101, 101);
+        for (const KZGui::GenericResp& made : {leaf, holder}) {
+            KZGui::GenericResp decoded;
+            ASSERT_EQ(decoded.unserialize(made.getSerializedXMLString()), 0);
+            EXPECT_EQ(decoded, made);
+        }
+    }
+}
+
 // Texts live in their message's text room: one may be set from the bytes of
 // another (or its own), rooms are added as texts arrive, and a copy keeps
 // texts of its own.
