@@ -16,8 +16,7 @@ const char kTag[] = "FkMessage";
 constexpr int kHeaderSet = 18;  // KzEntities::ProcessingInstructionInfo
 constexpr int kHeaderClass = 74;
 
-constexpr size_t kMinRoom = 2;   // fields a message has room for before it grows
-constexpr size_t kMaxRoom = 16;  // room made up front for a class with many fields
+constexpr size_t kMinRoom = 2;  // fields a message has room for before it grows
 
 template <FkFieldKind K>
 using KindType = std::variant_alternative_t<static_cast<size_t>(K), FkFieldValue>;
@@ -60,13 +59,12 @@ FkMessageBase& FkMessageBase::operator=(const FkMessageBase& other) {
 
 void FkMessageBase::DataRelease::operator()(FkMessageData* data) const { FkMessageData::destroy(data); }
 
-FkMessageData& FkMessageBase::mutableData(size_t expectedFields, size_t textBytes) {
+FkMessageData& FkMessageBase::mutableData() {
     if (!data_) {
-        if (expectedFields == 0) {
-            const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
-            expectedFields = std::max(def ? static_cast<size_t>(def->fieldCount) : 0, kMinRoom);
-        }
-        data_.reset(FkMessageData::create(std::min(expectedFields, kMaxRoom), textBytes));
+        const FkClassDef* def = FkMessageRegistry::byPair(set_, cls_);
+        const size_t fields =
+            std::clamp(def ? static_cast<size_t>(def->fieldCount) : 0, kMinRoom, FkMessageData::kMostFieldsUpFront);
+        data_.reset(FkMessageData::create(FkMessageData::threadPool(), fields, 0));
     }
     return *data_;
 }

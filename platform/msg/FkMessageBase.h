@@ -163,10 +163,12 @@ public:
     bool operator!=(const FkMessageBase& other) const { return !(*this == other); }
 
     // For the encoder and decoder: the fields, null while none was set; made
-    // with room for `expectedFields` (0: as many as the class defines) and
-    // `textBytes` bytes of texts.
+    // with room for as many as the class defines.
     const FkMessageData* data() const { return data_.get(); }
-    FkMessageData& mutableData(size_t expectedFields = 0, size_t textBytes = 0);
+    FkMessageData& mutableData();
+    // For the decoder: takes `data`, made by FkMessageData::create(), as the
+    // fields of a message that holds none.
+    void setFields(FkMessageData* data) { data_.reset(data); }
     // For the decoder: exchanges the fields of the two messages.
     void swapFields(FkMessageBase& other) { data_.swap(other.data_); }
 

@@ -82,10 +82,11 @@ FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
     m_textEnd = reinterpret_cast<char*>(this) + blockBytes;
 }
 
-FkMessageData* FkMessageData::create(size_t capacity, size_t textBytes) {
+FkBlockPool& FkMessageData::threadPool() { return t_pool; }
+
+FkMessageData* FkMessageData::create(FkBlockPool& pool, size_t capacity, size_t textBytes) {
     const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
     const size_t bytes = (needed + kGranule - 1) / kGranule * kGranule;
-    FkBlockPool& pool = t_pool;
     void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
     if (memory) {
         void* next = *static_cast<void**>(memory);
@@ -158,7 +159,7 @@ FkMessageData* FkMessageData::copyOf(const FkMessageData& other) {
     other.forEach([&textBytes](const FkFieldSlot& slot) {
         if (slot.kind() == FkFieldKind::Text) textBytes += std::get<1>(slot.value).size + 1;
     });
-    FkMessageData* copy = create(std::max<size_t>(other.size(), 1), textBytes);
+    FkMessageData* copy = create(t_pool, std::max<size_t>(other.size(), 1), textBytes);
     try {
         other.forEach([copy](const FkFieldSlot& slot) {
             if (slot.kind() == FkFieldKind::Text) {

@@ -43,9 +43,15 @@ struct FkFieldSlot {
 // fit costs one allocation.
 class FkMessageData {
 public:
+    // The most fields a new message makes room for up front; more go into
+    // chunks of their own.
+    static constexpr size_t kMostFieldsUpFront = 16;
+    // The blocks that this thread keeps, for create() calls in a row.
+    static FkBlockPool& threadPool();
     // Room for `capacity` fields and `textBytes` bytes of texts (their NULs
-    // included) before more is needed.
-    static FkMessageData* create(size_t capacity, size_t textBytes = 0);
+    // included) before more is needed, in a block of `pool`'s if it keeps one
+    // of the size.
+    static FkMessageData* create(FkBlockPool& pool, size_t capacity, size_t textBytes);
     static FkMessageData* copyOf(const FkMessageData& other);
     // Destroys and frees what create() or copyOf() made. The memory of a
     // small message is kept by its thread for the next message of the same

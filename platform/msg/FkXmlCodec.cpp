@@ -555,8 +555,9 @@ public:
         return found(FkMessageRegistry::field(m_cls, num));
     }
     // The fields met leave some out: those after the last one found are tried
-    // first (a class's XML names differ from each other).
-    const FkFieldDef* byXmlName(std::string_view name) {
+    // first (a class's XML names differ from each other). Inlined into the
+    // reader's fields(), as resolveField() is.
+    __attribute__((always_inline)) const FkFieldDef* byXmlName(std::string_view name) {
         for (const FkFieldDef* def = m_next; def != m_end; ++def)
             if (def->xmlNameLength == name.size() && sameName(def->xmlName, name.data(), name.size())) {
                 m_next = def + 1;
@@ -737,7 +738,7 @@ bool resolveGenericName(FieldCursor& fields, std::string_view name, FieldRef& re
 }
 
 // The field that an attribute or element name stands for.
-inline bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
+__attribute__((always_inline)) inline bool resolveField(FieldCursor& fields, std::string_view name, FieldRef& ref) {
     if (const FkFieldDef* def = fields.byXmlName(name)) {
         ref = FieldRef{def->pos, def->num, def->kind, def};
         return true;
@@ -753,16 +754,19 @@ class XmlReader {
 public:
     using Element = XmlTextTree::Element;
 
-    explicit XmlReader(const XmlTextTree& tree) : m_tree(tree) {}
+    explicit XmlReader(const XmlTextTree& tree) : m_tree(tree), m_pool(FkMessageData::threadPool()) {}
 
     int fields(const Element& node, FkMessageBase& msg, const FkClassDef* cls, int depth) {
         if (depth > kMaxDepth) return fail(FkError::MalformedXml, "messages nest too deep");
         const XmlTextTree::Attribute* attributes = m_tree.attributes(node);
         // Room for a field per attribute and per run of child elements of one name,
         // so that a list's entities take no more room than they use, and text room
-        // for every attribute's value: most are texts, the rest are short.
-        FkMessageData& data =
-            msg.mutableData(std::max<size_t>(node.attributeCount + node.runCount, 1), node.valueBytes);
+        // for every attribute's value: most are texts, the rest are short. The
+        // message is new: it holds no fields yet.
+        FkMessageData& data = *FkMessageData::create(
+            m_pool, std::clamp<size_t>(node.attributeCount + node.runCount, 1, FkMessageData::kMostFieldsUpFront),
+            node.valueBytes);
+        msg.setFields(&data);
         FieldCursor cursor(cls);
         for (uint32_t i = 0; i < node.attributeCount; ++i) {
             const std::string_view name(attributes[i].name, attributes[i].nameLength);
@@ -960,6 +964,7 @@ private:
     };
 
     const XmlTextTree& m_tree;
+    FkBlockPool& m_pool;  // of this thread: the decoded messages' blocks come from it
     KnownTag m_knownTags[4];
     size_t m_nextKnownTag = 0;
 };

@@ -415,8 +415,9 @@ TEST(FkMessageXml, FieldsSetInAnyOrderAreWrittenInPositionOrder) {
     }
 }
 
-// More fields than the writer sorts on the stack, set backwards.
-TEST(FkMessageXml, ManyFieldsSetBackwardsAreWrittenInPositionOrder) {
+// More fields than the writer sorts on the stack, set backwards; read back,
+// more than a new message makes room for up front.
+TEST(FkMessageXml, ManyFieldsSetBackwardsAreWrittenInPositionOrderAndReadBack) {
     KZGui::AlertDetail backwards, forwards;
     for (int pos = 40; pos >= 1; --pos) backwards.setint64(pos, pos, 100 + pos);
     for (int pos = 1; pos <= 40; ++pos) forwards.setint64(pos, pos, 100 + pos);
@@ -424,6 +425,9 @@ TEST(FkMessageXml, ManyFieldsSetBackwardsAreWrittenInPositionOrder) {
     ASSERT_EQ(backwards.serialize(xml, true), 0);
     EXPECT_EQ(xml, forwards.getSerializedXMLString(true));
     EXPECT_NE(xml.find("f1_101=\"1\" f2_102=\"2\""), std::string::npos) << xml;
+    KZGui::AlertDetail decoded;
+    ASSERT_EQ(decoded.unserialize(xml), 0);
+    EXPECT_EQ(decoded, forwards);
 }
 
 // A nested message given twice is the last one, with none of the first's fields.
