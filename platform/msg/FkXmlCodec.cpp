@@ -853,9 +853,7 @@ private:
             const FkClassDef* cls = childClass(ref, child);
             if (!cls) return badValue(ref);
             // Decoded in place: a message's copy is deep.
-            FkFieldSlot* slot = data.find(ref.num);
-            FkMessageBase& nested = slot ? slot->value.emplace<4>(cls->set, cls->cls)
-                                         : std::get<4>(data.assign<4>(ref.num, ref.pos, cls->set, cls->cls).value);
+            FkMessageBase& nested = std::get<4>(data.assign<4>(ref.num, ref.pos, cls->set, cls->cls).value);
             return fields(child, nested, cls, depth + 1);
         }
         case FkFieldKind::MessageList: {
