@@ -5,30 +5,13 @@
 
 namespace {
 
-// Blocks are made in sizes of whole granules; those up to kPooledBytes are
-// kept by their thread once freed.
-constexpr size_t kGranule = 16;
-constexpr size_t kPooledBytes = 2048;
-constexpr size_t kPoolClasses = kPooledBytes / kGranule;
+constexpr size_t kGranule = FkBlockPool::kGranule;
+constexpr size_t kPooledBytes = FkBlockPool::kPooledBytes;
+constexpr size_t kPoolClasses = FkBlockPool::kClasses;
 constexpr size_t kKeptBytes = 1 << 20;  // memory kept per thread
 constexpr size_t kTextRoomBytes = 256;  // the least room a text room of its own has
 
 const char kNoText[] = "";
-
-}  // namespace
-
-// Blocks freed on this thread, by size, each list linked through its blocks.
-// Trivially destructible, so that it can still be read while the thread
-// ends; the blocks are freed by the thread's BlockRelease.
-struct FkBlockPool {
-    void* heads[kPoolClasses + 1];
-    size_t bytes;
-    size_t evictFrom;  // the size class that makeRoom() looks at first
-    bool releaseMade;  // the thread's BlockRelease exists
-    bool gone;         // the thread's blocks were freed: later frees go to the heap
-};
-
-namespace {
 
 // Of the default model: a library with any initial-exec thread-local is one
 // that dlopen() may refuse (its whole block must fit the static one).
@@ -74,33 +57,7 @@ bool makeRoom(FkBlockPool& pool, size_t bytes, size_t keep) {
 
 }  // namespace
 
-FkMessageData::FkMessageData(size_t capacity, size_t blockBytes)
-    : m_blockBytes(static_cast<uint32_t>(blockBytes)),
-      m_last(&m_first),
-      m_first{nullptr, static_cast<uint32_t>(capacity), 0} {
-    m_textNext = reinterpret_cast<char*>(m_first.slots() + capacity);
-    m_textEnd = reinterpret_cast<char*>(this) + blockBytes;
-}
-
 FkBlockPool& FkMessageData::threadPool() { return t_pool; }
-
-FkMessageData* FkMessageData::create(FkBlockPool& pool, size_t capacity, size_t textBytes) {
-    const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
-    const size_t bytes = (needed + kGranule - 1) / kGranule * kGranule;
-    void* memory = bytes <= kPooledBytes ? pool.heads[bytes / kGranule] : nullptr;
-    if (memory) {
-        void* next = *static_cast<void**>(memory);
-        // Asked for now, the block of the next message of this size is in the
-        // cache when that message comes: a list's entities do not wait for
-        // their blocks one after another.
-        __builtin_prefetch(next, 1);
-        pool.heads[bytes / kGranule] = next;
-        pool.bytes -= bytes;
-    } else {
-        memory = ::operator new(bytes);
-    }
-    return new (memory) FkMessageData(capacity, bytes);
-}
 
 void FkMessageData::destroy(FkMessageData* data) {
     if (data) release(data, t_pool);

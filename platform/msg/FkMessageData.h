@@ -23,8 +23,22 @@ struct FkText {
 using FkFieldValue = std::variant<int64_t, FkText, FkProtectedText, std::string, FkMessageBase,
                                   std::vector<FkMessageBase>, std::vector<int64_t>, std::vector<std::string>>;
 
-// The blocks a thread freed, kept for its next messages.
-struct FkBlockPool;
+// Blocks freed on a thread, kept for its next messages: by size, each list
+// linked through its blocks. Trivially destructible, so that it can still be
+// read while the thread ends.
+struct FkBlockPool {
+    // Blocks are made in sizes of whole granules; those up to kPooledBytes
+    // are kept by their thread once freed.
+    static constexpr size_t kGranule = 16;
+    static constexpr size_t kPooledBytes = 2048;
+    static constexpr size_t kClasses = kPooledBytes / kGranule;
+
+    void* heads[kClasses + 1];
+    size_t bytes;
+    size_t evictFrom;  // the size class that makeRoom() looks at first
+    bool releaseMade;  // the thread's BlockRelease exists
+    bool gone;         // the thread's blocks were freed: later frees go to the heap
+};
 
 struct FkFieldSlot {
     int num;
@@ -50,8 +64,25 @@ public:
     static FkBlockPool& threadPool();
     // Room for `capacity` fields and `textBytes` bytes of texts (their NULs
     // included) before more is needed, in a block of `pool`'s if it keeps one
-    // of the size.
-    static FkMessageData* create(FkBlockPool& pool, size_t capacity, size_t textBytes);
+    // of the size. Inline: the decoder makes one per element.
+    static FkMessageData* create(FkBlockPool& pool, size_t capacity, size_t textBytes) {
+        constexpr size_t granule = FkBlockPool::kGranule;
+        const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
+        const size_t bytes = (needed + granule - 1) / granule * granule;
+        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.heads[bytes / granule] : nullptr;
+        if (memory) {
+            void* next = *static_cast<void**>(memory);
+            // Asked for now, the block of the next message of this size is in
+            // the cache when that message comes: a list's entities do not wait
+            // for their blocks one after another.
+            __builtin_prefetch(next, 1);
+            pool.heads[bytes / granule] = next;
+            pool.bytes -= bytes;
+        } else {
+            memory = ::operator new(bytes);
+        }
+        return new (memory) FkMessageData(capacity, bytes);
+    }
     static FkMessageData* copyOf(const FkMessageData& other);
     // Destroys and frees what create() or copyOf() made. The memory of a
     // small message is kept by its thread for the next message of the same
@@ -109,7 +140,12 @@ private:
         TextChunk* next;
     };
 
-    FkMessageData(size_t capacity, size_t blockBytes);
+    FkMessageData(size_t capacity, size_t blockBytes)
+        : m_blockBytes(static_cast<uint32_t>(blockBytes)),
+          m_textNext(reinterpret_cast<char*>(m_first.slots() + capacity)),
+          m_textEnd(reinterpret_cast<char*>(this) + blockBytes),
+          m_last(&m_first),
+          m_first{nullptr, static_cast<uint32_t>(capacity), 0} {}
     ~FkMessageData() = default;  // the fields are ended by release()
     // Ends the fields (and frees the messages nested in them) and gives the
     // block to `pool`.
