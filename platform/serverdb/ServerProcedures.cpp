@@ -8,7 +8,9 @@
 #include "platform/serverdb/ServerDbTexts.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +21,21 @@
 
 namespace {
 
+// Orders names without regard to case; a name is looked up as it is given.
+struct NoCase {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        const size_t n = std::min(a.size(), b.size());
+        const int order = strncasecmp(a.data(), b.data(), n);
+        return order != 0 ? order < 0 : a.size() < b.size();
+    }
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, ServerProcedures::Native> natives;  // by lower-case name
+    std::map<std::string, ServerProcedures::Native, NoCase> natives;  // kept by lower-case name
     // Split statements, by folder ("" compiled in) and lower-case name.
-    std::map<std::string, std::map<std::string, std::vector<std::string>>> files;
+    std::map<std::string, std::map<std::string, std::vector<std::string>, NoCase>> files;
 };
 
 Registry& registry() {
@@ -201,17 +213,17 @@ int ServerProcedures::run(DbConnection& connection, const std::string& name, con
     const std::vector<std::string>* statements = nullptr;
     bool found = false;
     {
-        const std::string key = lower(name);
         std::lock_guard<std::mutex> lock(r.mutex);
-        auto n = r.natives.find(key);
+        auto n = r.natives.find(name);
         if (n != r.natives.end()) {
             native = n->second;
             found = true;
         } else {
             auto& bodies = r.files[ServerDatabase::definitionsDir()];
-            auto f = bodies.find(key);
+            auto f = bodies.find(name);
             std::vector<std::string> loaded;
-            if (f == bodies.end() && loadBody(key, &loaded)) f = bodies.emplace(key, std::move(loaded)).first;
+            if (f == bodies.end() && loadBody(lower(name), &loaded))
+                f = bodies.emplace(lower(name), std::move(loaded)).first;
             if (f != bodies.end()) {
                 statements = &f->second;
                 found = true;
