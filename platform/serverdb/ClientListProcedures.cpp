@@ -410,11 +410,8 @@ ServerProcedureRegistration initialProps("getclientlistAndInitialProps", [](Proc
     std::vector<DbValue> params;
     const std::string sql = kClientColumns + rights.restriction("c.id", &params) + kByName;
     int status = 0;
-    std::unique_ptr<DbResult> clients = call.connection().query(sql, params, &status);
-    if (!clients) {
-        *error = call.connection().errorText();
-        return status ? status : -1;
-    }
+    std::unique_ptr<DbResult> clients = call.open(sql, params, &status);
+    if (!clients) return queryFailed(call, error, status);
     call.stream(std::make_unique<InitialPropsRows>(std::move(list), std::move(clients)));
     return 0;
 });

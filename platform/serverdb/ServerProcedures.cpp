@@ -151,15 +151,20 @@ int ProcedureCall::query(const std::string& sql, const std::vector<DbValue>& par
     return runStatements(m_connection, {sql}, params, rows, &m_error);
 }
 
-int ProcedureCall::stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape) {
-    int status = 0;
-    std::unique_ptr<DbResult> rows = m_connection.query(sql, params, &status);
+std::unique_ptr<DbResult> ProcedureCall::open(const std::string& sql, const std::vector<DbValue>& params, int* status) {
+    std::unique_ptr<DbResult> rows = m_connection.query(sql, params, status);
     if (!rows) {
         m_error = m_connection.errorText();
-        return status ? status : -1;
+        if (*status == 0) *status = -1;
     }
-    stream(std::make_unique<DbShapedResult>(std::move(rows), std::move(shape)));
-    return 0;
+    return rows;
+}
+
+int ProcedureCall::stream(const std::string& sql, const std::vector<DbValue>& params, DbShapedResult::Shape shape) {
+    int status = 0;
+    std::unique_ptr<DbResult> rows = open(sql, params, &status);
+    if (rows) stream(std::make_unique<DbShapedResult>(std::move(rows), std::move(shape)));
+    return status;
 }
 
 int ProcedureCall::call(const std::string& name, const std::vector<DbValue>& args, std::vector<DbRow>* rows) {

@@ -33,6 +33,9 @@ public:
     // Runs `steps` inside a savepoint: what they wrote stays only when they return 0.
     int allOrNothing(const std::function<int()>& steps);
     const std::string& error() const { return m_error; }
+    // The rows of `sql`, to be read one at a time; null with `status` and
+    // error() set when it cannot run.
+    std::unique_ptr<DbResult> open(const std::string& sql, const std::vector<DbValue>& params, int* status);
     // Hands the rows of `sql` back as the caller reads them, each shaped by
     // `shape` (DbShapedResult), instead of `result`; 0, or an error code with
     // error() set.
