@@ -4,6 +4,7 @@
 // each entity with nested entities; registry keys: texts to escape and a
 // password). "ratio" is message CPU time / pugixml CPU time, measured in
 // interleaved blocks so that both sides see the same machine.
+#include "bench/ThreadTime.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -11,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <ctime>
 #include <string>
 
 namespace {
@@ -129,14 +129,6 @@ void timed(benchmark::State& state, const std::string& text, RoundTrip roundTrip
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
-
-// The CPU time of this thread: what a block costs, without the time others
-// took the core from it.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 double secondsFor(RoundTrip roundTrip, const std::string& text, int count, std::string& out) {
