@@ -479,4 +479,35 @@ TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedComman
     }
 }
 
+// Item 15947 records the change of a command-line subclient only once it
+// is stored: a set that fails leaves no record naming it.
+TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
+    const uint64_t instance = createdDb2();
+    const uint64_t commandLine = subclientNamed(instance, "(command line)");
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::string stored;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"the set fails",
+         "CREATE TRIGGER keep BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'SingleInstancingOption' BEGIN "
+         "SELECT RAISE(ABORT, 'kept'); END",
+         "",
+         {}},
+        {"the set is stored", nullptr, "1", {"53000302 " + textOf(0x53000305) + " " + textOf(0x53000303)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecords();
+        if (c.trigger) sql(c.trigger);
+        RequestItems items = db2(3);
+        items.u32(itemId(Item::SingleInstancing), 1);
+        ASSERT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(subclientFlag(commandLine, "SingleInstancingOption"), c.stored);
+        EXPECT_EQ(recordedAlertComments(), c.records);
+        if (c.trigger) sql("DROP TRIGGER keep");
+    }
+}
+
 }  // namespace db2_instance_setter_test
