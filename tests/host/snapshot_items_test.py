@@ -8,7 +8,7 @@ import subprocess
 import sys
 import tempfile
 
-from host_test import Host, ScriptedMachine, check, connect, reply_frame
+from host_test import Host, ScriptedMachine, check, connect, reply_frame, seeded
 
 QUERY_POLICY, QUERY_ENGINE_V3, QUERY_VOLUME, REMOVE_VOLUME = 0x0900D001, 0x0900D005, 0x0900D007, 0x0900D00B
 
@@ -112,22 +112,23 @@ def snapshot_items(host, tmp):
     check(stored == {"ConvertBkpToFull": "1"}, "... with a full backup next and both reference times gone: %r" % stored)
 
 
+# Two quick-recovery subclients of alpha that share volume 3; 70 also maps volume 4.
+DELETION_SEED = """
+    INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+    INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47);
+    INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName');
+    INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'qr set', 8);
+    INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES
+        (70, 5, 47, 1, 41, 'volumes'), (71, 5, 47, 1, 41, 'overlapping');
+    INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES
+        (70, 'QR Volumes', 1, '3' || char(9) || '/a' || char(10) || '4' || char(9) || '/b' || char(10), 0),
+        (71, 'QR Volumes', 1, '3' || char(9) || '/a' || char(10), 0);
+"""
+
+
 def snapshot_subclient_deletion(host, tmp):
     db = os.path.join(tmp, "deletion.db")
-    check(host("init", "--db", db).returncode == 0, "init")
-    with connect(db) as seed:
-        seed.executescript("""
-            INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1);
-            INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (1, 1, 0);
-            INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
-            INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47);
-            INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName');
-            INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'qr set', 8);
-            INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES
-                (70, 5, 47, 1, 41, 'volumes'), (71, 5, 47, 1, 41, 'overlapping');
-            INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES
-                (70, 'QR Volumes', 1, '3' || char(9) || '/a' || char(10) || '4' || char(9) || '/b' || char(10), 0),
-                (71, 'QR Volumes', 1, '3' || char(9) || '/a' || char(10), 0);""")
+    rows = seeded(host, db, DELETION_SEED)
     manager = replication_manager({REMOVE_VOLUME: lambda _: be32(0) + nul("")})
     settings = os.path.join(tmp, "deletion.ini")
     with open(settings, "w") as f:
@@ -142,10 +143,9 @@ def snapshot_subclient_deletion(host, tmp):
           "a quick-recovery subclient is deleted: %s %s" % (run.stdout, run.stderr))
     removed = [struct.unpack(">i", payload[:4])[0] for payload in manager.of(REMOVE_VOLUME)]
     check(removed == [4], "... the parameters of its volume 4 go, those of volume 3 that 71 maps stay: %r" % (removed,))
-    with connect(db) as rows:
-        maps = dict(rows.execute("SELECT componentNameId, attrVal FROM APP_SubClientProp WHERE attrName = 'QR Volumes' "
-                                 "AND modified = 0"))
-        status = rows.execute("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 70").fetchone()[0]
+    maps = dict(rows("SELECT componentNameId, attrVal FROM APP_SubClientProp WHERE attrName = 'QR Volumes' AND "
+                     "modified = 0"))
+    status = rows("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 70")[0][0]
     check(maps == {70: "", 71: "3\t/a\n"} and status == 4,
           "... its volume map is stored empty and it is marked deleted: %r %d" % (maps, status))
 
