@@ -57,6 +57,10 @@ T numberOf(const char* value, unsigned length) {
     return number;
 }
 
+// The archive configuration holds 32-bit values, stored signed: a stored
+// value is read back by its low 32 bits, the form the request sends.
+uint32_t storedWord(int64_t stored) { return static_cast<uint32_t>(stored); }
+
 unsigned long subclientIdOf(SubclientConf& sc) {
     unsigned long id = 0;
     sc.getSubclientId(id);
@@ -211,34 +215,36 @@ bool Db2StorageItems::commandLinePolicy(uint32_t policy) {
     return true;
 }
 
-// Item 4102 with the network agents and throttle of the items before it,
-// on every command-line subclient whose configuration differs.
+// Item 4102 with the network agents and throttle of the items before it, on
+// the command-line subclients in backup-set order up to the first one whose
+// configuration needs no change.
 void Db2StorageItems::archiveConfiguration(uint32_t compression) {
     eachCommandLine(kNoCommandLine, [&](ApplicationId& app, SubclientConf&) {
         unsigned long appId = 0;
         if (int rc = app.getAppId(appId)) m_call.event().Error(m_call.tag(), "Error [%d] returned from getAppId.", rc);
         GetArchConfigRet_t current;
         ArchiveManagerOQ::getArchConfig(appId, current, m_call.tran());
-        bool differs = false;
-        if (static_cast<uint64_t>(current.compressionLocation) != compression) {
-            m_call.record(kCompressionRecord, {compressionName(static_cast<uint64_t>(current.compressionLocation)),
-                                               compressionName(compression)});
-            differs = true;
+        bool changed = false;
+        const uint32_t compressionStored = storedWord(current.compressionLocation),
+                       agentsStored = storedWord(current.value), throttleStored = storedWord(current.networkThrottle);
+        if (compressionStored != compression) {
+            m_call.record(kCompressionRecord, {compressionName(compressionStored), compressionName(compression)});
+            changed = true;
         }
-        if (static_cast<uint64_t>(current.value) != m_networkAgents) {
+        if (agentsStored != m_networkAgents) {
             m_call.record(kNetworkAgentsRecord,
-                          {static_cast<unsigned long>(current.value), static_cast<unsigned long>(m_networkAgents)});
-            differs = true;
+                          {static_cast<unsigned long>(agentsStored), static_cast<unsigned long>(m_networkAgents)});
+            changed = true;
         }
-        if (static_cast<uint64_t>(current.networkThrottle) != m_throttle) {
-            m_call.record(kThrottleRecord, {static_cast<unsigned long>(current.networkThrottle),
-                                            static_cast<unsigned long>(m_throttle)});
-            differs = true;
+        if (throttleStored != m_throttle) {
+            m_call.record(kThrottleRecord,
+                          {static_cast<unsigned long>(throttleStored), static_cast<unsigned long>(m_throttle)});
+            changed = true;
         }
-        if (differs)
+        if (changed)
             storeArchiveConfiguration(m_call, appId, compression, static_cast<long>(m_networkAgents),
                                       static_cast<long>(m_throttle));
-        return true;
+        return changed;
     });
 }
 

@@ -34,8 +34,8 @@ public:
 private:
     using CommandLineStep = std::function<bool(ApplicationId&, SubclientConf&)>;
     // Runs `step` on the command-line subclient of every backup set (a
-    // backup set without one is logged with `missing`); false when a step
-    // ends the setter.
+    // backup set without one is logged with `missing`) until a step answers
+    // false: a step that ends the setter, or ends the walk of its item.
     bool eachCommandLine(const char* missing, const CommandLineStep& step);
     bool refuseWhileJobsRun();
     bool dataPolicy(uint32_t policy);

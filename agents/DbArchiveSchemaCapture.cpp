@@ -124,6 +124,14 @@ int EvAppMgr::runClDbArchiveGetSchema(int mode, int clientId, int instanceId, st
         EvDebug::Error(kTag, "%s", errorText.c_str());
         return -1;
     }
+    // The client and the instance id are checked before the instance's name is read.
+    unsigned long client = clientId > 0 ? static_cast<unsigned long>(clientId) : 0;
+    if (!client) {
+        if (instanceId <= 1) return capture.fail(-2, printed("Invalid instanceId [%d]", instanceId));
+        client = clientOfInstance(instanceId);
+        if (client <= 1) return capture.fail(-2, printed("Unable to get clientId from instanceId [%d]", instanceId));
+    }
+    if (instanceId <= 0) return capture.fail(-3, printed("Invalid instanceId [%d]", instanceId));
     char instanceName[1024] = {};
     int lookupError = 0;
     EvExternal(0).getInstanceName(instanceId, instanceName, &lookupError);
@@ -134,13 +142,6 @@ int EvAppMgr::runClDbArchiveGetSchema(int mode, int clientId, int instanceId, st
     const CaptureFile file(directory, row->prefix + instance + "_" + uniqueSuffix() + ".xml");
     EvDebug::DebugLvl(kTag, 6, "schema info will be stored in %s", file.path().c_str());
 
-    unsigned long client = clientId > 0 ? static_cast<unsigned long>(clientId) : 0;
-    if (!client) {
-        if (instanceId <= 1) return capture.fail(-2, printed("Invalid instanceId [%d]", instanceId));
-        client = clientOfInstance(instanceId);
-        if (client <= 1) return capture.fail(-2, printed("Unable to get clientId from instanceId [%d]", instanceId));
-    }
-    if (instanceId <= 0) return capture.fail(-3, printed("Invalid instanceId [%d]", instanceId));
     const std::string remoteFile = CKzNetwork::remoteFileName(file.path());
 
     const struct {

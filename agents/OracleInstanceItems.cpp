@@ -180,11 +180,12 @@ uint64_t widened(NumberForm form, uint32_t number) {
 
 }  // namespace
 
-const SnapBackupTexts kOracleSnapBackupTexts{
+const SnapshotTexts kOracleSnapshotTexts{
     "Unable to set snap backup Commandline subclient, failed with errorcode [%d]",
     "Unable to set snap backup for LogCommandline subclient, failed with errorcode [%d]",
     "Failed to remove full backup reference time for ApplicationId, errorcode [%d]",
-    "Failed to remove incr backup reference time for ApplicationId, errorcode [%d]"};
+    "Failed to remove incr backup reference time for ApplicationId, errorcode [%d]",
+    "Errorcode [%d] returned from setNetAppSnapToTapeProxyToUse"};
 
 OracleInstanceItems::OracleInstanceItems(InstanceSetterCall& call, OracleInstance& instance, OracleItemFlags& flags,
                                          OracleItemFamily family)
@@ -194,7 +195,7 @@ OracleInstanceItems::OracleInstanceItems(InstanceSetterCall& call, OracleInstanc
       m_family(family),
       m_shared(call, family == OracleItemFamily::SapForOracle ? kSapDepartures : kOracleDepartures),
       // SAP records item 15907 although nothing changed.
-      m_snapshot(call, instance, kOracleSnapBackupTexts, family == OracleItemFamily::SapForOracle) {}
+      m_snapshot(call, instance, kOracleSnapshotTexts, family == OracleItemFamily::SapForOracle) {}
 
 bool OracleInstanceItems::handles(unsigned id, OracleItemFamily family) {
     const bool sap = family == OracleItemFamily::SapForOracle;

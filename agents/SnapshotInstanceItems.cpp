@@ -57,21 +57,23 @@ struct Setting {
     Record kind;
     unsigned long record, offRecord;
     const char* setterName;
+    // The setter's own line for a failed set (null: the shared one naming the setter).
+    const char* SnapshotTexts::*failure;
 };
 
 const Setting kSettings[] = {
     {Item::SnapCopyUseSource, true, readSetting<bool, &Instance::getSnapCopyToTapeUseSource>,
      writeSetting<bool, &Instance::setSnapCopyToTapeUseSource, true>, Record::OnOff, 0x5300022A, 0x5300022B,
-     "setSnapCopyToTapeUseSource"},
+     "setSnapCopyToTapeUseSource", nullptr},
     {Item::SnapCopyProxy, false, readSetting<unsigned long, &Instance::getSnapCopyToTapeProxyToUse>,
      writeSetting<unsigned long, &Instance::setSnapCopyToTapeProxyToUse, true>, Record::ClientNames, 0x5300022C, 0,
-     "setSnapCopyToTapeProxyToUse"},
+     "setSnapCopyToTapeProxyToUse", nullptr},
     {Item::NetAppSnapToTapeProxy, false, readSetting<unsigned long, &Instance::getNetAppSnapToTapeProxyToUse>,
      writeSetting<unsigned long, &Instance::setNetAppSnapToTapeProxyToUse, false>, Record::None, 0, 0,
-     "setNetAppSnapToTapeProxyToUse"},
+     "setNetAppSnapToTapeProxyToUse", &SnapshotTexts::netAppProxyFailure},
     {Item::NetAppSnapToTapeProxyEnabled, true, readSetting<bool, &Instance::getIsNetAppSnapToTapeProxyEnabled>,
      writeSetting<bool, &Instance::setIsNetAppSnapToTapeProxyEnabled, false>, Record::None, 0, 0,
-     "setIsNetAppSnapToTapeProxyEnabled"},
+     "setIsNetAppSnapToTapeProxyEnabled", nullptr},
 };
 
 // The log lines of a setting of both command-line subclients.
@@ -129,7 +131,10 @@ bool SnapshotInstanceItems::apply(unsigned id, const char* value, unsigned lengt
         if (stored == next) return true;
         // Recorded only once stored: a failed set leaves no record behind.
         if (int rc = row.write(m_instance, next, m_call.tran())) {
-            m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from %s", rc, row.setterName);
+            if (row.failure)
+                m_call.event().Error(m_call.tag(), m_texts.*row.failure, rc);
+            else
+                m_call.event().Error(m_call.tag(), "Errorcode [%d] returned from %s", rc, row.setterName);
             return true;
         }
         switch (row.kind) {

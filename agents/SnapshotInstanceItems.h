@@ -11,19 +11,21 @@ namespace dbinstance {
 
 class InstanceSetterCall;
 
-// The log lines of item 15907's failures, which the setters word apart.
-struct SnapBackupTexts {
+// The log lines of failures that the setters word apart: item 15907's and
+// the failed set of item 10238.
+struct SnapshotTexts {
     const char* commandLineFailure;
     const char* logCommandLineFailure;
     const char* fullTimeFailure;
     const char* incrementalTimeFailure;
+    const char* netAppProxyFailure;
 };
 
 class SnapshotInstanceItems {
 public:
     // `unchangedSnapBackupsRecorded`: item 15907 is recorded although it
     // changed nothing.
-    SnapshotInstanceItems(InstanceSetterCall& call, Instance& instance, const SnapBackupTexts& texts,
+    SnapshotInstanceItems(InstanceSetterCall& call, Instance& instance, const SnapshotTexts& texts,
                           bool unchangedSnapBackupsRecorded = false)
         : m_call(call),
           m_instance(instance),
@@ -42,7 +44,7 @@ private:
 
     InstanceSetterCall& m_call;
     Instance& m_instance;
-    const SnapBackupTexts& m_texts;
+    const SnapshotTexts& m_texts;
     bool m_unchangedSnapBackupsRecorded;
     bool m_changedWithoutRecord = false;
 };

@@ -37,11 +37,12 @@ constexpr unsigned long kInstanceArgument = 0x53000337, kServerNameRecord = 0x53
 constexpr long kCheckFailed = 4444;
 constexpr size_t kTextSize = 1024;
 
-const dbinstance::SnapBackupTexts kSnapBackupTexts{
+const dbinstance::SnapshotTexts kSnapshotTexts{
     "Unable to set snap backup Commandline subclient, failed with error[%d]",
     "Unable to set snap backup for LogCommandline subclient, failed with error[%d]",
     "Failed to remove full backup reference time for ApplicationId, error [%d]",
-    "Failed to remove incr backup reference time for ApplicationId, error [%d]"};
+    "Failed to remove incr backup reference time for ApplicationId, error [%d]",
+    "Error [%d] returned from setNetAppSnapToTapeProxyToUse"};
 
 // Item 4012 departs in its event, its record and its old policy.
 const dbinstance::LogPolicyDepartures kLogPolicyDepartures{0x500000CB, false, true};
@@ -119,7 +120,7 @@ public:
         default:
             if (!m_call.beginSegment() || !find()) return 0;
         }
-        m_snapshot = std::make_unique<dbinstance::SnapshotInstanceItems>(m_call, *m_instance, kSnapBackupTexts);
+        m_snapshot = std::make_unique<dbinstance::SnapshotInstanceItems>(m_call, *m_instance, kSnapshotTexts);
         const long walked = walk();
         if (walked != 1) return finished(walked);
         m_call.sendRecords();
@@ -325,7 +326,6 @@ private:
         if (replyType == AgentRecords::kSybaseIqCheckFailed) {
             event.Error(tag(), "received SYBIQ_MSG_BROWSE_FAILED");
             m_call.answer(kCheckFailed, reply.text ? reply.text : "");
-            m_call.sendRecords();
             return kCheckFailed;
         }
         event.Error(tag(), "Received Invalid Message from ClSybIQBrowseAgent.  Message Type[%ld]",

@@ -30,11 +30,14 @@
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityMgr.h"
 #include "platform/security/EvSecurityNew.h"
+#include "platform/services/ReplicationMgr.h"
 #include "platform/settings/KZPI_Focus.h"
 
 #include <cstdarg>
 #include <cstdio>
+#include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,10 +102,12 @@ private:
     bool prepared();
     bool noJobsRunning();
     bool pairDeletable();
+    bool snapshotParametersRemoved();
     bool aged();
     bool marked();
     bool deduplicationCleaned();
     bool backupCopiesDisabled();
+    bool volumeMapCleared();
     bool indexServerUpdated();
     void oracleRecordsDeleted();
     void readNames();
@@ -113,6 +118,9 @@ private:
 
     bool isPair() const { return AppTypeSet::fileReplicationPairs(m_appType); }
     bool isReplication() const { return AppTypeSet::replicatingFileAgents(m_appType); }
+    bool hasSnapshotVolumes() const { return AppTypeSet::snapshotVolumeAgents(m_appType); }
+    // The subclient with its volume map: its content loaded again.
+    ReplicationSubclientConfiguration* loadedVolumeMap();
 
     EvAppMgr& m_manager;
     unsigned long m_halvornId, m_clientId, m_appType, m_instanceId, m_backupSetId, m_subclientId;
@@ -262,6 +270,52 @@ bool SubclientDeletion::pairDeletable() {
                 m_subclientId);
 }
 
+ReplicationSubclientConfiguration* SubclientDeletion::loadedVolumeMap() {
+    auto* snapshot = dynamic_cast<ReplicationSubclientConfiguration*>(m_subclient);
+    const int rc = snapshot ? snapshot->initContent(m_tran, true, false) : kEntityNotFound;
+    if (rc == 0) return snapshot;
+    fail(0, "Unable to retrieve the QR volume map, errorcode [%d]", rc);
+    return nullptr;
+}
+
+// The snapshot parameters of the subclient's volumes go, except those of a
+// volume that a live overlapping subclient still maps. The replication
+// manager keeps them itself: the deletion's transaction does not hold them.
+bool SubclientDeletion::snapshotParametersRemoved() {
+    ReplicationSubclientConfiguration* snapshot = loadedVolumeMap();
+    if (!snapshot) return false;
+    std::list<unsigned long long> overlapping;
+    if (int rc = snapshot->getOverlappingSubclients(overlapping, m_tran))
+        return fail(0, "Unable to retrieve the list of overlapping subclients, errorcode [%d]", rc);
+    std::set<int> inUse;
+    for (unsigned long long id : overlapping) {
+        if (id == m_subclientId) continue;
+        ReplicationSubclientConfiguration other(static_cast<unsigned long>(id));
+        bool deleted = false;
+        if (int rc = other.isDeleted(deleted, m_tran))
+            return fail(0, "Unable to delete status for subclient [%lu]. [%d]", static_cast<unsigned long>(id), rc);
+        if (deleted) continue;
+        if (int rc = other.initContent(m_tran, true, false))
+            return fail(0, "Unable to retrieve the QR volume map, errorcode [%d]", rc);
+        for (auto volume = other.begin(); volume != other.end(); other.getNextVolItem(volume))
+            inUse.insert(volume->first);
+    }
+    for (auto volume = snapshot->begin(); volume != snapshot->end(); snapshot->getNextVolItem(volume)) {
+        if (inUse.count(volume->first)) {
+            EvDebug::Debug(kTag,
+                           "Skipping removal of SNR Volume ID [%d] from VolSnapParam table. Overlapped subclient "
+                           "content detected",
+                           volume->first);
+            continue;
+        }
+        RemoveVolSnapParam42Ret_t result;
+        if (!ReplicationMgr::RemoveVolSnapParam(volume->first, result, m_tran) &&
+            result.status != ReplicationMgr::kNothingToRemove)
+            return fail(0, "[%s]", result.text.c_str());
+    }
+    return true;
+}
+
 bool SubclientDeletion::aged() {
     int rc = 0;
     if (isReplication())
@@ -328,6 +382,15 @@ bool SubclientDeletion::backupCopiesDisabled() {
         return false;
     }
     return true;
+}
+
+// The volume map of the deleted subclient is stored empty.
+bool SubclientDeletion::volumeMapCleared() {
+    ReplicationSubclientConfiguration* snapshot = loadedVolumeMap();
+    if (!snapshot) return false;
+    int rc = snapshot->clearVolMap();
+    if (rc == 0) rc = snapshot->sendVolMap(m_tran);
+    return rc == 0 || fail(0, "Unable to clear QR volume map, errorcode [%d]", rc);
 }
 
 bool SubclientDeletion::indexServerUpdated() {
@@ -413,8 +476,10 @@ bool SubclientDeletion::run() {
     if (m_manager.isSubClntAssociatedWithMonitoringPolicy(m_subclientId))
         return fail(kMonitoringPolicy, "Failed to delete Subclient.SubClient associated with monitoring policy.");
     if (isPair() && !pairDeletable()) return false;
-    if (!aged() || !marked() || !deduplicationCleaned() || !backupCopiesDisabled() || !indexServerUpdated())
-        return false;
+    if (hasSnapshotVolumes() && !snapshotParametersRemoved()) return false;
+    if (!aged() || !marked() || !deduplicationCleaned() || !backupCopiesDisabled()) return false;
+    if (hasSnapshotVolumes() && !volumeMapCleared()) return false;
+    if (!indexServerUpdated()) return false;
     oracleRecordsDeleted();
     readNames();
     audited();

@@ -189,8 +189,11 @@ long EvAppMgr::lookupVirtualServerSubClients(MessageInfo* const info, unsigned l
         EvDebug::Error(kVsaTag, "%s", "Error creating Subclient object.");
         return 0;
     }
-    const uint64_t word = baseFlagRows(*this, *subclient) | failOverFlagRows(*subclient) |
-                          flagRows(*subclient, {{0x40, &Subclient::isUseGlobalFilters}});
+    // The policy and pre/post rows of the base group and the folder sizes, without its mining rows.
+    const uint64_t word = policyAndPrePostRows(*this, *subclient) |
+                          flagRows(*subclient, {{kPreserveFolderSizesFlag, &Subclient::isPreserveFolderSizesInIndex},
+                                                {0x40, &Subclient::isUseGlobalFilters}}) |
+                          failOverFlagRows(*subclient);
     items.addBytes(Item::SubclientPropertiesFlags, &word, sizeof word);
     BackupContent content;
     conf.getFiles(content);

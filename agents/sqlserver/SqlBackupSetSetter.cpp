@@ -148,13 +148,7 @@ private:
         DBtran tran;
         if (tran.startTran() != 0) return fail(tran.errorText());
         if (!configureSteps()) return false;
-        if (tran.commitTran() != 0) return fail(tran.errorText());
-        for (const std::string& policy : m_pendingCopyPolicies) {
-            EvEvent event;
-            event << policy;
-            event.MajorEvent(kPendingCopyEvent, 0, 0);
-        }
-        return true;
+        return tran.commitTran() == 0 || fail(tran.errorText());
     }
 
     bool configureSteps() {
@@ -169,7 +163,7 @@ private:
         ApplicationId id(m_request.ids[0], database.applicationNumber());
         if (id.getApplicationId(nullptr) != 0) {
             m_call.event().Error(kTag, "Failed to get ApplicationId");
-            return fail("Failed to get ApplicationId");
+            return false;  // unanswered
         }
         for (const CommandStep& step : kCommands)
             if (!runCommand(id, step)) return false;
@@ -203,10 +197,12 @@ private:
             m_call.answerStatus(0, text);
             return false;
         }
+        // The warning is about the policy: it stands whether the association is then stored or not.
         if (code == PropertiesQuery::kMuchDataPendingCopy) {
             char name[256] = {};
             EvExternal(0).getArchiveGroupName(static_cast<int>(policy), name);
-            m_pendingCopyPolicies.emplace_back(name);
+            m_call.event() << name;
+            m_call.event().MajorEvent(kPendingCopyEvent, 0, 0);
         }
         if (int rc = id.setIndexArchiveGroup(policy, nullptr, 0, 0)) {
             m_call.event().Error(kTag, "Failed to set index archive group for ApplicationId errorcode [%d]", rc);
@@ -264,7 +260,6 @@ private:
     bool fail(const std::string& text) { return answerFailure(SqlFailure::SnapCommandNotSet, text); }
 
     BackupSetRequest m_request;
-    std::vector<std::string> m_pendingCopyPolicies;
 };
 
 using S = SqlBackupSetSetter;

@@ -424,4 +424,90 @@ TEST_F(Db2InstanceSetterTest, CommandLineSubclientItems) {
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300020E 0"});
 }
 
+// Item 4102 compares the stored configuration by its 32-bit values, the
+// unset throttle (0xFFFFFFFF) included, and stops at the first command-line
+// subclient, in backup-set order, that needs no change.
+TEST_F(Db2InstanceSetterTest, ArchiveConfigurationStopsAtTheFirstUnchangedCommandLineSubclient) {
+    const uint64_t instance = createdDb2();
+    const long long first = static_cast<long long>(subclientNamed(instance, "(command line)"));
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (990, 'second', 0)");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (9901, 5, "
+        "62, ?1, 990, '(command line)')",
+        {static_cast<long long>(instance)});
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (9901, "
+        "'CommandLineSubclient', 1, '1', 0)");
+    const std::string stored =
+        "SELECT compressionLocation || ':' || value || ':' || networkThrottle FROM "
+        "APP_ArchConfig WHERE appId = ";
+    struct Case {
+        const char* name;
+        std::string firstStored, secondStored;  // compression, network agents, throttle
+        std::vector<uint32_t> throttle;         // item 15971 before 4102, when given
+        std::string firstAfter, secondAfter;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"the first already holds the request", "2, 0, -1", "4, 3, 7", {}, "2:0:-1", "4:3:7", {}},
+        {"the first changes, the second holds the request",
+         "0, 0, -1",
+         "2, 0, -1",
+         {},
+         "2:0:-1",
+         "2:0:-1",
+         {"530002F8 Client Storage Policy"}},
+        {"a throttle changes both",
+         "2, 0, -1",
+         "4, 3, 7",
+         {100},
+         "2:0:100",
+         "2:0:100",
+         {"530002FB 4294967295 100", "530002F8 OFF Storage Policy", "530002FC 3 0", "530002FB 7 100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM APP_ArchConfig");
+        sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES (?1, " +
+                c.firstStored + "), (9901, " + c.secondStored + ")",
+            {first});
+        clearRecords();
+        RequestItems items = db2(3);
+        for (uint32_t throttle : c.throttle) items.u32(itemId(Item::NetworkThrottle), throttle);
+        items.u32(itemId(Item::CompressionLocation), 2);
+        ASSERT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(queryColumn(stored + std::to_string(first)), std::vector<std::string>{c.firstAfter});
+        EXPECT_EQ(queryColumn(stored + "9901"), std::vector<std::string>{c.secondAfter});
+        EXPECT_EQ(recordedAlertComments(), c.records);
+    }
+}
+
+// Item 15947 records the change of a command-line subclient only once it
+// is stored: a set that fails leaves no record naming it.
+TEST_F(Db2InstanceSetterTest, SingleInstancingIsRecordedWhenStored) {
+    const uint64_t instance = createdDb2();
+    const uint64_t commandLine = subclientNamed(instance, "(command line)");
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::string stored;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"the set fails",
+         "CREATE TRIGGER keep BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'SingleInstancingOption' BEGIN "
+         "SELECT RAISE(ABORT, 'kept'); END",
+         "",
+         {}},
+        {"the set is stored", nullptr, "1", {"53000302 " + textOf(0x53000305) + " " + textOf(0x53000303)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearRecords();
+        if (c.trigger) sql(c.trigger);
+        RequestItems items = db2(3);
+        items.u32(itemId(Item::SingleInstancing), 1);
+        ASSERT_EQ(send(items).reply.status(), 1u);
+        EXPECT_EQ(subclientFlag(commandLine, "SingleInstancingOption"), c.stored);
+        EXPECT_EQ(recordedAlertComments(), c.records);
+        if (c.trigger) sql("DROP TRIGGER keep");
+    }
+}
+
 }  // namespace db2_instance_setter_test

@@ -1,5 +1,6 @@
 #include "catalogue/Item.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,42 @@ TEST_F(SybaseIqInstanceSetterTest, SnapshotBackupsClearTheReferenceTimes) {
     EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:1"), "");
     EXPECT_EQ(property(static_cast<uint32_t>(subclient), "BackupTime:2"), "");
     EXPECT_EQ(recordedAlertComments(), std::vector<std::string>{"5300022E 0"});
+}
+
+// The agent's failure answers 4444 alone: what the walk stored stays, and
+// no alert and no audit go out for it.
+TEST_F(SybaseIqInstanceSetterTest, AFailedCheckSendsNoAlertAndNoAudit) {
+    const uint64_t instance = createdIq1();
+    auto failing = agent(kCheckFailed, "server iq1 is down");
+    RequestItems items = iq(3);
+    items.text(itemId(Item::SybaseIqHome), "/opt/iq16");
+    end(items);
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.reply.status(), 4444u);
+    EXPECT_EQ(instanceProperty(instance, "Sybase IQ Home"), "/opt/iq16");
+    EXPECT_TRUE(recordedAlertComments().empty());
+    EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
+    EXPECT_TRUE(auditMessages().empty());
+}
+
+// A failed set of the NetApp proxy (10238) is logged in this setter's words
+// and the walk goes on.
+TEST_F(SybaseIqInstanceSetterTest, AFailedNetAppProxySetIsLogged) {
+    const uint64_t instance = createdIq1();
+    sql("CREATE TRIGGER keep BEFORE INSERT ON APP_InstanceProp WHEN NEW.attrName = 'NetAppSnapToTapeProxyToUse' "
+        "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EvLogCapture capture;
+    RequestItems items = iq(3);
+    items.u32(itemId(Item::NetAppSnapToTapeProxy), 6).text(itemId(Item::SybaseIqOcs), "/opt/ocs");
+    ASSERT_EQ(send(items).reply.status(), 1u);
+    bool logged = false;
+    for (const EvLogLine& line : capture.lines())
+        if (line.text.rfind("Error [", 0) == 0 &&
+            line.text.find("] returned from setNetAppSnapToTapeProxyToUse") != std::string::npos)
+            logged = true;
+    EXPECT_TRUE(logged);
+    EXPECT_EQ(instanceProperty(instance, "NetAppSnapToTapeProxyToUse"), "");
+    EXPECT_EQ(instanceProperty(instance, "Sybase IQ OCS"), "/opt/ocs");
 }
 
 }  // namespace sybase_iq_instance_setter_test

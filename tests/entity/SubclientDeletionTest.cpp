@@ -2,7 +2,12 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/log/EvDebug.h"
+#include "platform/services/ReplicationMgr.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
+#include "tests/support/RecordedChanges.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +327,101 @@ TEST_F(SubclientDeletionTest, RequestCases) {
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE backupSet = 200 AND subclientStatus & 4 = 4"),
                   c.deleted);
     }
+}
+
+// Snapshot subclients of alpha (agent types 47 and 50) in backup set 640:
+// 6401 maps volumes 3, 4 and 5; 6402, live, maps 3; 6403, deleted, maps 4.
+// A scripted replication manager answers the removals.
+class SnapshotSubclientDeletionTest : public SubclientDeletionTest {
+protected:
+    void seedSnapshotSubclients(unsigned long type) {
+        seedSubclient(type, 640, 6401);
+        seedSubclient(type, 640, 6402);
+        seedSubclient(type, 640, 6403, 4);
+        for (const auto& [subclient, volumes] :
+             {std::pair<int, const char*>{6401, "3\t/a\n4\t/b\n5\t/c\n"}, {6402, "3\t/a\n"}, {6403, "4\t/b\n"}})
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+                "'QR Volumes', 1, ?2, 0)",
+                {subclient, volumes});
+        replication.publish(ReplicationMgr::kServiceHost, tempDir().file("platform.ini"));
+    }
+    void TearDown() override {
+        KZPlatformInfo::setSettingsFile("");
+        SubclientDeletionTest::TearDown();
+    }
+
+    // The service's answer to a removal: its result and text.
+    static PeerReply removal(int32_t result, const std::string& text = "") {
+        return ClientPeer::single(static_cast<uint32_t>(ReplicationMgr::kRemoveVolSnapParam + 1),
+                                  ClientPeer::be32(static_cast<uint32_t>(result)) + text + '\0');
+    }
+    // The volumes whose parameters the service was asked to remove, in order.
+    std::vector<int> removedVolumes() const {
+        std::vector<int> volumes;
+        for (const PeerMessage& message : replication.received())
+            if (message.messageType == ReplicationMgr::kRemoveVolSnapParam && message.payload.size() >= 4)
+                volumes.push_back(static_cast<unsigned char>(message.payload[2]) << 8 |
+                                  static_cast<unsigned char>(message.payload[3]));
+        return volumes;
+    }
+    static std::vector<std::string> volumeMap(int subclient) {
+        return queryColumn(
+            "SELECT attrVal FROM APP_SubClientProp WHERE attrName = 'QR Volumes' AND modified = 0 "
+            "AND componentNameId = " +
+            std::to_string(subclient));
+    }
+
+    ClientPeer replication;
+};
+
+// The parameters of the volumes no live subclient shares go, a volume
+// without parameters (-3) included; the map is stored empty.
+TEST_F(SnapshotSubclientDeletionTest, RemovesTheParametersOfVolumesNoLiveSubclientMaps) {
+    for (unsigned long type : {47UL, 50UL}) {
+        SCOPED_TRACE(type);
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId IN (6401, 6402, 6403)");
+        sql("DELETE FROM APP_Application WHERE id IN (6401, 6402, 6403)");
+        seedSnapshotSubclients(type);
+        replication.onEach(ReplicationMgr::kRemoveVolSnapParam,
+                           {{removal(0)}, {removal(ReplicationMgr::kNothingToRemove, "no parameters")}});
+        const size_t before = replication.received().size();
+        std::string reason;
+        ASSERT_TRUE(worker(type, kAlpha, 640, 6401, reason)) << reason;
+        std::vector<int> removed = removedVolumes();
+        removed.erase(removed.begin(), removed.begin() + static_cast<long>(before));
+        EXPECT_EQ(removed, (std::vector<int>{4, 5})) << "volume 3 is still mapped by 6402";
+        EXPECT_EQ(volumeMap(6401), std::vector<std::string>{""});
+        EXPECT_EQ(volumeMap(6402), std::vector<std::string>{"3\t/a\n"});
+        EXPECT_EQ(number("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 6401"), 4);
+    }
+}
+
+// A removal the service refuses, or no replication manager at all, ends
+// the deletion with the general text before anything is marked.
+TEST_F(SnapshotSubclientDeletionTest, AFailedRemovalStopsTheDeletion) {
+    seedSnapshotSubclients(47);
+    struct Case {
+        const char* what;
+        bool reachable;
+        std::string logged;
+    } cases[] = {
+        {"the service refuses", true, "[volume 4 is in use]"},
+        {"no replication manager", false, "[The replication manager was not reached: "},
+    };
+    replication.on(ReplicationMgr::kRemoveVolSnapParam, {removal(7, "volume 4 is in use")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.reachable) KZPlatformInfo::setSettingsFile(tempDir().file("none.ini"));
+        RowSnapshot before = RowSnapshot::take();
+        EvLogCapture capture;
+        std::string reason;
+        EXPECT_FALSE(worker(47, kAlpha, 640, 6401, reason));
+        EXPECT_EQ(reason, text(0x23000090));
+        EXPECT_TRUE(capture.contains(c.logged));
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
+    EXPECT_EQ(removedVolumes(), std::vector<int>{4}) << "the walk ends at the first refusal";
 }
 
 class NonDefaultSubclientsTest : public DeletionFixture {

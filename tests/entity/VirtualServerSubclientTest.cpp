@@ -8,6 +8,12 @@
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace virtual_server_subclient_test {
 
 using Ids = std::vector<uint32_t>;
@@ -125,6 +131,41 @@ TEST_F(VirtualServerSubclient, SettingsAndTheirFallbacks) {
     Reply closed = sent(kOrdinary, false, kClosedSession);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(closed.items().back().id, 8046u);
+}
+
+// Flag word 9055 sets its own rows and no other bit: the mining rows of the
+// base group stay clear.
+TEST_F(VirtualServerSubclient, TheFlagWordHoldsItsOwnRowsAlone) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> settings;
+        uint64_t word;
+    } cases[] = {
+        {{}, 0},
+        {{{"PrePostOption", "15"}}, 0x2000 | 0x4000 | 0x20000000000 | 0x40000000000},
+        {{{"PreserveFolderSizesInIndex", "1"}}, 0x8000000000},
+        {{{"UseGlobalFilters", "1"}}, 0x40},
+        {{{"FailOverToSPdataPaths:1", "1"}, {"FailOverToSPdataPaths:0", "1"}}, 0x1000000 | 0x2000000},
+        {{{"UseSCPFilters", "1"}}, 0},  // no subclient policy
+        {{{"MineSnapShotFromDB", "1"},
+          {"MiningSubclient", "1"},
+          {"ProxyClientForMining", "1"},
+          {"AllowVssForSnapbackup", "1"},
+          {"BackupOnlyArchivingFiles", "1"}},
+         0},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = 501");
+        std::string names;
+        for (const auto& [name, value] : c.settings) {
+            property(kOrdinary, name, value);
+            names += std::string(name) + " ";
+        }
+        const std::string data = sent(kOrdinary, false).item(9055).data;
+        ASSERT_EQ(data.size(), 8u) << names;
+        uint64_t word = 0;
+        std::memcpy(&word, data.data(), sizeof word);
+        EXPECT_EQ(word, c.word) << names;
+    }
 }
 
 TEST_F(VirtualServerSubclient, ProxyListAndRetentionOfTheDocument) {

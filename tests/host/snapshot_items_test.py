@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """appmgr-host editing snapshot settings of subclients: a quick-recovery subclient's commands and volumes
-against a scripted replication manager, a SQL Server subclient's snapshot switch."""
+against a scripted replication manager, a SQL Server subclient's snapshot switch; and the deletion of a
+quick-recovery subclient, whose volumes' snapshot parameters go unless another live subclient maps them."""
 import os
 import struct
 import subprocess
 import sys
 import tempfile
 
-from host_test import Host, ScriptedMachine, check, connect, reply_frame
+from host_test import Host, ScriptedMachine, check, connect, reply_frame, seeded
 
 QUERY_POLICY, QUERY_ENGINE_V3, QUERY_VOLUME, REMOVE_VOLUME = 0x0900D001, 0x0900D005, 0x0900D007, 0x0900D00B
 
@@ -111,9 +112,48 @@ def snapshot_items(host, tmp):
     check(stored == {"ConvertBkpToFull": "1"}, "... with a full backup next and both reference times gone: %r" % stored)
 
 
+# Two quick-recovery subclients of alpha that share volume 3; 70 also maps volume 4.
+DELETION_SEED = """
+    INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan');
+    INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 47);
+    INSERT INTO APP_InstanceName (id, name) VALUES (1, 'DefaultInstanceName');
+    INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'qr set', 8);
+    INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES
+        (70, 5, 47, 1, 41, 'volumes'), (71, 5, 47, 1, 41, 'overlapping');
+    INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES
+        (70, 'QR Volumes', 1, '3' || char(9) || '/a' || char(10) || '4' || char(9) || '/b' || char(10), 0),
+        (71, 'QR Volumes', 1, '3' || char(9) || '/a' || char(10), 0);
+"""
+
+
+def snapshot_subclient_deletion(host, tmp):
+    db = os.path.join(tmp, "deletion.db")
+    rows = seeded(host, db, DELETION_SEED)
+    manager = replication_manager({REMOVE_VOLUME: lambda _: be32(0) + nul("")})
+    settings = os.path.join(tmp, "deletion.ini")
+    with open(settings, "w") as f:
+        f.write("[ClientMachines]\nReplicationManager = 127.0.0.1:%d\n" % manager.port)
+    run = subprocess.run([host.binary, "legacy", "onControlSubClient", "--db", db, "--session", "1",
+                          "--item-u32", "2009=5", "--item-u32", "2230=47", "--item-u32", "2011=1",
+                          "--item-u32", "2012=41", "--item-u32", "2013=70", "--item-u32", "4001=2"],
+                         env=dict(host.env, KZ_PLATFORM_INFO=settings, KZ_NET_TIMEOUT_SCALE="0.05"),
+                         capture_output=True, text=True, timeout=60)
+    manager.close()
+    check(run.returncode == 0 and run.stdout.splitlines()[-1] == 'status 1 ""',
+          "a quick-recovery subclient is deleted: %s %s" % (run.stdout, run.stderr))
+    removed = [struct.unpack(">i", payload[:4])[0] for payload in manager.of(REMOVE_VOLUME)]
+    check(removed == [4], "... the parameters of its volume 4 go, those of volume 3 that 71 maps stay: %r" % (removed,))
+    maps = dict(rows("SELECT componentNameId, attrVal FROM APP_SubClientProp WHERE attrName = 'QR Volumes' AND "
+                     "modified = 0"))
+    status = rows("SELECT subclientStatus & 4 FROM APP_Application WHERE id = 70")[0][0]
+    check(maps == {70: "", 71: "3\t/a\n"} and status == 4,
+          "... its volume map is stored empty and it is marked deleted: %r %d" % (maps, status))
+
+
 def main():
     with tempfile.TemporaryDirectory() as tmp:
         snapshot_items(Host(sys.argv[1], tmp), tmp)
+        snapshot_subclient_deletion(Host(sys.argv[1], tmp), tmp)
     print("snapshot items: passed")
 
 

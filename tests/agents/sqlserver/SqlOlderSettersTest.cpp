@@ -217,6 +217,53 @@ TEST_F(SqlOlderSettersTest, AFailedConfigurationLeavesNothing) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetName WHERE name = 'Orders'"), 0);
 }
 
+// An application id that cannot be read is not answered; a policy with
+// much data pending copy raises its event before the index policy is set,
+// and the event stays when the set then fails.
+TEST_F(SqlOlderSettersTest, TheIndexPolicyStepsOfAConfiguration) {
+    sql("INSERT INTO archGroup (id, name, AuxCopyAlertGB) VALUES (4, 'Four', 10) ON CONFLICT (id) DO UPDATE SET "
+        "AuxCopyAlertGB = 10");
+    sql("INSERT INTO archGroupPendingCopy (archGroupId, pendingGB) VALUES (4, 25)");
+    struct Case {
+        const char* what;
+        const char* trigger;
+        size_t frames;
+        uint32_t status;
+        std::string text;
+        long long events;
+    } cases[] = {
+        {"the application id cannot be read",
+         "CREATE TRIGGER keep AFTER UPDATE OF dataArchGrpID ON APP_Application WHEN NEW.id = 601 BEGIN DELETE FROM "
+         "APP_Application WHERE id = 601; END",
+         0, 0, "", 0},
+        {"the index policy cannot be set",
+         "CREATE TRIGGER keep BEFORE UPDATE OF logArchGrpID ON APP_Application BEGIN SELECT RAISE(ABORT, 'kept'); "
+         "END",
+         1, 0, textOf(0x230000D8, {"Failed to set index archive group for ApplicationId error."}), 1},
+        {"the index policy is set", nullptr, 1, 1, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM EvEvents");
+        if (c.trigger) sql(c.trigger);
+        RequestItems items = backupSet(1);
+        items.text(itemId(Item::SubclientBackupSetName), "Sales")
+            .u32(itemId(Item::SqlStoragePolicy), 1)
+            .u32(itemId(Item::Db2ArchiveGroup), 4)
+            .u32(itemId(Item::End), 0);
+        const LegacyAnswer answer = send(items);
+        ASSERT_EQ(answer.reply.frames.size(), c.frames);
+        if (c.frames) {
+            EXPECT_EQ(answer.reply.status(), c.status);
+            EXPECT_EQ(answer.reply.statusText(), c.text);
+        }
+        EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE id = 601"), 1) << "rolled back";
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvEvents WHERE messageId = 0x500000CA AND text LIKE '%[Four]%'"),
+                  c.events);
+        if (c.trigger) sql("DROP TRIGGER keep");
+    }
+}
+
 // The debug word is replaced by the level, then the two bits are set; the
 // VDI time-out goes to a client of release 4.2 or later only.
 TEST_F(SqlOlderSettersTest, DebugSettingsReachTheAgent) {
