@@ -68,7 +68,15 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
                        "void onMsgReturnedAllThings();\n",
                        "constexpr LegacyFrame<MsgGetThings> kGetThings{\"onMsgGetThings\", 1007,\n"
                        "                                              LegacySession::NotChecked};\n"
-                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"),
+                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"
+                       "long EvAppMgr::onMsgGetThings(MessageInfo* info) {\n"
+                       "    return runLegacyFrame(*this, kGetThings, info, [&](LegacyCall&, const MsgGetThings&) {\n"
+                       "        return 0;\n"
+                       "    });\n"
+                       "}\n"
+                       "long EvAppMgr::lookupThings(MessageInfo* info, unsigned long) {\n"
+                       "    return runLegacyLookup(*this, kLookupThings, info, worker);\n"
+                       "}\n"),
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
@@ -88,6 +96,75 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
         EXPECT_NE(generate(bad, declarations), 0) << declarations;
         EXPECT_NE(readFile(bad.file("errors")).find("hostgen: TestMethods.inc: client reply "), std::string::npos)
             << readFile(bad.file("errors"));
+    }
+}
+
+// A descriptor binds to the handler whose definition names it, whatever its
+// log tag: tags and reply codes given by constants of the file, one tag for
+// two descriptors, a helper that runs the frame.
+TEST(HandlerTable, DescriptorsNamedByConstantsReachTheTable) {
+    TempDir dir;
+    ASSERT_EQ(
+        generate(dir,
+                 "bool OnMsgBrowseThings(MessageInfo* info);\n"
+                 "bool OnMsgBrowseOtherThings(MessageInfo* info);\n"
+                 "long lookupThingProperties(MessageInfo* info);\n"
+                 "long onMsgSetThing(MessageInfo* info);\n",
+                 "namespace {\n"
+                 "constexpr const char* kTag = \"EvAppMgr::OnMsgBrowseThings\"; // not {\"onMsgSetThing\", 5}\n"
+                 "constexpr unsigned long kOtherCode = ReplyCode::OtherThings;\n"
+                 "constexpr unsigned long kOtherThings{kOtherCode};\n"
+                 "constexpr LegacyFrame<NoRecord> kBrowse{kTag, ReplyCode::Things, LegacySession::Checked,\n"
+                 "                                        nullptr, LegacyReplyStart::ByWorker};\n"
+                 "constexpr LegacyFrame<NoRecord> kBrowseOther{kTag, kOtherThings, LegacySession::Checked};\n"
+                 "constexpr LegacyLookup<> kLookup{AppTypeRequest::kTag, 0x3F2, LegacySession::NotChecked};\n"
+                 "constexpr LegacyFrame<NoRecord> kSet{kTag, kStatusReply, LegacySession::Checked};\n"
+                 "bool run(EvAppMgr& m, const LegacyFrame<NoRecord>& frame, MessageInfo* info) {\n"
+                 "    return runLegacyFrame(m, frame, info, [](LegacyCall&, const NoRecord&) { return \"}\"; });\n"
+                 "}\n"
+                 "}  // namespace\n"
+                 "bool EvAppMgr::OnMsgBrowseThings(MessageInfo* info) { return run(*this, kBrowse, info); }\n"
+                 "bool EvAppMgr::OnMsgBrowseOtherThings(MessageInfo* info) { return run(*this, kBrowseOther, info); }\n"
+                 "long EvAppMgr::lookupThingProperties(MessageInfo* info) {\n"
+                 "    /* kSet */ return runLegacyLookup(*this, kLookup, info, worker);\n"
+                 "}\n"
+                 "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return run(*this, kSet, info); }\n"),
+        0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"{\"OnMsgBrowseThings\", nullptr, 0, &legacy_OnMsgBrowseThings, 0, HandlerRole::Legacy, ReplyCode::Things, "
+          "false}",
+          "{\"OnMsgBrowseOtherThings\", nullptr, 0, &legacy_OnMsgBrowseOtherThings, 0, HandlerRole::Legacy, "
+          "ReplyCode::OtherThings, false}",
+          "{\"lookupThingProperties\", nullptr, 0, &legacy_lookupThingProperties, 0, HandlerRole::Lookup, 0x3F2, "
+          "false}",
+          "{\"onMsgSetThing\", nullptr, 0, &legacy_onMsgSetThing, 0, HandlerRole::Legacy, 0, false}",
+          // A bool handler whose frame has a reply code of its own gets no success status after it.
+          "return answeredSuccess(m.OnMsgBrowseThings(i), nullptr);"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+}
+
+// A reply code the generator cannot resolve, and a handler that names two
+// descriptors, fail the build.
+TEST(HandlerTable, ADescriptorItCannotReadFailsTheBuild) {
+    struct Case {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"constexpr LegacyFrame<NoRecord> kSet{kTag, codeOf(7), LegacySession::Checked};\n"
+         "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return runLegacyFrame(*this, kSet, info, w); }\n",
+         "hostgen: Test.cpp: descriptor kSet has the reply code codeOf(7), which is not"},
+        {"constexpr LegacyFrame<NoRecord> kSet{kTag, kStatusReply, LegacySession::Checked};\n"
+         "constexpr LegacyFrame<NoRecord> kGet{kTag, 7, LegacySession::Checked};\n"
+         "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return info ? run(kSet) : run(kGet); }\n",
+         "hostgen: Test.cpp: handler onMsgSetThing names the descriptors kGet, kSet; it runs one"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        EXPECT_NE(generate(dir, "long onMsgSetThing(MessageInfo* info);\n", c.source), 0) << c.source;
+        const std::string errors = readFile(dir.file("errors"));
+        EXPECT_EQ(errors.rfind(c.error, 0), 0u) << errors;
     }
 }
 
