@@ -1,12 +1,16 @@
 #include "framework/DirectEntries.h"
 #include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
+#include "fuzz/HandlerInput.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
 
 namespace handler_table_test {
 
@@ -266,6 +270,22 @@ TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(findHandler("onMsgRetVolumeGuidFromClient")->replyCode, 15520u);
     EXPECT_EQ(checkHandler("onMsgGetHalvorns", HandlerKind::Xml), CallStatus::WrongKind);
     EXPECT_EQ(checkHandler("lookupIsMarkedForDeletion", HandlerKind::Legacy), CallStatus::UnknownHandler);
+}
+
+// Every handler form the host lists has a seed of the handlers fuzz target;
+// scripts/handler_seeds.py writes them from the requests the tests send.
+TEST(HandlerTable, EveryHandlerHasAFuzzSeed) {
+    std::set<std::pair<std::string, bool>> seeded;
+    for (const auto& file : std::filesystem::directory_iterator(APPMGR_SOURCE_DIR "/fuzz/corpus/handlers")) {
+        const std::string data = readFile(file.path().string());
+        HandlerInput input;
+        if (HandlerInput::decode(reinterpret_cast<const uint8_t*>(data.data()), data.size(), input))
+            seeded.insert({input.name, input.legacy()});
+    }
+    std::vector<std::string> unseeded;
+    for (const HandlerName& handler : listHandlers())
+        if (!seeded.count({handler.name, handler.kind == HandlerKind::Legacy})) unseeded.push_back(handler.name);
+    EXPECT_EQ(unseeded, std::vector<std::string>{}) << "scripts/handler_seeds.py writes the seeds of new handlers";
 }
 
 }  // namespace handler_table_test
