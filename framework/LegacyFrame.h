@@ -33,6 +33,7 @@
 // host), a lookup begins and ends a reply of its own with the descriptor's
 // code.
 
+#include "framework/FrameTrace.h"
 #include "framework/LegacyItems.h"
 #include "framework/MessageWalker.h"
 #include "platform/event/EvEvent.h"
@@ -237,6 +238,7 @@ private:
 
 template <class Record, class Worker>
 long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, MessageInfo* info, Worker&& worker) {
+    FrameTrace::note(HandlerRole::Legacy, frame.replyCode);
     EvDebugFlushGuard flushLog;
     LegacyCall call(reply, frame.tag, info);
     Record record{};
@@ -260,6 +262,7 @@ long runLegacyFrame(EvReturnData& reply, const LegacyFrame<Record>& frame, Messa
 template <class Record, class Worker>
 long runLegacyLookup(EvReturnData& reply, const LegacyLookup<Record>& lookup, MessageInfo* info, Worker&& worker) {
     if (LegacyCall* caller = LegacyCall::enclosing(info)) return caller->runLookup(lookup, worker);
+    FrameTrace::note(HandlerRole::Lookup, lookup.replyCode);
     const LegacyFrame<Record> alone{lookup.tag, lookup.replyCode, LegacySession::NotChecked};
     return runLegacyFrame(reply, alone, info,
                           [&](LegacyCall& call, const Record&) { return call.runLookup(lookup, worker); });

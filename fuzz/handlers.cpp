@@ -2,13 +2,13 @@
 // XML to the XML handlers, arbitrary item buffers to the legacy ones, from
 // the administrator, another user or a closed browser session.
 //
-// Input: two bytes choosing the handler, a byte choosing the caller, then the
-// request XML or the body after the request value (first word, item count,
-// items).
+// Input: fuzz/HandlerInput.h. The seeds (fuzz/corpus/handlers/) are the
+// requests the handler tests send, written by scripts/handler-seeds.sh.
 
 #include "framework/HostInterface.h"
 #include "fuzz/FuzzDatabase.h"
 #include "fuzz/FuzzSession.h"
+#include "fuzz/HandlerInput.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/net/MessageInfo.h"
 
@@ -17,21 +17,21 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<HandlerName> handlers = listHandlers();
     static CBaseSecureSocket secure;
-    if (size < 3 || handlers.empty()) return 0;
+    HandlerInput input;
+    if (!HandlerInput::decode(data, size, input)) return 0;
+    const HandlerKind kind = input.legacy() ? HandlerKind::Legacy : HandlerKind::Xml;
+    if (checkHandler(input.name, kind) != CallStatus::Done) return 0;
     openFuzzDatabase();
-    const HandlerName& handler = handlers[(data[0] | data[1] << 8) % handlers.size()];
     struct Caller {
         uint32_t userId;
         const char* name;
         uint32_t session;
     };
     static const Caller kCallers[] = {{1, "admin", 1}, {10, "alice", 2}, {1, "admin", 3}, {11, "gone", 0}};
-    const Caller& caller = kCallers[data[2] % 4];
+    const Caller& caller = kCallers[input.flags & HandlerInput::kCallerMask];
 
     FuzzSession session;
     auto info = std::make_unique<MessageInfo>();
@@ -40,17 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     info->userId = caller.userId;
     std::snprintf(info->userName, sizeof info->userName, "%s", caller.name);
     info->browserSessionId = caller.session;
-    info->messageType = data[2] & 4 ? MessageInfo::kNoBrowserSessionType : 0;
+    info->messageType = input.flags & HandlerInput::kNoSessionType ? MessageInfo::kNoBrowserSessionType : 0;
     info->setRequestValue(MessageInfo::makeRequestValue(0, 1));
-    if (handler.kind == HandlerKind::Xml) {
-        std::string xml(reinterpret_cast<const char*>(data + 3), size - 3);
+    if (kind == HandlerKind::Xml) {
         long result = 0;
-        callXmlHandler(handler.name, info.get(), xml, result);
+        callXmlHandler(input.name, info.get(), input.payload, result);
     } else {
-        const size_t body = std::min(size - 3, MessageInfo::kBodySize - 8);
-        std::memcpy(info->body + 8, data + 3, body);
+        const size_t body = std::min(input.payload.size(), MessageInfo::kBodySize - 8);
+        std::memcpy(info->body + 8, input.payload.data(), body);
         info->bodyLength = static_cast<uint32_t>(8 + body);
-        callLegacyHandler(handler.name, info.get());
+        callLegacyHandler(input.name, info.get());
     }
     return 0;
 }

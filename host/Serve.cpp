@@ -15,13 +15,17 @@
 #include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -29,6 +33,25 @@
 #include <vector>
 
 namespace {
+
+volatile std::sig_atomic_t g_terminating = 0;
+
+void noteTermination(int) { g_terminating = 1; }
+
+// Blocks SIGTERM on this thread, and so on the connection threads it starts,
+// and catches it; the mask to wait with, under which it wakes the wait.
+sigset_t catchTermination() {
+    sigset_t terminate, waiting;
+    sigemptyset(&terminate);
+    sigaddset(&terminate, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &terminate, &waiting);
+    sigdelset(&waiting, SIGTERM);
+    struct sigaction action {};
+    action.sa_handler = noteTermination;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    return waiting;
+}
 
 // Digits only, 0 to 65535.
 bool parsePort(const std::string& text, uint16_t& port) {
@@ -136,14 +159,22 @@ int runServe(int argc, char** argv) {
                                  std::thread(serveConnection, fd, std::cref(site)).detach();
                              });
     const int tickMs = std::max(1, scaledTimeoutMs(1000));
+    const sigset_t waiting = catchTermination();
     for (;;) {
         std::vector<pollfd> ready = strangers.waiting();
         ready.push_back({listener, POLLIN, 0});
         const int deadline = strangers.nextDeadlineMs();
-        if (::poll(ready.data(), ready.size(), deadline < 0 ? tickMs : std::min(deadline, tickMs)) < 0 &&
-            errno != EINTR) {
+        const int waitMs = deadline < 0 ? tickMs : std::min(deadline, tickMs);
+        const timespec wait{waitMs / 1000, waitMs % 1000 * 1000000L};
+        if (::ppoll(ready.data(), ready.size(), &wait, &waiting) < 0 && errno != EINTR) {
             std::fprintf(stderr, "appmgr-host: poll failed: %s\n", std::strerror(errno));
             return kExitFailure;
+        }
+        if (g_terminating) {
+            // Connection threads may still be answering: the process ends
+            // at once, as SIGTERM would end it, with no destructor run.
+            refusals.flushAll();
+            std::_Exit(kExitOk);
         }
         const bool arriving = ready.back().revents != 0;
         ready.pop_back();

@@ -30,7 +30,8 @@
 // and what it still sends is read and dropped for a moment, so that answers
 // already sent are not lost.
 // Refusals are logged counted, one line per reason and interval
-// (host/ServeRefusals.h). Waits are scaled by KZ_NET_TIMEOUT_SCALE.
+// (host/ServeRefusals.h); SIGTERM logs the counts still pending, then the
+// host exits 0. Waits are scaled by KZ_NET_TIMEOUT_SCALE.
 
 #include <cstdint>
 

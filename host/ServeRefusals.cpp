@@ -13,11 +13,15 @@ void ServeRefusals::note(const char* what, const std::string& reason) {
     if (!count.ever || now - count.logged >= m_interval) log(key, count, now);
 }
 
-void ServeRefusals::flushDue() {
+void ServeRefusals::flushDue() { flush(false); }
+
+void ServeRefusals::flushAll() { flush(true); }
+
+void ServeRefusals::flush(bool whateverTheInterval) {
     const Clock::time_point now = Clock::now();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& [key, count] : m_counts)
-        if (count.pending && now - count.logged >= m_interval) log(key, count, now);
+        if (count.pending && (whateverTheInterval || now - count.logged >= m_interval)) log(key, count, now);
 }
 
 void ServeRefusals::log(const Key& key, Count& count, Clock::time_point now) {

@@ -17,6 +17,8 @@ public:
     void note(const char* what, const std::string& reason);
     // Logs the counts whose interval has passed.
     void flushDue();
+    // Logs every pending count, before the host exits.
+    void flushAll();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -26,6 +28,7 @@ private:
         bool ever = false;
     };
     using Key = std::pair<std::string, std::string>;  // what, reason
+    void flush(bool whateverTheInterval);
     void log(const Key& key, Count& count, Clock::time_point now);
 
     const Clock::duration m_interval;

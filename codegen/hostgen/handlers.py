@@ -47,8 +47,14 @@ std::string&`), text outputs (`std::string&`, printed after the call) or
 `void*` (passed null); they return a number, bool, a pointer or nothing.
 
 The handler sources (--sources) give each handler's kind and reply code from
-its frame's descriptor: `LegacyFrame<...> kX{"NAME", CODE, ...}` or
-`LegacyLookup<...> kX{"NAME", CODE, ...}`.
+its frame's descriptor, `LegacyFrame<...> kX{TAG, CODE, ...}` or
+`LegacyLookup<...> kX{TAG, CODE, ...}`: a handler's descriptor is the one its
+definition (`EvAppMgr::NAME(...) { ... }`) names, whatever its log tag. CODE is
+a number, a `ReplyCode::` name, kStatusReply (no reply of its own) or a
+constant of the same source that resolves to one of those; anything else, and
+a definition that names two descriptors, fails the build. The host table's
+check (tests/framework) runs every legacy handler and compares the frame that
+ran with what the table states.
 """
 import argparse
 import os
@@ -57,7 +63,12 @@ import sys
 
 DECLARATION = re.compile(r'^[ \t]*([A-Za-z_][\w:<>]*)[ \t]+(\w+)[ \t]*\(([^)]*)\)[ \t]*(?:const[ \t]*)?;', re.M)
 CLIENT_REPLY = re.compile(r'^[ \t]*static[ \t]+constexpr[ \t]+ClientReply[ \t]+(\w+)[ \t]*\{', re.M)
-DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+\w+\s*\{\s*"(\w+)"\s*,\s*([\w:]+)')
+DESCRIPTOR = re.compile(r'\b(LegacyFrame|LegacyLookup)<[^>]*>\s+(\w+)\s*\{')
+DEFINITION = re.compile(r'\bEvAppMgr::(\w+)\s*\(')
+CONSTANT = re.compile(r'\bconstexpr\b[^;=(){}]*?\b(\w+)\s*(?:=\s*([^;{}]+?)|\{([^;{}]*)\})\s*;')
+REPLY_CODE = re.compile(r'(?:0[xX][0-9a-fA-F]+|\d+)[uUlL]*|ReplyCode::\w+')
+# Comments, raw strings, strings and character literals of a C++ source.
+CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])+\'', re.S)
 PREFIXES = ('onMsg', 'OnMsg', 'onControl', 'lookup', 'handle', 'Handle', 'on', 'On')
 RETURNS = ('long', 'int', 'bool', 'void')
 NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
@@ -216,15 +227,90 @@ def reply_table(handlers, replies):
     return '\n'.join(lines)
 
 
+def closing(rel, text, at):
+    """The index just past the bracket that closes the one at `at`."""
+    depth = 0
+    for k in range(at, len(text)):
+        if text[k] in '({':
+            depth += 1
+        elif text[k] in ')}':
+            depth -= 1
+            if depth == 0:
+                return k + 1
+    raise HandlerError(f'{rel}: the {text[at]} at offset {at} is not closed')
+
+
+def arguments(text):
+    """The top-level comma-separated parts of `text`."""
+    parts, depth, part = [], 0, ''
+    for ch in text:
+        depth += ch in '({[<'
+        depth -= ch in ')}]>'
+        if ch == ',' and depth == 0:
+            parts.append(part.strip())
+            part = ''
+        else:
+            part += ch
+    return parts + [part.strip()]
+
+
+def reply_code(rel, frame, expression, constants, seen=()):
+    """A descriptor's reply code as the table writes it: '0' for kStatusReply."""
+    if expression == 'kStatusReply':
+        return '0'
+    if REPLY_CODE.fullmatch(expression):
+        return expression
+    if expression in constants and expression not in seen:
+        return reply_code(rel, frame, constants[expression], constants, seen + (expression,))
+    raise HandlerError(f'{rel}: descriptor {frame} has the reply code {expression}, which is not a number, '
+                       'a ReplyCode name, kStatusReply or a constant of its file that is one')
+
+
+def source_descriptors(rel, text):
+    """{handler name: (role, reply code)} of one handler source, comments removed."""
+    constants = {m.group(1): (m.group(2) or m.group(3)).strip() for m in CONSTANT.finditer(text)}
+    frames = {}
+    for match in DESCRIPTOR.finditer(text):
+        fields = arguments(text[match.end():closing(rel, text, match.end() - 1) - 1])
+        if len(fields) < 2:
+            raise HandlerError(f'{rel}: descriptor {match.group(2)} names no reply code')
+        role = 'Lookup' if match.group(1) == 'LegacyLookup' else 'Legacy'
+        frames[match.group(2)] = (role, reply_code(rel, match.group(2), fields[1], constants))
+    found = {}
+    for match in DEFINITION.finditer(text):
+        after = closing(rel, text, match.end() - 1)
+        opening = re.match(r'\s*(?:const\s*)?(?:noexcept\s*)?\{', text[after:])
+        if not opening or not frames:
+            continue
+        body_at = after + opening.end() - 1
+        body = text[body_at:closing(rel, text, body_at)]
+        named = sorted(var for var in frames if re.search(rf'\b{var}\b', body))
+        name = match.group(1)
+        if len(named) > 1:
+            raise HandlerError(f'{rel}: handler {name} names the descriptors {", ".join(named)}; it runs one')
+        if named:
+            if name in found and found[name] != frames[named[0]]:
+                raise HandlerError(f'{rel}: handler {name} has two definitions with different descriptors')
+            found[name] = frames[named[0]]
+    return found
+
+
+def code_only(text):
+    """`text` without comments, and with every string and character literal empty."""
+    return CODE_NOISE.sub(lambda m: ' ' if m.group(0).startswith('/') else '""', text)
+
+
 def descriptors(root, sources):
-    """{handler name: (role, reply code)} from the frames' descriptors in the handler sources."""
+    """{handler name: (role, reply code)} from the descriptors the handlers' definitions name."""
     found = {}
     for path in sources:
+        rel = os.path.relpath(os.path.join(root, path), root)
         with open(os.path.join(root, path), encoding='utf-8') as fh:
-            text = re.sub(r'//[^\n]*', '', fh.read())
-        for frame, name, code in DESCRIPTOR.findall(text):
-            # A status-reply frame has no reply code of its own.
-            found[name] = ('Lookup' if frame == 'LegacyLookup' else 'Legacy', '0' if code == 'kStatusReply' else code)
+            text = code_only(fh.read())
+        for name, described in source_descriptors(rel, text).items():
+            if found.get(name, described) != described:
+                raise HandlerError(f'{rel}: handler {name} is also defined elsewhere with another descriptor')
+            found[name] = described
     return found
 
 
@@ -284,7 +370,10 @@ def main():
                 directs[name] = direct_entry(rel, returns, name, parameters)
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
-    described = descriptors(args.root, sorted(args.sources))
+    try:
+        described = descriptors(args.root, sorted(args.sources))
+    except HandlerError as e:
+        sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
 
     write(args.includes, ''.join(f'#include "{rel}"\n' for rel in files))

@@ -156,13 +156,31 @@ TEST_F(SybaseBrowseTest, DatabasesOfTheWindowEachClosedByAnEndItem) {
         "dump1");
 }
 
-TEST_F(SybaseBrowseTest, RequestWithoutEndItemIsAProtocolError) {
-    Ask ask;
-    ask.ended = false;
-    const LegacyAnswer answer = browse(ask);
-    ASSERT_TRUE(answer.reply.hasStatus());
-    EXPECT_EQ(answer.reply.statusText(), "GUI-Server Protocol Internal Error");
-    EXPECT_TRUE(ids(answer.reply).empty());
+// A failure is answered by its status alone, with no success after it.
+TEST_F(SybaseBrowseTest, FailuresAreAnsweredByTheirStatusAlone) {
+    Ask unended;
+    unended.ended = false;
+    struct Case {
+        const char* handler;
+        Ask ask;
+        bool catalogueGone;
+        const char* text;
+    } cases[] = {
+        {"OnMsgSybaseBrowse", unended, false, "GUI-Server Protocol Internal Error"},
+        {"OnMsgSybaseIQBrowse", unended, false, "GUI-Server Protocol Internal Error"},
+        {"OnMsgSybaseBrowse", {1}, true, "Internal AppMgr Error"},
+        {"OnMsgSybaseIQBrowse", {1}, true, "Internal AppMgr Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + ": " + c.text);
+        if (c.catalogueGone) sql("ALTER TABLE SybBackupDatabase RENAME TO SybBackupDatabaseGone");
+        const LegacyAnswer answer = browse(c.ask, c.handler);
+        if (c.catalogueGone) sql("ALTER TABLE SybBackupDatabaseGone RENAME TO SybBackupDatabase");
+        ASSERT_EQ(answer.reply.frames.size(), 1u);
+        EXPECT_EQ(answer.reply.frames[0].kind, 2);
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), c.text);
+    }
 }
 
 TEST_F(SybaseBrowseTest, LogBackupsOfTheCurrentDatabaseDevicesAndDestinations) {

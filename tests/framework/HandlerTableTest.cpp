@@ -1,12 +1,16 @@
 #include "framework/DirectEntries.h"
 #include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
+#include "fuzz/HandlerInput.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
 
 namespace handler_table_test {
 
@@ -68,7 +72,15 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
                        "void onMsgReturnedAllThings();\n",
                        "constexpr LegacyFrame<MsgGetThings> kGetThings{\"onMsgGetThings\", 1007,\n"
                        "                                              LegacySession::NotChecked};\n"
-                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"),
+                       "constexpr LegacyLookup<> kLookupThings{\"lookupThings\", ReplyCode::ThingList};\n"
+                       "long EvAppMgr::onMsgGetThings(MessageInfo* info) {\n"
+                       "    return runLegacyFrame(*this, kGetThings, info, [&](LegacyCall&, const MsgGetThings&) {\n"
+                       "        return 0;\n"
+                       "    });\n"
+                       "}\n"
+                       "long EvAppMgr::lookupThings(MessageInfo* info, unsigned long) {\n"
+                       "    return runLegacyLookup(*this, kLookupThings, info, worker);\n"
+                       "}\n"),
               0)
         << readFile(dir.file("errors"));
     const std::string table = readFile(dir.file("out/table.cpp")) + readFile(dir.file("out/replies.cpp"));
@@ -88,6 +100,75 @@ TEST(HandlerTable, DescriptorsGiveKindAndReplyCode) {
         EXPECT_NE(generate(bad, declarations), 0) << declarations;
         EXPECT_NE(readFile(bad.file("errors")).find("hostgen: TestMethods.inc: client reply "), std::string::npos)
             << readFile(bad.file("errors"));
+    }
+}
+
+// A descriptor binds to the handler whose definition names it, whatever its
+// log tag: tags and reply codes given by constants of the file, one tag for
+// two descriptors, a helper that runs the frame.
+TEST(HandlerTable, DescriptorsNamedByConstantsReachTheTable) {
+    TempDir dir;
+    ASSERT_EQ(
+        generate(dir,
+                 "bool OnMsgBrowseThings(MessageInfo* info);\n"
+                 "bool OnMsgBrowseOtherThings(MessageInfo* info);\n"
+                 "long lookupThingProperties(MessageInfo* info);\n"
+                 "long onMsgSetThing(MessageInfo* info);\n",
+                 "namespace {\n"
+                 "constexpr const char* kTag = \"EvAppMgr::OnMsgBrowseThings\"; // not {\"onMsgSetThing\", 5}\n"
+                 "constexpr unsigned long kOtherCode = ReplyCode::OtherThings;\n"
+                 "constexpr unsigned long kOtherThings{kOtherCode};\n"
+                 "constexpr LegacyFrame<NoRecord> kBrowse{kTag, ReplyCode::Things, LegacySession::Checked,\n"
+                 "                                        nullptr, LegacyReplyStart::ByWorker};\n"
+                 "constexpr LegacyFrame<NoRecord> kBrowseOther{kTag, kOtherThings, LegacySession::Checked};\n"
+                 "constexpr LegacyLookup<> kLookup{AppTypeRequest::kTag, 0x3F2, LegacySession::NotChecked};\n"
+                 "constexpr LegacyFrame<NoRecord> kSet{kTag, kStatusReply, LegacySession::Checked};\n"
+                 "bool run(EvAppMgr& m, const LegacyFrame<NoRecord>& frame, MessageInfo* info) {\n"
+                 "    return runLegacyFrame(m, frame, info, [](LegacyCall&, const NoRecord&) { return \"}\"; });\n"
+                 "}\n"
+                 "}  // namespace\n"
+                 "bool EvAppMgr::OnMsgBrowseThings(MessageInfo* info) { return run(*this, kBrowse, info); }\n"
+                 "bool EvAppMgr::OnMsgBrowseOtherThings(MessageInfo* info) { return run(*this, kBrowseOther, info); }\n"
+                 "long EvAppMgr::lookupThingProperties(MessageInfo* info) {\n"
+                 "    /* kSet */ return runLegacyLookup(*this, kLookup, info, worker);\n"
+                 "}\n"
+                 "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return run(*this, kSet, info); }\n"),
+        0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"{\"OnMsgBrowseThings\", nullptr, 0, &legacy_OnMsgBrowseThings, 0, HandlerRole::Legacy, ReplyCode::Things, "
+          "false}",
+          "{\"OnMsgBrowseOtherThings\", nullptr, 0, &legacy_OnMsgBrowseOtherThings, 0, HandlerRole::Legacy, "
+          "ReplyCode::OtherThings, false}",
+          "{\"lookupThingProperties\", nullptr, 0, &legacy_lookupThingProperties, 0, HandlerRole::Lookup, 0x3F2, "
+          "false}",
+          "{\"onMsgSetThing\", nullptr, 0, &legacy_onMsgSetThing, 0, HandlerRole::Legacy, 0, false}",
+          // A bool handler whose frame has a reply code of its own gets no success status after it.
+          "return answeredSuccess(m.OnMsgBrowseThings(i), nullptr);"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+}
+
+// A reply code the generator cannot resolve, and a handler that names two
+// descriptors, fail the build.
+TEST(HandlerTable, ADescriptorItCannotReadFailsTheBuild) {
+    struct Case {
+        const char* source;
+        const char* error;
+    } cases[] = {
+        {"constexpr LegacyFrame<NoRecord> kSet{kTag, codeOf(7), LegacySession::Checked};\n"
+         "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return runLegacyFrame(*this, kSet, info, w); }\n",
+         "hostgen: Test.cpp: descriptor kSet has the reply code codeOf(7), which is not"},
+        {"constexpr LegacyFrame<NoRecord> kSet{kTag, kStatusReply, LegacySession::Checked};\n"
+         "constexpr LegacyFrame<NoRecord> kGet{kTag, 7, LegacySession::Checked};\n"
+         "long EvAppMgr::onMsgSetThing(MessageInfo* info) { return info ? run(kSet) : run(kGet); }\n",
+         "hostgen: Test.cpp: handler onMsgSetThing names the descriptors kGet, kSet; it runs one"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        EXPECT_NE(generate(dir, "long onMsgSetThing(MessageInfo* info);\n", c.source), 0) << c.source;
+        const std::string errors = readFile(dir.file("errors"));
+        EXPECT_EQ(errors.rfind(c.error, 0), 0u) << errors;
     }
 }
 
@@ -189,6 +270,22 @@ TEST(HandlerTable, TheHostFindsHandlersOfEveryKind) {
     EXPECT_EQ(findHandler("onMsgRetVolumeGuidFromClient")->replyCode, 15520u);
     EXPECT_EQ(checkHandler("onMsgGetHalvorns", HandlerKind::Xml), CallStatus::WrongKind);
     EXPECT_EQ(checkHandler("lookupIsMarkedForDeletion", HandlerKind::Legacy), CallStatus::UnknownHandler);
+}
+
+// Every handler form the host lists has a seed of the handlers fuzz target;
+// scripts/handler_seeds.py writes them from the requests the tests send.
+TEST(HandlerTable, EveryHandlerHasAFuzzSeed) {
+    std::set<std::pair<std::string, bool>> seeded;
+    for (const auto& file : std::filesystem::directory_iterator(APPMGR_SOURCE_DIR "/fuzz/corpus/handlers")) {
+        const std::string data = readFile(file.path().string());
+        HandlerInput input;
+        if (HandlerInput::decode(reinterpret_cast<const uint8_t*>(data.data()), data.size(), input))
+            seeded.insert({input.name, input.legacy()});
+    }
+    std::vector<std::string> unseeded;
+    for (const HandlerName& handler : listHandlers())
+        if (!seeded.count({handler.name, handler.kind == HandlerKind::Legacy})) unseeded.push_back(handler.name);
+    EXPECT_EQ(unseeded, std::vector<std::string>{}) << "scripts/handler_seeds.py writes the seeds of new handlers";
 }
 
 }  // namespace handler_table_test

@@ -3,6 +3,7 @@
 import os
 import re
 import shutil
+import signal
 import socket
 import sqlite3
 import stat
@@ -271,6 +272,30 @@ def counted_refusals(port, log, made):
     check(len(lines) <= (time.time() - began) / INTERVAL + 3, "at most one line per interval: %s" % lines)
 
 
+def terminated(host, env, tmp):
+    """SIGTERM logs the refusal counts still pending, then the host exits 0."""
+    db, log = os.path.join(tmp, "terminated.db"), os.path.join(tmp, "terminated.log")
+    # Unscaled: the interval of 10 s keeps every refusal after the first pending.
+    server = subprocess.Popen([host, "serve", "--db", db], env=dict(env, KZ_LOG_PATH=log, KZ_NET_TIMEOUT_SCALE="1"),
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        port = int(server.stdout.readline().rsplit(":", 1)[1])
+        for _ in range(5):
+            try:
+                connect(port, "0" * 64).close()
+            except ConnectionRefusedError:
+                pass
+        server.send_signal(signal.SIGTERM)
+        check(server.wait(timeout=30) == 0, "the host exits 0 on SIGTERM: %s" % server.returncode)
+    finally:
+        server.kill()
+        server.wait()
+    with open(log) as f:
+        counts = [int(re.search(r"Refused (\d+) connections? in the last", line).group(1))
+                  for line in f if "must first present the host's token" in line]
+    check(counts == [1, 4], "the first refusal at once, the four pending ones at SIGTERM: %s" % counts)
+
+
 def main():
     host = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
@@ -278,6 +303,7 @@ def main():
         env = dict(os.environ, KZ_LOG_PATH=log, KZ_NET_TIMEOUT_SCALE=str(SCALE))
         refused_options(host, env, tmp)
         other_users_flood(host, env, tmp)
+        terminated(host, env, tmp)
 
         server = subprocess.Popen([host, "serve", "--db", db], env=env, stdout=subprocess.PIPE, text=True)
         try:

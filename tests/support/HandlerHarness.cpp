@@ -1,10 +1,38 @@
 #include "tests/support/HandlerHarness.h"
 
 #include "framework/HostInterface.h"
+#include "fuzz/HandlerInput.h"
 #include "msg/KZGui.h"
 #include "platform/db/DbSql.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// With APPMGR_REQUEST_CORPUS set, every request the harness sends is written
+// into that folder as an input of the handlers fuzz target, named after the
+// handler and a digest of the input.
+void recordRequest(const std::string& name, const MessageInfo& info, bool legacy, const std::string& payload) {
+    static const char* const folder = std::getenv("APPMGR_REQUEST_CORPUS");
+    if (!folder || !*folder) return;
+    HandlerInput input{name, 0, payload};
+    if (info.userId != 1) input.flags |= 1;  // the fuzz target's other user
+    if (info.messageType == MessageInfo::kNoBrowserSessionType) input.flags |= HandlerInput::kNoSessionType;
+    if (legacy) input.flags |= HandlerInput::kLegacy;
+    const std::string bytes = input.encode();
+    uint64_t digest = 14695981039346656037ull;
+    for (unsigned char c : bytes) digest = (digest ^ c) * 1099511628211ull;
+    char file[32];
+    std::snprintf(file, sizeof file, ".%016llx", static_cast<unsigned long long>(digest));
+    std::ofstream(std::string(folder) + "/" + name + file, std::ios::binary) << bytes;
+}
+
+}  // namespace
 
 GenericFailure XmlAnswer::failure() const {
     KZGui::GenericResp response;
@@ -24,6 +52,7 @@ XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope
                       const std::vector<unsigned long>& numbers) {
     XmlAnswer answer;
     answer.xml = text;
+    recordRequest(name, envelope.info(), false, text);
     EXPECT_EQ(callXmlHandler(name, &envelope.info(), answer.xml, answer.result, numbers), CallStatus::Done) << name;
     return answer;
 }
@@ -31,6 +60,8 @@ XmlAnswer callXmlText(const std::string& name, const std::string& text, Envelope
 LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::vector<unsigned long>& numbers) {
     LegacyAnswer answer;
     answer.reply = envelope.run([&](MessageInfo* info) {
+        const size_t body = std::max<size_t>(info->bodyLength, 8);
+        recordRequest(name, *info, true, std::string(reinterpret_cast<const char*>(info->body) + 8, body - 8));
         EXPECT_EQ(callLegacyHandler(name, info, numbers, &answer.result), CallStatus::Done) << name;
     });
     return answer;

@@ -1,0 +1,18 @@
+#include "framework/FrameTrace.h"
+
+namespace {
+
+thread_local FrameTrace* t_trace = nullptr;
+
+}  // namespace
+
+FrameTrace::FrameTrace() : m_outer(t_trace) { t_trace = this; }
+FrameTrace::~FrameTrace() { t_trace = m_outer; }
+
+void FrameTrace::note(HandlerRole role, unsigned long replyCode) {
+    FrameTrace* trace = t_trace;
+    if (!trace || trace->m_ran) return;
+    trace->m_ran = true;
+    trace->m_role = role;
+    trace->m_replyCode = replyCode;
+}
