@@ -53,16 +53,20 @@ struct TextRow {
     int (SybaseIQInstance::*read)(std::string&, void*);
     int (SybaseIQInstance::*write)(const std::string&, void*);
     unsigned long record;
+    const char* setterName;
 };
 
 const TextRow kTextRows[] = {
-    {Item::SybaseIqHome, &SybaseIQInstance::getSybaseIQHome, &SybaseIQInstance::setSybaseIQHome, 0x53000338},
-    {Item::SybaseIqOcs, &SybaseIQInstance::getSybaseIQOCS, &SybaseIQInstance::setSybaseIQOCS, 0x5300033A},
-    {Item::SybaseIqAse, &SybaseIQInstance::getSybaseIQASE, &SybaseIQInstance::setSybaseIQASE, 0x53000339},
+    {Item::SybaseIqHome, &SybaseIQInstance::getSybaseIQHome, &SybaseIQInstance::setSybaseIQHome, 0x53000338,
+     "setSybaseIQHome"},
+    {Item::SybaseIqOcs, &SybaseIQInstance::getSybaseIQOCS, &SybaseIQInstance::setSybaseIQOCS, 0x5300033A,
+     "setSybaseIQOCS"},
+    {Item::SybaseIqAse, &SybaseIQInstance::getSybaseIQASE, &SybaseIQInstance::setSybaseIQASE, 0x53000339,
+     "setSybaseIQASE"},
     {Item::SybaseIqCatalogDbspacePath, &SybaseIQInstance::getSybaseIQCatalogDbspcPath,
-     &SybaseIQInstance::setSybaseIQCatalogDbspcPath, 0x5300033C},
+     &SybaseIQInstance::setSybaseIQCatalogDbspcPath, 0x5300033C, "setSybaseIQCatalogDbspcPath"},
     {Item::SybaseIqMainStorePath, &SybaseIQInstance::getSybaseIQMainStorePath,
-     &SybaseIQInstance::setSybaseIQMainStorePath, 0x5300033D},
+     &SybaseIQInstance::setSybaseIQMainStorePath, 0x5300033D, "setSybaseIQMainStorePath"},
 };
 
 // The users, stored as they are deciphered, never recorded.
@@ -268,7 +272,11 @@ private:
             return true;
         }
         if (stored == next) return true;
-        (m_instance->*row.write)(next, m_call.tran());
+        // Recorded only once stored; the walk goes on either way.
+        if (int rc = (m_instance->*row.write)(next, m_call.tran())) {
+            m_call.event().Error(tag(), "Errorcode [%d] returned from %s.", rc, row.setterName);
+            return true;
+        }
         m_call.record(row.record, {kInstanceArgument, stored, std::string(next)});
         return true;
     }

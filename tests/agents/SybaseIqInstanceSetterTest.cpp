@@ -218,6 +218,43 @@ TEST_F(SybaseIqInstanceSetterTest, AFailedCheckSendsNoAlertAndNoAudit) {
     EXPECT_TRUE(auditMessages().empty());
 }
 
+// A directory or path that cannot be stored makes no change record; the
+// walk goes on, and once stored the text is recorded.
+TEST_F(SybaseIqInstanceSetterTest, ATextIsRecordedOnlyOnceStored) {
+    const uint64_t instance = createdIq1();
+    const struct {
+        Item item;
+        const char* property;
+        const char* record;
+    } rows[] = {
+        {Item::SybaseIqHome, "Sybase IQ Home", "53000338"},
+        {Item::SybaseIqOcs, "Sybase IQ OCS", "5300033A"},
+        {Item::SybaseIqAse, "Sybase IQ ASE", "53000339"},
+        {Item::SybaseIqCatalogDbspacePath, "Sybase IQ Catalog Dbspace Path", "5300033C"},
+        {Item::SybaseIqMainStorePath, "Sybase IQ Main Store Path", "5300033D"},
+    };
+    for (const auto& row : rows) {
+        for (bool kept : {true, false}) {
+            SCOPED_TRACE(std::string(row.property) + (kept ? ", kept" : ", stored"));
+            if (kept)
+                sql(std::string("CREATE TRIGGER keep BEFORE INSERT ON APP_InstanceProp WHEN NEW.attrName = '") +
+                    row.property + "' BEGIN SELECT RAISE(ABORT, 'kept'); END");
+            clearRecords();
+            RequestItems items = iq(3);
+            items.text(itemId(row.item), "/opt/x").u32(itemId(Item::NetAppSnapToTapeProxyEnabled), 1);
+            ASSERT_EQ(send(items).reply.status(), 1u);
+            EXPECT_EQ(instanceProperty(instance, row.property), kept ? "" : "/opt/x");
+            EXPECT_EQ(instanceProperty(instance, "NetAppSnapToTapeProxyEnabled"), "1");
+            const std::vector<std::string> expected =
+                kept ? std::vector<std::string>{}
+                     : std::vector<std::string>{std::string(row.record) + " " + std::to_string(0x53000337UL) +
+                                                " /opt/x"};
+            EXPECT_EQ(recordedAlertComments(), expected);
+            if (kept) sql("DROP TRIGGER keep");
+        }
+    }
+}
+
 // A failed set of the NetApp proxy (10238) is logged in this setter's words
 // and the walk goes on.
 TEST_F(SybaseIqInstanceSetterTest, AFailedNetAppProxySetIsLogged) {
