@@ -18,6 +18,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/AgentRecords.h"
+#include "platform/password/KZPassword.h"
 
 #include <openssl/crypto.h>
 
@@ -36,6 +37,8 @@ constexpr unsigned long kAgentUnreachable = 0x23000255, kOtherReply = 0x2300024A
 constexpr unsigned long kInstanceArgument = 0x53000337, kServerNameRecord = 0x5300033B;
 constexpr long kCheckFailed = 4444;
 constexpr size_t kTextSize = 1024;
+// A stored password longer than this, deciphered, is reported.
+constexpr size_t kPasswordReportLength = 100;
 
 const dbinstance::SnapshotTexts kSnapshotTexts{
     "Unable to set snap backup Commandline subclient, failed with error[%d]",
@@ -53,16 +56,20 @@ struct TextRow {
     int (SybaseIQInstance::*read)(std::string&, void*);
     int (SybaseIQInstance::*write)(const std::string&, void*);
     unsigned long record;
+    const char* setterName;
 };
 
 const TextRow kTextRows[] = {
-    {Item::SybaseIqHome, &SybaseIQInstance::getSybaseIQHome, &SybaseIQInstance::setSybaseIQHome, 0x53000338},
-    {Item::SybaseIqOcs, &SybaseIQInstance::getSybaseIQOCS, &SybaseIQInstance::setSybaseIQOCS, 0x5300033A},
-    {Item::SybaseIqAse, &SybaseIQInstance::getSybaseIQASE, &SybaseIQInstance::setSybaseIQASE, 0x53000339},
+    {Item::SybaseIqHome, &SybaseIQInstance::getSybaseIQHome, &SybaseIQInstance::setSybaseIQHome, 0x53000338,
+     "setSybaseIQHome"},
+    {Item::SybaseIqOcs, &SybaseIQInstance::getSybaseIQOCS, &SybaseIQInstance::setSybaseIQOCS, 0x5300033A,
+     "setSybaseIQOCS"},
+    {Item::SybaseIqAse, &SybaseIQInstance::getSybaseIQASE, &SybaseIQInstance::setSybaseIQASE, 0x53000339,
+     "setSybaseIQASE"},
     {Item::SybaseIqCatalogDbspacePath, &SybaseIQInstance::getSybaseIQCatalogDbspcPath,
-     &SybaseIQInstance::setSybaseIQCatalogDbspcPath, 0x5300033C},
+     &SybaseIQInstance::setSybaseIQCatalogDbspcPath, 0x5300033C, "setSybaseIQCatalogDbspcPath"},
     {Item::SybaseIqMainStorePath, &SybaseIQInstance::getSybaseIQMainStorePath,
-     &SybaseIQInstance::setSybaseIQMainStorePath, 0x5300033D},
+     &SybaseIQInstance::setSybaseIQMainStorePath, 0x5300033D, "setSybaseIQMainStorePath"},
 };
 
 // The users, stored as they are deciphered, never recorded.
@@ -95,6 +102,16 @@ struct SybaseIqReply {
     const char* second;
     const char* third;
 };
+
+// The characters of a stored password once deciphered; 0 when it does not decipher.
+size_t clearLength(const std::string& stored) {
+    std::string clear(InstanceSetterCall::kCopySize, '\0');
+    unsigned long capacity = clear.size();
+    const size_t length =
+        KZPassword().decrypt(stored.c_str(), clear.data(), &capacity) ? std::strlen(clear.c_str()) : 0;
+    OPENSSL_cleanse(clear.data(), clear.size());
+    return length;
+}
 
 template <class Row, size_t N>
 const Row* rowOf(const Row (&rows)[N], unsigned id) {
@@ -268,7 +285,11 @@ private:
             return true;
         }
         if (stored == next) return true;
-        (m_instance->*row.write)(next, m_call.tran());
+        // Recorded only once stored; the walk goes on either way.
+        if (int rc = (m_instance->*row.write)(next, m_call.tran())) {
+            m_call.event().Error(tag(), "Errorcode [%d] returned from %s.", rc, row.setterName);
+            return true;
+        }
         m_call.record(row.record, {kInstanceArgument, stored, std::string(next)});
         return true;
     }
@@ -281,6 +302,10 @@ private:
         }
         std::string stored;
         (m_instance->*row.read)(stored, m_call.tran());
+        if (const size_t length = clearLength(stored); length > kPasswordReportLength)
+            m_call.event().DebugLvl(
+                tag(), 5, "INFORMIX_PASSWORD_ITEM: Something Wrong. Length of decrypted password too big (%zu chars)",
+                length);
         bool same = true;
         const bool compared = EvExternal(0).compareToOldPassword(stored, clear, same);
         OPENSSL_cleanse(clear.data(), clear.size());

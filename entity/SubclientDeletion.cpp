@@ -430,7 +430,7 @@ void SubclientDeletion::audited() {
             EvDebug::Error(kTag, "Error[%d][%s] returned for CleanCDRJobByPairId(pairId[%lu]).", rc, error.c_str(),
                            m_subclientId);
         else
-            EvDebug::Debug(kTag, "CleanCDRJobByPairId(pairId[%lu] succeeded).", m_subclientId);
+            EvDebug::Error(kTag, "CleanCDRJobByPairId(pairId[%lu] succeeded).", m_subclientId);
         operation = kAuditDeleteReplicationSubclient;
     }
     if (!auditDeleteOperation(m_tran, static_cast<unsigned long>(m_userId), operation, 0, m_clientName, m_appType,

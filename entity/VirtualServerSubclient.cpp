@@ -96,11 +96,13 @@ void sendSettings(LegacyItems& items, Conf& conf, unsigned long id) {
              true);
     sendText(items, Item::VmFilters, "VM_FILTER_ITEM", id, valueOf(conf, &Conf::getVMFilters), true);
     sendText(items, Item::VmDiskFilters, "VM_DISKFILTER_ITEM", id, valueOf(conf, &Conf::getVMDiskFilters), true);
-    // The user names go out as the console reads them here; none is logged.
-    addBufferText(items, Item::VmQuiesceUserName, valueOf(conf, &Conf::getVMQuiesceUserName));
+    sendText(items, Item::VmQuiesceUserName, "VM_QUIESCE_USER_NAME_ITEM", id,
+             valueOf(conf, &Conf::getVMQuiesceUserName));
+    // The password's line names the item alone.
     EvDebug::DebugLvl(kVsaTag, 3, "Sending [%s] for subClient[%lu]", "VM_QUIESCE_USER_PASSWORD_ITEM", id);
     addBufferText(items, Item::VmQuiesceUserPassword, valueOf(conf, &Conf::getVMQuiesceUserPassword));
-    addBufferText(items, Item::VmApplicationUserName, valueOf(conf, &Conf::getVirtualMachineApplicationUser));
+    sendText(items, Item::VmApplicationUserName, "VM_APPLICATION_USER_NAME_ITEM", id,
+             valueOf(conf, &Conf::getVirtualMachineApplicationUser));
     sendText(items, Item::VmSshKeyFilePath, "VM_SSHKEY_FILEPATH_ITEM", id,
              valueOf(conf, &Conf::getVirtualMachineSSHKeyFilePath));
     sendNumber(items, Item::VmDsFreeSpaceRequired, "VM_DS_FREESPACE_REQUIRED_ITEM", id,
@@ -116,7 +118,7 @@ void sendSettings(LegacyItems& items, Conf& conf, unsigned long id) {
     sendText(items, Item::VsaSnapProxyMountPath, "VIRT_SERV_SNAP_PROXY_MOUNT_ITEM", id,
              valueOf(conf, &Conf::getSnapProxyMountPath));
     sendText(items, Item::VsaEsxServerName, "VIRTUAL_SERVER_ESX_SERVER_NAME", id, valueOf(conf, &Conf::getESXServer));
-    addBufferText(items, Item::AccountUserName, valueOf(conf, &Conf::getESXUserName));
+    sendText(items, Item::AccountUserName, "VIRTUAL_SERVER_USER_NAME_ITEM", id, valueOf(conf, &Conf::getESXUserName));
     sendText(items, Item::VsaHostOrCluster, "SHOST_HOST_OR_CLUSTER", id, valueOf(conf, &Conf::getESXHostName));
     sendText(items, Item::VsaSnapInfo, "VIRTUAL_SERVER_SNAPINFO", id, valueOf(conf, &Conf::getVSSnapInfo), true);
     sendNumber(items, Item::VmIncludeIndependentDisks, "VM_INCLUDE_INDEPENDENT_DISKS", id,

@@ -131,15 +131,15 @@ private:
         return fail("Received invalid operation type");
     }
 
-    // The server's instance read and the client's name; false when answered.
+    // The server's instance read and the client's name; false when they
+    // cannot be read (a client without a name is not answered).
     bool serverAndClient(KZSQLClassProperties& properties, KZSQLServer& server, std::string& clientName) {
         if (server.query(m_request.ids[3]) != 0) return agentFailure(properties.getLastError());
         KZClient client(m_request.ids[0], m_request.ids[1]);
         if (int rc = client.getName(clientName, nullptr)) {
-            const std::string reason = client.getErrorString(rc);
             m_call.event().DebugLvl(kTag, 7, "Failed to get client Name for client [%lu] ErrorString [%s]",
-                                    static_cast<unsigned long>(m_request.ids[1]), reason.c_str());
-            return fail(reason);
+                                    static_cast<unsigned long>(m_request.ids[1]), client.getErrorString(rc).c_str());
+            return false;
         }
         return true;
     }

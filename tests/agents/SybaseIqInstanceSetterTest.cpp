@@ -1,6 +1,7 @@
 #include "catalogue/Item.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/password/KZPassword.h"
 #include "tests/support/DatabaseInstanceFixture.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,73 @@ TEST_F(SybaseIqInstanceSetterTest, AFailedCheckSendsNoAlertAndNoAudit) {
     EXPECT_TRUE(recordedAlertComments().empty());
     EXPECT_EQ(number("SELECT count(*) FROM EvAlerts"), 0);
     EXPECT_TRUE(auditMessages().empty());
+}
+
+// A directory or path that cannot be stored makes no change record; the
+// walk goes on, and once stored the text is recorded.
+TEST_F(SybaseIqInstanceSetterTest, ATextIsRecordedOnlyOnceStored) {
+    const uint64_t instance = createdIq1();
+    const struct {
+        Item item;
+        const char* property;
+        const char* record;
+    } rows[] = {
+        {Item::SybaseIqHome, "Sybase IQ Home", "53000338"},
+        {Item::SybaseIqOcs, "Sybase IQ OCS", "5300033A"},
+        {Item::SybaseIqAse, "Sybase IQ ASE", "53000339"},
+        {Item::SybaseIqCatalogDbspacePath, "Sybase IQ Catalog Dbspace Path", "5300033C"},
+        {Item::SybaseIqMainStorePath, "Sybase IQ Main Store Path", "5300033D"},
+    };
+    for (const auto& row : rows) {
+        for (bool kept : {true, false}) {
+            SCOPED_TRACE(std::string(row.property) + (kept ? ", kept" : ", stored"));
+            if (kept)
+                sql(std::string("CREATE TRIGGER keep BEFORE INSERT ON APP_InstanceProp WHEN NEW.attrName = '") +
+                    row.property + "' BEGIN SELECT RAISE(ABORT, 'kept'); END");
+            clearRecords();
+            RequestItems items = iq(3);
+            items.text(itemId(row.item), "/opt/x").u32(itemId(Item::NetAppSnapToTapeProxyEnabled), 1);
+            ASSERT_EQ(send(items).reply.status(), 1u);
+            EXPECT_EQ(instanceProperty(instance, row.property), kept ? "" : "/opt/x");
+            EXPECT_EQ(instanceProperty(instance, "NetAppSnapToTapeProxyEnabled"), "1");
+            const std::vector<std::string> expected =
+                kept ? std::vector<std::string>{}
+                     : std::vector<std::string>{std::string(row.record) + " " + std::to_string(0x53000337UL) +
+                                                " /opt/x"};
+            EXPECT_EQ(recordedAlertComments(), expected);
+            if (kept) sql("DROP TRIGGER keep");
+        }
+    }
+}
+
+// A stored password of more than 100 characters is reported by a debug
+// line before the new one is compared with it.
+TEST_F(SybaseIqInstanceSetterTest, AnOverlongStoredPasswordIsReported) {
+    const uint64_t instance = createdIq1();
+    const struct {
+        Item item;
+        const char* property;
+    } rows[] = {{Item::NtPassword, "Sybase IQ NT Password"}, {Item::SaPassword, "SA Password"}};
+    for (const auto& row : rows) {
+        for (size_t length : {100, 101}) {
+            SCOPED_TRACE(std::string(row.property) + " of " + std::to_string(length));
+            std::string stored(512, '\0');
+            unsigned long capacity = stored.size();
+            ASSERT_NE(KZPassword().encrypt(std::string(length, 'p').c_str(), stored.data(), &capacity), 0);
+            sql("DELETE FROM APP_InstanceProp WHERE componentNameId = ?1 AND attrName = ?2",
+                {static_cast<long long>(instance), row.property});
+            sql("INSERT INTO APP_InstanceProp (componentNameId, attrName, attrVal, attrType) VALUES (?1, ?2, ?3, 1)",
+                {static_cast<long long>(instance), row.property, std::string(stored.c_str())});
+            RequestItems items = iq(3);
+            sealedItem(items, row.item, "new-secret");
+            EvLogCapture capture;
+            ASSERT_EQ(send(items).reply.status(), 1u);
+            const std::string line = "INFORMIX_PASSWORD_ITEM: Something Wrong. Length of decrypted password too big (" +
+                                     std::to_string(length) + " chars)";
+            EXPECT_EQ(capture.contains(line), length > 100);
+            EXPECT_NE(instanceProperty(instance, row.property), std::string(stored.c_str())) << "the new one stored";
+        }
+    }
 }
 
 // A failed set of the NetApp proxy (10238) is logged in this setter's words

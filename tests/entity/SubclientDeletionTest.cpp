@@ -220,6 +220,24 @@ TEST_F(SubclientDeletionTest, ReplicationPairStates) {
     EXPECT_TRUE(worker(84, kAlpha, 600, 6002, reason)) << reason;
 }
 
+// The replication jobs of a deleted pair are cleaned, and the clean-up's
+// success is an error-level line like the deletion's others.
+TEST_F(SubclientDeletionTest, ReplicationJobsCleanUpIsLogged) {
+    for (unsigned long type : {84UL, 107UL, 1090UL}) {
+        SCOPED_TRACE(type);
+        const unsigned long subclient = 6100 + type;
+        seedSubclient(type, 610, subclient);
+        EvLogCapture capture;
+        std::string reason;
+        ASSERT_TRUE(worker(type, kAlpha, 610, subclient, reason)) << reason;
+        const std::string line = "CleanCDRJobByPairId(pairId[" + std::to_string(subclient) + "] succeeded).";
+        std::vector<int> levels;
+        for (const EvLogLine& logged : capture.lines())
+            if (logged.text == line) levels.push_back(logged.level);
+        EXPECT_EQ(levels, std::vector<int>{1});
+    }
+}
+
 TEST_F(SubclientDeletionTest, DeduplicationDatabaseSubclient) {
     sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal) VALUES (2001, 'DDBbackupFlag', "
         "7, '1'), (2001, 'DDB Backup Subclient Type', 7, '1')");

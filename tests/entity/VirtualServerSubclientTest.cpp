@@ -168,6 +168,49 @@ TEST_F(VirtualServerSubclient, TheFlagWordHoldsItsOwnRowsAlone) {
     }
 }
 
+// Each setting is logged with its name and value before it is sent, the
+// user names included; the password's line names the item alone.
+TEST_F(VirtualServerSubclient, EverySettingIsLoggedBeforeItGoesOut) {
+    for (const auto& [name, value] :
+         {std::make_pair("VMQuiesceUserName", "quiescer"), std::make_pair("VMQuiesceUserPassword", "stored-form"),
+          std::make_pair("VirtualMachineApplicationUser", "appuser"), std::make_pair("ESXUserName", "root"),
+          std::make_pair("DSFreespaceRequired", "12"), std::make_pair("ESXServer", "vc.lan")})
+        property(kOrdinary, name, value);
+    const std::vector<std::string> expected = {
+        "VIRT_SERV_BKUP_VIEW_ITEM, 0",
+        "VM_ARCHIVING_RULES_ITEM, ",
+        "VM_DYNAMIC_CONTENT_ITEM, ",
+        "VM_FILTER_ITEM, ",
+        "VM_DISKFILTER_ITEM, ",
+        "VM_QUIESCE_USER_NAME_ITEM, quiescer",
+        "VM_QUIESCE_USER_PASSWORD_ITEM",
+        "VM_APPLICATION_USER_NAME_ITEM, appuser",
+        "VM_SSHKEY_FILEPATH_ITEM, ",
+        "VM_DS_FREESPACE_REQUIRED_ITEM, 12",
+        "VIRTUAL_SERVER_USE_BACKUPSET_VM_DISK_FILTERS_ITEM, 0",
+        "VM_PERFORM_DS_FREESPACE_CHK_ITEM, 0",
+        "VIRT_SERV_TRANSPORT_MODE, 0",
+        "VIRT_SERV_DISK_KEEP_SNAPS_ITEM, 0",
+        "VIRT_SERV_SNAP_PROXY_MOUNT_ITEM, ",
+        "VIRTUAL_SERVER_ESX_SERVER_NAME, vc.lan",
+        "VIRTUAL_SERVER_USER_NAME_ITEM, root",
+        "SHOST_HOST_OR_CLUSTER, ",
+        "VIRTUAL_SERVER_SNAPINFO, ",
+        "VM_INCLUDE_INDEPENDENT_DISKS, 0",
+        "VM_INCLUDE_RAW_DEVICE_MAPS, 0",
+    };
+    EvLogCapture capture;
+    sent(kOrdinary, false);
+    std::vector<std::string> logged;
+    for (const EvLogLine& line : capture.lines()) {
+        EXPECT_EQ(line.text.find("stored-form"), std::string::npos) << line.text;
+        if (line.tag == "EvAppMgr::lookupVirtualServerSubClients" && line.level == 3) logged.push_back(line.text);
+    }
+    std::vector<std::string> lines;
+    for (const std::string& item : expected) lines.push_back("Sending [" + item + "] for subClient[501]");
+    EXPECT_EQ(logged, lines);
+}
+
 TEST_F(VirtualServerSubclient, ProxyListAndRetentionOfTheDocument) {
     App::MemberServers members;
     std::vector<App::MemberServer> list(3);

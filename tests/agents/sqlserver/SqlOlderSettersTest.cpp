@@ -206,6 +206,26 @@ TEST_F(SqlOlderSettersTest, BackupSetFailuresAnswerOnceAndChangeNothing) {
     EXPECT_EQ(alerts("condition = 12"), 1);
 }
 
+// A client whose name cannot be read is logged and not answered, by either
+// operation, and nothing is written.
+TEST_F(SqlOlderSettersTest, AClientWithoutANameIsNotAnswered) {
+    const uint32_t ids[5] = {2, 77, kOlder, kOlderInstance, kOlderDatabase};
+    for (uint32_t operation : {1u, 3u}) {
+        SCOPED_TRACE(operation);
+        RequestItems items = backupSet(operation);
+        items.add(itemId(Item::BackupSetIdentity), ids, sizeof ids)
+            .text(itemId(Item::SubclientBackupSetName), "Orders")
+            .u32(itemId(Item::NextFullAllowed), 1)
+            .u32(itemId(Item::End), 0);
+        EvLogCapture capture;
+        const LegacyAnswer answer = send(items);
+        EXPECT_TRUE(answer.reply.frames.empty());
+        EXPECT_TRUE(capture.contains("Failed to get client Name for client [77] ErrorString ["));
+        EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabase"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM sqlDatabaseBackupSet"), 0);
+    }
+}
+
 // A failing command takes back the database that configuring had made.
 TEST_F(SqlOlderSettersTest, AFailedConfigurationLeavesNothing) {
     RequestItems items = backupSet(1);
