@@ -699,6 +699,7 @@ bool inRange(FkIntRange range, int64_t value) {
     switch (range) {
     case FkIntRange::Int32: return value >= INT32_MIN && value <= INT32_MAX;
     case FkIntRange::Uint32: return value >= 0 && value <= UINT32_MAX;
+    case FkIntRange::EntityId: return value >= 0 && value <= INT32_MAX;
     default: return true;
     }
 }
