@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageData.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/Utf8Check.h"
 #include "platform/msg/XmlTextTree.h"
 
 #include <algorithm>
@@ -985,6 +986,8 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
 }
 
 }  // namespace
+
+bool isWellFormedUtf8(std::string_view text) { return isUtf8(text); }
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;
