@@ -189,7 +189,7 @@ TEST_F(RequestItemCheckTest, RenamesAndNewEntitiesThatAreNotUtf8AreRefused) {
         RequestItems items;
         const char* reason;
     };
-    RequestItems rename, instance, replicationSet, clientRename;
+    RequestItems rename, instance, replicationSet, clientRename, serverGroup, serverGroupDescription;
     rename.u32(itemId(Item::PropertyRequest), PropertyChange::BackupSetProperties)
         .add(itemId(Item::BackupSetIdentity), backupSetIdentity, sizeof backupSetIdentity)
         .add(itemId(Item::BackupSetRename), renamed.data(), static_cast<uint32_t>(renamed.size()));
@@ -205,11 +205,21 @@ TEST_F(RequestItemCheckTest, RenamesAndNewEntitiesThatAreNotUtf8AreRefused) {
     clientRename.u32(itemId(Item::PropertyRequest), PropertyChange::ClientProperties)
         .add(itemId(Item::ClientHeader), std::vector<uint32_t>{2, kClient}.data(), 8)
         .numbered(itemId(Item::PushedClientName), 0, kNotUtf8);
+    serverGroup.u32(itemId(Item::HalvornEntry), 2)
+        .numbered(itemId(Item::ServerGroupEntry), 0, kNotUtf8)
+        .u32(itemId(Item::Operation), kCreate);
+    serverGroupDescription.u32(itemId(Item::HalvornEntry), 2)
+        .numbered(itemId(Item::ServerGroupEntry), 0, "nightly")
+        .text(itemId(Item::ServerGroupDescription), kNotUtf8)
+        .u32(itemId(Item::Operation), kCreate);
     const Refusal cases[] = {
         {"a backup set's new name", "onMsgGUIDataClient", rename, "Item [8500] is refused"},
         {"a new instance's name", "onMsgGUIDataClient", instance, "Item [2011] is refused"},
         {"a replication set's name", "onMsgSetReplicationSets", replicationSet, "Item [8500] is refused"},
         {"a client's new name", "onMsgGUIDataClient", clientRename, "Item [7915] is refused"},
+        {"a client group's name", "onMsgManageServerGroupsSet", serverGroup, "Item [2572] is refused"},
+        {"a client group's description", "onMsgManageServerGroupsSet", serverGroupDescription,
+         "Item [2573] is refused"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
