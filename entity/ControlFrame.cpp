@@ -3,6 +3,7 @@
 #include "catalogue/Item.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
+#include "framework/RequestItemCheck.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/Adapters.h"
 #include "platform/entity/EntityClasses.h"
@@ -202,6 +203,12 @@ bool ControlCall::takeId(unsigned int id, const char* data, unsigned int length)
 }
 
 bool ControlCall::walk(const std::function<ControlOutcome(ControlCall&)>& operation) {
+    const std::string refused = refusedRequestItem(m_info, kCopyBufferSize);
+    if (!refused.empty()) {
+        EvDebug::Error(m_frame.tag, "%s", refused.c_str());
+        fail(m_frame.genericMessage);
+        return false;
+    }
     std::vector<char> copy(kCopyBufferSize, '\0');
     MessageWalker walker;
     walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, copy.data(), copy.size(), m_info->itemCount(),

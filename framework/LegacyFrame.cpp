@@ -1,5 +1,6 @@
 #include "framework/LegacyFrame.h"
 
+#include "framework/RequestItemCheck.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/net/sendResponse.h"
@@ -57,6 +58,13 @@ std::string LegacyCall::userName() const {
 }
 
 char* LegacyCall::firstItem(unsigned int* id, unsigned int* length, unsigned long copyBufferSize) {
+    const std::string refused = refusedRequestItem(m_info, copyBufferSize);
+    if (!refused.empty()) {
+        EvDebug::Error(m_tag, "%s", refused.c_str());
+        fail(refused);
+        m_walker = MessageWalker();
+        return nullptr;
+    }
     m_copyBuffer.assign(copyBufferSize, '\0');
     m_walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, m_copyBuffer.data(), m_copyBuffer.size(),
                        m_info->itemCount(), false);
@@ -64,12 +72,12 @@ char* LegacyCall::firstItem(unsigned int* id, unsigned int* length, unsigned lon
 }
 
 void LegacyCall::fail(unsigned long messageId) {
-    sendLegacyFailure(m_info, m_event, messageId);
+    if (!m_failed) sendLegacyFailure(m_info, m_event, messageId);
     m_failed = true;
 }
 
 void LegacyCall::fail(const std::string& text) {
-    sendLegacyFailure(m_info, text);
+    if (!m_failed) sendLegacyFailure(m_info, text);
     m_failed = true;
 }
 
@@ -88,6 +96,7 @@ bool LegacyCall::sessionOpen(LegacySession session) {
 }
 
 void LegacyCall::answerStatus(unsigned long status, const std::string& text) {
+    if (m_failed) return;
     sendResponse(requestValue(), &m_info->socket, status, text.c_str(), nullptr);
 }
 

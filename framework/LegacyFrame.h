@@ -144,10 +144,13 @@ public:
     LegacyItems& items() { return *m_writer; }
 
     // The request's tagged items, copied into a buffer of `copyBufferSize` bytes.
+    // A request with an item that is refused (RequestItemCheck.h) hands out
+    // none: the call fails with the reason.
     char* firstItem(unsigned int* id, unsigned int* length, unsigned long copyBufferSize = kCopyBufferSize);
     char* nextItem(unsigned int* id, unsigned int* length) { return m_walker.getNext(id, length); }
 
-    // Ends the request with a failure status instead of the reply.
+    // Ends the request with a failure status instead of the reply; once
+    // failed, a call answers nothing more.
     void fail(unsigned long messageId);
     // The same with `text` as the failure's text.
     void fail(const std::string& text);
@@ -163,6 +166,7 @@ public:
     // ask for one reply each.
     template <class Writer>
     void sendReply(unsigned long replyCode, Writer&& write) {
+        if (m_failed) return;
         beginOwnReply(replyCode);
         std::forward<Writer>(write)(items());
         endOwnReply();

@@ -40,11 +40,14 @@ bool MessageWalker::readHeader(unsigned int* id, unsigned int* length, unsigned 
 }
 
 char* MessageWalker::getNext(unsigned int* id, unsigned int* length) {
+    m_refusedItem = false;
     unsigned int itemLength = 0;
     if (!readHeader(id, length, itemLength)) return nullptr;
-    if (itemLength > m_copyCapacity) return nullptr;
     const unsigned long long remaining = m_dataLength - static_cast<unsigned long long>(m_cursor - m_data);
-    if (itemLength > remaining) return nullptr;
+    if (itemLength > m_copyCapacity || itemLength > remaining) {
+        m_refusedItem = true;
+        return nullptr;
+    }
     char* result = m_cursor;
     if (m_copyBuffer) {
         std::memcpy(m_copyBuffer, m_cursor, itemLength);

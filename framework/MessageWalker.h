@@ -18,6 +18,10 @@ public:
     char* getNext(unsigned int* id, unsigned int* length);
     // Like getNext without copying and without the capacity check.
     char* getNextForSize(unsigned int* id, unsigned int* length);
+    // Whether the last null of getNext came from an item that does not fit
+    // (its id and length were reported): a walk that stopped there did not
+    // reach the end of the list.
+    bool refusedItem() const { return m_refusedItem; }
 
     void findMaxItemSizeInBuffer(char* buffer, unsigned int& maxLength);
     bool findItemInBuffer(unsigned int itemId, char* buffer, unsigned int& length);
@@ -38,4 +42,5 @@ private:
     unsigned long long m_itemLimit = 0;
     unsigned int m_itemsRead = 0;
     bool m_convertByteOrder = false;
+    bool m_refusedItem = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/FirewallOwner.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ namespace Client = KzEntities::ClientEntityFields;
 namespace Group = KzEntities::ClientGroupEntityFields;
 
 constexpr const char* kNoEntity = "The request names neither a client nor a client group.";
+constexpr const char* kNoSuchClient = "The request names a client by an id that no client can have.";
 
 // The client of the first field when its id is not 0, else the group of the
 // second; none when both are 0.
@@ -39,6 +41,22 @@ std::optional<FirewallOwner> ownerOf(FkMessageBase& request, const FkField& clie
     if (auto* group = request.getObjectAccessor<KzEntities::ClientGroupEntity>(false, groupField))
         if (const auto id = group->getint64(Group::clientGroupId)) return FirewallOwner{false, static_cast<int>(id)};
     return std::nullopt;
+}
+
+// Whether every client the set request names has an id a client can have:
+// their field also holds the unsigned form of -1 that lists answer, so the
+// decoder takes every 32-bit number.
+bool clientIdsValid(EVGui::SetNetworkThrottleReq& request) {
+    auto valid = [](const KzEntities::ClientEntity& client) {
+        const int64_t id = client.getint64(Client::clientId);
+        return id >= 0 && id <= INT32_MAX;
+    };
+    if (auto* owner = request.getObjectAccessor<KzEntities::ClientEntity>(false, Set::client))
+        if (!valid(*owner)) return false;
+    if (auto* clients = request.getlistobject<KzEntities::ClientEntity>(Set::clients, false))
+        for (const KzEntities::ClientEntity& client : *clients)
+            if (!valid(client)) return false;
+    return true;
 }
 
 // The stored switch; on when none is stored.
@@ -228,6 +246,7 @@ long EvAppMgr::onMsgSetNetworkThrottle(MessageInfo* info, std::string& xml) {
     // The outcome travels in the answer.
     runXmlFrame(kSetNetworkThrottle, info, xml, &request, [&](XmlCall& call) {
         EvDebug::DebugLvl(call.frame.tag, 3, "Input XML String is [%s]", request.logXML().c_str());
+        if (!clientIdsValid(request)) return call.fail(std::string(kNoSuchClient));
         const auto owner = ownerOf(request, Set::client, Set::clientGroup);
         if (!owner) return call.fail(std::string(kNoEntity));
         if (int rc = writeSwitch(*owner, request.getint64(Set::enabled) != 0, call.tran)) {

@@ -9,6 +9,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "framework/MessageWalker.h"
+#include "framework/RequestItemCheck.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -128,6 +129,12 @@ public:
     }
 
     long run() {
+        const std::string refused = refusedRequestItem(m_info, kCopyBuffer);
+        if (!refused.empty()) {
+            EvDebug::Error(kTag, "%s", refused.c_str());
+            sendLegacyFailure(m_info, refused);
+            return -1;
+        }
         std::vector<char> copy(kCopyBuffer, '\0');
         MessageWalker walker;
         walker.setBuffer(m_info->items(), MessageInfo::kWalkedItemsSize, copy.data(), copy.size(), m_info->itemCount(),

@@ -8,8 +8,11 @@ Input: a folder of TOML files, each with any of the tables
   [numbers.Kind]   Name = number    further kinds of numbers (operating-system ids,
                                     reply codes, states)
   [bits.Kind]      Name = mask      kinds of bit masks (status and capability bits)
+  [entity_texts]   ItemName = offset   items of requests whose text names or describes an
+                                    entity: the text starts `offset` bytes into the item
+                                    (after a leading number) and runs to a NUL or its end
 
-Output: catalogue/Item.h (`enum class Item : uint32_t`), catalogue/AppType.h
+Output: catalogue/Item.h (`enum class Item : uint32_t`, `entityTextOffset(id)`), catalogue/AppType.h
 (`namespace AppType` constants and `namespace AppTypeSet` membership tests),
 catalogue/Numbers.h (one `namespace Kind` of uint32_t constants per kind,
 masks written in hexadecimal).
@@ -50,29 +53,35 @@ def gather(files, table, kind=None):
     return {name: number for name, (number, _) in names.items()}
 
 
-def gather_sets(files, types):
-    sets = {}
+def table_entries(files, table):
+    """(file name, name, value) of every entry of `table`, file by file."""
     for path in files:
         with open(path, 'rb') as fh:
             doc = tomllib.load(fh)
-        for name, members in doc.get('app_type_sets', {}).items():
-            where = f'{path.name}: [app_type_sets] {name}'
-            if not NAME.match(name):
-                raise CatalogueError(f'{where}: a name is CamelCase, starting with a capital')
-            if name in sets:
-                raise CatalogueError(f'{where}: the set is already given')
-            numbers = []
-            for member in members:
-                if isinstance(member, str):
-                    if member not in types:
-                        raise CatalogueError(f'{where}: {member} is not an application type')
-                    member = types[member]
-                if not isinstance(member, int) or isinstance(member, bool):
-                    raise CatalogueError(f'{where}: members are numbers or application type names')
-                if member in numbers:
-                    raise CatalogueError(f'{where}: {member} is listed twice')
-                numbers.append(member)
-            sets[name] = numbers
+        for name, value in doc.get(table, {}).items():
+            yield path.name, name, value
+
+
+def gather_sets(files, types):
+    sets = {}
+    for file, name, members in table_entries(files, 'app_type_sets'):
+        where = f'{file}: [app_type_sets] {name}'
+        if not NAME.match(name):
+            raise CatalogueError(f'{where}: a name is CamelCase, starting with a capital')
+        if name in sets:
+            raise CatalogueError(f'{where}: the set is already given')
+        numbers = []
+        for member in members:
+            if isinstance(member, str):
+                if member not in types:
+                    raise CatalogueError(f'{where}: {member} is not an application type')
+                member = types[member]
+            if not isinstance(member, int) or isinstance(member, bool):
+                raise CatalogueError(f'{where}: members are numbers or application type names')
+            if member in numbers:
+                raise CatalogueError(f'{where}: {member} is listed twice')
+            numbers.append(member)
+        sets[name] = numbers
     return sets
 
 
@@ -91,6 +100,20 @@ def number_kinds(files):
     return dict(sorted(kinds.items()))
 
 
+def gather_entity_texts(files, items):
+    offsets = {}
+    for file, name, offset in table_entries(files, 'entity_texts'):
+        where = f'{file}: [entity_texts] {name}'
+        if name not in items:
+            raise CatalogueError(f'{where}: {name} is not an item')
+        if name in offsets:
+            raise CatalogueError(f'{where}: the item is already given')
+        if not isinstance(offset, int) or isinstance(offset, bool) or not 0 <= offset < 2**16:
+            raise CatalogueError(f'{where}: the offset must be a number of bytes')
+        offsets[name] = offset
+    return {items[name]: offset for name, offset in offsets.items()}
+
+
 def numbers_header(kinds, tables):
     lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '']
     for kind, numbers in kinds.items():
@@ -102,11 +125,16 @@ def numbers_header(kinds, tables):
     return '\n'.join(lines)
 
 
-def item_header(items):
+def item_header(items, entity_texts):
     lines = ['#pragma once', '// Generated from platform/itemdefs; do not edit.', '', '#include <cstdint>', '',
              '// The ids of the tagged items of the legacy protocol.', 'enum class Item : uint32_t {']
     lines += [f'    {name} = {number},' for name, number in sorted(items.items(), key=lambda kv: kv[1])]
-    lines += ['};', '', 'constexpr uint32_t itemId(Item item) { return static_cast<uint32_t>(item); }', '']
+    lines += ['};', '', 'constexpr uint32_t itemId(Item item) { return static_cast<uint32_t>(item); }', '',
+              '// Where the text that names or describes an entity starts in a request item',
+              '// of `id` (it runs to a NUL or the item\'s end); -1 for items of other kinds.',
+              'constexpr int entityTextOffset(uint32_t id) {', '    switch (id) {']
+    lines += [f'    case {number}: return {offset};' for number, offset in sorted(entity_texts.items())]
+    lines += ['    default: return -1;', '    }', '}', '']
     return '\n'.join(lines)
 
 
@@ -145,9 +173,10 @@ def main():
         sets = gather_sets(files, types)
         tables = number_kinds(files)
         kinds = {kind: gather(files, table, kind) for kind, table in tables.items()}
+        entity_texts = gather_entity_texts(files, items)
     except (CatalogueError, tomllib.TOMLDecodeError) as e:
         sys.exit(f'itemgen: {e}')
-    write(args.out / 'catalogue' / 'Item.h', item_header(items))
+    write(args.out / 'catalogue' / 'Item.h', item_header(items, entity_texts))
     write(args.out / 'catalogue' / 'AppType.h', app_type_header(types, sets))
     write(args.out / 'catalogue' / 'Numbers.h', numbers_header(kinds, tables))
 

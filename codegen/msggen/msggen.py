@@ -32,7 +32,7 @@ KINDS = {
 }
 NESTED = {"message", "message_list"}
 # The values an integer field can hold (default: every 64-bit value).
-RANGES = {"int64": "Int64", "int32": "Int32", "uint32": "Uint32"}
+RANGES = {"int64": "Int64", "int32": "Int32", "uint32": "Uint32", "id": "EntityId"}
 INTEGERS = {"int64", "int64_list"}
 BASES = {"FkMessageBase": "platform/msg/FkMessageBase.h", "AnnotationBase": "platform/msg/AnnotationBase.h"}
 IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")

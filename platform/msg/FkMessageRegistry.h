@@ -10,7 +10,9 @@
 #include <string_view>
 
 // The values an integer field can hold; the decoder refuses any other.
-enum class FkIntRange : uint8_t { Int64, Int32, Uint32 };
+// EntityId: 0 to 2^31 - 1, the ids that can name an entity (an id column
+// holds a signed 32-bit number).
+enum class FkIntRange : uint8_t { Int64, Int32, Uint32, EntityId };
 
 struct FkClassDef;
 

@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageData.h"
 #include "platform/msg/FkMessageRegistry.h"
 #include "platform/msg/FkMessageTestHooks.h"
+#include "platform/msg/Utf8Check.h"
 #include "platform/msg/XmlTextTree.h"
 
 #include <algorithm>
@@ -699,6 +700,7 @@ bool inRange(FkIntRange range, int64_t value) {
     switch (range) {
     case FkIntRange::Int32: return value >= INT32_MIN && value <= INT32_MAX;
     case FkIntRange::Uint32: return value >= 0 && value <= UINT32_MAX;
+    case FkIntRange::EntityId: return value >= 0 && value <= INT32_MAX;
     default: return true;
     }
 }
@@ -984,6 +986,8 @@ int parseDocument(std::string_view text, XmlTextTree& tree, const XmlTextTree::E
 }
 
 }  // namespace
+
+bool isWellFormedUtf8(std::string_view text) { return isUtf8(text); }
 
 int fkWriteXml(const FkMessageBase& msg, std::string& out, const FkXmlWriteOptions& options) {
     if (FkMessageTestHooks::serializeFails()) return FkError::SerializeFailed;

@@ -32,9 +32,30 @@ struct SchemaPart {
     std::string sql;
 };
 
+// The .sql files of `folder` in file-name order; false with `reason` when
+// the folder cannot be read or one of them is no file.
+bool sqlFiles(const fs::path& folder, std::vector<fs::path>& files, std::string& reason) {
+    std::error_code ec;
+    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        if (entry->path().extension() != ".sql") continue;
+        if (!entry->is_regular_file(ec)) {
+            reason = entry->path().filename().string() + " is not a file";
+            return false;
+        }
+        files.push_back(entry->path());
+    }
+    if (ec) {
+        reason = ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    return true;
+}
+
 // The generated tables, then every schema file in file-name order: the
-// compiled-in files, or those of the definitions folder. False with `error`
-// when the folder or one of its files cannot be read.
+// compiled-in files, or those of the definitions folder, which must also hold
+// the procedure bodies. False with `error` when the folder, its schema or its
+// procedures cannot be read.
 bool schemaParts(std::vector<SchemaPart>& parts, std::string* error) {
     parts = {{"generated tables", kGeneratedSchema}};
     const std::string dir = ServerDatabase::definitionsDir();
@@ -44,15 +65,17 @@ bool schemaParts(std::vector<SchemaPart>& parts, std::string* error) {
         return true;
     }
     const fs::path folder = fs::path(dir) / "schema";
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
-        if (entry->path().extension() == ".sql") files.push_back(entry->path());
-    if (ec || files.empty()) {
-        *error = "cannot read the schema in " + folder.string() + ": " + (ec ? ec.message() : "it holds no .sql file");
+    std::vector<fs::path> files, bodies;
+    std::string reason = "it holds no .sql file";
+    if (!sqlFiles(folder, files, reason) || files.empty()) {
+        *error = "cannot read the schema in " + folder.string() + ": " + reason;
         return false;
     }
-    std::sort(files.begin(), files.end());
+    const fs::path procedures = fs::path(dir) / "procedures";
+    if (!sqlFiles(procedures, bodies, reason)) {
+        *error = "cannot read the procedures in " + procedures.string() + ": " + reason;
+        return false;
+    }
     for (const fs::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -89,9 +112,7 @@ int32_t carriedVersion(std::string* error) {
     return versions[dir] = digest(parts);
 }
 
-int applySchema(DbConnection& connection, std::string* error) {
-    std::vector<SchemaPart> parts;
-    if (!schemaParts(parts, error)) return -1;
+int applySchema(DbConnection& connection, const std::vector<SchemaPart>& parts, std::string* error) {
     if (connection.execScript("BEGIN") != 0) return *error = connection.errorText(), -1;
     auto run = [&](const std::string& sql, const std::string& origin) {
         if (connection.execScript(sql) == 0) return true;
@@ -199,6 +220,8 @@ int ServerDatabase::create(const std::string& path, std::string* error) {
         *error = "the server database " + path + " exists already";
         return -1;
     }
+    std::vector<SchemaPart> parts;
+    if (!schemaParts(parts, error)) return -1;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     const std::string building = path + ".init." + std::to_string(::getpid());
@@ -213,7 +236,7 @@ int ServerDatabase::create(const std::string& path, std::string* error) {
     int status = 0;
     {
         DbConnection connection(building, true);
-        status = connection.ok() ? applySchema(connection, error) : (*error = connection.errorText(), -1);
+        status = connection.ok() ? applySchema(connection, parts, error) : (*error = connection.errorText(), -1);
     }
     if (status == 0) {
         removeDatabaseFiles(path);  // a WAL left by an earlier file must not meet the new one

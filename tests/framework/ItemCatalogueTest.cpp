@@ -54,6 +54,20 @@ TEST(ItemCatalogue, FurtherKindsOfNumbersHaveANamespaceEach) {
         << readFile(twice.file("errors"));
 }
 
+TEST(ItemCatalogue, EntityTextsSayWhereTheirTextStarts) {
+    static_assert(entityTextOffset(itemId(Item::SubclientName)) == 0 &&
+                  entityTextOffset(itemId(Item::BackupSetRename)) == 4 && entityTextOffset(itemId(Item::End)) == -1);
+    TempDir dir;
+    ASSERT_EQ(generate(dir, {{"a.toml", "[items]\nName = 4010\nRename = 8500\nEnd = 2052\n"},
+                             {"b.toml", "[entity_texts]\nRename = 4\nName = 0\n"}}),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string items = readFile(dir.file("out/catalogue/Item.h"));
+    EXPECT_NE(items.find("    case 4010: return 0;\n    case 8500: return 4;\n    default: return -1;"),
+              std::string::npos)
+        << items;
+}
+
 TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
     struct Case {
         const char* first;
@@ -67,6 +81,11 @@ TEST(ItemCatalogue, DuplicatesAndBadEntriesFailTheBuild) {
         {"[items]\nEnd = -1\n", "", "unsigned 32-bit integer"},
         {"[app_type_sets]\nSome = [\"Nobody\"]\n", "", "Nobody is not an application type"},
         {"[items]\nEnd = 1\nEnd = 2\n", "", "itemgen:"},
+        {"[items]\nName = 4010\n", "[entity_texts]\nNobody = 0\n",
+         "b.toml: [entity_texts] Nobody: Nobody is not an item"},
+        {"[items]\nName = 4010\n[entity_texts]\nName = 0\n", "[entity_texts]\nName = 4\n",
+         "b.toml: [entity_texts] Name: the item is already given"},
+        {"[items]\nName = 4010\n[entity_texts]\nName = -4\n", "", "the offset must be a number of bytes"},
     };
     for (const Case& c : cases) {
         TempDir dir;

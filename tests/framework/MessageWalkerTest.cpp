@@ -135,4 +135,31 @@ TEST(MessageWalker, FindsItemsAndTheLargestSize) {
     EXPECT_FALSE(finder.walker.findItemInBuffer(77, nullptr, length));
 }
 
+TEST(MessageWalker, TellsAnItemThatDoesNotFitFromTheEnd) {
+    const std::string big(5000, 'b');
+    struct Case {
+        const char* name;
+        RequestItems items;
+        unsigned long limit;
+        uint32_t claimedLength;  // written over the second item's length when not 0
+        bool refused;
+    } cases[] = {
+        {"the item limit", RequestItems().u32(1, 1).u32(2, 2), 1, 0, false},
+        {"the end of the data", RequestItems().u32(1, 1), 5, 0, false},
+        {"longer than the copy buffer", RequestItems().u32(1, 1).add(2, big.data(), 5000), 2, 0, true},
+        {"past the data", RequestItems().u32(1, 1).u32(2, 2), 2, 100, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Walk w(c.items, 4104, c.limit);
+        if (c.claimedLength) std::memcpy(&w.data[16], &c.claimedLength, 4);
+        unsigned int id = 0, length = 0;
+        ASSERT_NE(w.walker.getFirst(&id, &length), nullptr);
+        EXPECT_FALSE(w.walker.refusedItem());
+        EXPECT_EQ(w.walker.getNext(&id, &length), nullptr);
+        EXPECT_EQ(w.walker.refusedItem(), c.refused);
+        if (c.refused) EXPECT_EQ(id, 2u);
+    }
+}
+
 }  // namespace message_walker_test

@@ -162,6 +162,32 @@ def set_up(host, tmp):
           "init without its schema exits 3 naming what is missing: " + run.stderr)
     check(not [f for f in os.listdir(tmp) if f.startswith("unread.db")], "... and leaves nothing behind")
 
+    # Definitions folders that cannot serve: refused naming what is wrong, and nothing left behind.
+    def definitions(name, schema_files, folders):
+        root = os.path.join(tmp, name)
+        for folder in folders:
+            os.makedirs(os.path.join(root, folder))
+        for file in schema_files:
+            with open(os.path.join(root, "schema", file), "w") as f:
+                f.write("CREATE TABLE IF NOT EXISTS kz_extra (id INTEGER);\n")
+        return root
+
+    cases = [
+        ("whole", ["a.sql"], ["schema", "procedures"], 0, ""),
+        ("schema-folder", ["a.sql"], ["schema", "schema/x.sql", "procedures"], 3, "x.sql is not a file"),
+        ("no-procedures", ["a.sql"], ["schema"], 3, "cannot read the procedures in"),
+        ("procedure-folder", ["a.sql"], ["schema", "procedures", "procedures/Body.sql"], 3, "Body.sql is not a file"),
+    ]
+    for name, schema_files, folders, code, text in cases:
+        root = definitions(name, schema_files, folders)
+        target = os.path.join(tmp, name + ".db")
+        run = subprocess.run([host.binary, "init", "--db", target], capture_output=True, text=True, timeout=60,
+                             env=dict(host.env, KZ_SERVERDB_DIR=root))
+        check(run.returncode == code and text in run.stderr, "%s: init exits %d: %s" % (name, code, run.stderr))
+        if code:
+            check(root in run.stderr, "%s: the refusal names the folder: %s" % (name, run.stderr))
+            check(not [f for f in os.listdir(tmp) if f.startswith(name + ".db")], name + ": nothing is left behind")
+
     # What a killed init left: removed by the next init once its process is gone.
     dead = subprocess.Popen(["true"])
     dead.wait()

@@ -49,3 +49,11 @@ public:
 private:
     std::map<std::string, std::multiset<std::string>> m_rows;
 };
+
+// The rows that running `change` changes.
+template <class Change>
+RowChanges changesBy(Change&& change) {
+    const RowSnapshot before = RowSnapshot::take();
+    change();
+    return before.changesTo(RowSnapshot::take());
+}

@@ -2,6 +2,7 @@
 #include "msg/KZGui.h"
 #include "tests/support/FirewallFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,33 @@ TEST_F(FirewallConfiguration, StoredRoutesAndBrokenReads) {
     EVGui::GetFirewallConfigResp empty = get(true, 4);
     EXPECT_FALSE(empty.isSet(Resp::restrictions));
     EXPECT_FALSE(empty.isSet(Resp::notConfigured));
+}
+
+// An id that can name no entity, the owner's or another side's, is refused
+// before anything is written.
+TEST_F(FirewallConfiguration, IdsThatNameNoEntityAreRefused) {
+    ASSERT_EQ(set(configuration(true, 5)), (GenericFailure{0, ""}));
+    struct Case {
+        const char* name;
+        EVGui::SetFirewallConfigReq request;
+    };
+    EVGui::SetFirewallConfigReq restricted = configuration(true, 5), routed = configuration(false, 21);
+    restricted.setlistobject(Req::restrictions, std::vector<EVGui::RestrictionTo>{restriction(true, -1, 1)});
+    EVGui::FirewallOutGoingRoutes farRoute = route(true, 3, 77);
+    farRoute.getObjectAccessor<EVGui::ClientDetail>(true, EVGui::FirewallOutGoingRoutesFields::entity)
+        ->setint64(EVGui::ClientDetailFields::id, 4294967295LL);
+    routed.setlistobject(Req::outGoingRoutes, std::vector<EVGui::FirewallOutGoingRoutes>{farRoute});
+    const Case cases[] = {
+        {"the owner -1", configuration(true, -1)},
+        {"the owner group -1", configuration(false, -1)},
+        {"a restriction to -1", restricted},
+        {"a route to 4294967295", routed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowChanges changes = changesBy([&] { EXPECT_EQ(set(c.request).first, 1); });
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 }  // namespace firewall_configuration_test

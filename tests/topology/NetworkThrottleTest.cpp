@@ -2,6 +2,7 @@
 #include "msg/KzEntities.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RowSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,35 @@ TEST_F(NetworkThrottle, RefusedAndFailedSetsChangeNothing) {
     EXPECT_EQ(throttleRows(), rows);
     EXPECT_EQ(switchRows(), switches);
     EXPECT_EQ(set(settings(5, 0, true)), (GenericFailure{0, ""})) << "alice manages client 5";
+}
+
+// An id that can name no entity, the owner's or a destination's, is refused
+// before anything is written.
+TEST_F(NetworkThrottle, IdsThatNameNoEntityAreRefused) {
+    ASSERT_EQ(set(settings(5, 0, true)), (GenericFailure{0, ""}));
+    constexpr long long kMinusOneIn32Bits = 4294967295LL;
+    KzEntities::ClientEntity farClient;
+    farClient.setint64(Client::clientId, kMinusOneIn32Bits);
+    KzEntities::ClientGroupEntity farGroup;
+    farGroup.setint64(Group::clientGroupId, kMinusOneIn32Bits);
+    struct Case {
+        const char* name;
+        EVGui::SetNetworkThrottleReq request;
+    };
+    Case cases[] = {
+        {"the owner client", settings(0, 0, true)},      {"the owner group", settings(0, 0, true)},
+        {"a destination client", settings(5, 0, false)}, {"a destination group", settings(5, 0, false)},
+        {"the owner client -1", settings(-1, 0, false)},
+    };
+    cases[0].request.setObjectAccessor(Req::client, farClient);
+    cases[1].request.setObjectAccessor(Req::clientGroup, farGroup);
+    cases[2].request.setlistobject(Req::clients, std::vector<KzEntities::ClientEntity>{client(3), farClient});
+    cases[3].request.setlistobject(Req::clientGroups, std::vector<KzEntities::ClientGroupEntity>{farGroup});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RowChanges changes = changesBy([&] { EXPECT_EQ(set(c.request).first, 1); });
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+    }
 }
 
 }  // namespace network_throttle_test

@@ -1,5 +1,6 @@
 #include "entity/subclient/EditorItems.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
@@ -148,19 +149,27 @@ TEST_F(SubclientEditorTest, AFailingItemTakesBackTheItemsBeforeIt) {
         EXPECT_EQ(property(docs, name), "") << name;
 }
 
-TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndEndsAtAnOversizedItem) {
+TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndRefusesAnOversizedItem) {
     RequestItems items = docsItems();
-    const std::string oversized(4200, 'x');
     items
         .u32(12345, 7)  // no body: skipped
-        .u32(itemId(Item::ISeriesCustomFlag), 1)
-        .add(itemId(Item::ISeriesSyncQueue), oversized.data(), static_cast<uint32_t>(oversized.size()))
-        .u32(itemId(Item::ISeriesSyncLibFlag), 1);
-    LegacyAnswer answer = send(items);
-    EXPECT_TRUE(edited(answer));
+        .u32(itemId(Item::ISeriesCustomFlag), 1);
+    EXPECT_TRUE(edited(send(items)));
     EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1");
-    EXPECT_EQ(property(docs, "iSeriesBackupSyncQueue"), "");
-    EXPECT_EQ(property(docs, "iSeriesBackupSyncLibFlag"), "") << "items behind the oversized one are not applied";
+
+    // An item longer than the item buffer refuses the whole edit, the items before it too.
+    RequestItems oversizedEdit = docsItems();
+    const std::string oversized(4200, 'x');
+    oversizedEdit.u32(itemId(Item::ISeriesSyncLibFlag), 1)
+        .add(itemId(Item::ISeriesSyncQueue), oversized.data(), static_cast<uint32_t>(oversized.size()));
+    const RowSnapshot before = RowSnapshot::take();
+    LegacyAnswer answer = send(oversizedEdit);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_NE(answer.reply.statusText().find("of [4200] bytes is refused"), std::string::npos)
+        << answer.reply.statusText();
+    const RowChanges changes = before.changesTo(RowSnapshot::take());
+    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 TEST_F(SubclientEditorTest, AnExistingSubclientMustStillBeEditable) {

@@ -135,14 +135,32 @@ TEST_F(OwnDefinitions, NativeBodyThatThrowsFailsTheCall) {
 }
 
 TEST_F(OwnDefinitions, UnreadableSchemaFailsCreationAndLeavesNothing) {
-    for (const char* folder : {"missing", "empty"}) {
-        std::filesystem::create_directories(m_defs.path() / "empty" / "schema");
-        setenv("KZ_SERVERDB_DIR", (m_defs.path() / folder).c_str(), 1);
-        std::string path = m_data.file(std::string(folder) + ".db"), error;
-        EXPECT_NE(ServerDatabase::init(path, &error), 0) << folder;
-        EXPECT_NE(error.find("cannot read the schema in"), std::string::npos) << error;
-        EXPECT_FALSE(std::filesystem::exists(path)) << folder;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.path()), {}), 0) << folder;
+    const std::filesystem::path defs = m_defs.path();
+    std::filesystem::create_directories(defs / "empty" / "schema");
+    for (const char* folder : {"folder-file", "no-bodies", "folder-body"})
+        writeFile(defs / folder / "schema" / "a_thing.sql", "CREATE TABLE Thing (id INTEGER);\n");
+    std::filesystem::create_directories(defs / "folder-file" / "schema" / "x.sql");
+    std::filesystem::create_directories(defs / "folder-file" / "procedures");
+    std::filesystem::create_directories(defs / "folder-body" / "procedures" / "ThingAdd.sql");
+    const struct {
+        const char* folder;
+        std::string error;
+    } cases[] = {
+        {"missing", "cannot read the schema in " + (defs / "missing" / "schema").string()},
+        {"empty", "cannot read the schema in " + (defs / "empty" / "schema").string()},
+        {"folder-file",
+         "cannot read the schema in " + (defs / "folder-file" / "schema").string() + ": x.sql is not a file"},
+        {"no-bodies", "cannot read the procedures in " + (defs / "no-bodies" / "procedures").string()},
+        {"folder-body", "cannot read the procedures in " + (defs / "folder-body" / "procedures").string() +
+                            ": ThingAdd.sql is not a file"},
+    };
+    for (const auto& c : cases) {
+        setenv("KZ_SERVERDB_DIR", (defs / c.folder).c_str(), 1);
+        std::string path = m_data.file(std::string(c.folder) + ".db"), error;
+        EXPECT_NE(ServerDatabase::init(path, &error), 0) << c.folder;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.folder;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_data.path()), {}), 0) << c.folder;
     }
 }
 
@@ -169,6 +187,7 @@ TEST(CompiledInSchema, StampsTheVersionItsFilesHave) {
     TempDir copy;
     for (const ServerDbText& file : embeddedSchemaFiles())
         writeFile(copy.path() / "schema" / std::string(file.name), std::string(file.text));
+    std::filesystem::create_directories(copy.path() / "procedures");
     setenv("KZ_SERVERDB_DIR", copy.path().c_str(), 1);
     EXPECT_EQ(ServerDatabase::schemaVersion(), compiledIn);
     writeFile(copy.path() / "schema" / "zz_more.sql", "CREATE TABLE More (id INTEGER);\n");
