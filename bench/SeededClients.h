@@ -5,6 +5,7 @@
 // association carrying capability 0x2, and update agents on the first
 // clients. One database per size, made the process's database when asked.
 
+#include "bench/StatementTrace.h"
 #include "bench/ThreadTime.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -215,7 +216,10 @@ public:
         m_db = DbDatabase::threadConnection(&error)->handle();
         sqlite3_trace_v2(
             m_db, SQLITE_TRACE_STMT,
-            [](unsigned, void* self, void*, void*) { return ++static_cast<StatementCount*>(self)->m_statements, 0; },
+            [](unsigned, void* self, void* statement, void* x) {
+                if (statement_trace::isStatementRun(statement, x)) ++static_cast<StatementCount*>(self)->m_statements;
+                return 0;
+            },
             this);
     }
     ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
