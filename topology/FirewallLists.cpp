@@ -4,7 +4,6 @@
 #include "Db/Proc/AppGetFireWallProxyClients.h"
 #include "Db/Proc/AppGetNonTopologyFWConfiguredCGList.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
-#include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
 #include "Db/Tbl/APP_Platform.h"
 #include "Db/Tbl/App_FirewallOptions.h"
@@ -21,6 +20,7 @@
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/security/EvSecurityCheck.h"
+#include "topology/FirewallDecisions.h"
 #include "topology/FirewallOwner.h"
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
@@ -83,19 +83,13 @@ KzEntities::ClientGroupEntity groupEntity(int id, const char* name) {
     return entity;
 }
 
-// The firewalled client groups in id order; false after a failed fetch (logged).
-bool firewalledGroups(EvAppMgr& manager, const char* tag, std::vector<KzEntities::ClientGroupEntity>& groups) {
-    APP_ClientGroup table(nullptr);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&table, &rows, -1, 0)) == 0) {
-        const APP_ClientGroup_t& row = *table.getDataPtr();
-        if (manager.isClientGroupFirewallSet(static_cast<unsigned long>(row.id)))
-            groups.push_back(groupEntity(row.id, row.name));
-    }
-    if (rc == 100) return true;
-    EvDebug::Error(tag, "Failed to get entries from client group table. Error [%d ...\n%s].", rc,
-                   table.getErrorStr(rc).c_str());
-    return false;
+// The firewalled client groups in id order; false after a failed read (logged).
+bool firewalledGroups(const char* tag, std::vector<KzEntities::ClientGroupEntity>& groups) {
+    std::vector<FirewalledGroup> found;
+    if (!firewalledClientGroups(tag, found)) return false;
+    groups.reserve(found.size());
+    for (const FirewalledGroup& group : found) groups.push_back(groupEntity(group.id, group.name.c_str()));
+    return true;
 }
 
 // The TPPM list: each client once, only clients the caller may manage.
@@ -208,7 +202,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string&
     return runXmlFrame(kFirewalledGroups, info, xml, nullptr, [&](XmlCall& call) {
         App::ClientGroupWithFWConfiguredList response;
         std::vector<KzEntities::ClientGroupEntity> groups;
-        if (firewalledGroups(*this, call.frame.tag, groups))
+        if (firewalledGroups(call.frame.tag, groups))
             response.setlistobject(App::ClientGroupWithFWConfiguredListFields::clientGroups, groups);
         EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);
@@ -228,7 +222,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* inf
         } else {
             response.setint64(Resp::quendalFirewalled, 1);
             std::vector<KzEntities::ClientGroupEntity> groups;
-            if (firewalledGroups(*this, tag, groups)) response.setlistobject(Resp::clientGroups, groups);
+            if (firewalledGroups(tag, groups)) response.setlistobject(Resp::clientGroups, groups);
         }
         EvDebug::DebugLvl(tag, 3, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);

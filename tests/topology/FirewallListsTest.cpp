@@ -182,6 +182,42 @@ TEST_F(FirewallLists, FirewalledGroupsAndTheCentralServer) {
     EXPECT_EQ(groupNames(full.getlistobject<KzEntities::ClientGroupEntity>(Quendal::clientGroups, false)), firewalled);
 }
 
+// Three hundred groups, each with rows of one kind in turn (or none): the
+// list holds those the group decision counts, in id order.
+TEST_F(FirewallLists, ASeededListHoldsTheGroupsTheirRowsFirewall) {
+    struct Kind {
+        const char* row;
+        bool firewalls;
+    };
+    const Kind kinds[] = {
+        {nullptr, false},
+        {"INSERT INTO APP_Firewall (clientGroupId, forClientId, flag) VALUES (?1, 3, 0)", true},
+        {"INSERT INTO APP_Firewall (clientGroupId, forClientId, flag) VALUES (?1, 3, 4)", false},
+        {"INSERT INTO App_FWTrivialConfig (clientGroupId, isTrivialConfig, networkWithOQ) VALUES (?1, 1, 2)", true},
+        {"INSERT INTO App_FWTrivialConfig (clientGroupId, isTrivialConfig, networkWithOQ) VALUES (?1, 1, 1)", false},
+        {"INSERT INTO App_FWOutGoingRoutes (clientGroupId, forClientId, flag) VALUES (?1, 3, 0)", true},
+        {"INSERT INTO App_FWOutGoingRoutes (clientGroupId, forClientId, flag) VALUES (?1, 3, 4)", false},
+        {"INSERT INTO App_FirewallOptions (clientGroupId, flag) VALUES (?1, 0)", true},
+        {"INSERT INTO App_FirewallOptions (clientGroupId, flag) VALUES (?1, 4)", false},
+        {"INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (?1, 1, 2)", true},
+    };
+    sql("DELETE FROM APP_ClientGroup");
+    std::vector<std::string> expected;
+    for (int group = 100; group < 400; ++group) {
+        const std::string name = "group" + std::to_string(group);
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (" + std::to_string(group) + ", '" + name + "')");
+        // Two rows for some groups: one that counts after one that does not.
+        for (const Kind* kind : {&kinds[group % 10], &kinds[(group / 10) % 10]})
+            if (kind->row) sql(kind->row, {group});
+        if (kinds[group % 10].firewalls || kinds[(group / 10) % 10].firewalls)
+            expected.push_back(std::to_string(group) + " " + name);
+    }
+    auto list = answer<App::ClientGroupWithFWConfiguredList>("onMsgGetFireWalledClientGroupList");
+    EXPECT_EQ(groupNames(list.getlistobject<KzEntities::ClientGroupEntity>(
+                  App::ClientGroupWithFWConfiguredListFields::clientGroups, false)),
+              expected);
+}
+
 TEST_F(FirewallLists, TppmProxiesListEachClientOnceThatTheCallerManages) {
     addProxies();
     struct Case {
