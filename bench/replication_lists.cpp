@@ -102,8 +102,10 @@ void pairList(benchmark::State& state) {
 
 void setList(benchmark::State& state) {
     database(1000);
+    const long long before = legacy_bench::statements;
     for (auto _ : state) list("onMsgGetReplicationSets", 14, 84, 0);
     legacy_bench::timePerEntry(state, "per_set", kSets);
+    legacy_bench::statementsPerEntry(state, (legacy_bench::statements - before) / state.iterations(), kSets);
 }
 
 void rawSetRows(benchmark::State& state) {
