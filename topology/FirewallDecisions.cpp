@@ -61,11 +61,12 @@ bool anySource(const FirewallOwner& owner, std::initializer_list<Source> sources
 // toward the central server, or any port range.
 std::string groupFirewalledBy(const std::string& group) {
     const std::string owned = " WHERE clientGroupId = " + group;
-    return "CASE WHEN EXISTS (SELECT 1 FROM APP_Firewall" + owned + " AND flag <> 4) THEN 1 " +
+    const std::string ours = owned + " AND flag <> " + std::to_string(FirewallOwner::kOtherWritersFlag);
+    return "CASE WHEN EXISTS (SELECT 1 FROM APP_Firewall" + ours + ") THEN 1 " +
            "WHEN EXISTS (SELECT 1 FROM App_FWTrivialConfig" + owned +
            " AND isTrivialConfig = 1 AND networkWithOQ > 1) THEN 2 " +
-           "WHEN EXISTS (SELECT 1 FROM App_FWOutGoingRoutes" + owned + " AND flag <> 4) THEN 3 " +
-           "WHEN EXISTS (SELECT 1 FROM App_FirewallOptions" + owned + " AND flag <> 4) THEN 4 " +
+           "WHEN EXISTS (SELECT 1 FROM App_FWOutGoingRoutes" + ours + ") THEN 3 " +
+           "WHEN EXISTS (SELECT 1 FROM App_FirewallOptions" + ours + ") THEN 4 " +
            "WHEN EXISTS (SELECT 1 FROM APP_FWPortRange" + owned + ") THEN 5 ELSE 0 END";
 }
 

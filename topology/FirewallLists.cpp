@@ -139,7 +139,8 @@ private:
 };
 
 // The DMZ proxies: clients with DMZ options and the members of DMZ groups,
-// with their names in one statement; false when a name is missing.
+// with their names in one statement; false when a name is missing or the
+// statement fails (logged).
 bool addDmzProxies(ProxyList& list) {
     bool named = true;
     std::string error;
@@ -165,11 +166,11 @@ bool addDmzProxies(ProxyList& list) {
     if (rc != 0)
         EvDebug::Error(kTppmProxies.tag,
                        "Error occurred while getting data from table App_FirewallOptions errorCode [%ld] ", rc);
-    return named;
+    return rc == 0 && named;
 }
 
 // The web console clients, with their names in one statement; false when a
-// name is missing.
+// name is missing or the statement fails (logged).
 bool addWebConsoles(ProxyList& list) {
     const char* tag = kTppmProxies.tag;
     bool named = true;
@@ -194,7 +195,7 @@ bool addWebConsoles(ProxyList& list) {
         &error);
     if (rc != 0)
         EvDebug::Error(tag, "Error occurred while getting data from table SimInstalledPackages errorCode [%ld] ", rc);
-    return named;
+    return rc == 0 && named;
 }
 
 // The central server's client: the first APP_Platform row of its type; 0
