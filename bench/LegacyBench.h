@@ -6,6 +6,7 @@
 // in place, one agent-type item sent through the property dispatcher, a
 // counter of time per entry, and the subclient lookup over seeded backup sets.
 
+#include "bench/StatementTrace.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
@@ -45,9 +46,8 @@ inline void countStatements() {
     if (!connection) std::abort();
     sqlite3_trace_v2(
         connection->handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void*, void*, void* x) {
-            // Statements of the layer, not the nested statements of triggers.
-            if (std::strncmp(static_cast<const char*>(x), "--", 2) != 0) ++statements;
+        [](unsigned, void*, void* statement, void* x) {
+            if (statement_trace::isStatementRun(statement, x)) ++statements;
             return 0;
         },
         nullptr);

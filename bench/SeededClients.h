@@ -5,6 +5,7 @@
 // association carrying capability 0x2, and update agents on the first
 // clients. One database per size, made the process's database when asked.
 
+#include "bench/StatementTrace.h"
 #include "bench/ThreadTime.h"
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,7 @@ public:
     void bind(int index, const std::string& text) {
         sqlite3_bind_text(m_stmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
+    void bind(int index, long long number) { sqlite3_bind_int64(m_stmt, index, number); }
     // Steps through every row, reading each column as text; answers the rows.
     long long readAll() {
         long long rows = 0;
@@ -147,6 +150,45 @@ public:
 private:
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The caller's rights as the list bodies read them once per list, for the
+// raw sides: the user's row and, for anyone but the administrator, its
+// all-capability groups, role grants and entity grants; nothing for user 0
+// (no caller).
+class RawRights {
+public:
+    RawRights(const std::string& path, uint32_t user) {
+        const char* const groups = "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1";
+        std::vector<std::string> reads;
+        if (user != 0) reads.push_back("SELECT login, name, enabled FROM UMUsers WHERE id = ?1");
+        if (user != 0 && user != kAdmin) {
+            reads.push_back(std::string("SELECT 1 FROM UMGroups WHERE allCapabilities <> 0 AND id IN (") + groups +
+                            ") LIMIT 1");
+            reads.push_back(
+                std::string("SELECT r.capabilitiesBitMask, r.permissionsString, a.halvornId, a.clientGroupId, "
+                            "a.clientId, a.appTypeId, a.instanceId, a.backupsetId, a.subclientId FROM "
+                            "UMRoleAssociations a JOIN UMRoles r ON r.id = a.roleId WHERE r.disabled = 0 AND "
+                            "(a.userId = ?1 OR a.groupId IN (") +
+                groups + "))");
+            reads.push_back(std::string("SELECT entityType, objectId, capabilities FROM "
+                                        "UMUserandGroupEntityAssociation WHERE entityType IN (2009, 2572) AND "
+                                        "(ownerUserId = ?1 OR userId = ?1 OR groupId IN (") +
+                            groups +
+                            ") OR (providerId <> 0 AND providerId = (SELECT umDSproviderId FROM UMUsers WHERE id "
+                            "= ?1)))");
+        }
+        for (const std::string& sql : reads) {
+            m_reads.push_back(std::make_unique<RawStatement>(path, sql));
+            m_reads.back()->bind(1, static_cast<long long>(user));
+        }
+    }
+    void readAll() {
+        for (auto& read : m_reads) read->readAll();
+    }
+
+private:
+    std::vector<std::unique_ptr<RawStatement>> m_reads;
 };
 
 // Reads every row of `sql` on a connection of its own once per iteration,
@@ -215,7 +257,10 @@ public:
         m_db = DbDatabase::threadConnection(&error)->handle();
         sqlite3_trace_v2(
             m_db, SQLITE_TRACE_STMT,
-            [](unsigned, void* self, void*, void*) { return ++static_cast<StatementCount*>(self)->m_statements, 0; },
+            [](unsigned, void* self, void* statement, void* x) {
+                if (statement_trace::isStatementRun(statement, x)) ++static_cast<StatementCount*>(self)->m_statements;
+                return 0;
+            },
             this);
     }
     ~StatementCount() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }

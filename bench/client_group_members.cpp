@@ -1,7 +1,8 @@
 // A client-group update that adds 5,000 clients to an empty manual group
 // (the clients' rights read in one pass) and the deletion of that group,
 // for the administrator, against the raw inserts and deletes of the same
-// association rows in the same run.
+// association rows in the same run; and the read of a group of 1,000,
+// 10,000 and 40,000 members side by side with the raw read of its rows.
 
 #include "bench/SeededClients.h"
 #include "framework/EvAppMgr.h"
@@ -21,8 +22,9 @@ using seeded_clients::execute;
 constexpr int kMembers = 5000;
 constexpr long long kGroup = 7;
 
-const std::string& database() {
-    return seeded_clients::sizedDatabase("appmgr-group-members", kMembers, [](int clients) {
+// Clients 3.. of a database of `clients` clients.
+const std::string& database(int clients = kMembers) {
+    return seeded_clients::sizedDatabase("appmgr-group-members", clients, [](int clients) {
         execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
         for (int id = 3; id < 3 + clients; ++id)
             execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (?1, ?2, ?3)",
@@ -103,5 +105,50 @@ void rawInsertsAndDeletes(benchmark::State& state) {
     }
 }
 BENCHMARK(rawInsertsAndDeletes)->Unit(benchmark::kMillisecond);
+
+// The read (operation 0) of the group holding every client, against the same
+// rows read raw: the group's row, its members with their names (the
+// administrator sees every client, so no rights leave one out), its rule,
+// security holders and creator.
+void readWithMembers(benchmark::State& state) {
+    const int members = static_cast<int>(state.range(0));
+    const std::string& path = database(members);
+    emptyGroup();
+    execute("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT ?1, id FROM APP_Client", {kGroup});
+    App::PerformClientGroupReq req;
+    req.setint64(App::PerformClientGroupReqFields::operationType, 0);
+    req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+        ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+        ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, kGroup);
+    std::string text;
+    req.serialize(text);
+    seeded_clients::RawStatement raw(
+        path,
+        "SELECT g.description, g.flag, c.id, c.name, c.net_hostname, (SELECT ruleXml FROM App_SCGRule WHERE "
+        "scgId = g.id ORDER BY id DESC LIMIT 1), (SELECT count(*) FROM UMUserandGroupEntityAssociation WHERE "
+        "entityType = 2572 AND objectId = g.id), (SELECT userId FROM UMEntityCreators WHERE type1 = 28 AND id1 = "
+        "g.id) FROM APP_ClientGroup g JOIN APP_ClientGroupAssoc a ON a.clientGroupId = g.id JOIN APP_Client c ON "
+        "c.id = a.clientId WHERE g.id = 7 ORDER BY c.id");
+    EvAppMgr manager;
+    long long counted = 0, runs = 0;
+    const auto read = [&] {
+        MessageInfo info;
+        info.userId = seeded_clients::kAdmin;
+        info.messageType = MessageInfo::kNoBrowserSessionType;
+        std::string xml = text;
+        seeded_clients::StatementCount count;
+        manager.manageClientGroup(&info, App::PerformClientGroupReq().getTagID(), xml);
+        counted += count.statements();
+        ++runs;
+        long long found = 0;
+        for (size_t at = xml.find("<associatedClients"); at != std::string::npos;
+             at = xml.find("<associatedClients", at + 1))
+            ++found;
+        return found;
+    };
+    seeded_clients::sideBySide(state, read, [&] { return raw.readAll(); });
+    state.counters["statements_per_member"] = static_cast<double>(counted) / std::max(1LL, runs) / members;
+}
+BENCHMARK(readWithMembers)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The client list bodies read through their generated classes at 1,000,
 // 10,000 and 100,000 clients, for the administrator and for a role user who
 // sees every second client (hiding on), each timed in turn with its raw side
-// (sideBySide):
+// (sideBySide). Every raw side reads the caller's rights as the bodies do
+// (RawRights) and filters the same clients:
 //  - getclientlistAndInitialProps (81 columns): the statements the body
 //    reads from (the clients' stored columns, for the role user only those
 //    its entity associations name; every current property; the server
@@ -35,6 +36,7 @@ void initialProps(benchmark::State& state) {
                             "instanceId = 0 AND backupSetId = 0 AND subClientId = 0 AND clientGroupId = 0 AND "
                             "enabled = 0");
     RawStatement names(path, "SELECT id, name FROM APP_Client");
+    RawRights rights(path, userOf(state));
     sideBySide(
         state,
         [&] {
@@ -43,6 +45,7 @@ void initialProps(benchmark::State& state) {
             });
         },
         [&] {
+            rights.readAll();
             const long long rows = clients.readAll();
             for (RawStatement* statement : {&properties, &platforms, &activities, &names}) statement->readAll();
             return rows;
@@ -50,7 +53,9 @@ void initialProps(benchmark::State& state) {
 }
 
 void nameList(benchmark::State& state) {
-    RawStatement raw(database(static_cast<int>(state.range(0))),
+    const std::string& path = database(static_cast<int>(state.range(0)));
+    RawRights rights(path, userOf(state));
+    RawStatement raw(path,
                      "SELECT c.id, c.name, COALESCE(d.attrVal, 0), 0, c.kzdPort, c.evmgrcPort, c.GUID, "
                      "c.net_hostname, 0, c.displayName FROM APP_Client c LEFT JOIN APP_ClientProp d ON "
                      "d.componentNameId = c.id AND d.attrName = 'Deleted' AND d.modified = 0 WHERE c.id > 0" +
@@ -61,12 +66,17 @@ void nameList(benchmark::State& state) {
             return procedureRows<GetClientNameList>(
                 [&](GetClientNameList& p) { p.setValues(static_cast<int>(userOf(state)), 2, 0, 1, 1, 0, 0, 0, 0); });
         },
-        [&] { return raw.readAll(); });
+        [&] {
+            rights.readAll();
+            return raw.readAll();
+        });
 }
 
 void updateAgentClients(benchmark::State& state) {
+    const std::string& path = database(static_cast<int>(state.range(0)));
+    RawRights rights(path, state.range(1) ? kRoleUser : 0);
     RawStatement raw(
-        database(static_cast<int>(state.range(0))),
+        path,
         "SELECT c.id, c.name, COALESCE((SELECT p.attrVal FROM APP_ClientProp p WHERE p.componentNameId = c.id AND "
         "p.attrName = 'Patch Local Location' AND p.modified = 0 ORDER BY p.id DESC LIMIT 1), ''), "
         "COALESCE((SELECT u.SWSharePath FROM PatchUpdateAgentInfo u WHERE u.clientId = c.id AND u.isDeleted <> 1 "
@@ -79,7 +89,10 @@ void updateAgentClients(benchmark::State& state) {
             return procedureRows<GetClientListForUAConfig>(
                 [&](GetClientListForUAConfig& p) { p.setValues(state.range(1) ? static_cast<int>(kRoleUser) : 0); });
         },
-        [&] { return raw.readAll(); });
+        [&] {
+            rights.readAll();
+            return raw.readAll();
+        });
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The console's replication lists on the real database: the pair list of a
-// set of 1,000 pairs and the set list of a client of 100 sets, each against
-// the raw reads of the same property rows (the pairs' rows, the sets' and
-// their default subclients' rows) with prepared statements in the same run.
+// set of 1,000 and 10,000 pairs side by side with a raw read of the same rows
+// in the same run, and the set list of a client of 100 sets against the raw
+// reads of the sets' and their default subclients' property rows.
 
 #include "bench/LegacyBench.h"
+#include "bench/SeededClients.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/EntityClasses.h"
 
@@ -14,22 +15,26 @@
 
 namespace {
 
-constexpr int kPairs = 1000, kSets = 100;
-constexpr long long kPairSet = 30, kFirstListedSet = 100;
+constexpr int kSets = 100;
+constexpr long long kPairSet = 30, kFirstListedSet = 100, kPairSetDefault = 1000000;
 
-void seed() {
-    static const bool seeded = [] {
-        legacy_bench::freshDatabase("bench_replication_lists");
+// The source client 11 with the set of `pairs` pairs, each with its paths,
+// state and request state, and client 14 with its 100 sets.
+const std::string& database(int pairs) {
+    return legacy_bench::seededDatabase("appmgr-replication-lists", pairs, [pairs] {
+        legacy_bench::execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        legacy_bench::execute("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
         legacy_bench::execute(
-            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (11, 'source', 'source.lan'), (12, 'dest', "
-            "'dest.lan'), (14, 'many', 'many.lan')");
+            "INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan'), (11, 'source', "
+            "'source.lan'), (12, 'dest', 'dest.lan'), (14, 'many', 'many.lan')");
         legacy_bench::execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (11, 84), (14, 84)");
         DBtran tran(true);
         legacy_bench::execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (30, 'repset', 0)");
         legacy_bench::execute(
             "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
-            "subclientStatus) VALUES (3000, 11, 84, 1, 30, 'default', 8)");
-        for (long long id = 3001; id <= 3000 + kPairs; ++id) {
+            "subclientStatus) VALUES (?1, 11, 84, 1, 30, 'default', 8)",
+            {kPairSetDefault});
+        for (long long id = kPairSetDefault + 1; id <= kPairSetDefault + pairs; ++id) {
             legacy_bench::execute(
                 "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
                 "subclientStatus) VALUES (?1, 11, 84, 1, 30, ?2, 0)",
@@ -53,9 +58,7 @@ void seed() {
             entity.setReplicationOptionFlags(1);
         }
         tran.commitTran();
-        return true;
-    }();
-    (void)seeded;
+    });
 }
 
 void list(const char* handler, uint32_t first, uint32_t second, uint32_t third) {
@@ -66,29 +69,47 @@ void list(const char* handler, uint32_t first, uint32_t second, uint32_t third) 
     legacy_bench::run(handler, *request.info());
 }
 
+// The pair list of the administrator, who sees the set's client, against
+// the same rows read raw: the set's subclients without the command-line
+// ones, their marks (status, the Hidden and Uninstalled properties, the
+// pseudo property) and every current pair property, ordered as the list
+// sends them. The handler's reply is drained by another thread; its pairs
+// are checked by the tests, so a run counts the pairs seeded.
 void pairList(benchmark::State& state) {
-    seed();
-    for (auto _ : state) list("onMsgGetReplicationPairs", 0, 84, static_cast<uint32_t>(kPairSet));
-    legacy_bench::timePerEntry(state, "per_pair", kPairs);
-}
-
-void rawPairRows(benchmark::State& state) {
-    seed();
-    legacy_bench::Prepared read(
-        "SELECT propType, intVal, stringVal FROM APP_ScReplicationPair WHERE pairId = ?1 AND modified = 0");
-    for (auto _ : state)
-        for (long long id = 3001; id <= 3000 + kPairs; ++id) read.bind(1, id).run();
-    legacy_bench::timePerEntry(state, "per_pair", kPairs);
+    const int pairs = static_cast<int>(state.range(0));
+    const std::string& path = database(pairs);
+    seeded_clients::RawStatement raw(
+        path,
+        "SELECT a.id, a.subclientName, a.subclientStatus, "
+        "(SELECT group_concat(attrName || attrVal) FROM APP_SubClientProp m WHERE m.componentNameId = a.id AND "
+        "m.attrName IN ('Hidden', 'Uninstalled') AND m.modified = 0), p.propType, p.intVal, p.stringVal "
+        "FROM APP_Application a JOIN APP_ScReplicationPair p ON p.pairId = a.id AND p.modified = 0 "
+        "WHERE a.appTypeId = 84 AND a.backupSet = 30 AND NOT EXISTS (SELECT 1 FROM "
+        "APP_SubClientProp c WHERE c.componentNameId = a.id AND c.attrName = 'CommandLineSubclient' AND "
+        "c.modified = 0 AND c.attrVal = '1') ORDER BY a.id, p.propType");
+    long long counted = 0, runs = 0;
+    const auto handler = [&] {
+        const long long before = legacy_bench::statements;
+        list("onMsgGetReplicationPairs", 0, 84, static_cast<uint32_t>(kPairSet));
+        counted += legacy_bench::statements - before;
+        ++runs;
+        return static_cast<long long>(pairs);
+    };
+    // Four property rows a pair.
+    seeded_clients::sideBySide(state, handler, [&] { return raw.readAll() / 4; });
+    legacy_bench::statementsPerEntry(state, counted / std::max(1LL, runs), pairs);
 }
 
 void setList(benchmark::State& state) {
-    seed();
+    database(1000);
+    const long long before = legacy_bench::statements;
     for (auto _ : state) list("onMsgGetReplicationSets", 14, 84, 0);
     legacy_bench::timePerEntry(state, "per_set", kSets);
+    legacy_bench::statementsPerEntry(state, (legacy_bench::statements - before) / state.iterations(), kSets);
 }
 
 void rawSetRows(benchmark::State& state) {
-    seed();
+    database(1000);
     legacy_bench::Prepared setRows(
         "SELECT attrName, attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND modified = 0");
     legacy_bench::Prepared subclientRows(
@@ -103,7 +124,6 @@ void rawSetRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(pairList)->Unit(benchmark::kMillisecond);
-BENCHMARK(rawPairRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(pairList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(setList)->Unit(benchmark::kMillisecond);
 BENCHMARK(rawSetRows)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,11 @@
-// The subclient lookup (onMsgGetSubClients, full mode) over one Unix
-// file-system backup set of 10, 100 and 1,000 subclients, each with a few
-// properties, two content rows and a filter row, into a socket that another
-// thread drains; against raw prepared reads of the same rows (the subclient
-// rows, their current properties and their content). Reports the time and
-// the SQL statements per subclient.
+// The subclient lookup (onMsgGetSubClients, full mode) of the administrator
+// over one Unix file-system backup set of 100, 1,000 and 10,000 subclients,
+// each with a few properties, two content rows and a filter row, into a
+// socket that another thread drains; side by side with raw reads of the
+// same rows in the same run. Reports the statements per subclient.
 
 #include "bench/LegacyBench.h"
+#include "bench/SeededClients.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +16,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,51 +59,67 @@ const std::string& database(int subclients) {
     });
 }
 
+// The raw side reads what the lookup reads, each kind of row in one plain
+// statement: the caller's rights (the administrator sees every subclient,
+// so none is left out), the backup set with its properties, the subclients
+// of the backup set without the command-line ones, their current
+// properties, content, archive configuration and activity control, and the
+// names of the instance and backup set. The lookup's reply is drained by
+// another thread; its subclients are checked by the tests, so a run counts
+// the subclients seeded.
 void lookup(benchmark::State& state) {
     const int subclients = static_cast<int>(state.range(0));
-    database(subclients);
-    legacy_bench::lookupSubclients(state, subclients, kLinuxFs, kInstance, kBackupSet);
-}
-
-// The same rows through prepared statements on a connection of their own.
-void rawRead(benchmark::State& state) {
-    const int subclients = static_cast<int>(state.range(0));
     const std::string& path = database(subclients);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *rows = nullptr, *properties = nullptr, *content = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT id, subclientName, subclientStatus FROM APP_Application WHERE backupSet = 41",
-                           -1, &rows, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db,
-                           "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
-                           "modified = 0",
-                           -1, &properties, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "SELECT contentKind, path FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId = ?1",
-                           -1, &content, nullptr) != SQLITE_OK)
-        std::abort();
-    long long listed = 0;
-    for (auto _ : state) {
-        long long bytes = 0;
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            const sqlite3_int64 id = sqlite3_column_int64(rows, 0);
-            bytes += sqlite3_column_bytes(rows, 1);
-            for (sqlite3_stmt* stmt : {properties, content}) {
-                sqlite3_bind_int64(stmt, 1, id);
-                while (sqlite3_step(stmt) == SQLITE_ROW) bytes += sqlite3_column_bytes(stmt, 1);
-                sqlite3_reset(stmt);
-            }
-        }
-        sqlite3_reset(rows);
-        benchmark::DoNotOptimize(bytes);
-        listed += subclients;
-    }
-    for (sqlite3_stmt* stmt : {rows, properties, content}) sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    state.counters["per_subclient"] =
-        benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    seeded_clients::RawRights rights(path, seeded_clients::kAdmin);
+    const std::string ofSet = "(SELECT id FROM APP_Application WHERE appTypeId = 29 AND backupSet = 41)";
+    seeded_clients::RawStatement listed(
+        path,
+        "SELECT a.id, a.subclientName, a.subclientStatus, a.clientId, a.appTypeId, a.instance, a.dataArchGrpID, "
+        "a.logArchGrpID FROM APP_Application a WHERE a.appTypeId = 29 AND a.backupSet = 41 AND NOT EXISTS (SELECT "
+        "1 FROM APP_SubClientProp c WHERE c.componentNameId = a.id AND c.attrName = 'CommandLineSubclient' AND "
+        "c.modified = 0 AND c.attrVal = '1') ORDER BY a.id");
+    std::vector<std::unique_ptr<seeded_clients::RawStatement>> beside;
+    for (const std::string& sql : {
+             std::string("SELECT id, name, modified, status FROM APP_BackupSetName WHERE id = 41"),
+             std::string("SELECT attrName, attrVal FROM APP_BackupSetProp WHERE componentNameId = 41 AND "
+                         "modified = 0"),
+             "SELECT componentNameId, attrName, attrType, attrVal FROM APP_SubClientProp WHERE componentNameId IN " +
+                 ofSet + " AND modified = 0 ORDER BY componentNameId, id",
+             "SELECT ownerId, contentKind, contentType, path FROM APP_EntityContent WHERE ownerKind = 4 AND ownerId "
+             "IN " +
+                 ofSet + " ORDER BY ownerId, id",
+             "SELECT appId, compressionLocation, value, networkThrottle FROM APP_ArchConfig WHERE appId IN " + ofSet,
+             std::string("SELECT subClientId, activityType, enabled, reEnableTime, reEnableTimeZone FROM "
+                         "APP_ActivityControl WHERE clientGroupId = 0 AND clientId IN (0, 5)"),
+             std::string("SELECT (SELECT name FROM APP_InstanceName WHERE id = 31), (SELECT name FROM "
+                         "APP_BackupSetName WHERE id = 41)"),
+         })
+        beside.push_back(std::make_unique<seeded_clients::RawStatement>(path, sql));
+    long long counted = 0, runs = 0;
+    const auto handler = [&] {
+        const long long before = legacy_bench::statements;
+        MessageInfo info;
+        info.userId = 1;
+        info.browserSessionId = 7;
+        info.setRequestValue(MessageInfo::makeRequestValue(0, 41));
+        const uint32_t record[] = {0, 2, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, 0, 0};
+        std::memcpy(info.body + 8, record, sizeof record);
+        info.bodyLength = 8 + sizeof record;
+        info.lookupOptions[1] = 1;
+        legacy_bench::run("onMsgGetSubClients", info);
+        counted += legacy_bench::statements - before;
+        ++runs;
+        return static_cast<long long>(subclients);
+    };
+    const auto raw = [&] {
+        rights.readAll();
+        for (auto& statement : beside) statement->readAll();
+        return listed.readAll();
+    };
+    seeded_clients::sideBySide(state, handler, raw);
+    legacy_bench::statementsPerEntry(state, counted / std::max(1LL, runs), subclients);
 }
 
 }  // namespace
 
-BENCHMARK(rawRead)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(lookup)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(lookup)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

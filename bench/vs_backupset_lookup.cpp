@@ -1,10 +1,11 @@
 // The property page of a virtual-server backup set
-// (getVirtualServerBackupSetProps) whose 20 subclients hold 5,000 virtual
-// machines, against a raw read of the same property rows in the same run;
-// and the expansion and text form of a content of 2,000 rules (500 rules
-// and 500 groups of three).
+// (getVirtualServerBackupSetProps) whose 20 subclients hold 1,000, 10,000
+// and 40,000 virtual machines, side by side with a raw read of the same
+// rows in the same run, with the statements per machine; and the expansion
+// and text form of a content of 2,000 rules (500 rules and 500 groups of three).
 
 #include "bench/LegacyBench.h"
+#include "bench/SeededClients.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/Common.h"
@@ -12,12 +13,10 @@
 #include "msg/KzEntities.h"
 #include "msg/VirtualServer.h"
 #include "platform/entity/ContentRecords.h"
-#include "platform/entity/EntityClasses.h"
 #include "platform/net/MessageInfo.h"
 #include "virtualization/ContentRules.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <memory>
@@ -29,8 +28,7 @@ namespace {
 
 using legacy_bench::execute;
 
-constexpr int kSubclients = 20, kMachinesPerSubclient = 250, kMachines = kSubclients * kMachinesPerSubclient;
-constexpr int kFirstSubclient = 100;
+constexpr int kSubclients = 20, kFirstSubclient = 100;
 constexpr int kRules = 500, kGroups = 500, kMembers = 3, kContentRules = kRules + kGroups * kMembers;
 
 std::string requestText() {
@@ -45,78 +43,76 @@ std::string requestText() {
     return text;
 }
 
-// The backup set with its subclients and their machines, once.
-const std::string& prepare() {
+// The backup set with its subclients and `machines` machines spread over
+// them, each stored as the subclient's property, once per size.
+const std::string& database(int machines) {
+    return legacy_bench::seededDatabase("appmgr-vs-lookup", machines, [machines] {
+        execute("BEGIN");
+        execute("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
+        execute("INSERT INTO APP_Client (id, name, net_hostname) VALUES (5, 'alpha', 'alpha.lan')");
+        execute("INSERT INTO APP_jOVType (type, name) VALUES (106, 'Virtual Server')");
+        execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
+        execute("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter')");
+        execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8)");
+        for (int s = 0; s < kSubclients; ++s)
+            execute(
+                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
+                "VALUES (?1, 5, 106, 31, 41, ?2)",
+                {kFirstSubclient + s, "subclient" + std::to_string(s)});
+        for (int vm = 0; vm < machines; ++vm) {
+            const VirtualServerProperty machine("4210c0de-0000-0000-0000-" + std::to_string(100000000000 + vm),
+                                                "vm" + std::to_string(vm), "esx" + std::to_string(vm % 8), false, 0);
+            execute(
+                "INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, ?2, ?3, ?4, 1, 0)",
+                {kFirstSubclient + vm % kSubclients, machine.getName(), VirtualServerProperty::kTypeCode,
+                 machine.getStringValue()});
+        }
+        execute("COMMIT");
+    });
+}
+
+// The entries of the answer's content: one element each.
+long long contentEntries(const std::string& xml) {
+    long long entries = 0;
+    for (size_t at = xml.find("<vmContent"); at != std::string::npos; at = xml.find("<vmContent", at + 1)) ++entries;
+    return entries;
+}
+
+// The handler against the same rows read raw: the live subclients of the
+// backup set without the command-line ones, and each one's current machine
+// properties, in the handler's order (the page asks no rights).
+void BM_BackupSetLookup(benchmark::State& state) {
+    const int machines = static_cast<int>(state.range(0));
+    const std::string& path = database(machines);
     static const std::string text = [] {
         App::RegisterSubsystem();
         Common::RegisterSubsystem();
         EVGui::RegisterSubsystem();
         KzEntities::RegisterSubsystem();
-        legacy_bench::freshDatabase("bench_vs_lookup");
-        execute("INSERT INTO APP_jOVType (type, name) VALUES (106, 'Virtual Server')");
-        execute("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 106)");
-        execute("INSERT INTO APP_InstanceName (id, name) VALUES (31, 'vcenter')");
-        execute("INSERT INTO APP_BackupSetName (id, name, status) VALUES (41, 'defaultBackupSet', 8)");
-        for (int s = 0; s < kSubclients; ++s) {
-            execute(
-                "INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) "
-                "VALUES (?1, 5, 106, 31, 41, ?2)",
-                {kFirstSubclient + s, "subclient" + std::to_string(s)});
-            PropertiesList machines;
-            for (int m = 0; m < kMachinesPerSubclient; ++m) {
-                const int vm = s * kMachinesPerSubclient + m;
-                machines.add(VirtualServerProperty("4210c0de-0000-0000-0000-" + std::to_string(100000000000 + vm),
-                                                   "vm" + std::to_string(vm), "esx" + std::to_string(vm % 8), false,
-                                                   0));
-            }
-            if (Subclient(static_cast<unsigned long>(kFirstSubclient + s)).setProperties(machines, nullptr) != 0)
-                std::abort();
-        }
         return requestText();
     }();
-    return text;
-}
-
-void BM_BackupSetLookup(benchmark::State& state) {
-    const std::string& text = prepare();
+    seeded_clients::RawStatement raw(
+        path,
+        "SELECT a.id, a.subclientName, p.attrName, p.attrVal FROM APP_Application a JOIN APP_SubClientProp p "
+        "ON p.componentNameId = a.id WHERE a.appTypeId = 106 AND a.backupSet = 41 AND a.subclientStatus & 4 = 0 "
+        "AND p.modified = 0 AND p.attrType = 121 AND NOT EXISTS (SELECT 1 FROM APP_SubClientProp c WHERE "
+        "c.componentNameId = a.id AND c.attrName = 'CommandLineSubclient' AND c.modified = 0 AND c.attrVal = '1') "
+        "ORDER BY a.id, p.id");
     EvAppMgr app;
-    for (auto _ : state) {
+    long long counted = 0, runs = 0;
+    const auto lookup = [&] {
         auto info = std::make_unique<MessageInfo>();
         info->userId = 1;
         std::string xml = text;
-        if (app.getVirtualServerBackupSetProps(info.get(), xml) != 0) state.SkipWithError("the lookup failed");
-        benchmark::DoNotOptimize(xml);
-    }
-    legacy_bench::timePerEntry(state, "vm", kMachines);
-}
-
-// The same property rows read with one prepared statement per subclient.
-void BM_RawPropertyRows(benchmark::State& state) {
-    prepare();
-    std::string error;
-    sqlite3* db = DbDatabase::threadConnection(&error)->handle();
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "SELECT attrName, attrVal FROM APP_SubClientProp WHERE componentNameId = ?1 AND "
-                           "modified = 0 AND attrType = 121",
-                           -1, &select, nullptr) != SQLITE_OK)
-        std::abort();
-    for (auto _ : state) {
-        size_t rows = 0;
-        for (int s = 0; s < kSubclients; ++s) {
-            sqlite3_bind_int64(select, 1, kFirstSubclient + s);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                std::string name(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-                std::string value(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
-                benchmark::DoNotOptimize(value);
-                ++rows;
-            }
-            sqlite3_reset(select);
-        }
-        if (rows != kMachines) state.SkipWithError("a machine is missing");
-    }
-    sqlite3_finalize(select);
-    legacy_bench::timePerEntry(state, "vm", kMachines);
+        const long long before = legacy_bench::statements;
+        if (app.getVirtualServerBackupSetProps(info.get(), xml) != 0) return -1LL;
+        counted += legacy_bench::statements - before;
+        ++runs;
+        return contentEntries(xml);
+    };
+    seeded_clients::sideBySide(state, lookup, [&] { return raw.readAll(); });
+    legacy_bench::statementsPerEntry(state, counted / std::max(1LL, runs), machines);
 }
 
 VirtualServer::VMSubClientEntity ruleTree() {
@@ -158,6 +154,5 @@ void BM_ExpandContentRules(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BackupSetLookup)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawPropertyRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupSetLookup)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpandContentRules)->Unit(benchmark::kMillisecond);

@@ -2,58 +2,89 @@
 // differ: a client's rows count whatever their flag and a trivial
 // configuration does not; a group's rows of flag 4 (other writers') do not
 // count and its trivial configuration does when it sets a network toward the
-// central server. Database errors are logged and count as nothing found.
+// central server. A decision's database errors are logged and count as
+// nothing found; the list of firewalled groups fails on them.
 
+#include "topology/FirewallDecisions.h"
+
+#include "Db/Tbl/APP_ClientGroup.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
 #include "Db/Tbl/APP_FWPortRange.h"
 #include "Db/Tbl/APP_Firewall.h"
 #include "Db/Tbl/App_FWOutGoingRoutes.h"
-#include "Db/Tbl/App_FWTrivialConfig.h"
 #include "Db/Tbl/App_FirewallOptions.h"
 #include "framework/EvAppMgr.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 #include "topology/FirewallOwner.h"
 
 #include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kClientTag = "EvAppMgr::isClientFirewallSet";
 constexpr const char* kGroupTag = "EvAppMgr::isClientGroupFirewallSet";
 
-// A trivial configuration firewalls its group when it is one (1) and its
-// network toward the central server is more than a direct one.
-bool firewallsItsGroup(DBtable& table) {
-    const App_FWTrivialConfig_t& row = *static_cast<App_FWTrivialConfig&>(table).getDataPtr();
-    return row.isTrivialConfig == 1 && row.networkWithOQ > 1;
-}
-
-// One source of a decision: its table, the name its error line gives, the
-// line logged when it decides, whether the owner's rows of flag 4 are left
-// out, and the rows that count (every row without a test).
+// One source of a client's decision: its table, the name its error line
+// gives and the line logged when it decides.
 struct Source {
     DBtable& table;
     const char* name;
     const char* line;
-    bool flagged;
-    bool (*counts)(DBtable&);
 };
 
-// Whether the first source that holds a counting row exists (its line
+// Whether the first source that holds a row of the client exists (its line
 // logged); an error is logged with `failed` and counts as none.
 bool anySource(const FirewallOwner& owner, std::initializer_list<Source> sources, const char* tag, const char* failed) {
     const unsigned long id = static_cast<unsigned long>(owner.id);
     for (const Source& source : sources) {
-        source.flagged ? owner.selectFlagged(source.table) : owner.selectAll(source.table);
-        int rows = 0, rc;
-        while ((rc = getNextRow(&source.table, &rows, -1, 0)) == 0)
-            if (!source.counts || source.counts(source.table)) {
-                EvDebug::DebugLvl(tag, 6, source.line, id);
-                return true;
-            }
+        owner.selectAll(source.table);
+        int rows = 0;
+        const int rc = getNextRow(&source.table, &rows, -1, 0);
+        if (rc == 0) {
+            EvDebug::DebugLvl(tag, 6, source.line, id);
+            return true;
+        }
         if (rc != 100) EvDebug::Error(tag, failed, id, source.name, rc, source.table.getErrorStr(rc).c_str());
     }
     return false;
+}
+
+// The first source that firewalls group `group` (a column or a parameter),
+// as its number in kGroupSources (0: none): its rows other than flag 4 of
+// restrictions, routes and options, a trivial configuration with a network
+// toward the central server, or any port range.
+std::string groupFirewalledBy(const std::string& group) {
+    const std::string owned = " WHERE clientGroupId = " + group;
+    const std::string ours = owned + " AND flag <> " + std::to_string(FirewallOwner::kOtherWritersFlag);
+    return "CASE WHEN EXISTS (SELECT 1 FROM APP_Firewall" + ours + ") THEN 1 " +
+           "WHEN EXISTS (SELECT 1 FROM App_FWTrivialConfig" + owned +
+           " AND isTrivialConfig = 1 AND networkWithOQ > 1) THEN 2 " +
+           "WHEN EXISTS (SELECT 1 FROM App_FWOutGoingRoutes" + ours + ") THEN 3 " +
+           "WHEN EXISTS (SELECT 1 FROM App_FirewallOptions" + ours + ") THEN 4 " +
+           "WHEN EXISTS (SELECT 1 FROM APP_FWPortRange" + owned + ") THEN 5 ELSE 0 END";
+}
+
+// The line each source logs when it decides, by its number.
+constexpr const char* kGroupSources[] = {
+    nullptr,
+    "APP_firewall table has entries for client group [%lu]",
+    "Firewall Trivial Config is set for client group [%lu]",
+    "App_FWOutGoingRoutes table has entries for client group [%lu]",
+    "App_FirewallOptions table has entries for client group [%lu]",
+    "APP_FWPortRange table has entries for client group [%lu]",
+};
+
+// Whether source `source` firewalls group `id`, its line logged when it does.
+bool decidedBy(int source, unsigned long id) {
+    if (source <= 0 || source >= static_cast<int>(std::size(kGroupSources))) return false;
+    EvDebug::DebugLvl(kGroupTag, 6, kGroupSources[source], id);
+    return true;
 }
 
 }  // namespace
@@ -71,12 +102,10 @@ bool EvAppMgr::isClientFirewallSet(unsigned long clientId) {
     // A client's rows count whatever their flag.
     if (anySource({true, id},
                   {
-                      {restrictions, "APP_Firewall", "APP_firewall table has entries for client [%lu]", false, nullptr},
-                      {routes, "App_FWOutGoingRoutes", "App_FWOutGoingRoutes table has entries for client [%lu]", false,
-                       nullptr},
-                      {options, "App_FirewallOptions", "App_FirewallOptions table has entries for client [%lu]", false,
-                       nullptr},
-                      {ports, "APP_FWPortRange", "APP_FWPortRange table has entries for client [%lu]", false, nullptr},
+                      {restrictions, "APP_Firewall", "APP_firewall table has entries for client [%lu]"},
+                      {routes, "App_FWOutGoingRoutes", "App_FWOutGoingRoutes table has entries for client [%lu]"},
+                      {options, "App_FirewallOptions", "App_FirewallOptions table has entries for client [%lu]"},
+                      {ports, "APP_FWPortRange", "APP_FWPortRange table has entries for client [%lu]"},
                   },
                   kClientTag, "Failed to get firewall settings for Client [%lu] from table [%s]. Error [%d ...\n%s]."))
         return true;
@@ -98,22 +127,36 @@ bool EvAppMgr::isClientGroupFirewallSet(unsigned long clientGroupId) {
         EvDebug::Error(kGroupTag, "Invalid client group Id [%lu] is passed.", clientGroupId);
         return false;
     }
-    APP_Firewall restrictions(nullptr);
-    App_FWTrivialConfig trivial(nullptr);
-    App_FWOutGoingRoutes routes(nullptr);
-    App_FirewallOptions options(nullptr);
-    APP_FWPortRange ports(nullptr);
-    return anySource(
-        {false, static_cast<int>(clientGroupId)},
-        {
-            {restrictions, "APP_Firewall", "APP_firewall table has entries for client group [%lu]", true, nullptr},
-            {trivial, "APP_FWTrivialConfig", "Firewall Trivial Config is set for client group [%lu]", false,
-             firewallsItsGroup},
-            {routes, "App_FWOutGoingRoutes", "App_FWOutGoingRoutes table has entries for client group [%lu]", true,
-             nullptr},
-            {options, "App_FirewallOptions", "App_FirewallOptions table has entries for client group [%lu]", true,
-             nullptr},
-            {ports, "APP_FWPortRange", "APP_FWPortRange table has entries for client group [%lu]", false, nullptr},
+    std::string error;
+    int source = 0;
+    static const std::string sql = "SELECT " + groupFirewalledBy("?1");
+    const long rc = dbEachRow(
+        nullptr, sql, {static_cast<long long>(clientGroupId)},
+        [&](const DbResult& row) { source = static_cast<int>(row.int64At(0)); }, &error);
+    if (rc != 0) {
+        EvDebug::Error(kGroupTag, "Failed to get firewall settings for Client group [%lu]. Error [%ld ...\n%s].",
+                       clientGroupId, rc, error.c_str());
+        return false;
+    }
+    return decidedBy(source, clientGroupId);
+}
+
+bool firewalledClientGroups(const char* tag, std::vector<FirewalledGroup>& groups) {
+    std::string error;
+    static const std::string sql =
+        "SELECT g.id, g.name, " + groupFirewalledBy("g.id") + " FROM APP_ClientGroup g ORDER BY g.id";
+    const long rc = dbEachRow(
+        nullptr, sql, {},
+        [&](const DbResult& row) {
+            const unsigned long id = static_cast<unsigned long>(row.int64At(0));
+            if (id == 0) EvDebug::Error(kGroupTag, "Invalid client group Id [%lu] is passed.", id);
+            if (id == 0 || !decidedBy(static_cast<int>(row.int64At(2)), id)) return;
+            // The name as the group's record keeps it.
+            char name[sizeof APP_ClientGroup_t::name];
+            groups.push_back({static_cast<int>(id), kzstrcpy(name, row.textAt(1) ? row.textAt(1) : "", sizeof name)});
         },
-        kGroupTag, "Failed to get firewall settings for Client group [%lu] from table [%s]. Error [%d ...\n%s].");
+        &error);
+    if (rc == 0) return true;
+    EvDebug::Error(tag, "Failed to get entries from client group table. Error [%ld ...\n%s].", rc, error.c_str());
+    return false;
 }

@@ -4,11 +4,8 @@
 #include "Db/Proc/AppGetFireWallProxyClients.h"
 #include "Db/Proc/AppGetNonTopologyFWConfiguredCGList.h"
 #include "Db/Proc/AppGetTopologyRelevantPropsForAllClientGroups.h"
-#include "Db/Tbl/APP_ClientGroup.h"
-#include "Db/Tbl/APP_ClientGroupAssoc.h"
+#include "Db/Tbl/APP_Client.h"
 #include "Db/Tbl/APP_Platform.h"
-#include "Db/Tbl/App_FirewallOptions.h"
-#include "Db/Tbl/simInstalledPackages.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -17,11 +14,16 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
+#include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/KzFwCtrl.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
+#include "platform/security/EvCallerFacts.h"
+#include "platform/security/EvRights.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "topology/FirewallOwner.h"
+#include "topology/FirewallDecisions.h"
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
 
@@ -42,6 +44,7 @@ constexpr long long kClientKind = 3;
 // The packages that make a client a web console.
 constexpr int kWebConsolePackage = 726, kWebConsoleNewPackage = 1135;
 constexpr int kDmzProxies = 1, kWebConsoles = 2;
+constexpr int kNoRow = 100;
 
 constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = FirewallTopology::kRespMsgFailureLine) {
     return XmlFrame{tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeLine};
@@ -83,110 +86,116 @@ KzEntities::ClientGroupEntity groupEntity(int id, const char* name) {
     return entity;
 }
 
-// The firewalled client groups in id order; false after a failed fetch (logged).
-bool firewalledGroups(EvAppMgr& manager, const char* tag, std::vector<KzEntities::ClientGroupEntity>& groups) {
-    APP_ClientGroup table(nullptr);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&table, &rows, -1, 0)) == 0) {
-        const APP_ClientGroup_t& row = *table.getDataPtr();
-        if (manager.isClientGroupFirewallSet(static_cast<unsigned long>(row.id)))
-            groups.push_back(groupEntity(row.id, row.name));
-    }
-    if (rc == 100) return true;
-    EvDebug::Error(tag, "Failed to get entries from client group table. Error [%d ...\n%s].", rc,
-                   table.getErrorStr(rc).c_str());
-    return false;
+// The firewalled client groups in id order; false after a failed read (logged).
+bool firewalledGroups(const char* tag, std::vector<KzEntities::ClientGroupEntity>& groups) {
+    std::vector<FirewalledGroup> found;
+    if (!firewalledClientGroups(tag, found)) return false;
+    groups.reserve(found.size());
+    for (const FirewalledGroup& group : found) groups.push_back(groupEntity(group.id, group.name.c_str()));
+    return true;
 }
 
-// The TPPM list: each client once, only clients the caller may manage.
+// The TPPM list: each client once, only clients the caller may manage, on
+// the caller's rights read once for the list.
 class ProxyList {
 public:
-    explicit ProxyList(XmlCall& call) : m_call(call) {}
+    explicit ProxyList(XmlCall& call) : m_call(call) {
+        std::string error;
+        uint32_t user = 0;
+        if (evEntityId(static_cast<long long>(call.userId), &user) && user == call.userId)
+            m_facts = EvCallerFacts::of(nullptr, user, &error);
+    }
 
     // Takes `id`; false when it was taken already.
     bool take(int id) { return m_taken.insert(id).second; }
-    bool mayManage(int id) const { return m_call.security.canManageClient(m_call.userId, 0, id) == 1; }
-    // The entity of client `id` with its name; false after a failed lookup (logged).
-    bool lookUp(int id, KzEntities::GenericEntity& entity) const {
-        std::string name, error;
-        if (int rc = firewallEntityName(true, id, name, error)) {
+    // Without facts each check reads them again, and fails as it would alone.
+    bool mayManage(int id) const {
+        if (!m_facts) return m_call.security.canManageClient(m_call.userId, 0, id) == 1;
+        return evDecideRight(*m_facts, evRightOf(EvCheck::ManageClient), EvEntityPath::of(0, static_cast<uint32_t>(id)))
+            .allowed;
+    }
+    // Adds client `id` with the name its row holds (null: it has no row);
+    // false, logged, when there is no name to add.
+    bool add(int id, const char* name) {
+        if (!name) {
             EvDebug::Error(kTppmProxies.tag, "Failed to get client name for Client Id [%d]. Error [%d ...\n%s].", id,
-                           rc, error.c_str());
+                           kNoRow, "");
             return false;
         }
+        KzEntities::GenericEntity& entity = m_entities.emplace_back();
         entity.setint64(Entity::entityType, kClientKind);
         entity.setint64(Entity::clientId, id);
-        entity.setstring(Entity::clientName, name);
-        return true;
-    }
-    // Looks the client up and adds it when the caller may manage it; false after a failed lookup.
-    bool addChecked(int id) {
-        KzEntities::GenericEntity entity;
-        if (!lookUp(id, entity)) return false;
-        if (mayManage(id)) m_entities.push_back(entity);
+        char stored[sizeof APP_Client_t::name];
+        entity.setstring(Entity::clientName, kzstrcpy(stored, name, sizeof stored));
         return true;
     }
     std::vector<KzEntities::GenericEntity>& entities() { return m_entities; }
 
 private:
     XmlCall& m_call;
+    EvCallerFacts* m_facts = nullptr;
     std::set<int> m_taken;
     std::vector<KzEntities::GenericEntity> m_entities;
 };
 
-// The DMZ proxies: clients with DMZ options and the members of DMZ groups;
-// false after a failed name lookup.
+// The DMZ proxies: clients with DMZ options and the members of DMZ groups,
+// with their names in one statement; false when a name is missing or the
+// statement fails (logged).
 bool addDmzProxies(ProxyList& list) {
-    const char* tag = kTppmProxies.tag;
-    App_FirewallOptions options(nullptr);
-    options.setWhere("isDMZ = 1");
-    int rows = 0, rc;
-    while ((rc = getNextRow(&options, &rows, -1, 0)) == 0) {
-        const App_FirewallOptions_t& row = *options.getDataPtr();
-        if (row.clientId != 0) {
-            if (list.take(row.clientId) && !list.addChecked(row.clientId)) return false;
-            continue;
-        }
-        if (row.clientGroupId == 0) continue;
-        APP_ClientGroupAssoc members(nullptr);
-        members.setWhere("clientGroupId = %d", row.clientGroupId);
-        int memberRows = 0, memberRc;
-        while ((memberRc = getNextRow(&members, &memberRows, -1, 0)) == 0) {
-            const int member = members.getDataPtr()->clientId;
-            if (!list.take(member) || !list.mayManage(member)) continue;
-            KzEntities::GenericEntity entity;
-            if (!list.lookUp(member, entity)) return false;
-            list.entities().push_back(entity);
-        }
-        if (memberRc != 100)
-            EvDebug::Error(tag,
-                           "Error while getting client group associations from table APP_ClientGroupAssoc. errorCode "
-                           "[%d] ",
-                           memberRc);
-    }
-    if (rc != 100)
-        EvDebug::Error(tag, "Error occurred while getting data from table App_FirewallOptions errorCode [%d] ", rc);
-    return true;
+    bool named = true;
+    std::string error;
+    const long rc = dbEachRow(
+        nullptr,
+        "SELECT o.clientId, a.clientId, c.name FROM App_FirewallOptions o "
+        "LEFT JOIN APP_ClientGroupAssoc a ON o.clientId = 0 AND a.clientGroupId = o.clientGroupId "
+        "LEFT JOIN APP_Client c ON c.id = CASE WHEN o.clientId <> 0 THEN o.clientId ELSE a.clientId END "
+        "WHERE o.isDMZ = 1 AND (o.clientId <> 0 OR (o.clientGroupId <> 0 AND a.clientId IS NOT NULL)) "
+        "ORDER BY o.id, a.clientId",
+        {},
+        [&](const DbResult& row) {
+            if (!named) return;
+            const bool own = row.int64At(0) != 0;
+            const int id = static_cast<int>(own ? row.int64At(0) : row.int64At(1));
+            const char* name = row.textAt(2);
+            if (!list.take(id)) return;
+            // A client of its own is named before its rights are asked, a member after.
+            if (own && !name) named = list.add(id, name);
+            if (named && list.mayManage(id)) named = list.add(id, name);
+        },
+        &error);
+    if (rc != 0)
+        EvDebug::Error(kTppmProxies.tag,
+                       "Error occurred while getting data from table App_FirewallOptions errorCode [%ld] ", rc);
+    return rc == 0 && named;
 }
 
-// The web console clients; false after a failed name lookup.
+// The web console clients, with their names in one statement; false when a
+// name is missing or the statement fails (logged).
 bool addWebConsoles(ProxyList& list) {
     const char* tag = kTppmProxies.tag;
-    SimInstalledPackages packages(nullptr);
-    packages.setWhere("simPackageID in (%d, %d)", kWebConsolePackage, kWebConsoleNewPackage);
-    int rows = 0, rc;
-    while ((rc = getNextRow(&packages, &rows, -1, 0)) == 0) {
-        const int client = packages.getDataPtr()->ClientId;
-        if (client == 0 || !list.take(client)) continue;
-        KzEntities::GenericEntity entity;
-        if (!list.lookUp(client, entity)) return false;
-        if (!list.mayManage(client)) continue;
-        EvDebug::DebugLvl(tag, 6, "Adding Webconsole Client Id [%d] as a proxy client", client);
-        list.entities().push_back(entity);
-    }
-    if (rc != 100)
-        EvDebug::Error(tag, "Error occurred while getting data from table SimInstalledPackages errorCode [%d] ", rc);
-    return true;
+    bool named = true;
+    std::string error;
+    const long rc = dbEachRow(
+        nullptr,
+        "SELECT p.ClientId, c.name FROM simInstalledPackages p LEFT JOIN APP_Client c "
+        "ON c.id = p.ClientId WHERE p.simPackageID IN (?1, ?2) ORDER BY p.ClientId, p.simPackageID",
+        {kWebConsolePackage, kWebConsoleNewPackage},
+        [&](const DbResult& row) {
+            const int client = static_cast<int>(row.int64At(0));
+            if (!named || client == 0 || !list.take(client)) return;
+            const char* name = row.textAt(1);
+            if (!name) {
+                named = list.add(client, name);
+                return;
+            }
+            if (!list.mayManage(client)) return;
+            EvDebug::DebugLvl(tag, 6, "Adding Webconsole Client Id [%d] as a proxy client", client);
+            list.add(client, name);
+        },
+        &error);
+    if (rc != 0)
+        EvDebug::Error(tag, "Error occurred while getting data from table SimInstalledPackages errorCode [%ld] ", rc);
+    return rc == 0 && named;
 }
 
 // The central server's client: the first APP_Platform row of its type; 0
@@ -208,7 +217,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string&
     return runXmlFrame(kFirewalledGroups, info, xml, nullptr, [&](XmlCall& call) {
         App::ClientGroupWithFWConfiguredList response;
         std::vector<KzEntities::ClientGroupEntity> groups;
-        if (firewalledGroups(*this, call.frame.tag, groups))
+        if (firewalledGroups(call.frame.tag, groups))
             response.setlistobject(App::ClientGroupWithFWConfiguredListFields::clientGroups, groups);
         EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);
@@ -228,7 +237,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* inf
         } else {
             response.setint64(Resp::quendalFirewalled, 1);
             std::vector<KzEntities::ClientGroupEntity> groups;
-            if (firewalledGroups(*this, tag, groups)) response.setlistobject(Resp::clientGroups, groups);
+            if (firewalledGroups(tag, groups)) response.setlistobject(Resp::clientGroups, groups);
         }
         EvDebug::DebugLvl(tag, 3, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);

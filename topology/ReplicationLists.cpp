@@ -10,11 +10,11 @@
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
-#include "platform/base/KZDate.h"
 #include "platform/entity/ArchiveManagerCS.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/ReplicationPairList.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "topology/ReplicationSetFacts.h"
 #include "topology/ReplicationSetValues.h"
@@ -23,6 +23,7 @@
 
 #include <cstring>
 #include <list>
+#include <map>
 #include <string>
 
 namespace {
@@ -76,7 +77,7 @@ struct ListedProperty {
 };
 
 using Set = FileReplicationBackupSet;
-using Pair = FileReplicationSubClient;
+using Pair = ListedReplicationPair;
 template <class T, int (Set::*Get)(T&, void*)>
 int ofSet(Set& set, Value& value) {
     return replication_values::read<Set, T, Get>(set, value);
@@ -312,7 +313,7 @@ bool sendSet(ReplicationList& list, unsigned long setId, const std::string& name
 
 // Whether a pair is listed: a past view lists deleted and uninstalled
 // pairs too; hidden and pseudo pairs never.
-bool listed(FileReplicationSubClient& pair, bool pastView) {
+bool listed(ListedReplicationPair& pair, bool pastView) {
     const PairMarks marks = pairMarksOf(pair);
     return marks.visible() || (pastView && (marks.deleted || marks.uninstalled));
 }
@@ -370,29 +371,27 @@ void EvAppMgr::onMsgGetReplicationPairs(MessageInfo* info) {
             call.abandon();
             return 0L;
         }
+        std::map<unsigned long, ListedReplicationPair> pairs;
+        std::string error;
+        if (readReplicationPairs(r.second, setId, static_cast<long long>(r.fourth), pairs, error) != 0) {
+            EvDebug::Error(kPairsTag, "%s", "Get Replication Pair List Failed\n");
+            call.abandon();
+            return 0L;
+        }
         long modified = 0;
         set.getmodifiedTime(modified);
-        KZDate referenceTime(static_cast<long>(r.fourth));
         auto name = names.begin();
         for (auto id = ids.begin(); id != ids.end() && name != names.end(); ++id, ++name) {
-            FileReplicationSubClient pair(*id);
-            pair.setRefTime(referenceTime);
-            if (pair.lookup(nullptr) != 0) {
+            const auto found = pairs.find(*id);
+            if (found == pairs.end()) {
                 EvDebug::Error(kPairsTag, "%s", "Subclient lookup failed.");
                 continue;
             }
-            if (r.fourth != 0) {
-                bool existed = false;
-                if (const int status = pair.doesPairExist(existed)) {
-                    EvDebug::Error(kPairsTag, "Unable to doesPairExist, errorcode [%d]", status);
-                    list.fail(kConfigFailed);
-                    return 0L;
-                }
-                if (!existed) {
-                    EvDebug::DebugLvl(kPairsTag, 7, "Pair [%lu-%s] did not exist at time [%lu]", *id, name->c_str(),
-                                      static_cast<unsigned long>(r.fourth));
-                    continue;
-                }
+            ListedReplicationPair& pair = found->second;
+            if (r.fourth != 0 && !pair.existed()) {
+                EvDebug::DebugLvl(kPairsTag, 7, "Pair [%lu-%s] did not exist at time [%lu]", *id, name->c_str(),
+                                  static_cast<unsigned long>(r.fourth));
+                continue;
             }
             if (!listed(pair, r.fourth != 0)) continue;
             list.items().addRecord(Item::SubclientEntry, static_cast<uint32_t>(*id), *name);

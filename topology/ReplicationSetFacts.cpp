@@ -4,6 +4,7 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/EntityConstants.h"
+#include "platform/entity/ReplicationPairList.h"
 #include "platform/event/EvAlertEx.h"
 
 #include <algorithm>
@@ -33,6 +34,12 @@ PairMarks pairMarksOf(FileReplicationSubClient& pair) {
     pair.isDeleted(marks.deleted);
     pair.isUninstalled(marks.uninstalled);
     pair.isHidden(marks.hidden);
+    pair.getIsPseudoPair(marks.pseudo);
+    return marks;
+}
+
+PairMarks pairMarksOf(ListedReplicationPair& pair) {
+    PairMarks marks{pair.deleted, pair.uninstalled, pair.hidden};
     pair.getIsPseudoPair(marks.pseudo);
     return marks;
 }

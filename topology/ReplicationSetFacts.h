@@ -5,6 +5,7 @@
 
 class EvAlertEx;
 class FileReplicationSubClient;
+class ListedReplicationPair;
 
 // Whether `setId` is one of the sets of `clientId`'s agent `agentType`.
 bool isReplicationSetOfClient(unsigned long setId, unsigned long clientId, unsigned long agentType);
@@ -17,6 +18,7 @@ struct PairMarks {
     bool visible() const { return !deleted && !uninstalled && !hidden && !pseudo; }
 };
 PairMarks pairMarksOf(FileReplicationSubClient& pair);
+PairMarks pairMarksOf(ListedReplicationPair& pair);
 
 // A refused rights check raised as the replication requests raise it: the
 // refusal condition, comment `commentId` with the refusal's text, and the

@@ -12,7 +12,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
-#include "platform/entity/ApplicationId.h"
+#include "platform/entity/BackupSetMachines.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
@@ -21,6 +21,7 @@
 #include "virtualization/XmlReplies.h"
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -95,26 +96,34 @@ void readLists(EvEvent& event, VirtualServerBackupSet& backupSet, unsigned long 
     }
 }
 
-// One entry per VM of each live subclient's content; the walk stops at the
-// first subclient that cannot be read and keeps what it gathered.
-std::vector<Entry> subclientContent(EvEvent& event, const EVGui::AppId& appId) {
+// One entry per VM of each live subclient's content, read for the whole
+// backup set, appended to `content`; the walk stops at the first subclient
+// that is not under the request's client, agent and instance, and keeps what
+// it gathered.
+void subclientContent(EvEvent& event, const EVGui::AppId& appId, std::vector<Entry>& content) {
     namespace A = EVGui::AppIdFields;
     const auto id = [&](const FkField& field) { return static_cast<uint32_t>(appId.getint64(field)); };
     const uint32_t client = id(A::clientId), appType = id(A::appType), instance = id(A::instanceId),
                    backupSet = id(A::backupSetId);
-    std::vector<Entry> content;
     std::list<unsigned long> ids;
     std::list<std::string> names;
     if (ClientApplicationList::getSubclientList(ids, names, static_cast<unsigned long>(AppType::VirtualServer),
                                                 backupSet, nullptr, 1) != 0) {
         event.Error(kTag, "%s", "Get Sub Client List Failed\n");
-        return content;
+        return;
     }
+    std::map<unsigned long, SubclientMachines> stored;
+    std::string error;
+    if (readBackupSetMachines(static_cast<unsigned long>(AppType::VirtualServer), backupSet, stored, error) != 0) {
+        event.Error(kTag, "%s", "Subclient configuration lookup failed.");
+        return;
+    }
+    const auto differs = [](uint32_t given, unsigned long held) { return given != 0 && given != held; };
     auto name = names.begin();
     for (auto subclientId = ids.begin(); subclientId != ids.end(); ++subclientId, ++name) {
-        ApplicationId applicationId(kHalvornId, client, appType, instance, backupSet, *subclientId);
-        SubclientConf* subclient = applicationId.getApplicationId() == 0 ? applicationId.getSubclient() : nullptr;
-        if (!subclient) {
+        const auto found = stored.find(*subclientId);
+        if (found == stored.end() || differs(client, found->second.clientId) ||
+            differs(appType, found->second.appTypeId) || differs(instance, found->second.instanceId)) {
             event.Error(kTag,
                         "Failed to get ApplicationId; halvorn=%d client=%d appType=%d instance=%d backupSet=%d "
                         "subClient=%lu.",
@@ -122,31 +131,18 @@ std::vector<Entry> subclientContent(EvEvent& event, const EVGui::AppId& appId) {
                         static_cast<int>(instance), static_cast<int>(backupSet), *subclientId);
             break;
         }
-        bool deleted = false;
-        if (int rc = subclient->isDeleted(deleted)) {
-            event.Error(kTag, "Error [%d] returned from isDeleted.", rc);
-            break;
-        }
-        if (deleted) continue;
+        if (found->second.deleted) continue;
         Entry entry;
         entry.setint64(V::operation, 0);
         entry.setint64(V::subclientId, static_cast<int64_t>(*subclientId));
         entry.setstring(V::subclientName, *name);
-        PropertiesList properties;
-        if (subclient->getProperties(properties) != 0) {
-            event.Error(kTag, "%s", "Subclient configuration lookup failed.");
-            break;
-        }
-        for (const ApplProperty* property : properties) {
-            if (property->getType() != VirtualServerProperty::kTypeCode) continue;
-            const VirtualServerProperty vm(*property);
+        for (const VirtualServerProperty& vm : found->second.machines) {
             entry.setstring(V::vmName, vm.getGuestOS());
             entry.setstring(V::hostName, vm.getESXserverName());
             entry.setstring(V::vmGuid, vm.getVMguid());
             content.push_back(entry);
         }
     }
-    return content;
 }
 
 // The backup set whose index server answers: for a hypervisor instance the
@@ -213,7 +209,7 @@ long EvAppMgr::getVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
         readLists(event, backupSet, backupSetId, rules);
         response.setObjectAccessor(B::autoDiscover, rules);
         response.setint64(B::backupType, backupType);
-        response.setlistobject(B::vmContent, subclientContent(event, appId));
+        subclientContent(event, appId, *response.getlistobject<Entry>(B::vmContent, true));
         readIndexServer(event, indexedBackupSet(instanceId, backupSetId), response);
         return call.respond(response);
     });

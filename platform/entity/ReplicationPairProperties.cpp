@@ -3,8 +3,13 @@
 // has modified 0, a replaced one the time it was replaced. A property never
 // written reads as 0 or the empty text.
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
+#include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/ReplicationPairList.h"
+
+#include <strings.h>
 
 #include <ctime>
 #include <string>
@@ -91,16 +96,22 @@ int writeValue(FileReplicationSubClient& pair, PairProperty property, const DbVa
                                       {id, static_cast<int>(property), now, value}, &error));
 }
 
+// A stored value as a getter answers it: NULL (none stored) as 0 or the empty text.
 template <class T>
-int readPair(FileReplicationSubClient& pair, EntityState& state, PairProperty property, T& out, void* tran) {
-    DbValue value;
-    if (int status = readValue(pair, state.refTime, property, value, state.lastError, tran)) return status;
+void convert(const DbValue& value, T& out) {
     if constexpr (std::is_same_v<T, std::string>)
         out = value.isNull() ? std::string() : value.asText();
     else if constexpr (std::is_same_v<T, bool>)
         out = !value.isNull() && value.asInt64() != 0;
     else
         out = value.isNull() ? T{} : static_cast<T>(value.asInt64());
+}
+
+template <class T>
+int readPair(FileReplicationSubClient& pair, EntityState& state, PairProperty property, T& out, void* tran) {
+    DbValue value;
+    if (int status = readValue(pair, state.refTime, property, value, state.lastError, tran)) return status;
+    convert(value, out);
     return kEntityOk;
 }
 
@@ -218,4 +229,82 @@ int FileReplicationSubClient::doesPairExist(bool& existed, void* tran) {
         return static_cast<int>(status);
     existed = !rows.empty();
     return kEntityOk;
+}
+
+template <class T>
+int ListedReplicationPair::value(int type, T& out) const {
+    const auto found = m_values.find(type);
+    convert(found == m_values.end() ? DbValue() : found->second, out);
+    return kEntityOk;
+}
+
+int ListedReplicationPair::getsrcPath(std::string& value, void*) { return this->value(kSourcePath, value); }
+int ListedReplicationPair::getdestPath(std::string& value, void*) { return this->value(kDestinationPath, value); }
+int ListedReplicationPair::getDestinationGUID(std::string& value, void*) {
+    return this->value(kDestinationGuid, value);
+}
+int ListedReplicationPair::getPairState(int& value, void*) { return this->value(kPairState, value); }
+int ListedReplicationPair::getPairSubState(unsigned long& value, void*) { return this->value(kPairSubState, value); }
+int ListedReplicationPair::getappList(std::string& value, void*) { return this->value(kAppList, value); }
+int ListedReplicationPair::getAddedByUser(int& value, void*) { return this->value(kAddedByUser, value); }
+int ListedReplicationPair::getOutOfBandSyncState(int& value, void*) { return this->value(kOutOfBandSyncState, value); }
+int ListedReplicationPair::getIsPseudoPair(bool& value, void*) { return this->value(kIsPseudoPair, value); }
+
+namespace {
+
+constexpr int kDeletedSubclient = 0x4;
+
+// The rows of the set's pairs that hold at the reference time: ?1 agent,
+// ?2 set, ?3 the time.
+std::string heldAt(long long refTime) {
+    return refTime == 0 ? " AND modified = 0" : " AND created <= ?3 AND (modified = 0 OR modified > ?3)";
+}
+const std::string kPairsOfSet = "(SELECT id FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2)";
+
+}  // namespace
+
+int readReplicationPairs(unsigned long appType, unsigned long backupSetId, long long refTime,
+                         std::map<unsigned long, ListedReplicationPair>& pairs, std::string& error, void* tran) {
+    DBtran* t = static_cast<DBtran*>(tran);
+    pairs.clear();
+    const std::vector<DbValue> params = {static_cast<long long>(appType), static_cast<long long>(backupSetId), refTime};
+    const auto pairOf = [&](const DbResult& row) -> ListedReplicationPair* {
+        const auto found = pairs.find(static_cast<unsigned long>(row.int64At(0)));
+        return found == pairs.end() ? nullptr : &found->second;
+    };
+    if (long status = dbEachRow(
+            t, "SELECT id, subclientStatus FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2", params,
+            [&](const DbResult& row) {
+                pairs[static_cast<unsigned long>(row.int64At(0))].deleted = (row.int64At(1) & kDeletedSubclient) != 0;
+            },
+            &error))
+        return static_cast<int>(status);
+    // The marks that are subclient properties; of two rows of one name the later one holds, as in a lookup.
+    if (long status = dbEachRow(
+            t,
+            "SELECT componentNameId, attrName, attrVal FROM APP_SubClientProp WHERE componentNameId IN " + kPairsOfSet +
+                " AND attrName IN ('Uninstalled', 'Hidden')" + heldAt(refTime) + " ORDER BY componentNameId, id",
+            params,
+            [&](const DbResult& row) {
+                ListedReplicationPair* pair = pairOf(row);
+                if (!pair) return;
+                bool value = false;
+                const bool on = EntityAccess::parse(row.textAt(2) ? row.textAt(2) : "", value) && value;
+                (strcasecmp(row.textAt(1), "Hidden") == 0 ? pair->hidden : pair->uninstalled) = on;
+            },
+            &error))
+        return static_cast<int>(status);
+    // Of a property's rows that held at the time, the one created last.
+    return static_cast<int>(dbEachRow(
+        t,
+        "SELECT pairId, propType, intVal, stringVal FROM APP_ScReplicationPair WHERE pairId IN " + kPairsOfSet +
+            heldAt(refTime) + " ORDER BY pairId, propType, created",
+        params,
+        [&](const DbResult& row) {
+            if (ListedReplicationPair* pair = pairOf(row)) {
+                const PairProperty type = static_cast<PairProperty>(row.int64At(1));
+                pair->keep(type, row.valueAt(isText(type) ? 3 : 2));
+            }
+        },
+        &error));
 }

@@ -133,9 +133,12 @@ bool evEntityId(long long value, uint32_t* id) {
     return true;
 }
 
-EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& right, const EvEntityPath& entity) {
+namespace {
+
+// The decision on `facts` (null when they could not be read, `error` saying why).
+EvRightDecision decideOn(EvCallerFacts* facts, uint32_t userId, const EvRight& right, const EvEntityPath& entity,
+                         std::string error) {
     EvRightDecision decision;
-    std::string error;
     auto failed = [&](const char* step) {
         EvDebug::Error("EvSecurityMgr", "Rights check [%s] for user [%u] failed while reading %s: [%s]",
                        right.check.c_str(), userId, step, error.c_str());
@@ -143,7 +146,6 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
         return decision;
     };
 
-    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
     const EvCallerFacts::User* user = nullptr;
     if (!facts || facts->user(&user, &error) != 0) return failed("the user");
     if (!user->known) {
@@ -193,6 +195,18 @@ EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& righ
     decision.text =
         "User [" + user->name + "] does not have the right to [" + right.name + "] on [" + entity.describe() + "]";
     return decision;
+}
+
+}  // namespace
+
+EvRightDecision evDecideRight(DBtran* tran, uint32_t userId, const EvRight& right, const EvEntityPath& entity) {
+    std::string error;
+    EvCallerFacts* facts = EvCallerFacts::of(tran, userId, &error);
+    return decideOn(facts, userId, right, entity, error);
+}
+
+EvRightDecision evDecideRight(EvCallerFacts& facts, const EvRight& right, const EvEntityPath& entity) {
+    return decideOn(&facts, facts.userId(), right, entity, std::string());
 }
 
 long evIsAdministrator(EvCallerFacts& facts, bool* administrator, std::string* error) {

@@ -109,6 +109,8 @@ bool evIsAdministrator(DBtran* tran, uint32_t userId);
 class EvCallerFacts;
 long evCapabilitiesOf(EvCallerFacts& facts, const EvEntityPath& entity, EvCapabilitySet* held, std::string* error);
 long evIsAdministrator(EvCallerFacts& facts, bool* administrator, std::string* error);
+// Decides `right` for the facts' user on `entity`, as evDecideRight on a transaction does.
+EvRightDecision evDecideRight(EvCallerFacts& facts, const EvRight& right, const EvEntityPath& entity);
 // What the user holds on the node named by its ids from the Halvorn down
 // (EvEntityPath::of); ids outside 32 bits name no node, which holds nothing.
 long evCapabilitiesOfNode(EvCallerFacts& facts, std::initializer_list<long long> ids, EvCapabilitySet* held,

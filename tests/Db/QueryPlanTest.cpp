@@ -8,6 +8,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/EVGui.h"
 #include "tests/support/HandlerHarness.h"
+#include "topology/FirewallDecisions.h"
 
 #include "platform/db/DbConnection.h"
 #include "platform/db/DbDatabase.h"
@@ -212,31 +213,39 @@ TEST_F(QueryPlan, NativeBodiesScanNoTableOncePerRow) {
     checkTraced();
 }
 
-// The firewall decisions ask the owner's rows of five tables per group and
-// per client: each read searches an index on the owner column.
+// The firewall decisions ask the owner's rows of four tables per client,
+// and of five tables in one statement per group or for the list of groups:
+// each read of an owner's rows searches an index on the owner column; only
+// the list reads its groups' own table whole.
 TEST_F(QueryPlan, TheFirewallDecisionsSearchByOwner) {
     sql("INSERT INTO APP_ClientGroup (id, name) VALUES (20, 'one'), (21, 'two')");
     sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) VALUES (20, 5), (21, 5)");
     EvAppMgr manager;
     manager.isClientFirewallSet(5);
     manager.isClientGroupFirewallSet(21);
+    std::vector<FirewalledGroup> groups;
+    EXPECT_TRUE(firewalledClientGroups("QueryPlan", groups));
     stopTracing();
     size_t reads = 0;
     for (const std::string& statement : statements) {
         if (statement.find("WHERE clientId = ?1") == std::string::npos &&
-            statement.find("WHERE clientGroupId = ?1") == std::string::npos)
+            statement.find("WHERE clientGroupId = ?1") == std::string::npos &&
+            statement.find("WHERE clientGroupId = g.id") == std::string::npos)
             continue;
         ++reads;
         sqlite3_stmt* stmt = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + statement).c_str(), -1, &stmt, nullptr), SQLITE_OK);
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             const std::string detail = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3));
+            if (detail == "SCAN CONSTANT ROW" ||
+                (detail == "SCAN g" && statement.find("FROM APP_ClientGroup g") != std::string::npos))
+                continue;
             EXPECT_EQ(detail.rfind("SCAN ", 0), std::string::npos) << detail << "\n  in: " << statement;
         }
         sqlite3_finalize(stmt);
     }
-    // Distinct texts: four client tables, the memberships, five group tables.
-    EXPECT_EQ(reads, 10u);
+    // Distinct texts: four client tables, the memberships, the group decision and the list.
+    EXPECT_EQ(reads, 7u);
 }
 
 // The proxy candidates' subqueries search the clients' rows by index, in

@@ -182,6 +182,42 @@ TEST_F(FirewallLists, FirewalledGroupsAndTheCentralServer) {
     EXPECT_EQ(groupNames(full.getlistobject<KzEntities::ClientGroupEntity>(Quendal::clientGroups, false)), firewalled);
 }
 
+// Three hundred groups, each with rows of one kind in turn (or none): the
+// list holds those the group decision counts, in id order.
+TEST_F(FirewallLists, ASeededListHoldsTheGroupsTheirRowsFirewall) {
+    struct Kind {
+        const char* row;
+        bool firewalls;
+    };
+    const Kind kinds[] = {
+        {nullptr, false},
+        {"INSERT INTO APP_Firewall (clientGroupId, forClientId, flag) VALUES (?1, 3, 0)", true},
+        {"INSERT INTO APP_Firewall (clientGroupId, forClientId, flag) VALUES (?1, 3, 4)", false},
+        {"INSERT INTO App_FWTrivialConfig (clientGroupId, isTrivialConfig, networkWithOQ) VALUES (?1, 1, 2)", true},
+        {"INSERT INTO App_FWTrivialConfig (clientGroupId, isTrivialConfig, networkWithOQ) VALUES (?1, 1, 1)", false},
+        {"INSERT INTO App_FWOutGoingRoutes (clientGroupId, forClientId, flag) VALUES (?1, 3, 0)", true},
+        {"INSERT INTO App_FWOutGoingRoutes (clientGroupId, forClientId, flag) VALUES (?1, 3, 4)", false},
+        {"INSERT INTO App_FirewallOptions (clientGroupId, flag) VALUES (?1, 0)", true},
+        {"INSERT INTO App_FirewallOptions (clientGroupId, flag) VALUES (?1, 4)", false},
+        {"INSERT INTO APP_FWPortRange (clientGroupId, startPort, endPort) VALUES (?1, 1, 2)", true},
+    };
+    sql("DELETE FROM APP_ClientGroup");
+    std::vector<std::string> expected;
+    for (int group = 100; group < 400; ++group) {
+        const std::string name = "group" + std::to_string(group);
+        sql("INSERT INTO APP_ClientGroup (id, name) VALUES (" + std::to_string(group) + ", '" + name + "')");
+        // Two rows for some groups: one that counts after one that does not.
+        for (const Kind* kind : {&kinds[group % 10], &kinds[(group / 10) % 10]})
+            if (kind->row) sql(kind->row, {group});
+        if (kinds[group % 10].firewalls || kinds[(group / 10) % 10].firewalls)
+            expected.push_back(std::to_string(group) + " " + name);
+    }
+    auto list = answer<App::ClientGroupWithFWConfiguredList>("onMsgGetFireWalledClientGroupList");
+    EXPECT_EQ(groupNames(list.getlistobject<KzEntities::ClientGroupEntity>(
+                  App::ClientGroupWithFWConfiguredListFields::clientGroups, false)),
+              expected);
+}
+
 TEST_F(FirewallLists, TppmProxiesListEachClientOnceThatTheCallerManages) {
     addProxies();
     struct Case {
@@ -207,6 +243,47 @@ TEST_F(FirewallLists, TppmProxiesListEachClientOnceThatTheCallerManages) {
     envelope->userId = 1;
     XmlAnswer failed = callXml("onMsgGetFWProxyClientsForTppm", App::GetFirewallProxyClientsForTppmReq(), envelope);
     EXPECT_EQ(failed.failure(), (GenericFailure{1, "DB error: please refer to logs for more details."}));
+}
+
+// Three hundred clients: members of two DMZ groups that overlap, DMZ
+// clients of their own (one a member already) and web consoles (some with
+// both packages). Each proxy comes once, in the order its first row gives,
+// and a user sees only the clients it manages (alice: every third one).
+TEST_F(FirewallLists, ASeededTppmListHoldsEachManagedProxyOnce) {
+    sql("DELETE FROM App_FirewallOptions");
+    sql("DELETE FROM simInstalledPackages");
+    for (int id = 100; id < 400; ++id) {
+        sql("INSERT INTO APP_Client (id, name) VALUES (?1, ?2)", {id, "proxy" + std::to_string(id)});
+        if (id % 3 == 0)
+            sql("INSERT INTO UMRoleAssociations (userId, groupId, roleId, halvornId, clientGroupId, clientId, "
+                "appTypeId, instanceId, backupsetId) VALUES (10, 0, 1, 2, 0, ?1, 0, 0, 0)",
+                {id});
+    }
+    sql("INSERT INTO APP_ClientGroup (id, name) VALUES (40, 'dmz-a'), (41, 'dmz-b')");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT 40, id FROM APP_Client "
+        "WHERE id BETWEEN 100 AND 249");
+    sql("INSERT INTO APP_ClientGroupAssoc (clientGroupId, clientId) SELECT 41, id FROM APP_Client "
+        "WHERE id BETWEEN 200 AND 349 ORDER BY id DESC");
+    sql("INSERT INTO App_FirewallOptions (clientGroupId, isDMZ, extendedProperties, flag) VALUES (40, 1, '', 4)");
+    for (int own : {365, 120, 360, 369})
+        sql("INSERT INTO App_FirewallOptions (clientId, isDMZ, extendedProperties) VALUES (?1, 1, '')", {own});
+    sql("INSERT INTO App_FirewallOptions (clientGroupId, isDMZ, extendedProperties, flag) VALUES (41, 1, '', 4)");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) SELECT id, 726 FROM APP_Client WHERE id >= 350");
+    sql("INSERT INTO simInstalledPackages (ClientId, simPackageID) SELECT id, 1135 FROM APP_Client WHERE id >= 390");
+
+    std::vector<int> order;
+    for (int id = 100; id < 250; ++id) order.push_back(id);
+    for (int own : {365, 360, 369}) order.push_back(own);
+    for (int id = 250; id < 350; ++id) order.push_back(id);
+    for (int id = 350; id < 400; ++id)
+        if (id != 360 && id != 365 && id != 369) order.push_back(id);
+    for (uint32_t user : {1u, 10u}) {
+        std::vector<std::string> expected;
+        for (int id : order)
+            if (user == 1 || id % 3 == 0) expected.push_back(std::to_string(id) + " proxy" + std::to_string(id));
+        envelope->userId = user;
+        EXPECT_EQ(tppm({}), expected) << "user " << user;
+    }
 }
 
 TEST_F(FirewallLists, ProxyClientsAreThoseInTheCallersView) {

@@ -1,4 +1,5 @@
 #include "catalogue/Item.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "tests/support/HandlerHarness.h"
@@ -8,6 +9,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -164,6 +166,73 @@ TEST_F(ReplicationLists, ThePairListCutsLongTextsAndShowsThePastOnlyWhenAsked) {
     const Reply now = list("onMsgGetReplicationPairs", {{0, 0}, 0, 84, kSet, 0});
     EXPECT_EQ(now.item(itemId(Item::DestinationPathForGuid)).data.size(), 1023u);
     EXPECT_EQ(now.item(itemId(Item::PairAppList)).data, std::string(2044, 'x'));
+}
+
+// Three hundred pairs of one set, some deleted, hidden, uninstalled,
+// pseudo, created late or with a path replaced later, listed now and at two
+// past times: each reply is the one the pair list answered when it read
+// every pair on its own (its items' digest).
+TEST_F(ReplicationLists, ASeededPairListAnswersAsItDidPairByPair) {
+    for (int i = 0; i < 300; ++i) {
+        const int id = 3001 + i;
+        const int created = i % 13 == 0 ? 400 : 100;
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+            "subclientStatus) VALUES (?1, 11, 84, 1, ?2, ?3, ?4)",
+            {id, static_cast<long long>(kSet), "FLR" + std::to_string(id), i % 17 == 0 ? 4 : 0});
+        const std::string n = std::to_string(i);
+        const auto text = [&](int type, const std::string& value, int from = 100, int to = 0) {
+            sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, stringVal) VALUES "
+                "(?1, ?2, ?3, ?4, ?5)",
+                {id, type, std::max(from, created), to, value});
+        };
+        const auto number = [&](int type, int value) {
+            sql("INSERT INTO APP_ScReplicationPair (pairId, propType, created, modified, intVal) VALUES "
+                "(?1, ?2, ?3, 0, ?4)",
+                {id, type, created, value});
+        };
+        if (i % 10 == 0) {
+            text(10001, "C:\\src\\" + n, 100, 300);
+            text(10001, "C:\\moved\\" + n, 300);
+        } else {
+            text(10001, "C:\\src\\" + n);
+        }
+        text(10002, "D:\\dst\\" + n);
+        text(10005, "guid-" + n);
+        if (i % 4 == 0) text(10003, "app" + n);
+        number(1, i % 5);
+        number(2, i % 7);
+        number(5, i % 2);
+        if (i % 6 == 0) number(4, i % 3 + 1);
+        if (i % 29 == 0) number(8, 1);
+        if (i % 19 == 0)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, 'Hidden', 1, '1', 100, 0)",
+                {id});
+        if (i % 23 == 0)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) "
+                "VALUES (?1, 'Uninstalled', 1, 'true', 150, 0)",
+                {id});
+    }
+    sql("UPDATE APP_BackupSetName SET modified = 1000 WHERE id = ?1", {static_cast<long long>(kSet)});
+    struct Case {
+        uint32_t at;
+        size_t pairs;
+        const char* digest;
+    } cases[] = {{0, 244, "7061016b21b741a54fff0f26e038406e4da3866c1085414ea7019d6f16518825"},
+                 {200, 252, "b8de9c8e976237be9f63beb88e5be38a7fd1c8f6db3d1390d3aaa4da88ed35c0"},
+                 {350, 252, "5adff3127ce8512a96f76e23f53196c11783ca2153b4c62412579cd6dcb3a878"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        const Reply reply = list("onMsgGetReplicationPairs", {{0, 0}, 0, 84, kSet, c.at});
+        std::string items;
+        size_t pairs = 0;
+        for (const ReplyItem& item : reply.items()) {
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(item.data) + "\n";
+            pairs += item.id == itemId(Item::SubclientEntry);
+        }
+        EXPECT_EQ(pairs, c.pairs);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest);
+    }
 }
 
 TEST_F(ReplicationLists, TheSetsOfADestinationNameTheirSourceClients) {

@@ -161,6 +161,49 @@ TEST_F(BackupSetLookupTest, AnUnresolvableSubclientEndsTheWalk) {
               (std::vector<std::string>{"7 default alpha esx1 guid-alpha", "7 default beta esx1 guid-beta"}));
 }
 
+// A backup set of six subclients of fifty machines each answers every
+// machine of its live subclients in id order, each subclient's in the order
+// stored (a machine changed later comes last): not the deleted or
+// command-line subclients, not a removed machine, not a property of another type.
+TEST_F(BackupSetLookupTest, ASeededBackupSetAnswersEveryMachineOfItsLiveSubclients) {
+    sql("DELETE FROM APP_Application");
+    constexpr unsigned long kFirst = 100, kSubclients = 6, kMachines = 50, kDeleted = 102, kCommandLine = 103,
+                            kEdited = 104;
+    const auto vmName = [](unsigned long subclient, unsigned long m) {
+        return "vm" + std::to_string(subclient) + "-" + std::to_string(m * 7 % kMachines);
+    };
+    std::vector<std::string> expected;
+    for (unsigned long subclient = kFirst; subclient < kFirst + kSubclients; ++subclient) {
+        const std::string name = "sc" + std::to_string(subclient);
+        sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName) VALUES (" +
+            std::to_string(subclient) + ", 5, 106, 31, 41, '" + name + "')");
+        PropertiesList machines;
+        // Stored in an order unlike their names.
+        for (unsigned long m = kMachines; m-- > 0;) {
+            const std::string vm = vmName(subclient, m), host = "esx" + std::to_string(m % 4);
+            machines.add(VirtualServerProperty("guid-" + vm, vm, host, m % 2 == 0, 0));
+            if (subclient != kDeleted && subclient != kCommandLine && !(subclient == kEdited && m < 3))
+                expected.push_back(std::to_string(subclient) + " " + name + " " + vm + " " + host + " guid-" + vm);
+        }
+        if (subclient == kEdited)
+            expected.push_back("104 sc104 " + vmName(kEdited, 2) + " esx-moved guid-" + vmName(kEdited, 2));
+        ASSERT_EQ(Subclient(subclient).setProperties(machines, nullptr), 0);
+    }
+    Subclient deleted(kDeleted);
+    ASSERT_EQ(deleted.setDeleted(), 0);
+    ASSERT_EQ(deleted.update(), 0);
+    ASSERT_EQ(Subclient(kCommandLine).setProperty(ApplProperty("CommandLineSubclient", ApplProperty::kText, "1", 0)),
+              0);
+    Subclient edited(kEdited);
+    ASSERT_EQ(edited.setProperty(ApplProperty("Virtual Server ESX Host name", ApplProperty::kText, "esx-a", 0)), 0);
+    const std::string moved = vmName(kEdited, 2);
+    ASSERT_EQ(edited.setProperty(VirtualServerProperty("guid-" + moved, moved, "esx-moved", true, 0)), 0);
+    for (unsigned long m : {0ul, 1ul}) ASSERT_EQ(edited.removeProperty("guid-" + vmName(kEdited, m)), 0);
+
+    EVGui::BackupsetProp response = ask();
+    EXPECT_EQ(content(response), expected);
+}
+
 // A hypervisor instance answers the index server of its first child with an
 // id; without children, or for a VM instance, the backup set's own.
 TEST_F(BackupSetLookupTest, TheIndexServerComesFromTheFirstChildBackupSetWithAnId) {
