@@ -437,7 +437,8 @@ TEST_F(ClientGroupCommonProperties, TheRevisionStampOfAnUpdate) {
             sql("INSERT INTO APP_ComponentProp (componentType, componentId, propertyTypeId, dataType, stringVal) "
                 "VALUES (8, 20, 3316, 1, ?1)",
                 {c.stored});
-        const long long before = number("SELECT strftime('%s','now')");
+        // The handler stamps with time(), whose coarse clock can trail SQLite's by a tick.
+        const long long before = std::time(nullptr);
         ASSERT_EQ(update(nullptr).result, 0);
         std::string expected = c.expected;
         const std::string stored = live(3316);
