@@ -42,7 +42,15 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
     }
 }
 
-constexpr XmlFrame kClientNameControl{"EvAppMgr::onMsgClientNameControl", {}, nameControlFailure, XmlTransaction::None};
+// A request that does not decode is logged with the request's own line.
+constexpr XmlFrame nameControlFrame() {
+    XmlFrame frame{"EvAppMgr::onMsgClientNameControl", {}, nameControlFailure, XmlTransaction::None};
+    frame.decodeFailureCode = kRequestFailed;
+    frame.decodeFailureLine = "ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize.";
+    return frame;
+}
+
+constexpr XmlFrame kClientNameControl = nameControlFrame();
 
 using Worker = bool (EvAppMgr::*)(void*, void*, EvAlertEx*);
 

@@ -7,6 +7,7 @@
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
 #include "catalogue/Numbers.h"
+#include "entity/subclient/ReservedSubclient.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBtran.h"
@@ -14,7 +15,6 @@
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/entity/EntityClasses.h"
-#include "platform/entity/EntityConstants.h"
 #include "platform/security/EvSecurityCheck.h"
 
 #include <cstdint>
@@ -48,14 +48,7 @@ constexpr LegacyFrame<MsgGetDoNotBackupSubClient> kGetDoNotBackupSubClient{
 
 // The fixed name of the agent's special subclient, as it fits a name buffer.
 std::string specialName(unsigned long appType) {
-    const char* name = KZ_DO_NOT_BACKUP;
-    if (AppTypeSet::doNotMigrateSubclientAgents(appType))
-        name = KZ_DO_NOT_MIGRATE;
-    else if (AppTypeSet::doNotArchiveAgents(appType))
-        name = KZ_DO_NOT_ARCHIVE;
-    else if (appType == AppType::ContentIndexingKind105)
-        name = KZ_DO_NOT_CONTENT_INDEX;
-    return std::string(name).substr(0, kNameBufferSize - 1);
+    return std::string(reservedSubclientName(appType)).substr(0, kNameBufferSize - 1);
 }
 
 // The id of the subclient named exactly `name`, or 0.

@@ -23,7 +23,6 @@ char guidForLogFileLoc[1024] = {};
 unsigned int errGettingGuidForLogFileLoc = 0;
 unsigned long eventIdGettingGuidForLogFileLoc = 0;
 KzCriticalSection volumeGuidCS;
-VolumeGuidWait guidListWait;
 
 std::string sfConnectionStatusResp, sfSyncDbConnectionStatusResp, sfDiscoverResponse;
 std::unique_ptr<FXEvent> hSfStatusResponse, hSfSyncDbStatusResponse, hSfDiscoverResponse;

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Operating-system, service-pack and patch information of a client.
@@ -52,13 +51,6 @@ extern char guidForLogFileLoc[1024];
 extern unsigned int errGettingGuidForLogFileLoc;
 extern unsigned long eventIdGettingGuidForLogFileLoc;
 extern KzCriticalSection volumeGuidCS;
-// The list request that waits: the request value its chunks carry, and the
-// thread that reads them itself on the session path (its chunks pass).
-struct VolumeGuidWait {
-    uint64_t sequence = 0;
-    std::thread::id reader{};
-};
-extern VolumeGuidWait guidListWait;
 
 // Connection checks of cloud-application access nodes. sfReplyCS guards the
 // texts and event holders: a reply sets only an event that a waiting

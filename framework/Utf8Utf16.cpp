@@ -202,3 +202,5 @@ int utf8ToUnicode(const std::string& input, std::wstring& output) {
     output.assign(wide.get(), count);
     return 0;
 }
+
+std::string StringToWString(std::string text) { return text; }

@@ -36,4 +36,5 @@ int unicodeToUtf8(const std::wstring& input, std::string& output);
 int utf8ToUnicode(const std::string& input, std::wstring& output);
 
 // On this platform the wide form of a text is the narrow text itself.
-inline std::string StringToWString(std::string text) { return text; }
+// Exported for the modules that load the library.
+std::string StringToWString(std::string text);

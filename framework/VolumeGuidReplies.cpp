@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -24,17 +23,10 @@ uint32_t word(const char* data, size_t at) {
     return value;
 }
 
-// Whether a list request waits for this chunk: the chunk carries its request
-// value, or the request reads its own session on this thread. Under volumeGuidCS.
-bool listAnswerAwaited(const MessageInfo* info, const char* tag) {
-    if (!guidResponse) {
-        EvDebug::DebugLvl(tag, 3, "%s", "no request waits for volume GUIDs");
-        return false;
-    }
-    if (guidListWait.reader == std::this_thread::get_id() || info->requestValue() == guidListWait.sequence) return true;
-    EvDebug::DebugLvl(tag, 3, "dropping the answer of request [%llu]; request [%llu] waits",
-                      static_cast<unsigned long long>(info->requestValue()),
-                      static_cast<unsigned long long>(guidListWait.sequence));
+// Whether a list request waits for an answer. Under volumeGuidCS.
+bool listAnswerAwaited(const char* tag) {
+    if (guidResponse) return true;
+    EvDebug::DebugLvl(tag, 3, "%s", "no request waits for volume GUIDs");
     return false;
 }
 
@@ -60,7 +52,7 @@ void EvAppMgr::onMsgRetVolumeGuidFromClient(MessageInfo* info) {
 
 void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
     KzCriticalSectionLock lock(&volumeGuidCS);
-    if (!listAnswerAwaited(info, "onMsgRetVolumeGUIDsFromClient")) return;
+    if (!listAnswerAwaited("onMsgRetVolumeGUIDsFromClient")) return;
     auto& guids = globalFlagDestOrSrc ? destGUIDs : srcGUIDs;
     auto& errors = globalFlagDestOrSrc ? destGUIDErrs : srcGUIDErrs;
     auto& events = globalFlagDestOrSrc ? destGUIDEvents : srcGUIDEvents;
@@ -72,10 +64,8 @@ void EvAppMgr::onMsgRetVolumeGUIDsFromClient(MessageInfo* info) {
         errors.push_back(word(data, 4));
         events.push_back(word(data, 8));
     });
+    guidResponse->Set();
 }
 
-// The final chunk wakes the request: an answer in several chunks is whole.
-void EvAppMgr::onMsgReturnedAllVolumeGUIDsFromClient(MessageInfo* info) {
-    KzCriticalSectionLock lock(&volumeGuidCS);
-    if (listAnswerAwaited(info, "onMsgReturnedAllVolumeGUIDsFromClient")) guidResponse->Set();
-}
+// Each chunk wakes the request itself; the final one carries nothing more.
+void EvAppMgr::onMsgReturnedAllVolumeGUIDsFromClient(MessageInfo*) {}

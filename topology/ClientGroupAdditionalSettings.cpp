@@ -127,7 +127,7 @@ bool writeDlpProperties(CommonPropertiesCall& call, FkMessageBase& block, const 
         procedure.getCursor()->setValues(static_cast<int>(call.groupId), 0, 0, property->name, value.c_str());
         int rc = getOneRow(procedure.getCursor(), false, -1, 0);
         // A refusal in the result row is a failure too.
-        std::string failure = procedure.getErrorString();
+        std::string failure = rc != 0 ? procedure.getCursor()->getErrorStr(rc) : std::string();
         if (rc == 0 && procedure.getDataPtr()->errCode != 0) {
             rc = procedure.getDataPtr()->errCode;
             failure = procedure.getDataPtr()->errString;

@@ -14,7 +14,6 @@
 #include "platform/net/EvSocket.h"
 
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -28,14 +27,11 @@ constexpr size_t kSinglePathField = 2048;
 constexpr int kReaderTimeout = 900;
 constexpr int kAnswerWaitMs = 120000;
 
-uint64_t nextSequence = 0;  // under volumeGuidCS
-
 // Waits for the armed event, then disarms it; false on time-out.
 bool awaitAnswer(std::unique_ptr<FXEvent>& armed, FXEvent* event) {
     const int waited = event->WaitForSet(scaledTimeoutMs(kAnswerWaitMs));
     KzCriticalSectionLock lock(&volumeGuidCS);
     armed.reset();
-    guidListWait = VolumeGuidWait{};
     return waited != FXEvent::kTimedOut;
 }
 
@@ -57,19 +53,15 @@ bool EvAppMgr::getVolumeGUIDsFromClient(bool destination, unsigned long clientId
         return false;
     }
     FXEvent* event = nullptr;
-    uint64_t sequence = 0;
     {
         // Armed before the request leaves, so that an early answer is kept.
         KzCriticalSectionLock lock(&volumeGuidCS);
         guidResponse = std::make_unique<FXEvent>(2);
         event = guidResponse.get();
-        sequence = ++nextSequence;
-        guidListWait.sequence = sequence;
-        guidListWait.reader = throughSession ? std::this_thread::get_id() : std::thread::id();
     }
     InitKZSessionCallback(KZSessionCallbackImpl);
     setKZSession(&network);
-    begin(kListRequest, static_cast<long long>(sequence), nullptr, false);
+    begin(kListRequest, 0, nullptr, false);
     const unsigned long item = itemId(destination ? Item::DestinationPathForGuid : Item::SourcePathForGuid);
     for (const std::string& path : paths) {
         if (path.size() > kPathMax)
@@ -90,7 +82,6 @@ bool EvAppMgr::getVolumeGUIDsFromClient(bool destination, unsigned long clientId
         EvDebug::Error(kListTag, "Failed to send the request to [%s]", name);
         KzCriticalSectionLock lock(&volumeGuidCS);
         guidResponse.reset();
-        guidListWait = VolumeGuidWait{};
         return false;
     }
     if (!awaitAnswer(guidResponse, event)) {

@@ -5,38 +5,53 @@
 namespace {
 
 using VsBackupSet = VirtualServerBackupSet;
+namespace D = EVGui::ESXAutoDiscoverFields;
 
-constexpr int kESXSubClientList = 865, kWildCardGuestHostSubclientList = 125, kVMEntitySubclientAssociationList = 593;
+template <class Record>
+FkMessageBase emptyRecord() {
+    return Record();
+}
+
+constexpr auto kESXSubClientList = &emptyRecord<EVGui::ESXSubClientList>;
+constexpr auto kWildCardGuestHostSubclientList = &emptyRecord<EVGui::WildCardGuestHostSubclientList>;
+constexpr auto kVMEntitySubclientAssociationList = &emptyRecord<EVGui::VMEntitySubclientAssociationList>;
+constexpr FkField kESXEntries = EVGui::ESXSubClientListFields::entries;
+constexpr FkField kWildCardEntries = EVGui::WildCardGuestHostSubclientListFields::entries;
+constexpr FkField kVMEntries = EVGui::VMEntitySubclientAssociationListFields::entries;
 
 }  // namespace
 
 const std::vector<BackupSetDiscoveryList>& backupSetDiscoveryLists() {
     static const std::vector<BackupSetDiscoveryList> kLists = {
-        {4, 4, kESXSubClientList, &VsBackupSet::getESXAutoDiscoverSubClientsBlob,
+        {D::esxSubclients, kESXSubClientList, kESXEntries, &VsBackupSet::getESXAutoDiscoverSubClientsBlob,
          &VsBackupSet::setESXAutoDiscoverSubClientsBlob,
          "Empty ESX AutoDiscoverSubClientsBlob from DB for backupset[%lu]",
          "Error [%d] returned from unserialize of EVGui::ESXSubclient.",
          "Content of ESXSubClients Changed for Backupset[%lu]", 0x5300013f, 0x550001c1},
-        {5, 5, kWildCardGuestHostSubclientList, &VsBackupSet::getESXWildCardGuestHostsBlob,
-         &VsBackupSet::setESXWildCardGuestHostsBlob, "Empty ESX WildCardGuestHostsBlob from DB for backupset[%lu]",
+        {D::wildCardGuestHosts, kWildCardGuestHostSubclientList, kWildCardEntries,
+         &VsBackupSet::getESXWildCardGuestHostsBlob, &VsBackupSet::setESXWildCardGuestHostsBlob,
+         "Empty ESX WildCardGuestHostsBlob from DB for backupset[%lu]",
          "Error [%d] returned from unserialize of getESXWildCardGuestHostsBlob.",
          "Content of WildCardGuestHostSubClients Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
-        {7, 7, kVMEntitySubclientAssociationList, &VsBackupSet::getResourcePoolBlob, &VsBackupSet::setResourcePoolBlob,
-         "Empty ESX ResourcePool from DB for backupset[%lu]",
+        {D::resourcePools, kVMEntitySubclientAssociationList, kVMEntries, &VsBackupSet::getResourcePoolBlob,
+         &VsBackupSet::setResourcePoolBlob, "Empty ESX ResourcePool from DB for backupset[%lu]",
          "Error [%d] returned from unserialize of getResourcePoolBlob.",
          "Content of Resource pool Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
-        {8, 8, kVMEntitySubclientAssociationList, &VsBackupSet::getDataStoreBlob, &VsBackupSet::setDataStoreBlob,
-         "Empty ESX DataStore from DB for backupset[%lu]", "Error [%d] returned from unserialize of getDataStoreBlob.",
+        {D::dataStores, kVMEntitySubclientAssociationList, kVMEntries, &VsBackupSet::getDataStoreBlob,
+         &VsBackupSet::setDataStoreBlob, "Empty ESX DataStore from DB for backupset[%lu]",
+         "Error [%d] returned from unserialize of getDataStoreBlob.",
          "Content of data store Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
-        {11, 11, kVMEntitySubclientAssociationList, &VsBackupSet::getDataCenterBlob, &VsBackupSet::setDataCenterBlob,
-         "Empty ESX DataCenter from DB for backupset[%lu]",
+        {D::datacenters, kVMEntitySubclientAssociationList, kVMEntries, &VsBackupSet::getDataCenterBlob,
+         &VsBackupSet::setDataCenterBlob, "Empty ESX DataCenter from DB for backupset[%lu]",
          "Error [%d] returned from unserialize of getDataCenterBlob.",
          "Content of datacenters Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
-        {10, 10, kVMEntitySubclientAssociationList, &VsBackupSet::getClusterBlob, &VsBackupSet::setClusterBlob,
-         "Empty ESX Cluster from DB for backupset[%lu]", "Error [%d] returned from unserialize of getClusterBlob.",
-         "Content of clusters Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
-        {9, 9, kVMEntitySubclientAssociationList, &VsBackupSet::getVirtualAppBlob, &VsBackupSet::setVirtualAppBlob,
-         "Empty Virtual APP from DB for backupset[%lu]", "Error [%d] returned from unserialize of getVirtualAppBlob.",
+        {D::clusters, kVMEntitySubclientAssociationList, kVMEntries, &VsBackupSet::getClusterBlob,
+         &VsBackupSet::setClusterBlob, "Empty ESX Cluster from DB for backupset[%lu]",
+         "Error [%d] returned from unserialize of getClusterBlob.", "Content of clusters Changed for Backupset[%lu]",
+         0x53000140, 0x550001c0},
+        {D::virtualApps, kVMEntitySubclientAssociationList, kVMEntries, &VsBackupSet::getVirtualAppBlob,
+         &VsBackupSet::setVirtualAppBlob, "Empty Virtual APP from DB for backupset[%lu]",
+         "Error [%d] returned from unserialize of getVirtualAppBlob.",
          "Content of virtual apps Changed for Backupset[%lu]", 0x53000140, 0x550001c0},
     };
     return kLists;

@@ -12,8 +12,9 @@
 #include <vector>
 
 struct BackupSetDiscoveryList {
-    int pos, num;  // of EVGui::ESXAutoDiscover
-    int recordClass;
+    FkField field;              // of EVGui::ESXAutoDiscover
+    FkMessageBase (*record)();  // the stored list record, empty
+    FkField entries;            // its list
     int (VirtualServerBackupSet::*read)(std::wstring&, void*);
     int (VirtualServerBackupSet::*store)(const std::wstring&, void*);
     const char* emptyLine;      // level 3, with the backup set id

@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kTag = "getVirtualServerBackupSetProps";
 constexpr unsigned long kHalvornId = 2;
-constexpr int kEVGuiSet = 13;
 
 constexpr XmlFrame kBackupSetLookup{
     "getVirtualServerBackupSetProps",
@@ -82,12 +81,12 @@ bool readStored(EvEvent& event, VirtualServerBackupSet& backupSet, unsigned long
 
 void readLists(EvEvent& event, VirtualServerBackupSet& backupSet, unsigned long backupSetId, FkMessageBase& rules) {
     for (const BackupSetDiscoveryList& list : backupSetDiscoveryLists()) {
-        FkMessageBase record(kEVGuiSet, list.recordClass);
+        FkMessageBase record = list.record();
         if (!readStored(event, backupSet, backupSetId, list.read, list.emptyLine, list.decodeFailure, record)) continue;
-        if (std::vector<FkMessageBase>* entries = record.getlistobject(1, 1, 0, 0, false))
-            rules.setlistobject(*entries, list.pos, list.num);
+        if (std::vector<FkMessageBase>* entries = record.getlistobject(list.entries.pos, list.entries.num, 0, 0, false))
+            rules.setlistobject(*entries, list.field.pos, list.field.num);
         else
-            rules.setlistobject(std::vector<FkMessageBase>{}, list.pos, list.num);
+            rules.setlistobject(std::vector<FkMessageBase>{}, list.field.pos, list.field.num);
     }
     for (const BackupSetGuestSystems& kind : backupSetGuestSystems()) {
         FkMessageBase record(kind.field.childSet, kind.field.childClass);

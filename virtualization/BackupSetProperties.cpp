@@ -46,7 +46,6 @@ constexpr XmlFrame kSetBackupSetProperties{
 constexpr long kBackupSetAlert = 3020, kAgentBackupSetAlert = 3021, kChangeCondition = 7;
 constexpr int kBackupSetOperation = 0x540000e4;
 constexpr unsigned long kContentNotChanged = 0x2300046d;
-constexpr int kEVGuiSet = 13;
 constexpr const char* kNotInstantiated = "Problem fetching properties for jOv. Consult Server Log for details.";
 
 // The messages of a new automatic discovery type.
@@ -221,12 +220,12 @@ void moveDefault(BackupSetRequest& state, bool requested) {
 // A discovery list the request holds entries of is stored whole.
 void storeDiscoveryLists(BackupSetRequest& state, FkMessageBase& rules) {
     for (const BackupSetDiscoveryList& list : backupSetDiscoveryLists()) {
-        std::vector<FkMessageBase>* entries = rules.getlistobject(list.pos, list.num, 0, 0, false);
+        std::vector<FkMessageBase>* entries = rules.getlistobject(list.field.pos, list.field.num, 0, 0, false);
         if (!entries || entries->empty()) continue;
         state.call.event.DebugLvl(kTag, 3, list.changedLine, state.backupSetId);
         comment(state, list.comment, list.audit);
-        FkMessageBase record(kEVGuiSet, list.recordClass);
-        record.setlistobject(*entries, 1, 1);
+        FkMessageBase record = list.record();
+        record.setlistobject(*entries, list.entries.pos, list.entries.num);
         std::wstring text;
         XMLSerializeWrapper(&record, text);
         (state.backupSet.*list.store)(text, nullptr);

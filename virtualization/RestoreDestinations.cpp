@@ -44,14 +44,11 @@ constexpr const char* kTag = "getVirtualMachineDestination";
 constexpr const char* kTryTag = "getVirtualMachineDestForVirtualServerClient";
 constexpr const char* kReplyTag = "onMsgVirtualMachineDestyForVirtualServerClient";
 
-constexpr XmlFrame kRestoreDestinations{
-    "getVirtualMachineDestination",
-    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem},
-    consoleFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize."};
+constexpr XmlFrame kRestoreDestinations =
+    withErrorLines({"getVirtualMachineDestination",
+                    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem},
+                    consoleFailure,
+                    XmlTransaction::None});
 
 constexpr unsigned long kDiscoveryFailed = 0x2300050D;
 constexpr int kBrowsePermission = 240, kClientEntity = 3, kSessionReceiveSeconds = 900;
@@ -234,9 +231,10 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
 
         const auto* account = request.getObjectAccessor<Common::UserPassword>(false, Q::account);
         std::string user, password;
-        if (account && account->isSet(U::password))
-            password = plainTextOf(account->getpstringobject(U::password.pos, U::password.num));
-        if (password.empty()) {
+        // A password the request sets is used, empty or not.
+        const bool passwordGiven = account && account->isSet(U::password);
+        if (passwordGiven) password = plainTextOf(account->getpstringobject(U::password.pos, U::password.num));
+        if (!passwordGiven) {
             bool restricted = false;
             if (KZGlobalParam().getIsVMRestoreBrowseRestrictionEnabled(restricted) == 0 && restricted) {
                 event.DebugLvl(kTag, 3, "%s",

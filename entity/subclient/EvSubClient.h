@@ -77,6 +77,10 @@ public:
     void contentForSubclientProp(bool add, unsigned long appType, const std::string& entry);
     // Clears what one subclient's items collected, for the next one.
     void resetForNextSubclient();
+    // Creates the reserved hidden subclient of the agent type in the backup
+    // set, when the request named one; failures are logged.
+    void checkDoNotSubclient(long long requestValue, unsigned long clientId, unsigned long appType,
+                             unsigned long instanceId, unsigned long backupSetId);
     // Switches the activity of operation type `operationType` of subclient
     // `subclientId` (the other numbers and names are the callers' context):
     // switched, unchanged (already so) or failed, the reason in m_responseText.

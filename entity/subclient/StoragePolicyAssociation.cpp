@@ -11,6 +11,7 @@
 #include "platform/db/DBtran.h"
 #include "platform/entity/ArchiveManagerOQ.h"
 #include "platform/entity/EntityProperties.h"
+#include "platform/entity/EntityPropertyServices.h"
 #include "platform/entity/KZManageDBForJM.h"
 #include "platform/entity/StoragePolicyMoves.h"
 #include "platform/entity/WorkQueue.h"

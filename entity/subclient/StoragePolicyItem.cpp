@@ -197,8 +197,13 @@ ItemEnd applyNetAppImage(SubclientEdit& edit) {
         edit.event.Error(kTag, "Cannot Update metafile creation flag as subclientconfig is NULL");
         return ItemEnd::Fail;
     }
-    if (int rc = conf->removeBackupTime(kFullTime, kImageReason, sc.tran())) {
+    if (int rc = conf->removeBackupTime(kFullTime, sc.tran())) {
         edit.event.Error(kTag, "Failed to reset full backup reference time for ApplicationId, error [%d]", rc);
+        return ItemEnd::Fail;
+    }
+    if (int rc = conf->setReasonForClearBackupTime(kImageReason, sc.tran())) {
+        edit.event.Error(kTag, "Failed to set reason for reseting backup reference time for ApplicationId, error [%d]",
+                         rc);
         return ItemEnd::Fail;
     }
     backupSet.setNetAppImageBackupset(image, sc.tran());
@@ -206,7 +211,7 @@ ItemEnd applyNetAppImage(SubclientEdit& edit) {
         edit.event.Error(kTag, "Error [%d] returned from setNetAppImageBackupset.", rc);
         return ItemEnd::Fail;
     }
-    edit.recordChange(kImageChanged, stored ? "true" : "false", image ? "true" : "false");
+    edit.auditChange(kImageChanged, stored ? "true" : "false", image ? "true" : "false");
     return ItemEnd::Next;
 }
 

@@ -93,6 +93,11 @@ public:
     void recordChange(uint32_t messageId, const Old& oldValue, const New& newValue) {
         sc.m_alert.SetComments(messageId);
         sc.m_alert << oldValue << newValue;
+        auditChange(messageId, oldValue, newValue);
+    }
+    // The same on the audit alone.
+    template <class Old, class New>
+    void auditChange(uint32_t messageId, const Old& oldValue, const New& newValue) {
         auditContainer.SetMessageID(static_cast<int>(messageId), true);
         auditContainer << oldValue << newValue;
         sc.m_audit.addGUIAuditParam(auditContainer, 0, 0, nullptr, nullptr);

@@ -4,6 +4,7 @@
 #include "platform/base/KZDate.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/PropertyNames.h"
 #include "platform/entity/EntityAccess.h"
 #include "platform/entity/EntityStore.h"
 
@@ -83,6 +84,14 @@ int BackupSet::setSubclientDirty(bool dirty, void* tran) {
     return status;
 }
 
+int BackupSet::getSubclientPolicyId(int& value, void* tran) {
+    return EntityAccess::readOr(*this, state_, kSubclientPolicyProperty, value, 0, EntityAccess::Loader(*this, tran));
+}
+
+int BackupSet::setSubclientPolicyId(int value, void* tran) {
+    return setProperties(EntityAccess::single(kSubclientPolicyProperty, value), tran);
+}
+
 // Each backup set that follows this subclient policy loses the subclients
 // whose namesake in the policy was deleted and has no live namesake there,
 // and the backup sets whose subclients follow the policy show a new modified
@@ -92,12 +101,12 @@ int BackupSet::UpdateAssocBackupset(void* tran) {
     std::string error;
     long status = dbQuery(static_cast<DBtran*>(tran),
                           "SELECT F.id FROM APP_Application F JOIN APP_BackupSetProp B ON B.componentNameId = "
-                          "F.backupSet AND B.attrName = 'Subclient Policy Id' AND B.modified = 0 AND B.attrVal = "
+                          "F.backupSet AND B.attrName = ?2 AND B.modified = 0 AND B.attrVal = "
                           "CAST(?1 AS TEXT) WHERE F.subclientStatus & 12 = 0 AND F.subclientName IN (SELECT "
                           "subclientName FROM APP_Application WHERE backupSet = ?1 AND subclientStatus & 4 = 4) AND "
                           "F.subclientName NOT IN (SELECT subclientName FROM APP_Application WHERE backupSet = ?1 AND "
                           "subclientStatus & 4 = 0) ORDER BY F.id",
-                          {state_.id}, &rows, &error);
+                          {state_.id, kSubclientPolicyProperty}, &rows, &error);
     if (status) {
         state_.lastError = error;
         return static_cast<int>(status);

@@ -123,6 +123,8 @@ public:
     int handleSubClientPropertiesRequest(std::string& xml, BinaryBuffer* buffer = nullptr);
     // True on success; otherwise the error code and text tell why.
     bool UpdateVMSubclientAssociation(unsigned long subclientId);
+    // Whether the agent's log policy follows the one its data policy names.
+    static bool IsLogPolicyAtSPLevelSupportAppType(const int& appType);
 
 protected:
     int m_operation = 0;

@@ -1,6 +1,7 @@
 #include "platform/entity/StoragePolicyMoves.h"
 
 #include "platform/entity/ArchiveManagerOQ.h"
+#include "platform/entity/EntityPropertyServices.h"
 
 #include "catalogue/AppType.h"
 #include "platform/db/DbSql.h"

@@ -20,12 +20,6 @@ public:
     static bool checkIsStoragePolicyEntityAssociationAllowed(int policy, int& code, DBtran* tran = nullptr);
 };
 
-class LibConfigSubClientProp {
-public:
-    // Whether the agent's log policy follows the one its data policy names.
-    static bool IsLogPolicyAtSPLevelSupportAppType(const int& appType);
-};
-
 class KZMMDBCopyFailover {
 public:
     // A data path through a media server that is no NDMP host of its own

@@ -2,6 +2,7 @@
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbSql.h"
+#include "platform/db/PropertyNames.h"
 #include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
@@ -152,9 +153,9 @@ int setCreatorId(unsigned long policyId, unsigned long userId, DBtran* tran, std
 int followers(unsigned long policyId, std::vector<unsigned long>& backupSets, DBtran* tran, std::string& error) {
     std::vector<DbRow> rows;
     if (long rc = dbQuery(tran,
-                          "SELECT componentNameId FROM APP_BackupSetProp WHERE attrName = 'Subclient Policy Id' AND "
-                          "modified = 0 AND attrVal = CAST(?1 AS TEXT) ORDER BY componentNameId",
-                          {number(policyId)}, &rows, &error))
+                          "SELECT componentNameId FROM APP_BackupSetProp WHERE attrName = ?2 AND modified = 0 AND "
+                          "attrVal = CAST(?1 AS TEXT) ORDER BY componentNameId",
+                          {number(policyId), kSubclientPolicyProperty}, &rows, &error))
         return static_cast<int>(rc);
     backupSets.clear();
     for (const DbRow& row : rows) backupSets.push_back(static_cast<unsigned long>(row[0].asInt64()));

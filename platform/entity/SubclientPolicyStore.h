@@ -3,7 +3,7 @@
 // 1030 in the default instance of the central server's client (2), with its
 // default subclient; its agent type is the backup set's property
 // "SubclientPolicyjOVType", its creator "Subclient Policy Creator Id". A
-// backup set follows a policy by its property "Subclient Policy Id".
+// backup set follows a policy by its property kSubclientPolicyProperty.
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 // text as 0, and the tree view asks the rights model which backup sets the
 // user may see (sec_getJovObjectsForUser, which fills a temporary table).
 
+#include "platform/db/PropertyNames.h"
 #include "platform/serverdb/ServerConversions.h"
 #include "platform/serverdb/ServerProcedures.h"
 
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-const char kPolicyProperty[] = "Associated subclient Policy";
 
 int failWith(ProcedureCall& call, std::string* error, const std::string& text) {
     call.result.clear();
@@ -38,7 +37,7 @@ ServerProcedureRegistration allBackupsets("GetAllBackupsetsForSCP", [](Procedure
     int rc = call.query(
         "SELECT componentNameId, attrVal FROM APP_BackupSetProp WHERE attrName = ?1 AND attrType = 7 "
         "AND modified = 0 ORDER BY id",
-        {kPolicyProperty}, &associated);
+        {kSubclientPolicyProperty}, &associated);
     if (rc != 0) return queryFailed(call, error, rc);
     const long long policy = call.args().at(0).asInt64();
     std::vector<DbRow> rows;
@@ -101,7 +100,7 @@ ServerProcedureRegistration treeView("GetTreeViewForSCP", [](ProcedureCall& call
             return failWith(call, error, *error);
         if ((rc = call.query("SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = ?2 "
                              "AND modified = 0",
-                             {row[3], kPolicyProperty}, &found)) != 0)
+                             {row[3], kSubclientPolicyProperty}, &found)) != 0)
             return queryFailed(call, error, rc);
         if (!serverSingleValue(found, &value, error) || !serverToInt(value, &c.policy, error))
             return failWith(call, error, *error);

@@ -267,6 +267,11 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
             if (found) {
                 rc = dbExecute(tran, "DELETE FROM KzEntityRegistryKeys WHERE id = ?1",
                                {static_cast<long long>(stored.rowId)}, &error);
+                if (rc == 0 && type == kClientGroupEntity)
+                    rc = dbExecute(tran,
+                                   "INSERT OR IGNORE INTO KzClientGroupRemovedRegistryKeys (clientGroupId, keyPath, "
+                                   "keyName) VALUES (?1, ?2, ?3)",
+                                   {id, stored.key.path, stored.key.name}, &error);
                 changes.push_back({Change::Removed, stored.key, {}});
             }
             continue;
@@ -293,6 +298,11 @@ int KzRegistryManagerSvr::save(const EntityRef& ref, const std::vector<App::Regi
                 "value, protectedValue, comment, modified) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
                 {type, id, wanted.path, wanted.name, wanted.type, wanted.value, protectedStored, wanted.comment, now},
                 &error);
+            if (rc == 0 && type == kClientGroupEntity)
+                rc = dbExecute(tran,
+                               "DELETE FROM KzClientGroupRemovedRegistryKeys WHERE clientGroupId = ?1 AND keyPath = ?2 "
+                               "AND keyName = ?3",
+                               {id, wanted.path, wanted.name}, &error);
             changes.push_back({Change::Added, {}, wanted});
         }
     }

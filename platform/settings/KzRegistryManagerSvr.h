@@ -84,6 +84,8 @@ public:
     // from those of `clientsToLose` (a client's own keys of the same path and
     // name stay), one registry work item per client; `deleted` says that the
     // group is gone, so its former members withdraw every key it gave them.
+    // The keys removed from the group since its last push are withdrawn from
+    // both lists' clients, and then forgotten.
     int modifyClientGroupAssociation(uint64_t clientGroupId, std::list<unsigned long>& clientsToReceive,
                                      std::list<unsigned long>& clientsToLose, bool deleted);
     // The group's keys to every member client.
@@ -95,6 +97,7 @@ public:
                                 const std::list<unsigned long>& groupsLeft);
 
 private:
+    static constexpr int64_t kClientGroupEntity = 28;
     struct EntityRef {
         int64_t type;
         int64_t id;

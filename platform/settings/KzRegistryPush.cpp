@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kTag = "KzRegistryManagerSvr";
 constexpr int kRegistryToken = 11;
-constexpr long long kClientKind = 3, kClientGroupKind = 28;
+constexpr long long kClientKind = 3;
 
 KzRegistryManagerSvr::WorkItemSubmitter g_submitter = nullptr;
 
@@ -36,6 +36,33 @@ bool keyNames(DBtran* tran, long long entityType, long long entityId, KeyNames& 
     }
     for (const DbRow& row : rows) names.emplace_back(row[0].asText(), row[1].asText());
     return true;
+}
+
+// The keys removed from group `groupId` since its last push; false when
+// they cannot be read.
+bool removedKeyNames(DBtran* tran, uint64_t groupId, KeyNames& names) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran,
+                "SELECT keyPath, keyName FROM KzClientGroupRemovedRegistryKeys WHERE clientGroupId = ?1 ORDER BY "
+                "keyPath, keyName",
+                {static_cast<long long>(groupId)}, &rows, &error) != 0) {
+        EvDebug::Error(kTag, "The removed registry keys of client group [%llu] cannot be read: %s",
+                       static_cast<unsigned long long>(groupId), error.c_str());
+        return false;
+    }
+    for (const DbRow& row : rows) names.emplace_back(row[0].asText(), row[1].asText());
+    return true;
+}
+
+bool forgetRemovedKeys(DBtran* tran, uint64_t groupId) {
+    std::string error;
+    if (dbExecute(tran, "DELETE FROM KzClientGroupRemovedRegistryKeys WHERE clientGroupId = ?1",
+                  {static_cast<long long>(groupId)}, &error) == 0)
+        return true;
+    EvDebug::Error(kTag, "The removed registry keys of client group [%llu] cannot be forgotten: %s",
+                   static_cast<unsigned long long>(groupId), error.c_str());
+    return false;
 }
 
 std::string details(const char* action, const KeyNames& names) {
@@ -79,12 +106,19 @@ void KzRegistryManagerSvr::registerWorkItemSubmitter(WorkItemSubmitter submitter
 int KzRegistryManagerSvr::modifyClientGroupAssociation(uint64_t clientGroupId,
                                                        std::list<unsigned long>& clientsToReceive,
                                                        std::list<unsigned long>& clientsToLose, bool deleted) {
-    KeyNames groupKeys;
-    if (!keyNames(m_tran, kClientGroupKind, static_cast<long long>(clientGroupId), groupKeys)) return kFailed;
-    const int refused =
-        (deleted ? 0 : submitEach(clientsToReceive, clientGroupId, "receive", groupKeys, m_tran, false)) +
-        submitEach(clientsToLose, clientGroupId, "withdraw", groupKeys, m_tran, true);
-    return refused == 0 ? 0 : kFailed;
+    KeyNames groupKeys, removedKeys;
+    if (!keyNames(m_tran, kClientGroupEntity, static_cast<long long>(clientGroupId), groupKeys) ||
+        !removedKeyNames(m_tran, clientGroupId, removedKeys))
+        return kFailed;
+    // Those who leave lose the removed keys too; those who stay lose only them.
+    KeyNames everyKey = groupKeys;
+    everyKey.insert(everyKey.end(), removedKeys.begin(), removedKeys.end());
+    int refused = deleted ? 0 : submitEach(clientsToReceive, clientGroupId, "receive", groupKeys, m_tran, false);
+    refused += submitEach(clientsToLose, clientGroupId, "withdraw", everyKey, m_tran, true);
+    if (!deleted && !removedKeys.empty())
+        refused += submitEach(clientsToReceive, clientGroupId, "withdraw", removedKeys, m_tran, true);
+    if (refused != 0) return kFailed;
+    return removedKeys.empty() || forgetRemovedKeys(m_tran, clientGroupId) ? 0 : kFailed;
 }
 
 int KzRegistryManagerSvr::pushRegistryKeysToClientGroup(uint64_t clientGroupId) {

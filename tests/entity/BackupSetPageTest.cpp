@@ -101,7 +101,7 @@ TEST_F(BackupSetPage, FlagWordsAndNames) {
     property(set, "UseChangeJournal", "1");
     property(set, "Mining", "1");
     property(set, "UserDescription", "nightly");
-    property(set, "Subclient Policy Id", std::to_string(policy));
+    property(set, "Associated subclient Policy", std::to_string(policy));
     property(set, "FS FileReplication RepSet", std::to_string(replication));
     Reply reply = setPage(33, 1, set);
     EXPECT_EQ(reply.item(2407).data, "nightly");

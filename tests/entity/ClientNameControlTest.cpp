@@ -1,6 +1,7 @@
 #include "msg/EVGui.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/ServerDb.h"
@@ -204,6 +205,23 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
         for (const char* table : {"APP_WorkQueue", "EvGuiAuditParams", "EvGuiAudits", "EvAlerts"})
             sql(std::string("DELETE FROM ") + table);
     }
+}
+
+// A request that does not decode is answered with the failure text after
+// its own line.
+TEST_F(ClientNameControl, ARequestThatDoesNotDecodeLogsItsLine) {
+    Envelope env;
+    env->userId = kAdmin;
+    EvLogCapture log;
+    const XmlAnswer answer = callXmlText("onMsgClientNameControl", "<EVGui_ClientNameControlReq", env);
+    EXPECT_EQ(answer.result, 0);
+    EVGui::ClientNameControlResp response = answer.decode<EVGui::ClientNameControlResp>();
+    const auto* error = response.getObjectAccessor<EVGui::ErrorInfo>(false, Resp::errorInfo);
+    ASSERT_NE(error, nullptr) << answer.xml;
+    EXPECT_EQ(error->getint64(EVGui::ErrorInfoFields::errorCode), 0);
+    EXPECT_EQ(error->getstring(EVGui::ErrorInfoFields::errorString), "The client properties could not be set.");
+    EXPECT_TRUE(log.contains("] return from EVGui::ClientNameControlReq::unserialize."));
+    EXPECT_EQ(hostNames()[1], "alpha.corp.example");
 }
 
 // The display name of the central server: its client's and its Halvorn's

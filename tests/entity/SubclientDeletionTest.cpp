@@ -289,8 +289,8 @@ TEST_F(SubclientDeletionTest, SubclientPolicyUnderClientTwo) {
     sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
         "VALUES (8001, 2, 1030, 1, 800, 'docs', 0), (8002, 2, 1030, 1, 800, 'mail', 0), "
         "(8101, 5, 33, 1, 801, 'docs', 0), (8102, 5, 33, 1, 801, 'mail', 0)");
-    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (801, 'Subclient Policy "
-        "Id', 7, '800')");
+    sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal) VALUES (801, 'Associated "
+        "subclient Policy', 7, '800')");
     RequestItems items;
     items.u32(kHalvornItem, 0)
         .u32(kAgentItem, 1030)

@@ -510,7 +510,7 @@ TEST_F(SubclientLookup, EdgesOfTheList) {
         EXPECT_EQ(ids(reply), c.ids) << c.what;
         EXPECT_EQ(lastResult, 0) << c.what;
     }
-    sql("DELETE FROM APP_BackupSetProp WHERE attrName = 'Subclient Policy Id'");
+    sql("DELETE FROM APP_BackupSetProp WHERE attrName = 'Associated subclient Policy'");
     sql("UPDATE APP_Application SET appTypeId = 29 WHERE backupSet = 41");
     EXPECT_EQ(block(list(Names), 0).size(), 0u);
     EXPECT_EQ(list(Names).item(15101).data, u32(0));  // no subclient policy: four zero bytes

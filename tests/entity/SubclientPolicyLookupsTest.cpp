@@ -26,10 +26,8 @@ protected:
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (801, 2, 1030, 1, 81, 'default', 8), (802, 2, 1030, 1, 82, 'default', 8), "
             "(901, 5, 33, 1, 91, 'default', 8), (902, 5, 33, 1, 92, 'default', 8)");
-        for (unsigned long set : {91ul, 92ul}) {
-            BackupSet backupSet(set);
-            ASSERT_EQ(backupSet.setProperty(ApplProperty("Associated subclient Policy", 7, "81", 0)), 0);
-        }
+        // Attached as the backup-set requests attach them.
+        for (unsigned long set : {91ul, 92ul}) ASSERT_EQ(BackupSet(set).setSubclientPolicyId(81), 0);
         BackupSet gold(81);
         ASSERT_EQ(gold.setProperty(ApplProperty("UserDescription", ApplProperty::kText, "the gold one", 0)), 0);
         sql("UPDATE APP_BackupSetName SET modified = 1700000000 WHERE id = 81");

@@ -1,5 +1,6 @@
 #include "framework/Utf8Utf16.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -163,6 +164,18 @@ TEST(Utf8Utf16Test, InvalidInputLeavesTheOutputUnchanged) {
         EXPECT_EQ(utf8, "kept");
     }
     EXPECT_EQ(StringToWString("same"), "same");
+}
+
+// The modules that load the library find the conversion by its name.
+TEST(Utf8Utf16, TheWideFormIsExported) {
+    void* library = dlopen("libEvAppMgr.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << dlerror();
+    using Conversion = std::string (*)(std::string);
+    auto conversion = reinterpret_cast<Conversion>(
+        dlsym(library, "_Z15StringToWStringNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE"));
+    ASSERT_NE(conversion, nullptr) << dlerror();
+    EXPECT_EQ(conversion("same"), "same");
+    dlclose(library);
 }
 
 }  // namespace utf8_utf16_test

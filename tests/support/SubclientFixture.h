@@ -39,7 +39,7 @@ protected:
             "(103, 5, 29, 31, 41, 'decoupled', 0, 0, 0), (104, 5, 29, 31, 41, 'cmdline', 0, 0, 0), "
             "(105, 5, 29, 31, 41, 'hidden', 0, 0, 0), (106, 5, 29, 31, 41, 'deleted', 0, 0, 0), "
             "(201, 5, 1030, 31, 51, 'policy', 0, 0, 0)");
-        backupSetProperty(41, "Subclient Policy Id", "51");
+        backupSetProperty(41, "Associated subclient Policy", "51");
         backupSetProperty(51, "SubclientPolicyjOVType", "29");
         // Writing its properties moved the backup set's time of change.
         sql("UPDATE APP_BackupSetName SET modified = 1700000500 WHERE id = 41");

@@ -8,6 +8,7 @@
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ClientGroupFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ using Block = App::ClientGroupInfo;
 struct Outcome {
     long result = 0;
     int64_t code = 0;
+    std::string text;
     bool registryChanged = false;
 };
 
@@ -54,6 +56,7 @@ protected:
         outcome.result =
             EvAppMgr().SetClientGroupCommonProperties(1, 0, req, resp, generic, outcome.registryChanged, false, &tran);
         outcome.code = generic.getint64(App::GenericRespFields::errorCode);
+        outcome.text = generic.getstring(App::GenericRespFields::errorMessage);
         return outcome;
     }
 
@@ -528,6 +531,44 @@ TEST_F(ClientGroupCommonProperties, SettingsCompareWithWhatIsStored) {
     // Only the change of the window setting raised its event.
     EXPECT_EQ(rows("SELECT printf('%X', messageId) FROM EvEvents WHERE messageId IN (318769262, 318769261)"),
               "1300086E");
+}
+
+// The console's text names the DLP property that failed, and the log keeps
+// the database's text.
+TEST_F(ClientGroupCommonProperties, AFailedDlpPropertyIsNamedWithTheDatabaseText) {
+    namespace Dlp = App::ClientGroupDlpSettingsFields;
+    namespace Rm = App::ClientGroupDlpRmSettingsFields;
+    struct Case {
+        const char* property;
+        std::function<void(App::ClientGroupDlpSettings&)> fill;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"enableDLP", nullptr, "1"},
+        {"dlpMinFileAgeMins", [](App::ClientGroupDlpSettings& s) { s.setint64(Dlp::dlpMinFileAgeMins, 30); }, "30"},
+        {"dlpUnlockMethod", [](App::ClientGroupDlpSettings& s) { s.setint64(Dlp::dlpUnlockMethod, 2); }, "2"},
+        {"dlpRmOfflineDays",
+         [](App::ClientGroupDlpSettings& s) {
+             s.getObjectAccessor<App::ClientGroupDlpRmSettings>(true, Dlp::rm)->setint64(Rm::dlpRmOfflineDays, 4);
+         },
+         "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        fail("APP_ClientGroupProp", (std::string("NEW.attrName = '") + c.property + "'").c_str());
+        EvLogCapture log;
+        const Outcome outcome = create([&](Block& b) {
+            App::ClientGroupDlpSettings settings = dlp({"a"});
+            if (c.fill) c.fill(settings);
+            b.setObjectAccessor(Info::dlpSettings, settings);
+        });
+        EXPECT_EQ(outcome.text, std::string("Failed to set [the DLP property ") + c.property +
+                                    "] for [client group] with error [The database lookup failed.].");
+        EXPECT_TRUE(log.contains(std::string("DLPClientGroupProp failed to set property[") + c.property + "] value[" +
+                                 c.value + "], error returned is[planted failure]"));
+        tran.rollbackTran();
+        sql("DROP TRIGGER planted");
+    }
 }
 
 TEST_F(ClientGroupCommonProperties, UnchangedDlpSettingsQueueNoPush) {

@@ -2,12 +2,17 @@
 // and the work items it leaves on the real work queue.
 
 #include "framework/DirectEntries.h"
+#include "msg/App.h"
+#include "msg/KzEntities.h"
+#include "platform/settings/KzRegistryManagerSvr.h"
+#include "platform/settings/RegDiff.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "topology/ClientGroupRegistryPush.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <list>
 #include <string>
@@ -68,6 +73,54 @@ TEST_F(ClientGroupRegistryPush, TheClientsConcernedReceiveOrWithdrawTheGroupsKey
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(manageClientGroupAssociationAndRegPush(c.change), 0);
+        EXPECT_EQ(items(), c.items);
+        sql("DELETE FROM APP_WorkQueue");
+    }
+}
+
+// A key removed from the group is withdrawn from its clients by the next
+// push, once (client 3 keeps its own nDebug); a key given again is not.
+TEST_F(ClientGroupRegistryPush, AKeyRemovedFromTheGroupIsWithdrawnFromItsClients) {
+    auto save = [](const char* name, bool deleted) {
+        App::RegistryKeyInfo key;
+        key.setstring(App::RegistryKeyInfoFields::path, "Morvane");
+        key.setstring(App::RegistryKeyInfoFields::keyName, name);
+        key.setstring(App::RegistryKeyInfoFields::value, "1");
+        key.setint64(App::RegistryKeyInfoFields::deleted, deleted ? 1 : 0);
+        std::vector<App::RegistryKeyInfo> keys{key};
+        KzEntities::GenericEntity group;
+        group.setint64(KzEntities::GenericEntityFields::entityType, 28);
+        group.setint64(KzEntities::GenericEntityFields::clientGroupId, 20);
+        std::list<KzRegistryManagerSvr::registryKeyDiff> diffs;
+        RegGuiDiff diff(diffs);
+        bool changed = false;
+        ASSERT_EQ(KzRegistryManagerSvr().saveRegistryKeysFromCLI(group, keys, diff, changed), 0);
+        ASSERT_TRUE(changed);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        ClientGroupAssocChangeData* push;
+        const char* items;
+    } cases[] = {
+        {"keys changed: the members withdraw it", [&] { save("nDebug", true); }, block(20, true, false, {}, {}, {}),
+         "3:receive Morvane/nTrace, 4:receive Morvane/nTrace, 3:withdraw, 4:withdraw Morvane/nDebug"},
+        {"the next push: nothing more to withdraw", nullptr, block(20, true, false, {}, {}, {}),
+         "3:receive Morvane/nTrace, 4:receive Morvane/nTrace"},
+        {"keys and members: who stays and who leaves", [&] { save("nTrace", true); },
+         block(20, true, false, {4}, {}, {3}), "3:receive, 4:withdraw Morvane/nTrace, 3:withdraw Morvane/nTrace"},
+        {"removed, then given again",
+         [&] {
+             save("nLevel", false);
+             save("nLevel", true);
+             save("nLevel", false);
+         },
+         block(20, true, false, {}, {}, {}), "3:receive Morvane/nLevel, 4:receive Morvane/nLevel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.change) c.change();
+        EXPECT_EQ(manageClientGroupAssociationAndRegPush(c.push), 0);
         EXPECT_EQ(items(), c.items);
         sql("DELETE FROM APP_WorkQueue");
     }

@@ -123,6 +123,37 @@ TEST_F(BackupSetLookupTest, AnswersTheStoredRulesListsContentAndIndexServer) {
     EXPECT_EQ(response.getObjectAccessor(true, B::appId)->getint64(EVGui::AppIdFields::backupSetId), 41);
 }
 
+// The console names the discovery lists of ESX subclients and wildcard guest
+// hosts; their entries are stored and answered as they came.
+TEST_F(BackupSetLookupTest, TheEsxAndWildcardListsCarryTheirEntries) {
+    const std::string set =
+        "<EVGui_SetBackupsetPropertyReq><backupSetProp><appId clientId=\"5\" appType=\"106\" instanceId=\"" +
+        std::to_string(kVCenter) +
+        "\" backupSetId=\"41\"/><autoDiscover autoDiscover=\"1\">"
+        "<esxSubclients f1_1_s=\"esx-a\" f2_2=\"7\"/><esxSubclients f1_1_s=\"esx-b\" f2_2=\"9\"/>"
+        "<wildCardGuestHosts f1_1_s=\"web*\"/></autoDiscover></backupSetProp></EVGui_SetBackupsetPropertyReq>";
+    Envelope env;
+    caller(env);
+    ASSERT_EQ(callXmlText("onMsgVirtualServer", set, env).failure().first, 0);
+
+    EVGui::BackupsetProp response = ask();
+    auto* rules = response.getObjectAccessor(true, B::autoDiscover);
+    struct Case {
+        FkField field;
+        std::vector<std::string> texts;
+    } cases[] = {{D::esxSubclients, {"esx-a", "esx-b"}}, {D::wildCardGuestHosts, {"web*"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.num);
+        std::vector<std::string> texts;
+        if (auto* entries = rules->getlistobject(c.field.pos, c.field.num, 0, 0, false))
+            for (FkMessageBase& entry : *entries) texts.push_back(entry.getstring(1, 1));
+        EXPECT_EQ(texts, c.texts);
+    }
+    const std::string answer = callXml("onMsgVirtualServer", request(), env).xml;
+    EXPECT_NE(answer.find("<esxSubclients f1_1_s=\"esx-b\" f2_2=\"9\""), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<wildCardGuestHosts f1_1_s=\"web*\""), std::string::npos) << answer;
+}
+
 TEST_F(BackupSetLookupTest, ABackupSetWithoutListsAnswersItsFlagsAndLogsEachMissingList) {
     sql("DELETE FROM APP_Application");
     EvLogCapture log;

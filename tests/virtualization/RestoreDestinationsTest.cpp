@@ -1,6 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/Common.h"
 #include "platform/log/EvDebug.h"
+#include "platform/settings/KZGlobalParam.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,7 @@ protected:
     }
     struct Ask {
         std::string password = "given", user = "bob", domain, textA, textB;
+        bool passwordSet = true;  // an empty password is set too
         long node = 0, selector = 0;
     };
     static EVGui::GetVirtualMachineDestinationsReq request(const Ask& a) {
@@ -71,7 +73,7 @@ protected:
         auto* account = r.getObjectAccessor(true, Q::account);
         if (!a.user.empty()) account->setstring(Common::UserPasswordFields::userName, a.user);
         if (!a.domain.empty()) account->setstring(Common::UserPasswordFields::domainName, a.domain);
-        if (!a.password.empty())
+        if (a.passwordSet)
             account->setpstringobject(Common::UserPasswordFields::password, FkProtectedText{a.password, 1});
         r.setint64(Q::option, 4);
         if (!a.textA.empty()) r.setstring(Q::textA, a.textA);
@@ -184,13 +186,43 @@ TEST_F(RestoreDestinationsTest, TheInstancesAccountFillsAMissingPassword) {
     ASSERT_EQ(instance.setVirtualServerUser("svc"), 0);
     ASSERT_EQ(instance.setVirtualServerPassword("instance-secret"), 0);
     Ask a;
-    a.password.clear();
+    a.passwordSet = false;
     a.user.clear();
     ASSERT_EQ(ask(a).result, 0);
     const std::string b = block();
     EXPECT_EQ(text(b, 1032), "svc");
     EXPECT_EQ(text(b, 2056).substr(0, 1), "1");
     EXPECT_EQ(text(b, 2056).find("instance-secret"), std::string::npos);
+}
+
+// A password the request sets is used even when empty: the instance's
+// account stays out, and so does the restriction of the destination browse.
+TEST_F(RestoreDestinationsTest, AnEmptyPasswordOfTheRequestIsUsed) {
+    InstanceTypeVirtualServer instance(kVCenter);
+    ASSERT_EQ(instance.setVirtualServerUser("svc"), 0);
+    ASSERT_EQ(instance.setVirtualServerPassword("instance-secret"), 0);
+    ASSERT_EQ(KZGlobalParam().setIsVMRestoreBrowseRestrictionEnabled(true), 0);
+    Ask a;
+    a.password.clear();
+    a.user.clear();
+    EvLogCapture log;
+    ASSERT_EQ(ask(a).result, 0);
+    const std::string b = block();
+    EXPECT_EQ(text(b, 1032), "");
+    EXPECT_EQ(text(b, 2056), "");
+    EXPECT_FALSE(log.contains("QzGlobalParam is set to enable permission check"));
+}
+
+// The frame's own failures log the handler's lines.
+TEST_F(RestoreDestinationsTest, ARequestThatDoesNotDecodeLogsItsLine) {
+    Envelope env;
+    caller(env);
+    std::string xml = "<EVGui_GetVirtualMachineDestinationsReq";
+    EvLogCapture log;
+    EXPECT_EQ(EvAppMgr().getVirtualMachineDestination(&env.info(), xml), 1);
+    EXPECT_TRUE(log.contains("Error [")) << "the line names the code as Error";
+    EXPECT_FALSE(log.contains("ErrorCode ["));
+    EXPECT_TRUE(log.contains("] returned from unserialize."));
 }
 
 // A node below release 15 that answers two documents gets the first only.

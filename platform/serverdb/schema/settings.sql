@@ -23,3 +23,12 @@ CREATE TABLE IF NOT EXISTS KzEntityRegistryKeys (
     modified INTEGER NOT NULL DEFAULT 0,
     UNIQUE (entityType, entityId, keyPath, keyName)
 );
+
+-- The keys removed from a client group since its last registry push: the
+-- push withdraws them from the group's clients, then forgets them.
+CREATE TABLE IF NOT EXISTS KzClientGroupRemovedRegistryKeys (
+    clientGroupId INTEGER NOT NULL,
+    keyPath TEXT NOT NULL DEFAULT '' COLLATE NOCASE,
+    keyName TEXT NOT NULL COLLATE NOCASE,
+    UNIQUE (clientGroupId, keyPath, keyName)
+);

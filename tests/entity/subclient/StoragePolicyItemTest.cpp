@@ -1,12 +1,14 @@
 #include "entity/subclient/EditorItems.h"
 #include "platform/entity/JMAppMgr.h"
 #include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/SubclientEditFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace storage_policy_item_test {
 
@@ -105,6 +107,55 @@ TEST_F(StoragePolicyItemTest, ANasSubclientOnAPolicyWithoutUsableDataPathsIsNotC
     LegacyAnswer answer = send(items);
     EXPECT_FALSE(edited(answer));
     EXPECT_EQ(number("SELECT COUNT(*) FROM APP_Application WHERE subclientName = 'vol1'"), 0);
+}
+
+// A NAS backup set named in an edit whose NetApp-image mark changes: the
+// subclient's full backup reference time goes with reason 17, the mark is
+// stored and audited (no alert comment); a reason that cannot be stored
+// fails with its own line.
+TEST_F(StoragePolicyItemTest, TheNetAppImageMarkResetsTheFullBackupAndIsAudited) {
+    constexpr long long kImageChanged = 0x5300033F;
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 13)");
+    sql("INSERT INTO APP_BackupSetName (id, name, modified) VALUES (32, 'filers', ?1)", {kWeeklyTime});
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, dataArchGrpID, "
+        "logArchGrpID) VALUES (5, 13, ?1, 32, 'vol1', 1, 1)",
+        {KZ_DEFAULT_INSTANCE_ID});
+    const uint32_t vol = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE backupSet = 32"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES (?1, "
+        "'BackupTime:1', 7, '1700000000', 0)",
+        {vol});
+    RequestItems items = agentItems(3, 13, KZ_DEFAULT_INSTANCE_ID);
+    items.u32(itemId(Item::SubclientBackupSet), 32)
+        .u32(itemId(Item::BackupSetModifiedTime), kWeeklyTime)
+        .u32(itemId(Item::SubclientId), vol)
+        .text(itemId(Item::SubclientBackupSetName), "filers")
+        .text(itemId(Item::SubclientName), "vol1")
+        .u32(itemId(Item::MaxStreams), 1)
+        .u32(itemId(Item::BackupSetFlags), 0x400)
+        .u32(itemId(Item::SubclientDataPolicy), 1)
+        .u32(itemId(Item::Db2ArchiveGroup), 1)
+        .u32(itemId(Item::SubclientCommit), 0);
+    const std::string audited =
+        "SELECT COUNT(*) FROM EvGuiAuditParams WHERE messageId = " + std::to_string(kImageChanged);
+
+    sql("CREATE TRIGGER planted BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = 'ReasonForClearBackupTime' "
+        "BEGIN SELECT RAISE(ABORT, 'planted failure'); END");
+    EvLogCapture log;
+    EXPECT_FALSE(edited(send(items)));
+    EXPECT_TRUE(log.contains("Failed to set reason for reseting backup reference time for ApplicationId, error ["));
+    EXPECT_EQ(property(vol, "BackupTime:1"), "1700000000");
+    EXPECT_EQ(number(audited), 0);
+    sql("DROP TRIGGER planted");
+
+    const LegacyAnswer answer = send(items);
+    ASSERT_TRUE(edited(answer)) << answer.reply.statusText();
+    EXPECT_EQ(property(vol, "BackupTime:1"), "");
+    EXPECT_EQ(property(vol, "ReasonForClearBackupTime"), "17");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM APP_BackupSetProp WHERE componentNameId = 32 AND attrName = "
+                     "'NetAppImageBackupset' AND modified = 0"),
+              1);
+    EXPECT_EQ(number(audited), 1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {kImageChanged}), 0);
 }
 
 }  // namespace storage_policy_item_test

@@ -35,7 +35,7 @@ TEST_F(SubclientCreationTest, TheAgentTypeDecidesTheInstance) {
 
 TEST_F(SubclientCreationTest, ABackupSetOfASubclientPolicyTakesNoNewSubclient) {
     sql("INSERT INTO APP_BackupSetProp (componentNameId, attrName, attrType, attrVal, modified) "
-        "VALUES (?1, 'Subclient Policy Id', 7, '22', 0)",
+        "VALUES (?1, 'Associated subclient Policy', 7, '22', 0)",
         {kWeekly});
     LegacyAnswer answer = send(addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "music"));
     EXPECT_FALSE(edited(answer));

@@ -1,3 +1,4 @@
+#include "platform/event/EvEvent.h"
 #include "platform/net/CBaseSecureSocket.h"
 #include "platform/password/KZPassword.h"
 #include "tests/support/SubclientEditFixture.h"

@@ -1,0 +1,41 @@
+#include "tests/layers/MessageTexts.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace message_texts_test {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(MessageTexts, EveryMessageTheLibraryUsesHasAText) {
+    const auto found = messagesWithoutText(APPMGR_SOURCE_DIR, messagesOfUnknownText());
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+TEST(MessageTexts, APlantedMessageWithoutTextFails) {
+    TempDir dir;
+    const std::filesystem::path root = dir.path();
+    std::filesystem::create_directories(root / "platform/event");
+    std::filesystem::create_directories(root / "topology");
+    std::filesystem::create_directories(root / "tests");
+    std::ofstream(root / "platform/event/messages.txt") << "# catalogue\n0x23000451\tThe message layer could not be "
+                                                           "initialized.\n0x022A0DF1\tthe DLP property\n";
+    std::ofstream(root / "topology/Steps.cpp") << "call.fail(0x022A0DF1, rc);\n"
+                                                  "call.fail(0x22A0DF2, rc);  // 0x23000999 in a comment\n"
+                                                  "constexpr int kKnown = 0x23000451, kPlanted = 0x23000998;\n"
+                                                  "if ((code & 0xFF000000) == 0x23000000) return 0x0900070B;\n"
+                                                  "return 0x23000997;\n";
+    std::ofstream(root / "tests/StepsTest.cpp") << "EXPECT_EQ(code, 0x23000996);\n";
+    EXPECT_EQ(joined(messagesWithoutText(root.string(), {0x23000997})),
+              "topology/Steps.cpp:2: message 0x022A0DF2 has no text in platform/event/messages.txt\n"
+              "topology/Steps.cpp:3: message 0x23000998 has no text in platform/event/messages.txt\n");
+}
+
+}  // namespace message_texts_test
