@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -272,8 +271,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
     constexpr int kEndItemWrites = 3;  // the description and the two flags
     const std::string failed = EvEvent().evPrintf(0x2300002C);
     struct Case {
-        std::string name;
-        std::optional<FaultAt> at;  // none: another connection holds the lock
+        WriteFault fault;
         std::vector<std::string> changed, comments, audit;
     };
     const std::vector<std::string> kept = {"APP_BackupSetName", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
@@ -281,21 +279,14 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
     const std::vector<std::string> keptAudit = {"550000CA", "550000CE", "550000D0", "530001DD"};
     std::vector<Case> cases;
     for (FaultAt at : {FaultAt::First, FaultAt::Middle, FaultAt::Last})
-        cases.push_back({faultName(at), at, kept, {"530001DD 0"}, keptAudit});
-    cases.push_back({"a held lock", std::nullopt, {}, {}, {}});
+        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites), kept, {"530001DD 0"}, keptAudit});
+    cases.push_back({WriteFault::heldLock(), {}, {}, {}});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.fault.name);
         sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 32");
         sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 31");
         const RowSnapshot before = RowSnapshot::take();
-        LegacyAnswer answer;
-        if (c.at) {
-            FailingWrite fault("APP_BackupSetProp", writeNumber(*c.at, kEndItemWrites));
-            answer = send(request);
-        } else {
-            HeldDatabaseLock lock(dbPath());
-            answer = send(request);
-        }
+        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] { return send(request); });
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), 0u);

@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -698,32 +697,24 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
     constexpr int kWrites = 3;  // one property row each
     const std::vector<std::string> records = {"APP_ClientProp", "EvAlertComments",  "EvAlerts",
                                               "EvEvents",       "EvGuiAuditParams", "EvGuiAudits"};
+    const std::string table = "APP_ClientProp";
     struct Case {
-        std::string name;
-        std::optional<FaultAt> at;  // none: another connection holds the lock
+        WriteFault fault;
         std::vector<std::string> changed, comments, audit;
     };
     const Case cases[] = {
-        {faultName(FaultAt::First), FaultAt::First, {}, {}, {}},
-        {faultName(FaultAt::Middle), FaultAt::Middle, records, {"530000C2 0 7"}, {header, "55000221 0 7  "}},
-        {faultName(FaultAt::Last),
-         FaultAt::Last,
+        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
+        {WriteFault::at(FaultAt::Middle, table, kWrites), records, {"530000C2 0 7"}, {header, "55000221 0 7  "}},
+        {WriteFault::at(FaultAt::Last, table, kWrites),
          records,
          {"530000C2 0 7", "530000C6 90 0"},
          {header, "55000221 0 7  ", "55000227 90 0  "}},
-        {"a held lock", std::nullopt, {}, {}, {}},
+        {WriteFault::heldLock(), {}, {}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.fault.name);
         const RowSnapshot before = RowSnapshot::take();
-        LegacyAnswer answer;
-        if (c.at) {
-            FailingWrite fault("APP_ClientProp", writeNumber(*c.at, kWrites));
-            answer = send(request);
-        } else {
-            HeldDatabaseLock lock(dbPath());
-            answer = send(request);
-        }
+        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] { return send(request); });
         const RowChanges changes = before.changesTo(RowSnapshot::take());
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), 0u);

@@ -29,14 +29,12 @@ int writeNumber(FaultAt at, int writes) {
     return 1;
 }
 
-const char* faultName(FaultAt at) {
-    switch (at) {
-    case FaultAt::First: return "the first write";
-    case FaultAt::Middle: return "a middle write";
-    case FaultAt::Last: return "the last write";
-    }
-    return "";
+WriteFault WriteFault::at(FaultAt at, const std::string& table, int writes) {
+    const char* const names[] = {"the first write of ", "a middle write of ", "the last write of "};
+    return {names[static_cast<int>(at)] + table, table, writeNumber(at, writes)};
 }
+
+WriteFault WriteFault::heldLock() { return {"a held lock", "", 0}; }
 
 FailingWrite::FailingWrite(const std::string& table, int nth) : m_table(table) {
     run("CREATE TEMP TABLE IF NOT EXISTS kz_write_count (tableName TEXT PRIMARY KEY, writes INTEGER)");

@@ -1,30 +1,36 @@
 #pragma once
 // Faults injected into a request's writes, for the tests that check what a
-// failed write leaves behind:
+// failed write leaves behind. A case names its fault, and the request runs
+// under it:
 //
-//   {
-//       FailingWrite fault("APP_ClientProp", 2);   // the second write of the table fails
-//       ... the request ...
-//   }
-//   {
-//       HeldDatabaseLock lock(dbPath());           // every write fails: another connection holds the lock
-//       ... the request ...
-//   }
+//   const WriteFault faults[] = {WriteFault::at(FaultAt::First, "APP_ClientProp", 3),
+//                                WriteFault::at(FaultAt::Last, "APP_ClientProp", 3), WriteFault::heldLock()};
+//   LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(request); });
 //
 // A write is an insert, an update or a delete of one row; the n-th is counted
-// from the fault's construction and raises as a constraint would ("write
-// refused"), and so does every retry of it. The count and the triggers live in
-// the connection's temporary schema, so a RowSnapshot of the database does not
-// see them.
+// from the fault's start and raises as a constraint would ("write refused"),
+// and so does every retry of it. The count and the triggers live in the
+// connection's temporary schema, so a RowSnapshot of the database does not
+// see them. A held lock fails every write: another connection holds it.
 
 #include <string>
+#include <utility>
 
 // Which of a handler's writes a case fails: its first, one in the middle, its last.
 enum class FaultAt { First, Middle, Last };
 
 // The number of the write `at` names among `writes` writes (1-based).
 int writeNumber(FaultAt at, int writes);
-const char* faultName(FaultAt at);
+
+struct WriteFault {
+    // The write `at` names among the `writes` writes of `table` a request makes.
+    static WriteFault at(FaultAt at, const std::string& table, int writes);
+    static WriteFault heldLock();
+
+    std::string name;   // for the test's trace
+    std::string table;  // empty: a held lock
+    int nth = 0;
+};
 
 class FailingWrite {
 public:
@@ -51,3 +57,14 @@ private:
     struct sqlite3* m_holder = nullptr;
     long long m_wait = 0;
 };
+
+// Runs `request` under `fault` on the database at `path`, and answers what it answers.
+template <class Request>
+auto underFault(const WriteFault& fault, const std::string& path, Request request) {
+    if (fault.table.empty()) {
+        HeldDatabaseLock lock(path);
+        return request();
+    }
+    FailingWrite failing(fault.table, fault.nth);
+    return request();
+}
