@@ -9,7 +9,9 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -670,6 +672,49 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         EXPECT_EQ(agentProperty(kDocsAgent, "Online CI Location Shares"), c.stored);
         EXPECT_EQ(alertComments(), c.comments);
         clearRecords();
+    }
+}
+
+// A tag list that cannot be stored fails the request with the
+// dispatcher's failure: the list an earlier end item stored stays with its
+// comment, the failed one is neither stored nor named.
+TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
+    const RequestItems request = forAgent(kClassification)
+                                     .text(itemId(Item::ClassificationTag), "pii")
+                                     .u32(itemId(Item::End), 0)
+                                     .text(itemId(Item::ClassificationTag), "hr")
+                                     .u32(itemId(Item::End), 0);
+    constexpr int kWrites = 3;  // the first list's row; the second closes it and adds its own
+    const std::string table = "APP_JOVProp";
+    const std::vector<std::string> kept = {"APP_JOVProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
+                                           "EvGuiAudits"};
+    const std::vector<std::string> agentNamed = {"550000CA", "550000CE"};  // the tags have a comment alone
+    struct Case {
+        WriteFault fault;
+        std::vector<std::string> changed;
+        std::string tags;
+        std::vector<std::string> comments, audit;
+    };
+    const Case cases[] = {
+        {WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+        {WriteFault::at(FaultAt::Middle, table, kWrites), kept, "pii\n", {"53000105"}, agentNamed},
+        {WriteFault::at(FaultAt::Last, table, kWrites), kept, "pii\n", {"53000105"}, agentNamed},
+        {WriteFault::heldLock(), {}, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] { return send(request); });
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), c.tags);
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        clearRecords();
+        sql("DELETE FROM APP_JOVProp");
     }
 }
 
