@@ -40,8 +40,8 @@ long writeAdminAccount(InstanceSettingRequest& state, SettingRecord& record, FkM
             return state.call.fail(kAdminInstanceRefused);
         }
     }
-    writeSettings(record, prop, state.instance, account.rows);
-    return 0;
+    return writeSettings(record, prop, state.instance, account.rows) ? 0
+                                                                     : setting_writer::notStored(state.call, record);
 }
 
 bool linksAdminInstance(FkMessageBase& prop, const AdminAccountRows& account) {

@@ -159,20 +159,22 @@ long applyAmazonSettings(InstanceSettingRequest& state) {
     SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
 
     if (long stop = writeAdminAccount(state, record, *prop, kAdminAccount)) return stop;
-    writeSettings(record, *prop, state.instance, kRole);
     const bool useRole = amazon.getint64(A::useIamRole) != 0;
     const bool roleOrArn = useRole || isRoleArn(amazon.getstringByRef(A::accessKey));
-    writeSettings(record, *prop, state.instance, kAccessKey[useRole]);
-    writeSettings(record, *prop, state.instance, kSecretKey[roleOrArn]);
+    if (!writeSettings(record, *prop, state.instance, kRole) ||
+        !writeSettings(record, *prop, state.instance, kAccessKey[useRole]) ||
+        !writeSettings(record, *prop, state.instance, kSecretKey[roleOrArn]))
+        return setting_writer::notStored(state.call, record);
     if (state.changed) setting_writer::auditParameter(record, kAccountChanged);
-    writeSettings(record, *prop, state.instance, kEmail);
+    if (!writeSettings(record, *prop, state.instance, kEmail)) return setting_writer::notStored(state.call, record);
 
     const bool adminSetup = linksAdminInstance(*prop, kAdminAccount);
     if (adminSetup) dropOwnAccessNodes(state, settings);
 
     Client client(state.clientId);
-    writeSettings(record, *prop, client, kClientAccessKeyAndRegion);
-    writeSettings(record, *prop, client, kClientSecretKey[roleOrArn]);
+    if (!writeSettings(record, *prop, client, kClientAccessKeyAndRegion) ||
+        !writeSettings(record, *prop, client, kClientSecretKey[roleOrArn]))
+        return setting_writer::notStored(state.call, record);
     if (adminSetup) copyProxyServers(state, client, static_cast<unsigned long>(amazon.getint64(A::adminInstanceId)));
     return 0;
 }

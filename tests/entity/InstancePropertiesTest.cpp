@@ -309,9 +309,7 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
     const RequestItems creation = createFsdm("archive");
     constexpr int kWrites = 8;  // the archive subclient's six rules, the indexing subclient's two marks
     const std::string table = "APP_SubClientProp";
-    for (const WriteFault& fault :
-         {WriteFault::at(FaultAt::First, table, kWrites), WriteFault::at(FaultAt::Middle, table, kWrites),
-          WriteFault::at(FaultAt::Last, table, kWrites), WriteFault::heldLock()}) {
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
         const RowSnapshot before = RowSnapshot::take();
         const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(creation); });

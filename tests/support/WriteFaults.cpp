@@ -36,6 +36,11 @@ WriteFault WriteFault::at(FaultAt at, const std::string& table, int writes) {
 
 WriteFault WriteFault::heldLock() { return {"a held lock", "", 0}; }
 
+std::vector<WriteFault> writeFaults(const std::string& table, int writes) {
+    return {WriteFault::at(FaultAt::First, table, writes), WriteFault::at(FaultAt::Middle, table, writes),
+            WriteFault::at(FaultAt::Last, table, writes), WriteFault::heldLock()};
+}
+
 FailingWrite::FailingWrite(const std::string& table, int nth) : m_table(table) {
     run("CREATE TEMP TABLE IF NOT EXISTS kz_write_count (tableName TEXT PRIMARY KEY, writes INTEGER)");
     run("INSERT OR REPLACE INTO temp.kz_write_count VALUES ('" + table + "', 0)");

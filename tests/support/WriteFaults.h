@@ -15,6 +15,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 // Which of a handler's writes a case fails: its first, one in the middle, its last.
 enum class FaultAt { First, Middle, Last };
@@ -31,6 +32,9 @@ struct WriteFault {
     std::string table;  // empty: a held lock
     int nth = 0;
 };
+
+// The first, a middle and the last of the `writes` writes of `table`, then a held lock.
+std::vector<WriteFault> writeFaults(const std::string& table, int writes);
 
 class FailingWrite {
 public:
