@@ -135,8 +135,9 @@ struct BackupSetRequest {
 
 using R = BackupSetRequest;
 
+// An entity's name as the records show it; a backup set's fits whole.
 std::string nameOf(char* (EvExternal::*get)(int, EvExternal::NameBuffer, int*, DBtran*), unsigned long id) {
-    char name[256] = {};
+    char name[kNameSize] = {};
     (EvExternal(0).*get)(static_cast<int>(id), EvExternal::NameBuffer(name), nullptr, nullptr);
     return name;
 }
