@@ -703,9 +703,7 @@ TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
-        const RowSnapshot before = RowSnapshot::take();
-        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] { return send(request); });
-        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));

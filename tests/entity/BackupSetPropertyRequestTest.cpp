@@ -285,9 +285,7 @@ TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWh
         SCOPED_TRACE(c.fault.name);
         sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 32");
         sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 31");
-        const RowSnapshot before = RowSnapshot::take();
-        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] { return send(request); });
-        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), failed);

@@ -713,9 +713,7 @@ TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault.name);
-        const RowSnapshot before = RowSnapshot::take();
-        const LegacyAnswer answer = underFault(c.fault, dbPath(), [&] { return send(request); });
-        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002A));

@@ -311,9 +311,7 @@ TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
     const std::string table = "APP_SubClientProp";
     for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
-        const RowSnapshot before = RowSnapshot::take();
-        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(creation); });
-        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(creation); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
         EXPECT_EQ(answer.reply.status(), 0u);
         EXPECT_EQ(answer.reply.statusText(), textOf(0x2300002B));

@@ -6,12 +6,15 @@
 //   const WriteFault faults[] = {WriteFault::at(FaultAt::First, "APP_ClientProp", 3),
 //                                WriteFault::at(FaultAt::Last, "APP_ClientProp", 3), WriteFault::heldLock()};
 //   LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(request); });
+//   const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(request); });
 //
 // A write is an insert, an update or a delete of one row; the n-th is counted
 // from the fault's start and raises as a constraint would ("write refused"),
 // and so does every retry of it. The count and the triggers live in the
 // connection's temporary schema, so a RowSnapshot of the database does not
 // see them. A held lock fails every write: another connection holds it.
+
+#include "tests/support/RowSnapshot.h"
 
 #include <string>
 #include <utility>
@@ -71,4 +74,12 @@ auto underFault(const WriteFault& fault, const std::string& path, Request reques
     }
     FailingWrite failing(fault.table, fault.nth);
     return request();
+}
+
+// The same, with the rows the request changed.
+template <class Request>
+auto changesUnderFault(const WriteFault& fault, const std::string& path, Request request) {
+    const RowSnapshot before = RowSnapshot::take();
+    auto answer = underFault(fault, path, request);
+    return std::make_pair(std::move(answer), before.changesTo(RowSnapshot::take()));
 }

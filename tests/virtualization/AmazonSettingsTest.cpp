@@ -160,9 +160,7 @@ TEST_F(AmazonSettingsTest, AnAdminSetupNotStoredLeavesNothing) {
     constexpr int kWrites = 3;  // the client's access key, its secret key, its proxy servers
     for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
-        const RowSnapshot before = RowSnapshot::take();
-        const XmlAnswer answer = underFault(fault, dbPath(), [&] { return set(setup); });
-        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(setup); });
         EXPECT_EQ(answer.failure().first, 1) << answer.xml;
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
     }

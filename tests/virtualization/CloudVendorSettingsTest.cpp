@@ -419,9 +419,7 @@ TEST_F(CloudVendorSettingsTest, ASettingNotStoredFailsTheRequestAndLeavesNothing
     constexpr int kWrites = 6;  // the instance type, the host, the two ids, the user and its password
     for (const WriteFault& fault : writeFaults(table, kWrites)) {
         SCOPED_TRACE(fault.name);
-        const RowSnapshot before = RowSnapshot::take();
-        const XmlAnswer answer = underFault(fault, dbPath(), [&] { return set(request); });
-        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(request); });
         EXPECT_EQ(answer.failure().first, 1) << answer.xml;
         if (!fault.table.empty()) EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
         EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
