@@ -675,6 +675,47 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
     }
 }
 
+// An item whose change cannot be stored fails the request with the
+// dispatcher's failure: the items before it stay with their records; its own
+// records go, and the items after it are not applied.
+TEST_F(AppTypePropertyRequestTest, AnItemNotStoredFailsTheRequestUnrecorded) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    const RequestItems request = forAgent(kDocsAgent)
+                                     .u32(itemId(Item::CreateNewIndex), 1)
+                                     .u32(itemId(Item::NewIndexIfFail), 1)
+                                     .u32(itemId(Item::OcsEnabled), 1);
+    constexpr int kWrites = 3;  // the property row each item stages
+    const std::string table = "APP_JOVProp";
+    const std::vector<std::string> kept = {"APP_JOVProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
+                                           "EvGuiAudits"};
+    struct Case {
+        WriteFault fault;
+        std::vector<std::string> changed, comments, audit;
+    };
+    const Case cases[] = {
+        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
+        {WriteFault::at(FaultAt::Middle, table, kWrites), kept, {"530001E6 0"}, {header, agentName, "530001E6"}},
+        {WriteFault::at(FaultAt::Last, table, kWrites),
+         kept,
+         {"530001E6 0", "530001E8 0"},
+         {header, agentName, "530001E6", "530001E8"}},
+        {WriteFault::heldLock(), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(agentProperty(kDocsAgent, "EnableOCS"), "");
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        clearRecords();
+        sql("DELETE FROM APP_JOVProp");
+    }
+}
+
 // A tag list that cannot be stored fails the request with the
 // dispatcher's failure: the list an earlier end item stored stays with its
 // comment, the failed one is neither stored nor named.
