@@ -88,6 +88,36 @@ protected:
             sql(std::string("DELETE FROM ") + table);
     }
 
+    // A request under a fault and what it must leave: the tables whose rows
+    // changed, the value of the property checked, the comments and the audit.
+    struct FaultCase {
+        WriteFault fault;
+        std::vector<std::string> changed;
+        std::string stored;
+        std::vector<std::string> comments, audit;
+    };
+    // The tables of a request that kept what came before its failure.
+    inline static const std::vector<std::string> kKept = {"APP_JOVProp", "EvAlertComments", "EvAlerts",
+                                                          "EvGuiAuditParams", "EvGuiAudits"};
+    // Under each case's fault the request fails with the dispatcher's answer
+    // and leaves what the case says.
+    void expectFailures(const RequestItems& request, uint32_t appType, const std::string& property,
+                        const std::vector<FaultCase>& cases) {
+        for (const FaultCase& c : cases) {
+            SCOPED_TRACE(c.fault.name);
+            const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+            ASSERT_TRUE(answer.reply.hasStatus());
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+            EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+            EXPECT_EQ(agentProperty(appType, property), c.stored);
+            EXPECT_EQ(alertComments(), c.comments);
+            EXPECT_EQ(auditEntries(), c.audit);
+            clearRecords();
+            sql("DELETE FROM APP_JOVProp");
+        }
+    }
+
     // A sealed name as the console sends it: a number, then the name.
     std::string sealedName(const std::string& name) { return sealed(std::string(4, '\0') + name); }
 
@@ -686,34 +716,16 @@ TEST_F(AppTypePropertyRequestTest, AnItemNotStoredFailsTheRequestUnrecorded) {
                                      .u32(itemId(Item::OcsEnabled), 1);
     constexpr int kWrites = 3;  // the property row each item stages
     const std::string table = "APP_JOVProp";
-    const std::vector<std::string> kept = {"APP_JOVProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
-                                           "EvGuiAudits"};
-    struct Case {
-        WriteFault fault;
-        std::vector<std::string> changed, comments, audit;
-    };
-    const Case cases[] = {
-        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
-        {WriteFault::at(FaultAt::Middle, table, kWrites), kept, {"530001E6 0"}, {header, agentName, "530001E6"}},
-        {WriteFault::at(FaultAt::Last, table, kWrites),
-         kept,
-         {"530001E6 0", "530001E8 0"},
-         {header, agentName, "530001E6", "530001E8"}},
-        {WriteFault::heldLock(), {}, {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault.name);
-        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
-        ASSERT_TRUE(answer.reply.hasStatus());
-        EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
-        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
-        EXPECT_EQ(agentProperty(kDocsAgent, "EnableOCS"), "");
-        EXPECT_EQ(alertComments(), c.comments);
-        EXPECT_EQ(auditEntries(), c.audit);
-        clearRecords();
-        sql("DELETE FROM APP_JOVProp");
-    }
+    expectFailures(
+        request, kDocsAgent, "EnableOCS",
+        {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+         {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "", {"530001E6 0"}, {header, agentName, "530001E6"}},
+         {WriteFault::at(FaultAt::Last, table, kWrites),
+          kKept,
+          "",
+          {"530001E6 0", "530001E8 0"},
+          {header, agentName, "530001E6", "530001E8"}},
+         {WriteFault::heldLock(), {}, "", {}, {}}});
 }
 
 // A tag list that cannot be stored fails the request with the
@@ -727,34 +739,12 @@ TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
                                      .u32(itemId(Item::End), 0);
     constexpr int kWrites = 3;  // the first list's row; the second closes it and adds its own
     const std::string table = "APP_JOVProp";
-    const std::vector<std::string> kept = {"APP_JOVProp", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
-                                           "EvGuiAudits"};
     const std::vector<std::string> agentNamed = {"550000CA", "550000CE"};  // the tags have a comment alone
-    struct Case {
-        WriteFault fault;
-        std::vector<std::string> changed;
-        std::string tags;
-        std::vector<std::string> comments, audit;
-    };
-    const Case cases[] = {
-        {WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
-        {WriteFault::at(FaultAt::Middle, table, kWrites), kept, "pii\n", {"53000105"}, agentNamed},
-        {WriteFault::at(FaultAt::Last, table, kWrites), kept, "pii\n", {"53000105"}, agentNamed},
-        {WriteFault::heldLock(), {}, "", {}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault.name);
-        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
-        ASSERT_TRUE(answer.reply.hasStatus());
-        EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
-        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
-        EXPECT_EQ(agentProperty(kClassification, "Data Classification Tags"), c.tags);
-        EXPECT_EQ(alertComments(), c.comments);
-        EXPECT_EQ(auditEntries(), c.audit);
-        clearRecords();
-        sql("DELETE FROM APP_JOVProp");
-    }
+    expectFailures(request, kClassification, "Data Classification Tags",
+                   {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+                    {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::at(FaultAt::Last, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::heldLock(), {}, "", {}, {}}});
 }
 
 // The end item runs again at a second end item; after selector 9005 a
