@@ -302,7 +302,7 @@ ItemEnd accountName(R& r) {
         }
         if (stored != name) {
             agent.setRemoteSQLSrvUserName(name, nullptr);
-            r.writeStaged();
+            if (!r.writeStaged()) return ItemEnd::Next;
             r.recordChange(0x530000E6, stored, name);
         }
         checkInstall(r);
@@ -337,7 +337,7 @@ ItemEnd accountPassword(R& r) {
             r, agent, &ApplicationTypeSharePointV2Doc::getRemoteSQLSrvUserPassword,
             &ApplicationTypeSharePointV2Doc::setRemoteSQLSrvUserPassword,
             "Error [%d] returned from getRemoteSQLSrvUserPassword.", nullptr, [&] {
-                r.writeStaged();
+                if (!r.writeStaged()) return;
                 r.recordFlag(0x530000E8, true);
                 checkInstall(r);
             });

@@ -38,20 +38,26 @@ std::string joined(const std::list<DirSharePair>& shares) {
     return joined(directories);
 }
 
-void exchangeServers(R& r) {
+// A write that failed: logged with its code, and the request fails; what
+// was stored and recorded before it stays.
+ItemEnd notStored(R& r, const char* line, int rc) {
+    r.event.Error(kTag, line, rc);
+    return r.endRequest(AppTypeEnding::FailedAfterChanges);
+}
+
+ItemEnd exchangeServers(R& r) {
     std::list<std::string> stored;
     if (int rc = r.exchange.getADServerList(stored, nullptr))
         r.event.Error(kTag, "Error [%d] returned from getADServerList.", rc);
-    if (stored == r.adServers) return;
+    if (stored == r.adServers) return ItemEnd::Next;
     r.event.DebugLvl(kTag, 7, "Saving AD Server List for Exchange.");
-    if (int rc = r.exchange.setADServerList(r.adServers, nullptr)) {
-        r.event.Error(kTag, "Failed to setADServerList, errCode = [%d]", rc);
-        return;
-    }
-    r.exchange.update(nullptr);
+    if (int rc = r.exchange.setADServerList(r.adServers, nullptr))
+        return notStored(r, "Failed to setADServerList, errCode = [%d]", rc);
+    if (int rc = r.exchange.update(nullptr)) return notStored(r, "Error [%d] returned from update.", rc);
     r.comment(0x53000107, 0);
     r.auditContainer.SetMessageID(0x53000107, true);
     r.audit.addGUIAuditParam(r.auditContainer, 0, 0, nullptr, nullptr);
+    return ItemEnd::Next;
 }
 
 // Answers that the directory values cannot be used and ends the request.
@@ -91,44 +97,50 @@ bool storedDirectoryPassword(R& r, Agent& agent, std::string& plain) {
 // Stores the directory values the request carries, each only when it
 // differs; the password by its stored form.
 template <class Agent>
-void storeDirectory(R& r, Agent& agent, const std::string& plain) {
+ItemEnd storeDirectory(R& r, Agent& agent, const std::string& plain) {
     if (r.gotDirectoryServer) {
         std::string stored;
         if (int rc = agent.getADServerName(stored, nullptr); rc && !R::readsAsDefault(rc)) {
             r.event.Error(kTag, "Error [%d] returned from getADServerName.", rc);
-            return;
+            return ItemEnd::Next;
         }
-        if (stored != r.directoryServer && agent.setADServerName(r.directoryServer, nullptr) == 0)
+        if (stored != r.directoryServer) {
+            if (int rc = agent.setADServerName(r.directoryServer, nullptr))
+                return notStored(r, "Error [%d] returned from setADServerName.", rc);
             r.comment(0x53000102, stored, r.directoryServer);
+        }
     }
     if (r.gotDirectoryUser) {
         std::string stored;
         if (int rc = agent.getADUserName(stored, nullptr); rc && !R::readsAsDefault(rc))
             r.event.Error(kTag, "Error [%d] returned from getADUserName.", rc);
         if (stored != r.directoryUser) {
-            if (agent.setADUserName(r.directoryUser, nullptr))
+            if (agent.setADUserName(r.directoryUser, nullptr)) {
                 r.event.Error(kTag, "Unable to set [%d] [%s] = [%s]", static_cast<int>(itemId(Item::AdUserName)),
                               getMessageName(static_cast<int>(itemId(Item::AdUserName))), r.directoryUser.c_str());
-            else
-                r.comment(0x53000103, stored, r.directoryUser);
+                return r.endRequest(AppTypeEnding::FailedAfterChanges);
+            }
+            r.comment(0x53000103, stored, r.directoryUser);
         }
     }
-    if (!r.gotDirectoryPassword) return;
+    if (!r.gotDirectoryPassword) return ItemEnd::Next;
     std::string stored;
     if (int rc = agent.getADUserPassword(stored, nullptr); rc && !R::readsAsDefault(rc)) {
         r.event.Error(kTag, "Error [%d] returned from getUserPassword.", rc);
-        return;
+        return ItemEnd::Next;
     }
     bool same = false;
     if (!EvExternal(0).compareToOldPassword(stored, plain, same)) {
         r.event.Error(kTag, "Unable to compare passwords.");
-        return;
+        return ItemEnd::Next;
     }
     if (!same) {
+        if (int rc = agent.setADUserPassword(r.directoryStoredForm, nullptr))
+            return notStored(r, "Error [%d] returned from setADUserPassword.", rc);
+        if (int rc = agent.update(nullptr)) return notStored(r, "Error [%d] returned from update.", rc);
         r.comment(0x53000104);
-        agent.setADUserPassword(r.directoryStoredForm, nullptr);
     }
-    agent.update(nullptr);
+    return ItemEnd::Next;
 }
 
 // The directory credentials of the data migrator and the classification
@@ -166,9 +178,9 @@ ItemEnd directoryCredentials(R& r) {
         }
         plain = r.directoryPassword;
     }
-    storeDirectory(r, agent, plain);
+    const ItemEnd stored = storeDirectory(r, agent, plain);
     OPENSSL_cleanse(plain.data(), plain.size());
-    return ItemEnd::Next;
+    return stored;
 }
 
 std::string clientHost(unsigned long clientId) {
@@ -194,8 +206,9 @@ ItemEnd fileReplication(R& r) {
         } else if (rc != 0) {
             r.event.Error(kTag, "Error [%d] returned from setLogFileLocation.", rc);
             r.endAnswer = kNotSet;
+        } else if (int updated = agent.update(nullptr)) {
+            return notStored(r, "Error [%d] returned from update.", updated);
         } else {
-            agent.update(nullptr);
             r.changeMask |= kLogLocationBit;
             r.comment(0x530000CA, r.storedLogLocation, r.newLogLocation);
         }
@@ -213,14 +226,14 @@ ItemEnd fileReplication(R& r) {
             answered = true;
         } else {
             ApplicationTypeFileReplication agent(r.clientId, r.appType);
-            if (agent.setReplicationOptionFlags(r.newOptionFlags, nullptr) == 0) {
-                agent.update(nullptr);
-                r.changeMask |= kOptionFlagsBit;
-                if (r.newOptionFlags != 0)
-                    r.comment(0x53000106, "LVM", "Teskal");
-                else
-                    r.comment(0x53000106, "Teskal", "LVM");
-            }
+            if (int rc = agent.setReplicationOptionFlags(r.newOptionFlags, nullptr))
+                return notStored(r, "Error [%d] returned from setReplicationOptionFlags.", rc);
+            if (int rc = agent.update(nullptr)) return notStored(r, "Error [%d] returned from update.", rc);
+            r.changeMask |= kOptionFlagsBit;
+            if (r.newOptionFlags != 0)
+                r.comment(0x53000106, "LVM", "Teskal");
+            else
+                r.comment(0x53000106, "Teskal", "LVM");
         }
     }
     KZFLRClientApi client(clientHost(r.clientId), r.clientId);
@@ -238,9 +251,8 @@ ItemEnd fileReplication(R& r) {
 ItemEnd dataClassification(R& r) {
     r.event.DebugLvl(kTag, 7, "Saving Tags for Data Classification.");
     if (int rc = r.extended.setDataClassificationTagList(r.tags, nullptr))
-        r.event.Error(kTag, "Failed to setDataClassificationTagList, errCode = [%d]", rc);
-    else
-        r.comment(0x53000105);
+        return notStored(r, "Failed to setDataClassificationTagList, errCode = [%d]", rc);
+    r.comment(0x53000105);
     r.event.DebugLvl(kTag, 7, "Notifying jOV of changes to Data Classification Props.");
     const unsigned long locale = EvReturnData::returnLocaleId(r.request->requestValue());
     const std::pair<const ChangedNotice*, const char*> notices[] = {
@@ -256,45 +268,52 @@ ItemEnd dataClassification(R& r) {
 }
 
 // A list of the agent's extended properties replaced by the request's when
-// their texts differ; the request's list is then emptied.
+// their texts differ; the request's list is then emptied. False, logged,
+// when it could not be stored.
 template <class Entry>
-void replaceList(R& r, ExtendedProperties& extended, std::list<Entry>& wanted,
+bool replaceList(R& r, ExtendedProperties& extended, std::list<Entry>& wanted,
                  int (ExtendedProperties::*get)(std::list<Entry>&, void*),
                  int (ExtendedProperties::*set)(const std::list<Entry>&, void*), const char* name, uint32_t message) {
-    if (wanted.empty()) return;
+    if (wanted.empty()) return true;
     std::list<Entry> stored;
     if (int rc = (extended.*get)(stored, nullptr)) r.event.Error(kTag, "Failed to get%s, errCode = [%d]", name, rc);
     const std::string before = joined(stored), after = joined(wanted);
-    if (before != after) {
-        if (int rc = (extended.*set)(wanted, nullptr))
-            r.event.Error(kTag, "Failed to set%s, errCode = [%d]", name, rc);
-        else
-            r.recordChange(message, before, after);
-    }
+    const int rc = before == after ? 0 : (extended.*set)(wanted, nullptr);
     wanted.clear();
+    if (rc != 0) {
+        r.event.Error(kTag, "Failed to set%s, errCode = [%d]", name, rc);
+        return false;
+    }
+    if (before != after) r.recordChange(message, before, after);
+    return true;
 }
 
 }  // namespace
 
 ItemEnd applyEndItem(AppTypeRequest& r) {
     r.event.DebugLvl(kTag, 7, "Received end_item.");
-    if (AppTypeSet::exchangeLikeEnd(r.appType)) exchangeServers(r);
+    if (AppTypeSet::exchangeLikeEnd(r.appType) && exchangeServers(r) == ItemEnd::Return) return ItemEnd::Return;
     if (r.appType == AppType::WinFsDataMigrator) return directoryCredentials<ApplicationTypeWinFSDataMigrator>(r);
     if (AppTypeSet::fileReplicationAgents(r.appType)) return fileReplication(r);
     if (r.appType == AppType::DataClassification) return dataClassification(r);
     return ItemEnd::Next;
 }
 
-void applyAfterLastItem(AppTypeRequest& r) {
-    if (r.objectServerInterval) {
-        ApplicationTypeObjectServer agent(r.clientId, r.appType);
-        unsigned long stored = 0;
-        agent.getIntervalTime(stored, nullptr);
-        if (stored != *r.objectServerInterval) {
-            r.recordChange(0x530003AD, stored, *r.objectServerInterval);
-            agent.setIntervalTime(*r.objectServerInterval, nullptr);
-        }
-    }
+namespace {
+
+ItemEnd objectServerInterval(R& r) {
+    if (!r.objectServerInterval) return ItemEnd::Next;
+    ApplicationTypeObjectServer agent(r.clientId, r.appType);
+    unsigned long stored = 0;
+    agent.getIntervalTime(stored, nullptr);
+    if (stored == *r.objectServerInterval) return ItemEnd::Next;
+    if (int rc = agent.setIntervalTime(*r.objectServerInterval, nullptr))
+        return notStored(r, "Error [%d] returned from setIntervalTime.", rc);
+    r.recordChange(0x530003AD, stored, *r.objectServerInterval);
+    return ItemEnd::Next;
+}
+
+ItemEnd cacheSizes(R& r) {
     const std::pair<std::optional<unsigned long>*, bool> caches[] = {{&r.maxCacheSize, true}, {&r.minCacheSize, false}};
     for (const auto& [kept, maximum] : caches) {
         if (!*kept) continue;
@@ -302,36 +321,55 @@ void applyAfterLastItem(AppTypeRequest& r) {
         unsigned long stored = 0;
         maximum ? agent.getMaxCacheSize(stored, nullptr) : agent.getMinCacheSize(stored, nullptr);
         if (stored == **kept) continue;
+        if (int rc = maximum ? agent.setMaxCacheSize(**kept, nullptr) : agent.setMinCacheSize(**kept, nullptr))
+            return notStored(
+                r, maximum ? "Error [%d] returned from setMaxCacheSize." : "Error [%d] returned from setMinCacheSize.",
+                rc);
         r.recordChange(maximum ? 0x53000108 : 0x53000109, stored, **kept);
-        maximum ? agent.setMaxCacheSize(**kept, nullptr) : agent.setMinCacheSize(**kept, nullptr);
     }
+    return ItemEnd::Next;
+}
+
+ItemEnd contentIndexingLists(R& r) {
     ExtendedProperties extended(r.clientId, r.appType);
-    replaceList(r, extended, r.shares, &ExtendedProperties::getOnlineContextIndexingLocationShareNameList,
-                &ExtendedProperties::setOnlineContextIndexingLocationShareNameList,
-                "OnlineContextIndexingLocationShareNameList", 0x53000323);
-    replaceList(r, extended, r.owaAddresses, &ExtendedProperties::getContextIndexingOWAUrlList,
-                &ExtendedProperties::setContextIndexingOWAUrlList, "ContextIndexingOWAUrlList", 0x53000322);
-    if (!r.eraseFolders.empty()) {
-        ApplicationTypeWinFSDataMigrator agent(r.clientId, r.appType);
-        std::list<std::string> stored;
-        if (int rc = agent.getEndUserEraseFolderList(stored, nullptr); rc && !R::readsAsDefault(rc))
-            r.event.Error(kTag, "Failed to getEndUserEraseFolderList, errCode = [%d]", rc);
-        const std::string before = joined(stored);
-        if (before != r.eraseFolders.front()) {
-            if (int rc = agent.setEndUserEraseFolderList(r.eraseFolders, nullptr))
-                r.event.Error(kTag, "Failed to setEndUserEraseFolderList, errCode = [%d]", rc);
-            else
-                r.recordChange(0x53000315, before, r.eraseFolders.front());
-        }
-        r.eraseFolders.clear();
-    }
-    if (r.appType == AppType::Nas && r.nasLogin && r.nasPassword) {
-        std::string name;
-        if (int rc = KZClient(r.header[0], r.header[1]).getName(name, nullptr))
-            r.event.Error(kTag, "Error [%d] returned from getName.", rc);
-        char error[2048] = {};
-        updateNasLoginPassword(name.c_str(), r.nasLogin->c_str(), r.nasPassword->c_str(), error, sizeof error);
-        if (error[0])
-            r.event.Error(kTag, "Unable to set NAS login and password in MediaManager. Error returned [%s].", error);
-    }
+    const bool stored =
+        replaceList(r, extended, r.shares, &ExtendedProperties::getOnlineContextIndexingLocationShareNameList,
+                    &ExtendedProperties::setOnlineContextIndexingLocationShareNameList,
+                    "OnlineContextIndexingLocationShareNameList", 0x53000323) &&
+        replaceList(r, extended, r.owaAddresses, &ExtendedProperties::getContextIndexingOWAUrlList,
+                    &ExtendedProperties::setContextIndexingOWAUrlList, "ContextIndexingOWAUrlList", 0x53000322);
+    return stored ? ItemEnd::Next : r.endRequest(AppTypeEnding::FailedAfterChanges);
+}
+
+ItemEnd eraseFolders(R& r) {
+    if (r.eraseFolders.empty()) return ItemEnd::Next;
+    ApplicationTypeWinFSDataMigrator agent(r.clientId, r.appType);
+    std::list<std::string> stored;
+    if (int rc = agent.getEndUserEraseFolderList(stored, nullptr); rc && !R::readsAsDefault(rc))
+        r.event.Error(kTag, "Failed to getEndUserEraseFolderList, errCode = [%d]", rc);
+    const std::string before = joined(stored), after = r.eraseFolders.front();
+    const int rc = before == after ? 0 : agent.setEndUserEraseFolderList(r.eraseFolders, nullptr);
+    r.eraseFolders.clear();
+    if (rc != 0) return notStored(r, "Failed to setEndUserEraseFolderList, errCode = [%d]", rc);
+    if (before != after) r.recordChange(0x53000315, before, after);
+    return ItemEnd::Next;
+}
+
+ItemEnd nasLogin(R& r) {
+    if (r.appType != AppType::Nas || !r.nasLogin || !r.nasPassword) return ItemEnd::Next;
+    std::string name;
+    if (int rc = KZClient(r.header[0], r.header[1]).getName(name, nullptr))
+        r.event.Error(kTag, "Error [%d] returned from getName.", rc);
+    char error[2048] = {};
+    updateNasLoginPassword(name.c_str(), r.nasLogin->c_str(), r.nasPassword->c_str(), error, sizeof error);
+    if (!error[0]) return ItemEnd::Next;
+    r.event.Error(kTag, "Unable to set NAS login and password in MediaManager. Error returned [%s].", error);
+    return r.endRequest(AppTypeEnding::FailedAfterChanges);
+}
+
+}  // namespace
+
+void applyAfterLastItem(AppTypeRequest& r) {
+    for (ItemEnd (*step)(R&) : {objectServerInterval, cacheSizes, contentIndexingLists, eraseFolders, nasLogin})
+        if (step(r) == ItemEnd::Return) return;
 }

@@ -89,7 +89,7 @@ ItemEnd setting(R& r, const char* getFailure = nullptr, const char* setFailure =
         r.event.Error(kTag, setFailure, rc);
         return ItemEnd::Next;
     }
-    r.writeStaged();
+    if (!r.writeStaged()) return ItemEnd::Next;
     if constexpr (F == Form::Text || F == Form::FoldedText || F == Form::Number)
         r.recordChange(Comment, stored, wanted);
     else if constexpr (F == Form::RawFlag)

@@ -185,8 +185,15 @@ private:
             return ItemEnd::Next;
         }
         const unsigned long before = r.appType;
+        const long comments = r.alert.getEventMsgCount();
+        const size_t parameters = r.audit.numParam();
         const ItemEnd end = row->writer->apply(r);
-        r.writeStaged();
+        if (!r.writeStaged() || r.stagedNotWritten) {
+            // The item's changes were not stored: its records go.
+            r.alert.keepComments(comments);
+            r.audit.keepParams(parameters);
+            return r.endRequest(AppTypeEnding::FailedAfterChanges);
+        }
         if (end == ItemEnd::Return) return end;
         // A selector names another agent: the caller's rights are checked for it.
         if (r.named && r.appType != before && isSelector(id)) {

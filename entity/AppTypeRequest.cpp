@@ -35,10 +35,13 @@ ItemEnd AppTypeRequest::answerAndEnd(unsigned long messageId) {
     return endRequest(AppTypeEnding::Answered);
 }
 
-void AppTypeRequest::writeStaged() {
-    if (!staged) return;
-    if (const int rc = staged->update(nullptr))
-        event.Error(kTag, "Unable to set [%d] [%s], error [%d]", static_cast<int>(itemId),
-                    getMessageName(static_cast<int>(itemId)), rc);
+bool AppTypeRequest::writeStaged() {
+    if (!staged) return true;
+    const int rc = staged->update(nullptr);
     staged = nullptr;
+    if (rc == 0) return true;
+    event.Error(kTag, "Unable to set [%d] [%s], error [%d]", static_cast<int>(itemId),
+                getMessageName(static_cast<int>(itemId)), rc);
+    stagedNotWritten = true;
+    return false;
 }

@@ -97,6 +97,7 @@ public:
     std::unique_ptr<Instance> itemInstance;
     // An object whose setters stage what the item changed, written after it.
     KZApplicationType* staged = nullptr;
+    bool stagedNotWritten = false;
 
     // Kept for the end item.
     std::list<std::string> adServers;
@@ -154,6 +155,7 @@ public:
         if (lookedUp) itemAgent->lookup(nullptr);
         return static_cast<Agent*>(itemAgent.get());
     }
-    // Writes what the item staged.
-    void writeStaged();
+    // Writes what the item staged; false, logged, when it could not be
+    // written: the item then fails the request.
+    bool writeStaged();
 };

@@ -1,6 +1,9 @@
 // The console's changes to one backup set: an identity item names and
 // resolves it, every other item sets one of its properties, the end item
-// writes them back; one alert and one audit record tell what changed.
+// writes them back; one alert and one audit record tell what was stored.
+// The request runs in one transaction and each item in a savepoint of it: a
+// failing item leaves nothing of its own, what the items before it stored is
+// kept.
 
 #include "catalogue/AppType.h"
 #include "catalogue/Item.h"
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +76,7 @@ struct BackupSetRequest {
     EvAlertEx alert;
     EvGuiAudit audit{nullptr};
     EvMessageContainer container;
+    std::vector<std::function<void()>> staged;  // records of changes not written yet
 
     unsigned long appType() const { return ids[2]; }
     uint32_t number() const {
@@ -81,8 +86,9 @@ struct BackupSetRequest {
     }
     std::string text() const { return value ? std::string(value, strnlen(value, itemLength)) : std::string(); }
 
+    // The record of a change stored at once.
     template <class... Args>
-    void record(uint32_t messageId, const Args&... args) {
+    void recordStored(uint32_t messageId, const Args&... args) {
         alert.SetComments(messageId);
         ((alert << args), ...);
         container.SetMessageID(static_cast<int>(messageId), true);
@@ -90,11 +96,24 @@ struct BackupSetRequest {
         audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
     }
     // An on/off change: the integer 0 on the alert, no audit argument.
-    void recordFlag(uint32_t messageId) {
+    void recordStoredFlag(uint32_t messageId) {
         alert.SetComments(messageId);
         alert << 0;
         container.SetMessageID(static_cast<int>(messageId), true);
         audit.addGUIAuditParam(container, 0, 0, nullptr, nullptr);
+    }
+    // The record of a change staged on a held object: made when an end item
+    // has written it.
+    template <class... Args>
+    void record(uint32_t messageId, const Args&... args) {
+        staged.push_back([this, messageId, args...] { recordStored(messageId, args...); });
+    }
+    void recordFlag(uint32_t messageId) {
+        staged.push_back([this, messageId] { recordStoredFlag(messageId); });
+    }
+    void recordWritten() {
+        for (const auto& change : staged) change();
+        staged.clear();
     }
     void auditName(uint32_t messageId, const std::string& name) {
         container.SetMessageID(static_cast<int>(messageId), true);
@@ -116,8 +135,9 @@ struct BackupSetRequest {
 
 using R = BackupSetRequest;
 
+// An entity's name as the records show it; a backup set's fits whole.
 std::string nameOf(char* (EvExternal::*get)(int, EvExternal::NameBuffer, int*, DBtran*), unsigned long id) {
-    char name[256] = {};
+    char name[kNameSize] = {};
     (EvExternal(0).*get)(static_cast<int>(id), EvExternal::NameBuffer(name), nullptr, nullptr);
     return name;
 }
@@ -228,20 +248,27 @@ Outcome rename(R& r) {
 template <class Kind>
 using FlagRead = int (Kind::*)(bool&, void*);
 
+// How a setter writes: staged for the end item, or at once.
+enum class Writes { AtEnd, AtOnce };
+
 // An on/off setting: read, written when different, recorded by its on or
-// off id (none when 0). A failing write with a failure text fails the request.
+// off id (none when 0). A failing write fails the request, logged with
+// `failure` when there is one.
 template <class Kind, class Read, class Write>
 Outcome changeFlag(R& r, Kind& set, Read read, Write write, bool wanted, uint32_t onId, uint32_t offId,
-                   const char* failure) {
+                   const char* failure, Writes writes = Writes::AtEnd) {
     bool stored = false;
     (set.*read)(stored, nullptr);
     if (stored == wanted) return Outcome::Next;
     if (int rc = write(set, wanted)) {
-        if (!failure) return Outcome::Next;
-        r.event.Error(kTag, failure, rc);
+        if (failure) r.event.Error(kTag, failure, rc);
         return Outcome::Fail;
     }
-    if (onId) r.recordFlag(wanted ? onId : offId);
+    if (!onId) return Outcome::Next;
+    if (writes == Writes::AtOnce)
+        r.recordStoredFlag(wanted ? onId : offId);
+    else
+        r.recordFlag(wanted ? onId : offId);
     return Outcome::Next;
 }
 
@@ -260,7 +287,7 @@ Outcome useDcForBackup(R& r, uint32_t word) {
 }
 
 // The default subclient of an on-demand set starts a new index cycle.
-void startIndexCycle(R& r) {
+Outcome startIndexCycle(R& r) {
     std::list<unsigned long> ids;
     std::list<std::string> names;
     ClientApplicationList::getSubclientList(ids, names, r.appType(), r.ids[4], nullptr, 1);
@@ -272,12 +299,15 @@ void startIndexCycle(R& r) {
         if (!isDefault) continue;
         int cycle = 0;
         subclient.getNewIndexCycle(cycle, nullptr);
-        if (cycle == 0) {
-            subclient.setNewIndexCycle(kDefaultNewIndexCycle, nullptr);
-            subclient.update(nullptr);
+        if (cycle != 0) return Outcome::Next;
+        subclient.setNewIndexCycle(kDefaultNewIndexCycle, nullptr);
+        if (int rc = subclient.update(nullptr)) {
+            r.event.Error(kTag, "Error [%d] returned from update of subclient [%lu].", rc, id);
+            return Outcome::Fail;
         }
-        return;
+        return Outcome::Next;
     }
+    return Outcome::Next;
 }
 
 Outcome onDemand(R& r, bool on) {
@@ -324,8 +354,7 @@ Outcome flags(R& r) {
     if (AppTypeSet::backupSetOnDemand(type)) {
         steps.push_back([&] {
             const Outcome set = onDemand(r, (word & 0x04) != 0);
-            if (set == Outcome::Next && (word & 0x04)) startIndexCycle(r);
-            return set;
+            return set == Outcome::Next && (word & 0x04) ? startIndexCycle(r) : set;
         });
         fsStep(&Fs::isNetAppImageBackupset, setter(&Fs::setNetAppImageBackupset), 0x400, 0x5300033F, 0x5300033F,
                "Error [%d] returned from setNetAppImageBackupset.");
@@ -411,7 +440,7 @@ Outcome makeDefault(R& r) {
         return Outcome::Fail;
     }
     r.backupSet->lookup(nullptr);
-    if (!wasDefault) r.recordFlag(0x530001DD);
+    if (!wasDefault) r.recordStoredFlag(0x530001DD);
     return Outcome::Next;
 }
 
@@ -432,7 +461,7 @@ Outcome fanIn(R& r) {
         other.lookup(nullptr);
         if (other.clearFanInBackupSet(nullptr) || other.update(nullptr)) {
             r.event.Error(kTag, "Error on clearFanInBackupSet");
-            break;
+            return Outcome::Fail;
         }
     }
     r.event.DebugLvl(kTag, 7, "Set the Fan-In flag on backup set id %d.", r.ids[4]);
@@ -499,8 +528,8 @@ Outcome db2IndexPolicy(R& r) {
         r.db2->lookup(nullptr);
         return answered ? Outcome::Answered : Outcome::Fail;
     }
-    r.record(0x530001E4, nameOf(&EvExternal::getArchiveGroupName, stored),
-             nameOf(&EvExternal::getArchiveGroupName, wanted));
+    r.recordStored(0x530001E4, nameOf(&EvExternal::getArchiveGroupName, stored),
+                   nameOf(&EvExternal::getArchiveGroupName, wanted));
     return Outcome::Next;
 }
 
@@ -584,11 +613,8 @@ Outcome enableDiscovery(R& r) {
     r.event.DebugLvl(kTag, 7, "Received EnableDiscovery flag.");
     return changeFlag(
         r, *set, &ExchangeMBoxBackupSet::isEnableDiscovery,
-        [](ExchangeMBoxBackupSet& s, bool on) {
-            s.setEnableDiscovery(on, nullptr);
-            return 0;
-        },
-        r.number() != 0, 0x530001D3, 0x530001D4, nullptr);
+        [](ExchangeMBoxBackupSet& s, bool on) { return s.setEnableDiscovery(on, nullptr); }, r.number() != 0,
+        0x530001D3, 0x530001D4, "Error [%d] returned from setEnableDiscovery.");
 }
 
 // A change that turns decompression on for a NetWare agent starts its
@@ -601,19 +627,25 @@ Outcome decompress(R& r) {
     if (stored == (wanted != 0)) return Outcome::Next;
     if (wanted == 1 && !stored && AppTypeSet::backupSetDecompressResets(r.appType())) {
         const bool walked = eachApplication(r, nullptr, "Failed to get ApplicationId.", [&](ApplicationId& app) {
-            if (int rc = app.removeBackupTime(kFullBackupTime, kPropertyChangeReason, false, nullptr))
+            if (int rc = app.removeBackupTime(kFullBackupTime, kPropertyChangeReason, false, nullptr)) {
                 r.event.Error(kTag, "Failed to remove full backup reference time for ApplicationId, error [%d]", rc);
-            else
-                r.event.DebugLvl(kTag, 3, "Forcing next backup to a full for apptype[%d], reason[%s]",
-                                 static_cast<int>(r.appType()),
-                                 "[DECOMPRESS_DATA_BEFORE_BACKUP_ITEM] property has changed");
-            if (int rc = app.removeBackupTime(kIncrementalBackupTime, kPropertyChangeReason, false, nullptr))
+                return false;
+            }
+            r.event.DebugLvl(kTag, 3, "Forcing next backup to a full for apptype[%d], reason[%s]",
+                             static_cast<int>(r.appType()),
+                             "[DECOMPRESS_DATA_BEFORE_BACKUP_ITEM] property has changed");
+            if (int rc = app.removeBackupTime(kIncrementalBackupTime, kPropertyChangeReason, false, nullptr)) {
                 r.event.Error(kTag, "Failed to remove incr backup reference time for ApplicationId, error [%d]", rc);
+                return false;
+            }
             return true;
         });
         if (!walked) return Outcome::Fail;
     }
-    r.backupSet->setDecompressData(wanted != 0, nullptr);
+    if (int rc = r.backupSet->setDecompressData(wanted != 0, nullptr)) {
+        r.event.Error(kTag, "Error [%d] returned from setDecompressData.", rc);
+        return Outcome::Fail;
+    }
     r.recordFlag(wanted ? 0x530001D5 : 0x530001D6);
     return Outcome::Next;
 }
@@ -627,7 +659,10 @@ Outcome nasTurbo(R& r) {
     }
     r.event.DebugLvl(kTag, 3, "Setting the NasTurbo flag on backupset id[%d] to [%s].", r.ids[4],
                      on ? "TRUE" : "FALSE");
-    r.backupSet->setNasTurboBackupset(on, nullptr);
+    if (int rc = r.backupSet->setNasTurboBackupset(on, nullptr)) {
+        r.event.Error(kTag, "Error [%d] returned from setNasTurboBackupset.", rc);
+        return Outcome::Fail;
+    }
     return Outcome::Next;
 }
 
@@ -638,8 +673,10 @@ Outcome singleInstanceSilo(R& r) {
                       static_cast<int>(r.appType()));
         return Outcome::Next;
     }
-    if (int rc = fs->setSingleInstanceSilo(static_cast<int>(r.number()) != 0, nullptr))
+    if (int rc = fs->setSingleInstanceSilo(static_cast<int>(r.number()) != 0, nullptr)) {
         r.event.Error(kTag, "Error [%d] returned from setSingleInstanceSilo", rc);
+        return Outcome::Fail;
+    }
     return Outcome::Next;
 }
 
@@ -673,8 +710,10 @@ Outcome sharePointDatabase(R& r) {
     if (r.appType() != kSharePoint || !named(r)) return Outcome::Next;
     SharePointDocBackupSet* set = r.held<SharePointDocBackupSet>("SharePoint");
     if (!set) return Outcome::Next;
-    if (int rc = set->setSPDBBackupsetV2(r.number() != 0, nullptr))
+    if (int rc = set->setSPDBBackupsetV2(r.number() != 0, nullptr)) {
         r.event.Error(kTag, "Error [%d] returned from setSPDBBackupsetV2", rc);
+        return Outcome::Fail;
+    }
     return Outcome::Next;
 }
 
@@ -688,16 +727,25 @@ Outcome discoveryContent(R& r) {
         FlagRead<E> read;
         int (E::*write)(bool, void*);
         uint32_t onId, offId;
+        const char* failure;
     };
     static const Bit kBits[] = {
-        {0x200000, &E::isStorageGrpForDiscContent, &E::setStorageGrpForDiscContent, 0x530001DE, 0x530001DF},
-        {0x4000000, &E::isWildCardForDiscContent, &E::setWildCardForDiscContent, 0x530001E2, 0x530001E3},
-        {0x800000, &E::isActiveDirGrpForDiscContent, &E::setActiveDirGrpForDiscContent, 0x530001E0, 0x530001E1},
+        {0x200000, &E::isStorageGrpForDiscContent, &E::setStorageGrpForDiscContent, 0x530001DE, 0x530001DF,
+         "Error [%d] returned from setStorageGrpForDiscContent."},
+        {0x4000000, &E::isWildCardForDiscContent, &E::setWildCardForDiscContent, 0x530001E2, 0x530001E3,
+         "Error [%d] returned from setWildCardForDiscContent."},
+        {0x800000, &E::isActiveDirGrpForDiscContent, &E::setActiveDirGrpForDiscContent, 0x530001E0, 0x530001E1,
+         "Error [%d] returned from setActiveDirGrpForDiscContent."},
     };
     const uint32_t word = r.number();
     for (const Bit& bit : kBits)
-        changeFlag(r, *set, bit.read, setter(bit.write), (word & bit.mask) != 0, bit.onId, bit.offId, nullptr);
-    set->setEnableDiscovery(word != 0, nullptr);
+        if (changeFlag(r, *set, bit.read, setter(bit.write), (word & bit.mask) != 0, bit.onId, bit.offId, bit.failure,
+                       Writes::AtOnce) == Outcome::Fail)
+            return Outcome::Fail;
+    if (int rc = set->setEnableDiscovery(word != 0, nullptr)) {
+        r.event.Error(kTag, "Error [%d] returned from setEnableDiscovery.", rc);
+        return Outcome::Fail;
+    }
     r.recordFlag(word ? 0x530001D3 : 0x530001D4);
     return Outcome::Next;
 }
@@ -715,17 +763,27 @@ Outcome postgresDiscovery(R& r) {
     if (int rc = r.postgres->getDbAutoDiscovery(stored, nullptr))
         r.event.Error(kTag, "Error [%d] returned from getDbAutoDiscovery.", rc);
     if (stored == wanted) return Outcome::Next;
-    if (int rc = r.postgres->setDbAutoDiscovery(wanted, nullptr))
+    if (int rc = r.postgres->setDbAutoDiscovery(wanted, nullptr)) {
         r.event.Error(kTag, "Error [%d] returned from setDbAutoDiscovery.", rc);
-    r.recordFlag(wanted ? 0x530001D3 : 0x530001D4);
+        return Outcome::Fail;
+    }
+    r.recordStoredFlag(wanted ? 0x530001D3 : 0x530001D4);
     return Outcome::Next;
 }
 
+// Writes the held objects back; the changes staged on them are then recorded.
 Outcome endItem(R& r) {
     r.event.DebugLvl(kTag, 7, "updating after backupset props");
-    if (r.backupSet) r.backupSet->update(nullptr);
-    if (r.db2) r.db2->update(nullptr);
-    if (r.postgres) r.postgres->update(nullptr);
+    const std::pair<BackupSet*, const char*> held[] = {
+        {r.backupSet, "backup set"}, {r.db2.get(), "Db2 backup set"}, {r.postgres.get(), "PostgreSQL backup set"}};
+    for (const auto& [entity, kind] : held) {
+        if (!entity) continue;
+        if (int rc = entity->update(nullptr)) {
+            r.event.Error(kTag, "Error [%d] returned from update of the %s [%d].", rc, kind, r.ids[4]);
+            return Outcome::Fail;
+        }
+    }
+    r.recordWritten();
     return Outcome::Next;
 }
 
@@ -764,6 +822,33 @@ const BackupSetItem kItems[] = {
     {Item::DbAutoDiscovery, postgresDiscovery},
 };
 
+// Applies the items in stream order, each in a savepoint of the request's
+// transaction; the first that does not go on ends the walk, leaving nothing
+// of its own.
+Outcome applyItems(R& r) {
+    unsigned id = 0, length = 0;
+    for (char* item = r.call.firstItem(&id, &length); item; item = r.call.nextItem(&id, &length)) {
+        r.itemId = id;
+        r.itemLength = length;
+        r.value = item;
+        const auto row = std::find_if(std::begin(kItems), std::end(kItems),
+                                      [id](const BackupSetItem& candidate) { return itemId(candidate.id) == id; });
+        if (row == std::end(kItems)) {
+            r.event.Error(kTag, "Has received an unprocessed element type [%d-%s]", static_cast<int>(id),
+                          getMessageName(static_cast<int>(id)));
+            continue;
+        }
+        DBtran step;
+        Outcome outcome = step.startTran() ? Outcome::Fail : row->apply(r);
+        if (outcome == Outcome::Next && step.commitTran(false)) outcome = Outcome::Fail;
+        if (outcome != Outcome::Next) {
+            step.rollbackTran();
+            return outcome;
+        }
+    }
+    return Outcome::Next;
+}
+
 }  // namespace
 
 long EvAppMgr::onMsgSetBackupSetProperties(void*, MessageInfo* const info, EvSubClient& subclient) {
@@ -783,31 +868,21 @@ long EvAppMgr::onMsgSetBackupSetProperties(void*, MessageInfo* const info, EvSub
             }
         }
         r.event.DebugLvl(kTag, 7, "Has received [%d] elements.", static_cast<int>(info->itemCount()));
-        for (char* item = call.firstItem(&id, &length); item; item = call.nextItem(&id, &length)) {
-            r.itemId = id;
-            r.itemLength = length;
-            r.value = item;
-            const auto row = std::find_if(std::begin(kItems), std::end(kItems),
-                                          [id](const BackupSetItem& candidate) { return itemId(candidate.id) == id; });
-            if (row == std::end(kItems)) {
-                r.event.Error(kTag, "Has received an unprocessed element type [%d-%s]", static_cast<int>(id),
-                              getMessageName(static_cast<int>(id)));
-                continue;
-            }
-            const Outcome outcome = row->apply(r);
-            if (outcome == Outcome::Answered) return 100;
-            if (outcome == Outcome::Fail) {
-                if (r.alert.getEventMsgCount() != 0) {
-                    r.alert.sendAlert(0, 0, 0);
-                    r.audit.guiAudit(0);
-                }
-                return 0;
-            }
+        DBtran tran;
+        if (const long rc = tran.startTran()) {
+            r.event.Error(kTag, "Failed to start transaction [%ld]: %s", rc, tran.errorText().c_str());
+            return 0;
         }
+        const Outcome outcome = applyItems(r);
+        if (const long rc = tran.commitTran(false)) {
+            r.event.Error(kTag, "Failed to commit the backup set's changes [%ld]: %s", rc, tran.errorText().c_str());
+            return outcome == Outcome::Answered ? 100 : 0;
+        }
+        if (outcome == Outcome::Answered) return 100;
         if (r.alert.getEventMsgCount() != 0) {
             r.alert.sendAlert(0, 0, 0);
             r.audit.guiAudit(0);
         }
-        return 1;
+        return outcome == Outcome::Fail ? 0 : 1;
     });
 }

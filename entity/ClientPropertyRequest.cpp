@@ -82,10 +82,11 @@ enum class Audit {
     Numbers,  // numbers and flags
     Bare,     // the comment's message with the comment's arguments
 };
+// A setting that cannot be stored ends the request; what the items before
+// it stored stays, with its alert comments and audit entries.
 enum class OnFailure {
-    Skip,
-    EndWithZero,  // the request ends and the dispatcher answers
-    EndAnswered,  // the request ends with its own answer
+    EndWithZero,  // the dispatcher answers
+    EndAnswered,  // with the setting's own answer
 };
 enum class Outcome { Go, End, EndWithZero };
 
@@ -106,8 +107,8 @@ struct ClientSetting {
     int auditMessage;                    // unused by bare entries
     long selector = -1;                  // the number that picks this setting among its item's; -1: any
     const char* getterLogged = nullptr;  // named in the line of a failing get; null: silent
-    const char* failureLine = nullptr;   // the line of a failing set (status, selector); null: silent
-    OnFailure onFailure = OnFailure::Skip;
+    const char* failureLine = nullptr;   // the line of a failing set (status, selector); null: a line naming the label
+    OnFailure onFailure = OnFailure::EndWithZero;
     unsigned long failureAnswer = 0;
     Comment commentForm = Comment::Values;
     unsigned long commentOff = 0;
@@ -213,7 +214,7 @@ const ClientSetting kSettings[] = {
         .logged("getClientDescription"),
     row(Item::DataPipeInterface, K::TextAfterNumber, textGet<&CP::getDataPipeInterface>,
         textSet<&CP::setDataPipeInterface>, "Default Network Interface", 0x530000C8, 0x530000C8)
-        .failing(F::Skip, "Can not set default data pipe interface\n"),
+        .failing(F::EndWithZero, "Can not set default data pipe interface\n"),
     row(Item::PatchLocation, K::Text, textGet<&CP::getPatchLocalLocation>, textSet<&CP::setPatchLocalLocation>,
         "Patch Local Location", 0x530000C3, 0x55000224)
         .logged("getPatchLocalLocation")
@@ -231,15 +232,15 @@ const ClientSetting kSettings[] = {
     row(Item::SearchUrl, K::TextAfterNumber, textGet<&CP::getComplianceSearchURL>, textSet<&CP::setComplianceSearchURL>,
         "URL for Compliance Search", 0x530001C6, 0x5500022E)
         .picked(0)
-        .failing(F::Skip, "Error [%d] when trying to set WebServer Search URL for [%d] "),
+        .failing(F::EndWithZero, "Error [%d] when trying to set WebServer Search URL for [%d] "),
     row(Item::SearchUrl, K::TextAfterNumber, textGet<&CP::getEndUserSearchURL>, textSet<&CP::setEndUserSearchURL>,
         "URL for End-User Search", 0x530001C7, 0x5500022F)
         .picked(1)
-        .failing(F::Skip, "Error [%d] when trying to set WebServer Search URL for [%d] "),
+        .failing(F::EndWithZero, "Error [%d] when trying to set WebServer Search URL for [%d] "),
     row(Item::SearchUrl, K::TextAfterNumber, textGet<&CP::getAdminURL>, textSet<&CP::setAdminURL>,
         "URL for Administrator", 0x530001C8, 0x55000230)
         .picked(2)
-        .failing(F::Skip, "Error [%d] when trying to set WebServer Search URL for [%d] "),
+        .failing(F::EndWithZero, "Error [%d] when trying to set WebServer Search URL for [%d] "),
     row(Item::WebServerForSearch, K::Number, numberGet<&CP::getWebServerForSearch>,
         numberSet<&CP::setWebServerForSearch>, "Web Server For Search", 0x530000C5, 0x55000232)
         .names(Shown::ClientName)
@@ -281,12 +282,12 @@ const ClientSetting kSettings[] = {
         "Proxy for Exchange", 0x5300030F, 0x55000231)
         .logged("getProxyForExchange")
         .names(Shown::ClientName)
-        .failing(F::Skip, "Error [%d] returned from setProxyForExchange."),
+        .failing(F::EndWithZero, "Error [%d] returned from setProxyForExchange."),
     row(Item::SnapEngine, K::Number, numberGet<&CP::getSnapShotEngine>, numberSet<&CP::setSnapShotEngine>,
         "Snap Shot Engine", 0x53000152, 0x55000233)
         .logged("getSnapShotEngine")
         .audited(Audit::Texts)
-        .failing(F::Skip, "Error [%d] returned from setSnapShotEngine."),
+        .failing(F::EndWithZero, "Error [%d] returned from setSnapShotEngine."),
     row(Item::ProxyFsClient, K::Number, numberGet<&CP::getProxyFSClientId>, numberSet<&CP::setProxyFSClientId>,
         "Proxy Client For File System Client", 0x530001BE, 0x55000226)
         .logged("getProxyFSClientId")
@@ -296,7 +297,7 @@ const ClientSetting kSettings[] = {
         "Global Zone Host", 0x53000359, 0x5500024A)
         .logged("getGlobalZoneHost")
         .names(Shown::ClientName)
-        .failing(F::Skip, "Error [%d] returned from setGlobalZoneHost."),
+        .failing(F::EndWithZero, "Error [%d] returned from setGlobalZoneHost."),
     row(Item::ClientArchived, K::Flag, flagGet<&CP::isClientArchived>, flagSet<&CP::setClientArchived>,
         "Set Client Archived", 0x53000408, 0)
         .onOff(0x53000409)
@@ -315,7 +316,7 @@ const ClientSetting kSettings[] = {
     row(Item::ExchangeMiningToolPath, K::Text, textGet<&CP::getExchangeMiningToolPath>,
         textSet<&CP::setExchangeMiningToolPath>, "Exchange Mining Tool path", 0x53000152, 0x55000234)
         .logged("getExchangeMiningToolPath")
-        .failing(F::Skip, "Error [%d] in setExchangeMiningToolPath()"),
+        .failing(F::EndWithZero, "Error [%d] in setExchangeMiningToolPath()"),
     row(Item::ContentIndexingEnabled, K::Flag, flagGet<&CP::isContentIndexing>, flagSet<&CP::setContentIndexing>,
         "Content Indexing Enabled", 0x530001EE, 0x5500021D)
         .logged("isContentIndexing")
@@ -324,13 +325,13 @@ const ClientSetting kSettings[] = {
         flagSet<&CP::setCollectDelegateInfoEnabled>, "Collect Delegate Information", 0x530001C2, 0x55000235)
         .logged("isCollectDelegateInfoEnabled")
         .onOff(0x530001C3)
-        .failing(F::Skip, "Error [%d] returned from setCollectDelegateInfoEnabled."),
+        .failing(F::EndWithZero, "Error [%d] returned from setCollectDelegateInfoEnabled."),
     row(Item::NoSingleInstance, K::Flag, flagGet<&CP::isDonotSingleInstanceEmailEnabled>,
         flagSet<&CP::setDonotSingleInstanceEmailEnabled>, "Do not Single Instance Email Messages", 0x530001C4,
         0x55000236)
         .logged("isDonotSingleInstanceEmailEnabled")
         .onOff(0x530001C5)
-        .failing(F::Skip, "Error [%d] returned from setDonotSingleInstanceEmailEnabled."),
+        .failing(F::EndWithZero, "Error [%d] returned from setDonotSingleInstanceEmailEnabled."),
     row(Item::WebServerForWebclient, K::Text, textGet<&CP::getWebServerHostNameForWebclient>,
         textSet<&CP::setWebServerHostNameForWebclient>, "Set Webserver For Webclient", 0x53000376, 0)
         .audited(Audit::Bare),
@@ -576,7 +577,7 @@ private:
         if (const int failed = m_target.properties.setSharePointWebServiceUserPassword(
                 std::string(storedForm.data(), std::min<size_t>(capacity, storedForm.size())))) {
             m_call.event().Error(m_call.tag(), "Error [%d] returned from setSharePointWebServiceUserPassword", failed);
-            return Outcome::Go;
+            return Outcome::EndWithZero;
         }
         m_alert.SetComments(kPasswordChanged);
         m_alert << 0;
@@ -634,27 +635,30 @@ private:
         EvMessageContainer message;
         if (m_clientOs == OsId::Windows)
             if (auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(false, Fields::rmsProperties))
-                m_manager.setRMSClientProperties(*rms, m_target.properties, m_alert, m_audit, message);
+                if (m_manager.setRMSClientProperties(*rms, m_target.properties, m_alert, m_audit, message) != 0)
+                    return settingsNotSaved("Set RMS of Client properties failed.", "rights management");
         if (m_clientOs != kOsWithoutRegistry)
             if (auto* keys = document.getObjectAccessor<EVGui::RegistryTaskResp>(false, Fields::registryKeys))
-                saveClientRegistryKeys(m_call, m_alert, m_clientId, m_clientName, *keys);
+                if (!saveClientRegistryKeys(m_call, m_alert, m_clientId, m_clientName, *keys))
+                    return settingsNotSaved("Set Registry Keys of Client properties failed.", "registry key");
         if (auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(false, Fields::deDupProperty))
-            if (m_manager.setDeDuplicationProperties(*dedup, m_target.properties, m_alert, m_audit, message) != 0) {
-                m_call.event().Error(m_call.tag(), "Set DeDuplication of Client properties failed.");
-                m_call.answerStatus(0,
-                                    "The deduplication settings of client [" + m_clientName + "] could not be saved.");
-                return Outcome::End;
-            }
+            if (m_manager.setDeDuplicationProperties(*dedup, m_target.properties, m_alert, m_audit, message) != 0)
+                return settingsNotSaved("Set DeDuplication of Client properties failed.", "deduplication");
         if (auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(false, Fields::throttleJobOption))
             if (m_manager.isOracleInstalledOnClient(m_clientId, nullptr) &&
                 m_manager.setThrottleJobOptions(*throttle, m_target.properties, m_alert, m_audit, message,
-                                                m_clientName) != 0) {
-                m_call.event().Error(m_call.tag(), "Set Throttle job options of Client properties failed.");
-                m_call.answerStatus(0,
-                                    "The job throttling settings of client [" + m_clientName + "] could not be saved.");
-                return Outcome::End;
-            }
+                                                m_clientName) != 0)
+                return settingsNotSaved("Set Throttle job options of Client properties failed.", "job throttling");
         return Outcome::Go;
+    }
+
+    // Logs `line`, answers that the document's `what` settings could not be
+    // saved, and ends the request.
+    Outcome settingsNotSaved(const char* line, const char* what) {
+        m_call.event().Error(m_call.tag(), "%s", line);
+        m_call.answerStatus(
+            0, std::string("The ") + what + " settings of client [" + m_clientName + "] could not be saved.");
+        return Outcome::End;
     }
 
     // A replication log location that differs from the stored one waits
@@ -752,8 +756,9 @@ private:
         if (status == -1 && setting.ownTransaction) return endAnswered(kTransactionNotStarted);
         if (setting.failureLine)
             m_call.event().Error(m_call.tag(), setting.failureLine, status, static_cast<int>(setting.selector));
+        else
+            m_call.event().Error(m_call.tag(), "Error [%d] returned when setting [%s].", status, setting.label);
         switch (setting.onFailure) {
-        case OnFailure::Skip: return Outcome::Go;
         case OnFailure::EndWithZero: return Outcome::EndWithZero;
         case OnFailure::EndAnswered: return endAnswered(setting.failureAnswer);
         }

@@ -23,11 +23,13 @@ EvMessageContainer message(unsigned long id) {
 
 }  // namespace
 
-void saveClientRegistryKeys(LegacyCall& call, EvAlertEx& alert, unsigned long clientId, const std::string& shownName,
+bool saveClientRegistryKeys(LegacyCall& call, EvAlertEx& alert, unsigned long clientId, const std::string& shownName,
                             EVGui::RegistryTaskResp& keys) {
     std::list<KzRegistryManagerSvr::registryKeyDiff> differences;
-    if (KzRegistryManagerSvr(nullptr).saveRegistryKeysInDB(clientId, keys, differences) != 0)
+    if (KzRegistryManagerSvr(nullptr).saveRegistryKeysInDB(clientId, keys, differences) != 0) {
         call.event().Error(call.tag(), "Failed to Save EVGui::RegistryTaskResp RegistryKeys.");
+        return false;
+    }
     for (const KzRegistryManagerSvr::registryKeyDiff& difference : differences) {
         EvGuiAudit audit(nullptr);
         audit.setGUIAuditOperation(kClientChangeOperation, static_cast<int>(call.userId()));
@@ -42,4 +44,5 @@ void saveClientRegistryKeys(LegacyCall& call, EvAlertEx& alert, unsigned long cl
         audit.addGUIAuditParam(entry, 0, 0, nullptr, nullptr);
         audit.guiAudit(0);
     }
+    return true;
 }

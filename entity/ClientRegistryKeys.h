@@ -1,7 +1,8 @@
 #pragma once
 // Registry keys of a client saved from the client property request: each
 // difference gets an audit record of its own, for that client under the
-// request client's name, and a comment on the request's alert.
+// request client's name, and a comment on the request's alert. False,
+// logged, when the keys could not be saved.
 
 #include <string>
 
@@ -11,5 +12,5 @@ namespace EVGui {
 class RegistryTaskResp;
 }
 
-void saveClientRegistryKeys(LegacyCall& call, EvAlertEx& alert, unsigned long clientId, const std::string& shownName,
+bool saveClientRegistryKeys(LegacyCall& call, EvAlertEx& alert, unsigned long clientId, const std::string& shownName,
                             EVGui::RegistryTaskResp& keys);

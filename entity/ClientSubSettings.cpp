@@ -119,8 +119,9 @@ void addNumber(Sink& sink, long long value, bool isSigned) {
         sink << static_cast<unsigned long>(value);
 }
 
-// Applies the steps on the record's values; every failing call is logged
-// and the next step follows. The code of the last call made.
+// Applies the steps on the record's values: a failing read is logged and
+// the next step follows; a failing write is logged and ends the walk with its
+// code, uncommented. The code of the last call made.
 template <class Record, size_t N>
 long applySteps(const Step (&steps)[N], const Record& record, ClientProperties& properties, EvAlertEx& alert,
                 EvGuiAudit& audit, EvMessageContainer& message, const std::string& clientName, const char* tag) {
@@ -135,7 +136,10 @@ long applySteps(const Step (&steps)[N], const Record& record, ClientProperties& 
         const long long wanted = step.wanted(record.getint64(*step.field));
         if (wanted == stored) continue;
         last = step.write(properties, wanted);
-        if (last != 0) EvDebug::Error(tag, "Error [%d] returned from %s.", static_cast<int>(last), step.setter);
+        if (last != 0) {
+            EvDebug::Error(tag, "Error [%d] returned from %s.", static_cast<int>(last), step.setter);
+            return last;
+        }
         const unsigned long comment = step.commentOff != 0 && wanted == 0 ? step.commentOff : step.comment;
         message.SetMessageID(static_cast<int>(comment), true);
         alert.SetComments(comment);
@@ -191,9 +195,10 @@ bool openProtected(const FkProtectedText& secret, std::string& clear, std::strin
 }
 
 // The decrypting user's password, kept in its stored form when it is not the
-// stored one; neither password is logged or commented.
-void applyDecryptPassword(const FkProtectedText& secret, ClientProperties& properties, EvAlertEx& alert,
-                          EvGuiAudit& audit, EvMessageContainer& message) {
+// stored one; neither password is logged or commented. Non-zero when it
+// could not be stored.
+int applyDecryptPassword(const FkProtectedText& secret, ClientProperties& properties, EvAlertEx& alert,
+                         EvGuiAudit& audit, EvMessageContainer& message) {
     constexpr unsigned long kPasswordChanged = 0x55000262;
     std::string stored, clear, storedForm;
     if (const int status = readStatus(properties.getRMSDocumentDecryptUserPassword(stored)))
@@ -204,17 +209,18 @@ void applyDecryptPassword(const FkProtectedText& secret, ClientProperties& prope
     OPENSSL_cleanse(clear.data(), clear.size());
     if (!opened) {
         EvDebug::Error(kRmsTag, "The decrypting user's password could not be read.");
-        return;
+        return 0;
     }
-    if (compared && same) return;
+    if (compared && same) return 0;
     if (const int status = properties.setRMSDocumentDecryptUserPassword(storedForm)) {
         EvDebug::Error(kRmsTag, "Error [%d] returned from setRMSDocumentDecryptUserPassword", status);
-        return;
+        return status;
     }
     alert.SetComments(kPasswordChanged);
     alert << 0;
     message.SetMessageID(static_cast<int>(kPasswordChanged), true);
     audit.addGUIAuditParam(message, 0, 0, nullptr, nullptr);
+    return 0;
 }
 
 }  // namespace
@@ -247,7 +253,11 @@ long EvAppMgr::setRMSClientProperties(EVGui::RightManagementService& rms, Client
         const std::string name = user ? user->getstring(User::userName) : std::string();
         std::string storedName;
         readStatus(properties.getRMSDocumentDecryptUserName(storedName));
-        if (name != storedName && properties.setRMSDocumentDecryptUserName(name) == 0) {
+        if (name != storedName) {
+            if (const int status = properties.setRMSDocumentDecryptUserName(name)) {
+                EvDebug::Error(kRmsTag, "Error [%d] returned from setRMSDocumentDecryptUserName.", status);
+                return status;
+            }
             alert.SetComments(kUserChanged);
             alert << storedName << name;
             message.SetMessageID(static_cast<int>(kUserChanged), true);
@@ -255,7 +265,9 @@ long EvAppMgr::setRMSClientProperties(EVGui::RightManagementService& rms, Client
             audit.addGUIAuditParam(message, 0, 0, nullptr, nullptr);
         }
         if (user && user->isSet(User::password))
-            applyDecryptPassword(user->getpstringobjectByRef(User::password), properties, alert, audit, message);
+            if (const int status = applyDecryptPassword(user->getpstringobjectByRef(User::password), properties, alert,
+                                                        audit, message))
+                return status;
     }
     std::string address;
     if (const int status = readStatus(properties.getRmsSmtpAddress(address))) {

@@ -63,7 +63,7 @@ bool writeArchiveSubclient(Creation& creation, ApplicationId& identity, DBtran& 
     SubclientConf* subclient = identity.getSubclient();
     if (!subclient) return creation.fail(kOtherFailure);
     subclient->setDefaultSubclient(&tran);
-    subclient->update(&tran);
+    if (!creation.written(subclient->update(&tran), "archive subclient")) return false;
     unsigned long id = 0;
     subclient->getSubclientId(id);
     SubclientConf conf(id);
@@ -84,8 +84,7 @@ bool writeArchiveSubclient(Creation& creation, ApplicationId& identity, DBtran& 
     conf.setPercentFreeDiskSpace(80, &tran);
     conf.setLowPercentFreeDiskSpace(50, &tran);
     conf.setDMRuleFlag(0x2012, &tran);
-    conf.update(&tran);
-    return true;
+    return creation.written(conf.update(&tran), "archive rules");
 }
 
 // The indexing set and subclient of the instance, made or reused.
@@ -116,11 +115,11 @@ bool writeIndexingSet(Creation& creation, unsigned long halvornId, unsigned long
         subclient->setEraseBackupSubclient(&tran);
         subclient->setDummy(&tran);
         subclient->setDefaultSubclient(&tran);
-        subclient->update(&tran);
+        if (!creation.written(subclient->update(&tran), "indexing subclient")) return false;
     }
     if (BackupSet* set = identity.getBackupSet()) {
         set->setDummy(&tran);
-        set->update(&tran);
+        if (!creation.written(set->update(&tran), "indexing backup set")) return false;
     }
     unsigned long id = 0;
     if (int status = identity.getAppId(id)) {
@@ -198,12 +197,11 @@ bool EvAppMgr::createSRMInstance(unsigned long halvornId, unsigned long clientId
                                                             "defaultBackupSet", "default");
             done = createWithDefaults(creation, *identity, halvornId, clientId, instanceName, "defaultBackupSet",
                                       instanceId, &tran);
-            if (done) {
+            if (done)
                 if (SubclientConf* subclient = identity->getSubclient()) {
                     subclient->setHidden(&tran);
-                    subclient->update(&tran);
+                    done = creation.written(subclient->update(&tran), "hidden subclient");
                 }
-            }
             done = endTransaction(creation, tran, done);
         }
     }

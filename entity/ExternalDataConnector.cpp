@@ -160,13 +160,17 @@ bool createExternalDCInstance(unsigned long halvornId, unsigned long clientId, u
     connector.lookup(tran);
     connector.setAssociatedClientGroupId(groupId, tran);
     connector.setInstanceType(connectorType, tran);
-    connector.update(tran);
-    if (SubclientConf* subclient = identity.getSubclient()) {
+    bool done = creation.written(connector.update(tran), "connector instance");
+    if (SubclientConf* subclient = done ? identity.getSubclient() : nullptr) {
         subclient->setDefaultSubclient(tran);
         BackupContent content;
         content.addToContent("\\");
-        subclient->simpleAddToFiles(content);
-        subclient->update(tran);
+        done = creation.written(subclient->simpleAddToFiles(content), "default subclient's content") &&
+               creation.written(subclient->update(tran), "default subclient");
+    }
+    if (!done) {
+        errorText = creation.failureText();
+        return false;
     }
     // The creation's own record, written with the rows it names.
     EvGuiAudit audit(tran);

@@ -7,6 +7,12 @@
 
 std::string Creation::failureText() const { return EvEvent().evPrintf(m_message ? m_message : kOtherFailure); }
 
+bool Creation::written(int status, const char* what) {
+    if (status == 0) return true;
+    EvDebug::Error(m_tag, "Error [%d] returned when writing the %s.", status, what);
+    return fail(kOtherFailure);
+}
+
 bool createWithDefaults(Creation& creation, ApplicationId& identity, unsigned long halvornId, unsigned long clientId,
                         const char* name, const char* backupSet, unsigned long& instanceId, void* tran) {
     const int rc = identity.createApplicationId(tran);

@@ -24,6 +24,9 @@ public:
     const char* tag() const { return m_tag; }
     // The text of the failure's message (kOtherFailure when none was recorded).
     std::string failureText() const;
+    // Whether a write of `what` succeeded (`status` 0); else logged, and the
+    // creation fails with kOtherFailure.
+    bool written(int status, const char* what);
 
 private:
     const char* m_tag;

@@ -114,7 +114,10 @@ bool clearNotesLists(uint32_t instanceId) {
         return false;
     }
     instance.removeFromDefaultViewNames(views);
-    instance.update();
+    if (int rc = instance.update()) {
+        EvDebug::Error(kTag, "Error [%d] returned from update of the name lists.", rc);
+        return false;
+    }
     return true;
 }
 
@@ -160,8 +163,13 @@ long EvAppMgr::onMsgSetInstanceProperties(void*, MessageInfo* info, EvSubClient&
         if (header.appTypeId != AppType::OracleRac && header.instanceId != 0) {
             Instance instance(header.instanceId);
             if (instance.lookup() == 0) {
-                instance.setInstanceName(*items.name);
-                instance.update();
+                int rc = instance.setInstanceName(*items.name);
+                if (rc == 0) rc = instance.update();
+                if (rc != 0) {
+                    EvDebug::Error(kTag, "The instance [%u] could not be renamed: %s", header.instanceId,
+                                   instance.getErrorString(rc).c_str());
+                    return 0;
+                }
             }
         }
     } else {

@@ -40,8 +40,8 @@ long writeAdminAccount(InstanceSettingRequest& state, SettingRecord& record, FkM
             return state.call.fail(kAdminInstanceRefused);
         }
     }
-    writeSettings(record, prop, state.instance, account.rows);
-    return 0;
+    return writeSettings(record, prop, state.instance, account.rows) ? 0
+                                                                     : setting_writer::notStored(state.call, record);
 }
 
 bool linksAdminInstance(FkMessageBase& prop, const AdminAccountRows& account) {
@@ -50,13 +50,16 @@ bool linksAdminInstance(FkMessageBase& prop, const AdminAccountRows& account) {
            requestedNumber(prop, account.rows[1], instance) && instance != 0;
 }
 
-void dropOwnAccessNodes(InstanceSettingRequest& state, FkMessageBase& settings) {
+bool dropOwnAccessNodes(InstanceSettingRequest& state, SettingRecord& record, FkMessageBase& settings) {
     settings.setlistobject(EVGui::VirtaulServerInstanceInfoFields::memberServers,
                            std::vector<KzEntities::GenericEntity>{});
     App::MemberServers none;
     std::wstring xml;
-    if (XMLSerializeWrapper(&none, xml) != 0) return;
-    int status = state.instance.setVsMemberServers(xml, nullptr);
+    int status = XMLSerializeWrapper(&none, xml);
+    if (status == 0) status = state.instance.setVsMemberServers(xml, nullptr);
     if (status == 0) status = state.instance.update(nullptr);
-    if (status) state.call.event.Error(kTag, "Error [%d] returned from setVsMemberServers", status);
+    if (status == 0) return true;
+    state.call.event.Error(kTag, "Error [%d] returned from setVsMemberServers", status);
+    record.notStored = "access nodes";
+    return false;
 }

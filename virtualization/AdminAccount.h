@@ -49,5 +49,6 @@ long writeAdminAccount(InstanceSettingRequest& state, SettingRecord& record, FkM
 // Whether the request switches the account on with an admin instance (both fields present and not 0).
 bool linksAdminInstance(FkMessageBase& prop, const AdminAccountRows& account);
 
-// The request's access-node list emptied and an empty member-server list stored.
-void dropOwnAccessNodes(InstanceSettingRequest& state, FkMessageBase& settings);
+// The request's access-node list emptied and an empty member-server list
+// stored; false, logged and named in `record`, when it could not be stored.
+bool dropOwnAccessNodes(InstanceSettingRequest& state, SettingRecord& record, FkMessageBase& settings);

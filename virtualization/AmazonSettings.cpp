@@ -131,21 +131,26 @@ bool isRoleArn(std::string_view key) {
 }
 
 // The admin instance's member servers become the client's proxy servers.
-void copyProxyServers(InstanceSettingRequest& state, Client& client, unsigned long adminInstance) {
+bool copyProxyServers(InstanceSettingRequest& state, SettingRecord& record, Client& client,
+                      unsigned long adminInstance) {
     EvEvent& event = state.call.event;
     InstanceTypeVirtualServer admin(adminInstance);
     std::wstring members;
     if (int status = admin.getVSMemberServers(members, nullptr)) {
         event.Error(kTag, "Error [%d] returned from InstanceTypeVirtualServer::getVSMemberServers for instance ID %lu",
                     status, adminInstance);
-        return;
+        return true;
     }
     const std::string text = FXString::ToString(members);
     std::string current;
     client.getProxyServers(current, nullptr);
-    if (text == current) return;
-    if (int status = client.setProxyServers(text, nullptr))
+    if (text == current) return true;
+    if (int status = client.setProxyServers(text, nullptr)) {
         event.Error(kTag, "Error [%d] returned from setProxyServers", status);
+        record.notStored = "proxy servers";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -159,20 +164,25 @@ long applyAmazonSettings(InstanceSettingRequest& state) {
     SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
 
     if (long stop = writeAdminAccount(state, record, *prop, kAdminAccount)) return stop;
-    writeSettings(record, *prop, state.instance, kRole);
     const bool useRole = amazon.getint64(A::useIamRole) != 0;
     const bool roleOrArn = useRole || isRoleArn(amazon.getstringByRef(A::accessKey));
-    writeSettings(record, *prop, state.instance, kAccessKey[useRole]);
-    writeSettings(record, *prop, state.instance, kSecretKey[roleOrArn]);
+    if (!writeSettings(record, *prop, state.instance, kRole) ||
+        !writeSettings(record, *prop, state.instance, kAccessKey[useRole]) ||
+        !writeSettings(record, *prop, state.instance, kSecretKey[roleOrArn]))
+        return setting_writer::notStored(state.call, record);
     if (state.changed) setting_writer::auditParameter(record, kAccountChanged);
-    writeSettings(record, *prop, state.instance, kEmail);
+    if (!writeSettings(record, *prop, state.instance, kEmail)) return setting_writer::notStored(state.call, record);
 
     const bool adminSetup = linksAdminInstance(*prop, kAdminAccount);
-    if (adminSetup) dropOwnAccessNodes(state, settings);
+    if (adminSetup && !dropOwnAccessNodes(state, record, settings))
+        return setting_writer::notStored(state.call, record);
 
     Client client(state.clientId);
-    writeSettings(record, *prop, client, kClientAccessKeyAndRegion);
-    writeSettings(record, *prop, client, kClientSecretKey[roleOrArn]);
-    if (adminSetup) copyProxyServers(state, client, static_cast<unsigned long>(amazon.getint64(A::adminInstanceId)));
+    if (!writeSettings(record, *prop, client, kClientAccessKeyAndRegion) ||
+        !writeSettings(record, *prop, client, kClientSecretKey[roleOrArn]))
+        return setting_writer::notStored(state.call, record);
+    if (adminSetup &&
+        !copyProxyServers(state, record, client, static_cast<unsigned long>(amazon.getint64(A::adminInstanceId))))
+        return setting_writer::notStored(state.call, record);
     return 0;
 }

@@ -444,9 +444,9 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
         BackupSetRequest state{call,        *this, clientId, appType,   instanceId,
                                backupSetId, alert, audit,    backupSet, record};
 
-        writeSettings(record, *prop, backupSet, kDiscoveryFlags);
+        if (!writeSettings(record, *prop, backupSet, kDiscoveryFlags)) return setting_writer::notStored(call, record);
         moveDefault(state, rules.getint64(D::defaultBackupSet) != 0);
-        writeSettings(record, *prop, backupSet, kTypeAndName);
+        if (!writeSettings(record, *prop, backupSet, kTypeAndName)) return setting_writer::notStored(call, record);
         storeDiscoveryLists(state, rules);
 
         ContentFlush content(state);

@@ -247,8 +247,8 @@ const VendorStep kVendorSteps[] = {
 
 // The request's Gluster credentials replace the stored ones; an entry without
 // a password (and 3#6 0) keeps the password of the stored entry of its host
-// and user, the last such entry winning.
-void storeGlusterCredentials(InstanceSettingRequest& state, FkMessageBase& settings) {
+// and user, the last such entry winning. False when they could not be stored.
+bool storeGlusterCredentials(InstanceSettingRequest& state, SettingRecord& record, FkMessageBase& settings) {
     namespace G = EVGui::RedHatOpenShiftGlusterCredentialsFields;
     FkMessageBase& openShift = *settings.getObjectAccessor(true, F::redHatOpenShift);
     std::vector<EVGui::RedHatOpenShiftGlusterCredentials> entries;
@@ -279,12 +279,19 @@ void storeGlusterCredentials(InstanceSettingRequest& state, FkMessageBase& setti
     merged.setlistobject(Os::glusterCredentials, entries);
     std::wstring text;
     XMLSerializeWrapper(&merged, text);
-    if (!text.empty()) state.instance.setRedHatOpenShiftGlusterCredentials(text, nullptr);
+    if (text.empty()) return true;
+    if (int status = state.instance.setRedHatOpenShiftGlusterCredentials(text, nullptr)) {
+        setting_writer::logFailure(record, "Error [%d] returned from setRedHatOpenShiftGlusterCredentials.", status);
+        record.notStored = "Gluster credentials";
+        return false;
+    }
+    return true;
 }
 
 // The Kubernetes properties: url, secret name and type written even when
-// empty, the secret key (kept in its stored form) only when given.
-void storeKubernetes(InstanceSettingRequest& state, SettingRecord& record, FkMessageBase& settings) {
+// empty, the secret key (kept in its stored form) only when given. False at
+// a property that could not be stored.
+bool storeKubernetes(InstanceSettingRequest& state, SettingRecord& record, FkMessageBase& settings) {
     namespace K = EVGui::KubernetesInstanceInfoFields;
     struct Prop {
         const char* name;
@@ -306,21 +313,26 @@ void storeKubernetes(InstanceSettingRequest& state, SettingRecord& record, FkMes
             setting_writer::logFailure(record, prop.readLog, status);
         std::string wanted = kubernetes.getstring(prop.field);
         if (prop.name == K8sInstance::SECRET_NAME) oldSecretName = stored;
-        if (wanted != stored) {
-            state.changed = true;
-            if (!prop.secret || !wanted.empty()) state.instance.setProp(prop.name, wanted, nullptr, prop.secret);
-        }
+        const bool written = wanted != stored && (!prop.secret || !wanted.empty());
+        const int status = written ? state.instance.setProp(prop.name, wanted, nullptr, prop.secret) : 0;
         if (prop.secret) {
             OPENSSL_cleanse(stored.data(), stored.size());
             OPENSSL_cleanse(wanted.data(), wanted.size());
         }
+        if (status != 0) {
+            setting_writer::logFailure(record, "Error [%d] returned from setProp.", status);
+            record.notStored = prop.name;
+            return false;
+        }
+        if (wanted != stored) state.changed = true;
     }
-    if (!state.changed) return;
+    if (!state.changed) return true;
     EvMessageContainer parameter;
     parameter.SetMessageID(0x550006A3, true);
     parameter << oldSecretName.c_str() << kubernetes.getstringByRef(K::secretName).data();
     state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
     state.audited = true;
+    return true;
 }
 
 }  // namespace
@@ -333,10 +345,12 @@ long applyCloudVendorSettings(InstanceSettingRequest& state) {
     for (const VendorStep& step : kVendorSteps) {
         if (step.types[0] != state.instanceType && step.types[1] != state.instanceType) continue;
         if (step.onlyWhenCarried && !settings.isSet(step.object)) continue;
-        writeSettings(record, *prop, state.instance, step.rows, step.count);
+        if (!writeSettings(record, *prop, state.instance, step.rows, step.count))
+            return setting_writer::notStored(state.call, record);
         if (state.changed) setting_writer::auditParameter(record, step.audit);
     }
-    if (state.instanceType == T::RedHatOpenShift) storeGlusterCredentials(state, settings);
-    if (state.instanceType == T::Kubernetes) storeKubernetes(state, record, settings);
-    return 0;
+    const bool stored =
+        (state.instanceType != T::RedHatOpenShift || storeGlusterCredentials(state, record, settings)) &&
+        (state.instanceType != T::Kubernetes || storeKubernetes(state, record, settings));
+    return stored ? 0 : setting_writer::notStored(state.call, record);
 }

@@ -495,20 +495,29 @@ long applyHypervisorSettings(InstanceSettingRequest& state) {
     if (!name.empty()) {
         int status = state.instance.setInstanceName(name, nullptr);
         if (status == 0) status = state.instance.update(nullptr);
-        if (status) event.Error(kTag, "Error setting virtual server instance name, error code - (%d)", status);
+        if (status) {
+            event.Error(kTag, "Error setting virtual server instance name, error code - (%d)", status);
+            record.notStored = "instance name";
+            return setting_writer::notStored(state.call, record);
+        }
     }
-    writeSettings(record, *prop, state.agent, kIndexFlags);
-    writeSettings(record, *prop, state.instance, kTypeAndCreateClients);
-    if (writeSettings(record, *prop, state.instance, kHost))
-        updateVCloudUserGroup(state, settings.getstring(F::hostName));
-    writeSettings(record, *prop, state.instance, kDescription);
+    bool hostWritten = false;
+    if (!writeSettings(record, *prop, state.agent, kIndexFlags) ||
+        !writeSettings(record, *prop, state.instance, kTypeAndCreateClients) ||
+        !writeSettings(record, *prop, state.instance, kHost, &hostWritten))
+        return setting_writer::notStored(state.call, record);
+    if (hostWritten) updateVCloudUserGroup(state, settings.getstring(F::hostName));
+    if (!writeSettings(record, *prop, state.instance, kDescription))
+        return setting_writer::notStored(state.call, record);
     if (long stop = saveCredential(state, settings)) return stop;
-    writeSettings(record, *prop, state.instance, kHypervisorAccount);
-    if (state.instanceType == VsInstanceType::VMwareVCenter) writeSettings(record, *prop, state.instance, kVCloud);
+    if (!writeSettings(record, *prop, state.instance, kHypervisorAccount) ||
+        (state.instanceType == VsInstanceType::VMwareVCenter && !writeSettings(record, *prop, state.instance, kVCloud)))
+        return setting_writer::notStored(state.call, record);
     checkpoint(record);
     if (state.changed)
         if (long stop = pushInstanceAccount(state, settings)) return stop;
-    writeSettings(record, *prop, state.instance, kGuestProxyKeyAndApplication);
+    if (!writeSettings(record, *prop, state.instance, kGuestProxyKeyAndApplication))
+        return setting_writer::notStored(state.call, record);
     checkpoint(record);
     return 0;
 }

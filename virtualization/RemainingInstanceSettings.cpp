@@ -154,8 +154,9 @@ void storeMountProxies(InstanceSettingRequest& state, FkMessageBase& settings) {
 
 long applyVCenterWebPluginHost(InstanceSettingRequest& state) {
     SettingRecord record{state.call.event, kTag, state.alert, state.audit, state.changed, state.audited};
-    writeSettings(record, applicationProp(state), state.instance, kWebPluginHost);
-    return 0;
+    return writeSettings(record, applicationProp(state), state.instance, kWebPluginHost)
+               ? 0
+               : setting_writer::notStored(state.call, record);
 }
 
 long applyDataCollectionAndSqlLogin(InstanceSettingRequest& state) {

@@ -1,5 +1,6 @@
 #include "virtualization/SettingWriter.h"
 
+#include "framework/XmlFrame.h"
 #include "virtualization/ProtectedTexts.h"
 
 #include <openssl/crypto.h>
@@ -92,6 +93,10 @@ void auditParameter(SettingRecord& state, unsigned long id) {
     parameter.SetMessageID(static_cast<int>(id), true);
     state.audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
     state.audited = true;
+}
+
+long notStored(XmlCall& call, const SettingRecord& state) {
+    return call.fail(std::string("The setting [") + (state.notStored ? state.notStored : "") + "] could not be saved.");
 }
 
 void wipe(SettingValue& value) {

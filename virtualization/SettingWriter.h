@@ -3,7 +3,8 @@
 // says where the request keeps it, how the entity reads and writes it, how it
 // compares and when it is skipped, and what a change records (alert comment,
 // audit parameter, change flag). The writer reads the stored value, writes
-// only on a difference, logs a failed read or write and goes on.
+// only on a difference, logs a failed read and goes on; a failed write is
+// logged and stops it, and the request fails (its transaction rolls back).
 
 #include "msg/Common.h"
 #include "platform/event/EvAlertEx.h"
@@ -15,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+struct XmlCall;
 
 // A value as the writer compares it: a number or flag, or a text.
 struct SettingValue {
@@ -59,6 +62,8 @@ struct SettingRecord {
     bool azure = false;
     // The value of a row without a request field (depth 0): the caller's.
     int64_t given = 0;
+    // The setting whose write failed; null while none has.
+    const char* notStored = nullptr;
 };
 
 template <class Entity>
@@ -96,14 +101,16 @@ void logFailure(SettingRecord& state, const char* format, int status);
 void auditParameter(SettingRecord& state, unsigned long id);
 // Wipes a plain password the writer held.
 void wipe(SettingValue& value);
+// Fails the request over the setting that could not be written.
+long notStored(XmlCall& call, const SettingRecord& state);
 
 }  // namespace setting_writer
 
-// Applies each row to `entity`, in order. True when some row wrote.
+// Applies each row to `entity`, in order; false at a write that fails
+// (`state.notStored` names it). `wrote` tells whether some row wrote.
 template <class Entity>
 bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity>* rows,
-                   size_t count) {
-    bool wrote = false;
+                   size_t count, bool* wrote = nullptr) {
     for (size_t k = 0; k < count; ++k) {
         const SettingRow<Entity>& row = rows[k];
         SettingValue wanted, stored;
@@ -111,29 +118,32 @@ bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, 
             wanted.number = state.given;
         else if (!setting_writer::requested(record, row.path, row.depth, row.kind, row.skip, wanted))
             continue;
-        if (int status = row.read(entity, stored)) setting_writer::logFailure(state, row.readFailure, status);
-        if (!setting_writer::same(row.kind, wanted, stored)) {
-            if (int status = row.write(entity, wanted)) {
-                setting_writer::logFailure(state, row.writeFailure, status);
-            } else {
-                const bool switchedOff = row.kind == SettingKind::Flag && wanted.number == 0;
-                const SettingMessages& messages = row.messagesOf ? row.messagesOf(wanted.number)
-                                                  : switchedOff  ? row.off
-                                                                 : row.on;
-                if (row.writtenLine)
-                    state.event.DebugLvl(state.tag, 3, row.writtenLine, static_cast<int>(wanted.number));
-                setting_writer::recordChange(state, messages, row.kind, stored, wanted, row.describe);
-                wrote = true;
-            }
+        if (int read = row.read(entity, stored)) setting_writer::logFailure(state, row.readFailure, read);
+        const bool differs = !setting_writer::same(row.kind, wanted, stored);
+        const int status = differs ? row.write(entity, wanted) : 0;
+        if (differs && status == 0) {
+            const bool switchedOff = row.kind == SettingKind::Flag && wanted.number == 0;
+            const SettingMessages& messages = row.messagesOf ? row.messagesOf(wanted.number)
+                                              : switchedOff  ? row.off
+                                                             : row.on;
+            if (row.writtenLine) state.event.DebugLvl(state.tag, 3, row.writtenLine, static_cast<int>(wanted.number));
+            setting_writer::recordChange(state, messages, row.kind, stored, wanted, row.describe);
+            if (wrote) *wrote = true;
         }
         setting_writer::wipe(wanted);
         setting_writer::wipe(stored);
+        if (status != 0) {
+            setting_writer::logFailure(state, row.writeFailure, status);
+            state.notStored = row.name;
+            return false;
+        }
     }
-    return wrote;
+    return true;
 }
 template <class Entity, size_t N>
-bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity> (&rows)[N]) {
-    return writeSettings(state, record, entity, rows, N);
+bool writeSettings(SettingRecord& state, FkMessageBase& record, Entity& entity, const SettingRow<Entity> (&rows)[N],
+                   bool* wrote = nullptr) {
+    return writeSettings(state, record, entity, rows, N, wrote);
 }
 
 // Row helpers over the entity's accessors.

@@ -13,6 +13,7 @@
 #include "virtualization/XmlReplies.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,8 +53,14 @@ long applyVCloudSettings(InstanceSettingRequest& state) {
     if (!linksAdminInstance(*prop, kAdminAccount)) return 0;
     const std::string organization = vCloud.getstring(V::organizationName);
     const std::string guid = vCloud.getstring(V::organizationGuid);
-    if (!organization.empty()) state.instance.setVirtualServerVCloudOrgName(organization, nullptr);
-    if (!guid.empty()) state.instance.setVirtualServerVCloudOrgGuid(guid, nullptr);
-    dropOwnAccessNodes(state, settings);
-    return 0;
+    const std::pair<const std::string&, int (InstanceTypeVirtualServer::*)(const std::string&, void*)>
+        organizationIds[] = {{organization, &InstanceTypeVirtualServer::setVirtualServerVCloudOrgName},
+                             {guid, &InstanceTypeVirtualServer::setVirtualServerVCloudOrgGuid}};
+    for (const auto& [value, set] : organizationIds)
+        if (int status = value.empty() ? 0 : (state.instance.*set)(value, nullptr)) {
+            setting_writer::logFailure(record, "Error [%d] returned when setting the vCloud organization.", status);
+            record.notStored = "vCloud organization";
+            return setting_writer::notStored(state.call, record);
+        }
+    return dropOwnAccessNodes(state, record, settings) ? 0 : setting_writer::notStored(state.call, record);
 }

@@ -33,6 +33,11 @@ namespace {
 const int kNoRow = 100;
 const int kMoreRows = 1004;
 const int kDeletedSubclient = 4;
+// The longest name a request may give a backup set (2,043 characters) and its
+// terminator: wider than the field of its row's record, so that name is read
+// and written as a whole text. An instance's name (1,023 bytes) and a
+// subclient's (256 characters) fit their records' fields.
+const size_t kBackupSetNameWidth = 2048;
 
 const char* kindName(EntityKind kind) {
     switch (kind) {
@@ -90,14 +95,26 @@ int identityStatus(EntityKind kind, EntityState& state, const DBtable& table, in
     return kEntityOk;
 }
 
+// The whole name of a row whose names outgrow its record's field.
+int readWholeName(const char* table, EntityState& state, DBtran* tran) {
+    std::vector<DbRow> rows;
+    std::string error;
+    if (dbQuery(tran, std::string("SELECT name FROM ") + table + " WHERE id = ?1", {state.id}, &rows, &error) != 0)
+        return fail(state, -1, error);
+    if (!rows.empty()) loadName(state, rows[0][0].asText().c_str());
+    return kEntityOk;
+}
+
 // An instance or backup set: its name row, and its client through its subclients.
 template <class Table>
-int readNamed(EntityKind kind, const char* subclientColumn, EntityState& state, DBtran* tran) {
+int readNamed(EntityKind kind, const char* subclientColumn, size_t nameWidth, EntityState& state, DBtran* tran) {
     Table table(tran);
     table.setWhere("id = %lu", state.id);
     int status = getOneRow(&table, false, -1, 0);
     if (status == 0) {
         loadName(state, table.getDataPtr()->name);
+        if (nameWidth > sizeof table.getDataPtr()->name)
+            if (int whole = readWholeName(table.getTableName().c_str(), state, tran)) return whole;
         state.status = table.getDataPtr()->status;
         int client = clientOfSubclients(subclientColumn, state.id, state.clientId, tran);
         if (client != 0 && client != kNoRow)
@@ -144,8 +161,10 @@ int readIdentity(EntityKind kind, EntityState& state, DBtran* tran) {
                             " does not exist");
         return databaseError(state, agent, status);
     }
-    case EntityKind::Instance: return readNamed<APP_InstanceName>(kind, "instance", state, tran);
-    case EntityKind::BackupSet: return readNamed<APP_BackupSetName>(kind, "backupSet", state, tran);
+    case EntityKind::Instance:
+        return readNamed<APP_InstanceName>(kind, "instance", sizeof APP_InstanceName_t::name, state, tran);
+    case EntityKind::BackupSet:
+        return readNamed<APP_BackupSetName>(kind, "backupSet", kBackupSetNameWidth, state, tran);
     case EntityKind::Subclient: {
         APP_Application subclient(tran);
         subclient.setWhere("id = %lu", state.id);
@@ -391,9 +410,7 @@ int writeStagedName(EntityKind kind, EntityState& state, DBtran* tran) {
     case EntityKind::Instance:
         status = writeName<APP_InstanceName>("name", sizeof APP_InstanceName_t::name, state, tran);
         break;
-    case EntityKind::BackupSet:
-        status = writeName<APP_BackupSetName>("name", sizeof APP_BackupSetName_t::name, state, tran);
-        break;
+    case EntityKind::BackupSet: status = writeName<APP_BackupSetName>("name", kBackupSetNameWidth, state, tran); break;
     case EntityKind::Subclient:
         status = writeName<APP_Application>("subclientName", sizeof APP_Application_t::subclientName, state, tran);
         break;

@@ -4,6 +4,7 @@
 #include "platform/event/MessageCatalogue.h"
 #include "platform/log/EvDebug.h"
 
+#include <algorithm>
 #include <string>
 
 EvAlertEx* EvAlertEx::Clear() {
@@ -61,6 +62,14 @@ void EvAlertEx::pushEventMsgString(unsigned long messageId) {
 void EvAlertEx::ClearEventMsgList() {
     m_eventMsgList.clear();
     m_eventMsgCount = 0;
+}
+
+void EvAlertEx::keepComments(long count) {
+    if (count >= m_eventMsgCount) return;
+    m_eventMsgList.erase(std::remove_if(m_eventMsgList.begin(), m_eventMsgList.end(),
+                                        [count](const AlertEventMsg& entry) { return entry.m_sequence > count; }),
+                         m_eventMsgList.end());
+    m_eventMsgCount = count;
 }
 
 void EvAlertEx::fmtMsgString(unsigned long messageId, const ArgumentInfo& arguments) {

@@ -80,6 +80,8 @@ public:
     // Adds the localized text of `messageId` as a text argument of the current comment.
     void pushEventMsgString(unsigned long messageId);
     void ClearEventMsgList();
+    // Forgets the comments after the first `count`, with their arguments.
+    void keepComments(long count);
 
     // Appends the localized text of `messageId` with `arguments` to the message string.
     void fmtMsgString(unsigned long messageId, const ArgumentInfo& arguments = ArgumentInfo());

@@ -28,6 +28,10 @@ public:
         m_params.clear();
     }
     size_t numParam() const { return m_params.size(); }
+    // Forgets the parameters after the first `count`.
+    void keepParams(size_t count) {
+        if (count < m_params.size()) m_params.resize(count);
+    }
     void SetEntityParam(int entityType, int entityId) {
         m_entityType = entityType;
         m_entityId = entityId;

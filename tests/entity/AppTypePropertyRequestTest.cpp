@@ -9,7 +9,9 @@
 #include "platform/services/KzADuserInfo.h"
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,36 @@ protected:
     static void clearRecords() {
         for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
             sql(std::string("DELETE FROM ") + table);
+    }
+
+    // A request under a fault and what it must leave: the tables whose rows
+    // changed, the value of the property checked, the comments and the audit.
+    struct FaultCase {
+        WriteFault fault;
+        std::vector<std::string> changed;
+        std::string stored;
+        std::vector<std::string> comments, audit;
+    };
+    // The tables of a request that kept what came before its failure.
+    inline static const std::vector<std::string> kKept = {"APP_JOVProp", "EvAlertComments", "EvAlerts",
+                                                          "EvGuiAuditParams", "EvGuiAudits"};
+    // Under each case's fault the request fails with the dispatcher's answer
+    // and leaves what the case says.
+    void expectFailures(const RequestItems& request, uint32_t appType, const std::string& property,
+                        const std::vector<FaultCase>& cases) {
+        for (const FaultCase& c : cases) {
+            SCOPED_TRACE(c.fault.name);
+            const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+            ASSERT_TRUE(answer.reply.hasStatus());
+            EXPECT_EQ(answer.reply.status(), 0u);
+            EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+            EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+            EXPECT_EQ(agentProperty(appType, property), c.stored);
+            EXPECT_EQ(alertComments(), c.comments);
+            EXPECT_EQ(auditEntries(), c.audit);
+            clearRecords();
+            sql("DELETE FROM APP_JOVProp");
+        }
     }
 
     // A sealed name as the console sends it: a number, then the name.
@@ -671,6 +703,48 @@ TEST_F(AppTypePropertyRequestTest, ContentIndexingLocationsTakeThreeForms) {
         EXPECT_EQ(alertComments(), c.comments);
         clearRecords();
     }
+}
+
+// An item whose change cannot be stored fails the request with the
+// dispatcher's failure: the items before it stay with their records; its own
+// records go, and the items after it are not applied.
+TEST_F(AppTypePropertyRequestTest, AnItemNotStoredFailsTheRequestUnrecorded) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    const RequestItems request = forAgent(kDocsAgent)
+                                     .u32(itemId(Item::CreateNewIndex), 1)
+                                     .u32(itemId(Item::NewIndexIfFail), 1)
+                                     .u32(itemId(Item::OcsEnabled), 1);
+    constexpr int kWrites = 3;  // the property row each item stages
+    const std::string table = "APP_JOVProp";
+    expectFailures(
+        request, kDocsAgent, "EnableOCS",
+        {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+         {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "", {"530001E6 0"}, {header, agentName, "530001E6"}},
+         {WriteFault::at(FaultAt::Last, table, kWrites),
+          kKept,
+          "",
+          {"530001E6 0", "530001E8 0"},
+          {header, agentName, "530001E6", "530001E8"}},
+         {WriteFault::heldLock(), {}, "", {}, {}}});
+}
+
+// A tag list that cannot be stored fails the request with the
+// dispatcher's failure: the list an earlier end item stored stays with its
+// comment, the failed one is neither stored nor named.
+TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
+    const RequestItems request = forAgent(kClassification)
+                                     .text(itemId(Item::ClassificationTag), "pii")
+                                     .u32(itemId(Item::End), 0)
+                                     .text(itemId(Item::ClassificationTag), "hr")
+                                     .u32(itemId(Item::End), 0);
+    constexpr int kWrites = 3;  // the first list's row; the second closes it and adds its own
+    const std::string table = "APP_JOVProp";
+    const std::vector<std::string> agentNamed = {"550000CA", "550000CE"};  // the tags have a comment alone
+    expectFailures(request, kClassification, "Data Classification Tags",
+                   {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+                    {WriteFault::at(FaultAt::Middle, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::at(FaultAt::Last, table, kWrites), kKept, "pii\n", {"53000105"}, agentNamed},
+                    {WriteFault::heldLock(), {}, "", {}, {}}});
 }
 
 // The end item runs again at a second end item; after selector 9005 a

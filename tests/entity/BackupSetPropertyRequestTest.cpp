@@ -2,7 +2,9 @@
 #include "catalogue/Numbers.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,73 @@ TEST_F(BackupSetPropertyRequestTest, Db2IndexPolicyMovesTheLiveSubclients) {
 
     ASSERT_TRUE(edited(request()));
     EXPECT_EQ(alertComments(), std::vector<std::string>{});
+}
+
+// A write that fails fails the request: the default moved by the item
+// before it stays and is recorded; the rename, the description and the
+// flags staged for the end item are stored by none of its writes and named
+// by no record.
+TEST_F(BackupSetPropertyRequestTest, AFailedWriteFailsTheRequestAndRecordsOnlyWhatWasStored) {
+    const RequestItems request = renamed(forBackupSet(kWeekly).u32(itemId(Item::MakeDefaultBackupSet), 1), "monthly")
+                                     .text(itemId(Item::Description), "long keep")
+                                     .u32(itemId(Item::BackupSetFlags), 0x40 | 0x01)
+                                     .u32(itemId(Item::End), 0);
+    constexpr int kEndItemWrites = 3;  // the description and the two flags
+    const std::string failed = EvEvent().evPrintf(0x2300002C);
+    struct Case {
+        WriteFault fault;
+        std::vector<std::string> changed, comments, audit;
+    };
+    const std::vector<std::string> kept = {"APP_BackupSetName", "EvAlertComments", "EvAlerts", "EvGuiAuditParams",
+                                           "EvGuiAudits"};
+    const std::vector<std::string> keptAudit = {"550000CA", "550000CE", "550000D0", "530001DD"};
+    std::vector<Case> cases;
+    for (FaultAt at : {FaultAt::First, FaultAt::Middle, FaultAt::Last})
+        cases.push_back({WriteFault::at(at, "APP_BackupSetProp", kEndItemWrites), kept, {"530001DD 0"}, keptAudit});
+    cases.push_back({WriteFault::heldLock(), {}, {}, {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = 32");
+        sql("UPDATE APP_BackupSetName SET status = 0 WHERE id = 31");
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), failed);
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(column("SELECT name FROM APP_BackupSetName WHERE id = 31"), std::vector<std::string>{"weekly"});
+        EXPECT_EQ(backupSetProperty(kWeekly, "UserDescription"), "");
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        clearRecords();
+    }
+}
+
+// A name of up to 2,043 characters is stored whole and read back whole; a
+// longer one is refused before anything is written.
+TEST_F(BackupSetPropertyRequestTest, LongNamesAreStoredWhole) {
+    struct Case {
+        size_t length;
+        bool stored;
+    };
+    const Case cases[] = {{256, true}, {257, true}, {1024, true}, {2043, true}, {2044, false}};
+    char letter = 'a';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string name(c.length, letter++);
+        const std::string stored = column("SELECT name FROM APP_BackupSetName WHERE id = 31")[0];
+        const LegacyAnswer answer = send(renamed(forBackupSet(kWeekly), name).u32(itemId(Item::End), 0));
+        EXPECT_EQ(edited(answer), c.stored) << answer.reply.statusText();
+        const std::string now = column("SELECT name FROM APP_BackupSetName WHERE id = 31")[0];
+        EXPECT_EQ(now, c.stored ? name : stored);
+        BackupSet set(kWeekly);
+        ASSERT_EQ(set.lookup(), 0);
+        std::string read;
+        ASSERT_EQ(set.getBackupSetName(read), 0);
+        EXPECT_EQ(read, now);
+        EXPECT_EQ(alertComments(),
+                  c.stored ? std::vector<std::string>{"530001DC " + stored + " " + name} : std::vector<std::string>{});
+        clearRecords();
+    }
 }
 
 }  // namespace backup_set_property_request_test

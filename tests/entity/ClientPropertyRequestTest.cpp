@@ -14,6 +14,7 @@
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -684,6 +685,48 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
     KZPlatformInfo::setSettingsFile("");
 }
 
+// A setting that cannot be stored ends the request with the dispatcher's
+// failure: the settings before it stay, commented and audited; neither it
+// nor the ones after it are written or named.
+TEST_F(ClientPropertyRequestTest, ASettingNotStoredFailsTheRequest) {
+    const std::string header = "550000CA 0 0  ";
+    const RequestItems request = forAlpha()
+                                     .u32(itemId(Item::JobPriority), 7)
+                                     .u32(itemId(Item::PruneByPercentage), 90)
+                                     .u32(itemId(Item::PruneByDays), 30);
+    constexpr int kWrites = 3;  // one property row each
+    const std::vector<std::string> records = {"APP_ClientProp", "EvAlertComments",  "EvAlerts",
+                                              "EvEvents",       "EvGuiAuditParams", "EvGuiAudits"};
+    const std::string table = "APP_ClientProp";
+    struct Case {
+        WriteFault fault;
+        std::vector<std::string> changed, comments, audit;
+    };
+    const Case cases[] = {
+        {WriteFault::at(FaultAt::First, table, kWrites), {}, {}, {}},
+        {WriteFault::at(FaultAt::Middle, table, kWrites), records, {"530000C2 0 7"}, {header, "55000221 0 7  "}},
+        {WriteFault::at(FaultAt::Last, table, kWrites),
+         records,
+         {"530000C2 0 7", "530000C6 90 0"},
+         {header, "55000221 0 7  ", "55000227 90 0  "}},
+        {WriteFault::heldLock(), {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault.name);
+        const auto [answer, changes] = changesUnderFault(c.fault, dbPath(), [&] { return send(request); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002A));
+        EXPECT_EQ(changes.tables(), c.changed) << changes.describe();
+        EXPECT_EQ(alertComments(), c.comments);
+        EXPECT_EQ(auditEntries(), c.audit);
+        EXPECT_EQ(clientProperty("AgingDays"), "") << "never reached or never stored";
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts", "EvEvents"})
+            sql(std::string("DELETE FROM ") + table);
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+    }
+}
+
 TEST_F(ClientPropertyRequestTest, StoresWhatItChanged) {
     const LegacyAnswer answer = send(forAlpha()
                                          .u32(itemId(Item::JobPriority), 7)
@@ -789,13 +832,13 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          {},
          {},
          {{"RMS SMTP Address", ""}}},
-        {"job throttling with an Oracle agent: a failing threshold is still commented",
+        {"job throttling with an Oracle agent: a threshold that cannot be stored fails the request, uncommented",
          [](SettingsDocument& d) { setThrottling(d, 1); },
          nullptr,
          "Throttle Data Threshold",
-         "",
-         {"55000317 alpha", "55000319 alpha 0 50"},
-         {header, "55000317 0 0  ", "55000319 0 0  "},
+         "The job throttling settings of client [alpha] could not be saved.",
+         {"55000317 alpha"},
+         {header, "55000317 0 0  "},
          {{"Limit Running Jobs", "1"}, {"Throttle Data Threshold", ""}}},
         {"throttling without its apply flag and deduplication as stored change nothing",
          [](SettingsDocument& d) {
@@ -817,8 +860,8 @@ TEST_F(ClientPropertyRequestTest, AppliesTheClientSettingsDocument) {
          nullptr,
          "Intelligent Block Alignment",
          "The deduplication settings of client [alpha] could not be saved.",
-         {"55000271 alpha 0 64", "5500026F alpha"},
-         {header, "55000271 0 0  ", "5500026F 0 0  "},
+         {"55000271 alpha 0 64"},
+         {header, "55000271 0 0  "},
          {{"Buffer Cache Size", "64"}}},
     };
     for (const Case& c : cases) {

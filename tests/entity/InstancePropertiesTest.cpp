@@ -16,7 +16,9 @@
 #include "platform/settings/KZPlatformInfo.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/RecordedChanges.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +300,28 @@ TEST_F(InstancePropertiesTest, CreatesAMonitoringInstanceAnsweredOnce) {
 
     const LegacyAnswer refused = send(request(AppType::Analytics, id).u32(itemId(Item::Operation), 3), kBob);
     EXPECT_EQ(refused.reply.status(), 0u);
+}
+
+// A data-migrator instance is made whole or not at all: a property of its
+// subclients that cannot be written fails the creation, answered with its
+// failure, and leaves no instance, backup set or subclient behind.
+TEST_F(InstancePropertiesTest, AnInstanceWithoutItsPropertiesIsNotMade) {
+    const RequestItems creation = createFsdm("archive");
+    constexpr int kWrites = 8;  // the archive subclient's six rules, the indexing subclient's two marks
+    const std::string table = "APP_SubClientProp";
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(creation); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(0x2300002B));
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(auditMessages(), std::vector<std::string>{});
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(send(creation).reply.status(), 1u);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
 }
 
 // Directory credentials are bound against their server before they are stored.

@@ -3,9 +3,6 @@
 #include "framework/HostInterface.h"
 #include "fuzz/HandlerInput.h"
 #include "msg/KZGui.h"
-#include "platform/db/DbSql.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -74,22 +71,4 @@ LegacyAnswer callLegacyItems(const std::string& name, const RequestItems& items,
     envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
     items.writeTo(envelope.info());
     return callLegacy(name, envelope);
-}
-
-HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, "PRAGMA busy_timeout", {}, &rows, &error), 0) << error;
-    m_wait = rows.empty() ? 0 : rows[0][0].asInt64();
-    EXPECT_EQ(dbQuery(nullptr, "PRAGMA busy_timeout = 20", {}, &rows, &error), 0) << error;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(m_holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-}
-
-HeldDatabaseLock::~HeldDatabaseLock() {
-    sqlite3_exec(m_holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(m_holder);
-    std::vector<DbRow> rows;
-    std::string error;
-    dbQuery(nullptr, "PRAGMA busy_timeout = " + std::to_string(m_wait), {}, &rows, &error);
 }

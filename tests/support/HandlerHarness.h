@@ -12,6 +12,7 @@
 #include "platform/msg/FkMessageBase.h"
 #include "platform/msg/GenericResponse.h"
 #include "tests/support/Envelope.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +67,3 @@ LegacyAnswer callLegacy(const std::string& name, Envelope& envelope, const std::
 // Runs legacy handler `name` on `items` from `user` on browser session
 // `session`, with a request value of locale 0.
 LegacyAnswer callLegacyItems(const std::string& name, const RequestItems& items, uint32_t user, uint32_t session);
-
-// While it lives, another connection holds the write lock of the database at
-// `path`, and this thread's connection waits for a lock a few milliseconds
-// only: a transaction started here fails as it would after the full wait.
-class HeldDatabaseLock {
-public:
-    explicit HeldDatabaseLock(const std::string& path);
-    ~HeldDatabaseLock();
-    HeldDatabaseLock(const HeldDatabaseLock&) = delete;
-    HeldDatabaseLock& operator=(const HeldDatabaseLock&) = delete;
-
-private:
-    struct sqlite3* m_holder = nullptr;
-    long long m_wait = 0;
-};

@@ -1,7 +1,9 @@
 #include "platform/base/FXString.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,30 @@ TEST_F(AmazonSettingsTest, AdminSetupTakesTheAdminInstancesMembers) {
         EXPECT_EQ(members.find(L"clientId") == std::wstring::npos, c.membersCleared) << c.adminInstance;
         EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), c.proxies) << c.adminInstance;
     }
+}
+
+// The client's keys and proxy servers of an admin setup are stored with the
+// instance's settings or not at all: a write that fails fails the request
+// and leaves nothing.
+TEST_F(AmazonSettingsTest, AnAdminSetupNotStoredLeavesNothing) {
+    const std::wstring admins = L"<App_MemberServers><servers><entity clientId=\"8\"/></servers></App_MemberServers>";
+    InstanceTypeVirtualServer admin(kOtherInstance);
+    ASSERT_EQ(admin.setVsMemberServers(admins), 0);
+    ASSERT_EQ(admin.update(), 0);
+    memberServers({6, 9});
+    const Account setup{"AKIA-3", "secret-3", 0, 1, static_cast<int64_t>(kOtherInstance)};
+    const std::string table = "APP_ClientProp";
+    constexpr int kWrites = 3;  // the client's access key, its secret key, its proxy servers
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(setup); });
+        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(setup).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
+    EXPECT_EQ(property("APP_ClientProp", 5, "Proxy Servers"), FXString::ToString(admins));
 }
 
 }  // namespace amazon_settings_test

@@ -2,7 +2,9 @@
 #include "platform/entity/EntityConstants.h"
 #include "platform/log/EvDebug.h"
 #include "platform/password/KZPassword.h"
+#include "tests/support/RowSnapshot.h"
 #include "tests/support/VendorSettingsFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +402,31 @@ TEST_F(CloudVendorSettingsTest, VCloudTenantLinksToItsAdminInstance) {
     std::wstring members;
     ASSERT_EQ(InstanceTypeVirtualServer(kVCenter).getVSMemberServers(members), 0);
     EXPECT_EQ(members.find(L"clientId"), std::wstring::npos);
+}
+
+// A cloud key that cannot be stored fails the request: the request's
+// transaction rolls back what the settings before it wrote, and nothing is
+// commented or audited.
+TEST_F(CloudVendorSettingsTest, ASettingNotStoredFailsTheRequestAndLeavesNothing) {
+    namespace Az = EVGui::AzureV2InstanceInfoFields;
+    Request request = VendorSettingsFixture::request(7);
+    FkMessageBase& azure = object(request, F::azureV2);
+    azure.setstring(Az::resourceManagerUrl, "https://management.azure.com");
+    azure.setstring(Az::subscriptionId, "sub-2");
+    azure.setstring(Az::tenantId, "tenant-2");
+    account(azure, Az::account, "app-2", "app-secret");
+    const std::string table = "APP_InstanceProp";
+    constexpr int kWrites = 6;  // the instance type, the host, the two ids, the user and its password
+    for (const WriteFault& fault : writeFaults(table, kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(request); });
+        EXPECT_EQ(answer.failure().first, 1) << answer.xml;
+        if (!fault.table.empty()) EXPECT_EQ(answer.failure().second.rfind("The setting [", 0), 0u) << answer.xml;
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    }
+    const RowSnapshot before = RowSnapshot::take();
+    ASSERT_EQ(set(request).result, 0);
+    EXPECT_EQ(before.changesTo(RowSnapshot::take()).addedTo(table).size(), static_cast<size_t>(kWrites));
 }
 
 }  // namespace cloud_vendor_settings_test

@@ -1,0 +1,85 @@
+#pragma once
+// Faults injected into a request's writes, for the tests that check what a
+// failed write leaves behind. A case names its fault, and the request runs
+// under it:
+//
+//   const WriteFault faults[] = {WriteFault::at(FaultAt::First, "APP_ClientProp", 3),
+//                                WriteFault::at(FaultAt::Last, "APP_ClientProp", 3), WriteFault::heldLock()};
+//   LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(request); });
+//   const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(request); });
+//
+// A write is an insert, an update or a delete of one row; the n-th is counted
+// from the fault's start and raises as a constraint would ("write refused"),
+// and so does every retry of it. The count and the triggers live in the
+// connection's temporary schema, so a RowSnapshot of the database does not
+// see them. A held lock fails every write: another connection holds it.
+
+#include "tests/support/RowSnapshot.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Which of a handler's writes a case fails: its first, one in the middle, its last.
+enum class FaultAt { First, Middle, Last };
+
+// The number of the write `at` names among `writes` writes (1-based).
+int writeNumber(FaultAt at, int writes);
+
+struct WriteFault {
+    // The write `at` names among the `writes` writes of `table` a request makes.
+    static WriteFault at(FaultAt at, const std::string& table, int writes);
+    static WriteFault heldLock();
+
+    std::string name;   // for the test's trace
+    std::string table;  // empty: a held lock
+    int nth = 0;
+};
+
+// The first, a middle and the last of the `writes` writes of `table`, then a held lock.
+std::vector<WriteFault> writeFaults(const std::string& table, int writes);
+
+class FailingWrite {
+public:
+    FailingWrite(const std::string& table, int nth);
+    ~FailingWrite();
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+
+private:
+    std::string m_table;
+};
+
+// While it lives, another connection holds the write lock of the database at
+// `path`, and this thread's connection waits for a lock a few milliseconds
+// only: a transaction started here fails as it would after the full wait.
+class HeldDatabaseLock {
+public:
+    explicit HeldDatabaseLock(const std::string& path);
+    ~HeldDatabaseLock();
+    HeldDatabaseLock(const HeldDatabaseLock&) = delete;
+    HeldDatabaseLock& operator=(const HeldDatabaseLock&) = delete;
+
+private:
+    struct sqlite3* m_holder = nullptr;
+    long long m_wait = 0;
+};
+
+// Runs `request` under `fault` on the database at `path`, and answers what it answers.
+template <class Request>
+auto underFault(const WriteFault& fault, const std::string& path, Request request) {
+    if (fault.table.empty()) {
+        HeldDatabaseLock lock(path);
+        return request();
+    }
+    FailingWrite failing(fault.table, fault.nth);
+    return request();
+}
+
+// The same, with the rows the request changed.
+template <class Request>
+auto changesUnderFault(const WriteFault& fault, const std::string& path, Request request) {
+    const RowSnapshot before = RowSnapshot::take();
+    auto answer = underFault(fault, path, request);
+    return std::make_pair(std::move(answer), before.changesTo(RowSnapshot::take()));
+}
