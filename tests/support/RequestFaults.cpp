@@ -5,6 +5,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/serverdb/ServerDatabase.h"
 #include "platform/thread/KzThread.h"
+#include "tests/support/HandlerHarness.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -146,18 +147,30 @@ RowChanges RequestFaults::changesOf(const std::string& copy) {
 
 RequestRun RequestFaults::whole() { return failingAt(kUncounted); }
 
-RequestRun RequestFaults::failingAt(long long n) {
+RequestRun RequestFaults::onCopy(const std::function<void(RequestRun&)>& run) {
     const std::string copy = freshCopy();
     open(copy);
-    RequestRun run;
-    {
+    RequestRun done;
+    run(done);
+    done.changes = changesOf(copy);
+    return done;
+}
+
+RequestRun RequestFaults::failingAt(long long n) {
+    return onCopy([&](RequestRun& run) {
         WriteCountdown countdown(n);
         run.failed = m_request();
         KzThread::waitForStartedThreads();
         run.writes = n - countdown.remaining();
-    }
-    run.changes = changesOf(copy);
-    return run;
+    });
+}
+
+RequestRun RequestFaults::lockHeld() {
+    return onCopy([&](RequestRun& run) {
+        HeldDatabaseLock lock(DbDatabase::path());
+        run.failed = m_request();
+        KzThread::waitForStartedThreads();
+    });
 }
 
 std::optional<RowChanges> RequestFaults::killedAt(long long n) {
@@ -192,6 +205,9 @@ RequestRun expectWholeOrNothing(RequestFaults& faults) {
         EXPECT_TRUE(failing.failed) << "write " << n << " failed";
         EXPECT_TRUE(failing.changes.empty()) << "write " << n << " failed\n" << failing.changes.describe();
     }
+    const RequestRun locked = faults.lockHeld();
+    EXPECT_TRUE(locked.failed) << "under a held lock";
+    EXPECT_TRUE(locked.changes.empty()) << "under a held lock\n" << locked.changes.describe();
     for (long long n = 1;; ++n) {
         const std::optional<RowChanges> killed = faults.killedAt(n);
         if (!killed) break;

@@ -37,12 +37,16 @@ public:
 
     RequestRun whole();
     RequestRun failingAt(long long n);
+    // The request while another connection holds the write lock.
+    RequestRun lockHeld();
     // What a run killed before its n-th row write left; none when the
     // request ended before it.
     std::optional<RowChanges> killedAt(long long n);
 
 private:
     std::string freshCopy();
+    // `run` runs the request on a fresh copy; what it left.
+    RequestRun onCopy(const std::function<void(RequestRun&)>& run);
     RowChanges changesOf(const std::string& copy);
 
     std::function<bool()> m_request;
@@ -53,9 +57,10 @@ private:
 };
 
 // Checks that the request is whole or nothing: run whole, it answers
-// success; failing at its first, a middle and its last row write, it answers
-// a failure and leaves nothing; killed before any of its row writes, it
-// leaves nothing or all that the whole run left. The whole run.
+// success; failing at its first, a middle and its last row write, and under
+// a held lock, it answers a failure and leaves nothing; killed before any of
+// its row writes, it leaves nothing or all that the whole run left. The
+// whole run.
 RequestRun expectWholeOrNothing(RequestFaults& faults);
 
 // Whether two runs changed the same tables by the same numbers of rows

@@ -270,30 +270,12 @@ TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
               (std::vector<std::string>{"9", "11"}));
 }
 
-}  // namespace client_group_write_test
-
-namespace client_group_write_test {
-
 TEST_F(ClientGroupWrite, ACreationCommitsWithItsRegistryWorkItemsOrNotAtAll) {
     RequestFaults faults([&] { return failed(kBuildHosts); });
     const RequestRun whole = expectWholeOrNothing(faults);
     for (const char* table : {"APP_ClientGroup", "APP_ClientGroupAssoc", "APP_WorkQueue", "UMEntityCreators"})
         EXPECT_FALSE(whole.changes.addedTo(table).empty()) << table << "\n" << whole.changes.describe();
     EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a registry item per member";
-}
-
-TEST_F(ClientGroupWrite, AHeldLockAnswersAFailureAndWritesNothing) {
-    const RowSnapshot before = RowSnapshot::take();
-    {
-        HeldDatabaseLock lock(dbPath());
-        const XmlAnswer reply = call(kBuildHosts);
-        App::GenericResp response;
-        ASSERT_EQ(response.unserialize(reply.xml), 0) << reply.xml;
-        EXPECT_NE(genericResponseCode(response, nullptr), 0);
-    }
-    KzThread::waitForStartedThreads();
-    const RowChanges changes = before.changesTo(RowSnapshot::take());
-    EXPECT_TRUE(changes.empty()) << changes.describe();
 }
 
 }  // namespace client_group_write_test
