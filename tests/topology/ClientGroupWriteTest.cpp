@@ -278,4 +278,11 @@ TEST_F(ClientGroupWrite, ACreationCommitsWithItsRegistryWorkItemsOrNotAtAll) {
     EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a registry item per member";
 }
 
+TEST_F(ClientGroupWrite, ADeletionCommitsWithItsRegistryWorkItemsOrNotAtAll) {
+    RequestFaults faults([&] { return failed({3, 20, "Web servers"}); });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.removedFrom("APP_ClientGroup").size(), 1u) << whole.changes.describe();
+    EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a withdrawal per former member";
+}
+
 }  // namespace client_group_write_test
