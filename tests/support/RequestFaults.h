@@ -1,8 +1,9 @@
 #pragma once
 // One request run on fresh copies of the thread's server database: whole,
 // with one of its row writes failing as a statement fails (a trigger that
-// raises), or in a child process killed (SIGKILL) before one of its row
-// writes; each run says what it left against the database as it was.
+// raises), while another connection holds the write lock, or in a child
+// process killed (SIGKILL) before one of its row writes; each run says what
+// it left against the database as it was.
 //
 //   RequestFaults faults([&] { return send(request).reply.hasStatus(); });  // true: a failure answered
 //   const RequestRun whole = expectWholeOrNothing(faults);
