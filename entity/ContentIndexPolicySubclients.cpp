@@ -5,6 +5,7 @@
 #include "Db/Proc/AppGetNodesForConfigurationPolicyAssociation.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
@@ -136,7 +137,7 @@ int EvAppMgr::HandleGetSubclientListForCIPolicy(MessageInfo* info, std::string& 
         if (int rc = request.unserialize(call.xml)) {
             EvDebug::Error(tag, "Failed to unserialize the XML[%s]. RetCode : %d", call.xml.c_str(), rc);
             result = rc;
-            return 0;
+            return call.answerFailure(rc, kUnserializeFailedText);
         }
         EvDebug::DebugLvl(tag, 7, "GetSubclientsForFileContentIndexPolicyReq XML : %s ", call.xml.c_str());
         Expansion expansion(tag, request);

@@ -162,8 +162,10 @@ private:
         m_event << getDBOperationName(m_operation).c_str() << policyName.c_str();
         return answer(m_event.evPrintf(kOperationFailed));
     }
+    // The texts are rendered before the arguments are given: rendering one takes the event's arguments.
     bool halvornRefused(unsigned long right) {
-        m_event << m_userName.c_str() << m_event.evPrintf(right).c_str() << m_event.evPrintf(kHalvornName).c_str();
+        const std::string rightText = m_event.evPrintf(right), halvornText = m_event.evPrintf(kHalvornName);
+        m_event << m_userName.c_str() << rightText.c_str() << halvornText.c_str();
         return answer(m_event.evPrintf(kHalvornRefusal));
     }
     bool policyRefused(unsigned long right, const std::string& policyName) {
@@ -192,29 +194,48 @@ private:
         return answer(m_event.evPrintf(kPolicyNameTaken));
     }
 
+    // A new policy commits with its creator and owner records, or leaves
+    // nothing: `steps` answer their own failure.
+    template <class Steps>
+    bool wholly(const std::string& failureName, Steps&& steps) {
+        DBtran tran(false);
+        if (int rc = tran.startTran()) {
+            m_event.Error(kTag, "Failed to start transaction [%d]", rc);
+            return answer(m_event.evPrintf(kTransactionFailed));
+        }
+        if (!steps()) return false;  // the transaction rolls back as it goes
+        if (int rc = tran.commitTran()) {
+            m_event.Error(kTag, "Error [%d] committing the new subclient policy [%s]", rc, m_policyName.c_str());
+            return operationFailed(failureName);
+        }
+        return true;
+    }
+
     bool create() {
         if (!allowedOnHalvorn()) return createRefused();
         if (m_agentType == 0) {
             m_event.Error(kTag, "Cannot create Subclient Policy without jOV type from GUI.");
             return operationFailed(m_policyName);
         }
-        std::string error;
-        unsigned long id = 0;
-        if (int rc = SubclientPolicyStore::create(m_policyName, m_agentType, id, nullptr, error)) {
-            m_event.Error(kTag, "Failed to create ApplicationId; error [%d] %s", rc, error.c_str());
-            return storeFailed(rc, m_policyName);
-        }
-        if (!takeNewPolicy(id, m_policyName)) return false;
-        if (!m_description.empty()) {
-            m_policy.setUserDescritpion(m_description);
-            if (int rc = m_policy.update()) {
-                m_event.Error(kTag, "Error [%d] returned from setUserDescritpion.", rc);
-                return operationFailed(m_policyName);
+        const bool created = wholly(m_policyName, [&] {
+            std::string error;
+            unsigned long id = 0;
+            if (int rc = SubclientPolicyStore::create(m_policyName, m_agentType, id, nullptr, error)) {
+                m_event.Error(kTag, "Failed to create ApplicationId; error [%d] %s", rc, error.c_str());
+                return storeFailed(rc, m_policyName);
             }
-        }
-        if (!recordCreator("Failed to set creator permissions for subclient policy[%s]", m_policyName)) return false;
-        m_auditOperation = kCreateAudit;
-        return true;
+            if (!takeNewPolicy(id, m_policyName)) return false;
+            if (!m_description.empty()) {
+                m_policy.setUserDescritpion(m_description);
+                if (int rc = m_policy.update()) {
+                    m_event.Error(kTag, "Error [%d] returned from setUserDescritpion.", rc);
+                    return operationFailed(m_policyName);
+                }
+            }
+            return recordCreator("Failed to set creator permissions for subclient policy[%s]", m_policyName);
+        });
+        if (created) m_auditOperation = kCreateAudit;
+        return created;
     }
 
     bool clone() {
@@ -224,17 +245,18 @@ private:
         source.lookup();
         source.getBackupSetName(sourceName);
         if (!allowedOnHalvorn()) return createRefused();
-        std::string error;
-        unsigned long id = 0;
-        if (int rc = SubclientPolicyStore::clone(sourceId, m_policyName, id, nullptr, error)) {
-            m_event.Error(kTag, "Error [%d] returned from CloneSubclientPolicy. %s", rc, error.c_str());
-            return storeFailed(rc, sourceName);
-        }
-        if (!takeNewPolicy(id, sourceName)) return false;
-        if (!recordCreator("Failed to set creator permissions for cloned subclient policy[%s]", sourceName))
-            return false;
-        m_auditOperation = kCloneAudit;
-        return true;
+        const bool cloned = wholly(sourceName, [&] {
+            std::string error;
+            unsigned long id = 0;
+            if (int rc = SubclientPolicyStore::clone(sourceId, m_policyName, id, nullptr, error)) {
+                m_event.Error(kTag, "Error [%d] returned from CloneSubclientPolicy. %s", rc, error.c_str());
+                return storeFailed(rc, sourceName);
+            }
+            return takeNewPolicy(id, sourceName) &&
+                   recordCreator("Failed to set creator permissions for cloned subclient policy[%s]", sourceName);
+        });
+        if (cloned) m_auditOperation = kCloneAudit;
+        return cloned;
     }
 
     // The policy just stored becomes the request's, its creator the caller.

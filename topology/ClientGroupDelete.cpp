@@ -1,8 +1,9 @@
 // Operation 3 of the client-group request: the refusals, then the group's
 // endpoint clients, activity control, policy associations, row, schedules,
-// rule data and security rows in one transaction (the caller's or one of its
-// own); the audit, the event, the power-management registry update and the
-// registry push only after it.
+// rule data and security rows, with the registry work items that withdraw
+// the group's keys from its members, in one transaction (the caller's or one
+// of its own); the audit, the event and the power-management registry update
+// only after it.
 
 #include "Db/Proc/AppCompanyNameForEntity.h"
 #include "Db/Proc/AppPlanGetEntityPlanName.h"
@@ -10,7 +11,6 @@
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
 #include "Db/Proc/sec_deleteSecurityAssociationsForEntity.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -26,13 +26,11 @@
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/JMActivityCtrl.h"
-#include "platform/thread/KzThread.h"
 #include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -212,8 +210,6 @@ int removeSecurityRows(Deletion& d) {
 
 long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::string& xml,
                                  App::PerformClientGroupReq& request, DBtran* callerTran, bool fromHJM) {
-    auto push = std::make_unique<ClientGroupAssocChangeData>();
-    push->deleted = true;
     std::list<unsigned long> removed;
     std::map<int, int> powerSnapshot;
     EvDebug::DebugLvl(kTag, 6, "%s", "Entry point");
@@ -222,7 +218,6 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup);
     Deletion d{userId, static_cast<unsigned long>(EvReturnData::returnLocaleId(static_cast<uint64_t>(requestValue))),
                static_cast<unsigned long>(entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId))};
-    push->clientGroupId = d.groupId;
     TranWrapper tran(callerTran, kTag);
     std::string name;
     bool started = false, deleted = false;
@@ -317,6 +312,15 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             }
         }
         if (removeSecurityRows(d)) return d.code;
+        if (!removed.empty()) {
+            EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the deletion of the registry keys of the Client Group");
+            std::list<unsigned long> none;
+            const ClientGroupAssocChangeData change{d.groupId, false, true, &removed, &none, &none};
+            if (int rc = queueClientGroupRegistryPush(change, d.tran)) {
+                EvDebug::Error(kTag, "%s", "Failed to queue the deletion of the Registry entries of the group");
+                return d.stepFailed(kDbError, rc);
+            }
+        }
         if (tran.ownsTran()) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Committing changes");
             std::string error;
@@ -354,20 +358,6 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         d.refuse(0, rendered(kDeleted));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
         sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
-        if (!removed.empty()) {
-            EvDebug::DebugLvl(kTag, 7, "%s", "Creating thread for deleting the registry keys of the Client Group");
-            push->removedClients = new std::list<unsigned long>(removed);
-            push->addedClients = new std::list<unsigned long>;
-            push->requestedClients = new std::list<unsigned long>;
-            if (KzThread::createThread(manageClientGroupAssociationAndRegPush, push.get()) == 0) {
-                push.release();
-            } else {
-                EvDebug::Error(kTag, "%s", "Failed to create thread  for Deleting the Registry entries of the group");
-                delete push->removedClients;
-                delete push->addedClients;
-                delete push->requestedClients;
-            }
-        }
     }
     if (!d.filled) SetGenericResp(d.response, d.code, d.text);
     xml.clear();

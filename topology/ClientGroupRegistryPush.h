@@ -1,11 +1,12 @@
 #pragma once
-// What a committed client-group change hands to the registry push thread:
-// the handler allocates the block and its three lists, and gives them up
-// when KzThread::createThread starts the thread (which frees them); a
-// failed start leaves them with the handler.
+// What a client-group change hands to the registry push: the handler
+// allocates the block and its three lists. The push thread
+// (manageClientGroupAssociationAndRegPush) frees the block it is given.
 
 #include <cstdint>
 #include <list>
+
+class DBtran;
 
 struct ClientGroupAssocChangeData {
     uint64_t clientGroupId = 0;
@@ -17,3 +18,7 @@ struct ClientGroupAssocChangeData {
     std::list<unsigned long>* addedClients = nullptr;
     std::list<unsigned long>* requestedClients = nullptr;
 };
+
+// Queues the registry work items of `change` on `tran`, so that they commit
+// with the change: 0, or KzRegistryManagerSvr::kFailed.
+int queueClientGroupRegistryPush(const ClientGroupAssocChangeData& change, DBtran* tran);

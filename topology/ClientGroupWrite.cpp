@@ -1,9 +1,9 @@
 // Operations 1 and 2 of the client-group request: a group created or
 // changed in one transaction of the handler's own (the row, its members, the
 // creator of a manual group or the owner of a rule-based one, its common
-// properties, its rules or their clean-up, the Brankels' power management),
-// then the registry push and, for an update, the Brankels' follow-ups after
-// the commit.
+// properties, its rules or their clean-up, the Brankels' power management,
+// the registry push's work items), then, for an update, the Brankels'
+// follow-ups after the commit.
 
 #include "topology/ClientGroupWrite.h"
 #include "Db/Cursor/CGUpdateProp.h"
@@ -11,7 +11,6 @@
 #include "Db/Proc/sec_setClientGroupCreator.h"
 #include "Db/Proc/sec_updateUserCredentials.h"
 #include "db/wrappers/SprocWrapper.h"
-#include "framework/DirectEntries.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -26,7 +25,6 @@
 #include "platform/msg/XMLSerializer.h"
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityNew.h"
-#include "platform/thread/KzThread.h"
 #include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupMemberRights.h"
 #include "topology/ClientGroupRegistryPush.h"
@@ -450,13 +448,15 @@ long answer(std::string& xml, FkMessageBase& response) {
     return 0;
 }
 
-void startPush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
-    if (!push->registryKeysChanged && push->addedClients->empty() && push->removedClients->empty()) return;
-    EvDebug::DebugLvl(kTag, 7, "%s", "Creating thread for pushing the registry keys to the Client Group");
-    if (KzThread::createThread(manageClientGroupAssociationAndRegPush, push.get()) == 0)
-        push.release();
-    else
-        EvDebug::Error(kTag, "%s", "Failed to create thread  for Pushing the Registry Keys to the Client Group");
+// The registry work items of the change, queued in its transaction so that
+// they commit with it.
+int queueRegistryPush(GroupWrite& w) {
+    const ClientGroupAssocChangeData& change = *w.push;
+    if (!change.registryKeysChanged && change.addedClients->empty() && change.removedClients->empty()) return 0;
+    EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the push of the registry keys to the Client Group");
+    if (queueClientGroupRegistryPush(change, w.tran) == 0) return 0;
+    EvDebug::Error(kTag, "%s", "Failed to queue the push of the Registry Keys to the Client Group");
+    return w.fail(kDbError);
 }
 
 void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
@@ -533,7 +533,10 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
                      writeCommonProperties(*this, w, *group, created) || runSmartGroupStep(*this, w) ||
                      updateBrankelPowerManagement(w);
         }
-        if (!failed && w.groupId == 0) w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+        if (!failed && w.groupId == 0)
+            w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+        else if (!failed)
+            queueRegistryPush(w);
     }
     if (w.result != 0) {
         EvDebug::DebugLvl(kTag, 7, "%s", "Rollback transaction for client group related changes");
@@ -561,12 +564,9 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         return rc;
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Transaction committed");
-    // The thread takes the lists: the follow-ups keep copies.
-    const std::list<unsigned long> added = *w.push->addedClients, removed = *w.push->removedClients;
-    startPush(w.push);
+    if (!w.isCreate()) followUpBrankelsAfterUpdate(*this, w, *w.push->addedClients, *w.push->removedClients);
     freePush(w.push);
     if (w.isCreate()) return answer(xml, created);
-    followUpBrankelsAfterUpdate(*this, w, added, removed);
     if (w.partialSuccess)
         SetGenericResp(response, 0, w.powerText);
     else

@@ -543,7 +543,8 @@ long EvAppMgr::synchroniseDiscoveredClientGroup(long long requestValue, long use
                        "Not able to set the sync status in DB for client group [%lu] errorCode[%d] , errorString[%s], "
                        "will not process client group sync request ",
                        groupId, rc, error.c_str());
-        return 0;
+        errorText = error;
+        return rc;
     }
     auto* block = new GroupWork{static_cast<int32_t>(groupId), 1};
     if (KzThread::createThread(processDiscoveredClientGroup, block) != 0) delete block;

@@ -1,6 +1,6 @@
 // The replication-pair request: the walk (deletions and set options as they
-// come), the checks, the writes of the accepted pairs, the reply and the
-// change notification of the source client.
+// come), the checks, the writes of the accepted pairs (each pair in one
+// transaction), the reply and the change notification of the source client.
 
 #include "topology/ReplicationPairRequest.h"
 
@@ -8,6 +8,7 @@
 #include "framework/EvAppMgr.h"
 #include "framework/RequestPairState.h"
 #include "platform/db/DBtran.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -366,7 +367,15 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePairs() {
     return Outcome::Go;
 }
 
+// A pair's subclient and its properties commit together; the pairs written
+// before it stay.
 ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair& pair) {
+    TranWrapper tran(nullptr, kTag);
+    std::string error;
+    if (const long status = tran.ensureTran(&error)) {
+        EvDebug::Error(kTag, "Failed to start transaction [%ld]: %s", status, error.c_str());
+        return refuse(kConfigFailed);
+    }
     ApplicationId identity;
     AppIdInfo info;
     info.halvornId = kHalvorn, info.clientId = m_sourceClient, info.appTypeId = m_agentType;
@@ -427,6 +436,11 @@ ReplicationPairRequest::Outcome ReplicationPairRequest::writePair(RequestedPair&
     if (ok && m_appLists.size() == m_pairs.size()) ok = wrote(entity.setappList(m_appLists[index]), "setAppList");
     if (!ok) return refuse(kConfigFailed);
     if (pair.operation == kAdd || pair.operation == kUpdate) identity.getSubclient()->update(nullptr);
+    if (const long status = tran.commitIfOwnTran(&error)) {
+        EvDebug::Error(kTag, "Failed to commit pair [%llu], error [%ld]: %s", static_cast<unsigned long long>(pair.id),
+                       status, error.c_str());
+        return refuse(kConfigFailed);
+    }
     return Outcome::Go;
 }
 

@@ -1,7 +1,8 @@
 // The replication-set request: the walk (the set created or opened by the
 // operation item, each property written on a difference), the end item, the
-// reply, the client's change notification and the alert. No transaction:
-// each entity call stores on its own, and writes before a refusal stay.
+// reply, the client's change notification and the alert. The set is created
+// whole in one transaction; each later entity call stores on its own, and
+// writes before a refusal stay.
 
 #include "topology/ReplicationSetRequest.h"
 

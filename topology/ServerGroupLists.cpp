@@ -7,6 +7,8 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "platform/base/Utf8Cut.h"
@@ -25,7 +27,6 @@
 
 namespace {
 
-constexpr long kNotInitialised = 0xB0001, kNotDecoded = 0xB0002;
 constexpr unsigned long kDefaultHalvorn = 2, kAllHalvorns = 9999;
 constexpr int kLegacySelector = 30, kDefaultSelector = 1;
 constexpr size_t kNameField = LegacyItems::kScratchSize - 4 - 1, kDescriptionField = LegacyItems::kScratchSize - 1;
@@ -51,12 +52,20 @@ bool sessionOpenUnlessExempt(const MessageInfo* info, const char* tag) {
     return info->messageType == MessageInfo::kNoBrowserSessionType || browserSessionOpen(info, tag);
 }
 
-// Decodes an XML request and the capability its level and operation ask for.
-template <typename Request, typename Field>
-long decodedWithCapability(EvAppMgr& manager, Request& request, const std::string& xml, Field level, Field operation,
+// Decodes an XML request and the capability its level and operation ask
+// for; a request that does not decode is answered by the generic response
+// `Answer` of its set.
+template <typename Answer, typename Request, typename Field>
+long decodedWithCapability(EvAppMgr& manager, Request& request, std::string& xml, Field level, Field operation,
                            unsigned long& capability) {
-    if (FkMessageBase::Initialize() != 0) return kNotInitialised;
-    if (request.unserialize(xml) != 0) return kNotDecoded;
+    if (FkMessageBase::Initialize() != 0) {
+        encodeCodeAnswer<Answer>(kXmlInitializeFailed, kInitializeFailedText, xml);
+        return kXmlInitializeFailed;
+    }
+    if (request.unserialize(xml) != 0) {
+        encodeCodeAnswer<Answer>(kXmlUnserializeFailed, kUnserializeFailedText, xml);
+        return kXmlUnserializeFailed;
+    }
     capability = 0;
     manager.GetCapabilityBits(static_cast<unsigned long>(request.getint64(level)),
                               static_cast<unsigned long>(request.getint64(operation)), capability);
@@ -186,7 +195,8 @@ long EvAppMgr::onMsgGetServerGroups(MessageInfo* info, std::string& xml) {
     App::GetServerListReq request;
     namespace R = App::GetServerListReqFields;
     unsigned long capability = 0;
-    if (const long refused = decodedWithCapability(*this, request, xml, R::entityLevel, R::operationCode, capability))
+    if (const long refused =
+            decodedWithCapability<App::GenericResp>(*this, request, xml, R::entityLevel, R::operationCode, capability))
         return refused;
     const int selector =
         request.isSet(R::selector) ? static_cast<int>(request.getint64(R::selector)) : kDefaultSelector;
@@ -211,7 +221,8 @@ long EvAppMgr::onMsgGetClientsListPerAgentType(MessageInfo* info, std::string& x
     EVGui::GetClientsListPerAgentTypeReq request;
     namespace R = EVGui::GetClientsListPerAgentTypeReqFields;
     unsigned long capability = 0;
-    if (const long refused = decodedWithCapability(*this, request, xml, R::entityLevel, R::operationCode, capability))
+    if (const long refused = decodedWithCapability<EVGui::GenericResp>(*this, request, xml, R::entityLevel,
+                                                                       R::operationCode, capability))
         return refused;
     SprocWrapper<GetAppTypeGroups, GetAppTypeGroups_t> procedure(kTag, nullptr);
     procedure.getCursor()->setValues(static_cast<long long>(capability), static_cast<int>(locale),

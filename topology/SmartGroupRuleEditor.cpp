@@ -7,6 +7,8 @@
 #include "Db/Proc/AppSCGGetPropertyDetails.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "platform/db/DBtran.h"
 #include "platform/log/EvDebug.h"
@@ -26,15 +28,18 @@ constexpr FilterRow kFilters[] = {
     {100, 8}, {101, 8}, {100, 9}, {101, 9}, {102, 9}, {103, 9}, {104, 9}, {105, 9}, {12, 10}, {13, 10},
 };
 
-// The decode of the request text, logged as the handler's lines; 0 or the message layer's status.
-int decoded(FkMessageBase& request, const char* tag, const std::string& xml, const char* initializeLine,
+// The decode of the request text, logged as the handler's lines; 0, or the
+// message layer's status, answered as an App::GenericResp in `xml`.
+int decoded(FkMessageBase& request, const char* tag, std::string& xml, const char* initializeLine,
             const char* decodeLine) {
     if (int status = FkMessageBase::Initialize()) {
         EvDebug::Error(tag, "%s", initializeLine);
+        encodeAppGenericAnswer(status, kInitializeFailedText, xml);
         return status;
     }
     if (int status = request.unserialize(xml)) {
         EvDebug::Error(tag, "%s", decodeLine);
+        encodeAppGenericAnswer(status, kUnserializeFailedText, xml);
         return status;
     }
     return 0;

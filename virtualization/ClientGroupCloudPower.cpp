@@ -253,17 +253,11 @@ private:
 
 }  // namespace
 
+// The frame decodes the request: one that does not decode is answered as its failure.
 bool EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
-    EVGui::RegisterSubsystem();
-    App::RegisterSubsystem();
-    KzEntities::RegisterSubsystem();
     EVGui::SetClientGroupCloudVMManagementInfoReq request;
-    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml) != 0) {
-        EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
-        return false;
-    }
     bool stored = false;
-    runXmlFrame(kPowerFrame, info, xml, nullptr, [&](XmlCall& call) -> long {
+    runXmlFrame(kPowerFrame, info, xml, &request, [&](XmlCall& call) -> long {
         stored = PowerSetting(*this, call, request).run();
         return 0;
     });

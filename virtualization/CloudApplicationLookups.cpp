@@ -13,6 +13,7 @@
 #include "Db/Tbl/APP_ComponentProp.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -66,6 +67,13 @@ bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
     return false;
 }
 
+// A failure answered as the App set's generic response instead of the
+// request text: the code.
+int answeredFailure(int code, const char* text, std::string& xml) {
+    encodeAppGenericAnswer(code, text, xml);
+    return code;
+}
+
 }  // namespace
 
 int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
@@ -75,14 +83,14 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
     App::ArchViewCloudSnapsReq request;
     if (int rc = request.unserialize(xml)) {
         EvDebug::Error(tag, "UnSerialization failed for input message [%s]", xml.c_str());
-        return rc;
+        return answeredFailure(rc, kUnserializeFailedText, xml);
     }
     namespace Q = App::ArchViewCloudSnapsReqFields;
     namespace G = KzEntities::GenericEntityFields;
     const KzEntities::GenericEntity* entity = request.getObjectAccessor<KzEntities::GenericEntity>(false, Q::entity);
     if (!entity || !entity->isSet(G::instanceId)) {
         EvDebug::Error(tag, "%s", "Instance Id not set.");
-        return kIdMissing;
+        return answeredFailure(kIdMissing, "Instance Id not set.", xml);
     }
     ArchViewCloudSnaps procedure(nullptr);
     procedure.setValues(asInt(entity->getint64(G::instanceId)), asInt(entity->getint64(G::subclientId)),
@@ -100,7 +108,7 @@ int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
         const std::string attributesText = row.o_rdsAttributes ? row.o_rdsAttributes : "";
         if (attributes.unserialize(attributesText) != 0) {
             EvDebug::Error(tag, "Failed unserialize rdsAttributes [%s]", attributesText.c_str());
-            return kXmlError;
+            return answeredFailure(kXmlError, kUnserializeFailedText, xml);
         }
         App::ArchViewCloudSnapsRespUnit& unit = units.emplace_back();
         unit.setstring(U::snapShotName, row.o_snapShotName);
@@ -131,13 +139,14 @@ int EvAppMgr::onCloudRegionsReqest(std::string& xml) {
     EvDebug::DebugLvl(tag, 8, "Calling AppGetCloudVendorRegions [%s]", xml.c_str());
     DBtran tran(false);
     TranWrapper transaction(&tran, tag);
-    if (long rc = transaction.ensureTran(nullptr)) return static_cast<int>(rc);
+    if (long rc = transaction.ensureTran(nullptr))
+        return answeredFailure(static_cast<int>(rc), "Failed to get region list", xml);
     SprocWrapper<AppGetCloudVendorRegions, AppGetCloudVendorRegions_t> procedure(tag, &tran);
     procedure.getCursor()->setValues(xml.c_str());
     std::string answer;
     if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
         EvDebug::Error(tag, "%s", "Failed to get region list");
-        return rc;
+        return answeredFailure(rc, "Failed to get region list", xml);
     }
     transaction.commitIfOwnTran(nullptr);
     xml = answer;
@@ -276,6 +285,7 @@ bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, st
     EVGui::GetClientGroupCloudVMManagementInfoReq request;
     if (request.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Failed to unserialize the XML[%s].", xml.c_str());
+        encodeCodeAnswer<EVGui::GenericResp>(kXmlUnserializeFailed, kUnserializeFailedText, xml);
         return false;
     }
     std::string answer;

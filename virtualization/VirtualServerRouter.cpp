@@ -3,6 +3,7 @@
 
 #include "catalogue/Numbers.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
 #include "msg/KzEntities.h"
@@ -118,7 +119,9 @@ void EvAppMgr::onMsgVirtualServer(MessageInfo* info, std::string& xml, unsigned 
         if (!route.mayRoute || route.mayRoute(info, xml)) (this->*route.handler)(info, xml);
         return;
     }
-    event.Error(kRouterTag, "Unknown messageType [%lu]", messageType);
+    // A request no route serves is answered as a failure, not with its own text.
+    const std::string unknown = "Unknown messageType [" + std::to_string(messageType) + "]";
+    returnGenericResp(kRouterTag, xml, kXmlUnserializeFailed, unknown.c_str());
 }
 
 bool EvAppMgr::isPowerOnClientsSupported(unsigned long messageType) {

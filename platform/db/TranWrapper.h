@@ -33,3 +33,19 @@ private:
     std::unique_ptr<DBtran> m_own;
     std::string m_tag;
 };
+
+// Runs `steps(DBtran*)` whole or not at all: on the caller's transaction
+// (which a failure leaves for the caller to roll back), or on one of its own
+// that commits when they return 0 and rolls back otherwise. Their status, or
+// that of a transaction that cannot start or commit, with its text in `error`.
+template <class Steps>
+int wholeOrNothing(DBtran* tran, const char* tag, std::string& error, Steps&& steps) {
+    TranWrapper wrapper(tran, tag);
+    if (long rc = wrapper.ensureTran(&error)) return static_cast<int>(rc);
+    if (int rc = steps(static_cast<DBtran*>(wrapper))) {
+        std::string ignored;
+        wrapper.rollbackIfOwnTran(&ignored);
+        return rc;
+    }
+    return static_cast<int>(wrapper.commitIfOwnTran(&error));
+}

@@ -1,6 +1,7 @@
 #include "platform/entity/ReplicationSetCreation.h"
 
 #include "catalogue/AppType.h"
+#include "platform/db/TranWrapper.h"
 #include "platform/entity/AppIdInfo.h"
 #include "platform/entity/ApplicationId.h"
 #include "platform/entity/EntityClasses.h"
@@ -23,23 +24,25 @@ int createSetWithDefaultSubclient(ApplicationId& identity, unsigned long clientI
 
 int createReplicationSet(unsigned long clientId, unsigned long agentType, const std::string& setName,
                          unsigned long& setId, std::string& errorText, void* tran) {
-    ApplicationId identity;
-    int status = createSetWithDefaultSubclient(identity, clientId, agentType, setName, tran);
-    if (status != 0) {
-        errorText = identity.getErrorString(status);
-        return status;
-    }
-    SubclientConf* subclient = identity.getSubclient();
-    BackupSet* backupSet = identity.getBackupSet();
-    if ((status = subclient->lookup(tran)) == 0 && (status = subclient->setDefaultSubclient(tran)) == 0 &&
-        (status = subclient->setHidden(tran)) == 0)
-        status = subclient->update(tran);
-    if (status == 0) status = backupSet->lookup(tran);
-    if (status == 0 && agentType == AppType::FileReplicationKind1090 && (status = backupSet->setWBP(tran)) == 0)
-        status = backupSet->update(tran);
-    if (status != 0) {
-        errorText = "marking the replication set [" + setName + "] failed";
-        return status;
-    }
-    return backupSet->getBackupSetId(setId);
+    return wholeOrNothing(static_cast<DBtran*>(tran), "createReplicationSet", errorText, [&](DBtran* t) -> int {
+        ApplicationId identity;
+        int status = createSetWithDefaultSubclient(identity, clientId, agentType, setName, t);
+        if (status != 0) {
+            errorText = identity.getErrorString(status);
+            return status;
+        }
+        SubclientConf* subclient = identity.getSubclient();
+        BackupSet* backupSet = identity.getBackupSet();
+        if ((status = subclient->lookup(t)) == 0 && (status = subclient->setDefaultSubclient(t)) == 0 &&
+            (status = subclient->setHidden(t)) == 0)
+            status = subclient->update(t);
+        if (status == 0) status = backupSet->lookup(t);
+        if (status == 0 && agentType == AppType::FileReplicationKind1090 && (status = backupSet->setWBP(t)) == 0)
+            status = backupSet->update(t);
+        if (status != 0) {
+            errorText = "marking the replication set [" + setName + "] failed";
+            return status;
+        }
+        return backupSet->getBackupSetId(setId);
+    });
 }

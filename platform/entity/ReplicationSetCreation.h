@@ -11,7 +11,8 @@ class ApplicationId;
 int createSetWithDefaultSubclient(ApplicationId& identity, unsigned long clientId, unsigned long agentType,
                                   const std::string& setName, void* tran = nullptr);
 
-// Creates the replication set `setName` on `tran`: the set with its default
+// Creates the replication set `setName` on `tran` (without one, in a
+// transaction of its own), whole or not at all: the set with its default
 // subclient marked default and hidden, and marked a workstation backup when
 // the agent is the workstation replication agent. 0 with the set's id in
 // `setId`, else the failed step's status with its text in `errorText`

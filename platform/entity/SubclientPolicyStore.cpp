@@ -12,23 +12,11 @@ namespace SubclientPolicyStore {
 
 namespace {
 
+constexpr const char* kTag = "SubclientPolicyStore";
 constexpr unsigned long kPolicyAgent = 1030, kLocalHalvorn = 2;
 constexpr const char* kDefaultSubclient = "default";
 
 long long number(unsigned long value) { return static_cast<long long>(value); }
-
-// Runs `steps` in a savepoint (or the caller's transaction): whole or nothing.
-template <class Steps>
-int allOrNothing(DBtran* tran, std::string& error, Steps&& steps) {
-    TranWrapper wrapper(tran, "SubclientPolicyStore");
-    if (long rc = wrapper.ensureTran(&error)) return static_cast<int>(rc);
-    if (int rc = steps(static_cast<DBtran*>(wrapper))) {
-        std::string ignored;
-        wrapper.rollbackIfOwnTran(&ignored);
-        return rc;
-    }
-    return static_cast<int>(wrapper.commitIfOwnTran(&error));
-}
 
 int createIn(DBtran* tran, const std::string& name, unsigned long agentType, unsigned long& policyId,
              std::string& error) {
@@ -61,7 +49,7 @@ bool exists(unsigned long policyId, DBtran* tran) {
 
 int create(const std::string& name, unsigned long agentType, unsigned long& policyId, DBtran* tran,
            std::string& error) {
-    return allOrNothing(tran, error, [&](DBtran* t) { return createIn(t, name, agentType, policyId, error); });
+    return wholeOrNothing(tran, kTag, error, [&](DBtran* t) { return createIn(t, name, agentType, policyId, error); });
 }
 
 int clone(unsigned long sourceId, const std::string& name, unsigned long& newId, DBtran* tran, std::string& error) {
@@ -69,7 +57,7 @@ int clone(unsigned long sourceId, const std::string& name, unsigned long& newId,
         error = "the subclient policy " + std::to_string(sourceId) + " does not exist";
         return kEntityNotFound;
     }
-    return allOrNothing(tran, error, [&](DBtran* t) -> int {
+    return wholeOrNothing(tran, kTag, error, [&](DBtran* t) -> int {
         std::vector<DbRow> type;
         if (long rc = dbQuery(t,
                               "SELECT attrVal FROM APP_BackupSetProp WHERE componentNameId = ?1 AND attrName = "
@@ -115,7 +103,7 @@ int clone(unsigned long sourceId, const std::string& name, unsigned long& newId,
 }
 
 int remove(unsigned long policyId, DBtran* tran, std::string& error) {
-    return allOrNothing(tran, error, [&](DBtran* t) -> int {
+    return wholeOrNothing(tran, kTag, error, [&](DBtran* t) -> int {
         std::vector<DbRow> subclients;
         if (long rc = dbQuery(t, "SELECT id FROM APP_Application WHERE backupSet = ?1 ORDER BY id DESC",
                               {number(policyId)}, &subclients, &error))
@@ -136,7 +124,7 @@ int remove(unsigned long policyId, DBtran* tran, std::string& error) {
 }
 
 int setCreatorId(unsigned long policyId, unsigned long userId, DBtran* tran, std::string& error) {
-    return allOrNothing(tran, error, [&](DBtran* t) -> int {
+    return wholeOrNothing(tran, kTag, error, [&](DBtran* t) -> int {
         if (long rc = dbExecute(t,
                                 "UPDATE APP_BackupSetProp SET modified = CAST(strftime('%s', 'now') AS INTEGER) WHERE "
                                 "componentNameId = ?1 AND attrName = 'Subclient Policy Creator Id' AND modified = 0",

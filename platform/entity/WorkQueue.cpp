@@ -7,10 +7,11 @@
 #include <ctime>
 
 int CWorkQueueRequest::SubmitWorkQueueRequest(int token, unsigned long clientId, unsigned long secondId,
-                                              const std::string& details, void*, bool flag1, bool flag2, bool flag3) {
+                                              const std::string& details, void* context, bool flag1, bool flag2,
+                                              bool flag3) {
     const int flags = (flag1 ? 1 : 0) | (flag2 ? 2 : 0) | (flag3 ? 4 : 0);
     std::string error;
-    if (dbExecute(nullptr,
+    if (dbExecute(static_cast<DBtran*>(context),
                   "INSERT INTO APP_WorkQueue (token, clientId, secondId, details, flags, queued) "
                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
                   {token, clientId, secondId, details, flags, static_cast<long long>(std::time(nullptr))},
@@ -26,11 +27,10 @@ namespace {
 
 // The registry manager queues its pushes here.
 const bool g_registryPushes = [] {
-    KzRegistryManagerSvr::registerWorkItemSubmitter(
-        [](int token, unsigned long clientId, unsigned long groupId, const std::string& details) {
-            return CWorkQueueRequest::SubmitWorkQueueRequest(token, clientId, groupId, details, nullptr, false, false,
-                                                             false);
-        });
+    KzRegistryManagerSvr::registerWorkItemSubmitter([](int token, unsigned long clientId, unsigned long groupId,
+                                                       const std::string& details, DBtran* tran) {
+        return CWorkQueueRequest::SubmitWorkQueueRequest(token, clientId, groupId, details, tran, false, false, false);
+    });
     return true;
 }();
 

@@ -75,10 +75,11 @@ public:
     // by path and name.
     int getRegistryKeysFromDB(const KzEntities::GenericEntity& entity, EVGui::RegistryTaskResp& keys);
 
-    // Queues a client's registry update (token, client, group, details):
-    // 1 when queued. The work queue registers it (it sits above this layer).
+    // Queues a client's registry update (token, client, group, details) on
+    // `tran`: 1 when queued. The work queue registers it (it sits above this
+    // layer).
     using WorkItemSubmitter = int (*)(int token, unsigned long clientId, unsigned long groupId,
-                                      const std::string& details);
+                                      const std::string& details, DBtran* tran);
     static void registerWorkItemSubmitter(WorkItemSubmitter submitter);
     // The group's keys to the clients of `clientsToReceive`, their withdrawal
     // from those of `clientsToLose` (a client's own keys of the same path and

@@ -90,7 +90,8 @@ int submitEach(const std::list<unsigned long>& clients, uint64_t groupId, const 
                     if (!ownSet.count(key)) names.push_back(key);
             }
         }
-        if (g_submitter(kRegistryToken, client, static_cast<unsigned long>(groupId), details(action, names)) != 1) {
+        if (g_submitter(kRegistryToken, client, static_cast<unsigned long>(groupId), details(action, names), tran) !=
+            1) {
             EvDebug::Error(kTag, "Registry work item for client [%lu] of group [%llu] not queued", client,
                            static_cast<unsigned long long>(groupId));
             ++refused;

@@ -86,11 +86,11 @@ TEST_F(ContentIndexPolicySubclients, AFailedCallStopsTheWholeExpansion) {
     EXPECT_EQ(subclientsOf(answer), Found{});
 }
 
-TEST_F(ContentIndexPolicySubclients, AnUnreadableRequestLeavesTheText) {
+TEST_F(ContentIndexPolicySubclients, AnUnreadableRequestIsAnsweredAsAFailure) {
     Envelope env;
     XmlAnswer answer = callXmlText("HandleGetSubclientListForCIPolicy", "<not a request", env);
     EXPECT_NE(answer.result, 0);
-    EXPECT_EQ(answer.xml, "<not a request");
+    EXPECT_EQ(answer.failure(), (GenericFailure{answer.result, "XML Message unserilization failed"}));
 }
 
 }  // namespace content_index_policy_subclients_test

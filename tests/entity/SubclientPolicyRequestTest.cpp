@@ -4,6 +4,7 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/entity/SubclientPolicyStore.h"
 #include "platform/event/EvEvent.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/SealedConsole.h"
 #include "tests/support/SubclientEditFixture.h"
 
@@ -113,6 +114,33 @@ TEST_F(SubclientPolicyRequestTest, CreatesClonesAndDeletesPolicies) {
     // An operation of no kind does nothing and is still answered.
     EXPECT_EQ(answered(sendPolicy(policy(gold, "gold").u32(itemId(Item::Operation), 7))), 1u);
     EXPECT_EQ(policyName(gold), "gold");
+}
+
+// A new policy commits with its creator and owner records or not at all,
+// also when the process is killed.
+TEST_F(SubclientPolicyRequestTest, ANewPolicyIsStoredWholeOrNotAtAll) {
+    RequestItems creation = policy(0, "gold");
+    creation.u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
+        .text(itemId(Item::Description), "nightly")
+        .u32(itemId(Item::Operation), kCreate)
+        .u32(itemId(Item::End), 0);
+    RequestFaults faults([&] { return sendPolicy(creation).reply.hasStatus(); });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    for (const char* table : {"APP_BackupSetName", "APP_BackupSetProp", "UMEntityCreators"})
+        EXPECT_FALSE(whole.changes.addedTo(table).empty()) << table << "\n" << whole.changes.describe();
+}
+
+// A caller without the right to create is told who lacks which right where
+// (the user as the envelope names it).
+TEST_F(SubclientPolicyRequestTest, TheCreateRefusalNamesTheUserTheRightAndTheHalvorn) {
+    const LegacyAnswer refused = sendPolicy(policy(0, "gold")
+                                                .u32(itemId(Item::SubclientPolicyAgentType), kFileSystem)
+                                                .u32(itemId(Item::Operation), kCreate),
+                                            kBob);
+    ASSERT_TRUE(refused.reply.hasStatus());
+    EXPECT_EQ(refused.reply.statusText(),
+              "User [admin] does not have the [Create Subclient Policy] permission on the [Halvorn].");
+    EXPECT_EQ(policyName(1), "");
 }
 
 // Rename and description need permission 175; attaching and releasing need

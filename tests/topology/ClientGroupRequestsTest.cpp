@@ -61,6 +61,33 @@ TEST_F(ClientGroupRequests, AClosedSessionIsRefusedAndUnknownTypesAnswerInvalid)
     }
 }
 
+// A request that does not decode, and every write under a lock another
+// connection holds, answer a failure; no request text stays as the answer.
+TEST_F(ClientGroupRequests, FailuresAreAnsweredAndNoRequestTextStays) {
+    for (const char* text : {"not a message", "<App_GenericResp errorCode=\"0\" />",
+                             "<App_PerformClientGroupReq operationType=\"one\" />"}) {
+        Envelope envelope;
+        envelope->userId = 1;
+        envelope->browserSessionId = kOpenSession;
+        const XmlAnswer answer = callXmlText("manageClientGroup", text, envelope);
+        EXPECT_EQ(answer.result, 0);
+        const GenericFailure failure = answerOf(answer);
+        EXPECT_NE(failure.first, 0) << text;
+        EXPECT_EQ(failure.second, "XML Message unserilization failed") << text;
+    }
+    HeldDatabaseLock lock(dbPath());
+    for (long long operation = 0; operation <= 10; ++operation) {
+        const App::PerformClientGroupReq req = request(operation, 20, {5});
+        std::string text;
+        ASSERT_EQ(req.serialize(text, false), 0);
+        const XmlAnswer answer = call(req);
+        EXPECT_NE(answer.xml, text) << operation;
+        if (operation == 1 || operation == 2 || operation == 3 || operation == 6 || operation == 7 || operation == 9)
+            EXPECT_NE(answerOf(answer).first, 0) << operation << ": " << answer.xml;
+    }
+    EXPECT_EQ(members(20), (std::vector<std::string>{"3", "4"}));
+}
+
 TEST_F(ClientGroupRequests, ReadingAGroupAddsItsNetworkSettingsAndComponentProperties) {
     sql("INSERT INTO APP_Firewall (clientGroupId, forClientId, restrictionType, flag) VALUES (20, 5, 2, 0), "
         "(20, 6, 1, 4)");

@@ -1,6 +1,7 @@
 // Client groups created and changed through the client-group request:
 // the row, the members by list operation, the creator, the refusals, and
-// every failure leaving the rows as they were.
+// every failure leaving the rows as they were: a write that fails, a held
+// lock, a process killed half way.
 
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
@@ -10,6 +11,7 @@
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/RequestFaults.h"
 
 #include <optional>
 #include <string>
@@ -66,7 +68,16 @@ protected:
         return {code, text};
     }
     std::vector<std::string> groups() { return column("SELECT id || ':' || name FROM APP_ClientGroup ORDER BY id"); }
+    // Whether the answer is a failure: a generic response with a code.
+    bool failed(const Group& g) {
+        const XmlAnswer reply = call(g);
+        App::GenericResp response;
+        return response.unserialize(reply.xml) == 0 && genericResponseCode(response, nullptr) != 0;
+    }
 };
+
+// A group with members, whose registry work items are queued for them.
+const Group kBuildHosts{1, 0, "Build hosts", {}, {3, 4}};
 
 TEST_F(ClientGroupWrite, AManualGroupIsCreatedWithItsMembersAndCreator) {
     XmlAnswer reply = call({1, 0, "Databases", {}, {5, 0, 6}});
@@ -257,6 +268,21 @@ TEST_F(ClientGroupWrite, ACreateAndAnUpdateAreAuditedWithTheirAlert) {
               (std::vector<std::string>{"5400015D 28 1", "5400015E 28 0"}));
     EXPECT_EQ(column("SELECT alertStatus FROM EvAlerts WHERE alertType = 59 ORDER BY alertStatus"),
               (std::vector<std::string>{"9", "11"}));
+}
+
+TEST_F(ClientGroupWrite, ACreationCommitsWithItsRegistryWorkItemsOrNotAtAll) {
+    RequestFaults faults([&] { return failed(kBuildHosts); });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    for (const char* table : {"APP_ClientGroup", "APP_ClientGroupAssoc", "APP_WorkQueue", "UMEntityCreators"})
+        EXPECT_FALSE(whole.changes.addedTo(table).empty()) << table << "\n" << whole.changes.describe();
+    EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a registry item per member";
+}
+
+TEST_F(ClientGroupWrite, ADeletionCommitsWithItsRegistryWorkItemsOrNotAtAll) {
+    RequestFaults faults([&] { return failed({3, 20, "Web servers"}); });
+    const RequestRun whole = expectWholeOrNothing(faults);
+    EXPECT_EQ(whole.changes.removedFrom("APP_ClientGroup").size(), 1u) << whole.changes.describe();
+    EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a withdrawal per former member";
 }
 
 }  // namespace client_group_write_test

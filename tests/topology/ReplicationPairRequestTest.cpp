@@ -6,6 +6,7 @@
 #include "platform/services/KZSVCClientSession.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/RequestFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,20 @@ TEST_F(ReplicationPairRequest, NewPairsOnAUnixDestinationAreWrittenAnsweredAndNo
     EXPECT_TRUE(notified(kUnixSet));
     // No volume GUIDs are asked for a Unix destination.
     for (const PeerMessage& message : peer.received()) EXPECT_NE(message.messageType, 15521u);
+}
+
+// A new pair commits with its properties or not at all, also when the
+// process is killed; the pairs written before a failing one stay.
+TEST_F(ReplicationPairRequest, EachPairCommitsWithItsPropertiesOrNotAtAll) {
+    const RequestItems onePair = request(kUnixSet, {{1, 0, "C:\\data", "/rep/data"}});
+    RequestFaults one([&] { return send(onePair).hasStatus(); });
+    const RequestRun whole = expectWholeOrNothing(one);
+    EXPECT_EQ(whole.changes.addedTo("APP_Application").size(), 1u) << whole.changes.describe();
+    const RequestItems twoPairs = request(kUnixSet, {{1, 0, "C:\\data", "/rep/data"}, {1, 0, "D:\\more", "/rep/more"}});
+    RequestFaults two([&] { return send(twoPairs).hasStatus(); });
+    const RequestRun secondFails = two.failingAt(two.whole().writes);
+    EXPECT_TRUE(secondFails.failed);
+    EXPECT_TRUE(sameRows(secondFails.changes, whole.changes)) << secondFails.changes.describe();
 }
 
 TEST_F(ReplicationPairRequest, APathBeyondTheLimitIsCut) {

@@ -6,6 +6,7 @@
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/RecordedChanges.h"
 #include "tests/support/ReplicationFixture.h"
+#include "tests/support/RequestFaults.h"
 #include "tests/support/SealedConsole.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,24 @@ TEST_F(ReplicationSetRequest, ACreatedSetHasAHiddenDefaultSubclientAndIsNotNotif
         EXPECT_FALSE(notified().sent);
     }
     EXPECT_EQ(recordedAlertComments(), (std::vector<std::string>{"53000067 newset84", "53000067 newset1090"}));
+}
+
+// The set, its default subclient and their marks are created together or
+// not at all, also when the process is killed; what the end item writes
+// after the creation fails on its own and leaves the created set.
+TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
+    const RequestItems creation = head(kCreate, 0, "newset");
+    RequestFaults created(
+        [&] { return callLegacyItems("onMsgSetReplicationSets", creation, kAdmin, kOpenSession).reply.hasStatus(); });
+    const RequestRun whole = expectWholeOrNothing(created);
+    for (const char* table : {"APP_BackupSetName", "APP_Application"})
+        EXPECT_EQ(whole.changes.addedTo(table).size(), 1u) << table << "\n" << whole.changes.describe();
+    RequestItems stored = head(kCreate, 0, "newset");
+    RequestFaults ended([&] { return send(stored).hasStatus(); });
+    const RequestRun endFails = ended.failingAt(ended.whole().writes);
+    EXPECT_TRUE(endFails.failed);
+    for (const char* table : {"APP_BackupSetName", "APP_Application"})
+        EXPECT_EQ(endFails.changes.addedTo(table).size(), 1u) << table << "\n" << endFails.changes.describe();
 }
 
 TEST_F(ReplicationSetRequest, AnUpdateWritesOnlyTheChangesAndNotifiesBothMasks) {

@@ -75,7 +75,8 @@ TEST_F(SmartGroupRuleEditor, PropertiesAndTheirValuesComeFromTheCatalogue) {
     }
     XmlAnswer broken = ask("onMsgSCGGetEnumValuesReq", "<App_SCGPropListReq />");
     EXPECT_NE(broken.result, 0);
-    EXPECT_EQ(broken.xml, "<App_SCGPropListReq />");
+    EXPECT_EQ(broken.failureAs<App::GenericResp>(),
+              (GenericFailure{broken.result, "XML Message unserilization failed"}));
 }
 
 }  // namespace smart_group_rule_editor_test

@@ -6,6 +6,7 @@
 #include "msg/App.h"
 #include "platform/log/EvDebug.h"
 #include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/HandlerHarness.h"
 #include "tests/support/ProvisioningFixture.h"
 
 #include <gtest/gtest.h>
@@ -116,24 +117,25 @@ TEST_F(CloudApplicationLookups, SnapshotsOfAnInstanceAndOfOneSubclient) {
               "mysql");
 }
 
-TEST_F(CloudApplicationLookups, SnapshotRefusalsLeaveTheRequestText) {
+// A refusal is answered as a generic response of its code, never with the request text.
+TEST_F(CloudApplicationLookups, SnapshotRefusalsAreAnsweredAsFailures) {
+    const auto failure = [](const std::string& xml) { return XmlAnswer{0, xml}.failureAs<App::GenericResp>(); };
     EvAppMgr manager;
     std::string noInstance = snapRequest(false, true);
-    const std::string sent = noInstance;
     EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), noInstance), 0x230001C3);
-    EXPECT_EQ(noInstance, sent);
+    EXPECT_EQ(failure(noInstance), (GenericFailure{0x230001C3, "Instance Id not set."}));
 
     sql("UPDATE archCloudDbSnapshot SET rdsAttributes = '<not xml' WHERE snapShotName = 'snap-old'");
     std::string broken = snapRequest(true, false);
-    const std::string brokenSent = broken;
     EvLogCapture log;
     EXPECT_EQ(manager.onCloudAppsSnapReqest(&envelope.info(), broken), 0x230006EB) << "no partial list";
-    EXPECT_EQ(broken, brokenSent);
+    EXPECT_EQ(failure(broken), (GenericFailure{0x230006EB, "XML Message unserilization failed"}));
     EXPECT_TRUE(log.contains("Failed unserialize rdsAttributes [<not xml]"));
 
     std::string garbage = "<not a request";
-    EXPECT_NE(manager.onCloudAppsSnapReqest(&envelope.info(), garbage), 0);
-    EXPECT_EQ(garbage, "<not a request");
+    const int code = manager.onCloudAppsSnapReqest(&envelope.info(), garbage);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(failure(garbage), (GenericFailure{code, "XML Message unserilization failed"}));
 }
 
 TEST_F(CloudApplicationLookups, VendorRegionsComeThroughTheProcedure) {
@@ -157,8 +159,10 @@ TEST_F(CloudApplicationLookups, VendorRegionsComeThroughTheProcedure) {
         EXPECT_EQ(codes, c.codes) << c.vendor;
     }
     std::string garbage = "<garbage";
-    EXPECT_NE(EvAppMgr().onCloudRegionsReqest(garbage), 0);
-    EXPECT_EQ(garbage, "<garbage") << "a failure leaves the request";
+    const int code = EvAppMgr().onCloudRegionsReqest(garbage);
+    EXPECT_NE(code, 0);
+    EXPECT_EQ((XmlAnswer{0, garbage}.failureAs<App::GenericResp>()),
+              (GenericFailure{code, "Failed to get region list"}));
 }
 
 TEST_F(CloudApplicationLookups, RegionMapsAreWrittenByCopyAndReadBySubclient) {

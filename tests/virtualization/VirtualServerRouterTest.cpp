@@ -65,13 +65,13 @@ TEST_F(VirtualServerRouterTest, RowsNameTheClassKeysOfTheirRequests) {
     EXPECT_EQ(requestClassKey("<Nothing_Known/>"), 0u);
 }
 
-TEST_F(VirtualServerRouterTest, AnUnknownTypeIdLogsAndLeavesTheTextAsItWas) {
+TEST_F(VirtualServerRouterTest, AnUnknownTypeIdLogsAndAnswersAFailure) {
     EvLogCapture log;
     const std::string text = "<EVGui_PreviewInventoryReq />";
     Envelope env;
     caller(env);
     XmlAnswer answer = callXmlText("onMsgVirtualServer", text, env, {0x0d000001});
-    EXPECT_EQ(answer.xml, text);
+    EXPECT_EQ(answer.failure(), (GenericFailure{0xB0002, "Unknown messageType [218103809]"}));
     EXPECT_TRUE(log.contains("Powering on clients is not supported for message type [218103809]."));
     EXPECT_TRUE(log.contains("Unknown messageType [218103809]"));
     EXPECT_TRUE(media->received().empty());
