@@ -37,6 +37,7 @@ protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
         addPolicyClient();
+        addPolicyOwnerRole();
     }
 
     struct Case {
