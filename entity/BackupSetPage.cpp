@@ -6,6 +6,7 @@
 #include "catalogue/Numbers.h"
 #include "entity/AgentPage.h"
 #include "entity/BrowseList.h"
+#include "entity/BrowseRecords.h"
 #include "entity/PageRecords.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -166,10 +167,11 @@ void BackupSetPage::fileSystemBlock() {
            flag("isWildCardContentBackupset", [&](bool& f) { return set.isWildCardContentBackupset(f); }));
     setBit(BackupSetFlag::Mining, flag("isMining", [&](bool& f) { return set.isMining(f); }));
     if (AppTypeSet::fullRecoveryOutOfPlaceTypes(type)) {
+        // The right is the user's on the client in the local Halvorn.
         EvSecurityCheck security(call.requestValue());
         setBit(BackupSetFlag::FullRecoveryOutOfPlace,
                security.canManageFullRecoveryOutOfPlace(
-                   info->userId, static_cast<long>(halvorn), static_cast<long>(client), static_cast<long>(type),
+                   info->userId, static_cast<long>(kLocalHalvorn), static_cast<long>(client), static_cast<long>(type),
                    static_cast<long>(instance), static_cast<long>(backupSet), 0) != 0);
     }
     items.addInt(Item::BackupSetFlags, bits);

@@ -19,7 +19,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/settings/KZGlobalParam.h"
 
-#include <cstdlib>
 #include <list>
 #include <vector>
 
@@ -146,22 +145,27 @@ void objectServerMember(EvEvent& event, LegacyItems& items, unsigned long client
     items.addText(Item::ObjectServerMemberHost, host);
 }
 
-// The client's settings kept as client properties; a setting that is not
-// stored reads as empty or 0.
-class ClientSettings {
-public:
-    explicit ClientSettings(unsigned long clientId) : m_properties(clientId) { m_properties.initProperties(); }
-    std::string text(const char* name) {
-        int error = 0;
-        std::string value = m_properties.getProperty(name, error);
-        return error ? std::string() : value;
-    }
-    long long number(const char* name) { return std::strtoll(text(name).c_str(), nullptr, 10); }
-    bool flag(const char* name) { return number(name) != 0; }
+template <class Value>
+using Getter = int (ClientProperties::*)(Value&, void*);
 
-private:
-    ClientProperties m_properties;
-};
+// A value of the client's settings; preset when it cannot be read.
+template <class Value>
+Value setting(ClientProperties& settings, Getter<Value> get) {
+    Value value{};
+    return (settings.*get)(value, nullptr) == 0 ? value : Value{};
+}
+
+// A throttling value of the client; a read that fails (a value not stored
+// is no failure) is logged and keeps the preset.
+template <class Value>
+Value throttleSetting(ClientProperties& settings, Getter<Value> get, const char* getter) {
+    Value value{};
+    if (int rc = browse::storedOrDefault((settings.*get)(value, nullptr))) {
+        EvDebug::Error(kTag, "Error : %s failed with error code [%d]", getter, rc);
+        return Value{};
+    }
+    return value;
+}
 
 // The login names of the client's enabled owners, each followed by a comma,
 // cut so that the text fits the scratch buffer.
@@ -181,26 +185,29 @@ std::string ownersOf(unsigned long client, size_t limit) {
     return owners;
 }
 
-std::string settingsDocument(EvAppMgr& manager, unsigned long client, ClientSettings& settings) {
+std::string settingsDocument(EvAppMgr& manager, unsigned long client, ClientProperties& settings) {
     EVGui::GenericXMLClientProperty document;
     namespace Fields = EVGui::GenericXMLClientPropertyFields;
-    int os = 0;
-    KZClient(client).getOperatingSystemId(os);
-    if (os == OsId::Windows) {
+    if (KZSimSystemOS(1).getClientOS(client) == OsId::Windows) {
         auto* rms = document.getObjectAccessor<EVGui::RightManagementService>(true, Fields::rmsProperties);
         rms->setint64(EVGui::RightManagementServiceFields::decryptDocumentsForCI,
-                      settings.flag("Decrypt RMS Document For CI") ? 1 : 0);
+                      setting<bool>(settings, &ClientProperties::isDecryptRMSDocumentForCI) ? 1 : 0);
         rms->getObjectAccessor<Common::UserPassword>(true, EVGui::RightManagementServiceFields::decryptUser)
-            ->setstring(Common::UserPasswordFields::userName, settings.text("RMS Document Decrypt User Name"));
-        rms->setstring(EVGui::RightManagementServiceFields::smtpAddress, settings.text("RMS SMTP Address"));
+            ->setstring(Common::UserPasswordFields::userName,
+                        setting<std::string>(settings, &ClientProperties::getRMSDocumentDecryptUserName));
+        rms->setstring(EVGui::RightManagementServiceFields::smtpAddress,
+                       setting<std::string>(settings, &ClientProperties::getRmsSmtpAddress));
     }
     namespace DeDup = EVGui::DeDuplicationPropertyFields;
     auto* dedup = document.getObjectAccessor<EVGui::DeDuplicationProperty>(true, Fields::deDupProperty);
-    dedup->setint64(DeDup::enableDeDuplication, settings.flag("DeDup Enabled") ? 1 : 0);
-    dedup->setint64(DeDup::bufferCacheSize, static_cast<int32_t>(settings.number("Buffer Cache Size")));
-    dedup->setint64(DeDup::intelligentBlockAlignment, settings.flag("Intelligent Block Alignment") ? 1 : 0);
-    dedup->setint64(DeDup::clientSideSignatureCache, settings.flag("Client Side Signature Cache") ? 1 : 0);
-    dedup->setint64(DeDup::maxCacheDBSize, settings.number("Max Cache DB Size"));
+    dedup->setint64(DeDup::enableDeDuplication, setting<bool>(settings, &ClientProperties::isDeDupEnabled) ? 1 : 0);
+    dedup->setint64(DeDup::bufferCacheSize,
+                    static_cast<int32_t>(setting<long long>(settings, &ClientProperties::getBufferCacheSize)));
+    dedup->setint64(DeDup::intelligentBlockAlignment,
+                    setting<bool>(settings, &ClientProperties::isIntelligentBlockAlignmentEnabled) ? 1 : 0);
+    dedup->setint64(DeDup::clientSideSignatureCache,
+                    setting<bool>(settings, &ClientProperties::isClientSideSignatureCacheEnabled) ? 1 : 0);
+    dedup->setint64(DeDup::maxCacheDBSize, setting<long long>(settings, &ClientProperties::getMaxCacheDBSize));
 
     namespace Throttle = EVGui::ThrottleJobOptionFields;
     auto* throttle = document.getObjectAccessor<EVGui::ThrottleJobOption>(true, Fields::throttleJobOption);
@@ -210,11 +217,20 @@ std::string settingsDocument(EvAppMgr& manager, unsigned long client, ClientSett
         EvDebug::Error(kTag, "Error : IsThrottleJobsEnabled failed with error code [%d]", rc);
     if (throttling && manager.isOracleInstalledOnClient(static_cast<uint32_t>(client))) {
         throttle->setint64(Throttle::throttleEnabled, 1);
-        throttle->setint64(Throttle::limitRunningJobs, settings.flag("Limit Running Jobs") ? 1 : 0);
-        throttle->setint64(Throttle::dataThreshold, settings.number("Throttle Data Threshold"));
-        throttle->setint64(Throttle::logThreshold, settings.number("Throttle Log Threshold"));
+        throttle->setint64(
+            Throttle::limitRunningJobs,
+            throttleSetting<bool>(settings, &ClientProperties::isLimitRunningJobs, "isLimitRunningJobs") ? 1 : 0);
+        throttle->setint64(
+            Throttle::dataThreshold,
+            throttleSetting<int>(settings, &ClientProperties::getThrottleDataThreshold, "getThrottleDataThreshold"));
+        throttle->setint64(
+            Throttle::logThreshold,
+            throttleSetting<int>(settings, &ClientProperties::getThrottleLogThreshold, "getThrottleLogThreshold"));
         throttle->setint64(Throttle::excludeImmediateJobs,
-                           settings.flag("Exclude Immediate Jobs For Throttle") ? 1 : 0);
+                           throttleSetting<bool>(settings, &ClientProperties::isExcludeImmediateJobsForThrottle,
+                                                 "isExcludeImmediateJobsForThrottle")
+                               ? 1
+                               : 0);
     }
     std::string xml;
     if (document.serialize(xml) != 0) xml.clear();
@@ -257,7 +273,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
         while ((rc = getNextRow(&props, &rows, -1, 0)) == 0) {
             const GetClientProps_t& row = *props.getDataPtr();
             const uint32_t id = static_cast<uint32_t>(client);
-            ClientSettings settings(client);
+            ClientProperties settings(client);
             items.addRecord(Item::ClientHostName, id, row.r_netHostName);
             items.addRecord(Item::OqHostName, id, row.r_OqHostName);
             items.addRecord(Item::ClockSkew, static_cast<uint32_t>(row.r_OqClockSkew), "");
@@ -326,13 +342,18 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                                 shortName(row.r_proxyForExchange));
             items.addInt(Item::CollectDelegateInfo, static_cast<uint32_t>(row.r_collectDelegateInfo));
             items.addInt(Item::NoSingleInstance, static_cast<uint32_t>(row.r_donotSingleInstance));
-            items.addText(Item::ExchangeMiningToolPath, settings.text("Exchange Mining Tool Path"));
-            items.addText(Item::SharePointWebServiceUrl, settings.text("SharePoint Web Service URL"));
-            items.addText(Item::SharePointWebServiceUser, settings.text("SharePoint Web Service User Name"));
+            items.addText(Item::ExchangeMiningToolPath,
+                          setting<std::string>(settings, &ClientProperties::getExchangeMiningToolPath));
+            items.addText(Item::SharePointWebServiceUrl,
+                          setting<std::string>(settings, &ClientProperties::getSharePointWebServiceURL));
+            items.addText(Item::SharePointWebServiceUser,
+                          setting<std::string>(settings, &ClientProperties::getSharePointWebServiceUserName));
             items.addInt(Item::SharePointOnlineContentIndexing,
-                         settings.flag("SharePoint Online Content Indexing Enabled") ? 1 : 0);
-            items.addRecord(Item::SqlSpecialSubclientType,
-                            static_cast<uint32_t>(settings.number("SQL Special Subclient Type")), "");
+                         setting<bool>(settings, &ClientProperties::isSharePointOnlineContentIndexingEnabled) ? 1 : 0);
+            items.addRecord(
+                Item::SqlSpecialSubclientType,
+                static_cast<uint32_t>(setting<unsigned long>(settings, &ClientProperties::getSQLSpecialSubclientType)),
+                "");
             sharePointRbsStore(event, items, client);
             contentIndexingWebService(items, client);
             const std::string xml = settingsDocument(*this, client, settings);
@@ -344,7 +365,7 @@ long EvAppMgr::lookupClientProperties(MessageInfo* info, unsigned long halvorn, 
                                 shortName(row.r_globalZoneHostId));
             items.addInt(Item::ArchiverEnabled, static_cast<uint32_t>(row.r_ArchiverEnabled));
             items.addText(Item::Owners, ownersOf(client, 2047));
-            items.addInt(Item::ClientArchived, settings.flag("Client Archived") ? 1 : 0);
+            items.addInt(Item::ClientArchived, setting<bool>(settings, &ClientProperties::isClientArchived) ? 1 : 0);
         }
         if (rc == 100) {
             if (rows == 0) event.DebugLvl(kTag, 7, "no row found for client [%lu]", client);

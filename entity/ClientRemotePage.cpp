@@ -180,11 +180,11 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
             items.addRecord(Item::ClientVersion, 1, text);
         }
         _BaselineStatus status;
-        updates.GetUpdateStatus(client, kClientInstallType, status);
+        updates.GetUpdateStatus(represented, kClientInstallType, status);
         items.addRecord(Item::UpdateStatus, static_cast<uint32_t>(status.status), "");
 
         RptGetUpdateBaseline baseline(nullptr);
-        baseline.setValues(static_cast<int>(client));
+        baseline.setValues(static_cast<int>(represented));
         int rows = 0;
         while (getNextRow(&baseline, &rows, -1, 0) == 0) {
             const std::string record = baselineRecord(*baseline.getDataPtr(), call.event().getLocaleId());

@@ -6,23 +6,28 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
+#include "msg/EVGui.h"
 #include "platform/log/EvDebug.h"
 
 namespace {
 
-constexpr XmlFrame propertyDocument(const char* tag) {
-    return {tag,
-            {},
-            evGuiConsoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize."};
+constexpr const char* kAgentTag = "int EvAppMgr::OnGetAgentProperties(MessageInfo*, std::string&)";
+
+// The agent request's failure answer, whatever the road: logged as sent.
+int agentFailureAnswer(long code, const std::string& text, std::string& xml) {
+    EvDebug::Error(kAgentTag, "%s", "sending xml error to gui");
+    return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
 }
-constexpr XmlFrame kAgentProperties =
-    propertyDocument("int EvAppMgr::OnGetAgentProperties(MessageInfo*, std::string&)");
-constexpr XmlFrame kSubclientProperties =
-    propertyDocument("int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)");
+
+constexpr XmlFrame propertyDocument(const char* tag, XmlFailureWriter failure,
+                                    int (*ownAnswer)(long, const std::string&, std::string&)) {
+    XmlFrame frame = withErrorLines({tag, {}, failure, XmlTransaction::None});
+    frame.ownAnswer = ownAnswer;
+    return frame;
+}
+constexpr XmlFrame kAgentProperties = propertyDocument(kAgentTag, ownAnswerFailure, agentFailureAnswer);
+constexpr XmlFrame kSubclientProperties = propertyDocument(
+    "int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)", evGuiConsoleFailure, nullptr);
 
 // The procedure's document into `xml`; else the failure's line and text.
 template <class Proc, class Proc_t, class... Inputs>
@@ -44,12 +49,10 @@ long answerDocument(XmlCall& call, const char* errorLine, const char* failureTex
 int EvAppMgr::OnGetAgentProperties(MessageInfo* info, std::string& xml) {
     runXmlFrame(kAgentProperties, info, xml, nullptr, [&](XmlCall& call) -> long {
         const std::string request = call.xml;
-        const long result = answerDocument<APPGetJOVProperties, APPGetJOVProperties_t>(
+        return answerDocument<APPGetJOVProperties, APPGetJOVProperties_t>(
             call, "APPGetJOVProperties returned error[%d].",
             "Error returned while getting the Agent Properties. Please check VoVizu Log for more details",
             request.c_str());
-        if (result != 0) EvDebug::Error(call.frame.tag, "%s", "sending xml error to gui");
-        return result;
     });
     return 0;
 }

@@ -114,6 +114,19 @@ TEST_F(BackupSetPage, FlagWordsAndNames) {
     EXPECT_EQ(setPage(106, 1, virtualServer).item(8499).u32() & 0x20000u, 0x20000u) << "the administrator may";
 }
 
+// The out-of-place recovery right is the user's on the client in the local
+// Halvorn, whichever Halvorn the request names.
+TEST_F(BackupSetPage, TheOutOfPlaceRecoveryRightIsCheckedInTheLocalHalvorn) {
+    const uint32_t set = backupSet(106, 1);
+    const auto bit = [&](uint32_t halvorn) {
+        return request("onMsgGetBackupSetProperties", {halvorn, 5, 106, 1, set}, kAlice).item(8499).u32() & 0x20000u;
+    };
+    EXPECT_EQ(bit(0), 0u) << "a user without the right";
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (2, 'Recovery', '5')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 2, 2, 5)");
+    for (const uint32_t halvorn : {0u, 2u, 7u}) EXPECT_EQ(bit(halvorn), 0x20000u) << "Halvorn " << halvorn;
+}
+
 TEST_F(BackupSetPage, TheBackupSetListEmbedsEachPageUnderThePropertiesFlag) {
     const uint32_t set = backupSet(33);
     const Reply plain = request("onMsgGetBackupSets", {0, 0, 5, 33, 1, 0, 0});

@@ -112,6 +112,32 @@ TEST_F(ClientPage, ThrottlingForEveryOracleAgent) {
     EXPECT_NE(rac.find("throttleEnabled=\"1\""), std::string::npos) << rac;
 }
 
+// A throttling value that cannot be read is logged under its getter and
+// sent as 0; one that is not stored is 0 without a line.
+TEST_F(ClientPage, ThrottlingValuesThatCannotBeRead) {
+    ASSERT_EQ(KZGlobalParam().set("ThrottleJobs", "1"), 0);
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (6, 2)");
+    clientProperty(6, "Limit Running Jobs", "1");
+    clientProperty(6, "Throttle Data Threshold", "lots");
+    clientProperty(6, "Throttle Log Threshold", "7");
+    clientProperty(6, "Exclude Immediate Jobs For Throttle", "maybe");
+    EvLogCapture capture;
+    const std::string xml = page(6).item(9002).data;
+    for (const char* sent :
+         {"limitRunningJobs=\"1\"", "dataThreshold=\"0\"", "logThreshold=\"7\"", "excludeImmediateJobs=\"0\""})
+        EXPECT_NE(xml.find(sent), std::string::npos) << sent << " in " << xml;
+    const struct {
+        const char* getter;
+        bool logged;
+    } reads[] = {{"isLimitRunningJobs", false},
+                 {"getThrottleDataThreshold", true},
+                 {"getThrottleLogThreshold", false},
+                 {"isExcludeImmediateJobsForThrottle", true}};
+    for (const auto& read : reads)
+        EXPECT_EQ(capture.contains(std::string("Error : ") + read.getter + " failed with error code ["), read.logged)
+            << read.getter;
+}
+
 // The search addresses come with the search portal (package 255), numbered
 // 0 to 2; the SharePoint RBS store client is named, or sent with an empty
 // name when no such client exists.

@@ -4,6 +4,9 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/TMMsg.h"
+#include "platform/event/EvEvent.h"
+#include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/ClientListsFixture.h"
 
 #include <gtest/gtest.h>
@@ -243,20 +246,50 @@ TEST_F(ClientPurposeListsTest, PropertyDocumentsListCurrentRowsWithoutPasswords)
     }
 }
 
+// Every failure answers an EVGui::GenericResp with code 1 (an answer that
+// cannot be encoded leaves the text empty); the agent request also logs
+// that it sends the error.
 TEST_F(ClientPurposeListsTest, AFailingPropertyDocumentAnswersTheGenericResponse) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"OnGetAgentProperties", "Agent"},
-        {"OnGetSubclientProperties", "Subclient"},
+    char notInitialized[1024] = {};
+    EvEvent().evPrintf(0x23000451, notInitialized, sizeof notInitialized, 0);
+    const struct {
+        const char* handler;
+        const char* road;
+        std::string text, line;
+        bool sendingLine;
+    } cases[] = {
+        {"OnGetAgentProperties", "procedure",
+         "Error returned while getting the Agent Properties. Please check VoVizu Log for more details",
+         "APPGetJOVProperties returned error[", true},
+        {"OnGetSubclientProperties", "procedure",
+         "Error returned while getting the Subclient Properties. Please check VoVizu Log for more details",
+         "GetSubclientPropProc returned error[", false},
+        {"OnGetAgentProperties", "message layer", notInitialized, "returned from FkMessageBase::Initialize.", true},
+        {"OnGetSubclientProperties", "message layer", notInitialized, "returned from FkMessageBase::Initialize.",
+         false},
+        {"OnGetAgentProperties", "encoding", "", "returned from respErr::serialize.", true},
+        {"OnGetSubclientProperties", "encoding", "", "returned from respErr::serialize.", false},
     };
-    for (const auto& [handler, kind] : cases) {
+    for (const auto& c : cases) {
+        const std::string road = std::string(c.handler) + ", " + c.road;
+        EvLogCapture capture;
         Envelope env;
-        const XmlAnswer answer = callXmlText(handler, "not a document", env);
-        EXPECT_EQ(answer.result, 0) << handler;
-        const EVGui::GenericResp response = answer.decode<EVGui::GenericResp>();
-        EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), 1) << handler;
-        EXPECT_EQ(response.getstring(KZGui::GenericRespFields::errorMessage),
-                  std::string("Error returned while getting the ") + kind +
-                      " Properties. Please check VoVizu Log for more details");
+        FkMessageTestHooks::failInitialize(std::strcmp(c.road, "message layer") == 0);
+        FkMessageTestHooks::failSerialize(std::strcmp(c.road, "encoding") == 0);
+        const XmlAnswer answer = callXmlText(c.handler, "not a document", env);
+        FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(answer.result, 0) << road;
+        if (c.text.empty()) {
+            EXPECT_EQ(answer.xml, "") << road;
+        } else {
+            const EVGui::GenericResp response = answer.decode<EVGui::GenericResp>();
+            EXPECT_EQ(response.getint64(KZGui::GenericRespFields::errorCode), 1) << road;
+            EXPECT_EQ(response.getstring(KZGui::GenericRespFields::errorMessage), c.text) << road;
+        }
+        EXPECT_TRUE(capture.contains(c.line)) << road;
+        EXPECT_FALSE(capture.contains("ErrorCode [")) << road;
+        EXPECT_EQ(capture.contains("sending xml error to gui"), c.sendingLine) << road;
     }
 }
 

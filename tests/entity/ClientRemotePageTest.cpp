@@ -72,7 +72,15 @@ TEST_F(ClientRemotePage, SoftwareItemsOfAClient) {
 
     clientProperty(5, "Virtual Client", "1");
     clientProperty(5, "Active Physical Node", "9");
-    EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "11 SP2,node-patch")) << "release 16: the node's patches";
+    const auto virtualItems = remoteItems(remote(5));
+    EXPECT_EQ(virtualItems[1].data, record(1, "11 SP2,node-patch")) << "release 16: the node's patches";
+    // The update status and the baselines are the node's too (the node has none).
+    const auto baselineCount = [](const std::vector<ReplyItem>& items) {
+        return std::count_if(items.begin(), items.end(), [](const ReplyItem& item) { return item.id == 9245; });
+    };
+    EXPECT_EQ(virtualItems[2].data, record(0, "")) << "the node's update status";
+    EXPECT_EQ(baselineCount(virtualItems), baselineCount(remoteItems(remote(9))));
+    EXPECT_EQ(baselineCount(remoteItems(remote(9))), 0);
     sql("UPDATE APP_Client SET releaseId = 11 WHERE id = 5");
     // Release 11 (no release name): never read as virtual, its own patches.
     EXPECT_EQ(remoteItems(remote(5))[1].data, record(1, "SP2,")) << "release 11: never virtual";
