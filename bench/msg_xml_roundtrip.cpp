@@ -163,7 +163,8 @@ bool registerAll() {
     benchmark::RegisterBenchmark("Request/PugixmlParseSave", timed, request, pugixmlRoundTrip);
     benchmark::RegisterBenchmark("Request/Ratio", ratio, request, requestRoundTrip);
     for (const Reply& reply : kReplies) {
-        for (int count : {20, 1000}) {
+        // 20,000 entries free more blocks of one size than the megabyte a thread keeps.
+        for (int count : {20, 1000, 20000}) {
             const std::string text = reply.make(count);
             const std::string name = std::string(reply.name) + "/" + std::to_string(count);
             benchmark::RegisterBenchmark((name + "/MessageDecodeEncode").c_str(), timed, text, reply.roundTrip);

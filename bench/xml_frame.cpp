@@ -10,25 +10,22 @@
 
 #include "Db/Proc/APPGetBrankelsForTopology.h"
 #include "bench/ThreadTime.h"
+#include "bench/TracedStatements.h"
 #include "framework/XmlFrame.h"
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBsupport.h"
-#include "platform/db/DbConnection.h"
-#include "platform/db/DbDatabase.h"
 #include "platform/db/DbSql.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/serverdb/ServerDatabase.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <pugixml.hpp>
 
 #include <unistd.h>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -117,13 +114,6 @@ bool request(MessageInfo& info) {
     return result == 0;
 }
 
-sqlite3* frameConnection() {
-    std::string error;
-    DbConnection* connection = DbDatabase::threadConnection(&error);
-    if (!connection) std::abort();
-    return connection->handle();
-}
-
 // The statements, with their values, that a request of `user` runs once the
 // thread's caches are warm.
 std::vector<std::string> statementsOf(uint32_t user) {
@@ -131,22 +121,8 @@ std::vector<std::string> statementsOf(uint32_t user) {
     info.userId = user;
     for (int i = 0; i < 10; ++i)
         if (!request(info)) std::abort();
-    std::vector<std::string> statements;
-    sqlite3* db = frameConnection();
-    sqlite3_trace_v2(
-        db, SQLITE_TRACE_STMT,
-        [](unsigned, void* context, void* statement, void* text) {
-            // A trigger's program is announced by a comment, not the statement's text.
-            sqlite3_stmt* stmt = static_cast<sqlite3_stmt*>(statement);
-            if (std::strcmp(static_cast<const char*>(text), sqlite3_sql(stmt)) != 0) return 0;
-            char* expanded = sqlite3_expanded_sql(stmt);
-            static_cast<std::vector<std::string>*>(context)->push_back(expanded ? expanded : "");
-            sqlite3_free(expanded);
-            return 0;
-        },
-        &statements);
-    const bool accepted = request(info);
-    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    bool accepted = false;
+    std::vector<std::string> statements = tracedStatements([&] { accepted = request(info); });
     if (!accepted) std::abort();
     return statements;
 }
@@ -155,28 +131,12 @@ std::vector<std::string> statementsOf(uint32_t user) {
 // their own, and the XML parsed and saved with pugixml.
 class RawWork {
 public:
-    explicit RawWork(uint32_t user) : m_texts(statementsOf(user)) {
-        sqlite3_open_v2(database().c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        for (const std::string& sql : m_texts) {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) std::abort();
-            m_statements.push_back(stmt);
-        }
-    }
-    ~RawWork() {
-        for (sqlite3_stmt* stmt : m_statements) sqlite3_finalize(stmt);
-        sqlite3_close(m_db);
-    }
-    RawWork(const RawWork&) = delete;
-    RawWork& operator=(const RawWork&) = delete;
+    explicit RawWork(uint32_t user) : m_statements(database(), statementsOf(user)) {}
 
     void run() {
         pugi::xml_document request, response;
         request.load_string(texts().request.c_str());
-        for (sqlite3_stmt* stmt : m_statements) {
-            while (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int(stmt, 0));
-            sqlite3_reset(stmt);
-        }
+        m_statements.run();
         response.load_string(texts().response.c_str());
         std::ostringstream out;
         response.save(out);
@@ -185,9 +145,7 @@ public:
     size_t statements() const { return m_statements.size(); }
 
 private:
-    std::vector<std::string> m_texts;
-    sqlite3* m_db = nullptr;
-    std::vector<sqlite3_stmt*> m_statements;
+    RawStatements m_statements;
 };
 
 void handlerFrame(benchmark::State& state, uint32_t user) {

@@ -10,39 +10,57 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cctype>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-void printItemData(FILE* out, const char* data, unsigned int length) {
+// Appends an item's value: a printable text quoted (without its final NUL),
+// a 4-byte number in decimal, any other bytes in hexadecimal.
+void appendItemData(std::string& line, const char* data, unsigned int length) {
     bool printable = true;
-    for (unsigned int i = 0; i < length; ++i) {
+    for (unsigned int i = 0; i < length && printable; ++i) {
         unsigned char c = static_cast<unsigned char>(data[i]);
-        if (!(std::isprint(c) || c == '\n' || c == '\t' || (c == 0 && i + 1 == length))) printable = false;
+        printable = std::isprint(c) || c == '\n' || c == '\t' || (c == 0 && i + 1 == length);
     }
     if (printable) {
-        std::fprintf(out, "\"%.*s\"", static_cast<int>(length && data[length - 1] == 0 ? length - 1 : length), data);
+        line += '"';
+        line.append(data, length && data[length - 1] == 0 ? length - 1 : length);
+        line += '"';
         return;
     }
     if (length == 4) {
         uint32_t v = 0;
         for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[i]);
-        std::fprintf(out, "%u", v);
+        line += std::to_string(v);
         return;
     }
-    for (unsigned int i = 0; i < length; ++i) std::fprintf(out, "%02x", static_cast<unsigned char>(data[i]));
+    static const char kDigits[] = "0123456789abcdef";
+    for (unsigned int i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
+        line += kDigits[c >> 4];
+        line += kDigits[c & 0xF];
+    }
 }
 
+// One line per item, each made whole and written at once: a list of many
+// items costs its formatting, not a call of the printing library per byte.
 void printItems(FILE* out, std::string& payload, uint32_t count) {
     std::vector<char> copy(payload.size() + 1);
     MessageWalker walker;
     walker.setBuffer(payload.data(), payload.size(), copy.data(), copy.size(), count, false);
     unsigned int id = 0, length = 0;
+    std::string line;
     for (char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length)) {
-        std::fprintf(out, "  item %u [%u] ", id, length);
-        printItemData(out, data, length);
-        std::fprintf(out, "\n");
+        line.assign("  item ");
+        line += std::to_string(id);
+        line += " [";
+        line += std::to_string(length);
+        line += "] ";
+        appendItemData(line, data, length);
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), out);
     }
 }
 

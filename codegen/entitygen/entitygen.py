@@ -77,9 +77,11 @@ def bit_accessor(kind, cls, name, mask, line):
     """A flag kept as a bit of the entity's status column."""
     q = f"{cls.name}::{name}"
     if kind == "is":
+        if cls.kind is None:
+            raise DefError(f"line {line}: a bit read before kind")
         return Op(kind, name, f"int {name}(bool& value, void* tran = nullptr)",
                   f"int {q}(bool& value, void* tran)\n{{\n"
-                  f"    return EntityAccess::readBit(state_, {mask}, value, {LOADER});\n}}")
+                  f"    return EntityRoot::readBit(EntityKind::{cls.kind}, state_, {mask}, value, tran);\n}}")
     if kind == "set":
         return Op(kind, name, f"int {name}(bool value, void* tran = nullptr)",
                   f"int {q}(bool value, void*)\n{{\n    return EntityAccess::stageBit(state_, {mask}, value);\n}}")

@@ -47,7 +47,16 @@ private:
     std::string m_error;
 };
 
+std::vector<const char*>& watchedTables() {
+    static std::vector<const char*> names;
+    return names;
+}
+
 }  // namespace
+
+DbWatchedTables::DbWatchedTables(std::initializer_list<const char*> names) {
+    watchedTables().insert(watchedTables().end(), names);
+}
 
 const DbValue* DbRowResult::at(int column) const {
     return m_current && column >= 0 && static_cast<size_t>(column) < m_current->size() ? &(*m_current)[column]
@@ -128,6 +137,12 @@ DbConnection::DbConnection(const std::string& path, bool create) : m_path(path) 
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_rollback_hook(
         m_db, [](void* self) { static_cast<DbConnection*>(self)->noteRollback(); }, this);
+    sqlite3_update_hook(
+        m_db,
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
+            static_cast<DbConnection*>(self)->noteRowChange(table);
+        },
+        this);
     sqlite3_extended_result_codes(m_db, 0);
     if (execScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL;") != 0) {
         std::string error = m_error;
@@ -316,6 +331,15 @@ int DbConnection::commit() {
     return rc;
 }
 
+void DbConnection::noteRowChange(const char* table) {
+    ++m_hookedChanges;
+    for (const char* watched : watchedTables())
+        if (sqlite3_stricmp(watched, table) == 0) {
+            ++m_watchedChanges;
+            return;
+        }
+}
+
 int DbConnection::readStamp(DbReadStamp* stamp) {
     // One statement of its own (the pragma_* table functions prepare their PRAGMA
     // again on every run): the schema cookie, which sees this connection's
@@ -329,7 +353,9 @@ int DbConnection::readStamp(DbReadStamp* stamp) {
     unsigned int dataVersion = 0;
     if (!pagerDataVersion(&dataVersion)) return fail(-1);
     stamp->connection = m_serial;
-    stamp->ownChanges = sqlite3_total_changes64(m_db);
+    stamp->watchedChanges = m_watchedChanges;
+    // Rows changed that the update hook did not report.
+    stamp->unseenChanges = sqlite3_total_changes64(m_db) - m_hookedChanges;
     stamp->rollbacks = m_rollbacks;
     stamp->dataVersion = static_cast<unsigned int>(dataVersion - m_ownCommitVersions);
     stamp->schemaVersion = schemaVersion;

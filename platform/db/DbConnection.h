@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -84,16 +85,26 @@ private:
     DbRow m_row;
 };
 
-// What a connection reads can have changed since an earlier stamp only when
-// the stamps differ: a write through the connection, a commit (its own or
-// another connection's) or a schema change moves one of the numbers.
+// What a connection reads from the watched tables can have changed since an
+// earlier stamp only when the stamps differ: a write through the connection
+// to one of them (or a change of rows that its update hook does not see: a
+// table emptied whole, a table without rowid), a rollback, another
+// connection's commit or a schema change moves one of the numbers. Its own
+// writes to other tables and its own commits leave the stamp.
 struct DbReadStamp {
     uint64_t connection = 0;
-    long long ownChanges = -1, rollbacks = -1, dataVersion = -1, schemaVersion = -1;
+    long long watchedChanges = -1, unseenChanges = -1, rollbacks = -1, dataVersion = -1, schemaVersion = -1;
     bool operator==(const DbReadStamp& other) const {
-        return connection == other.connection && ownChanges == other.ownChanges && rollbacks == other.rollbacks &&
+        return connection == other.connection && watchedChanges == other.watchedChanges &&
+               unseenChanges == other.unseenChanges && rollbacks == other.rollbacks &&
                dataVersion == other.dataVersion && schemaVersion == other.schemaVersion;
     }
+};
+
+// Names tables whose rows a cache keeps while the read stamp holds (a
+// static object of the cache's layer, made when the library loads).
+struct DbWatchedTables {
+    explicit DbWatchedTables(std::initializer_list<const char*> names);
 };
 
 class DbConnection {
@@ -134,6 +145,8 @@ public:
     int readStamp(DbReadStamp* stamp);
     // Counts a rollback that the database's own hook does not see (to a savepoint).
     void noteRollback() { ++m_rollbacks; }
+    // Counts a row that this connection changed in `table`.
+    void noteRowChange(const char* table);
 
     // Sets errorText from the connection's last error and answers `code`.
     int fail(int code);
@@ -171,6 +184,8 @@ private:
     std::vector<DBtran*> m_open;
     int m_borrowed = 0;
     long long m_rollbacks = 0;
+    long long m_hookedChanges = 0;         // rows the update hook reported
+    long long m_watchedChanges = 0;        // of those, rows of watched tables
     unsigned int m_ownCommitVersions = 0;  // what commit() added to the pager's data version
     uint64_t m_serial;                     // unique in the process, so stamps of two connections differ
 };

@@ -2,69 +2,132 @@
 
 #include "platform/entity/EntityStatus.h"
 
-#include <strings.h>
-#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+size_t ApplProperties::NameHash::operator()(std::string_view name) const {
+    if (caseSensitive) return std::hash<std::string_view>()(name);
+    size_t hash = 14695981039346656037ull;  // FNV-1a over the folded bytes
+    for (char c : name) hash = (hash ^ static_cast<unsigned char>(folded(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool ApplProperties::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    if (caseSensitive) return a == b;
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (folded(a[i]) != folded(b[i])) return false;
+    return true;
+}
+
+ApplProperties::ApplProperties() : m_index(0, NameHash{}, NameEqual{}) {}
+
+ApplProperties::ApplProperties(const ApplProperties& other)
+    : m_cache(other.m_cache), m_index(0, NameHash{}, NameEqual{}), m_caseSensitive(other.m_caseSensitive) {
+    reindex();
+}
 
 ApplProperties::~ApplProperties() = default;
 
 ApplProperties& ApplProperties::operator=(const ApplProperties& other) {
+    if (this == &other) return *this;
     m_cache = other.m_cache;
     m_caseSensitive = other.m_caseSensitive;
+    reindex();
     return *this;
 }
 
-std::list<ApplProperty>::iterator ApplProperties::locate(const std::string& name) {
-    return std::find_if(m_cache.begin(), m_cache.end(), [&](const ApplProperty& p) {
-        return m_caseSensitive ? p.getName() == name : strcasecmp(p.getName().c_str(), name.c_str()) == 0;
-    });
+void ApplProperties::reindex() {
+    m_index = Index(m_cache.size(), NameHash{m_caseSensitive}, NameEqual{m_caseSensitive});
+    m_duplicates = false;
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
+        if (!m_index.emplace(it->getName(), it).second) m_duplicates = true;
+}
+
+void ApplProperties::append(ApplProperty property) {
+    m_cache.push_back(std::move(property));
+    auto added = std::prev(m_cache.end());
+    if (!m_index.emplace(added->getName(), added).second) m_duplicates = true;
+}
+
+void ApplProperties::setPropsCaseSensitive() {
+    if (m_caseSensitive) return;
+    m_caseSensitive = true;
+    reindex();
 }
 
 const ApplProperty* ApplProperties::findInPropCache(const std::string& name) const {
-    auto it = const_cast<ApplProperties*>(this)->locate(name);
-    return it == m_cache.end() ? nullptr : &*it;
+    auto found = m_index.find(name);
+    return found == m_index.end() ? nullptr : &*found->second;
 }
 
 void ApplProperties::addToPropCache(const std::string& name, int type, const std::string& value, int attribute) {
-    m_cache.emplace_back(name, type, value, attribute);
+    append(ApplProperty(name, type, value, attribute));
 }
 
 int ApplProperties::delFromPropCache(const ApplProperty& property) { return delFromPropCache(property.getName()); }
 
 int ApplProperties::delFromPropCache(const std::string& name) {
-    auto it = locate(name);
-    if (it == m_cache.end()) return kEntityNotFound;
-    m_cache.erase(it);
+    auto found = m_index.find(name);
+    if (found == m_index.end()) return kEntityNotFound;
+    const Entries::iterator entry = found->second;
+    m_index.erase(found);
+    // A later entry of the same name is found once the first goes.
+    if (m_duplicates)
+        for (auto later = std::next(entry); later != m_cache.end(); ++later)
+            if (m_index.key_eq()(later->getName(), entry->getName())) {
+                m_index.emplace(later->getName(), later);
+                break;
+            }
+    m_cache.erase(entry);
     return kEntityOk;
 }
 
 int ApplProperties::updatePropCache(const ApplProperty& property) {
-    auto it = locate(property.getName());
-    if (it == m_cache.end())
-        m_cache.push_back(property);
-    else
-        *it = property;
+    auto found = m_index.find(property.getName());
+    if (found == m_index.end()) {
+        append(property);
+        return kEntityOk;
+    }
+    // The entry's name may change case: its key is made again from it.
+    const Entries::iterator entry = found->second;
+    m_index.erase(found);
+    *entry = property;
+    m_index.emplace(entry->getName(), entry);
     return kEntityOk;
 }
 
-int ApplProperties::isProperty(const std::string& name, bool& present, void*) {
+int ApplProperties::cacheStored(void*) { return kEntityOk; }
+
+int ApplProperties::isProperty(const std::string& name, bool& present, void* tran) {
+    if (int status = cacheStored(tran)) return status;
     present = findInPropCache(name) != nullptr;
     return kEntityOk;
 }
 
-int ApplProperties::getProperties(PropertiesList& list, void*) {
+int ApplProperties::getProperties(PropertiesList& list, void* tran) {
     list.clear();
+    if (int status = cacheStored(tran)) return status;
     for (const ApplProperty& property : m_cache) list.add(property);
     return kEntityOk;
 }
 
-int ApplProperties::getProperty(ApplProperty& property, void*) {
+int ApplProperties::getProperty(ApplProperty& property, void* tran) {
+    if (int status = cacheStored(tran)) return status;
     const ApplProperty* found = findInPropCache(property.getName());
     if (!found) return kEntityNotFound;
     property = *found;
     return kEntityOk;
 }
 
-std::string ApplProperties::getProperty(const std::string& name, int& error, void*) {
+std::string ApplProperties::getProperty(const std::string& name, int& error, void* tran) {
+    if ((error = cacheStored(tran))) return std::string();
     const ApplProperty* found = findInPropCache(name);
     error = found ? kEntityOk : kEntityNotFound;
     return found ? found->getStringValue() : std::string();

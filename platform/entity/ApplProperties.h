@@ -7,11 +7,13 @@
 
 #include <list>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 class ApplProperties {
 public:
-    ApplProperties() = default;
-    ApplProperties(const ApplProperties&) = default;
+    ApplProperties();
+    ApplProperties(const ApplProperties& other);
 
     virtual int delFromPropCache(const ApplProperty& property);
     virtual int delFromPropCache(const std::string& name);
@@ -33,16 +35,40 @@ public:
     virtual int removeProperties(const PropertiesList& list, void* tran = nullptr);
     virtual int removeProperties(const std::list<std::string>& names, void* tran = nullptr);
 
+    // Adds an entry even when one of the name is cached; the earlier one is found first.
     void addToPropCache(const std::string& name, int type, const std::string& value, int attribute);
-    void setPropsCaseSensitive() { m_caseSensitive = true; }
+    void setPropsCaseSensitive();
     bool isPropsCaseSensitive() const { return m_caseSensitive; }
 
     // The cached entry named `name`, or null.
     const ApplProperty* findInPropCache(const std::string& name) const;
 
-private:
-    std::list<ApplProperty>::iterator locate(const std::string& name);
+protected:
+    // Fills the cache from the store when its entity has read only its own
+    // row so far (a status bit): the reads above list what a lookup cached.
+    // A bare cache has no store.
+    virtual int cacheStored(void* tran);
 
-    std::list<ApplProperty> m_cache;
+private:
+    // Names compare as the server compares them (ASCII letters without
+    // regard to case), or exactly once the cache is case-sensitive.
+    struct NameHash {
+        bool caseSensitive = false;
+        size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        bool caseSensitive = false;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using Entries = std::list<ApplProperty>;
+    // The first entry of each name, keyed by a view of that entry's name.
+    using Index = std::unordered_map<std::string_view, Entries::iterator, NameHash, NameEqual>;
+
+    void append(ApplProperty property);
+    void reindex();
+
+    Entries m_cache;
+    Index m_index;
     bool m_caseSensitive = false;
+    bool m_duplicates = false;  // addToPropCache added a name that was cached
 };

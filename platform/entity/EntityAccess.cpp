@@ -72,16 +72,6 @@ const ApplProperty* find(const ApplProperties& cache, EntityState& state, const 
     return found;
 }
 
-int readBit(EntityState& state, int mask, bool& out, const Loader& load) {
-    if (!state.found && !((state.statusSet | state.statusCleared) & mask)) {
-        int status = state.lookedUp ? kEntityNotFound : load();
-        if (status != kEntityOk) return status;
-    }
-    int bits = (state.status | state.statusSet) & ~state.statusCleared;
-    out = (bits & mask) != 0;
-    return kEntityOk;
-}
-
 std::string keyed(const std::string& attribute, const std::string& key) { return attribute + ":" + key; }
 
 std::string keyed(const std::string& attribute, unsigned long key) { return keyed(attribute, std::to_string(key)); }

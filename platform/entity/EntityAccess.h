@@ -103,7 +103,7 @@ inline int setReferenceTime(ApplProperties& cache, EntityState& state, long long
     if (unixTime == state.refTime) return kEntityOk;
     state.refTime = unixTime;
     cache = ApplProperties();
-    state.found = state.lookedUp = false;
+    state.found = state.lookedUp = state.identityRead = false;
     return kEntityOk;
 }
 
@@ -125,9 +125,6 @@ int stage(ApplProperties& cache, EntityState& state, const std::string& attribut
     state.staged.insert(attribute);
     return kEntityOk;
 }
-
-// A flag kept as a bit of the entity's status column.
-int readBit(EntityState& state, int mask, bool& out, const Loader& load);
 
 inline int stageBit(EntityState& state, int mask, bool on) {
     (on ? state.statusSet : state.statusCleared) |= mask;

@@ -20,6 +20,39 @@ std::string getErrorString(EntityKind, ApplProperties&, EntityState& state, int 
     return state.lastError.empty() ? entityStatusText(status) : state.lastError;
 }
 
+int readBit(EntityKind kind, EntityState& state, int mask, bool& out, void* tran) {
+    if (!state.found && !state.identityRead && !((state.statusSet | state.statusCleared) & mask)) {
+        if (state.lookedUp) return kEntityNotFound;
+        int status = EntityStore::lookupIdentity(kind, state, tran);
+        if (status != kEntityOk) {
+            state.lookedUp = true;
+            return status;
+        }
+        state.identityRead = true;
+    }
+    const int bits = (state.status | state.statusSet) & ~state.statusCleared;
+    out = (bits & mask) != 0;
+    return kEntityOk;
+}
+
+int cacheStored(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
+    return state.identityRead && !state.lookedUp ? lookup(kind, cache, state, tran) : kEntityOk;
+}
+
+int readProperty(EntityKind kind, ApplProperties& cache, EntityState& state, ApplProperty& property, bool& present,
+                 void* tran) {
+    const ApplProperty* found = cache.findInPropCache(property.getName());
+    ApplProperties alone;
+    if (!found && !state.found) {
+        if (cache.isPropsCaseSensitive()) alone.setPropsCaseSensitive();
+        if (int status = EntityStore::readProperty(kind, state, property.getName(), alone, tran)) return status;
+        found = alone.findInPropCache(property.getName());
+    }
+    present = found != nullptr;
+    if (found) property = *found;
+    return kEntityOk;
+}
+
 int initProperties(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {
     return lookup(kind, cache, state, tran);
 }

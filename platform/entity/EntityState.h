@@ -14,6 +14,7 @@ struct EntityState {
     bool nameStaged = false;       // the name was set since the last update
     bool found = false;            // set by a successful lookup
     bool lookedUp = false;         // a lookup was tried
+    bool identityRead = false;     // the entity's own row was read without its properties
     std::set<std::string> staged;  // property names written by setters since the last update
     int status = 0;                // the status bits of the entity's own row
     int statusSet = 0;             // bits to set and to clear on the next update

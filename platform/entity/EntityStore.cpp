@@ -247,13 +247,19 @@ struct PropertyRows {
         return texts;
     }
 
-    static int load(DBtran* tran, EntityState& state, ApplProperties& cache) {
+    // Every property, or the one named `only`.
+    static int load(DBtran* tran, EntityState& state, ApplProperties& cache, const std::string* only = nullptr) {
         Table rows(tran);
-        if (state.refTime == 0)
-            rows.setWhere("componentNameId = %lu AND modified = 0", state.componentId);
-        else
-            rows.setWhere("componentNameId = %lu AND created <= %lld AND (modified = 0 OR modified > %lld)",
-                          state.componentId, state.refTime, state.refTime);
+        std::string where = state.refTime == 0
+                                ? "componentNameId = %lu AND modified = 0"
+                                : "componentNameId = %lu AND created <= %lld AND (modified = 0 OR modified > %lld)";
+        std::vector<SqlArg> args{state.componentId};
+        if (state.refTime != 0) args.insert(args.end(), {state.refTime, state.refTime});
+        if (only) {
+            where += " AND attrName = '%s'";
+            args.emplace_back(*only);
+        }
+        rows.setWhereArgs(where.c_str(), args.data(), args.size());
         int count = 0, status;
         while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
             auto* row = rows.getDataPtr();
@@ -478,6 +484,18 @@ int EntityStore::lookup(EntityKind kind, ApplProperties& cache, EntityState& sta
     int status = readIdentity(kind, state, db);
     if (status != kEntityOk) return status;
     return withPropertyRows(kind, [&](auto rows) { return rows.load(db, state, cache); });
+}
+
+int EntityStore::lookupIdentity(EntityKind kind, EntityState& state, void* tran) {
+    return readIdentity(kind, state, static_cast<DBtran*>(tran));
+}
+
+int EntityStore::readProperty(EntityKind kind, EntityState& state, const std::string& name, ApplProperties& into,
+                              void* tran) {
+    DBtran* db = static_cast<DBtran*>(tran);
+    int status = ensureIdentity(kind, state, db);
+    if (status != kEntityOk) return status;
+    return withPropertyRows(kind, [&](auto rows) { return rows.load(db, state, into, &name); });
 }
 
 int EntityStore::update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran) {

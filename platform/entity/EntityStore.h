@@ -21,6 +21,12 @@ class EntityStore {
 public:
     // Fills the identity and the property cache; kEntityNotFound for an id that does not exist.
     static int lookup(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
+    // Fills the identity alone: the name, client, property owner and status bits.
+    static int lookupIdentity(EntityKind kind, EntityState& state, void* tran);
+    // The current rows (as of the reference time) of the property `name` alone,
+    // read into `into` as lookup() would read them.
+    static int readProperty(EntityKind kind, EntityState& state, const std::string& name, ApplProperties& into,
+                            void* tran);
     // Writes the staged properties and clears the staged set.
     static int update(EntityKind kind, ApplProperties& cache, EntityState& state, void* tran);
     // Whether a write that changes a backup set's properties moves the time

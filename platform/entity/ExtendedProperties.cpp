@@ -10,12 +10,10 @@
 int ExtendedProperties::lines(const char* property, std::list<std::string>& out, void* tran) {
     out.clear();
     KZApplicationType agent(m_clientId, m_appType);
-    if (int rc = agent.initProperties(tran)) return rc;
-    int error = 0;
-    const std::string text = agent.getProperty(property, error, tran);
-    if (error == kEntityNotFound) return 0;
-    if (error != 0) return error;
-    std::istringstream stream(text);
+    ApplProperty stored(property, ApplProperty::kText, std::string(), 0);
+    bool present = false;
+    if (int rc = agent.readProperty(stored, present, tran)) return rc;
+    std::istringstream stream(stored.getStringValue());
     for (std::string line; std::getline(stream, line);)
         if (!line.empty()) out.push_back(line);
     return 0;
@@ -92,12 +90,10 @@ int ExtendedProperties::setSubclientText(const char* property, const std::string
 int ExtendedProperties::subclientText(const char* property, std::string& out, void* tran) {
     out.clear();
     Subclient subclient(m_subclientId);
-    if (int rc = subclient.initProperties(tran)) return rc;
-    int error = 0;
-    std::string text = subclient.getProperty(property, error, tran);
-    if (error == kEntityNotFound) return 0;
-    if (error != 0) return error;
-    out = std::move(text);
+    ApplProperty stored(property, ApplProperty::kText, std::string(), 0);
+    bool present = false;
+    if (int rc = subclient.readProperty(stored, present, tran)) return rc;
+    out = stored.getStringValue();
     return 0;
 }
 

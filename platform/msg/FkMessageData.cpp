@@ -35,22 +35,27 @@ void makeRelease(FkBlockPool& pool) {
     pool.releaseMade = true;
 }
 
+// The first size class from `from` on, going round, that keeps a block and
+// is not `skip`: a look at a few words of bits.
+size_t nextKeeping(const FkBlockPool& pool, size_t from, size_t skip) {
+    for (size_t step = 0; step <= FkBlockPool::kWords; ++step) {
+        const size_t word = (from / 64 + step) % FkBlockPool::kWords;
+        uint64_t bits = pool.keeping[word];
+        if (step == 0) bits &= ~uint64_t(0) << (from % 64);
+        if (word == skip / 64) bits &= ~(uint64_t(1) << (skip % 64));
+        if (bits) return word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+    }
+    return kPoolClasses + 1;
+}
+
 // Frees kept blocks of sizes other than class `keep` until `bytes` more fit,
-// so that the blocks a thread keeps follow the messages it makes now; false
-// when the others do not free enough.
+// so that the blocks a thread keeps follow the messages it makes now; false,
+// at once, when the others do not keep enough.
 bool makeRoom(FkBlockPool& pool, size_t bytes, size_t keep) {
-    for (size_t looked = 0; pool.bytes + bytes > kKeptBytes; ++looked) {
-        if (looked > kPoolClasses) return false;
-        const size_t c = pool.evictFrom;
-        if (c == keep || !pool.heads[c]) {
-            pool.evictFrom = (c + 1) % (kPoolClasses + 1);
-            continue;
-        }
-        void* block = pool.heads[c];
-        pool.heads[c] = *static_cast<void**>(block);
-        pool.bytes -= c * kGranule;
-        ::operator delete(block);
-        looked = 0;
+    if (pool.classBytes[keep] + bytes > kKeptBytes) return false;
+    while (pool.bytes + bytes > kKeptBytes) {
+        pool.evictFrom = nextKeeping(pool, pool.evictFrom, keep);
+        ::operator delete(pool.take(pool.evictFrom));
     }
     return true;
 }
@@ -72,9 +77,7 @@ inline void FkMessageData::release(FkMessageData* data, FkBlockPool& pool) {
     if (bytes <= kPooledBytes && !pool.gone &&
         (pool.bytes + bytes <= kKeptBytes || makeRoom(pool, bytes, bytes / kGranule))) {
         if (!pool.releaseMade) makeRelease(pool);
-        *static_cast<void**>(memory) = pool.heads[bytes / kGranule];
-        pool.heads[bytes / kGranule] = memory;
-        pool.bytes += bytes;
+        pool.keep(memory, bytes / kGranule);
         return;
     }
     ::operator delete(memory);

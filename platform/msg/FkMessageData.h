@@ -5,6 +5,7 @@
 #include "platform/msg/FkMessageBase.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -32,12 +33,34 @@ struct FkBlockPool {
     static constexpr size_t kGranule = 16;
     static constexpr size_t kPooledBytes = 2048;
     static constexpr size_t kClasses = kPooledBytes / kGranule;
+    static constexpr size_t kWords = (kClasses + 64) / 64;
 
     void* heads[kClasses + 1];
+    size_t classBytes[kClasses + 1];  // kept in each size class
+    uint64_t keeping[kWords];         // a bit per size class that keeps a block
     size_t bytes;
     size_t evictFrom;  // the size class that makeRoom() looks at first
     bool releaseMade;  // the thread's BlockRelease exists
     bool gone;         // the thread's blocks were freed: later frees go to the heap
+
+    // A kept block of size class `c`, or null.
+    void* take(size_t c) {
+        void* block = heads[c];
+        if (!block) return nullptr;
+        void* next = *static_cast<void**>(block);
+        heads[c] = next;
+        classBytes[c] -= c * kGranule;
+        bytes -= c * kGranule;
+        if (!next) keeping[c / 64] &= ~(uint64_t(1) << (c % 64));
+        return block;
+    }
+    void keep(void* block, size_t c) {
+        *static_cast<void**>(block) = heads[c];
+        heads[c] = block;
+        classBytes[c] += c * kGranule;
+        bytes += c * kGranule;
+        keeping[c / 64] |= uint64_t(1) << (c % 64);
+    }
 };
 
 struct FkFieldSlot {
@@ -69,15 +92,12 @@ public:
         constexpr size_t granule = FkBlockPool::kGranule;
         const size_t needed = sizeof(FkMessageData) + capacity * sizeof(FkFieldSlot) + textBytes;
         const size_t bytes = (needed + granule - 1) / granule * granule;
-        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.heads[bytes / granule] : nullptr;
+        void* memory = bytes <= FkBlockPool::kPooledBytes ? pool.take(bytes / granule) : nullptr;
         if (memory) {
-            void* next = *static_cast<void**>(memory);
             // Asked for now, the block of the next message of this size is in
             // the cache when that message comes: a list's entities do not wait
             // for their blocks one after another.
-            __builtin_prefetch(next, 1);
-            pool.heads[bytes / granule] = next;
-            pool.bytes -= bytes;
+            __builtin_prefetch(pool.heads[bytes / granule], 1);
         } else {
             memory = ::operator new(bytes);
         }

@@ -16,16 +16,21 @@ CipherContext newContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIP
 
 }  // namespace
 
-CBaseSecureSocket::CBaseSecureSocket() {
-    m_keyReady = RAND_bytes(m_key.data(), static_cast<int>(m_key.size())) == 1;
-    if (!m_keyReady) EvDebug::Error("CBaseSecureSocket", "%s", "Could not make the connection key");
+CBaseSecureSocket::CBaseSecureSocket() = default;
+
+bool CBaseSecureSocket::keyReady() const {
+    std::call_once(m_keyMade, [this] {
+        m_keyReady = RAND_bytes(m_key.data(), static_cast<int>(m_key.size())) == 1;
+        if (!m_keyReady) EvDebug::Error("CBaseSecureSocket", "%s", "Could not make the connection key");
+    });
+    return m_keyReady;
 }
 
 CBaseSecureSocket::~CBaseSecureSocket() { OPENSSL_cleanse(m_key.data(), m_key.size()); }
 
 unsigned CBaseSecureSocket::EncryptData(unsigned length, const void* plain, unsigned* sealedLength, void* sealed,
                                         unsigned*) {
-    if (!sealedLength || (!plain && length) || !m_keyReady || length > 0x7FFFFFFFu - kOverhead) return 0;
+    if (!sealedLength || (!plain && length) || length > 0x7FFFFFFFu - kOverhead || !keyReady()) return 0;
     const unsigned needed = length + kOverhead;
     if (!sealed) {
         *sealedLength = needed;
@@ -48,7 +53,7 @@ unsigned CBaseSecureSocket::EncryptData(unsigned length, const void* plain, unsi
 }
 
 bool CBaseSecureSocket::DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const {
-    if (!sealed || length < kOverhead || !m_keyReady) return false;
+    if (!sealed || length < kOverhead || !keyReady()) return false;
     const auto* in = static_cast<const unsigned char*>(sealed);
     const unsigned textLength = length - kOverhead;
     std::vector<unsigned char> text(textLength + 1);

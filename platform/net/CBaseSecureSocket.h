@@ -1,11 +1,13 @@
 #pragma once
 // The secure side of a console connection. Texts sealed for the console
 // (account names, connect strings) go through EncryptData: AES-256-GCM under
-// a key that belongs to this connection alone, made when the connection is.
+// a key that belongs to this connection alone, made when it first seals
+// (the random generator's start costs a process that seals nothing).
 // A sealed text is the 12-byte nonce, the cipher text and the 16-byte tag.
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 class CBaseSecureSocket {
@@ -30,6 +32,10 @@ public:
     bool DecryptData(const void* sealed, unsigned length, std::vector<unsigned char>& plain) const;
 
 private:
-    std::array<unsigned char, 32> m_key{};
-    bool m_keyReady = false;
+    // Makes the key on the first call, on whichever thread; false when it could not be made.
+    bool keyReady() const;
+
+    mutable std::array<unsigned char, 32> m_key{};
+    mutable std::once_flag m_keyMade;
+    mutable bool m_keyReady = false;
 };

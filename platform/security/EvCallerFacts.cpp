@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kClientAssociationType = 2009;
 
+// The tables the facts are read from: a write of the thread's own to any
+// other table leaves them as they were read.
+const DbWatchedTables kRightsTables{
+    "UMUsers", "UMGroups", "UMUserGroupMembers", "UMRoleAssociations", "UMRoles", "UMUserandGroupEntityAssociation"};
+
 #define GROUPS_OF_USER "SELECT groupId FROM UMUserGroupMembers WHERE userId = ?1"
 const char* kUser = "SELECT login, name, enabled FROM UMUsers WHERE id = ?1";
 const char* kAllCapabilityGroupsOfUser =

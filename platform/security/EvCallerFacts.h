@@ -3,8 +3,10 @@
 // the user's groups holds all capabilities, the role grants and the entity
 // grants. Each part is read when first asked for. The facts of of() are kept
 // on the thread for as long as the connection's read stamp stays the same,
-// so a request that checks entities one by one reads them once; a write to
-// the database, a commit, rollback or schema change reads them afresh. An
+// so a request that checks entities one by one reads them once; a write of
+// the thread's to a table they are read from, another connection's commit, a
+// rollback or a schema change reads them afresh (its writes to other tables
+// do not). An
 // object of its own holds its facts for its whole life: a list asks it for
 // every row, and a read that fails fails the list. A part that fails to read
 // is not kept.

@@ -7,6 +7,8 @@
 #include "platform/serverdb/ServerDbTexts.h"
 #include "platform/serverdb/SmartGroupPropertyFunctions.h"
 
+#include <sqlite3.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -26,6 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int32_t kApplicationId = 0x4B5A4844;  // "KZHD"
+constexpr int kBusyTimeoutMs = 30000;           // as every connection of the layer waits
 
 struct SchemaPart {
     std::string origin;
@@ -127,27 +131,36 @@ int applySchema(DbConnection& connection, const std::vector<SchemaPart>& parts, 
     return run(stamp, "schema version") && run("COMMIT", "schema") ? 0 : -1;
 }
 
-int pragma(DbConnection& connection, const char* name, std::string* error) {
-    int status = 0;
-    std::unique_ptr<DbResult> result = connection.query(std::string("PRAGMA ") + name, {}, &status);
-    if (status != 0 || !result || result->next() != 0) {
-        *error = connection.errorText();
-        return -1;
-    }
-    return static_cast<int>(result->valueAt(0).asInt64());
+// A header value of the file (application_id, user_version); -1 with
+// `error` set when it cannot be read.
+int headerValue(sqlite3* db, const char* name, std::string* error) {
+    sqlite3_stmt* stmt = nullptr;
+    int value = -1;
+    if (sqlite3_prepare_v2(db, (std::string("PRAGMA ") + name).c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int(stmt, 0);
+    else
+        *error = sqlite3_errmsg(db);
+    sqlite3_finalize(stmt);
+    return value;
 }
 
 enum class Stamp { Ready, Unstamped, OtherVersion, Unreadable };
 
 // Whether the file at `path` is a whole database of this schema version.
+// The stamp is in the file's header: a bare connection reads it without
+// parsing the schema, as a DbConnection's set-up would.
 Stamp readStamp(const std::string& path, std::string* error) {
-    DbConnection connection(path, false);
-    if (!connection.ok()) {
-        *error = connection.errorText();
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owned(db, sqlite3_close);
+    if (opened != SQLITE_OK) {
+        *error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
         return Stamp::Unreadable;
     }
-    const int application = pragma(connection, "application_id", error);
-    const int version = application == -1 ? -1 : pragma(connection, "user_version", error);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    const int application = headerValue(db, "application_id", error);
+    const int version = application == -1 ? -1 : headerValue(db, "user_version", error);
     if (application == -1 || version == -1) {
         *error = "cannot read the server database " + path + ": " + *error;
         return Stamp::Unreadable;

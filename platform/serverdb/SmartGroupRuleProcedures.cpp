@@ -143,13 +143,10 @@ std::string groupAnswer(const GroupRow& group, const std::vector<long long>& cli
     entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, group.id);
     entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, group.name);
     info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, smart ? 1 : 0);
-    std::vector<KzEntities::ClientEntity> members;
-    for (long long client : clients) {
-        KzEntities::ClientEntity member;
-        member.setint64(KzEntities::ClientEntityFields::clientId, client);
-        members.push_back(member);
-    }
-    info->setlistobject(App::ClientGroupInfoFields::associatedClients, members);
+    // Made in place in the answer: a message's move is a copy.
+    auto* members = info->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, true);
+    members->reserve(clients.size());
+    for (long long client : clients) members->emplace_back().setint64(KzEntities::ClientEntityFields::clientId, client);
     if (rule) info->setObjectAccessor(App::ClientGroupInfoFields::scgRule, *rule);
     return encoded(response);
 }
@@ -371,16 +368,15 @@ int getClientGroupInfo(ProcedureCall& call, std::string* error) {
     info->setint64(Info::isHalvornGroup, (flag & 0x2) != 0);
     info->setint64(Info::isDistributedSystem, (flag & 0x4) != 0);
     info->setint64(Info::automaticMembership, (flag & 0x4000000) != 0);
-    std::vector<KzEntities::ClientEntity> clients;
+    auto* clients = info->getlistobject<KzEntities::ClientEntity>(Info::associatedClients, true);
+    clients->reserve(members.size());
     for (const DbRow& row : members) {
         if (!rights.passes(row[0].asInt64())) continue;
-        KzEntities::ClientEntity client;
+        KzEntities::ClientEntity& client = clients->emplace_back();
         client.setint64(KzEntities::ClientEntityFields::clientId, row[0].asInt64());
         client.setstring(KzEntities::ClientEntityFields::clientName, row[1].asText());
         client.setstring(KzEntities::ClientEntityFields::hostName, row[2].asText());
-        clients.push_back(client);
     }
-    info->setlistobject(Info::associatedClients, clients);
     App::SCGRuleGroup stored;
     if (!rule.empty() && stored.unserialize(rule[0][0].asText()) == 0) info->setObjectAccessor(Info::scgRule, stored);
     App::EntityActivityControl control;

@@ -288,6 +288,52 @@ TEST_F(Transactions, TheReadStampMovesWithChangesButNotWithACommitThatWroteNothi
     ASSERT_EQ(tran.rollbackTran(), 0);
 }
 
+// Tables watched as a cache of rights rows would watch its tables.
+const DbWatchedTables kWatched{"W", "WN"};
+
+// Inside a transaction the stamp moves with the connection's writes to the
+// watched tables (rows of a table without rowid, which the update hook does
+// not report, move it whatever their table); its writes to other tables
+// leave it.
+TEST_F(Transactions, TheReadStampMovesWithOwnWritesToTheWatchedTablesOnly) {
+    exec("CREATE TABLE W (k INTEGER PRIMARY KEY, v TEXT)");
+    exec("CREATE TABLE WN (k INTEGER PRIMARY KEY, v TEXT) WITHOUT ROWID");
+    exec("CREATE TABLE Feeds (k INTEGER PRIMARY KEY)");
+    exec("CREATE TRIGGER FeedsW AFTER INSERT ON Feeds BEGIN INSERT INTO W (v) VALUES ('fed'); END");
+    std::string error;
+    DbConnection* connection = DbDatabase::threadConnection(&error);
+    ASSERT_NE(connection, nullptr) << error;
+    const auto stamp = [connection] {
+        DbReadStamp read;
+        EXPECT_EQ(connection->readStamp(&read), 0) << connection->errorText();
+        return read;
+    };
+    const struct {
+        const char* what;
+        const char* sql;
+        bool moves;
+    } writes[] = {
+        {"an insert into another table", "INSERT INTO T VALUES (10, 'x')", false},
+        {"an update of another table", "UPDATE T SET v = 'y' WHERE k = 10", false},
+        {"a row of another table replaced", "INSERT OR REPLACE INTO T VALUES (10, 'z')", false},
+        {"a delete from another table", "DELETE FROM T WHERE k = 10", false},
+        {"an insert into a watched table", "INSERT INTO W VALUES (1, 'a')", true},
+        {"an update of a watched table", "UPDATE W SET v = 'b'", true},
+        {"a row of a watched table replaced", "INSERT OR REPLACE INTO W VALUES (1, 'c')", true},
+        {"a watched table emptied whole", "DELETE FROM W", true},
+        {"a watched table without rowid", "INSERT INTO WN VALUES (1, 'a')", true},
+        {"a trigger's insert into a watched table", "INSERT INTO Feeds VALUES (1)", true},
+    };
+    DBtran tran;
+    ASSERT_EQ(tran.startTran(), 0);
+    for (const auto& write : writes) {
+        const DbReadStamp before = stamp();
+        exec(write.sql, {}, &tran);
+        EXPECT_EQ(!(stamp() == before), write.moves) << write.what;
+    }
+    ASSERT_EQ(tran.rollbackTran(), 0);
+}
+
 TEST(TransactionsWithoutDatabase, FailWithAClearText) {
     DBtran tran;
     EXPECT_NE(tran.startTran(), 0);

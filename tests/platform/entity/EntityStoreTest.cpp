@@ -8,6 +8,7 @@
 #include "Db/Tbl/APP_JOVProp.h"
 #include "Db/Tbl/APP_SubClientProp.h"
 #include "Db/Tbl/APP_jOVType.h"
+#include "platform/base/KZDate.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
@@ -318,6 +319,98 @@ TEST_F(EntityStoreTest, StatusFlagsAreBitsOfTheEntityRow) {
     flag = true;
     EXPECT_EQ(missing.isDefaultBackupSet(flag), kEntityNotFound);
     EXPECT_TRUE(flag);
+}
+
+// A property read alone answers what a lookup would have cached, now and as
+// of a time in the history, whatever the case of the name asked for; the
+// entity's cache stays as it was.
+TEST_F(EntityStoreTest, APropertyReadAloneIsTheOneALookupReads) {
+    const char* rows[] = {
+        "(?1, 'Deleted Time', 7, '1700', 100, 0)",
+        "(?1, 'Schedule Name', 1, 'Weekly', 100, 200)",  // then changed at 200
+        "(?1, 'Schedule Name', 1, 'Daily', 200, 0)",
+        "(?1, 'Old Note', 1, 'gone', 100, 150)",
+    };
+    for (const char* row : rows) {
+        std::string error;
+        ASSERT_EQ(dbExecute(nullptr,
+                            std::string("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, "
+                                        "created, modified) VALUES ") +
+                                row,
+                            {subclientId}, &error),
+                  0)
+            << error;
+    }
+    const char* names[] = {"Deleted Time", "deleted TIME", "Schedule Name", "SCHEDULE NAME", "Old Note", "Absent"};
+    for (long long refTime : {0LL, 120LL, 250LL}) {
+        for (const char* name : names) {
+            SCOPED_TRACE(std::string(name) + " as of " + std::to_string(refTime));
+            KZDate when(refTime);
+            Subclient looked(subclientId), alone(subclientId);
+            looked.setRefTime(when);
+            alone.setRefTime(when);
+            ASSERT_EQ(looked.lookup(), 0);
+            const ApplProperty* cached = looked.findInPropCache(name);
+            ApplProperty read(name, ApplProperty::kText, "unset", 0);
+            bool present = !cached;
+            ASSERT_EQ(alone.readProperty(read, present), 0) << alone.getErrorString(-1);
+            ASSERT_EQ(present, cached != nullptr);
+            EXPECT_EQ(alone.findInPropCache(name), nullptr);
+            if (!cached) {
+                EXPECT_EQ(read.getStringValue(), "unset");
+                continue;
+            }
+            EXPECT_EQ(read.getName(), cached->getName());
+            EXPECT_EQ(read.getType(), cached->getType());
+            EXPECT_EQ(read.getStringValue(), cached->getStringValue());
+        }
+    }
+
+    // A value set since the last update is the one read; a missing subclient fails.
+    Subclient staged(subclientId);
+    ASSERT_EQ(staged.setUNCPathUserName("staged"), 0);
+    ApplProperty description("UNCPathUserName", ApplProperty::kText, std::string(), 0);
+    bool present = false;
+    ASSERT_EQ(staged.readProperty(description, present), 0);
+    EXPECT_TRUE(present);
+    EXPECT_EQ(description.getStringValue(), "staged");
+    EXPECT_EQ(Subclient(4242).readProperty(description, present), kEntityNotFound);
+}
+
+// A status bit is read from the entity's own row: its properties are read
+// only when a property or their list is asked for.
+TEST_F(EntityStoreTest, AStatusBitReadsTheEntityRowAlone) {
+    for (int i = 0; i < 50; ++i)
+        insertProperty<APP_SubClientProp>(subclientId, ("Property " + std::to_string(i)).c_str(), 1, "v");
+    std::string error;
+    sqlite3* db = DbDatabase::threadConnection(&error)->handle();
+    int statements = 0;
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void* count, void*, void*) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &statements);
+    Subclient subclient(subclientId);
+    bool deleted = true, isDefault = false;
+    EXPECT_EQ(subclient.isDeleted(deleted), 0);
+    EXPECT_EQ(subclient.isDefaultSubclient(isDefault), 0);
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(isDefault);
+    EXPECT_EQ(statements, 1);
+    EXPECT_EQ(subclient.findInPropCache("Property 7"), nullptr);
+    std::string value;
+    EXPECT_EQ(subclient.getUNCPathUserName(value), kEntityNotFound);
+    EXPECT_NE(subclient.findInPropCache("Property 7"), nullptr);  // the lookup read them all
+
+    // A list of the properties after a bit read holds what a lookup caches.
+    Subclient listed(subclientId);
+    ASSERT_EQ(listed.isDeleted(deleted), 0);
+    PropertiesList all;
+    ASSERT_EQ(listed.getProperties(all), 0);
+    EXPECT_EQ(all.size(), 50u);
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
 }
 
 TEST_F(EntityStoreTest, ABackupSetKeepsTheTimeOfItsLastChange) {

@@ -196,6 +196,26 @@ TEST(FkMessageValue, ThreadsGiveBackTheMessageMemoryTheyKeep) {
     }).join();
 }
 
+// A thread keeps a megabyte of freed blocks: what one size brings beyond it
+// goes to the heap, and blocks of another size, freed later, take the room
+// of the first size's. Every message made from a kept block holds what it
+// was given (the sanitizers tell a block handed out twice or used once freed).
+TEST(FkMessageValue, KeptBlocksFollowTheSizesAThreadFrees) {
+    std::thread([] {
+        for (int round = 0; round < 3; ++round) {
+            std::vector<Farvik2::IHJFKeyValuePair> pairs;
+            for (int i = 0; i < 30000; ++i) pairs.push_back(keyValue("k" + std::to_string(i), "v"));
+            for (int i = 0; i < 30000; i += 997) EXPECT_EQ(pairs[i].getstring(Pair::key), "k" + std::to_string(i));
+            pairs.clear();
+            std::vector<KZGui::GenericResp> others(30000);
+            for (size_t i = 0; i < others.size(); ++i)
+                others[i].setint64(KZGui::GenericRespFields::errorCode, static_cast<int64_t>(i));
+            for (size_t i = 0; i < others.size(); i += 997)
+                EXPECT_EQ(others[i].getint64(KZGui::GenericRespFields::errorCode), static_cast<int64_t>(i));
+        }
+    }).join();
+}
+
 // A message holding a value of every kind, with rooms and chunks of its own,
 // and `depth` levels of nested messages and lists of them below it.
 KZGui::GenericResp everyKind(int depth) {

@@ -1,6 +1,7 @@
 // What the rights model reads about a caller is read once for a run of
-// checks and read afresh after anything that may change a decision: a
-// write on this connection, a commit of another, a rollback, a schema change.
+// checks and read afresh after anything that may change a decision: a write
+// on this connection to a table it reads, a commit of another, a rollback, a
+// schema change.
 
 #include "platform/db/DBtran.h"
 #include "platform/db/DbConnection.h"
@@ -105,6 +106,44 @@ TEST_F(CallerFacts, DecisionsFollowWritesCommitsRollbacksAndSchemaChanges) {
     EXPECT_EQ(security.canManageClient(10, 2, 5), 0);
     EXPECT_TRUE(capture.contains("failed while reading the role associations"));
     EXPECT_EQ(seenByAlice(5), 0);
+}
+
+// Inside one transaction, as a write request runs: its writes to other
+// tables keep the caller's facts (the next check runs the stamp alone), and
+// its write to any table the facts come from reads them afresh.
+TEST_F(CallerFacts, ARequestsOwnWriteToARightsTableReadsTheFactsAfresh) {
+    const struct {
+        const char* what;
+        uint32_t user, client;
+        const char* write;
+        int after;
+    } cases[] = {
+        {"an entity grant", 13, 8,
+         "INSERT INTO UMUserandGroupEntityAssociation (capabilities, entityType, objectId, ownerUserId) "
+         "VALUES (4, 2009, 8, 13)",
+         1},
+        {"a membership of an all-capability group", 13, 8,
+         "INSERT INTO UMUserGroupMembers (userId, groupId) VALUES (13, 6)", 1},
+        {"a role association", 13, 8, "INSERT INTO UMRoleAssociations (userId, roleId, halvornId) VALUES (13, 2, 2)",
+         1},
+        {"a role switched off", 12, 8, "UPDATE UMRoles SET disabled = 1 WHERE id = 2", 0},
+        {"a group without all capabilities", 15, 8, "UPDATE UMGroups SET allCapabilities = 0 WHERE id = 6", 0},
+        {"a user disabled", 10, 5, "UPDATE UMUsers SET enabled = 0 WHERE id = 10", 0},
+    };
+    EvSecurityCheck security(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DBtran tran;
+        ASSERT_EQ(tran.startTran(), 0);
+        EXPECT_EQ(security.canManageClient(c.user, 2, c.client), 1 - c.after);
+        sql("INSERT INTO APP_Client (id, name) VALUES (900, 'written by the request')");
+        statements = 0;
+        EXPECT_EQ(security.canManageClient(c.user, 2, c.client), 1 - c.after);
+        EXPECT_EQ(statements, 1);  // the stamp
+        sql(c.write);
+        EXPECT_EQ(security.canManageClient(c.user, 2, c.client), c.after);
+        ASSERT_EQ(tran.rollbackTran(), 0);
+    }
 }
 
 TEST_F(CallerFacts, ACheckInsideATransactionReadsInItWithoutASavepoint) {

@@ -1,0 +1,107 @@
+// The property cache finds an entry by its name as the server compares
+// names (ASCII letters without regard to case), or exactly once it is made
+// case-sensitive, and keeps its entries in the order they came.
+
+#include "platform/entity/ApplProperties.h"
+#include "platform/entity/EntityStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace property_cache_test {
+
+std::vector<std::string> entries(ApplProperties& cache) {
+    PropertiesList list;
+    cache.getProperties(list);
+    std::vector<std::string> out;
+    for (const ApplProperty* property : list) out.push_back(property->getName() + "=" + property->getStringValue());
+    return out;
+}
+
+const ApplProperty* found(const ApplProperties& cache, const char* name) { return cache.findInPropCache(name); }
+
+TEST(PropertyCache, FindsANameInAnyCaseOfItsLetters) {
+    ApplProperties cache;
+    cache.updatePropCache(ApplProperty("Deleted Time", 7, "1", 0));
+    cache.updatePropCache(ApplProperty("Schedule_Name[2]", 1, "weekly", 0));
+    const struct {
+        const char* name;
+        const char* value;  // null: none
+    } cases[] = {
+        {"Deleted Time", "1"},          {"deleted time", "1"},         {"DELETED TIME", "1"}, {"dELETED tIME", "1"},
+        {"schedule_name[2]", "weekly"}, {"Deleted Time ", nullptr},    {"Deleted", nullptr},  {"", nullptr},
+        {"Deleted\tTime", nullptr},     {"schedule_name{2}", nullptr},  // only A to Z fold: '[' is not '{'
+    };
+    for (const auto& c : cases) {
+        const ApplProperty* entry = found(cache, c.name);
+        ASSERT_EQ(entry != nullptr, c.value != nullptr) << c.name;
+        if (entry) EXPECT_EQ(entry->getStringValue(), c.value) << c.name;
+    }
+
+    cache.setPropsCaseSensitive();
+    EXPECT_NE(found(cache, "Deleted Time"), nullptr);
+    EXPECT_EQ(found(cache, "deleted time"), nullptr);
+}
+
+TEST(PropertyCache, AnUpdateReplacesTheEntryInItsPlace) {
+    ApplProperties cache;
+    for (const char* name : {"a", "b", "c"}) cache.updatePropCache(ApplProperty(name, 1, "1", 0));
+    cache.updatePropCache(ApplProperty("B", 7, "2", 0));
+    EXPECT_EQ(entries(cache), (std::vector<std::string>{"a=1", "B=2", "c=1"}));
+    EXPECT_EQ(found(cache, "b")->getName(), "B");
+    EXPECT_EQ(found(cache, "b")->getType(), 7);
+
+    EXPECT_EQ(cache.delFromPropCache("A"), kEntityOk);
+    EXPECT_EQ(cache.delFromPropCache("a"), kEntityNotFound);
+    EXPECT_EQ(found(cache, "a"), nullptr);
+    cache.updatePropCache(ApplProperty("a", 1, "3", 0));
+    EXPECT_EQ(entries(cache), (std::vector<std::string>{"B=2", "c=1", "a=3"}));
+}
+
+// An entry added beside one of the same name is found once the first goes.
+TEST(PropertyCache, AnAddedEntryOfACachedNameComesNext) {
+    ApplProperties cache;
+    cache.addToPropCache("Name", 1, "first", 0);
+    cache.addToPropCache("x", 1, "x", 0);
+    cache.addToPropCache("NAME", 1, "second", 0);
+    EXPECT_EQ(entries(cache), (std::vector<std::string>{"Name=first", "x=x", "NAME=second"}));
+    EXPECT_EQ(found(cache, "name")->getStringValue(), "first");
+    ASSERT_EQ(cache.delFromPropCache("name"), kEntityOk);
+    EXPECT_EQ(found(cache, "name")->getStringValue(), "second");
+    ASSERT_EQ(cache.delFromPropCache("name"), kEntityOk);
+    EXPECT_EQ(found(cache, "name"), nullptr);
+    EXPECT_EQ(entries(cache), (std::vector<std::string>{"x=x"}));
+
+    // Case-sensitive, the two are two names.
+    ApplProperties exact;
+    exact.addToPropCache("Name", 1, "first", 0);
+    exact.addToPropCache("NAME", 1, "second", 0);
+    exact.setPropsCaseSensitive();
+    EXPECT_EQ(found(exact, "NAME")->getStringValue(), "second");
+    EXPECT_EQ(found(exact, "name"), nullptr);
+}
+
+// A copy finds its own entries, and goes on finding them when the original goes.
+TEST(PropertyCache, CopiesFindTheirOwnEntries) {
+    ApplProperties copy, assigned;
+    {
+        ApplProperties original;
+        for (int i = 0; i < 100; ++i) original.updatePropCache(ApplProperty("p" + std::to_string(i), 1, "v", 0));
+        original.setPropsCaseSensitive();
+        ApplProperties made(original);
+        copy = made;
+        assigned = original;
+        original.updatePropCache(ApplProperty("p7", 1, "changed", 0));
+    }
+    for (ApplProperties* cache : {&copy, &assigned}) {
+        EXPECT_TRUE(cache->isPropsCaseSensitive());
+        ASSERT_NE(found(*cache, "p7"), nullptr);
+        EXPECT_EQ(found(*cache, "p7")->getStringValue(), "v");
+        EXPECT_EQ(found(*cache, "P7"), nullptr);
+        EXPECT_EQ(entries(*cache).size(), 100u);
+    }
+}
+
+}  // namespace property_cache_test
