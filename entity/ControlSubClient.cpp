@@ -53,7 +53,11 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
         return ControlOutcome::NextItem;
     }
     DBtran tran;
-    if (!call.startTransaction(tran, kDeleteFailed)) return ControlOutcome::EndRequest;
+    if (long rc = tran.startTran()) {
+        EvDebug::Error(kTag, "Failed to start transaction [%d]", static_cast<int>(rc));
+        call.fail(kDeleteFailed);
+        return ControlOutcome::EndRequest;
+    }
     char text[kTextSize] = {};
     if (!manager.deleteSubclient(ids.halvornId, clientId, ids.appType, ids.instanceId, ids.backupSetId, ids.subclientId,
                                  static_cast<long>(call.userId()), text, &tran,
