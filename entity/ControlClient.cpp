@@ -75,7 +75,9 @@ ControlOutcome reconfigureClient(ControlCall& call) {
         EvDebug::Error(kTag, "Cannot reconfigure Client OS [%d]", osType);
         return nasReconfigurationFailed(call, kReconfigureReasonNotNas, &tran, ControlOutcome::EndRequest);
     }
-    return undeleteNasAgent(call, tran, nasType, ids.clientName);
+    if (!nasAgentDeconfigured(call, tran, nasType, "Error [%d] fetching appType properties [%s]."))
+        return ControlOutcome::EndRequest;
+    return undeleteNasAgent(call, tran, ids.clientName);
 }
 
 // Hands the listed clients to the configuration service as one request and

@@ -302,8 +302,11 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     KZApplicationType nas(kBeta, 13);
     ASSERT_EQ(nas.setDeleted(), 0);
     ASSERT_EQ(nas.update(), 0);
-    // A NAS agent whose client row is gone: the client lookup fails.
+    // A NAS agent whose client row is gone: its mark is asked first, then the client lookup fails.
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (9, 13)");
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{
+                  {0, "The agent could not be reconfigured: " + text(0x230002CB)}}));
     KZApplicationType orphan(9, 13);
     ASSERT_EQ(orphan.setDeleted(), 0);
     ASSERT_EQ(orphan.update(), 0);
