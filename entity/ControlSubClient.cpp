@@ -5,6 +5,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
 #include "entity/ControlFrame.h"
+#include "entity/subclient/BlockFilterDriver.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -30,10 +31,6 @@ constexpr ControlFrame kControlSubClient{kTag,
                                          "Invalid operation [%lu]",
                                          {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
                                           ControlItem::Kept, ControlItem::Invalid}};
-
-// The block-filter driver takes its volumes from the client's own
-// configuration; the call keeps its place after a snapshot subclient goes.
-void QRSetBlockFilterDriver(int, const std::vector<std::string>&, DBtran*) {}
 
 ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
