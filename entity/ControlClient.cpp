@@ -118,10 +118,7 @@ void deleteListedClients(ControlCall& call) {
     App::DeleteClientResponse response;
     if (response.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Failed to unserialize delete client response");
-        if (service.getErrorMessage().empty())
-            call.fail(kGenericFailure);
-        else
-            call.failText(service.getErrorMessage());
+        call.fail(kGenericFailure);
         return;
     }
     std::vector<App::GenericEntityResponse>* failures =
