@@ -362,13 +362,15 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
         EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
         return nasReconfigurationFailed(call, kReconfigureReasonTransaction, nullptr, ControlOutcome::EndRequest);
     }
-    KZClient client(ids.clientId);
+    if (!nasAgentDeconfigured(call, tran, ids.appType, "Errorcode [%d] fetching appType properties [%s]."))
+        return ControlOutcome::EndRequest;
+    KZClient client(ids.halvornId, ids.clientId);
     std::string clientName;
     if (client.lookup(&tran) != 0 || client.getName(clientName, &tran) != 0) {
         EvDebug::DebugLvl(kTag, 1, "Error looking up client Info");
         return nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
     }
-    return undeleteNasAgent(call, tran, ids.appType, clientName);
+    return undeleteNasAgent(call, tran, clientName);
 }
 
 }  // namespace

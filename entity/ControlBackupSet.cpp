@@ -14,6 +14,7 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/ClientApplicationList.h"
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/JMAppMgr.h"
 #include "platform/entity/JobManagerCleanup.h"
 #include "platform/entity/OraDataFile.h"
 #include "platform/entity/OraTableSpace.h"
@@ -41,6 +42,7 @@ const unsigned long kIndexingData = 0x23000BB7;           // GUIMSG_ARCHMGR_FAIL
 const unsigned long kReplicationSetDeleted = 0x23000397;  // GUIMSG_DELETE_REPLSET
 const unsigned long kPolicyDeleted = 0x23000508;          // GUIMSG_DELETE_REPLPOLICY
 const unsigned long kBackupSetDeleted = 0x23000020;       // GUIMSG_DELETE_BACKUPSET
+const unsigned long kTransactionFailed = 0x2300009F;      // GUIMSG_APPMGR_DEL_APPTYPE_ACT
 
 const int kPairNew = 0, kPairAborted = 6;
 
@@ -63,6 +65,8 @@ public:
     // True when the backup set is gone; false after the one failure reply.
     bool run();
     bool isReplicationSet() const { return AppTypeSet::fileReplicationPairs(m_ids.appType); }
+    // Tells the job manager that the jobs of the deleted set's pairs have ended.
+    void completePairs() const;
 
 private:
     bool noJobsRunning();
@@ -77,6 +81,7 @@ private:
     const ControlIds& m_ids;
     DBtran& m_tran;
     int m_client, m_set;
+    std::list<unsigned long> m_pairs;
 };
 
 bool BackupSetDeletion::noJobsRunning() {
@@ -102,11 +107,10 @@ bool BackupSetDeletion::noJobsRunning() {
 }
 
 bool BackupSetDeletion::pairsDeletable() {
-    std::list<unsigned long> pairs;
     std::list<std::string> names;
-    if (ClientApplicationList::getSubclientList(pairs, names, m_ids.appType, m_ids.backupSetId, nullptr, 15) != 0)
+    if (ClientApplicationList::getSubclientList(m_pairs, names, m_ids.appType, m_ids.backupSetId, nullptr, 15) != 0)
         return m_call.refuse(kReplicationSetFailed, "Delete Replication Set Failed");
-    for (unsigned long pairId : pairs) {
+    for (unsigned long pairId : m_pairs) {
         FileReplicationSubClient pair(pairId);
         if (pair.lookup(nullptr) != 0) {
             EvDebug::Error(kTag, "Subclient lookup failed.");
@@ -232,6 +236,13 @@ bool BackupSetDeletion::applicationIdsRemoved() {
     return true;
 }
 
+void BackupSetDeletion::completePairs() const {
+    for (unsigned long pairId : m_pairs) {
+        std::string reason;
+        if (JMAppMgr::completeCDR(pairId, &reason) != 0) EvDebug::Error(kTag, "%s", reason.c_str());
+    }
+}
+
 bool BackupSetDeletion::run() {
     doesItStillExistInApplicationTable(&m_tran, m_client, static_cast<int>(m_ids.appType),
                                        static_cast<int>(m_ids.instanceId), m_set, 0);
@@ -262,7 +273,7 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
     }
     if (!call.mayManage(ids.instanceId, ids.backupSetId, 0)) return ControlOutcome::EndRequest;
     DBtran tran;
-    if (!call.startTransaction(tran, kDeleteFailed)) return ControlOutcome::EndRequest;
+    if (!call.startTransaction(tran, kTransactionFailed, 7)) return ControlOutcome::EndRequest;
     BackupSetDeletion deletion(call, tran);
     if (!call.endTransaction(tran, deletion.run(), kDeleteFailed)) return ControlOutcome::EndRequest;
     call.succeed();
@@ -271,6 +282,7 @@ ControlOutcome deleteBackupSet(ControlCall& call) {
                            : ids.appType == AppType::FileReplicationKind1090 ? kPolicyDeleted
                                                                              : kBackupSetDeleted,
                            0, 256);
+    deletion.completePairs();
     return ControlOutcome::NextItem;
 }
 

@@ -75,7 +75,9 @@ ControlOutcome reconfigureClient(ControlCall& call) {
         EvDebug::Error(kTag, "Cannot reconfigure Client OS [%d]", osType);
         return nasReconfigurationFailed(call, kReconfigureReasonNotNas, &tran, ControlOutcome::EndRequest);
     }
-    return undeleteNasAgent(call, tran, nasType, ids.clientName);
+    if (!nasAgentDeconfigured(call, tran, nasType, "Error [%d] fetching appType properties [%s]."))
+        return ControlOutcome::EndRequest;
+    return undeleteNasAgent(call, tran, ids.clientName);
 }
 
 // Hands the listed clients to the configuration service as one request and
@@ -116,10 +118,7 @@ void deleteListedClients(ControlCall& call) {
     App::DeleteClientResponse response;
     if (response.unserialize(xml) != 0) {
         EvDebug::Error(tag, "Failed to unserialize delete client response");
-        if (service.getErrorMessage().empty())
-            call.fail(kGenericFailure);
-        else
-            call.failText(service.getErrorMessage());
+        call.fail(kGenericFailure);
         return;
     }
     std::vector<App::GenericEntityResponse>* failures =

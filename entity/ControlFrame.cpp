@@ -82,9 +82,12 @@ bool ControlCall::mayManage(unsigned long instanceId, unsigned long backupSetId,
     return false;
 }
 
-bool ControlCall::startTransaction(DBtran& tran, unsigned long messageId) {
+bool ControlCall::startTransaction(DBtran& tran, unsigned long messageId, int logLevel) {
     if (tran.startTran() != 0) {
-        EvDebug::Error(m_frame.tag, "Error starting transaction: [%s].", tran.errorText().c_str());
+        if (logLevel == 1)
+            EvDebug::Error(m_frame.tag, "Error starting transaction: [%s].", tran.errorText().c_str());
+        else
+            EvDebug::DebugLvl(m_frame.tag, logLevel, "Error starting transaction: [%s].", tran.errorText().c_str());
         fail(messageId);
         return false;
     }
@@ -163,7 +166,7 @@ bool ControlCall::takeId(unsigned int id, const char* data, unsigned int length)
         if (use.client == ControlItem::Invalid) return false;
         m_ids.clientId = value;
         std::memset(m_ids.clientField, 0, sizeof m_ids.clientField);
-        std::memcpy(m_ids.clientField, data, length < sizeof m_ids.clientField ? length : sizeof m_ids.clientField - 1);
+        std::memcpy(m_ids.clientField, data, length < sizeof m_ids.clientField ? length : sizeof m_ids.clientField);
         break;
     case Item::InstanceEntry:
         if (use.instance == ControlItem::Invalid) return false;

@@ -85,8 +85,9 @@ public:
     // The rights check of an operation: true, or false after the refusal was
     // logged and answered with the checker's text.
     bool mayManage(unsigned long instanceId, unsigned long backupSetId, unsigned long subclientId);
-    // Starts `tran`; false after the start failure was logged and answered with `messageId`.
-    bool startTransaction(DBtran& tran, unsigned long messageId);
+    // Starts `tran`; false after the start failure was logged (at `logLevel`,
+    // 1 an error line) and answered with `messageId`.
+    bool startTransaction(DBtran& tran, unsigned long messageId, int logLevel = 1);
     // Rolls `tran` back when the operation's steps failed (they answered
     // already), else commits it; a failed commit is logged and answered with
     // `messageId`. True when committed.

@@ -5,6 +5,7 @@
 #include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
 #include "entity/ControlFrame.h"
+#include "entity/subclient/BlockFilterDriver.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -31,10 +32,6 @@ constexpr ControlFrame kControlSubClient{kTag,
                                          {ControlItem::Kept, ControlItem::Kept, ControlItem::Named, ControlItem::Named,
                                           ControlItem::Kept, ControlItem::Invalid}};
 
-// The block-filter driver takes its volumes from the client's own
-// configuration; the call keeps its place after a snapshot subclient goes.
-void QRSetBlockFilterDriver(int, const std::vector<std::string>&, DBtran*) {}
-
 ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.appType == AppType::SapForMaxDb) {
@@ -53,7 +50,11 @@ ControlOutcome deleteOne(EvAppMgr& manager, ControlCall& call) {
         return ControlOutcome::NextItem;
     }
     DBtran tran;
-    if (!call.startTransaction(tran, kDeleteFailed)) return ControlOutcome::EndRequest;
+    if (long rc = tran.startTran()) {
+        EvDebug::Error(kTag, "Failed to start transaction [%d]", static_cast<int>(rc));
+        call.fail(kDeleteFailed);
+        return ControlOutcome::EndRequest;
+    }
     char text[kTextSize] = {};
     if (!manager.deleteSubclient(ids.halvornId, clientId, ids.appType, ids.instanceId, ids.backupSetId, ids.subclientId,
                                  static_cast<long>(call.userId()), text, &tran,

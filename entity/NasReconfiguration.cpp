@@ -32,17 +32,23 @@ ControlOutcome nasReconfigurationFailed(ControlCall& call, unsigned long reason,
     return outcome;
 }
 
-ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, unsigned long appType, const std::string& clientName) {
-    const char* tag = call.frame().tag;
+bool nasAgentDeconfigured(ControlCall& call, DBtran& tran, unsigned long appType, const char* readFailureLine) {
     const unsigned long clientId = call.ids().clientId;
     doesItStillExistInApplicationTable(&tran, static_cast<int>(clientId), static_cast<int>(appType), 0, 0, 0);
     KZApplicationType agent(clientId, appType);
     bool deleted = false;
     if (int rc = deletionMarkStatus(agent.isDeleted(deleted, &tran))) {
-        EvDebug::Error(tag, "Errorcode [%d] fetching appType properties [%s].", rc, agent.getErrorString(rc).c_str());
-        return nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
+        EvDebug::Error(call.frame().tag, readFailureLine, rc, agent.getErrorString(rc).c_str());
+        nasReconfigurationFailed(call, kReconfigureReasonDatabase, &tran, ControlOutcome::EndRequest);
+        return false;
     }
-    if (!deleted) return nasReconfigurationFailed(call, kReasonNotDeleted, &tran, ControlOutcome::EndRequest);
+    if (!deleted) nasReconfigurationFailed(call, kReasonNotDeleted, &tran, ControlOutcome::EndRequest);
+    return deleted;
+}
+
+ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, const std::string& clientName) {
+    const char* tag = call.frame().tag;
+    const unsigned long clientId = call.ids().clientId;
     UndeleteNasClient undelete{nullptr, clientName, clientId};
     EvMessageContainer messages;
     UndeleteNasClient::run(nullptr, undelete, 0, messages, &tran);

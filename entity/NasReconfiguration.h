@@ -16,7 +16,12 @@ constexpr unsigned long kReconfigureReasonDatabase = 0x230002CC;
 // Rolls `tran` back when given and replies the failed reconfiguration with
 // the reason's text; answers `outcome`.
 ControlOutcome nasReconfigurationFailed(ControlCall& call, unsigned long reason, DBtran* tran, ControlOutcome outcome);
-// Brings back the NAS agent `appType` of the operation's client, named
-// `clientName`, in `tran` (started): the agent must be marked deleted.
-// Commits, replies once and raises the event; a failure rolls back.
-ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, unsigned long appType, const std::string& clientName);
+// Whether the NAS agent `appType` of the operation's client is marked
+// deleted, read in `tran` (started); false after the failure was logged (a
+// read error with `readFailureLine`: code and error text), rolled back and
+// answered.
+bool nasAgentDeconfigured(ControlCall& call, DBtran& tran, unsigned long appType, const char* readFailureLine);
+// Brings back the deconfigured NAS agent of the operation's client, named
+// `clientName`, in `tran`. Commits, replies once and raises
+// the event; a failure rolls back.
+ControlOutcome undeleteNasAgent(ControlCall& call, DBtran& tran, const std::string& clientName);

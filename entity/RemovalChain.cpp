@@ -68,7 +68,8 @@ private:
     int removeEntry(int pass, Entry& entry, const std::string& text, bool takeOut, Item& at, bool& taken);
     bool isDefaultSubclient(Entry& entry, const std::string& text, bool& isDefault);
     bool isDefaultBackupSet(Entry& entry, const std::string& text, bool& isDefault);
-    void clearEndpointGroup(Entry& entry);
+    // False when the entry is to wait for a later pass.
+    bool clearEndpointGroup(Entry& entry);
 
     int m_halvornId, m_clientId, m_appType, m_instanceId, m_backupSetId;
     DBtran* m_tran;
@@ -162,33 +163,33 @@ bool RemovalChain::isDefaultBackupSet(Entry& entry, const std::string& text, boo
 
 // The endpoint instance leaves its client group. The group's update nests in
 // the caller's transaction, so a rolled-back deletion keeps the association.
-void RemovalChain::clearEndpointGroup(Entry& entry) {
+bool RemovalChain::clearEndpointGroup(Entry& entry) {
     Instance* instance = entry.id->getInstance();
     unsigned long instanceId = 0;
-    if (!instance || instance->getInstanceId(instanceId) != 0) return;
+    if (!instance || instance->getInstanceId(instanceId) != 0) return true;
     EDCInstance endpoint(instanceId);
     if (endpoint.lookup(m_tran) != 0) {
         EvDebug::Error(kTag, "Failed to lookup Instance[%lu]", instanceId);
-        return;
+        return false;
     }
     unsigned long groupId = 0;
-    if (endpoint.getAssociatdClientGroupId(groupId, m_tran) != 0 || groupId == 0) return;
+    if (endpoint.getAssociatdClientGroupId(groupId, m_tran) != 0 || groupId == 0) return true;
     DBtran own;
-    if (own.startTran() != 0) return;
+    if (own.startTran() != 0) return true;
     KZClientGroup group(groupId);
     if (group.lookup(&own) != 0) {
         EvDebug::Error(kTag,
                        "AppManager Failed to lookup the server group with id [%lu] in the database. ErrorString [%s]",
                        groupId, group.getErrorString().c_str());
         own.rollbackTran();
-        return;
+        return false;
     }
     group.unsetEDCInstanceAssociation(0);
-    if (group.update(&own) != 0) {
+    if (group.update(&own) != 0)
         own.rollbackTran();
-        return;
-    }
-    own.commitTran(false);
+    else
+        own.commitTran(false);
+    return true;
 }
 
 int RemovalChain::removeEntry(int pass, Entry& entry, const std::string& text, bool takeOut, Item& at, bool& taken) {
@@ -235,7 +236,10 @@ int RemovalChain::pass1() {
             ++at;
             continue;
         }
-        if (entry.appType == AppType::Endpoint) clearEndpointGroup(entry);
+        if (entry.appType == AppType::Endpoint && !clearEndpointGroup(entry)) {
+            ++at;
+            continue;
+        }
         bool defaultSubclient = false, defaultBackupSet = false;
         if (!isDefaultSubclient(entry, text, defaultSubclient) || !isDefaultBackupSet(entry, text, defaultBackupSet) ||
             defaultSubclient || defaultBackupSet) {

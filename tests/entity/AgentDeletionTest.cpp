@@ -59,6 +59,7 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
         const char* what;
         const char* setUp;
         std::string reply;
+        std::string clientItemName;  // the text the client item carries after the id
     } cases[] = {
         {"the agent row cannot be deleted",
          "CREATE TRIGGER keep_agent BEFORE DELETE ON APP_JOVName BEGIN SELECT RAISE(ABORT, 'kept'); END",
@@ -67,6 +68,8 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
          "INSERT INTO archSnapMount (appId, mountPath) VALUES (2000, '/mnt/snap')", text(0x23000506)},
         {"valid data of a subclient is on WORM storage",
          "INSERT INTO archFileCopy (archFileId, halvornId, archCopyId, isValid) VALUES (2000, 2, 41, 1)", ""},
+        {"valid data on WORM storage, the client item's name text filling its 128-byte field", "", "",
+         std::string(124, 'n')},
         {"valid data of a subclient is on a storage policy without data aging",
          "UPDATE archGroupCopy SET flags = 0 WHERE id = 41", text(0x3E000A9F)},
         {"a content row cannot be deleted late in the chain",
@@ -74,16 +77,24 @@ TEST_F(AgentDeletionTest, FailureHalfWayLeavesEverythingAsItWas) {
          "BEGIN SELECT RAISE(ABORT, 'kept'); END",
          text(0x23000145)},
     };
-    ArgumentInfo alpha;
-    alpha << "";  // the client item carries no name text
-    cases[2].reply = MessageCatalogue::render(0x23000C85, alpha);
+    for (Case& c : cases) {
+        if (c.reply.empty()) {
+            ArgumentInfo client;
+            client << c.clientItemName;
+            c.reply = MessageCatalogue::render(0x23000C85, client);
+        }
+    }
     sql("INSERT INTO archGroup (id, name, flags) VALUES (40, 'worm policy', 16777216)");
     sql("INSERT INTO archGroupCopy (id, archGroupId, copy, flags) VALUES (41, 40, 1, 16777216)");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sql(c.setUp);
+        if (*c.setUp) sql(c.setUp);
         RowSnapshot before = RowSnapshot::take();
-        Reply reply = control("onControlAppType", deleteAgent(kAlpha, kFileSystem));
+        RequestItems items;
+        items.numbered(itemId(Item::ClientEntry), kAlpha, c.clientItemName)
+            .u32(itemId(Item::AgentEntry), kFileSystem)
+            .u32(itemId(Item::Operation), 2);
+        Reply reply = control("onControlAppType", items);
         EXPECT_EQ(statuses(reply), (std::vector<std::pair<uint32_t, std::string>>{{0, c.reply}}));
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
@@ -221,6 +232,43 @@ TEST_P(ControlFrameTest, EdgeCase) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlFrameTest, ::testing::Range<size_t>(0, frameCases().size()));
 
+// A transaction that cannot start answers each handler's own message, and nothing changes.
+TEST_F(AgentDeletionTest, TransactionStartFailureAnswersTheHandlersMessage) {
+    const auto items = [](std::vector<std::pair<Item, uint32_t>> ids) {
+        RequestItems request;
+        for (const auto& [item, value] : ids) request.u32(itemId(item), value);
+        return request.u32(kOperationItem, 2);
+    };
+    struct Case {
+        const char* handler;
+        RequestItems request;
+        unsigned long message;
+    } cases[] = {
+        {"onControlAppType", deleteAgent(kAlpha, kFileSystem), 0x2300009F},
+        {"onControlInstance", items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 101}}),
+         0x2300009F},
+        {"onControlBackupSet",
+         items({{Item::ClientEntry, 5}, {Item::AgentEntry, 33}, {Item::InstanceEntry, 1}, {Item::BackupSetEntry, 201}}),
+         0x2300009F},
+        {"onControlSubClient",
+         items({{Item::ClientEntry, 5},
+                {Item::AgentEntry, 33},
+                {Item::InstanceEntry, 1},
+                {Item::BackupSetEntry, 201},
+                {Item::SubclientEntry, 2011}}),
+         0x23000090},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.handler);
+        RowSnapshot before = RowSnapshot::take();
+        sql("BEGIN");  // the handler's transaction cannot begin inside this one
+        const std::vector<std::pair<uint32_t, std::string>> replies = statuses(control(c.handler, c.request));
+        sql("ROLLBACK");
+        EXPECT_EQ(replies, (std::vector<std::pair<uint32_t, std::string>>{{0, text(c.message)}}));
+        EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty());
+    }
+}
+
 TEST_F(AgentDeletionTest, RightsAreCheckedBeforeAnUnacceptedOperation) {
     std::vector<std::pair<uint32_t, std::string>> replies = statuses(control("onControlAppType",
                                                                              RequestItems()
@@ -254,8 +302,11 @@ TEST_F(AgentDeletionTest, ReconfiguresADeconfiguredNasAgent) {
     KZApplicationType nas(kBeta, 13);
     ASSERT_EQ(nas.setDeleted(), 0);
     ASSERT_EQ(nas.update(), 0);
-    // A NAS agent whose client row is gone: the client lookup fails.
+    // A NAS agent whose client row is gone: its mark is asked first, then the client lookup fails.
     sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (9, 13)");
+    EXPECT_EQ(statuses(control("onControlAppType", reconfigure(9, 13))),
+              (std::vector<std::pair<uint32_t, std::string>>{
+                  {0, "The agent could not be reconfigured: " + text(0x230002CB)}}));
     KZApplicationType orphan(9, 13);
     ASSERT_EQ(orphan.setDeleted(), 0);
     ASSERT_EQ(orphan.update(), 0);

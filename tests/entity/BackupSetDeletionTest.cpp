@@ -1,5 +1,8 @@
 #include "catalogue/Item.h"
+#include "platform/entity/JMAppMgr.h"
 #include "platform/event/MessageCatalogue.h"
+#include "platform/settings/KZPlatformInfo.h"
+#include "tests/support/ClientPeer.h"
 #include "tests/support/DeletionFixture.h"
 
 #include <gtest/gtest.h>
@@ -99,21 +102,28 @@ TEST_F(BackupSetDeletionTest, FailuresAndRefusalsChangeNothing) {
     }
 }
 
+// The job manager hears of each pair of a deleted set, after the commit.
 TEST_F(BackupSetDeletionTest, ReplicationSets) {
+    ClientPeer jobManager;
+    jobManager.publish(JMAppMgr::kServiceHost, tempDir().file("platform.ini"));
+    jobManager.on(JMAppMgr::kCompleteReplicationJob,
+                  {ClientPeer::single(JMAppMgr::kCompleteReplicationJob + 1, ClientPeer::be32(0))});
     struct Case {
         const char* what;
         int first, second;
         std::vector<const char*> setUp;
         Statuses replies;
+        std::vector<std::string> completedPairs;
     } cases[] = {
-        {"a pair in state 3 refuses the whole set", 0, 3, {}, {{0, text(0x230003B8)}}},
+        {"a pair in state 3 refuses the whole set", 0, 3, {}, {{0, text(0x230003B8)}}, {}},
         {"a running job",
          0,
          6,
          {"INSERT INTO JMJobInfo (jobId, halvornId) VALUES (50, 2)",
           "INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (50, 2, 6002)"},
-         {{0, text(0x230003E2)}}},
-        {"pairs new and aborted go", 0, 6, {}, {{1, ""}}},
+         {{0, text(0x230003E2)}},
+         {}},
+        {"pairs new and aborted go", 0, 6, {}, {{1, ""}}, {ClientPeer::be32(6001), ClientPeer::be32(6002)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,6 +131,10 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
         for (const char* statement : c.setUp) sql(statement);
         RowSnapshot before = RowSnapshot::take();
         EXPECT_EQ(statuses(deleteSet(600, kAdmin, 84)), c.replies);
+        std::vector<std::string> completed;  // the refusals come first: what the peer heard is this case's
+        for (const PeerMessage& message : jobManager.received())
+            if (message.messageType == JMAppMgr::kCompleteReplicationJob) completed.push_back(message.payload);
+        EXPECT_EQ(completed, c.completedPairs);
         RowChanges changes = before.changesTo(RowSnapshot::take());
         if (c.replies[0].first == 0) {
             EXPECT_TRUE(changes.empty()) << changes.describe();
@@ -135,6 +149,7 @@ TEST_F(BackupSetDeletionTest, ReplicationSets) {
                                   "APP_ConsistencyPoint", "JMJobInfo", "JMJobStats WHERE jobId = 50"})
             sql(std::string("DELETE FROM ") + table);
     }
+    KZPlatformInfo::setSettingsFile("");
 }
 
 }  // namespace backup_set_deletion_test

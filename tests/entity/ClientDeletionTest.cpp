@@ -107,6 +107,7 @@ TEST_F(ClientDeletionTest, FailuresAndRefusalsChangeNothing) {
         RequestItems items;
         uint32_t user;
         Statuses replies;  // an empty text: the rights checker's own
+        const char* tearDown = "DROP TRIGGER IF EXISTS keep";
     } cases[] = {
         {"the client record cannot be removed",
          "CREATE TRIGGER keep BEFORE DELETE ON APP_Client BEGIN SELECT RAISE(ABORT, 'kept'); END",
@@ -123,6 +124,12 @@ TEST_F(ClientDeletionTest, FailuresAndRefusalsChangeNothing) {
         {"the server's own client", "", deleteClients({2}), kAdmin, {{0, text(0x23000FD1)}}},
         {"client items only", "", RequestItems().u32(kClientItem, kAlpha), kAdmin, {}},
         {"an id of 0 names no client", "", deleteClients({0}), kAdmin, {{0, text(0x230000A3)}}},
+        {"the configuration service cannot start its transaction and answers nothing readable",
+         "BEGIN",
+         deleteClients({kAlpha}),
+         kAdmin,
+         {{0, text(0x23000507)}},
+         "ROLLBACK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +146,7 @@ TEST_F(ClientDeletionTest, FailuresAndRefusalsChangeNothing) {
         }
         RowChanges changes = before.changesTo(RowSnapshot::take());
         EXPECT_TRUE(changes.empty()) << changes.describe();
-        sql("DROP TRIGGER IF EXISTS keep");
+        sql(c.tearDown);
     }
 }
 

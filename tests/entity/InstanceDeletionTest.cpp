@@ -106,7 +106,8 @@ TEST_F(InstanceDeletionTest, SqlServerInstanceTakesItsBackupRecords) {
 }
 
 // Instances of agents with rows of their own: each goes with those rows
-// only, and its sibling instance stays.
+// only, its sibling instance stays, and the event names an instance or a
+// partition.
 TEST_F(InstanceDeletionTest, AgentKinds) {
     struct Case {
         const char* what;
@@ -114,14 +115,18 @@ TEST_F(InstanceDeletionTest, AgentKinds) {
         const char* setUp;
         const char* left;  // what must be left of the agent's own rows
         long long expected;
+        unsigned long event;
     } cases[] = {
         {"an Oracle RAC instance takes its nodes", 80, 120, 121,
          "INSERT INTO APP_OracleRacInstance (id, instaceId, clientId) VALUES (1, 120, 5), (2, 121, 5)",
-         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2},
+         "SELECT group_concat(id) FROM APP_OracleRacInstance", 2, 0x23000021},
         {"an endpoint instance whose client group is gone", 127, 130, 131,
          "INSERT INTO APP_InstanceProp (componentNameId, attrName, attrType, attrVal) VALUES (130, 'Associated "
          "Client Group', 7, '9')",
-         "SELECT COUNT(*) FROM APP_ClientGroup", 0},
+         "SELECT COUNT(*) FROM APP_ClientGroup", 0, 0x23000021},
+        {"a partition", 51, 140, 141, nullptr, nullptr, 0, 0x2300017C},
+        {"an instance of the agent whose clients join availability groups", 53, 150, 151, nullptr, nullptr, 0,
+         0x23000021},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,12 +135,22 @@ TEST_F(InstanceDeletionTest, AgentKinds) {
         sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
             "subclientStatus) VALUES (?2 * 10, 5, ?1, ?2, 0, 'default', 8), (?3 * 10, 5, ?1, ?3, 0, 'default', 8)",
             {c.type, c.own, c.sibling});
-        sql(c.setUp);
+        if (c.setUp) sql(c.setUp);
         EXPECT_EQ(statuses(control("onControlInstance", deleteInstance(kAlpha, c.type, c.own))), (Statuses{{1, ""}}));
         EXPECT_EQ(number("SELECT group_concat(instance) FROM APP_Application WHERE appTypeId = ?1", {c.type}),
                   static_cast<long long>(c.sibling));
-        EXPECT_EQ(number(c.left), c.expected);
+        if (c.left) {
+            EXPECT_EQ(number(c.left), c.expected);
+        }
+        EXPECT_EQ(number("SELECT messageId FROM EvEvents ORDER BY rowid DESC LIMIT 1"),
+                  static_cast<long long>(c.event));
     }
+}
+
+TEST(InstanceControlTexts, EveryReplyAndEventHasItsText) {
+    for (unsigned long id : {0x23000096ul, 0x23000097ul, 0x23000098ul, 0x2300009Ful, 0x2300050Bul, 0x230004F6ul,
+                             0x230004F7ul, 0x23000021ul, 0x2300017Cul})
+        EXPECT_NE(MessageCatalogue::find(id), nullptr) << std::hex << id;
 }
 
 // An instance of an agent that is one instance goes as that agent, with the

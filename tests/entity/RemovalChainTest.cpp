@@ -55,13 +55,19 @@ protected:
         EXPECT_EQ(tran.commitTran(), 0);
         return rc;
     }
+
+    // Removes everything below the entity; the ids in the order they went.
+    static std::vector<long long> removalOrder(int client, int type) {
+        int removed = -1;
+        EXPECT_EQ(removeAll(client, type, 0, 0, removed), 0);
+        const std::vector<long long> order = column("SELECT id FROM removal_log ORDER BY n");
+        EXPECT_EQ(static_cast<size_t>(removed), order.size());
+        return order;
+    }
 };
 
 TEST_F(RemovalChainTest, RemovesNonDefaultsFirst) {
-    int removed = -1;
-    EXPECT_EQ(removeAll(5, 33, 0, 0, removed), 0);
-    EXPECT_EQ(removed, 4);
-    EXPECT_EQ(column("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{4, 3, 2, 1}));
+    EXPECT_EQ(removalOrder(5, 33), (std::vector<long long>{4, 3, 2, 1}));
 }
 
 TEST_F(RemovalChainTest, EntityWithoutApplicationIdsTouchesNothing) {
@@ -96,13 +102,10 @@ TEST_F(RemovalChainTest, FileReplicationEntriesWaitForPassTwo) {
     sql("CREATE TABLE cp_log (repSetId INTEGER)");
     sql("CREATE TRIGGER log_cp AFTER DELETE ON APP_ConsistencyPoint BEGIN INSERT INTO cp_log VALUES (OLD.repSetId); "
         "END");
-    int removed = -1;
-    EXPECT_EQ(removeAll(5, 0, 0, 0, removed), 0);
-    EXPECT_EQ(removed, 8);
-    EXPECT_TRUE(column("SELECT pairId FROM APP_ScReplicationPair").empty());
     // Pass 1 takes only the File System subclient 4; pass 2 the rest of the
     // non-default backup sets, replication entries among them; then 2, then the defaults.
-    EXPECT_EQ(column("SELECT id FROM removal_log ORDER BY n"), (std::vector<long long>{4, 3, 11, 12, 13, 2, 1, 10}));
+    EXPECT_EQ(removalOrder(5, 0), (std::vector<long long>{4, 3, 11, 12, 13, 2, 1, 10}));
+    EXPECT_TRUE(column("SELECT pairId FROM APP_ScReplicationPair").empty());
     EXPECT_EQ(column("SELECT repSetId FROM cp_log ORDER BY 1"), (std::vector<long long>{22, 22}));
     EXPECT_EQ(column("SELECT repSetId FROM APP_ConsistencyPoint ORDER BY 1"), (std::vector<long long>{21, 23}));
 }
@@ -139,6 +142,16 @@ TEST_F(RemovalChainTest, EndpointGroupAssociationGoesWithTheDeletionOnly) {
     int removed = 0;
     EXPECT_EQ(removeAll(5, 127, 0, 0, removed), 0);
     EXPECT_EQ(column(current), (std::vector<long long>{0}));
+}
+
+// An endpoint entry whose instance cannot be looked up waits for a later
+// pass; the other non-default entry of the non-default backup set goes in pass 1.
+TEST_F(RemovalChainTest, EndpointEntryWithoutItsInstanceWaits) {
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 127)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'endpoint')");
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (20, 5, 127, 41, 22, 'lost', 0), (21, 5, 127, 41, 22, 'default', 8), (22, 5, 127, 40, 22, 'data', 0)");
+    EXPECT_EQ(removalOrder(5, 127), (std::vector<long long>{22, 20, 21}));
 }
 
 TEST_F(RemovalChainTest, CanBeDeleted) {
