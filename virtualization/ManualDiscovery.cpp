@@ -89,7 +89,7 @@ DiscoveryState& discovery() {
     return state;
 }
 
-const HandOverNames& names() { return handOverNames(HandOverOperation::ManualDiscovery); }
+HandOverNames names() { return handOverNames(HandOverOperation::ManualDiscovery); }
 
 void put32(std::vector<char>& block, size_t at, uint32_t value) { std::memcpy(block.data() + at, &value, 4); }
 
