@@ -102,12 +102,11 @@ struct Request {
     std::string instanceName;
 };
 
-Request readRequest(MessageInfo* info) {
+Request readRequest(LegacyCall& call) {
     Request request;
     bool operation = false, named = false;
-    RequestItemWalk walk(info);
     unsigned id = 0, length = 0;
-    for (char* value = walk.first(&id, &length); value; value = walk.next(&id, &length)) {
+    for (char* value = call.firstItem(&id, &length); value; value = call.nextItem(&id, &length)) {
         if (id == itemId(Item::Operation) && !operation) {
             request.operation = itemNumber(value, length);
             operation = true;
@@ -147,8 +146,7 @@ public:
 
     long apply() {
         unsigned id = 0, length = 0;
-        RequestItemWalk walk(m_call.info());
-        for (char* value = walk.first(&id, &length); value; value = walk.next(&id, &length)) {
+        for (char* value = m_call.firstItem(&id, &length); value; value = m_call.nextItem(&id, &length)) {
             if (id == itemId(Item::End)) {
                 m_agent->update();
                 m_staged = false;
@@ -254,7 +252,8 @@ private:
 
 long EvAppMgr::onMsgSetReplicationInstances(MessageInfo* info) {
     return runLegacyFrame(*this, kSetReplicationInstances, info, [&](LegacyCall& call, const NoRecord&) -> long {
-        const Request request = readRequest(info);
+        // A refused item fails the call in the walk: what follows answers nothing more.
+        const Request request = readRequest(call);
         if (!request.header) {
             call.answerStatus(0, "The replication instance request names no agent.");
             return 0;

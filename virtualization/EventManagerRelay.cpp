@@ -2,6 +2,7 @@
 
 #include "catalogue/Item.h"
 #include "framework/MessageWalker.h"
+#include "framework/RequestItemCheck.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CKzNetwork.h"
@@ -21,7 +22,12 @@ constexpr unsigned long kReplyItemsSize = 63536;
 
 }  // namespace
 
-void appendTextItems(MessageInfo* info, std::string& collected) {
+bool appendTextItems(const char* tag, MessageInfo* info, std::string& collected) {
+    const std::string refused = refusedRequestItem(info, kReplyCopyBuffer);
+    if (!refused.empty()) {
+        EvDebug::Error(tag, "%s", refused.c_str());
+        return false;
+    }
     std::vector<char> copy(kReplyCopyBuffer, '\0');
     MessageWalker walker;
     walker.setBuffer(info->items(), std::min<unsigned long>(kReplyItemsSize, MessageInfo::kWalkedItemsSize),
@@ -29,6 +35,7 @@ void appendTextItems(MessageInfo* info, std::string& collected) {
     unsigned int id = 0, length = 0;
     for (char* data = walker.getFirst(&id, &length); data; data = walker.getNext(&id, &length))
         if (id == itemId(Item::XmlText)) collected.append(data, length);
+    return true;
 }
 
 void openResponseEvent(Interprocess& record, const HandOverNames& names) {
@@ -90,8 +97,11 @@ bool relayThroughEventManager(RelayOperation& operation, unsigned int clientId, 
 void collectRelayReply(RelayOperation& operation, MessageInfo* info, std::string* secondText) {
     const HandOverNames& names = handOverNames(operation.names);
     EvDebug::DebugLvl(operation.tag, 3, "%s", "begin");
+    // A refused reply is dropped whole: its requester is not woken by it.
+    std::string text;
+    if (!appendTextItems(operation.tag, info, text)) return;
     if (std::this_thread::get_id() == operation.collectingThread) {
-        appendTextItems(info, operation.collected);
+        operation.collected += text;
         EvDebug::DebugLvl(operation.tag, 3, "%s", "end");
         return;
     }
@@ -99,7 +109,7 @@ void collectRelayReply(RelayOperation& operation, MessageInfo* info, std::string
         // A requester of this process waits (and holds the operation's lock): hand it the text directly.
         std::lock_guard<std::mutex> lock(operation.record.guard);
         if (operation.record.responseEvent) {
-            appendTextItems(info, operation.collected);
+            operation.collected += text;
             EvDebug::DebugLvl(operation.tag, 7, "Got XML message [%s]", operation.collected.c_str());
             operation.record.responseEvent->Set();
             EvDebug::DebugLvl(operation.tag, 3, "%s", "end");
@@ -107,8 +117,6 @@ void collectRelayReply(RelayOperation& operation, MessageInfo* info, std::string
         }
     }
     KzCriticalSectionLock held(&operation.lock);
-    std::string text;
-    appendTextItems(info, text);
     EvDebug::DebugLvl(operation.tag, 7, "Got XML message [%s]", text.c_str());
     SynchronizeDataBetweenProcesses(operation.tag, operation.record, names.responseEvent, names.sharedMemory,
                                     names.confirmEvent, &text, secondText, nullptr);

@@ -47,10 +47,12 @@ RelaySend sendThroughEventManager(const char* tag, unsigned int clientId, unsign
 bool awaitRelayReply(const char* tag, Interprocess& record, const HandOverNames& names, std::string* first,
                      std::string* second, int minutes = 0);
 
-// Appends the text of every XML text item of a reply to `collected`, in order.
-void appendTextItems(MessageInfo* info, std::string& collected);
+// Appends the text of every XML text item of a reply to `collected`, in
+// order. A reply with a refused item (RequestItemCheck.h) appends nothing:
+// false, the reason logged under `tag`.
+bool appendTextItems(const char* tag, MessageInfo* info, std::string& collected);
 
 // The reply handler: appends the reply's text items to the collected text
 // and wakes the requester, in this process or through the hand-over (with
-// `secondText`, when given, in the second slot).
+// `secondText`, when given, in the second slot). A refused reply is dropped.
 void collectRelayReply(RelayOperation& operation, MessageInfo* info, std::string* secondText = nullptr);

@@ -3,6 +3,7 @@
 #include "platform/base/SharedTextBlock.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CYulSocket.h"
+#include "platform/settings/KZPI_Focus.h"
 #include "virtualization/AccessNodeState.h"
 
 #include <vector>
@@ -11,7 +12,13 @@ namespace {
 
 constexpr int kWriterDefaultMinutes = 1;
 
-constexpr HandOverNames kNames[] = {
+struct BaseNames {
+    const char* responseEvent;
+    const char* sharedMemory;
+    const char* confirmEvent;
+};
+
+constexpr BaseNames kNames[] = {
     {"Interop_resp_D996DE08_8198_4244_BFFC_E8C47EDC1FAF", "Interop_shme_143CBE80_AF4B_47BE_B3A8_01F8F129BFFA",
      "Interop_smev_FF10F783_AF39_4ED0_B16C_3296268113CA"},
     {"Interop_resp_3B8A2CE7_940B_45B9_A06B_49BC1704D06B", "Interop_shme_9635DDB9_7012_480E_A987_DC8A91DD0C98",
@@ -26,17 +33,21 @@ constexpr HandOverNames kNames[] = {
 
 }  // namespace
 
-const HandOverNames& handOverNames(HandOverOperation operation) { return kNames[static_cast<int>(operation)]; }
+HandOverNames handOverNames(HandOverOperation operation) {
+    const BaseNames& base = kNames[static_cast<int>(operation)];
+    const std::string focus = std::string("_") + KZPI_Focus::getFocus();
+    return {base.responseEvent + focus, base.sharedMemory + focus, base.confirmEvent + focus};
+}
 
-bool QuerySharedData(const char* tag, Interprocess& record, const char* sharedMemoryName, const char* confirmEventName,
-                     std::string* first, std::string* second, std::string* third) {
+bool QuerySharedData(const char* tag, Interprocess& record, const std::string& sharedMemoryName,
+                     const std::string& confirmEventName, std::string* first, std::string* second, std::string* third) {
     std::string error;
     long size = 0;
     std::string slots[3];
     if (!SharedTextBlock::read(sharedMemoryName,
                                {first ? &slots[0] : nullptr, second ? &slots[1] : nullptr, third ? &slots[2] : nullptr},
                                error, &size)) {
-        EvDebug::Error(tag, "Error: Failed to open shared memory[%s]", sharedMemoryName);
+        EvDebug::Error(tag, "Error: Failed to open shared memory[%s]", sharedMemoryName.c_str());
         EvDebug::DebugLvl(tag, 6, "%s", error.c_str());
     } else {
         EvDebug::Debug(tag, "Share mem size[%ld]\n", size);
@@ -49,14 +60,14 @@ bool QuerySharedData(const char* tag, Interprocess& record, const char* sharedMe
     return true;
 }
 
-bool SynchronizeDataBetweenProcesses(const char* tag, Interprocess& record, const char* responseEventName,
-                                     const char* sharedMemoryName, const char* confirmEventName, std::string* first,
-                                     std::string* second, std::string* third) {
+bool SynchronizeDataBetweenProcesses(const char* tag, Interprocess& record, const std::string& responseEventName,
+                                     const std::string& sharedMemoryName, const std::string& confirmEventName,
+                                     std::string* first, std::string* second, std::string* third) {
     {
         std::lock_guard<std::mutex> lock(record.guard);
         record.responseEvent = FXNamedEvent::openExisting(responseEventName);
         if (!record.responseEvent) {
-            EvDebug::Error(tag, "No requester waits for [%s]: the reply is dropped.", responseEventName);
+            EvDebug::Error(tag, "No requester waits for [%s]: the reply is dropped.", responseEventName.c_str());
             return false;
         }
     }

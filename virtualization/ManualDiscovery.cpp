@@ -9,6 +9,7 @@
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/MessageWalker.h"
+#include "framework/RequestItemCheck.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/EVGui.h"
@@ -62,6 +63,7 @@ constexpr unsigned long kNoProxies = 0x230011C0, kDiscoveryFailed = 0x2300050D, 
                         kCannotAttach = 0x23000931;
 constexpr unsigned long kPseudoClientRelease = 15, kFullRecordRelease = 14, kDirectSessionRelease = 16;
 constexpr int kSessionReceiveSeconds = 900, kCountsAttachLimit = 120, kCountsReceiveSeconds = 1200;
+constexpr unsigned long kReplyCopyBuffer = 8208;
 
 // The discovery block: the first 32 bytes are the short form.
 constexpr size_t kTextField = 1024, kShortRecord = 32, kFullRecord = 32 + 3 * kTextField;
@@ -89,7 +91,7 @@ DiscoveryState& discovery() {
     return state;
 }
 
-const HandOverNames& names() { return handOverNames(HandOverOperation::ManualDiscovery); }
+HandOverNames names() { return handOverNames(HandOverOperation::ManualDiscovery); }
 
 void put32(std::vector<char>& block, size_t at, uint32_t value) { std::memcpy(block.data() + at, &value, 4); }
 
@@ -151,8 +153,16 @@ uint32_t itemNumber(const char* data, unsigned int length) {
     return value;
 }
 
-// The record items of a reply into `records`; `count` set by item 16271.
+// The record items of a reply into `records`; `count` set by item 16271. A
+// reply with a refused item (RequestItemCheck.h) gives nothing: its reason
+// becomes the error text, so the try fails.
 void collectRecords(MessageInfo* info, std::vector<Record>& records, int64_t& count, bool& counted) {
+    const std::string refused = refusedRequestItem(info, kReplyCopyBuffer);
+    if (!refused.empty()) {
+        EvDebug::Error(kReplyTag, "%s", refused.c_str());
+        AccessNode::setManualDiscoverError(refused);
+        return;
+    }
     struct TextItem {
         Item item;
         FkField field;
@@ -173,7 +183,7 @@ void collectRecords(MessageInfo* info, std::vector<Record>& records, int64_t& co
     };
     Record working;
     working.setstring(R::subclientName, "");
-    std::vector<char> copy(8208, '\0');
+    std::vector<char> copy(kReplyCopyBuffer, '\0');
     MessageWalker walker;
     walker.setBuffer(info->items(), MessageInfo::kWalkedItemsSize, copy.data(), copy.size(), info->itemCount(), false);
     unsigned int id = 0, length = 0;

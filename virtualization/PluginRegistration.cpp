@@ -371,7 +371,7 @@ long EvAppMgr::PerformPluginOperation(unsigned long clientId, const std::string&
 
 void EvAppMgr::PluginOperationResponse(MessageInfo* info) {
     std::string xml;
-    appendTextItems(info, xml);
+    if (!appendTextItems(kResponseTag, info, xml)) return;
     EvDebug::DebugLvl(kResponseTag, 7, "Got XML message [%s]", xml.c_str());
     if (int code = FkMessageBase::Initialize()) {
         EvDebug::Error(kResponseTag, "XML initialization error [%d].", code);

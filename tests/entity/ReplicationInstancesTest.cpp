@@ -129,4 +129,24 @@ TEST_F(ReplicationInstancesTest, RefusesUnsafeNamesAndRemovesOracleSettings) {
     EXPECT_EQ(peer->received().size(), 1u);
 }
 
+// An item that does not fit the walk's buffer of 4,104 bytes refuses the
+// whole request: one failure, nothing stored, no tool run.
+TEST_F(ReplicationInstancesTest, AnItemThatDoesNotFitRefusesTheWholeRequest) {
+    auto peer = peerExiting(0);
+    const std::string overLong(5000, 't');
+    RequestItems items = request(kFileReplicationTarget, "orcl");
+    items.text(itemId(Item::OracleHome), "/u01/oracle")
+        .u32(itemId(Item::End), 0)
+        .add(itemId(Item::TnsAdmin), overLong.data(), static_cast<uint32_t>(overLong.size()));
+    const LegacyAnswer answer = send(items);
+    EXPECT_EQ(answer.result, 0);
+    ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
+    EXPECT_EQ(answer.reply.statusText(),
+              "Item [" + std::to_string(itemId(Item::TnsAdmin)) +
+                  "] of [5000] bytes is refused: it does not fit the request's item buffer of [4104] bytes");
+    EXPECT_EQ(agentProperty(kFileReplicationTarget, "OracleHome:orcl"), "");
+    EXPECT_TRUE(peer->received().empty());
+}
+
 }  // namespace replication_instances_test

@@ -177,8 +177,7 @@ TEST_F(ClientReplies, TaggedRequestsGoThroughTheSessionAsOneMessage) {
     ASSERT_EQ(request.begin(15521, 0, nullptr, false), 0);
     request.add(100, "path", 5);
     EXPECT_EQ(request.end(0), 0);
-    for (int i = 0; i < 100 && peer.received().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const std::vector<PeerMessage> received = peer.received();
+    const std::vector<PeerMessage> received = peer.receivedAtLeast(1);
     ASSERT_EQ(received.size(), 1u);
     const PeerMessage& sent = received[0];
     EXPECT_EQ(sent.messageType, 15521u);

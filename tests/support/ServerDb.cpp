@@ -5,9 +5,18 @@
 #include "platform/serverdb/ServerDatabase.h"
 #include "platform/thread/KzThread.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
+
+// Each test program is an installation of its own, so the named objects its
+// processes share (the hand-over of access-node replies) are never those of
+// another program running beside it; a process it spawns keeps its focus.
+[[maybe_unused]] const int kOwnFocus =
+    setenv("KZ_PLATFORM_FOCUS", ("appmgr-test-" + std::to_string(getpid())).c_str(), 0);
 
 // The schema is applied once per test program into a template file; each
 // test gets a copy of it.

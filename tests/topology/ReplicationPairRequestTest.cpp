@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -281,12 +280,14 @@ TEST_F(ReplicationPairRequest, ADestinationReachedBySocketAnswersOnTheHostsThrea
     sql("UPDATE APP_Client SET releaseId = 10 WHERE id = 12");
     peer.onEach(15521, {guidAnswer({{"VS", 0}}), {}});
     std::thread host([&] {
+        // The second request 15521, waited for message by message.
         std::string request;
-        for (int tries = 0; request.empty() && tries < 500; ++tries) {
+        for (size_t count = 2; request.empty(); ++count) {
+            const std::vector<PeerMessage> received = peer.receivedAtLeast(count);
+            if (received.size() < count) break;
             int seen = 0;
-            for (const PeerMessage& message : peer.received())
+            for (const PeerMessage& message : received)
                 if (message.messageType == 15521 && ++seen == 2) request = message.payload;
-            if (request.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_FALSE(request.empty());
         uint64_t value = 0;

@@ -134,6 +134,44 @@ TEST_F(AccessNodeSelectionTest, AnEventManagerRelayGetsItsReplyText) {
     EXPECT_EQ(sent[0].payload, block);
 }
 
+// A reply with an item that does not fit the copy buffer of 8,208 bytes is
+// dropped whole: nothing of it is collected and the requester is not woken.
+TEST_F(AccessNodeSelectionTest, ARefusedReplyIsDropped) {
+    const std::string overLong(8209, 'x');
+    struct Case {
+        const char* name;
+        RequestItems items;
+        std::string collected;
+        int woken;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a whole reply", RequestItems().add(kXmlText, "<Inventory/>", 12), "<Inventory/>", FXNamedEvent::kSignalled,
+         nullptr},
+        {"an item over the buffer",
+         RequestItems().add(kXmlText, "<Inventory>", 11).add(kXmlText, overLong.data(), 8209), "",
+         FXNamedEvent::kTimedOut,
+         "Item [9002] of [8209] bytes is refused: it does not fit the request's item buffer of [8208] bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KzCriticalSection lock;
+        std::string collected;
+        Interprocess record;
+        RelayOperation operation{"relay", HandOverOperation::InventoryBrowse, lock, collected, record};
+        openResponseEvent(record, handOverNames(operation.names));
+        Envelope reply;
+        c.items.writeTo(reply.info());
+        EvLogCapture log;
+        collectRelayReply(operation, &reply.info());
+        EXPECT_EQ(collected, c.collected);
+        EXPECT_EQ(record.responseEvent->WaitForSet(0), c.woken);
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line));
+        }
+    }
+}
+
 TEST_F(AccessNodeSelectionTest, WithoutAnEventManagerTheRelayFails) {
     KzCriticalSection lock;
     std::string collected;

@@ -219,6 +219,20 @@ TEST_F(ManualDiscoveryTest, TheNodesErrorIsTheAnswerAndRefusedCallersReachNoNode
     EXPECT_EQ(relay.received().size(), 1u);
 }
 
+// A reply with an item that does not fit the copy buffer of 8,208 bytes
+// gives no records: the try fails with the reason.
+TEST_F(ManualDiscoveryTest, ARefusedReplyFailsTheTry) {
+    memberServers({8});
+    const std::string overLong(8209, 'v');
+    std::thread replier = relayReply(discoveredItems().add(15610, overLong.data(), 8209));
+    XmlAnswer answer = ask(request(5));
+    replier.join();
+    EXPECT_EQ(answer.failure(),
+              (GenericFailure{1,
+                              "Item [15610] of [8209] bytes is refused: it does not fit the request's item buffer "
+                              "of [8208] bytes"}));
+}
+
 // beta has no machine to attach to; gamma's remote library answers.
 TEST_F(ManualDiscoveryTest, TheCountsAskTheProxiesInTurnUntilOneAnswers) {
     App::RegisterSubsystem();

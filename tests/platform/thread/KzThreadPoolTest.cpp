@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include <pthread.h>
 
@@ -48,21 +46,34 @@ TEST(KzThreadPoolTest, AFullQueueAndAStoppedPoolRefuseWork) {
     KzThreadPool unstarted;
     EXPECT_EQ(unstarted.doWork(meet, nullptr), -1);
 
-    std::atomic<int> runs{0};
+    // Each item waits for the gate, so the queue is full whatever the machine's load.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        int runs = 0;
+    } gate;
     auto count = [](void* argument) -> long {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ++*static_cast<std::atomic<int>*>(argument);
+        auto& g = *static_cast<Gate*>(argument);
+        std::unique_lock<std::mutex> lock(g.mutex);
+        g.opened.wait(lock, [&] { return g.open; });
+        ++g.runs;
         return 0;
     };
     KzThreadPool pool;
     ASSERT_EQ(pool.initThreadPool("limited", 0, 1, 1, 2), 0);
     EXPECT_EQ(pool.initThreadPool("again", 0, 1, 1, 2), -1);
     int accepted = 0;
-    for (int i = 0; i < 6; ++i) accepted += pool.doWork(count, &runs) == 0;
+    for (int i = 0; i < 6; ++i) accepted += pool.doWork(count, &gate) == 0;
     EXPECT_LT(accepted, 6) << "the queue holds two";
+    {
+        std::lock_guard<std::mutex> lock(gate.mutex);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
     EXPECT_EQ(pool.waitForAllThreads(true, true, true, -1), 0);
-    EXPECT_EQ(runs.load(), accepted) << "every accepted item ran";
-    EXPECT_EQ(pool.doWork(count, &runs), -1) << "stopped";
+    EXPECT_EQ(gate.runs, accepted) << "every accepted item ran";
+    EXPECT_EQ(pool.doWork(count, &gate), -1) << "stopped";
 }
 
 TEST(KzThreadPoolTest, AWaitWithATimeOutReturnsWhenTheTimeRunsOut) {
