@@ -31,7 +31,7 @@ std::string numberedName(uint32_t number, const std::string& name) {
     return std::string(reinterpret_cast<const char*>(&number), sizeof number) + name + '\0';
 }
 
-// Alpha's subclient "docs" and the policies' client, under the editor's world.
+// Alpha's subclient "docs", the policies' client and their owner role, under the editor's world.
 class RequestItemCheckTest : public SubclientEditFixture {
 protected:
     void SetUp() override {

@@ -1,20 +1,19 @@
 #pragma once
 // One request run on fresh copies of the thread's server database: whole,
-// with one of its row writes failing as a statement fails (a trigger that
-// raises), while another connection holds the write lock, or in a child
-// process killed (SIGKILL) before one of its row writes; each run says what
-// it left against the database as it was.
+// under a write fault (WriteFaults.h), or in a child process killed
+// (SIGKILL) before one of its row writes; each run says what it left
+// against the database as it was.
 //
 //   RequestFaults faults([&] { return send(request).reply.hasStatus(); });  // true: a failure answered
 //   const RequestRun whole = expectWholeOrNothing(faults);
 //   EXPECT_EQ(whole.changes.addedTo("APP_Application").size(), 1u);
-//   const RequestRun failed = faults.failingAt(whole.writes);   // its last write fails
+//   const RequestRun failed = faults.under(WriteFault::at(FaultAt::Last, whole.writes));
 //
 // The writes counted and failed are row writes of the request's own tables;
-// the records that outlive a rollback (the Ev* tables: events, alerts,
-// audit) are neither. A kill may fall before any row write of any table.
+// the records are neither. A kill may fall before any row write of any table.
 
 #include "tests/support/RowSnapshot.h"
+#include "tests/support/WriteFaults.h"
 
 #include <functional>
 #include <optional>
@@ -22,8 +21,8 @@
 
 struct RequestRun {
     bool failed = false;
-    // The row writes the run committed to the request's own tables.
-    long long writes = 0;
+    // Run whole: the row writes it committed to the request's own tables.
+    int writes = 0;
     RowChanges changes{{}};
 };
 
@@ -37,15 +36,15 @@ public:
     RequestFaults& operator=(const RequestFaults&) = delete;
 
     RequestRun whole();
-    RequestRun failingAt(long long n);
-    // The request while another connection holds the write lock.
-    RequestRun lockHeld();
+    RequestRun under(const WriteFault& fault);
     // What a run killed before its n-th row write left; none when the
     // request ended before it.
-    std::optional<RowChanges> killedAt(long long n);
+    std::optional<RowChanges> killedAt(int n);
 
 private:
     std::string freshCopy();
+    // The request, and the threads it started.
+    bool request();
     // `run` runs the request on a fresh copy; what it left.
     RequestRun onCopy(const std::function<void(RequestRun&)>& run);
     RowChanges changesOf(const std::string& copy);
@@ -58,10 +57,9 @@ private:
 };
 
 // Checks that the request is whole or nothing: run whole, it answers
-// success; failing at its first, a middle and its last row write, and under
-// a held lock, it answers a failure and leaves nothing; killed before any of
-// its row writes, it leaves nothing or all that the whole run left. The
-// whole run.
+// success; under each of writeFaults(its writes), it answers a failure and
+// leaves nothing; killed before any of its row writes, it leaves nothing or
+// all that the whole run left. The whole run.
 RequestRun expectWholeOrNothing(RequestFaults& faults);
 
 // Whether two runs changed the same tables by the same numbers of rows

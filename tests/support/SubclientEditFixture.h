@@ -40,7 +40,7 @@ protected:
         sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
     }
-    // The role a new policy's creator is given.
+    // The role the creator of a new subclient policy is given on it.
     static void addPolicyOwnerRole() {
         sql("INSERT INTO UMRoles (name, flags, permissionsString) VALUES ('Subclient Policy Owner', 1, "
             "'175,176,177')");

@@ -7,18 +7,28 @@
 
 namespace {
 
-const char* const kEvents[] = {"INSERT", "UPDATE", "DELETE"};
-
-void run(const std::string& statement) {
+void sql(const std::string& statement, const std::vector<DbValue>& params = {}) {
     std::string error;
-    EXPECT_EQ(dbExecute(nullptr, statement, {}, &error), 0) << error << "\n" << statement;
+    EXPECT_EQ(dbExecute(nullptr, statement, params, &error), 0) << error << "\n" << statement;
 }
 
-std::string triggerName(const std::string& table, const char* event) {
-    return "temp.kz_failing_" + table + "_" + event;
+std::vector<DbRow> query(const std::string& statement) {
+    std::vector<DbRow> rows;
+    std::string error;
+    EXPECT_EQ(dbQuery(nullptr, statement, {}, &rows, &error), 0) << error << "\n" << statement;
+    return rows;
 }
 
-}  // namespace
+// The tables a fault of every table counts the writes of.
+std::vector<std::string> writtenTables() {
+    std::vector<std::string> tables;
+    for (const DbRow& row :
+         query("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"))
+        if (!isRecordsTable(row[0].asText())) tables.push_back(row[0].asText());
+    return tables;
+}
+
+std::string triggerName(int index) { return "kz_failing_write_" + std::to_string(index); }
 
 int writeNumber(FaultAt at, int writes) {
     switch (at) {
@@ -29,10 +39,16 @@ int writeNumber(FaultAt at, int writes) {
     return 1;
 }
 
+}  // namespace
+
+bool isRecordsTable(const std::string& table) { return table.rfind("Ev", 0) == 0; }
+
 WriteFault WriteFault::at(FaultAt at, const std::string& table, int writes) {
-    const char* const names[] = {"the first write of ", "a middle write of ", "the last write of "};
-    return {names[static_cast<int>(at)] + table, table, writeNumber(at, writes)};
+    const char* const names[] = {"the first write", "a middle write", "the last write"};
+    return {names[static_cast<int>(at)] + (table.empty() ? "" : " of " + table), table, writeNumber(at, writes)};
 }
+
+WriteFault WriteFault::at(FaultAt at, int writes) { return WriteFault::at(at, "", writes); }
 
 WriteFault WriteFault::heldLock() { return {"a held lock", "", 0}; }
 
@@ -41,27 +57,31 @@ std::vector<WriteFault> writeFaults(const std::string& table, int writes) {
             WriteFault::at(FaultAt::Last, table, writes), WriteFault::heldLock()};
 }
 
-FailingWrite::FailingWrite(const std::string& table, int nth) : m_table(table) {
-    run("CREATE TEMP TABLE IF NOT EXISTS kz_write_count (tableName TEXT PRIMARY KEY, writes INTEGER)");
-    run("INSERT OR REPLACE INTO temp.kz_write_count VALUES ('" + table + "', 0)");
-    for (const char* event : kEvents)
-        run("CREATE TEMP TRIGGER " + triggerName(table, event).substr(5) + " BEFORE " + event + " ON main.\"" + table +
-            "\" BEGIN UPDATE kz_write_count SET writes = writes + 1 WHERE tableName = '" + table +
-            "'; SELECT RAISE(ABORT, 'write refused') FROM kz_write_count WHERE tableName = '" + table +
-            "' AND writes >= " + std::to_string(nth) + "; END");
+std::vector<WriteFault> writeFaults(int writes) { return writeFaults("", writes); }
+
+FailingWrite::FailingWrite(const std::string& table, int nth) {
+    sql("CREATE TEMP TABLE kz_failing_write (writes INTEGER, failing INTEGER)");
+    sql("INSERT INTO temp.kz_failing_write VALUES (0, ?1)", {nth});
+    for (const std::string& written : table.empty() ? writtenTables() : std::vector<std::string>{table})
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            sql("CREATE TEMP TRIGGER " + triggerName(m_triggers++) + " BEFORE " + event + " ON main.\"" + written +
+                "\" BEGIN UPDATE kz_failing_write SET writes = writes + 1; SELECT RAISE(ABORT, 'write refused') FROM "
+                "kz_failing_write WHERE writes >= failing; END");
 }
 
 FailingWrite::~FailingWrite() {
-    for (const char* event : kEvents) run("DROP TRIGGER IF EXISTS " + triggerName(m_table, event));
-    run("DELETE FROM temp.kz_write_count WHERE tableName = '" + m_table + "'");
+    while (m_triggers > 0) sql("DROP TRIGGER temp." + triggerName(--m_triggers));
+    sql("DROP TABLE temp.kz_failing_write");
+}
+
+int FailingWrite::writes() const {
+    const std::vector<DbRow> rows = query("SELECT writes FROM temp.kz_failing_write");
+    return rows.empty() ? 0 : static_cast<int>(rows[0][0].asInt64());
 }
 
 HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
-    std::vector<DbRow> rows;
-    std::string error;
-    EXPECT_EQ(dbQuery(nullptr, "PRAGMA busy_timeout", {}, &rows, &error), 0) << error;
-    m_wait = rows.empty() ? 0 : rows[0][0].asInt64();
-    EXPECT_EQ(dbQuery(nullptr, "PRAGMA busy_timeout = 20", {}, &rows, &error), 0) << error;
+    m_wait = query("PRAGMA busy_timeout")[0][0].asInt64();
+    query("PRAGMA busy_timeout = 20");
     EXPECT_EQ(sqlite3_open_v2(path.c_str(), &m_holder, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(m_holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 }
@@ -69,7 +89,5 @@ HeldDatabaseLock::HeldDatabaseLock(const std::string& path) {
 HeldDatabaseLock::~HeldDatabaseLock() {
     sqlite3_exec(m_holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(m_holder);
-    std::vector<DbRow> rows;
-    std::string error;
-    dbQuery(nullptr, "PRAGMA busy_timeout = " + std::to_string(m_wait), {}, &rows, &error);
+    query("PRAGMA busy_timeout = " + std::to_string(m_wait));
 }

@@ -8,11 +8,12 @@
 //   LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(request); });
 //   const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(request); });
 //
-// A write is an insert, an update or a delete of one row; the n-th is counted
-// from the fault's start and raises as a constraint would ("write refused"),
-// and so does every retry of it. The count and the triggers live in the
-// connection's temporary schema, so a RowSnapshot of the database does not
-// see them. A held lock fails every write: another connection holds it.
+// A write is an insert, an update or a delete of one row, of one table or of
+// any table but the records (the Ev* tables: events, alerts, audit, which
+// outlive a rollback); the n-th raises as a constraint would ("write
+// refused"), and so does every retry of it. A held lock fails every write:
+// another connection holds it. RequestFaults.h runs a request under each
+// fault on fresh copies of the database.
 
 #include "tests/support/RowSnapshot.h"
 
@@ -20,25 +21,32 @@
 #include <utility>
 #include <vector>
 
-// Which of a handler's writes a case fails: its first, one in the middle, its last.
-enum class FaultAt { First, Middle, Last };
+// Whether `table` holds records, which a write fault leaves alone.
+bool isRecordsTable(const std::string& table);
 
-// The number of the write `at` names among `writes` writes (1-based).
-int writeNumber(FaultAt at, int writes);
+// Which of a request's writes a case fails: its first, one in the middle, its last.
+enum class FaultAt { First, Middle, Last };
 
 struct WriteFault {
     // The write `at` names among the `writes` writes of `table` a request makes.
     static WriteFault at(FaultAt at, const std::string& table, int writes);
+    // The same among the writes of all its tables.
+    static WriteFault at(FaultAt at, int writes);
     static WriteFault heldLock();
 
     std::string name;   // for the test's trace
-    std::string table;  // empty: a held lock
-    int nth = 0;
+    std::string table;  // empty: any table
+    int nth = 0;        // 0: a held lock
 };
 
 // The first, a middle and the last of the `writes` writes of `table`, then a held lock.
 std::vector<WriteFault> writeFaults(const std::string& table, int writes);
+// The same among the writes of all the request's tables.
+std::vector<WriteFault> writeFaults(int writes);
 
+// While it lives, triggers in the connection's temporary schema (which a
+// RowSnapshot does not see) count the writes of `table`, or of any table
+// when it is empty, and fail the `nth`.
 class FailingWrite {
 public:
     FailingWrite(const std::string& table, int nth);
@@ -46,8 +54,11 @@ public:
     FailingWrite(const FailingWrite&) = delete;
     FailingWrite& operator=(const FailingWrite&) = delete;
 
+    // The writes counted so far; a write that failed is undone, its count with it.
+    int writes() const;
+
 private:
-    std::string m_table;
+    int m_triggers = 0;
 };
 
 // While it lives, another connection holds the write lock of the database at
@@ -68,7 +79,7 @@ private:
 // Runs `request` under `fault` on the database at `path`, and answers what it answers.
 template <class Request>
 auto underFault(const WriteFault& fault, const std::string& path, Request request) {
-    if (fault.table.empty()) {
+    if (fault.nth == 0) {
         HeldDatabaseLock lock(path);
         return request();
     }

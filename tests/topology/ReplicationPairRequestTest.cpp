@@ -156,7 +156,7 @@ TEST_F(ReplicationPairRequest, EachPairCommitsWithItsPropertiesOrNotAtAll) {
     EXPECT_EQ(whole.changes.addedTo("APP_Application").size(), 1u) << whole.changes.describe();
     const RequestItems twoPairs = request(kUnixSet, {{1, 0, "C:\\data", "/rep/data"}, {1, 0, "D:\\more", "/rep/more"}});
     RequestFaults two([&] { return send(twoPairs).hasStatus(); });
-    const RequestRun secondFails = two.failingAt(two.whole().writes);
+    const RequestRun secondFails = two.under(WriteFault::at(FaultAt::Last, two.whole().writes));
     EXPECT_TRUE(secondFails.failed);
     EXPECT_TRUE(sameRows(secondFails.changes, whole.changes)) << secondFails.changes.describe();
 }

@@ -149,7 +149,7 @@ TEST_F(ReplicationSetRequest, ASetIsCreatedWholeOrNotAtAll) {
         EXPECT_EQ(whole.changes.addedTo(table).size(), 1u) << table << "\n" << whole.changes.describe();
     RequestItems stored = head(kCreate, 0, "newset");
     RequestFaults ended([&] { return send(stored).hasStatus(); });
-    const RequestRun endFails = ended.failingAt(ended.whole().writes);
+    const RequestRun endFails = ended.under(WriteFault::at(FaultAt::Last, ended.whole().writes));
     EXPECT_TRUE(endFails.failed);
     for (const char* table : {"APP_BackupSetName", "APP_Application"})
         EXPECT_EQ(endFails.changes.addedTo(table).size(), 1u) << table << "\n" << endFails.changes.describe();
