@@ -42,7 +42,7 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
     }
 }
 
-constexpr XmlFrame kClientNameControl{"EvAppMgr::onMsgClientNameControl", {}, nameControlFailure, XmlTransaction::None};
+constexpr auto kClientNameControl = XmlFrame::answeredBy("EvAppMgr::onMsgClientNameControl", nameControlFailure);
 
 using Worker = bool (EvAppMgr::*)(void*, void*, EvAlertEx*);
 

@@ -11,13 +11,7 @@
 namespace {
 
 constexpr XmlFrame propertyDocument(const char* tag) {
-    return {tag,
-            {},
-            evGuiConsoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize."};
+    return XmlFrame::evGuiConsole(tag).encodeLine("Error [%d] returned from respErr::serialize.");
 }
 constexpr XmlFrame kAgentProperties =
     propertyDocument("int EvAppMgr::OnGetAgentProperties(MessageInfo*, std::string&)");

@@ -110,6 +110,20 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
     setNested<Jov::GenericResp>(response, field, code, text);
 }
 
+void keepRequestText(const XmlFrame&, const XmlFailure&, std::string&) {}
+
+void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
+
+int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,
+                              const std::string& text, std::string& xml) {
+    EVGui::ErrorInfo error;
+    error.setint64(EVGui::ErrorInfoFields::errorCode, code);
+    if (textWhen == ErrorInfoText::Always || (code != 0 && !text.empty()))
+        error.setstring(EVGui::ErrorInfoFields::errorString, text);
+    response.setObjectAccessor(field, error);
+    return response.serialize(xml, false);
+}
+
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
     long code = failure.code;
     std::string text = failure.text;
@@ -246,7 +260,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             takeCallerFromHeader(call, *request);
         }
     }
-    if (frame.rights && !(console && result != 0) && !frame.rights(call)) result = call.refused();
+    if (frame.rightsCheck && !(console && result != 0) && !frame.rightsCheck(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
 }

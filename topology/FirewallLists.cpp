@@ -44,7 +44,7 @@ constexpr int kWebConsolePackage = 726, kWebConsoleNewPackage = 1135;
 constexpr int kDmzProxies = 1, kWebConsoles = 2;
 
 constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = FirewallTopology::kRespMsgFailureLine) {
-    return XmlFrame{tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeLine};
+    return XmlFrame::console(tag).encodeLine(encodeLine);
 }
 constexpr XmlFrame kFirewalledGroups = listFrame("EvAppMgr::onMsgGetFireWalledClientGroupList");
 constexpr XmlFrame kFirewalledGroupsForQuendal =

@@ -36,11 +36,10 @@ protected:
              XmlFailureWriter failure = genericFailure) {
         EVGui::GetWebServerListReq request;
         workerRan = false;
-        const XmlFrame frame{"XmlFrameTest",
-                             {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                             failure,
-                             XmlTransaction::Owned,
-                             rights};
+        const auto frame = XmlFrame::answeredBy("XmlFrameTest", failure)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .owned()
+                               .rights(rights);
         return runXmlFrame(frame, &info, xml, &request, [&](XmlCall& call) {
             workerRan = true;
             return worker(call);
