@@ -5,16 +5,20 @@
 #include <vector>
 
 struct MessageInfo;
+struct XmlDescriptorEntry;
 
 enum class HandlerKind { Xml, Legacy };
 
 struct HandlerName {
     std::string name;
     HandlerKind kind;
-    // "xml", "legacy", "lookup" or "client reply".
+    // "xml", "legacy", "lookup", "client reply" or "page".
     const char* role;
     // The reply code of its descriptor, 0 when it has none.
     unsigned long replyCode;
+    // An XML handler's descriptor: writer, transaction and rights check;
+    // null when it runs none.
+    const XmlDescriptorEntry* xmlDescriptor;
 };
 
 std::vector<HandlerName> listHandlers();

@@ -1,5 +1,6 @@
 #include "framework/XmlFrame.h"
 
+#include "framework/FrameTrace.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
@@ -278,6 +279,7 @@ long databaseFailure(const XmlFrame& frame, long code, const std::string& text) 
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
+    FrameTrace::note(frame);
     // A handler without an envelope gets one of its own, which names the
     // host's caller when there is one.
     std::unique_ptr<MessageInfo> ownEnvelope;

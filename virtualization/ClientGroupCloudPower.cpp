@@ -252,16 +252,14 @@ private:
 }  // namespace
 
 bool EvAppMgr::onMsgSetClientGroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
-    EVGui::RegisterSubsystem();
-    App::RegisterSubsystem();
-    KzEntities::RegisterSubsystem();
     EVGui::SetClientGroupCloudVMManagementInfoReq request;
-    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml) != 0) {
-        EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
-        return false;
-    }
     bool stored = false;
     runXmlFrame(kPowerFrame, info, xml, nullptr, [&](XmlCall& call) -> long {
+        // A request that does not decode is left as the answer.
+        if (request.unserialize(xml) != 0) {
+            EvDebug::Error(kTag, "Failed to unserialize the XML[%s].", xml.c_str());
+            return 0;
+        }
         stored = PowerSetting(*this, call, request).run();
         return 0;
     });
