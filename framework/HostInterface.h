@@ -5,7 +5,6 @@
 #include <vector>
 
 struct MessageInfo;
-struct XmlDescriptorEntry;
 
 enum class HandlerKind { Xml, Legacy };
 
@@ -16,9 +15,12 @@ struct HandlerName {
     const char* role;
     // The reply code of its descriptor, 0 when it has none.
     unsigned long replyCode;
-    // An XML handler's descriptor: writer, transaction and rights check;
-    // null when it runs none.
-    const XmlDescriptorEntry* xmlDescriptor;
+    // An XML handler's descriptor: its failure writer, transaction ("owned"
+    // or "none") and rights check ("-": none); each "-" when it runs no
+    // descriptor, empty for a legacy handler.
+    const char* writer;
+    const char* transaction;
+    const char* rights;
 };
 
 std::vector<HandlerName> listHandlers();

@@ -312,7 +312,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;
     if (call.failureAnswered) {
-        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText}, xml);
+        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
         result = 0;
     } else if (result != 0) {
         if (frame.console()) result = 1;

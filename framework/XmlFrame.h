@@ -42,6 +42,8 @@ struct XmlFailure {
     const std::string& text;
     long detailCode;
     const std::string& detailText;
+    // The worker answered it (answerFailure), not the frame's road.
+    bool answered = false;
 };
 
 struct XmlFrame;
@@ -58,6 +60,11 @@ void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 // line, the detail code (3#6) and the detail text (4#7). The builder logs
 // nothing; the frame's writer logs "Error [code] [text]" at level 1.
 void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The directory requests' dispatcher: a failure a handler answered itself
+// (answerFailure) as directoryFailure answers it; any other, the handler's
+// code or the frame's own, the dispatcher's generic failure: 0xB0006 with
+// the text of 0x2300046D and no detail.
+void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The console requests: the frame's own failures answer code 1 and a
 // localized text (or none); the message layer and the decode fail with the
 // texts of 0x23000451 and 0x23000452, an answer that cannot be encoded

@@ -1,7 +1,6 @@
 // appmgr-host: a stand-in of the event-manager host. It builds the request
 // envelope and calls the library's handlers from the command line.
 
-#include "framework/HandlerTable.h"
 #include "framework/HostInterface.h"
 #include "host/ExitCodes.h"
 #include "host/LegacyCall.h"
@@ -333,9 +332,8 @@ int runCall(const Options& o) {
     return kExitOk;
 }
 
-// One line of `methods`: kind, reply code, the XML descriptor's writer,
-// transaction and rights check ("-" where it has none, all "-" for an XML
-// handler that runs no descriptor), name.
+// One line of `methods`: kind, reply code, an XML handler's writer,
+// transaction and rights check, name.
 void printMethod(const char* role, const std::string& code, const char* writer, const char* transaction,
                  const char* rights, const std::string& name) {
     std::printf("%-12s %-6s %-24s %-5s %-30s %s\n", role, code.c_str(), writer, transaction, rights, name.c_str());
@@ -343,14 +341,7 @@ void printMethod(const char* role, const std::string& code, const char* writer, 
 
 int listMethods() {
     for (const auto& h : listHandlers()) {
-        const std::string code = h.replyCode ? std::to_string(h.replyCode) : "";
-        if (h.kind == HandlerKind::Legacy)
-            printMethod(h.role, code, "", "", "", h.name);
-        else if (const XmlDescriptorEntry* frame = h.xmlDescriptor)
-            printMethod(h.role, code, frame->writer, frame->ownsTransaction ? "owned" : "none",
-                        *frame->rights ? frame->rights : "-", h.name);
-        else
-            printMethod(h.role, code, "-", "-", "-", h.name);
+        printMethod(h.role, h.replyCode ? std::to_string(h.replyCode) : "", h.writer, h.transaction, h.rights, h.name);
     }
     for (const std::string& name : listDirectEntries()) printMethod("direct", "", "", "", "", name);
     return kExitOk;
