@@ -174,6 +174,19 @@ struct XmlCall;
 // check, the request's locale, the host's envelope, the result `Code` and
 // the "ErrorCode [%d] returned from ..." lines.
 struct XmlFrame {
+private:
+    // Defined first: the named starts and the modifiers below use them in
+    // constant expressions.
+    constexpr XmlFrame(const char* frameTag, XmlFailureWriter writer) : tag(frameTag), failure(writer) {}
+
+    template <class Field, class Value>
+    constexpr XmlFrame with(Field XmlFrame::*field, Value value) const {
+        XmlFrame frame = *this;
+        frame.*field = value;
+        return frame;
+    }
+
+public:
     // The common road, answered as EvAppMgr::returnGenericResp answers.
     static constexpr XmlFrame generic(const char* tag) { return {tag, genericFailure}; }
     // The directory requests' generic response, with the detail code and text.
@@ -265,16 +278,6 @@ struct XmlFrame {
 
     bool console() const {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
-    }
-
-private:
-    constexpr XmlFrame(const char* frameTag, XmlFailureWriter writer) : tag(frameTag), failure(writer) {}
-
-    template <class Field, class Value>
-    constexpr XmlFrame with(Field XmlFrame::*field, Value value) const {
-        XmlFrame frame = *this;
-        frame.*field = value;
-        return frame;
     }
 };
 
