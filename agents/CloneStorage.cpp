@@ -28,17 +28,11 @@ constexpr int64_t kSqlServer = 81, kOracle = 22;
 
 namespace V = Jov::CloudStorageVolumeFields;
 
-void registerSets() {
-    Jov::RegisterSubsystem();
-    KzEntities::RegisterSubsystem();
-    ResponseFile::RegisterSubsystem();
-}
-
 // The request never answers with a generic response: a failure leaves the
 // text as the worker left it and is told by the result alone.
-void resultOnly(const XmlFrame&, const XmlFailure&, std::string&) {}
-
-constexpr XmlFrame kGetAppStorageConfig{"onMsgGetAppStorageConfig", {registerSets}, resultOnly, XmlTransaction::None};
+constexpr auto kGetAppStorageConfig =
+    XmlFrame::answeredBy("onMsgGetAppStorageConfig", keepRequestText)
+        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem);
 
 std::string mountPointOf(const Jov::CloudStorageVolume& volume) {
     auto* record =

@@ -102,18 +102,10 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
-constexpr XmlFrame kFetchDbSoftware{kTag,
-                                    {App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                    ownAnswerFailure,
-                                    XmlTransaction::None,
-                                    nullptr,
-                                    XmlLocale::Request,
-                                    "Error [%d] returned from serialize response.",
-                                    XmlEnvelope::Given,
-                                    encodeAnswer,
-                                    XmlResult::Code,
-                                    "Error [%d] returned from FkMessageBase::Initialize.",
-                                    "Error [%d] returned from unserialize."};
+constexpr auto kFetchDbSoftware = XmlFrame::ownResponse(kTag, encodeAnswer)
+                                      .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                      .errorLines()
+                                      .encodeLine("Error [%d] returned from serialize response.");
 
 std::string numbersText(const char* format, uint32_t clientId, uint32_t appType) {
     char text[256];

@@ -47,15 +47,10 @@ bool mayManageHostClient(XmlCall& call) {
     return call.security.canManageClient(call.userId, 2, static_cast<long>(hostClientOf(call.requestAs<Request>())));
 }
 
-constexpr XmlFrame kDb2DPFNodes{kTag,
-                                {App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                ownAnswerFailure,
-                                XmlTransaction::None,
-                                mayManageHostClient,
-                                XmlLocale::Request,
-                                "Error [%d] returned from serialize response.",
-                                XmlEnvelope::Given,
-                                answerWith};
+constexpr auto kDb2DPFNodes = XmlFrame::ownResponse(kTag, answerWith)
+                                  .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                  .rights(mayManageHostClient)
+                                  .encodeLine("Error [%d] returned from serialize response.");
 
 // The tool's answer: its node list, in a record the size of any a session receives.
 union Db2discover_t {

@@ -83,18 +83,10 @@ int groupsFailureAnswer(long code, const std::string& text, std::string& xml) {
     return writeGroupsResponse(code, text, nullptr, xml);
 }
 
-constexpr XmlFrame kGetStorageGroups{kGroupsTag,
-                                     {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                     ownAnswerFailure,
-                                     XmlTransaction::None,
-                                     nullptr,
-                                     XmlLocale::Request,
-                                     "Error [%d] returned from serialize response.",
-                                     XmlEnvelope::Given,
-                                     groupsFailureAnswer,
-                                     XmlResult::Code,
-                                     "Error [%d] returned from FkMessageBase::Initialize.",
-                                     "Error [%d] returned from unserialize."};
+constexpr auto kGetStorageGroups = XmlFrame::ownResponse(kGroupsTag, groupsFailureAnswer)
+                                       .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                       .errorLines()
+                                       .encodeLine("Error [%d] returned from serialize response.");
 
 long answerStorageGroups(XmlCall& call) {
     auto& request = call.requestAs<Jov::DB2StorageGroupsReq>();

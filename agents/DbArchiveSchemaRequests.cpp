@@ -59,15 +59,10 @@ bool mayBrowseSource(XmlCall& call) {
 }
 
 constexpr XmlFrame frameOf(const char* tag, const char* encodeFailureLine) {
-    return XmlFrame{tag,
-                    {App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                    ownAnswerFailure,
-                    XmlTransaction::None,
-                    mayBrowseSource,
-                    XmlLocale::Request,
-                    encodeFailureLine,
-                    XmlEnvelope::Given,
-                    encodeAppGenericAnswer};
+    return XmlFrame::ownResponse(tag, encodeAppGenericAnswer)
+        .sets(App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .rights(mayBrowseSource)
+        .encodeLine(encodeFailureLine);
 }
 
 constexpr XmlFrame kSchemaTableMapping = frameOf(

@@ -101,10 +101,8 @@ std::string proxyName(const Jov::EnterpriseAppsReqResp& outer, bool decoded) {
 }
 
 // The request is the answer's text until a reply replaces it.
-void keepRequestText(const XmlFrame&, const XmlFailure&, std::string&) {}
-
-constexpr XmlFrame kEnterpriseApps{
-    kTag, {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem}, keepRequestText, XmlTransaction::None};
+constexpr auto kEnterpriseApps =
+    XmlFrame::answeredBy(kTag, keepRequestText).sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 long forward(XmlCall& call) {
     Jov::EnterpriseAppsReqResp outer;

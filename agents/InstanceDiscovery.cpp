@@ -93,31 +93,16 @@ void logAt(const char* tag, int level, const char* format, const char* first, co
         EvDebug::DebugLvl(tag, level, format, first, second);
 }
 
-// The response of a discovery request holding its outcome: the code, and
-// the text of a failure.
-template <class Response, const FkField& kErrorField>
-int encodeOutcome(long code, const std::string& text, std::string& xml) {
-    Response response;
-    auto* error = response.template getObjectAccessor<EVGui::ErrorInfo>(true, kErrorField);
-    error->setint64(EVGui::ErrorInfoFields::errorCode, code);
-    if (code != 0 && !text.empty()) error->setstring(EVGui::ErrorInfoFields::errorString, text);
-    return response.serialize(xml, false);
-}
-
+// The response of a discovery request holds its outcome: the code, and the
+// text of a failure.
 template <class Response, const FkField& kErrorField>
 constexpr XmlFrame discoveryFrame(const char* tag) {
-    return XmlFrame{tag,
-                    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                    ownAnswerFailure,
-                    XmlTransaction::None,
-                    nullptr,
-                    XmlLocale::Request,
-                    "Errorcode [%d] returned from errResp::serialize.",
-                    XmlEnvelope::Given,
-                    encodeOutcome<Response, kErrorField>,
-                    XmlResult::OneOnSuccess,
-                    "Errorcode [%d] returned from FkMessageBase::Initialize.",
-                    "Errorcode [%d] returned from unserialize."};
+    return XmlFrame::ownResponse(tag, encodeErrorInfoAnswer<Response, kErrorField, ErrorInfoText::OnFailure>)
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .oneOnSuccess()
+        .encodeLine("Errorcode [%d] returned from errResp::serialize.")
+        .initializeLine("Errorcode [%d] returned from FkMessageBase::Initialize.")
+        .decodeLine("Errorcode [%d] returned from unserialize.");
 }
 
 constexpr XmlFrame kDbDiscovery =
@@ -129,18 +114,11 @@ constexpr XmlFrame kOracleDiscoveryFrame =
 constexpr XmlFrame kDb2DiscoveryFrame =
     discoveryFrame<EVGui::DB2InstanceDiscoveryResp, EVGui::DB2InstanceDiscoveryRespFields::error>(
         "onMsgDB2InstanceDiscovery");
-constexpr XmlFrame kDocumentumDiscovery{"onMsgDocumentumInstanceDiscovery",
-                                        {Jov::RegisterSubsystem, KZGui::RegisterSubsystem},
-                                        consoleFailure,
-                                        XmlTransaction::None,
-                                        nullptr,
-                                        XmlLocale::Request,
-                                        "Errorcode [%d] returned from genResp::serialize.",
-                                        XmlEnvelope::Given,
-                                        nullptr,
-                                        XmlResult::Code,
-                                        "Errorcode [%d] returned from FkMessageBase::Initialize.",
-                                        "Errorcode [%d] returned from unserialize."};
+constexpr auto kDocumentumDiscovery = XmlFrame::console("onMsgDocumentumInstanceDiscovery")
+                                          .sets(Jov::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                          .encodeLine("Errorcode [%d] returned from genResp::serialize.")
+                                          .initializeLine("Errorcode [%d] returned from FkMessageBase::Initialize.")
+                                          .decodeLine("Errorcode [%d] returned from unserialize.");
 
 std::string localized(XmlCall& call, unsigned long messageId) {
     char text[1024] = {};

@@ -22,18 +22,10 @@ namespace {
 
 constexpr const char* kTag = "onMsgGetOmbrelClientsForPseudoClient";
 
-constexpr XmlFrame kOmbrelClients{kTag,
-                                  {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                                  consoleFailure,
-                                  XmlTransaction::None,
-                                  nullptr,
-                                  XmlLocale::Request,
-                                  "Error [%d] returned from serialize.",
-                                  XmlEnvelope::Given,
-                                  nullptr,
-                                  XmlResult::Code,
-                                  "Error [%d] returned from FkMessageBase::Initialize.",
-                                  "Error [%d] returned from unserialize."};
+constexpr auto kOmbrelClients = XmlFrame::console(kTag)
+                                    .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                    .errorLines()
+                                    .encodeLine("Error [%d] returned from serialize.");
 
 EVGui::Clients clientEntry(unsigned long clientId) {
     EVGui::Clients entry;

@@ -135,19 +135,11 @@ int encodeDiscoverAnswer(long code, const std::string& text, std::string& xml) {
 
 constexpr XmlFrame salesforceFrame(const char* tag, bool (*rights)(XmlCall&),
                                    int (*answer)(long, const std::string&, std::string&)) {
-    return {tag,
-            {App::RegisterSubsystem, Common::RegisterSubsystem, KzEntities::RegisterSubsystem},
-            ownAnswerFailure,
-            XmlTransaction::None,
-            rights,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize.",
-            XmlEnvelope::Given,
-            answer,
-            XmlResult::Code,
-            "Error [%d] returned from FkMessageBase::Initialize.",
-            "Error [%d] returned from unserialize.",
-            true};
+    return XmlFrame::ownResponse(tag, answer)
+        .sets(App::RegisterSubsystem, Common::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .rights(rights)
+        .errorLines()
+        .frameFailuresAsIds();
 }
 constexpr XmlFrame kValidateConnection =
     salesforceFrame("EvAppMgr::onMsgSFValidateConnectionReq", mayCheckConnection, encodeAppGenericAnswer);

@@ -27,15 +27,9 @@ int answerWith(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
-constexpr XmlFrame kSybBrowse{kTag,
-                              {App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                              ownAnswerFailure,
-                              XmlTransaction::None,
-                              nullptr,
-                              XmlLocale::Request,
-                              "Error [%d] returned from serialize response.",
-                              XmlEnvelope::Given,
-                              answerWith};
+constexpr auto kSybBrowse = XmlFrame::ownResponse(kTag, answerWith)
+                                .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                .encodeLine("Error [%d] returned from serialize response.");
 
 AppIdItem entityOf(Request& request) {
     AppIdItem entity;

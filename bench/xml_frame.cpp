@@ -90,11 +90,10 @@ const std::string& database() {
 
 bool mayManageHalvorn(XmlCall& call) { return call.security.canManageRarazize(call.userId, 2) == 1; }
 
-constexpr XmlFrame kBenchFrame{"bench",
-                               {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                               genericFailure,
-                               XmlTransaction::Owned,
-                               mayManageHalvorn};
+constexpr auto kBenchFrame = XmlFrame::generic("bench")
+                                 .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                 .owned()
+                                 .rights(mayManageHalvorn);
 
 // One request of `user` through the frame; false when it was not accepted.
 bool request(MessageInfo& info) {

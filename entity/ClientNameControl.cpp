@@ -43,14 +43,10 @@ void nameControlFailure(const XmlFrame& frame, const XmlFailure& failure, std::s
 }
 
 // A request that does not decode is logged with the request's own line.
-constexpr XmlFrame nameControlFrame() {
-    XmlFrame frame{"EvAppMgr::onMsgClientNameControl", {}, nameControlFailure, XmlTransaction::None};
-    frame.decodeFailureCode = kRequestFailed;
-    frame.decodeFailureLine = "ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize.";
-    return frame;
-}
-
-constexpr XmlFrame kClientNameControl = nameControlFrame();
+constexpr auto kClientNameControl =
+    XmlFrame::answeredBy("EvAppMgr::onMsgClientNameControl", nameControlFailure)
+        .decodeFailure(kRequestFailed, "")
+        .decodeLine("ErrorCode [%d] return from EVGui::ClientNameControlReq::unserialize.");
 
 using Worker = bool (EvAppMgr::*)(void*, void*, EvAlertEx*);
 

@@ -41,7 +41,7 @@ void readinessFailure(const XmlFrame&, const XmlFailure& failure, std::string& x
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
 
-constexpr XmlFrame kClientReadiness{kTag, {}, readinessFailure, XmlTransaction::None, mayManageServer};
+constexpr auto kClientReadiness = XmlFrame::answeredBy(kTag, readinessFailure).rights(mayManageServer);
 
 // The report option that names the request's selection.
 TMMsg::JobOption jobOptionFor(App::CheckClientReadinessReq& request) {

@@ -61,8 +61,8 @@ void reconfigurationFailure(const XmlFrame&, const XmlFailure& failure, std::str
         kTag, code, failure.text.empty() ? EvEvent().evPrintf(static_cast<unsigned long>(code)) : failure.text, xml);
 }
 
-constexpr XmlFrame kReconfigureClient{
-    kTag, {KZInstallManager::RegisterSubsystem}, reconfigurationFailure, XmlTransaction::Owned};
+constexpr auto kReconfigureClient =
+    XmlFrame::answeredBy(kTag, reconfigurationFailure).sets(KZInstallManager::RegisterSubsystem).owned();
 
 // A dummy client: no operating system, a pseudo-client status, an agent
 // kind that stands for no machine, or a configured virtual-server pseudo

@@ -43,8 +43,10 @@ void upgradeFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml
 
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kLocalHalvorn) == 1; }
 
-constexpr XmlFrame kUpgradeClient{
-    kTag, {KZInstallManager::RegisterSubsystem}, upgradeFailure, XmlTransaction::Owned, mayManageServer};
+constexpr auto kUpgradeClient = XmlFrame::answeredBy(kTag, upgradeFailure)
+                                    .sets(KZInstallManager::RegisterSubsystem)
+                                    .owned()
+                                    .rights(mayManageServer);
 
 }  // namespace
 

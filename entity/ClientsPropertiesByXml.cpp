@@ -15,8 +15,7 @@
 
 namespace {
 
-constexpr XmlFrame kSetClientsProperties{
-    "EvAppTaskMgr::onSetClientProperties", {}, evGuiConsoleFailure, XmlTransaction::None};
+constexpr auto kSetClientsProperties = XmlFrame::evGuiConsole("EvAppTaskMgr::onSetClientProperties");
 
 using ClientList = std::vector<App::ClientInfo>;
 

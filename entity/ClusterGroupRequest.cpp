@@ -23,7 +23,7 @@ void answerEmptySetup(std::string& xml) {
 
 void emptySetupFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { answerEmptySetup(xml); }
 
-constexpr XmlFrame kClusterGroup{kTag, {}, emptySetupFailure, XmlTransaction::None};
+constexpr auto kClusterGroup = XmlFrame::answeredBy(kTag, emptySetupFailure);
 
 }  // namespace
 

@@ -15,10 +15,9 @@
 
 namespace {
 
-constexpr XmlFrame kPolicySubclients{"int EvAppMgr::HandleGetSubclientListForCIPolicy(MessageInfo*, std::string&)",
-                                     {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                     genericFailure,
-                                     XmlTransaction::None};
+constexpr auto kPolicySubclients =
+    XmlFrame::generic("int EvAppMgr::HandleGetSubclientListForCIPolicy(MessageInfo*, std::string&)")
+        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 constexpr int64_t kClient = 3;
 constexpr int64_t kAgent = 4;

@@ -32,8 +32,8 @@ constexpr unsigned long kRefusalComment = 0x5300014E;
 constexpr int kDesktopSettingsAudit = 0x54000202;
 constexpr long kHalvorn = 2;
 
-constexpr XmlFrame kGetProperties{"EvAppMgr::onMsgGetDesktopGuiProperties", {}, consoleFailure, XmlTransaction::None};
-constexpr XmlFrame kSetProperties{"EvAppMgr::onMsgSetDesktopGuiProperties", {}, consoleFailure, XmlTransaction::Owned};
+constexpr auto kGetProperties = XmlFrame::console("EvAppMgr::onMsgGetDesktopGuiProperties");
+constexpr auto kSetProperties = XmlFrame::console("EvAppMgr::onMsgSetDesktopGuiProperties").owned();
 
 // The stored block text of the client, or of the Halvorn for client 0; empty
 // when none is stored.

@@ -25,29 +25,15 @@ void answerNoFilters(const XmlFrame&, const XmlFailure&, std::string& xml) {
     Api::GetGlobalFiltersResp().serialize(xml);
 }
 
-// The write answers its generic response, code 0 on success.
-void answerFilterChange(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    Api::SetGlobalFiltersResp response;
-    setNestedGenericResponse(response, Api::SetGlobalFiltersRespFields::response, failure.code, failure.text);
-    response.serialize(xml);
-}
-
-constexpr XmlFrame kGetSpecificGlobalFilters{"EvAppMgr::onMsgGetSpecificGlobalFilters",
-                                             {Api::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                             answerNoFilters,
-                                             XmlTransaction::None,
-                                             nullptr,
-                                             XmlLocale::Request,
-                                             "ErrorCode [%d] returned from respErr::serialize.",
-                                             XmlEnvelope::FromHeader};
-constexpr XmlFrame kSetSpecificGlobalFilters{"EvAppMgr::onMsgSetSpecificGlobalFilters",
-                                             {Api::RegisterSubsystem, App::RegisterSubsystem},
-                                             answerFilterChange,
-                                             XmlTransaction::None,
-                                             nullptr,
-                                             XmlLocale::Request,
-                                             "ErrorCode [%d] returned from respErr::serialize.",
-                                             XmlEnvelope::FromHeader};
+constexpr auto kGetSpecificGlobalFilters =
+    XmlFrame::answeredBy("EvAppMgr::onMsgGetSpecificGlobalFilters", answerNoFilters)
+        .sets(Api::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .fromHeader();
+constexpr auto kSetSpecificGlobalFilters =
+    XmlFrame::answeredBy("EvAppMgr::onMsgSetSpecificGlobalFilters",
+                         nestedGenericFailure<Api::SetGlobalFiltersResp, Api::SetGlobalFiltersRespFields::response>)
+        .sets(Api::RegisterSubsystem, App::RegisterSubsystem)
+        .fromHeader();
 
 long long localeOf(const XmlCall& call) { return static_cast<long long>(call.info->requestValue() >> 48); }
 

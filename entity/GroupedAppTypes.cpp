@@ -11,13 +11,8 @@
 
 namespace {
 
-constexpr XmlFrame kGroupedAppTypes{"onMsgGetAppTypes",
-                                    {},
-                                    consoleFailure,
-                                    XmlTransaction::None,
-                                    nullptr,
-                                    XmlLocale::Request,
-                                    "Error [%d] return from respMsg::serialize."};
+constexpr auto kGroupedAppTypes =
+    XmlFrame::console("onMsgGetAppTypes").encodeLine("Error [%d] return from respMsg::serialize.");
 
 }  // namespace
 

@@ -34,20 +34,12 @@ constexpr char kGenericError[] = "Generic error occured.";
 constexpr LegacyFrame<MsgSetIgnoreHJOpwinRulesItem> kSetIgnoreHJOpwinRules{"EvAppMgr::onMsgSetIgnoreHJOpwinRules",
                                                                            kStatusReply, LegacySession::Checked};
 
-void answerIgnoreFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    Api::IgnoreOperationWindowRulesResp response;
-    setNestedGenericResponse(response, Api::IgnoreOperationWindowRulesRespFields::response, failure.code, failure.text);
-    response.serializeUTF8(xml);
-}
-
-constexpr XmlFrame kSetIgnoreHJOpwinRulesEx{"EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx",
-                                            {Api::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                            answerIgnoreFailure,
-                                            XmlTransaction::None,
-                                            nullptr,
-                                            XmlLocale::Request,
-                                            "ErrorCode [%d] returned from respErr::serialize.",
-                                            XmlEnvelope::FromHeader};
+constexpr auto kSetIgnoreHJOpwinRulesEx =
+    XmlFrame::answeredBy(
+        "EvAppMgr::onMsgSetIgnoreHJOpwinRulesEx",
+        nestedGenericFailure<Api::IgnoreOperationWindowRulesResp, Api::IgnoreOperationWindowRulesRespFields::response>)
+        .sets(Api::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .fromHeader();
 
 enum class Level { Subclient, BackupSet, Instance, Agent, Client };
 

@@ -41,8 +41,8 @@ constexpr LegacyFrame<NoRecord> kArchiverClients{"EvAppMgr::onMsgGetExchangeArch
                                                  ReplyCode::ExchangeArchiverClients, LegacySession::Checked};
 constexpr LegacyFrame<MsgGetMBSearchInfo> kSearchInfo{"EvAppMgr::onMsgGetMBSearchInfo", ReplyCode::MailboxSearchInfo,
                                                       LegacySession::Checked};
-constexpr XmlFrame kAddInContext{kAddInTag, {}, genericFailure, XmlTransaction::None};
-constexpr XmlFrame kExchangeVersions{"EvAppMgr::onGetExchangeVersionsReq", {}, genericFailure, XmlTransaction::None};
+constexpr auto kAddInContext = XmlFrame::generic(kAddInTag);
+constexpr auto kExchangeVersions = XmlFrame::generic("EvAppMgr::onGetExchangeVersionsReq");
 
 constexpr unsigned long kExchangeVersionCodes[] = {10, 12, 14, 15, 16, 19};
 

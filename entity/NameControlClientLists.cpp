@@ -26,21 +26,14 @@ namespace {
 constexpr unsigned long kServerClient = 2;
 constexpr unsigned long kLocalHalvorn = 2;
 
-constexpr XmlFrame kNameControlClients{"onMsgGetClientListForNameControl",
-                                       {EVGui::RegisterSubsystem},
-                                       consoleFailure,
-                                       XmlTransaction::None,
-                                       nullptr,
-                                       XmlLocale::Request,
-                                       "Error [%d] return from EVGui::GetClientForNameControlResp::serialize."};
+constexpr auto kNameControlClients =
+    XmlFrame::console("onMsgGetClientListForNameControl")
+        .sets(EVGui::RegisterSubsystem)
+        .encodeLine("Error [%d] return from EVGui::GetClientForNameControlResp::serialize.");
 
-constexpr XmlFrame kDocumentumClients{"onMsgGetDocumentumClientList",
-                                      {Jov::RegisterSubsystem},
-                                      consoleFailure,
-                                      XmlTransaction::None,
-                                      nullptr,
-                                      XmlLocale::Request,
-                                      "Error [%d] returned from respErr::serialize."};
+constexpr auto kDocumentumClients = XmlFrame::console("onMsgGetDocumentumClientList")
+                                        .sets(Jov::RegisterSubsystem)
+                                        .encodeLine("Error [%d] returned from respErr::serialize.");
 
 // Whether a network name is numeric: its characters from the first, at most
 // the name's length less the domain's (as an unsigned difference), are

@@ -23,20 +23,11 @@ constexpr LegacyFrame<NoRecord> kSetOperationWindowsRules{"EvAppMgr::onMsgSetOpe
 
 // The XML request answers its own response once decoded; a request that
 // cannot be decoded answers the generic part alone.
-void answerWindowFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
-    Api::SetOperationWindowResp response;
-    setNestedGenericResponse(response, Api::SetOperationWindowRespFields::response, failure.code, failure.text);
-    response.serializeUTF8(xml);
-}
-
-constexpr XmlFrame kSetOperationWindowsRulesEx{"EvAppMgr::onMsgSetOperationWindowsRulesEx",
-                                               {Api::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                               answerWindowFailure,
-                                               XmlTransaction::None,
-                                               nullptr,
-                                               XmlLocale::Request,
-                                               "ErrorCode [%d] returned from respErr::serialize.",
-                                               XmlEnvelope::FromHeader};
+constexpr auto kSetOperationWindowsRulesEx =
+    XmlFrame::answeredBy("EvAppMgr::onMsgSetOperationWindowsRulesEx",
+                         nestedGenericFailure<Api::SetOperationWindowResp, Api::SetOperationWindowRespFields::response>)
+        .sets(Api::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .fromHeader();
 
 constexpr int kAdd = 1, kDelete = 2, kUpdate = 3;
 constexpr size_t kCopyBufferSize = 8208;

@@ -56,8 +56,8 @@ void pointInTimeAnswer(const XmlFrame& frame, const XmlFailure& failure, std::st
     }
 }
 
-constexpr XmlFrame kSetPointInTimeViews{
-    kTag, {App::RegisterSubsystem, KzEntities::RegisterSubsystem}, pointInTimeAnswer, XmlTransaction::Owned};
+constexpr auto kSetPointInTimeViews =
+    XmlFrame::answeredBy(kTag, pointInTimeAnswer).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem).owned();
 
 long failed(XmlCall& call) {
     return call.answerFailure(kFailed, call.event.evPrintf(static_cast<unsigned long>(kFailed)));

@@ -19,15 +19,9 @@ int agentFailureAnswer(long code, const std::string& text, std::string& xml) {
     return encodeCodeAnswer<EVGui::GenericResp>(code, text, xml);
 }
 
-constexpr XmlFrame propertyDocument(const char* tag, XmlFailureWriter failure,
-                                    int (*ownAnswer)(long, const std::string&, std::string&)) {
-    XmlFrame frame = withErrorLines({tag, {}, failure, XmlTransaction::None});
-    frame.ownAnswer = ownAnswer;
-    return frame;
-}
-constexpr XmlFrame kAgentProperties = propertyDocument(kAgentTag, ownAnswerFailure, agentFailureAnswer);
-constexpr XmlFrame kSubclientProperties = propertyDocument(
-    "int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)", evGuiConsoleFailure, nullptr);
+constexpr auto kAgentProperties = XmlFrame::ownResponse(kAgentTag, agentFailureAnswer).errorLines();
+constexpr auto kSubclientProperties =
+    XmlFrame::evGuiConsole("int EvAppMgr::OnGetSubclientProperties(MessageInfo*, std::string&)").errorLines();
 
 // The procedure's document into `xml`; else the failure's line and text.
 template <class Proc, class Proc_t, class... Inputs>

@@ -34,35 +34,18 @@ bool mayManageClient(XmlCall& call, const FkField& clientField) {
 bool mayDelete(XmlCall& call) { return mayManageClient(call, KZGui::DeleteResponseFileReqFields::client); }
 bool mayEdit(XmlCall& call) { return mayManageClient(call, KZGui::EditResponseFileReqFields::client); }
 
-constexpr XmlFrame kDeleteResponseFiles{
-    "EvAppMgr::onMsgDeleteResponseFileReq",
-    {KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
-    consoleFailure,
-    XmlTransaction::None,
-    mayDelete,
-    XmlLocale::Request,
-    "Error [%d] returned from KZGui::GenericResp::serialize.",
-    XmlEnvelope::Given,
-    nullptr,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize.",
-    "Error [%d] sreturned from unserialize.",
-};
+constexpr auto kDeleteResponseFiles = XmlFrame::console("EvAppMgr::onMsgDeleteResponseFileReq")
+                                          .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                          .rights(mayDelete)
+                                          .encodeLine("Error [%d] returned from KZGui::GenericResp::serialize.")
+                                          .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
+                                          .decodeLine("Error [%d] sreturned from unserialize.");
 
-constexpr XmlFrame kEditResponseFile{
-    "EvAppMgr::onMsgEditResponseFileReq",
-    {KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem},
-    consoleFailure,
-    XmlTransaction::None,
-    mayEdit,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    nullptr,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize.",
-    "Error [%d] returned from unserialize.",
-};
+constexpr auto kEditResponseFile =
+    XmlFrame::console("EvAppMgr::onMsgEditResponseFileReq")
+        .sets(KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem)
+        .rights(mayEdit)
+        .errorLines();
 
 long deleteResponseFiles(XmlCall& call, KZGui::DeleteResponseFileReq& request) {
     namespace Field = KZGui::DeleteResponseFileReqFields;

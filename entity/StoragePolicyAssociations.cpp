@@ -39,10 +39,10 @@ constexpr unsigned long kChangedComment = 0x5300010F, kNamedChangesComment = 0x5
                         kListedChangesComment = 0x530001B6;
 constexpr size_t kNamesSize = 5120;
 
-constexpr XmlFrame kGetAssociations{
-    kGetTag, {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
-constexpr XmlFrame kSetAssociations{
-    kSetTag, {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
+constexpr auto kGetAssociations =
+    XmlFrame::console(kGetTag).sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem);
+constexpr auto kSetAssociations =
+    XmlFrame::console(kSetTag).sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 using Entry = EVGui::SubclientArchiveGroupAssociation;
 namespace EntryField = EVGui::SubclientArchiveGroupAssociationFields;

@@ -23,8 +23,8 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::onMsgAssociateSubclientPolicy";
-constexpr XmlFrame kAssociateSubclientPolicy{
-    kTag, {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
+constexpr auto kAssociateSubclientPolicy =
+    XmlFrame::console(kTag).sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 constexpr long kHalvorn = 2, kRefusalCondition = 12, kRefused = 12;
 constexpr unsigned long kOperationFailed = 0x23000253, kUnknownPolicy = 0x23000BD1, kUnknownBackupSet = 0x23000BD2;

@@ -48,7 +48,7 @@ constexpr LegacyFrame<MsgGetSubclientPolicies> kSubclientPolicies{kPoliciesTag, 
                                                                   LegacySession::Checked};
 constexpr LegacyFrame<MsgGetTreeViewForScp> kTreeView{kTreeTag, ReplyCode::SubclientPolicyTreeView,
                                                       LegacySession::Checked, defaultInstance};
-constexpr XmlFrame kPoliciesList{kPoliciesListTag, {}, genericFailure, XmlTransaction::None};
+constexpr auto kPoliciesList = XmlFrame::generic(kPoliciesListTag);
 
 bool mayView(unsigned long userId, unsigned long policyId) {
     bool allowed = false;

@@ -23,10 +23,9 @@ constexpr long kHalvorn = 2;
 // a user who manages the Halvorn may send one.
 bool mayManageHalvorn(XmlCall& call) { return call.security.canManageRarazize(call.userId, kHalvorn) == 1; }
 
-constexpr XmlFrame kSetSubclientProperties{
-    kSubclientTag, {EVGui::RegisterSubsystem}, evGuiConsoleFailure, XmlTransaction::None, mayManageHalvorn};
-constexpr XmlFrame kSetGlobalFilerList{
-    kFilerListTag, {EVGui::RegisterSubsystem}, evGuiConsoleFailure, XmlTransaction::None};
+constexpr auto kSetSubclientProperties =
+    XmlFrame::evGuiConsole(kSubclientTag).sets(EVGui::RegisterSubsystem).rights(mayManageHalvorn);
+constexpr auto kSetGlobalFilerList = XmlFrame::evGuiConsole(kFilerListTag).sets(EVGui::RegisterSubsystem);
 
 }  // namespace
 

@@ -24,14 +24,8 @@ constexpr int kAuditOperation = 0x540001F0;
 
 enum Operation { Create = 1, Delete = 2, Modify = 3 };
 
-constexpr XmlFrame kSetTableFilters{"EvAppMgr::onMsgSetTableFilters",
-                                    {},
-                                    headerCallerFailure,
-                                    XmlTransaction::Owned,
-                                    nullptr,
-                                    XmlLocale::Request,
-                                    nullptr,
-                                    XmlEnvelope::FromHeader};
+constexpr auto kSetTableFilters =
+    XmlFrame::headerCaller("EvAppMgr::onMsgSetTableFilters").owned().fromHeader().encodeLine(nullptr);
 
 // One operation on one filter, on the request's transaction.
 class TableFilterChange {

@@ -31,7 +31,7 @@ constexpr unsigned long kRequestNotDecoded = 0x23000452;
 // The console list requests: no transaction, no rights check, code 1 with a
 // localized text on failure.
 constexpr XmlFrame consoleList(const char* tag, const char* encodeFailureLine) {
-    return {tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeFailureLine};
+    return XmlFrame::console(tag).encodeLine(encodeFailureLine);
 }
 constexpr XmlFrame kSpareGroupList =
     consoleList("onMsgGetSpareGroupList", "ErrorCode [%d] return from EVGui::GetSpareGroupListResp::serialize.");

@@ -16,3 +16,10 @@ void FrameTrace::note(HandlerRole role, unsigned long replyCode) {
     trace->m_role = role;
     trace->m_replyCode = replyCode;
 }
+
+void FrameTrace::note(const XmlFrame& frame) {
+    FrameTrace* trace = t_trace;
+    if (!trace || trace->m_ran) return;
+    note(HandlerRole::Xml, 0);
+    trace->m_xmlFrame = &frame;
+}

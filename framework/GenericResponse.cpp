@@ -3,6 +3,7 @@
 #include "framework/XmlFrame.h"
 
 #include "msg/KZGui.h"
+#include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/GenericResponse.h"
 
@@ -10,6 +11,9 @@
 #include <cstdint>
 
 namespace {
+
+constexpr long kDirectoryDispatchFailed = 0xB0006;
+constexpr unsigned long kDirectoryRequestFailed = 0x2300046D;
 
 // The text with every carriage return and line feed turned into a blank.
 std::string oneLine(std::string text) {
@@ -46,6 +50,14 @@ void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::str
     response.setint64(KZGui::GenericRespFields::f3_6, static_cast<int32_t>(failure.detailCode));
     response.setstring(KZGui::GenericRespFields::f4_7, failure.detailText);
     response.serializeUTF8(xml, false);
+}
+
+void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
+    if (failure.answered) return directoryFailure(frame, failure, xml);
+    char text[1024] = {};
+    EvEvent().evPrintf(kDirectoryRequestFailed, text, sizeof text, 0);
+    static const std::string kNoDetail;
+    directoryFailure(frame, {kDirectoryDispatchFailed, text, 0, kNoDetail}, xml);
 }
 
 long EvAppMgr::returnGenericResp(const char* tag, std::string& out, long code, const char* text) {

@@ -20,10 +20,21 @@ HostEnvelope::HostEnvelope(const MessageInfo* info) : m_outer(t_hostEnvelope) { 
 HostEnvelope::~HostEnvelope() { t_hostEnvelope = m_outer; }
 const MessageInfo* HostEnvelope::current() { return t_hostEnvelope; }
 
-const HandlerEntry* findHandler(const std::string& name) {
-    const HandlerEntry* end = kHandlerTable + kHandlerCount;
-    const HandlerEntry* it = std::lower_bound(
-        kHandlerTable, end, name,
-        [](const HandlerEntry& e, const std::string& n) { return std::strcmp(e.name, n.c_str()) < 0; });
+namespace {
+
+// The entry of a table sorted by name, or null.
+template <class Entry>
+const Entry* findByName(const Entry* table, size_t count, const std::string& name) {
+    const Entry* end = table + count;
+    const Entry* it = std::lower_bound(
+        table, end, name, [](const Entry& e, const std::string& n) { return std::strcmp(e.name, n.c_str()) < 0; });
     return it != end && name == it->name ? it : nullptr;
+}
+
+}  // namespace
+
+const HandlerEntry* findHandler(const std::string& name) { return findByName(kHandlerTable, kHandlerCount, name); }
+
+const XmlDescriptorEntry* findXmlDescriptor(const std::string& name) {
+    return findByName(kXmlDescriptorTable, kXmlDescriptorCount, name);
 }

@@ -9,8 +9,9 @@
 class EvAppMgr;
 struct MessageInfo;
 
-// What a handler is, from its declaration and its frame's descriptor.
-enum class HandlerRole { Xml, Legacy, Lookup, ClientReply };
+// What a handler is, from its declaration and its frame's descriptor. A
+// page appends to the reply its dispatcher began and answers nothing alone.
+enum class HandlerRole { Xml, Legacy, Lookup, ClientReply, Page };
 
 using LegacyEntry = long (*)(EvAppMgr&, MessageInfo*, const unsigned long* numbers);
 
@@ -32,6 +33,21 @@ struct HandlerEntry {
 
 extern const HandlerEntry kHandlerTable[];
 extern const size_t kHandlerCount;
+
+// The XmlFrame descriptor an XML handler's definition runs, as its source
+// writes it. An XML handler without one answers outside the frame (or
+// routes to handlers that run one).
+struct XmlDescriptorEntry {
+    const char* name;
+    // The failure writer: a framework writer's name, or the handler's own.
+    const char* writer;
+    bool ownsTransaction;
+    // The rights check; empty when the descriptor has none.
+    const char* rights;
+};
+
+extern const XmlDescriptorEntry kXmlDescriptorTable[];
+extern const size_t kXmlDescriptorCount;
 
 // The return handlers of client-machine replies, with the replies they answer.
 struct ClientReplyEntry {
@@ -69,3 +85,5 @@ unsigned long requestClassKey(const std::string& xml);
 
 // The entry named `name`, or null. The table is sorted by name.
 const HandlerEntry* findHandler(const std::string& name);
+// The descriptor of the XML handler `name`, or null when it runs none.
+const XmlDescriptorEntry* findXmlDescriptor(const std::string& name);

@@ -18,6 +18,7 @@ const char* roleName(HandlerRole role) {
     case HandlerRole::Legacy: return "legacy";
     case HandlerRole::Lookup: return "lookup";
     case HandlerRole::ClientReply: return "client reply";
+    case HandlerRole::Page: return "page";
     }
     return "";
 }
@@ -57,8 +58,14 @@ std::vector<HandlerName> listHandlers() {
     for (size_t i = 0; i < kHandlerCount; ++i) {
         const HandlerEntry& entry = kHandlerTable[i];
         // An XML and a legacy handler of one name are listed one after the other.
-        if (entry.xml) names.push_back({entry.name, HandlerKind::Xml, roleName(HandlerRole::Xml), 0});
-        if (entry.legacy) names.push_back({entry.name, HandlerKind::Legacy, roleName(entry.role), entry.replyCode});
+        if (entry.xml) {
+            const XmlDescriptorEntry* frame = findXmlDescriptor(entry.name);
+            names.push_back({entry.name, HandlerKind::Xml, roleName(HandlerRole::Xml), 0, frame ? frame->writer : "-",
+                             frame ? (frame->ownsTransaction ? "owned" : "none") : "-",
+                             frame && *frame->rights ? frame->rights : "-"});
+        }
+        if (entry.legacy)
+            names.push_back({entry.name, HandlerKind::Legacy, roleName(entry.role), entry.replyCode, "", "", ""});
     }
     return names;
 }

@@ -11,10 +11,16 @@ enum class HandlerKind { Xml, Legacy };
 struct HandlerName {
     std::string name;
     HandlerKind kind;
-    // "xml", "legacy", "lookup" or "client reply".
+    // "xml", "legacy", "lookup", "client reply" or "page".
     const char* role;
     // The reply code of its descriptor, 0 when it has none.
     unsigned long replyCode;
+    // An XML handler's descriptor: its failure writer, transaction ("owned"
+    // or "none") and rights check ("-": none); each "-" when it runs no
+    // descriptor, empty for a legacy handler.
+    const char* writer;
+    const char* transaction;
+    const char* rights;
 };
 
 std::vector<HandlerName> listHandlers();

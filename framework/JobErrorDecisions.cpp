@@ -57,12 +57,11 @@ bool mayManageEntity(XmlCall& call) {
     }
 }
 
-constexpr XmlFrame kGetJobErrorDecision{
-    "EvAppMgr::onMsgGetJobErrorDecision", {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Default};
+constexpr auto kGetJobErrorDecision = XmlFrame::console("EvAppMgr::onMsgGetJobErrorDecision").defaultLocale();
 // The new rules and their audit record are written in the request's
 // transaction: they stand or fall together.
-constexpr XmlFrame kSetJobErrorDecision{
-    "EvAppMgr::onMsgSetJobErrorDecision", {}, consoleFailure, XmlTransaction::Owned, mayManageEntity};
+constexpr auto kSetJobErrorDecision =
+    XmlFrame::console("EvAppMgr::onMsgSetJobErrorDecision").owned().rights(mayManageEntity);
 
 // A response document holding `rules` (nothing when the text is empty).
 std::string rulesDocument(const std::string& rules) {

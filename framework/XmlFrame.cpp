@@ -1,5 +1,6 @@
 #include "framework/XmlFrame.h"
 
+#include "framework/FrameTrace.h"
 #include "framework/HandlerTable.h"
 #include "framework/XmlErrors.h"
 #include "msg/Api.h"
@@ -108,6 +109,20 @@ int encodeAppGenericAnswer(long code, const std::string& text, std::string& xml)
 
 void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, long code, const std::string& text) {
     setNested<Jov::GenericResp>(response, field, code, text);
+}
+
+void keepRequestText(const XmlFrame&, const XmlFailure&, std::string&) {}
+
+void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
+
+int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,
+                              const std::string& text, std::string& xml) {
+    EVGui::ErrorInfo error;
+    error.setint64(EVGui::ErrorInfoFields::errorCode, code);
+    if (textWhen == ErrorInfoText::Always || (code != 0 && !text.empty()))
+        error.setstring(EVGui::ErrorInfoFields::errorString, text);
+    response.setObjectAccessor(field, error);
+    return response.serialize(xml, false);
 }
 
 void headerCallerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml) {
@@ -246,7 +261,7 @@ long decodeAndWork(const XmlFrame& frame, XmlCall& call, FkMessageBase* request,
             takeCallerFromHeader(call, *request);
         }
     }
-    if (frame.rights && !(console && result != 0) && !frame.rights(call)) result = call.refused();
+    if (frame.rightsCheck && !(console && result != 0) && !frame.rightsCheck(call)) result = call.refused();
     if (result == 0) result = worker(context, call);
     return result;
 }
@@ -264,6 +279,7 @@ long databaseFailure(const XmlFrame& frame, long code, const std::string& text) 
 long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml, FkMessageBase* request,
                      long (*worker)(void* context, XmlCall& call), void* context) {
     EvDebugFlushGuard flushLog;
+    FrameTrace::note(frame);
     // A handler without an envelope gets one of its own, which names the
     // host's caller when there is one.
     std::unique_ptr<MessageInfo> ownEnvelope;
@@ -296,7 +312,7 @@ long runXmlFrameCore(const XmlFrame& frame, MessageInfo* info, std::string& xml,
     static const std::string kNoText;
     const bool failed = call.failureAnswered || result != 0;
     if (call.failureAnswered) {
-        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText}, xml);
+        frame.failure(frame, {call.failureCode, text, call.detailCode, call.detailText, true}, xml);
         result = 0;
     } else if (result != 0) {
         if (frame.console()) result = 1;

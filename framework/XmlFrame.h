@@ -2,8 +2,8 @@
 // The frame of every XML handler. A handler is a constant descriptor and a
 // worker:
 //
-//   constexpr XmlFrame kSetArray{"onMsgSetArray", {EVGui::RegisterSubsystem}, genericFailure,
-//                                XmlTransaction::Owned, mayManageArrays};
+//   constexpr auto kSetArray = XmlFrame::generic("onMsgSetArray").sets(EVGui::RegisterSubsystem).owned()
+//                                  .rights(mayManageArrays);
 //   long EvAppMgr::onMsgSetArray(MessageInfo* info, std::string& xml) {
 //       EVGui::SetArrayReq request;
 //       return runXmlFrame(kSetArray, info, xml, &request, [&](XmlCall& call) {
@@ -25,6 +25,7 @@
 
 #include "platform/msg/FkMessageBase.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -41,6 +42,8 @@ struct XmlFailure {
     const std::string& text;
     long detailCode;
     const std::string& detailText;
+    // The worker answered it (answerFailure), not the frame's road.
+    bool answered = false;
 };
 
 struct XmlFrame;
@@ -57,6 +60,11 @@ void genericFailure(const XmlFrame& frame, const XmlFailure& failure, std::strin
 // line, the detail code (3#6) and the detail text (4#7). The builder logs
 // nothing; the frame's writer logs "Error [code] [text]" at level 1.
 void directoryFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// The directory requests' dispatcher: a failure a handler answered itself
+// (answerFailure) as directoryFailure answers it; any other, the handler's
+// code or the frame's own, the dispatcher's generic failure: 0xB0006 with
+// the text of 0x2300046D and no detail.
+void directoryDispatchFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // The console requests: the frame's own failures answer code 1 and a
 // localized text (or none); the message layer and the decode fail with the
 // texts of 0x23000451 and 0x23000452, an answer that cannot be encoded
@@ -104,6 +112,37 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
     return encodeCodeAnswerInto(Response(), code, text, xml);
 }
 
+// Writes nothing: the answer is what the worker left in `xml` (the request
+// text until it replaces it), and the handler's result tells the outcome.
+void keepRequestText(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+// An empty answer: the handler's result tells the outcome.
+void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
+
+// The failure writer of a response that carries its Api::GenericResp in
+// `field`: failures and the generic answer alike, with the code and, when
+// not empty, the text.
+template <class Response, const FkField& field>
+void nestedGenericFailure(const XmlFrame&, const XmlFailure& failure, std::string& xml) {
+    Response response;
+    setNestedGenericResponse(response, field, failure.code, failure.text);
+    response.serialize(xml);
+}
+
+// When an EVGui::ErrorInfo answer carries the text.
+enum class ErrorInfoText {
+    Always,     // the text, even empty
+    OnFailure,  // only with a code that is not 0 and a text that is not empty
+};
+
+// The `ownAnswer` of a response whose field `field` is an EVGui::ErrorInfo
+// holding the code and the text; the encoder's code.
+int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,
+                              const std::string& text, std::string& xml);
+template <class Response, const FkField& field, ErrorInfoText textWhen = ErrorInfoText::Always>
+int encodeErrorInfoAnswer(long code, const std::string& text, std::string& xml) {
+    return encodeErrorInfoAnswerInto(Response(), field, textWhen, code, text, xml);
+}
+
 enum class XmlTransaction { Owned, None };
 
 enum class XmlLocale { Request, Default };
@@ -127,13 +166,93 @@ enum class XmlResult {
 
 struct XmlCall;
 
+// A descriptor, written by name from its failure writer:
+//
+//   constexpr auto kX = XmlFrame::console("EvAppMgr::X").sets(EVGui::RegisterSubsystem).owned().rights(mayX);
+//
+// Everything not named keeps its default: no sets, no transaction, no rights
+// check, the request's locale, the host's envelope, the result `Code` and
+// the "ErrorCode [%d] returned from ..." lines.
 struct XmlFrame {
+private:
+    // Defined first: the named starts and the modifiers below use them in
+    // constant expressions.
+    constexpr XmlFrame(const char* frameTag, XmlFailureWriter writer) : tag(frameTag), failure(writer) {}
+
+    template <class Field, class Value>
+    constexpr XmlFrame with(Field XmlFrame::*field, Value value) const {
+        XmlFrame frame = *this;
+        frame.*field = value;
+        return frame;
+    }
+
+public:
+    // The common road, answered as EvAppMgr::returnGenericResp answers.
+    static constexpr XmlFrame generic(const char* tag) { return {tag, genericFailure}; }
+    // The directory requests' generic response, with the detail code and text.
+    static constexpr XmlFrame directory(const char* tag) { return {tag, directoryFailure}; }
+    // The console requests, answered by a KZGui::GenericResp.
+    static constexpr XmlFrame console(const char* tag) { return {tag, consoleFailure}; }
+    // The console requests answered by an EVGui::GenericResp.
+    static constexpr XmlFrame evGuiConsole(const char* tag) { return {tag, evGuiConsoleFailure}; }
+    // Requests without an envelope that answer App::GenericResp.
+    static constexpr XmlFrame headerCaller(const char* tag) { return {tag, headerCallerFailure}; }
+    // The console requests that answer in a response of their own, written by `answer`.
+    static constexpr XmlFrame ownResponse(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
+        return XmlFrame{tag, ownAnswerFailure}.answer(answer);
+    }
+    // The common road answered in a response holding the code and the text, written by `answer`.
+    static constexpr XmlFrame ownCode(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
+        return XmlFrame{tag, ownCodeFailure}.answer(answer);
+    }
+    // Failures answered by a writer of the request's own.
+    static constexpr XmlFrame answeredBy(const char* tag, XmlFailureWriter writer) { return {tag, writer}; }
+
+    // Up to four message sets to register.
+    template <class... Sets>
+    constexpr XmlFrame sets(Sets... registerSet) const {
+        static_assert(sizeof...(registerSet) <= 4, "a frame registers at most four sets");
+        XmlFrame frame = *this;
+        void (*given[])() = {registerSet...};
+        for (size_t k = 0; k < sizeof...(registerSet); ++k) frame.registerSets[k] = given[k];
+        return frame;
+    }
+    // The handler owns a transaction.
+    constexpr XmlFrame owned() const { return with(&XmlFrame::transaction, XmlTransaction::Owned); }
+    // The caller's rights, checked once the request is decoded.
+    constexpr XmlFrame rights(bool (*check)(XmlCall& call)) const { return with(&XmlFrame::rightsCheck, check); }
+    // The log context in the default locale, not the request's.
+    constexpr XmlFrame defaultLocale() const { return with(&XmlFrame::locale, XmlLocale::Default); }
+    // No envelope: the request header names the caller.
+    constexpr XmlFrame fromHeader() const { return with(&XmlFrame::envelope, XmlEnvelope::FromHeader); }
+    // The request's own response, for the writers that answer in it.
+    constexpr XmlFrame answer(int (*write)(long, const std::string&, std::string&)) const {
+        return with(&XmlFrame::ownAnswer, write);
+    }
+    // The handler returns 1 when the answer holds no failure and was encoded.
+    constexpr XmlFrame oneOnSuccess() const { return with(&XmlFrame::result, XmlResult::OneOnSuccess); }
+    // The lines "Error [%d] returned from ..." where the defaults say "ErrorCode [%d]".
+    constexpr XmlFrame errorLines() const {
+        return encodeLine("Error [%d] returned from respErr::serialize.")
+            .initializeLine("Error [%d] returned from FkMessageBase::Initialize.")
+            .decodeLine("Error [%d] returned from unserialize.");
+    }
+    constexpr XmlFrame encodeLine(const char* line) const { return with(&XmlFrame::encodeFailureLine, line); }
+    constexpr XmlFrame initializeLine(const char* line) const { return with(&XmlFrame::initializeFailureLine, line); }
+    constexpr XmlFrame decodeLine(const char* line) const { return with(&XmlFrame::decodeFailureLine, line); }
+    // The console road's message layer and decode answer their message ids as codes.
+    constexpr XmlFrame frameFailuresAsIds() const { return with(&XmlFrame::frameFailuresAnswerIds, true); }
+    // The common road: a request that does not decode fails with `code` and `text`.
+    constexpr XmlFrame decodeFailure(long code, const char* text) const {
+        return with(&XmlFrame::decodeFailureCode, code).with(&XmlFrame::decodeFailureText, text);
+    }
+
     const char* tag;
-    void (*registerSets[4])();
+    void (*registerSets[4])() = {};
     XmlFailureWriter failure;
-    XmlTransaction transaction;
+    XmlTransaction transaction = XmlTransaction::None;
     // True when the caller may make the request; null for requests without one.
-    bool (*rights)(XmlCall& call) = nullptr;
+    bool (*rightsCheck)(XmlCall& call) = nullptr;
     XmlLocale locale = XmlLocale::Request;
     // consoleFailure: the error line of an answer that cannot be encoded,
     // with one %d for the encoder's code.
@@ -161,16 +280,6 @@ struct XmlFrame {
         return failure == consoleFailure || failure == evGuiConsoleFailure || failure == ownAnswerFailure;
     }
 };
-
-// The console frame `frame` whose lines say "Error [%d]" where the default
-// ones say "ErrorCode [%d]": the encoder's, the message layer's and the
-// decoder's.
-constexpr XmlFrame withErrorLines(XmlFrame frame) {
-    frame.encodeFailureLine = "Error [%d] returned from respErr::serialize.";
-    frame.initializeFailureLine = "Error [%d] returned from FkMessageBase::Initialize.";
-    frame.decodeFailureLine = "Error [%d] returned from unserialize.";
-    return frame;
-}
 
 // What a worker gets: the envelope, the caller, the request text (which the
 // worker may replace with its answer), the error text of a failure and the

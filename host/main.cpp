@@ -29,7 +29,8 @@ const char* kUsage =
     "usage: appmgr-host COMMAND [OPTIONS]\n"
     "commands:\n"
     "  init                         create the server database (when missing)\n"
-    "  methods                      list the request handlers: kind, reply code, name\n"
+    "  methods                      list the request handlers: kind, reply code, an XML handler's writer,\n"
+    "                               transaction and rights check, name\n"
     "  xml METHOD [OPTIONS]         run an XML handler: request XML on stdin, response on stdout\n"
     "  legacy METHOD [OPTIONS]      run a legacy handler and print its reply\n"
     "  call NAME [ARG...]           run a plain function the library exports for the host\n"
@@ -331,14 +332,18 @@ int runCall(const Options& o) {
     return kExitOk;
 }
 
+// One line of `methods`: kind, reply code, an XML handler's writer,
+// transaction and rights check, name.
+void printMethod(const char* role, const std::string& code, const char* writer, const char* transaction,
+                 const char* rights, const std::string& name) {
+    std::printf("%-12s %-6s %-24s %-5s %-30s %s\n", role, code.c_str(), writer, transaction, rights, name.c_str());
+}
+
 int listMethods() {
     for (const auto& h : listHandlers()) {
-        if (h.replyCode)
-            std::printf("%-12s %-6lu %s\n", h.role, h.replyCode, h.name.c_str());
-        else
-            std::printf("%-12s %-6s %s\n", h.role, "", h.name.c_str());
+        printMethod(h.role, h.replyCode ? std::to_string(h.replyCode) : "", h.writer, h.transaction, h.rights, h.name);
     }
-    for (const std::string& name : listDirectEntries()) std::printf("%-12s %-6s %s\n", "direct", "", name.c_str());
+    for (const std::string& name : listDirectEntries()) printMethod("direct", "", "", "", "", name);
     return kExitOk;
 }
 

@@ -33,18 +33,11 @@ constexpr unsigned long kLocalHalvorn = 2;
 constexpr int kLastModifiedBy = 3200;
 
 constexpr XmlFrame frame(const char* tag) {
-    return {tag,
-            {EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-            consoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize.",
-            XmlEnvelope::Given,
-            nullptr,
-            XmlResult::Code,
-            "Error [%d] returned from CNMessageBase::Initialize.",
-            "Error [%d] returned from unserialize."};
+    return XmlFrame::console(tag)
+        .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.")
+        .initializeLine("Error [%d] returned from CNMessageBase::Initialize.")
+        .decodeLine("Error [%d] returned from unserialize.");
 }
 constexpr XmlFrame kGetGroups = frame("onMsgGetClientGroupsForClient");
 constexpr XmlFrame kSetGroups = frame("onMsgSetClientGroupsForClient");

@@ -30,8 +30,7 @@ constexpr int kDefaultTunnelInitSeconds = 30;
 namespace Resp = EVGui::GetFirewallConfigRespFields;
 namespace Options = EVGui::FirewallOptionsFields;
 
-constexpr XmlFrame kGetFirewallConfiguration{
-    "EvAppMgr::onMsgGetFirewallConfiguration", {}, consoleFailure, XmlTransaction::None};
+constexpr auto kGetFirewallConfiguration = XmlFrame::console("EvAppMgr::onMsgGetFirewallConfiguration");
 
 bool mayManageOwner(XmlCall& call) {
     auto& request = call.requestAs<EVGui::SetFirewallConfigReq>();
@@ -41,8 +40,8 @@ bool mayManageOwner(XmlCall& call) {
                           : call.security.canManageClientGroup(call.userId, 0, owner.id) == 1;
 }
 
-constexpr XmlFrame kSetFirewallConfiguration{
-    "EvAppMgr::onMsgSetFirewallConfiguration", {}, consoleFailure, XmlTransaction::Owned, mayManageOwner};
+constexpr auto kSetFirewallConfiguration =
+    XmlFrame::console("EvAppMgr::onMsgSetFirewallConfiguration").owned().rights(mayManageOwner);
 
 const char* yesNo(bool value) { return value ? "true" : "false"; }
 

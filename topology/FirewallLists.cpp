@@ -47,7 +47,7 @@ constexpr int kDmzProxies = 1, kWebConsoles = 2;
 constexpr int kNoRow = 100;
 
 constexpr XmlFrame listFrame(const char* tag, const char* encodeLine = FirewallTopology::kRespMsgFailureLine) {
-    return XmlFrame{tag, {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request, encodeLine};
+    return XmlFrame::console(tag).encodeLine(encodeLine);
 }
 constexpr XmlFrame kFirewalledGroups = listFrame("EvAppMgr::onMsgGetFireWalledClientGroupList");
 constexpr XmlFrame kFirewalledGroupsForQuendal =

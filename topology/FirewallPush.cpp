@@ -64,24 +64,9 @@ std::string nameOr(const std::string& name, const char* label, int id) {
 
 const char* orBlank(const std::string& name) { return name.empty() ? " " : name.c_str(); }
 
-int encodePushAnswer(long code, const std::string& text, std::string& xml) {
-    EVGui::ErrorInfo error;
-    error.setint64(EVGui::ErrorInfoFields::errorCode, code);
-    error.setstring(EVGui::ErrorInfoFields::errorString, text);
-    EVGui::PushFirewallResp response;
-    response.setObjectAccessor(EVGui::PushFirewallRespFields::error, error);
-    return response.serialize(xml, false);
-}
-
-constexpr XmlFrame kPushFirewall{kTag,
-                                 {},
-                                 ownAnswerFailure,
-                                 XmlTransaction::None,
-                                 nullptr,
-                                 XmlLocale::Request,
-                                 "Errorcode [%d] returned from respErr::serialize.",
-                                 XmlEnvelope::Given,
-                                 encodePushAnswer};
+constexpr auto kPushFirewall =
+    XmlFrame::ownResponse(kTag, encodeErrorInfoAnswer<EVGui::PushFirewallResp, EVGui::PushFirewallRespFields::error>)
+        .encodeLine("Errorcode [%d] returned from respErr::serialize.");
 
 // One console push: the answer's code and text (the message buffer) and the audit record.
 class ConsolePush {

@@ -14,15 +14,7 @@ constexpr const char* kRespMsgFailureLine = "Errorcode [%d] returned from respMs
 // The frame of a query that reads no transaction and whose failures answer
 // the request's own message, written by `answer`.
 constexpr XmlFrame answeringQuery(const char* tag, int (*answer)(long, const std::string&, std::string&)) {
-    return XmlFrame{tag,
-                    {},
-                    ownAnswerFailure,
-                    XmlTransaction::None,
-                    nullptr,
-                    XmlLocale::Request,
-                    kRespMsgFailureLine,
-                    XmlEnvelope::Given,
-                    answer};
+    return XmlFrame::ownResponse(tag, answer).encodeLine(kRespMsgFailureLine);
 }
 
 template <class Response, const FkField& generic>

@@ -47,24 +47,14 @@ enum Message : unsigned long {
     kAuditDelete = 0x540001E1,
 };
 
-constexpr XmlFrame kCreate{"EvAppMgr::onMsgCreateFirewallTopology",
-                           {},
-                           ownAnswerFailure,
-                           XmlTransaction::None,
-                           nullptr,
-                           XmlLocale::Request,
-                           "Errorcode [%d] returned from respMsg::serialize.",
-                           XmlEnvelope::Given,
-                           FirewallTopology::encodeTopologyAnswer<App::CreateFirewallTopologyResp,
-                                                                  App::CreateFirewallTopologyRespFields::response>};
-constexpr XmlFrame kUpdate{"EvAppMgr::onMsgUpdateFirewallTopology", {}, consoleFailure, XmlTransaction::None};
-constexpr XmlFrame kDelete{"EvAppMgr::onMsgDeleteFirewallTopology",
-                           {},
-                           consoleFailure,
-                           XmlTransaction::None,
-                           nullptr,
-                           XmlLocale::Request,
-                           "Errorcode [%d] returned from respMsg::serialize."};
+constexpr auto kCreate =
+    XmlFrame::ownResponse("EvAppMgr::onMsgCreateFirewallTopology",
+                          FirewallTopology::encodeTopologyAnswer<App::CreateFirewallTopologyResp,
+                                                                 App::CreateFirewallTopologyRespFields::response>)
+        .encodeLine("Errorcode [%d] returned from respMsg::serialize.");
+constexpr auto kUpdate = XmlFrame::console("EvAppMgr::onMsgUpdateFirewallTopology");
+constexpr auto kDelete = XmlFrame::console("EvAppMgr::onMsgDeleteFirewallTopology")
+                             .encodeLine("Errorcode [%d] returned from respMsg::serialize.");
 
 // The verbs of a handler's log lines ("create", "set", "delete").
 struct Change {

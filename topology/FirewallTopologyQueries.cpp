@@ -30,9 +30,8 @@ constexpr long long kClientKind = 3, kClientGroupKind = 28;
 // A stored tunnel port of 0 is the default port.
 constexpr int kDefaultTunnelPort = 8403;
 
-constexpr XmlFrame kVpnRouters{
-    "EvAppMgr::onMsgGetEnabledVpnRouters", {}, consoleFailure, XmlTransaction::None, nullptr, XmlLocale::Request,
-    FirewallTopology::kRespMsgFailureLine};
+constexpr auto kVpnRouters =
+    XmlFrame::console("EvAppMgr::onMsgGetEnabledVpnRouters").encodeLine(FirewallTopology::kRespMsgFailureLine);
 
 template <class Response, const FkField& generic>
 constexpr XmlFrame topologyQuery(const char* tag) {

@@ -26,7 +26,7 @@ constexpr unsigned long kLocalHalvorn = 2;
 
 constexpr unsigned long kSecurityErrorMessage = 0x230006ED;
 
-constexpr XmlFrame kGetMSSQLAuthentication{kTag, {}, consoleFailure, XmlTransaction::None};
+constexpr auto kGetMSSQLAuthentication = XmlFrame::console(kTag);
 
 // Whether a member of the group has the SQL Server agent; the first such member ends the scan.
 bool hasSqlServerMember(unsigned long groupId) {

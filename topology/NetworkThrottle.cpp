@@ -69,7 +69,7 @@ bool throttleEnabled(const FirewallOwner& owner) {
     return enabled;
 }
 
-constexpr XmlFrame kGetNetworkThrottle{"EvAppMgr::onMsgGetNetworkThrottle", {}, consoleFailure, XmlTransaction::None};
+constexpr auto kGetNetworkThrottle = XmlFrame::console("EvAppMgr::onMsgGetNetworkThrottle");
 
 bool mayManageOwner(XmlCall& call) {
     const auto owner = ownerOf(*call.request, Set::client, Set::clientGroup);
@@ -78,8 +78,8 @@ bool mayManageOwner(XmlCall& call) {
                            : call.security.canManageClientGroup(call.userId, 0, owner->id) == 1;
 }
 
-constexpr XmlFrame kSetNetworkThrottle{
-    "EvAppMgr::onMsgSetNetworkThrottle", {}, consoleFailure, XmlTransaction::Owned, mayManageOwner};
+constexpr auto kSetNetworkThrottle =
+    XmlFrame::console("EvAppMgr::onMsgSetNetworkThrottle").owned().rights(mayManageOwner);
 
 // Fills the destination lists; false after a lookup or fetch that ends the
 // read (logged).

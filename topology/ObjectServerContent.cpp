@@ -56,8 +56,8 @@ constexpr unsigned long kRequestNotWritten = 0x230005B4;
 constexpr unsigned long kSiteInfoNotSaved = 0x23000675;
 constexpr unsigned long kSecurityError = 0x230006ED;
 
-constexpr XmlFrame kGetContent = withErrorLines({kGetTag, {}, consoleFailure, XmlTransaction::None});
-constexpr XmlFrame kSetContent = withErrorLines({kSetTag, {}, consoleFailure, XmlTransaction::None});
+constexpr XmlFrame kGetContent = XmlFrame::console(kGetTag).errorLines();
+constexpr XmlFrame kSetContent = XmlFrame::console(kSetTag).errorLines();
 
 // Both requests return 0 whatever happened; an error answer is noted.
 long answered(const char* tag, long frameResult) {

@@ -36,7 +36,7 @@ constexpr int kServiceBusy = 0x9000011;
 constexpr unsigned long kServiceBusyText = 0x9000058;
 constexpr const char* kStoreFailed = "DB Error while trying to disable activity on Pair";
 
-constexpr XmlFrame kOutOfBandSync{kTag, {}, genericFailure, XmlTransaction::None};
+constexpr auto kOutOfBandSync = XmlFrame::generic(kTag);
 
 class OutOfBandSync {
 public:

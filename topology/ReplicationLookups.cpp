@@ -41,27 +41,14 @@ constexpr size_t kDriveLength = 3;
 
 constexpr LegacyFrame<MsgCheckConflictingGuids> kCheckConflictingGuids{kGuidsTag, ReplyCode::InstalledAgentCheck,
                                                                        LegacySession::Checked};
-constexpr XmlFrame kDestinationDrives{kDrivesTag, {}, consoleFailure, XmlTransaction::None};
-constexpr XmlFrame kFanInRule{kFanInTag, {}, consoleFailure, XmlTransaction::None};
+constexpr auto kDestinationDrives = XmlFrame::console(kDrivesTag);
+constexpr auto kFanInRule = XmlFrame::console(kFanInTag);
 
-int encodePathsAnswer(long code, const std::string& text, std::string& xml) {
-    EVGui::ErrorInfo error;
-    error.setint64(EVGui::ErrorInfoFields::errorCode, code);
-    error.setstring(EVGui::ErrorInfoFields::errorString, text);
-    EVGui::GetAllCDRDestPathsResponse response;
-    response.setObjectAccessor(EVGui::GetAllCDRDestPathsResponseFields::error, error);
-    return response.serialize(xml, false);
-}
-
-constexpr XmlFrame kDestinationPaths{kPathsTag,
-                                     {},
-                                     ownAnswerFailure,
-                                     XmlTransaction::None,
-                                     nullptr,
-                                     XmlLocale::Request,
-                                     "Errorcode [%d] returned from respErr::serialize.",
-                                     XmlEnvelope::Given,
-                                     encodePathsAnswer};
+constexpr auto kDestinationPaths =
+    XmlFrame::ownResponse(
+        kPathsTag,
+        encodeErrorInfoAnswer<EVGui::GetAllCDRDestPathsResponse, EVGui::GetAllCDRDestPathsResponseFields::error>)
+        .encodeLine("Errorcode [%d] returned from respErr::serialize.");
 
 // A row's drive or path as the destination list names it: a share by its
 // volume id, a plain destination or a drive mount point by its drive.

@@ -47,13 +47,12 @@ bool mayAssociate(XmlCall& call) {
                                               KZ_DEFAULT_INSTANCE_ID, 0, 0) == 1;
 }
 
-constexpr XmlFrame kCreateFromPolicy = withErrorLines(
-    {kCreateTag, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None});
-constexpr XmlFrame kAssociate{kAssociateTag,
-                              {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                              consoleFailure,
-                              XmlTransaction::Owned,
-                              mayAssociate};
+constexpr XmlFrame kCreateFromPolicy =
+    XmlFrame::console(kCreateTag).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem).errorLines();
+constexpr auto kAssociate = XmlFrame::console(kAssociateTag)
+                                .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                .owned()
+                                .rights(mayAssociate);
 
 // The envelope of a worker's caller: the session's user and the request value.
 std::unique_ptr<MessageInfo> envelopeOf(int userId, const std::string& userName, long long requestValue) {

@@ -226,19 +226,10 @@ bool refusedOn(EvSecurityCheck& security, unsigned long userId, int64_t clientId
     return true;
 }
 
-constexpr XmlFrame kAutoFailover{
-    "onMsgAutoFailover",
-    {Api::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem},
-    consoleFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    nullptr,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize.",
-    "Error [%d] returned from unserialize."};
+constexpr auto kAutoFailover =
+    XmlFrame::console("onMsgAutoFailover")
+        .sets(Api::RegisterSubsystem, KZGui::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem)
+        .errorLines();
 
 }  // namespace
 

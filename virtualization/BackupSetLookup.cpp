@@ -30,14 +30,10 @@ namespace {
 constexpr const char* kTag = "getVirtualServerBackupSetProps";
 constexpr unsigned long kHalvornId = 2;
 
-constexpr XmlFrame kBackupSetLookup{
-    "getVirtualServerBackupSetProps",
-    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, App::RegisterSubsystem, Common::RegisterSubsystem},
-    consoleFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from serialize."};
+constexpr auto kBackupSetLookup = XmlFrame::console("getVirtualServerBackupSetProps")
+                                      .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
+                                            App::RegisterSubsystem, Common::RegisterSubsystem)
+                                      .encodeLine("Error [%d] returned from serialize.");
 
 namespace D = EVGui::ESXAutoDiscoverFields;
 namespace V = EVGui::VMEntitySubclientAssociationFields;

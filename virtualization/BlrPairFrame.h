@@ -13,21 +13,11 @@
 
 constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const std::string&, std::string&),
                                 const char* decodeLine, const char* decodeText) {
-    return {tag,
-            {BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-            ownCodeFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize.",
-            XmlEnvelope::Given,
-            ownAnswer,
-            XmlResult::Code,
-            "ErrorCode [%d] returned from FkMessageBase::Initialize.",
-            decodeLine,
-            false,
-            -1,
-            decodeText};
+    return XmlFrame::ownCode(tag, ownAnswer)
+        .sets(BlockReplication::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.")
+        .decodeLine(decodeLine)
+        .decodeFailure(-1, decodeText);
 }
 
 // The console's replication requests (the VM replication request and the
@@ -38,18 +28,11 @@ constexpr XmlFrame blrPairFrame(const char* tag, int (*ownAnswer)(long, const st
 constexpr XmlFrame blrConsoleFrame(const char* tag, void (*requestSet)(), void (*answerSet)(), XmlFailureWriter failure,
                                    int (*ownAnswer)(long, const std::string&, std::string&) = nullptr,
                                    const char* encodeLine = "Error [%d] returned from respErr::serialize.") {
-    return {tag,
-            {requestSet, answerSet, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-            failure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            encodeLine,
-            XmlEnvelope::Given,
-            ownAnswer,
-            XmlResult::Code,
-            "Error [%d] returned from FkMessageBase::Initialize.",
-            "Error [%d] returned from unserialize."};
+    return XmlFrame::answeredBy(tag, failure)
+        .sets(requestSet, answerSet, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .answer(ownAnswer)
+        .errorLines()
+        .encodeLine(encodeLine);
 }
 
 // A console replication request's result, after its answer is logged at level 10.

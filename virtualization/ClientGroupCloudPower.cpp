@@ -42,10 +42,8 @@ constexpr int kPowerOnText = 0x550005F1, kPowerOffText = 0x550005F0, kController
 constexpr int kExcludedHost = 1024;
 constexpr int kSetterMode = 1, kWithoutMembers = 3;
 
-constexpr XmlFrame kPowerFrame{kTag,
-                               {EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                               evGuiConsoleFailure,
-                               XmlTransaction::None};
+constexpr auto kPowerFrame =
+    XmlFrame::evGuiConsole(kTag).sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 // The group's stored value of a property, `fallback` when it has none.
 long storedValue(DBtran* tran, int group, int property, long fallback) {

@@ -59,6 +59,23 @@ bool groupProperty(const char* tag, int group, int property, int& value) {
     return false;
 }
 
+// The lookups answer in `xml`; a failure is answered as a generic response of
+// its code and text, never with the request text, and a request that does not
+// decode logs the line.
+constexpr auto kSnapshots =
+    XmlFrame::ownCode("int EvAppMgr::onCloudAppsSnapReqest(MessageInfo*, std::string&)", encodeAppGenericAnswer)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .decodeLine("UnSerialization failed for input message [%s]")
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+constexpr auto kRegions =
+    XmlFrame::ownCode("int EvAppMgr::onCloudRegionsReqest(std::string&)", encodeAppGenericAnswer).owned().fromHeader();
+constexpr auto kPowerInfo =
+    XmlFrame::ownCode("bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&)",
+                      encodeCodeAnswer<EVGui::GenericResp>)
+        .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .decodeLine("Failed to unserialize the XML[%s].")
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+
 // The region-map write needs the right to manage the central server.
 bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
     EvSecurityCheck security(info ? info->requestValue() : 0);
@@ -67,90 +84,80 @@ bool mayWriteRegionMaps(MessageInfo* info, std::string& refusal) {
     return false;
 }
 
-// A failure answered as the App set's generic response instead of the
-// request text: the code.
-int answeredFailure(int code, const char* text, std::string& xml) {
-    encodeAppGenericAnswer(code, text, xml);
-    return code;
-}
-
 }  // namespace
 
 int EvAppMgr::onCloudAppsSnapReqest(MessageInfo* info, std::string& xml) {
-    const char* tag = "int EvAppMgr::onCloudAppsSnapReqest(MessageInfo*, std::string&)";
-    (void)info;
+    const char* tag = kSnapshots.tag;
     EvDebug::DebugLvl(tag, 8, "Received CloudAppsSnapRequest [%s]", xml.c_str());
     App::ArchViewCloudSnapsReq request;
-    if (int rc = request.unserialize(xml)) {
-        EvDebug::Error(tag, "UnSerialization failed for input message [%s]", xml.c_str());
-        return answeredFailure(rc, kUnserializeFailedText, xml);
-    }
-    namespace Q = App::ArchViewCloudSnapsReqFields;
-    namespace G = KzEntities::GenericEntityFields;
-    const KzEntities::GenericEntity* entity = request.getObjectAccessor<KzEntities::GenericEntity>(false, Q::entity);
-    if (!entity || !entity->isSet(G::instanceId)) {
-        EvDebug::Error(tag, "%s", "Instance Id not set.");
-        return answeredFailure(kIdMissing, "Instance Id not set.", xml);
-    }
-    ArchViewCloudSnaps procedure(nullptr);
-    procedure.setValues(asInt(entity->getint64(G::instanceId)), asInt(entity->getint64(G::subclientId)),
-                        asInt(request.getint64(Q::value2)), asInt(request.getint64(Q::value3)),
-                        asInt(request.getint64(Q::value4)), asInt(request.getint64(Q::value5)),
-                        asInt(request.getint64(Q::value6)), request.getstring(Q::text7).c_str(),
-                        request.getstring(Q::text11).c_str());
-    namespace U = App::ArchViewCloudSnapsRespUnitFields;
-    std::vector<App::ArchViewCloudSnapsRespUnit> units;
-    int rows = 0;
-    while (getNextRow(&procedure, &rows, -1, 0) == 0) {
-        const ArchViewCloudSnaps_t& row = *procedure.getDataPtr();
-        EvDebug::DebugLvl(tag, 8, "RDS Snap Item : %s", row.o_snapShotName);
-        App::RDSAttributes attributes;
-        const std::string attributesText = row.o_rdsAttributes ? row.o_rdsAttributes : "";
-        if (attributes.unserialize(attributesText) != 0) {
-            EvDebug::Error(tag, "Failed unserialize rdsAttributes [%s]", attributesText.c_str());
-            return answeredFailure(kXmlError, kUnserializeFailedText, xml);
+    return static_cast<int>(runXmlFrame(kSnapshots, info, xml, &request, [&](XmlCall& call) -> long {
+        namespace Q = App::ArchViewCloudSnapsReqFields;
+        namespace G = KzEntities::GenericEntityFields;
+        const KzEntities::GenericEntity* entity =
+            request.getObjectAccessor<KzEntities::GenericEntity>(false, Q::entity);
+        if (!entity || !entity->isSet(G::instanceId)) {
+            EvDebug::Error(tag, "%s", "Instance Id not set.");
+            call.text = "Instance Id not set.";
+            return kIdMissing;
         }
-        App::ArchViewCloudSnapsRespUnit& unit = units.emplace_back();
-        unit.setstring(U::snapShotName, row.o_snapShotName);
-        unit.setstring(U::dbName, row.o_dbName);
-        unit.setstring(U::dbType, row.o_dbType);
-        unit.setint64(U::createTime, row.o_createTime);
-        unit.setint64(U::archFileId, row.o_archFileId);
-        unit.setint64(U::halvornId, row.o_halvornId);
-        unit.setint64(U::copyId, row.o_copyId);
-        unit.setint64(U::status, row.o_status);
-        unit.setObjectAccessor(U::rdsAttributes, attributes);
-    }
-    EvDebug::DebugLvl(tag, 8, "%s", "Fetch snap shot list complete");
-    App::ArchViewCloudSnapsResp response;
-    response.setlistobject(App::ArchViewCloudSnapsRespFields::snaps, units);
-    std::string answer;
-    if (int rc = response.serialize(answer, true)) {
-        EvDebug::Error(tag, "Serialization failed for input message [%s]", xml.c_str());
-        return rc;
-    }
-    xml = answer;
-    EvDebug::DebugLvl(tag, 6, "Response XML [%s]", xml.c_str());
-    return 0;
+        ArchViewCloudSnaps procedure(nullptr);
+        procedure.setValues(asInt(entity->getint64(G::instanceId)), asInt(entity->getint64(G::subclientId)),
+                            asInt(request.getint64(Q::value2)), asInt(request.getint64(Q::value3)),
+                            asInt(request.getint64(Q::value4)), asInt(request.getint64(Q::value5)),
+                            asInt(request.getint64(Q::value6)), request.getstring(Q::text7).c_str(),
+                            request.getstring(Q::text11).c_str());
+        namespace U = App::ArchViewCloudSnapsRespUnitFields;
+        std::vector<App::ArchViewCloudSnapsRespUnit> units;
+        int rows = 0;
+        while (getNextRow(&procedure, &rows, -1, 0) == 0) {
+            const ArchViewCloudSnaps_t& row = *procedure.getDataPtr();
+            EvDebug::DebugLvl(tag, 8, "RDS Snap Item : %s", row.o_snapShotName);
+            App::RDSAttributes attributes;
+            const std::string attributesText = row.o_rdsAttributes ? row.o_rdsAttributes : "";
+            if (attributes.unserialize(attributesText) != 0) {
+                EvDebug::Error(tag, "Failed unserialize rdsAttributes [%s]", attributesText.c_str());
+                call.text = kUnserializeFailedText;
+                return kXmlError;
+            }
+            App::ArchViewCloudSnapsRespUnit& unit = units.emplace_back();
+            unit.setstring(U::snapShotName, row.o_snapShotName);
+            unit.setstring(U::dbName, row.o_dbName);
+            unit.setstring(U::dbType, row.o_dbType);
+            unit.setint64(U::createTime, row.o_createTime);
+            unit.setint64(U::archFileId, row.o_archFileId);
+            unit.setint64(U::halvornId, row.o_halvornId);
+            unit.setint64(U::copyId, row.o_copyId);
+            unit.setint64(U::status, row.o_status);
+            unit.setObjectAccessor(U::rdsAttributes, attributes);
+        }
+        EvDebug::DebugLvl(tag, 8, "%s", "Fetch snap shot list complete");
+        App::ArchViewCloudSnapsResp response;
+        response.setlistobject(App::ArchViewCloudSnapsRespFields::snaps, units);
+        std::string answer;
+        if (int rc = response.serialize(answer, true)) {
+            EvDebug::Error(tag, "Serialization failed for input message [%s]", xml.c_str());
+            return rc;
+        }
+        xml = answer;
+        EvDebug::DebugLvl(tag, 6, "Response XML [%s]", xml.c_str());
+        return 0;
+    }));
 }
 
 int EvAppMgr::onCloudRegionsReqest(std::string& xml) {
-    const char* tag = "int EvAppMgr::onCloudRegionsReqest(std::string&)";
-    EvDebug::DebugLvl(tag, 8, "Calling AppGetCloudVendorRegions [%s]", xml.c_str());
-    DBtran tran(false);
-    TranWrapper transaction(&tran, tag);
-    if (long rc = transaction.ensureTran(nullptr))
-        return answeredFailure(static_cast<int>(rc), "Failed to get region list", xml);
-    SprocWrapper<AppGetCloudVendorRegions, AppGetCloudVendorRegions_t> procedure(tag, &tran);
-    procedure.getCursor()->setValues(xml.c_str());
-    std::string answer;
-    if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
-        EvDebug::Error(tag, "%s", "Failed to get region list");
-        return answeredFailure(rc, "Failed to get region list", xml);
-    }
-    transaction.commitIfOwnTran(nullptr);
-    xml = answer;
-    return 0;
+    EvDebug::DebugLvl(kRegions.tag, 8, "Calling AppGetCloudVendorRegions [%s]", xml.c_str());
+    return static_cast<int>(runXmlFrame(kRegions, nullptr, xml, nullptr, [&](XmlCall& call) -> long {
+        SprocWrapper<AppGetCloudVendorRegions, AppGetCloudVendorRegions_t> procedure(call.frame.tag, call.tran);
+        procedure.getCursor()->setValues(xml.c_str());
+        std::string answer;
+        if (int rc = procedure.getXMLFromCursor(answer, nullptr, false, true)) {
+            EvDebug::Error(call.frame.tag, "%s", "Failed to get region list");
+            call.text = "Failed to get region list";
+            return rc;
+        }
+        xml = answer;
+        return 0;
+    }));
 }
 
 bool EvAppMgr::getCopyAppRegionMap(int subclientId, int copyId, int, std::string& xml) {
@@ -279,48 +286,42 @@ bool EvAppMgr::GetCloudVMPowerManagementInfoForCG(int clientGroupId, App::CloudV
 }
 
 bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo* info, std::string& xml) {
-    const char* tag = "bool EvAppMgr::onMsgGetClientgroupCloudVMManagementInfoReq(MessageInfo*, std::string&)";
-    const unsigned long userId = info ? info->userId : 0;
-    const std::string userName = info ? info->userName : "";
     EVGui::GetClientGroupCloudVMManagementInfoReq request;
-    if (request.unserialize(xml) != 0) {
-        EvDebug::Error(tag, "Failed to unserialize the XML[%s].", xml.c_str());
-        encodeCodeAnswer<EVGui::GenericResp>(kXmlUnserializeFailed, kUnserializeFailedText, xml);
-        return false;
-    }
-    std::string answer;
-    App::CloudVMPowerManagementInfo power;
-    int encoded = 0;
-    if (GetCloudVMPowerManagementInfoForCG(
-            static_cast<int>(request.getint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId)),
-            power)) {
-        namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
-        EVGui::GetClientGroupCloudVMManagementInfoResp response;
-        response.setObjectAccessor(R::info, power);
-        MMGetCloudControllerListForCloudBZ controllers(nullptr);
-        controllers.setValues(0, kCloudControllerKind, static_cast<int>(userId));
-        std::vector<KzEntities::ClientEntity> list;
-        int rows = 0;
-        while (getNextRow(&controllers, &rows, -1, 0) == 0) {
-            KzEntities::ClientEntity& controller = list.emplace_back();
-            controller.setint64(KzEntities::ClientEntityFields::clientId,
-                                controllers.getDataPtr()->o_CloudControllerClientId);
-            controller.setstring(KzEntities::ClientEntityFields::clientName,
-                                 controllers.getDataPtr()->o_CloudControllerClientName);
-        }
-        response.setlistobject(R::cloudControllers, list);
-        encoded = response.serialize(answer, true);
-    } else {
-        EvEvent event;
-        if (info) event.setLocaleId(info->requestValue());
-        event << userName;
-        encoded = encodeCodeAnswer<EVGui::GenericResp>(kPowerInfoUnreadable, event.evPrintf(kPowerInfoText), answer);
-    }
-    if (encoded != 0) {
-        EvDebug::Error(tag, "%s", "Failed to serialize the response object into XML.");
-        xml.clear();
-        return false;
-    }
-    xml = answer;
-    return true;
+    return runXmlFrame(kPowerInfo, info, xml, &request, [&](XmlCall& call) -> long {
+               std::string answer;
+               App::CloudVMPowerManagementInfo power;
+               int encoded = 0;
+               if (GetCloudVMPowerManagementInfoForCG(
+                       static_cast<int>(
+                           request.getint64(EVGui::GetClientGroupCloudVMManagementInfoReqFields::clientGroupId)),
+                       power)) {
+                   namespace R = EVGui::GetClientGroupCloudVMManagementInfoRespFields;
+                   EVGui::GetClientGroupCloudVMManagementInfoResp response;
+                   response.setObjectAccessor(R::info, power);
+                   MMGetCloudControllerListForCloudBZ controllers(nullptr);
+                   controllers.setValues(0, kCloudControllerKind, static_cast<int>(call.userId));
+                   std::vector<KzEntities::ClientEntity> list;
+                   int rows = 0;
+                   while (getNextRow(&controllers, &rows, -1, 0) == 0) {
+                       KzEntities::ClientEntity& controller = list.emplace_back();
+                       controller.setint64(KzEntities::ClientEntityFields::clientId,
+                                           controllers.getDataPtr()->o_CloudControllerClientId);
+                       controller.setstring(KzEntities::ClientEntityFields::clientName,
+                                            controllers.getDataPtr()->o_CloudControllerClientName);
+                   }
+                   response.setlistobject(R::cloudControllers, list);
+                   encoded = response.serialize(answer, true);
+               } else {
+                   call.event << std::string(call.info->userName);
+                   encoded = encodeCodeAnswer<EVGui::GenericResp>(kPowerInfoUnreadable,
+                                                                  call.event.evPrintf(kPowerInfoText), answer);
+               }
+               if (encoded != 0) {
+                   EvDebug::Error(call.frame.tag, "%s", "Failed to serialize the response object into XML.");
+                   xml.clear();
+                   return 1;
+               }
+               xml = answer;
+               return 0;
+           }) == 0;
 }

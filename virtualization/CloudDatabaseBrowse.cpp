@@ -134,13 +134,9 @@ long logged(const char* tag, long result, const std::string& xml) {
 }
 
 constexpr XmlFrame consoleFrame(const char* tag) {
-    return {tag,
-            {App::RegisterSubsystem, EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem},
-            consoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize."};
+    return XmlFrame::console(tag)
+        .sets(App::RegisterSubsystem, EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.");
 }
 constexpr XmlFrame kRdsBrowse = consoleFrame("onMsgGetRDSInventoryReq");
 constexpr XmlFrame kOracleBrowse = consoleFrame("onMsgBrowseCloudInventoryReq");
@@ -152,15 +148,9 @@ int encodeCloudInventoryAnswer(long code, const std::string& text, std::string& 
 }
 
 constexpr XmlFrame cloudInventoryFrame(const char* tag) {
-    return {tag,
-            {App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem},
-            ownAnswerFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize.",
-            XmlEnvelope::Given,
-            encodeCloudInventoryAnswer};
+    return XmlFrame::ownResponse(tag, encodeCloudInventoryAnswer)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.");
 }
 constexpr XmlFrame kCloudInventoryBrowse = cloudInventoryFrame("getCloudInventoryBrowse");
 constexpr XmlFrame kCloudInventoryPreview = cloudInventoryFrame("getCloudInventoryPreview");

@@ -25,10 +25,8 @@
 namespace {
 
 constexpr const char* kTag = "ValidateVSCredentials";
-constexpr XmlFrame kValidate{kTag,
-                             {App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem},
-                             genericFailure,
-                             XmlTransaction::None};
+constexpr auto kValidate =
+    XmlFrame::generic(kTag).sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem);
 constexpr long kHalvorn = 2;
 constexpr int kAttachLimit = 120;
 constexpr int kDefaultTimeoutMinutes = 5;

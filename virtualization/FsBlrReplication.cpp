@@ -44,19 +44,10 @@ int encodeAnswer(long code, const std::string& text, std::string& xml) {
     return response.serialize(xml, false);
 }
 
-constexpr XmlFrame kSetBlockLevelReplication{kTag,
-                                             {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
-                                              Common::RegisterSubsystem, BlockReplication::RegisterSubsystem},
-                                             ownAnswerFailure,
-                                             XmlTransaction::None,
-                                             nullptr,
-                                             XmlLocale::Request,
-                                             "Error [%d] returned from respErr::serialize.",
-                                             XmlEnvelope::Given,
-                                             encodeAnswer,
-                                             XmlResult::Code,
-                                             "Error [%d] returned from FkMessageBase::Initialize.",
-                                             "Error [%d] returned from unserialize."};
+constexpr auto kSetBlockLevelReplication = XmlFrame::ownResponse(kTag, encodeAnswer)
+                                               .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem,
+                                                     Common::RegisterSubsystem, BlockReplication::RegisterSubsystem)
+                                               .errorLines();
 
 unsigned long subclientIdOf(Request& request) {
     auto* entity = fsblr::childOf<KzEntities::SubClientEntity>(request, Fields::subclient);

@@ -30,13 +30,9 @@ constexpr int kAttachLimit = 120;
 constexpr unsigned long kVirtualServerAgent = 106;
 
 constexpr XmlFrame frame(const char* tag) {
-    return {tag,
-            {EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem},
-            consoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize."};
+    return XmlFrame::console(tag)
+        .sets(EVGui::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.");
 }
 constexpr XmlFrame kGuestBrowse = frame("browseGuestVirtualMachine");
 constexpr XmlFrame kDisks = frame("getVirtualMachineDisks");

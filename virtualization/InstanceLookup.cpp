@@ -34,13 +34,9 @@ using T = VsInstanceType;
 
 constexpr const char* kTag = "getVirtualServerApplicationProps";
 
-constexpr XmlFrame kGetInstanceProperties{"getVirtualServerApplicationProps",
-                                          {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                          consoleFailure,
-                                          XmlTransaction::None,
-                                          nullptr,
-                                          XmlLocale::Request,
-                                          "Error [%d] returned from respErr::serialize."};
+constexpr auto kGetInstanceProperties = XmlFrame::console("getVirtualServerApplicationProps")
+                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                            .encodeLine("Error [%d] returned from respErr::serialize.");
 
 // The console's vendor code of an instance type.
 struct VendorCode {

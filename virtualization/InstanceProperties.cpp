@@ -18,13 +18,10 @@
 
 namespace {
 
-constexpr XmlFrame kSetInstanceProperties{"setVirtualServerApplicationProps",
-                                          {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                          consoleFailure,
-                                          XmlTransaction::Owned,
-                                          nullptr,
-                                          XmlLocale::Request,
-                                          "Error [%d] returned from respErr::serialize."};
+constexpr auto kSetInstanceProperties = XmlFrame::console("setVirtualServerApplicationProps")
+                                            .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                            .owned()
+                                            .encodeLine("Error [%d] returned from respErr::serialize.");
 
 constexpr unsigned long kHalvornId = 2;
 constexpr long kInstanceChangeAlert = 3020, kInstanceChangeCondition = 7;

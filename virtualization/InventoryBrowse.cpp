@@ -39,14 +39,10 @@ constexpr size_t kBrowseTextField = 1024, kPreviewTextField = 32768, kIdsSize = 
 constexpr long kCondition = 7, kAppTypeAlert = 3021, kPlainAlert = 3020;
 
 constexpr XmlFrame frame(const char* tag) {
-    return {tag,
-            {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, VirtualServer::RegisterSubsystem,
-             KZGui::RegisterSubsystem},
-            consoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            "Error [%d] returned from respErr::serialize."};
+    return XmlFrame::console(tag)
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, VirtualServer::RegisterSubsystem,
+              KZGui::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.");
 }
 constexpr XmlFrame kBrowse = frame("getBrowseInventory");
 constexpr XmlFrame kPreview = frame("previewInventory");

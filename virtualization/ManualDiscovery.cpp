@@ -51,13 +51,10 @@ constexpr const char* kTryTag = "getManualDiscoveryForVirtualServerClient";
 constexpr const char* kReplyTag = "onMsgRetManualDiscoveryForVirtualServerClient";
 constexpr const char* kCountsTag = "GetHyperVisorStats";
 
-constexpr XmlFrame kManualDiscovery{"getVirtualServerManualDiscovery",
-                                    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem},
-                                    consoleFailure,
-                                    XmlTransaction::None,
-                                    nullptr,
-                                    XmlLocale::Request,
-                                    "Error [%d] returned from serialize."};
+constexpr auto kManualDiscovery =
+    XmlFrame::console("getVirtualServerManualDiscovery")
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from serialize.");
 
 constexpr unsigned long kNoProxies = 0x230011C0, kDiscoveryFailed = 0x2300050D, kNoRelay = 0x230006E7,
                         kCannotAttach = 0x23000931;

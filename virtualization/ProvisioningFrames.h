@@ -10,26 +10,18 @@
 
 #include <string>
 
-void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
-
 constexpr XmlFrame provisioningFrame(const char* tag, XmlFailureWriter failure = emptyAnswerFailure) {
-    return {tag, {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem}, failure, XmlTransaction::None};
+    return XmlFrame::answeredBy(tag, failure).sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
 }
 
 // The cloud provisioning requests: failures answer an EVGui::GenericResp
 // with code 1 (the frame's own with the console texts), and return 1.
 constexpr XmlFrame cloudFrame(const char* tag, bool (*rights)(XmlCall& call) = nullptr) {
-    return {
-        tag,
-        {Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, EVGui::RegisterSubsystem, Common::RegisterSubsystem},
-        evGuiConsoleFailure,
-        XmlTransaction::None,
-        rights,
-        XmlLocale::Request,
-        "Error [%d] returned from errorResponse::serialize",
-        XmlEnvelope::Given,
-        nullptr,
-        XmlResult::Code,
-        "Error [%d] returned from FkMessageBase::Initialize",
-        "Error [%d] returned from unserialize"};
+    return XmlFrame::evGuiConsole(tag)
+        .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, EVGui::RegisterSubsystem,
+              Common::RegisterSubsystem)
+        .rights(rights)
+        .encodeLine("Error [%d] returned from errorResponse::serialize")
+        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
+        .decodeLine("Error [%d] returned from unserialize");
 }

@@ -281,5 +281,3 @@ int EvAppMgr::onMsgGetVMHostNetworkReq(MessageInfo* info, std::string& xml) {
 int EvAppMgr::onMsgGetKeyPairListReq(MessageInfo* info, std::string& xml) {
     return static_cast<int>(lookup(kKeyPairs, info, xml));
 }
-
-void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }

@@ -29,18 +29,10 @@
 
 namespace {
 
-constexpr XmlFrame kGetProxyHost{"EvAppMgr::onMsgGetProxyHost",
-                                 {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                                 consoleFailure,
-                                 XmlTransaction::None,
-                                 nullptr,
-                                 XmlLocale::Request,
-                                 "Error [%d] return from EVGui::GetProxyHostResp::serialize.",
-                                 XmlEnvelope::Given,
-                                 nullptr,
-                                 XmlResult::Code,
-                                 "Error [%d] returned from FkMessageBase::Initialize.",
-                                 "Error [%d] returned from unserialize."};
+constexpr auto kGetProxyHost = XmlFrame::console("EvAppMgr::onMsgGetProxyHost")
+                                   .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                                   .errorLines()
+                                   .encodeLine("Error [%d] return from EVGui::GetProxyHostResp::serialize.");
 
 constexpr unsigned long long kReleaseFloor = 13, kSqlProxyRelease = 15;
 constexpr unsigned long kFilerOs = 16;

@@ -44,11 +44,10 @@ constexpr const char* kTag = "getVirtualMachineDestination";
 constexpr const char* kTryTag = "getVirtualMachineDestForVirtualServerClient";
 constexpr const char* kReplyTag = "onMsgVirtualMachineDestyForVirtualServerClient";
 
-constexpr XmlFrame kRestoreDestinations =
-    withErrorLines({"getVirtualMachineDestination",
-                    {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem},
-                    consoleFailure,
-                    XmlTransaction::None});
+constexpr auto kRestoreDestinations =
+    XmlFrame::console("getVirtualMachineDestination")
+        .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
+        .errorLines();
 
 constexpr unsigned long kDiscoveryFailed = 0x2300050D;
 constexpr int kBrowsePermission = 240, kClientEntity = 3, kSessionReceiveSeconds = 900;

@@ -30,13 +30,9 @@ constexpr auto kVMwareHost = static_cast<unsigned long>(VsInstanceType::VMwareHo
 constexpr auto kVMwareVCenter = static_cast<unsigned long>(VsInstanceType::VMwareVCenter);
 constexpr int kStoredPassword = 5;
 
-constexpr XmlFrame kSubclientServers{"getVirtualServerAllBSSubclientProp",
-                                     {EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                     consoleFailure,
-                                     XmlTransaction::None,
-                                     nullptr,
-                                     XmlLocale::Request,
-                                     "Error [%d] returned from respErr::serialize."};
+constexpr auto kSubclientServers = XmlFrame::console("getVirtualServerAllBSSubclientProp")
+                                       .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                       .encodeLine("Error [%d] returned from respErr::serialize.");
 
 using Details = EVGui::ESXSubclientServerDetails;
 namespace DetailsField = EVGui::ESXSubclientServerDetailsFields;

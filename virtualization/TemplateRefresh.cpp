@@ -42,8 +42,7 @@ constexpr uint32_t kNoClientPerVm = 0x01, kNoClientPerVmToo = 0x40, kDatacenterT
 constexpr long kHalvorn = 2, kVirtualServerAgent = 106;
 constexpr long kFailed = 1, kNoAnswer = 2;
 
-constexpr XmlFrame kRefresh{
-    kTag, {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
+constexpr auto kRefresh = XmlFrame::console(kTag).sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem);
 
 std::string& refreshVServerTemplatesXML() {
     static std::string text;

@@ -79,8 +79,7 @@ bool mayDiscoverProxyDisks(MessageInfo* info, std::string& xml) {
     EvSecurityMgr security(static_cast<long long>(info->requestValue()));
     if (security.canManageClient(info->userId, kHalvorn, static_cast<long>(proxy)) == 1) return true;
     EvDebug::Error("getVirtualMachineDisks", "%s", security.getResponseString().c_str());
-    static constexpr XmlFrame kDiskRequest{
-        "getVirtualMachineDisks", {KZGui::RegisterSubsystem}, consoleFailure, XmlTransaction::None};
+    static constexpr auto kDiskRequest = XmlFrame::console("getVirtualMachineDisks").sets(KZGui::RegisterSubsystem);
     const std::string none;
     consoleFailure(kDiskRequest, XmlFailure{1, security.getResponseString(), 0, none}, xml);
     return false;

@@ -29,27 +29,18 @@ using Configuration = VirtualServerSubclientConfiguration;
 using Entity = VirtualServer::VMSubClientEntity;
 namespace EntityFields = VirtualServer::VMSubClientEntityFields;
 
-constexpr XmlFrame kGetContent{"getVMDynamicContent",
-                               {EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem},
-                               consoleFailure,
-                               XmlTransaction::None,
-                               nullptr,
-                               XmlLocale::Request,
-                               "Error [%d] returned from serialize."};
-constexpr XmlFrame kSetContent{"setVMDynamicContent",
-                               {EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem},
-                               evGuiConsoleFailure,
-                               XmlTransaction::Owned,
-                               nullptr,
-                               XmlLocale::Request,
-                               "Error [%d] returned from respErr::serialize."};
-constexpr XmlFrame kTransferContent{"transferDynamicContent",
-                                    {EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem},
-                                    evGuiConsoleFailure,
-                                    XmlTransaction::Owned,
-                                    nullptr,
-                                    XmlLocale::Default,
-                                    "Error [%d] returned from respErr::serialize."};
+constexpr auto kGetContent = XmlFrame::console("getVMDynamicContent")
+                                 .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
+                                 .encodeLine("Error [%d] returned from serialize.");
+constexpr auto kSetContent = XmlFrame::evGuiConsole("setVMDynamicContent")
+                                 .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
+                                 .owned()
+                                 .encodeLine("Error [%d] returned from respErr::serialize.");
+constexpr auto kTransferContent = XmlFrame::evGuiConsole("transferDynamicContent")
+                                      .sets(EVGui::RegisterSubsystem, VirtualServer::RegisterSubsystem)
+                                      .owned()
+                                      .defaultLocale()
+                                      .encodeLine("Error [%d] returned from respErr::serialize.");
 
 constexpr unsigned long kHalvornId = 2;
 constexpr unsigned long kDecodeFailure = 0x23000452;

@@ -33,25 +33,15 @@ constexpr unsigned long kSettingsUnread = 0x230001B8;
 // Storing templates changes what every console offers: the central-server right.
 bool mayManageServer(XmlCall& call) { return call.security.canManageRarazize(call.userId, kServerHalvorn) == 1; }
 
-constexpr XmlFrame kSetTemplates{"EvAppMgr::onMsgSetVMTemplateListReq",
-                                 {Jov::RegisterSubsystem},
-                                 genericFailure,
-                                 XmlTransaction::None,
-                                 mayManageServer};
+constexpr auto kSetTemplates =
+    XmlFrame::generic("EvAppMgr::onMsgSetVMTemplateListReq").sets(Jov::RegisterSubsystem).rights(mayManageServer);
 
 constexpr XmlFrame consoleFrame(const char* tag, const char* encodeFailureLine) {
-    return {tag,
-            {EVGui::RegisterSubsystem, VQMServer::RegisterSubsystem},
-            evGuiConsoleFailure,
-            XmlTransaction::None,
-            nullptr,
-            XmlLocale::Request,
-            encodeFailureLine,
-            XmlEnvelope::Given,
-            nullptr,
-            XmlResult::Code,
-            "Error [%d] returned from FkMessageBase::Initialize",
-            "Error [%d] returned from unserialize"};
+    return XmlFrame::evGuiConsole(tag)
+        .sets(EVGui::RegisterSubsystem, VQMServer::RegisterSubsystem)
+        .encodeLine(encodeFailureLine)
+        .initializeLine("Error [%d] returned from FkMessageBase::Initialize")
+        .decodeLine("Error [%d] returned from unserialize");
 }
 
 constexpr XmlFrame kHostNetworks =

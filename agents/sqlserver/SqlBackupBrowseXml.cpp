@@ -51,21 +51,11 @@ void answerBrowseFailure(const XmlFrame& frame, const XmlFailure& failure, std::
     }
 }
 
-constexpr XmlFrame kSqlBrowse{kTag,
-                              {Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                              answerBrowseFailure,
-                              XmlTransaction::None,
-                              nullptr,
-                              XmlLocale::Request,
-                              "serializing the object failed",
-                              XmlEnvelope::Given,
-                              nullptr,
-                              XmlResult::Code,
-                              "ErrorCode [%d] returned from FkMessageBase::Initialize.",
-                              "Error in unserializing the XML",
-                              false,
-                              kBrowseFailed,
-                              ""};
+constexpr auto kSqlBrowse = XmlFrame::answeredBy(kTag, answerBrowseFailure)
+                                .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+                                .encodeLine("serializing the object failed")
+                                .decodeLine("Error in unserializing the XML")
+                                .decodeFailure(kBrowseFailed, "");
 
 // "3,5,7" of the request's backup kinds, empty without them.
 std::wstring kindsOf(Api::SQLBrowseReq& request) {

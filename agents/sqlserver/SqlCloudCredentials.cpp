@@ -23,22 +23,11 @@ constexpr unsigned long kAccessNodeMissing = 0x230011F4, kValidationFailed = 0x2
 using Request = App::ValidateSQLCloudCredentialsReq;
 namespace Client = KzEntities::ClientEntityFields;
 
-constexpr XmlFrame kValidateSQLCloudCredentials{
-    kTag,
-    {App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem},
-    genericFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    nullptr,
-    XmlResult::Code,
-    "Error [%d] returned from FkMessageBase::Initialize.",
-    "Error [%d] returned from unserialize.",
-    false,
-    102,
-    "The request could not be decoded."};
+constexpr auto kValidateSQLCloudCredentials =
+    XmlFrame::generic(kTag)
+        .sets(App::RegisterSubsystem, KzEntities::RegisterSubsystem, KZGui::RegisterSubsystem)
+        .errorLines()
+        .decodeFailure(102, "The request could not be decoded.");
 
 // The code answered, which the handler returns.
 struct Outcome {

@@ -47,21 +47,12 @@ void answerOptionsFailure(const XmlFrame& frame, const XmlFailure& failure, std:
     }
 }
 
-constexpr XmlFrame kRestoreOptions{kTag,
-                                   {Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem},
-                                   answerOptionsFailure,
-                                   XmlTransaction::None,
-                                   nullptr,
-                                   XmlLocale::Request,
-                                   "serializing the response object failed",
-                                   XmlEnvelope::Given,
-                                   nullptr,
-                                   XmlResult::Code,
-                                   "ErrorCode [%d] returned from FkMessageBase::Initialize.",
-                                   "Error in unserializing the input xml",
-                                   false,
-                                   kNotDecoded,
-                                   ""};
+constexpr auto kRestoreOptions =
+    XmlFrame::answeredBy(kTag, answerOptionsFailure)
+        .sets(Api::RegisterSubsystem, App::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .encodeLine("serializing the response object failed")
+        .decodeLine("Error in unserializing the input xml")
+        .decodeFailure(kNotDecoded, "");
 
 bool same(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 bool isAzure(const char* type) {

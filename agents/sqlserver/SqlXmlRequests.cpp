@@ -38,16 +38,10 @@ int answerReadinessFailure(long code, const std::string& text, std::string& xml)
     return encodeCodeAnswer<Api::GenericResp>(code, text, xml);
 }
 
-constexpr XmlFrame kProcessXMLRequestSQL{
-    kTag,
-    {Api::RegisterSubsystem, App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem},
-    ownCodeFailure,
-    XmlTransaction::None,
-    nullptr,
-    XmlLocale::Request,
-    "Error [%d] returned from respErr::serialize.",
-    XmlEnvelope::Given,
-    answerReadinessFailure};
+constexpr auto kProcessXMLRequestSQL =
+    XmlFrame::ownCode(kTag, answerReadinessFailure)
+        .sets(Api::RegisterSubsystem, App::RegisterSubsystem, Jov::RegisterSubsystem, KzEntities::RegisterSubsystem)
+        .encodeLine("Error [%d] returned from respErr::serialize.");
 
 // A text as the log shows it: a message's log form (passwords masked), else its size.
 std::string loggable(const std::string& text) {

@@ -26,12 +26,12 @@ unless its frame's descriptor names a reply code of its own.
 An XML and a legacy handler may share a name (one entry of the table).
 
 and a prefixed declaration without parameters is a legacy handler that reads
-nothing. The members of ENVELOPE_ENTRIES take the envelope without a
-prefix and are legacy handlers too: 1 is a success that wrote no reply, and
-the host sends the success status. The members of DIRECT_ENVELOPE_ENTRIES take the
-envelope without a prefix and are handlers of their form. A prefixed declaration that takes the envelope in any other form
-fails the build; declarations without the envelope, or with the request state
-a dispatcher hands its workers (WORKER_STATE), are plain members.
+nothing. A declaration may end with an annotation, `...);  // host: KIND`
+(ANNOTATIONS): a legacy entry or a handler without a prefix, a prefixed
+member that is not a request, or a page. A prefixed declaration that takes
+the envelope in any other form fails the build; declarations without the
+envelope, or with the request state a dispatcher hands its workers
+(WORKER_STATE), are plain members.
 
 A return handler of client-machine replies is declared just after its
 descriptor, `static constexpr ClientReply kNAME{ClientReplyKind::KIND, TYPE};`
@@ -52,9 +52,15 @@ its frame's descriptor, `LegacyFrame<...> kX{TAG, CODE, ...}` or
 definition (`EvAppMgr::NAME(...) { ... }`) names, whatever its log tag. CODE is
 a number, a `ReplyCode::` name, kStatusReply (no reply of its own) or a
 constant of the same source that resolves to one of those; anything else, and
-a definition that names two descriptors, fails the build. The host table's
-check (tests/framework) runs every legacy handler and compares the frame that
-ran with what the table states.
+a definition that names two descriptors, fails the build. An XML handler's
+writer, transaction and rights check come from the XmlFrame descriptor its
+definition names, or the functions of its source it calls name:
+`constexpr auto kX = XmlFrame::START(TAG...).owned().rights(CHECK)...`, or a
+call of a constexpr helper of the source or of a header of the handler
+folders that returns such a chain (or a record whose first field is one),
+its parameters replaced by the call's arguments. The host table's check
+(tests/framework) runs every handler and compares the frame that ran with
+what the table states.
 """
 import argparse
 import os
@@ -75,16 +81,19 @@ NUMBERS = ('unsigned long', 'unsigned int', 'unsigned', 'long', 'int')
 # Request state that a dispatcher hands to the workers it routes to: a member
 # that takes one is a plain member, not a handler of the host's table.
 WORKER_STATE = ('SetInstancePropertiesHeaderItem*', 'EvSubClient&')
-# Entries that another service calls with a request of its own and no
-# envelope: plain members, not requests of the host.
-SERVICE_ENTRIES = ('onMsgProcessClientSetup',)
-# Members without a handler prefix that the host calls with an envelope, as
-# legacy handlers: each returns 1 when it succeeded without a reply (the host
-# then sends the success status), else 0 after answering the failure itself.
-ENVELOPE_ENTRIES = ('callBrowseToRepopulateTables',)
-# Members without a handler prefix that the host calls with an envelope as it
-# calls a handler of their form (an XML entry, or a reply the host relays).
-DIRECT_ENVELOPE_ENTRIES = ('GetVolumeGuidList', 'PluginOperationResponse')
+# The annotation that may follow a declaration on its last line,
+# `...);  // host: KIND`:
+#   legacy entry   a member without a handler prefix that the host calls with
+#                  an envelope as a legacy handler: 1 is a success that wrote
+#                  no reply (the host sends the success status), 0 a failure
+#                  it answered itself
+#   handler        a member without a handler prefix that the host calls as a
+#                  handler of its form (an XML entry, a reply the host relays)
+#   not a request  a prefixed member that another service calls: a plain member
+#   page           a legacy member that appends a page to the reply its
+#                  dispatcher began: listed as a page, it answers nothing alone
+ANNOTATION = re.compile(r'[ \t]*//[ \t]*host:[ \t]*([a-z ]+?)[ \t]*$', re.M)
+ANNOTATIONS = ('legacy entry', 'handler', 'not a request', 'page')
 
 
 class HandlerError(Exception):
@@ -101,14 +110,18 @@ def parameter_type(parameter):
     return ' '.join(parts).replace('* ', '*').replace('& ', '&').strip()
 
 
-def classify(returns, name, parameters):
+def classify(returns, name, parameters, annotation=None):
     """('xml' | 'legacy', form, number count) for a handler; None for a plain member."""
     types = [parameter_type(p) for p in parameters.split(',')] if parameters.strip() else []
+    if annotation == 'legacy entry':
+        if types != ['MessageInfo*']:
+            raise HandlerError(f'legacy entry {name} takes ({", ".join(types)}); one takes (MessageInfo*)')
+        return check_return(returns, name, ('legacy', 'succeeds', 0))
+    if annotation == 'page' and (not types or types[0] != 'MessageInfo*'):
+        raise HandlerError(f'page {name} does not take the envelope')
     if types == ['MessageInfo*', 'unsigned long', 'std::string&']:
         return check_return(returns, name, ('xml', 'keyed', 0))
-    if name in ENVELOPE_ENTRIES and types == ['MessageInfo*']:
-        return check_return(returns, name, ('legacy', 'succeeds', 0))
-    if not (name.startswith(PREFIXES) or name in DIRECT_ENVELOPE_ENTRIES) or name in SERVICE_ENTRIES:
+    if not (name.startswith(PREFIXES) or annotation == 'handler') or annotation == 'not a request':
         return None
     if not types:
         return check_return(returns, name, ('legacy', 'none', 0))
@@ -266,8 +279,8 @@ def reply_code(rel, frame, expression, constants, seen=()):
                        'a ReplyCode name, kStatusReply or a constant of its file that is one')
 
 
-def source_descriptors(rel, text):
-    """{handler name: (role, reply code)} of one handler source, comments removed."""
+def source_descriptors(rel, text, xml_frames):
+    """({legacy handler: (role, reply code)}, {XML handler: frame}) of one handler source, comments removed."""
     constants = {m.group(1): (m.group(2) or m.group(3)).strip() for m in CONSTANT.finditer(text)}
     frames = {}
     for match in DESCRIPTOR.finditer(text):
@@ -276,23 +289,174 @@ def source_descriptors(rel, text):
             raise HandlerError(f'{rel}: descriptor {match.group(2)} names no reply code')
         role = 'Lookup' if match.group(1) == 'LegacyLookup' else 'Legacy'
         frames[match.group(2)] = (role, reply_code(rel, match.group(2), fields[1], constants))
-    found = {}
+    found, xml_found = {}, {}
+    bodies = function_bodies(rel, text) if xml_frames else {}
     for match in DEFINITION.finditer(text):
         after = closing(rel, text, match.end() - 1)
         opening = re.match(r'\s*(?:const\s*)?(?:noexcept\s*)?\{', text[after:])
-        if not opening or not frames:
+        if not opening or not (frames or xml_frames):
             continue
         body_at = after + opening.end() - 1
         body = text[body_at:closing(rel, text, body_at)]
-        named = sorted(var for var in frames if re.search(rf'\b{var}\b', body))
         name = match.group(1)
+        named = sorted(var for var in frames if re.search(rf'\b{var}\b', body))
         if len(named) > 1:
             raise HandlerError(f'{rel}: handler {name} names the descriptors {", ".join(named)}; it runs one')
         if named:
             if name in found and found[name] != frames[named[0]]:
                 raise HandlerError(f'{rel}: handler {name} has two definitions with different descriptors')
             found[name] = frames[named[0]]
-    return found
+        if 'std::string' not in text[match.end():after]:
+            continue
+        named = sorted(named_frames(body, xml_frames, bodies))
+        described = {tuple(sorted(xml_frames[var].items())) for var in named}
+        if len(described) > 1:
+            raise HandlerError(f'{rel}: XML handler {name} names the descriptors {", ".join(named)}, which differ')
+        if named:
+            xml_found[name] = xml_frames[named[0]]
+    return found, xml_found
+
+
+# A constant that may hold a frame: a descriptor, or a record whose first field is one.
+XML_DESCRIPTOR = re.compile(r'\bconstexpr\s+(auto|\w+)\s+(\w+)\s*=')
+# A function that may return a frame, or a record whose first field is one.
+XML_HELPER = re.compile(r'\bconstexpr\s+\w+\s+(\w+)\s*\(')
+# A function's definition, of the members and of the plain functions of a source.
+FUNCTION = re.compile(r'(?<![\w.>:])(?:EvAppMgr::)?(\w+)\s*\(')
+# The failure writer each named start of an XmlFrame descriptor gives.
+XML_STARTS = {'generic': 'genericFailure', 'directory': 'directoryFailure', 'console': 'consoleFailure',
+              'evGuiConsole': 'evGuiConsoleFailure', 'headerCaller': 'headerCallerFailure',
+              'ownResponse': 'ownAnswerFailure', 'ownCode': 'ownCodeFailure'}
+
+
+def statement(rel, text, at):
+    """The text from `at` up to the `;` that ends its statement."""
+    k = at
+    while k < len(text):
+        if text[k] in '({':
+            k = closing(rel, text, k)
+            continue
+        if text[k] == ';':
+            return text[at:k]
+        k += 1
+    raise HandlerError(f'{rel}: the statement at offset {at} does not end')
+
+
+def template_end(text, at):
+    """The index just past the `>` that closes the `<` at `at`."""
+    depth = 0
+    for k in range(at, len(text)):
+        depth += text[k] == '<'
+        depth -= text[k] == '>'
+        if depth == 0:
+            return k + 1
+    return len(text)
+
+
+def xml_helpers(rel, text):
+    """{name: (parameters as (name, default), returned expression)} of the constexpr functions of `text`: those
+    that return a frame, or a record whose first field is one, serve the descriptors."""
+    helpers = {}
+    for match in XML_HELPER.finditer(text):
+        close = closing(rel, text, match.end() - 1)
+        opening = re.match(r'\s*\{\s*return\b', text[close:])
+        if not opening:
+            continue
+        parameters = []
+        for part in arguments(text[match.end():close - 1]):
+            if not part:
+                continue
+            declared, _, default = part.partition('=')
+            pointer = re.search(r'\(\s*\*\s*(\w+)\s*\)', declared)
+            parameters.append((pointer.group(1) if pointer else re.findall(r'\w+', declared)[-1], default.strip()))
+        helpers[match.group(1)] = (parameters, statement(rel, text, close + opening.end()).strip())
+    return helpers
+
+
+def xml_frame(rel, name, expression, helpers, depth=0):
+    """{'writer', 'transaction', 'rights'} of a descriptor's expression: XmlFrame::START(...) or a helper's call,
+    then the chain of its modifiers."""
+    if depth > 8:
+        raise HandlerError(f'{rel}: descriptor {name} does not resolve')
+    expression = expression.strip()
+    start = re.match(r'XmlFrame::(\w+)\s*\(', expression)
+    if start:
+        close = closing(rel, expression, start.end() - 1)
+        given = arguments(expression[start.end():close - 1])
+        if start.group(1) == 'answeredBy':
+            writer = given[1]
+        elif start.group(1) in XML_STARTS:
+            writer = XML_STARTS[start.group(1)]
+        else:
+            raise HandlerError(f'{rel}: descriptor {name} starts with XmlFrame::{start.group(1)}, no writer of the frame')
+        frame = {'writer': writer, 'transaction': 'None', 'rights': ''}
+    else:
+        call = re.match(r'(?:\w+::)*(\w+)\s*', expression)
+        if not call or call.group(1) not in helpers:
+            raise HandlerError(f'{rel}: descriptor {name} is neither XmlFrame::... nor a frame helper of its folder')
+        at = call.end()
+        if expression[at:at + 1] == '<':
+            at = template_end(expression, at)
+        close = closing(rel, expression, at)
+        given = [a for a in arguments(expression[at + 1:close - 1]) if a]
+        parameters, returned = helpers[call.group(1)]
+        for k, (parameter, default) in enumerate(parameters):
+            value = given[k] if k < len(given) else default
+            returned = re.sub(rf'(?<![\w.]){parameter}\b', lambda _: value, returned)
+        if returned.startswith('{'):
+            returned = arguments(returned[1:closing(rel, returned, 0) - 1])[0]
+        frame = xml_frame(rel, name, returned, helpers, depth + 1)
+    for modifier in re.finditer(r'\.\s*(\w+)\s*\(([^()]*)\)', expression[close:]):
+        if modifier.group(1) == 'owned':
+            frame['transaction'] = 'Owned'
+        elif modifier.group(1) == 'rights':
+            frame['rights'] = modifier.group(2).strip()
+    frame['writer'] = frame['writer'].split('<')[0].strip()
+    if frame['rights'] == 'nullptr':
+        frame['rights'] = ''
+    return frame
+
+
+def xml_descriptors(rel, text, helpers):
+    """{descriptor name: frame} of the XmlFrame descriptors of one source."""
+    frames = {}
+    for match in XML_DESCRIPTOR.finditer(text):
+        expression = statement(rel, text, match.end())
+        call = re.match(r'\s*(?:\w+::)*(\w+)', expression)
+        if 'XmlFrame::' not in expression and (not call or call.group(1) not in helpers):
+            continue
+        try:
+            frames[match.group(2)] = xml_frame(rel, match.group(2), expression, helpers)
+        except HandlerError:
+            if match.group(1) in ('auto', 'XmlFrame'):
+                raise
+    return frames
+
+
+def function_bodies(rel, text):
+    """{name: [body]} of the functions and members a source defines."""
+    bodies = {}
+    for match in FUNCTION.finditer(text):
+        if match.group(1) in ('if', 'for', 'while', 'switch', 'return', 'sizeof', 'catch'):
+            continue
+        after = closing(rel, text, match.end() - 1)
+        opening = re.match(r'\s*(?:const\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>*& ]+?\s*)?\{', text[after:])
+        if opening:
+            at = after + opening.end() - 1
+            bodies.setdefault(match.group(1), []).append(text[at:closing(rel, text, at)])
+    return bodies
+
+
+def named_frames(body, xml_frames, bodies, depth=0):
+    """The descriptors `body` names, or those of the functions of its source that it calls when it names none."""
+    named = {var for var in xml_frames if re.search(rf'\b{var}\b', body)}
+    if named or depth >= 2:
+        return named
+    for called in set(re.findall(r'\b(\w+)\s*\(', body) + re.findall(r'&EvAppMgr::(\w+)', body)):
+        for other in bodies.get(called, []):
+            if other != body:
+                named |= named_frames(other, xml_frames, bodies, depth + 1)
+    return named
 
 
 def code_only(text):
@@ -301,17 +465,32 @@ def code_only(text):
 
 
 def descriptors(root, sources):
-    """{handler name: (role, reply code)} from the descriptors the handlers' definitions name."""
-    found = {}
+    """({legacy handler: (role, reply code)}, {XML handler: frame}) from the descriptors the handlers' definitions
+    name. The frame helpers of the headers serve every source."""
+    texts = {}
     for path in sources:
         rel = os.path.relpath(os.path.join(root, path), root)
         with open(os.path.join(root, path), encoding='utf-8') as fh:
-            text = code_only(fh.read())
-        for name, described in source_descriptors(rel, text).items():
+            texts[rel] = code_only(fh.read())
+    shared = {}
+    for rel, text in texts.items():
+        if rel.endswith('.h'):
+            shared.update(xml_helpers(rel, text))
+    found, xml_found = {}, {}
+    for rel, text in texts.items():
+        if rel.endswith('.h'):
+            continue
+        frames = xml_descriptors(rel, text, {**shared, **xml_helpers(rel, text)})
+        legacy, xml = source_descriptors(rel, text, frames)
+        for name, described in legacy.items():
             if found.get(name, described) != described:
                 raise HandlerError(f'{rel}: handler {name} is also defined elsewhere with another descriptor')
             found[name] = described
-    return found
+        for name, frame in xml.items():
+            if xml_found.get(name, frame) != frame:
+                raise HandlerError(f'{rel}: XML handler {name} is also defined elsewhere with another descriptor')
+            xml_found[name] = frame
+    return found, xml_found
 
 
 def main():
@@ -331,17 +510,27 @@ def main():
     handlers = {}
     replies = []  # (descriptor, handler name)
     reply_members = {}  # replies' plain members, outside the host table
+    pages = set()
     try:
         for rel in files:
             with open(os.path.join(args.root, rel), encoding='utf-8') as fh:
-                text = re.sub(r'//[^\n]*', '', fh.read())
+                raw = fh.read()
+            # Comments become blanks, so that a declaration's annotation is found past its end.
+            text = re.sub(r'//[^\n]*', lambda m: ' ' * len(m.group(0)), raw)
             pending = [(m.end(), m.group(1)) for m in CLIENT_REPLY.finditer(text)]
             for match in DECLARATION.finditer(text):
                 returns, name, parameters = match.groups()
+                annotated = ANNOTATION.match(raw, match.end())
+                annotation = annotated.group(1) if annotated else None
                 try:
-                    kind = classify(returns, name, parameters)
+                    if annotation is not None and annotation not in ANNOTATIONS:
+                        raise HandlerError(f'{name} is annotated "host: {annotation}", which is none of '
+                                           f'{", ".join(ANNOTATIONS)}')
+                    kind = classify(returns, name, parameters, annotation)
                 except HandlerError as e:
                     raise HandlerError(f'{rel}: {e}')
+                if annotation == 'page':
+                    pages.add(name)
                 if kind is None:
                     if pending and pending[0][0] < match.start() and plain_reply(returns, parameters):
                         replies.append((pending.pop(0)[1], name))
@@ -371,7 +560,7 @@ def main():
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     try:
-        described = descriptors(args.root, sorted(args.sources))
+        described, xml_described = descriptors(args.root, sorted(args.sources))
     except HandlerError as e:
         sys.exit(f'hostgen: {e}')
     reply_handlers = {name for _, name in replies}
@@ -381,7 +570,7 @@ def main():
     lines = ['// Generated from the *Methods.inc files; do not edit.', '#include "catalogue/Numbers.h"',
              '#include "framework/DirectEntries.h"', '#include "framework/EvAppMgr.h"',
              '#include "framework/HandlerTable.h"', '', 'namespace {']
-    entries = []
+    entries, frames = [], []
     for name in sorted(handlers):
         forms = handlers[name]
         xml, xml_numbers, legacy, numbers, role, code = 'nullptr', 0, 'nullptr', 0, 'Xml', '0'
@@ -406,13 +595,26 @@ def main():
             legacy, numbers = f'&legacy_{name}', count
             if name in reply_handlers:
                 role, code = 'ClientReply', f'EvAppMgr::{next(d for d, n in replies if n == name)}.type'
+            if name in pages:
+                if name in described:
+                    sys.exit(f'hostgen: page {name} runs the descriptor of a legacy frame; a page appends to one')
+                role = 'Page'
         entries.append(f'{{"{name}", {xml}, {xml_numbers}, {legacy}, {numbers}, HandlerRole::{role}, {code}, {type_id}}}')
+        if 'xml' in forms and name in xml_described:
+            frame = xml_described[name]
+            owned = 'true' if frame['transaction'] == 'Owned' else 'false'
+            frames.append(f'{{"{name}", "{frame["writer"]}", {owned}, "{frame["rights"]}"}}')
     lines += [directs[name][0] for name in sorted(directs)]
     lines += ['}  // namespace', '', 'const HandlerEntry kHandlerTable[] = {']
     lines += [f'    {e},' for e in entries]
     if not entries:
         lines.append('    {nullptr, nullptr, 0, nullptr, 0, HandlerRole::Legacy, 0, false},')
     lines += ['};', f'const size_t kHandlerCount = {len(entries)};', '']
+    lines += ['const XmlDescriptorEntry kXmlDescriptorTable[] = {']
+    lines += [f'    {f},' for f in frames]
+    if not frames:
+        lines.append('    {nullptr, nullptr, false, nullptr},')
+    lines += ['};', f'const size_t kXmlDescriptorCount = {len(frames)};', '']
     write(args.replies, reply_table({**reply_members, **handlers}, replies))
     lines += ['const DirectEntry kDirectEntryTable[] = {']
     lines += [f'    {{"{name}", &direct_{name}, {directs[name][1]}}},' for name in sorted(directs)]

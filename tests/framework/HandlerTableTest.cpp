@@ -195,6 +195,92 @@ TEST(HandlerTable, FurtherFormsReachTheTable) {
         EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
 }
 
+// An XML handler's writer, transaction and rights check come from the
+// XmlFrame descriptor its definition names: a chain of the frame, a helper's
+// call with its parameters replaced (defaults too), a record whose first
+// field is a frame, a worker of the source that runs the frame.
+TEST(HandlerTable, XmlDescriptorsReachTheTable) {
+    TempDir dir;
+    ASSERT_EQ(
+        generate(dir,
+                 "long onMsgSetThing(MessageInfo* info, std::string& xml);\n"
+                 "long onMsgGetThing(MessageInfo* info, std::string& xml);\n"
+                 "long onMsgGetOther(MessageInfo* info, std::string& xml);\n"
+                 "long onMsgListThings(MessageInfo* info, std::string& xml);\n"
+                 "long onMsgRunThing(MessageInfo* info, std::string& xml);\n"
+                 "long onMsgHandThing(MessageInfo* info, std::string& xml);\n",
+                 "namespace {\n"
+                 "constexpr auto kSet = XmlFrame::console(\"EvAppMgr::onMsgSetThing\").sets(A::RegisterSubsystem)\n"
+                 "                          .owned().rights(mayManageThing);\n"
+                 "constexpr XmlFrame listFrame(const char* tag, bool (*rights)(XmlCall&) = nullptr,\n"
+                 "                             XmlFailureWriter failure = emptyAnswerFailure) {\n"
+                 "    return XmlFrame::answeredBy(tag, failure).rights(rights);\n"
+                 "}\n"
+                 "constexpr XmlFrame kGet = listFrame(\"onMsgGetThing\", mayRead);\n"
+                 "constexpr XmlFrame kOther = listFrame(\"onMsgGetOther\", nullptr, answerOther<A, B>);\n"
+                 "struct Lookup { XmlFrame frame; int kind; };\n"
+                 "constexpr Lookup lookupOf(const char* tag) { return {XmlFrame::generic(tag).owned(), 1}; }\n"
+                 "constexpr Lookup kList = lookupOf(\"onMsgListThings\");\n"
+                 "constexpr auto kRun = XmlFrame::ownCode(kTag, encodeCodeAnswer<A>).decodeFailure(1, \"\");\n"
+                 "long runThing(MessageInfo* info, std::string& xml) {\n"
+                 "    return runXmlFrame(kRun, info, xml, nullptr, worker);\n"
+                 "}\n"
+                 "}  // namespace\n"
+                 "long EvAppMgr::onMsgSetThing(MessageInfo* info, std::string& xml) { return run(kSet, xml); }\n"
+                 "long EvAppMgr::onMsgGetThing(MessageInfo* info, std::string& xml) { return run(kGet, xml); }\n"
+                 "long EvAppMgr::onMsgGetOther(MessageInfo* info, std::string& xml) { return run(kOther, xml); }\n"
+                 "long EvAppMgr::onMsgListThings(MessageInfo* info, std::string& xml) { return run(kList, xml); }\n"
+                 "long EvAppMgr::onMsgRunThing(MessageInfo* info, std::string& xml) { return runThing(info, xml); }\n"
+                 "long EvAppMgr::onMsgHandThing(MessageInfo* info, std::string& xml) { return 0; }\n"),
+        0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"{\"onMsgSetThing\", \"consoleFailure\", true, \"mayManageThing\"}",
+          "{\"onMsgGetThing\", \"emptyAnswerFailure\", false, \"mayRead\"}",
+          "{\"onMsgGetOther\", \"answerOther\", false, \"\"}", "{\"onMsgListThings\", \"genericFailure\", true, \"\"}",
+          "{\"onMsgRunThing\", \"ownCodeFailure\", false, \"\"}", "kXmlDescriptorCount = 5;"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+    EXPECT_EQ(table.find("{\"onMsgHandThing\", \""), std::string::npos) << "a handler without a descriptor";
+
+    TempDir bad;
+    EXPECT_NE(generate(bad, "long onMsgSetThing(MessageInfo* info, std::string& xml);\n",
+                       "constexpr auto kSet = XmlFrame::byHand(\"onMsgSetThing\");\n"),
+              0);
+    EXPECT_EQ(readFile(bad.file("errors")).rfind("hostgen: Test.cpp: descriptor kSet starts with XmlFrame::byHand", 0),
+              0u)
+        << readFile(bad.file("errors"));
+}
+
+// The annotations beside the declarations: a page, the entries without a
+// prefix and a prefixed member that is not a request.
+TEST(HandlerTable, AnnotationsSayWhatAMemberIs) {
+    TempDir dir;
+    ASSERT_EQ(generate(dir,
+                       "long lookupThingPage(MessageInfo* info, unsigned long clientId);  // host: page\n"
+                       "int refillThings(MessageInfo* info);  // host: legacy entry\n"
+                       "bool ThingList(MessageInfo* info, std::string& xml);  // host: handler\n"
+                       "long onMsgServiceThing(std::string& xml);  // host: not a request\n"),
+              0)
+        << readFile(dir.file("errors"));
+    const std::string table = readFile(dir.file("out/table.cpp"));
+    for (const char* entry :
+         {"{\"lookupThingPage\", nullptr, 0, &legacy_lookupThingPage, 1, HandlerRole::Page, 0, false}",
+          "answeredSuccess(m.refillThings(i) == 1, i)",
+          "{\"ThingList\", &xml_ThingList, 0, nullptr, 0, HandlerRole::Xml"})
+        EXPECT_NE(table.find(entry), std::string::npos) << entry << "\n" << table;
+    EXPECT_EQ(table.find("onMsgServiceThing"), std::string::npos);
+
+    for (const char* declarations : {"long onMsgThing(MessageInfo* info);  // host: entry\n",
+                                     "long refillThings(MessageInfo* info, unsigned long id);  // host: legacy entry\n",
+                                     "long lookupThingPage(unsigned long id);  // host: page\n"}) {
+        TempDir bad;
+        EXPECT_NE(generate(bad, declarations), 0) << declarations;
+        EXPECT_EQ(readFile(bad.file("errors")).rfind("hostgen: TestMethods.inc: ", 0), 0u)
+            << readFile(bad.file("errors"));
+    }
+}
+
 // The exported plain functions get a table of direct entries.
 TEST(HandlerTable, ExportedFunctionsBecomeDirectEntries) {
     TempDir dir;

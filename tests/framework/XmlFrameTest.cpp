@@ -4,6 +4,7 @@
 #include "msg/EVGui.h"
 #include "msg/KZGui.h"
 #include "platform/db/DbSql.h"
+#include "platform/event/EvEvent.h"
 #include "platform/msg/FkMessageTestHooks.h"
 #include "platform/net/MessageInfo.h"
 #include "platform/security/EvSecurityCheck.h"
@@ -36,11 +37,10 @@ protected:
              XmlFailureWriter failure = genericFailure) {
         EVGui::GetWebServerListReq request;
         workerRan = false;
-        const XmlFrame frame{"XmlFrameTest",
-                             {EVGui::RegisterSubsystem, KZGui::RegisterSubsystem},
-                             failure,
-                             XmlTransaction::Owned,
-                             rights};
+        const auto frame = XmlFrame::answeredBy("XmlFrameTest", failure)
+                               .sets(EVGui::RegisterSubsystem, KZGui::RegisterSubsystem)
+                               .owned()
+                               .rights(rights);
         return runXmlFrame(frame, &info, xml, &request, [&](XmlCall& call) {
             workerRan = true;
             return worker(call);
@@ -259,6 +259,19 @@ TEST_F(XmlFrameTest, EveryFailureRoadRollsBackAndAnswersOnce) {
          [](XmlCall& call) { return call.answerFailure(0xB0006, "refused", 3, "the provider is gone"); },
          0,
          {0xB0006, "refused", 3, "the provider is gone"}},
+        {"directory dispatch: a failure the handler answered",
+         directoryDispatchFailure,
+         [](XmlCall& call) { return call.answerFailure(0xA0001, "no\nproxy", 2, "the proxy"); },
+         0,
+         {0xA0001, "no proxy", 2, "the proxy"}},
+        {"directory dispatch: the handler's own code",
+         directoryDispatchFailure,
+         [](XmlCall& call) {
+             call.text = "the batch failed";
+             return -1L;
+         },
+         -1,
+         {0xB0006, EvEvent().evPrintf(0x2300046D), 0, ""}},
         {"console answerFailure",
          consoleFailure,
          [](XmlCall& call) { return call.answerFailure(5, "stopped"); },

@@ -243,9 +243,16 @@ def exit_codes(host, tmp):
         check(run.returncode == code and text in run.stderr,
               "%s exits %d (got %d) saying %r: %s" % (args, code, run.returncode, text, run.stderr))
     methods = host("methods").stdout.splitlines()
-    for line in ("lookup       1012   lookupHalvorns", "legacy       1007   onMsgGetClients",
-                 "client reply 15520  onMsgRetVolumeGuidFromClient", "xml                 onMsgSetJobErrorDecision"):
-        check(line in methods, "methods lists kind, reply code and name: " + line)
+    blank = " " * 62
+    for line in ("lookup       1012   " + blank + "lookupHalvorns", "legacy       1007   " + blank + "onMsgGetClients",
+                 "client reply 15520  " + blank + "onMsgRetVolumeGuidFromClient",
+                 "page                " + blank + "lookupOracleInstanceProperties",
+                 "xml                 consoleFailure           owned mayManageEntity                "
+                 "onMsgSetJobErrorDecision",
+                 "xml                 consoleFailure           none  -                              onMsgGetSpareGroupList",
+                 "xml                 -                        -     -                              onMsgVirtualServer"):
+        check(line in methods, "methods lists kind, reply code, an XML handler's writer, transaction and rights, "
+              "and name: " + line)
     alone = host("legacy", "lookupHalvorns", "--session", "1", "--record", "0,0,0", "--db", db).stdout
     check("reply 1012" in alone and "item 2018 [11] 0200000048616c766f726e" in alone and "end 0" in alone,
           "a lookup run alone answers its items in a reply of its own: " + alone)
