@@ -98,7 +98,7 @@ long fsDataMigratorItems(AgentPage& page) {
     } else if (release >= kFirstReleaseWithAdItems) {
         std::string server;
         if (agent.getADServerName(server) == 0)
-            page.items.addText(Item::AdServerName, server);
+            page.items.addPageText(Item::AdServerName, server);
         else
             EvDebug::Error(tag, "%s", "Unable to getADServerName");
         if (!sealedText(page, Item::AdUserName, tag, "Error returned from getADUserName.",
@@ -162,7 +162,7 @@ long dataClassificationItems(AgentPage& page) {
         EvDebug::Error(tag, "%s", "Unable to getDataClassificationTagList");
         tags.clear();
     }
-    for (const std::string& name : tags) page.items.addText(Item::ClassificationTag, name);
+    for (const std::string& name : tags) page.items.addPageText(Item::ClassificationTag, name);
     return 1;
 }
 

@@ -209,6 +209,20 @@ TEST_F(AgentPages, SealedCredentialsOpenToTheirRecords) {
     EXPECT_EQ(page(5, 58).item(9370).data, "C;B;A");
 }
 
+TEST_F(AgentPages, TextsAreCutToThePageBuffer) {
+    const std::string longText(3000, 'x');
+    agent(5, 13, {{"Celera CIFS Path", longText.c_str()}, {"Proxy Stub Address", longText.c_str()}});
+    agent(5, 10, {{"Tree Name", longText.c_str()}});
+    agent(5, 58, {{"AD Server Name", longText.c_str()}});
+    agent(5, 85, {{ExtendedProperties::kTagsProperty, longText.c_str()}});
+    const struct { uint32_t type, item; } cases[] = {{13, 9543}, {13, 10201}, {10, 5505}, {58, 15514}, {85, 15975}};
+    for (const auto& c : cases) {
+        const std::string data = page(5, c.type).item(c.item).data;
+        EXPECT_EQ(data.size(), LegacyItems::kScratchSize - 1) << c.type << " " << c.item;
+        EXPECT_EQ(data, longText.substr(0, data.size())) << c.type << " " << c.item;
+    }
+}
+
 TEST_F(AgentPages, AClosedSessionEndsThePageAtItsSealedItem) {
     Reply reply = page(5, 12, kClosedSession);
     EXPECT_EQ(ids(reply), cat({kLead, {8513, 8514, 2010}, kVersions}));
