@@ -30,7 +30,8 @@ constexpr StubRecoveryTexts kOtherTexts{"Unable to get getMaxSimultStubRecoverie
 // Each sent only when read.
 void stubRecoveryItems(AgentPage& page, const char* tag, const StubRecoveryTexts& texts) {
     ApplicationTypeFS agent(page.clientId, page.appType);
-    auto send = [&](Item id, int rc, int value, const char* failure) {
+    // The value by reference: read once the getter has filled it.
+    auto send = [&](Item id, int rc, const int& value, const char* failure) {
         if (rc == 0)
             page.items.addInt(id, static_cast<uint32_t>(value));
         else
@@ -134,7 +135,8 @@ long dataClassificationItems(AgentPage& page) {
         else
             EvDebug::Error(tag, "%s", failure);
     };
-    auto number = [&](Item id, int rc, int value, const char* failure) {
+    // The value by reference, as in stubRecoveryItems.
+    auto number = [&](Item id, int rc, const auto& value, const char* failure) {
         if (rc == 0)
             page.items.addInt(id, static_cast<uint32_t>(value));
         else
@@ -145,8 +147,8 @@ long dataClassificationItems(AgentPage& page) {
     int priority = 0, interval = 0, inactivity = 0;
     text(Item::MetaDataFileLocation, agent.getMetaDataFileLocation(location), location,
          "Unable to getMetaDataFileLocation");
-    number(Item::ClassificationEnabled, agent.isEnabled(enabled), enabled ? 1 : 0, "Unable to get isEnabled");
-    number(Item::ClassificationOnline, agent.isOnline(online), online ? 1 : 0, "Unable to get isOnline");
+    number(Item::ClassificationEnabled, agent.isEnabled(enabled), enabled, "Unable to get isEnabled");
+    number(Item::ClassificationOnline, agent.isOnline(online), online, "Unable to get isOnline");
     number(Item::ClassificationClientPriority, agent.getClientPriority(priority), priority,
            "Unable to get getClientPriority");
     number(Item::ClassificationUpdateInterval, agent.getUpdateInterval(interval), interval,
