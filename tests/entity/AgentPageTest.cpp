@@ -227,18 +227,20 @@ TEST_F(AgentPages, SettingsCarryTheValuesRead) {
     for (const auto& c : cases) EXPECT_EQ(page(6, c.type).item(c.item).u32(), c.value) << c.type << " " << c.item;
 }
 
-TEST_F(AgentPages, TextsAreCutToThePageBuffer) {
-    const std::string longText(3000, 'x');
+TEST_F(AgentPages, TextsAreCutToThePageBufferBetweenCharacters) {
+    std::string longText;
+    for (int i = 0; i < 1500; ++i) longText += "\u00e9";  // two bytes each
+    const std::string credential = std::string("user\x15second\x15") + longText;
     agent(5, 13, {{"Celera CIFS Path", longText.c_str()}, {"Proxy Stub Address", longText.c_str()}});
     agent(5, 10, {{"Tree Name", longText.c_str()}});
     agent(5, 58, {{"AD Server Name", longText.c_str()}});
     agent(5, 85, {{ExtendedProperties::kTagsProperty, longText.c_str()}});
-    const struct { uint32_t type, item; } cases[] = {{13, 9543}, {13, 10201}, {10, 5505}, {58, 15514}, {85, 15975}};
-    for (const auto& c : cases) {
-        const std::string data = page(5, c.type).item(c.item).data;
-        EXPECT_EQ(data.size(), LegacyItems::kScratchSize - 1) << c.type << " " << c.item;
-        EXPECT_EQ(data, longText.substr(0, data.size())) << c.type << " " << c.item;
-    }
+    agent(5, 47, {{"App Credentials 9", credential.c_str()}});
+    const std::string kept = longText.substr(0, LegacyItems::kScratchSize - 2);
+    const struct {
+        uint32_t type, item;
+    } cases[] = {{13, 9543}, {13, 10201}, {10, 5505}, {58, 15514}, {85, 15975}, {47, 11701}};
+    for (const auto& c : cases) EXPECT_TRUE(page(5, c.type).item(c.item).data == kept) << c.type << " " << c.item;
 }
 
 TEST_F(AgentPages, AClosedSessionEndsThePageAtItsSealedItem) {
