@@ -52,18 +52,18 @@ bool sealedText(AgentPage& page, Item id, const char* tag, const char* failure, 
     return page.seal(id, text);
 }
 
-// The folders in reverse order, joined by ';', cut to the scratch buffer.
+// The folders in reverse order, joined by ';' without the last one, cut to
+// the scratch buffer.
 std::string eraseFolders(std::list<std::string> folders) {
     folders.reverse();
     std::string joined;
     for (const std::string& folder : folders) {
         joined += folder;
         if (!joined.empty()) joined += ';';
-        if (joined.size() >= LegacyItems::kScratchSize - 1) break;
+        if (joined.size() >= LegacyItems::kScratchSize) break;
     }
-    joined = std::string(utf8PrefixWithin(joined, LegacyItems::kScratchSize - 1));
     if (joined.size() >= 2) joined.pop_back();
-    return joined;
+    return std::string(utf8PrefixWithin(joined, LegacyItems::kScratchSize - 1));
 }
 
 long netAppItems(AgentPage& page) {

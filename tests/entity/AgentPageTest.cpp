@@ -233,13 +233,13 @@ TEST_F(AgentPages, TextsAreCutToThePageBufferBetweenCharacters) {
     const std::string credential = std::string("user\x15second\x15") + longText;
     agent(5, 13, {{"Celera CIFS Path", longText.c_str()}, {"Proxy Stub Address", longText.c_str()}});
     agent(5, 10, {{"Tree Name", longText.c_str()}});
-    agent(5, 58, {{"AD Server Name", longText.c_str()}});
+    agent(5, 58, {{"AD Server Name", longText.c_str()}, {"End User Erase Folders", longText.c_str()}});
     agent(5, 85, {{ExtendedProperties::kTagsProperty, longText.c_str()}});
     agent(5, 47, {{"App Credentials 9", credential.c_str()}});
     const std::string kept = longText.substr(0, LegacyItems::kScratchSize - 2);
     const struct {
         uint32_t type, item;
-    } cases[] = {{13, 9543}, {13, 10201}, {10, 5505}, {58, 15514}, {85, 15975}, {47, 11701}};
+    } cases[] = {{13, 9543}, {13, 10201}, {10, 5505}, {58, 15514}, {58, 9370}, {85, 15975}, {47, 11701}};
     for (const auto& c : cases) EXPECT_TRUE(page(5, c.type).item(c.item).data == kept) << c.type << " " << c.item;
 }
 
