@@ -72,8 +72,9 @@ void storagePolicyItem(LegacyItems& items, unsigned long halvorn, unsigned long 
     items.addRecord(Item::StoragePolicy, static_cast<uint32_t>(group), name);
 }
 
+// The value by reference: read once the getter has filled it.
 template <class Value>
-void sentWhenRead(LegacyItems& items, Item id, int rc, Value value, const char* failure) {
+void sentWhenRead(LegacyItems& items, Item id, int rc, const Value& value, const char* failure) {
     if (rc == 0)
         items.addInt(id, static_cast<uint32_t>(value));
     else

@@ -30,7 +30,8 @@ constexpr StubRecoveryTexts kOtherTexts{"Unable to get getMaxSimultStubRecoverie
 // Each sent only when read.
 void stubRecoveryItems(AgentPage& page, const char* tag, const StubRecoveryTexts& texts) {
     ApplicationTypeFS agent(page.clientId, page.appType);
-    auto send = [&](Item id, int rc, int value, const char* failure) {
+    // The value by reference: read once the getter has filled it.
+    auto send = [&](Item id, int rc, const int& value, const char* failure) {
         if (rc == 0)
             page.items.addInt(id, static_cast<uint32_t>(value));
         else
@@ -51,18 +52,18 @@ bool sealedText(AgentPage& page, Item id, const char* tag, const char* failure, 
     return page.seal(id, text);
 }
 
-// The folders in reverse order, joined by ';', cut to the scratch buffer.
+// The folders in reverse order, joined by ';' without the last one, cut to
+// the scratch buffer.
 std::string eraseFolders(std::list<std::string> folders) {
     folders.reverse();
     std::string joined;
     for (const std::string& folder : folders) {
         joined += folder;
         if (!joined.empty()) joined += ';';
-        if (joined.size() >= LegacyItems::kScratchSize - 1) break;
+        if (joined.size() >= LegacyItems::kScratchSize) break;
     }
-    joined = std::string(utf8PrefixWithin(joined, LegacyItems::kScratchSize - 1));
     if (joined.size() >= 2) joined.pop_back();
-    return joined;
+    return std::string(utf8PrefixWithin(joined, LegacyItems::kScratchSize - 1));
 }
 
 long netAppItems(AgentPage& page) {
@@ -98,7 +99,7 @@ long fsDataMigratorItems(AgentPage& page) {
     } else if (release >= kFirstReleaseWithAdItems) {
         std::string server;
         if (agent.getADServerName(server) == 0)
-            page.items.addText(Item::AdServerName, server);
+            page.items.addPageText(Item::AdServerName, server);
         else
             EvDebug::Error(tag, "%s", "Unable to getADServerName");
         if (!sealedText(page, Item::AdUserName, tag, "Error returned from getADUserName.",
@@ -134,7 +135,8 @@ long dataClassificationItems(AgentPage& page) {
         else
             EvDebug::Error(tag, "%s", failure);
     };
-    auto number = [&](Item id, int rc, int value, const char* failure) {
+    // The value by reference, as in stubRecoveryItems.
+    auto number = [&](Item id, int rc, const auto& value, const char* failure) {
         if (rc == 0)
             page.items.addInt(id, static_cast<uint32_t>(value));
         else
@@ -145,8 +147,8 @@ long dataClassificationItems(AgentPage& page) {
     int priority = 0, interval = 0, inactivity = 0;
     text(Item::MetaDataFileLocation, agent.getMetaDataFileLocation(location), location,
          "Unable to getMetaDataFileLocation");
-    number(Item::ClassificationEnabled, agent.isEnabled(enabled), enabled ? 1 : 0, "Unable to get isEnabled");
-    number(Item::ClassificationOnline, agent.isOnline(online), online ? 1 : 0, "Unable to get isOnline");
+    number(Item::ClassificationEnabled, agent.isEnabled(enabled), enabled, "Unable to get isEnabled");
+    number(Item::ClassificationOnline, agent.isOnline(online), online, "Unable to get isOnline");
     number(Item::ClassificationClientPriority, agent.getClientPriority(priority), priority,
            "Unable to get getClientPriority");
     number(Item::ClassificationUpdateInterval, agent.getUpdateInterval(interval), interval,
@@ -162,7 +164,7 @@ long dataClassificationItems(AgentPage& page) {
         EvDebug::Error(tag, "%s", "Unable to getDataClassificationTagList");
         tags.clear();
     }
-    for (const std::string& name : tags) page.items.addText(Item::ClassificationTag, name);
+    for (const std::string& name : tags) page.items.addPageText(Item::ClassificationTag, name);
     return 1;
 }
 

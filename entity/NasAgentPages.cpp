@@ -55,13 +55,13 @@ long nasItems(AgentPage& page) {
                        page.clientId, page.appType, rc);
         cifsPath.clear();
     }
-    page.items.addText(Item::CifsPath, cifsPath);
+    page.items.addPageText(Item::CifsPath, cifsPath);
     if (int rc = agent.getProxyStubAddress(stubAddress)) {
         EvDebug::Error(kNasTag, "Unable to get Proxy Stub Address for client[%lu], appType[%lu], errorCode[%d]",
                        page.clientId, page.appType, rc);
         stubAddress.clear();
     }
-    page.items.addText(Item::ProxyStubAddress, stubAddress);
+    page.items.addPageText(Item::ProxyStubAddress, stubAddress);
     bool archive = false;
     agent.isEnableArchiveProperties(archive);
     page.items.addInt(Item::ArchivePropertiesEnabled, archive ? 2 : 0);
@@ -87,7 +87,7 @@ long EvAppMgr::lookupNDSProperties(MessageInfo* info, unsigned long halvorn, uns
         std::string tree;
         if (int rc = ApplicationTypeNDS(page.clientId, page.appType).getTreeName(tree))
             EvDebug::Error("lookupNDSProperties", "ErrorCode [%d] returned from getTreeName.", rc);
-        page.items.addText(Item::NdsTreeName, tree);
+        page.items.addPageText(Item::NdsTreeName, tree);
         return 1L;
     });
 }

@@ -7,6 +7,7 @@
 #include "catalogue/AppType.h"
 #include "entity/AgentPage.h"
 #include "framework/EvAppMgr.h"
+#include "platform/base/Utf8Cut.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
@@ -39,7 +40,9 @@ long applicationCredentialItems(AgentPage& page, const char* tag) {
             EvDebug::Error(tag, "%s", "Exchange Server Name missing");
             continue;
         }
-        page.items.addText(Item::ExchangeServerName, value.substr(second + 1, page.scratchSize - 1));
+        page.items.addText(
+            Item::ExchangeServerName,
+            std::string(utf8PrefixWithin(std::string_view(value).substr(second + 1), page.scratchSize - 1)));
     }
     return 1;
 }

@@ -209,6 +209,40 @@ TEST_F(AgentPages, SealedCredentialsOpenToTheirRecords) {
     EXPECT_EQ(page(5, 58).item(9370).data, "C;B;A");
 }
 
+TEST_F(AgentPages, SettingsCarryTheValuesRead) {
+    agent(6, 33, {{"MaxSimultStubRecoveries", "3"}, {"TimeBtwRecalls", "9"}, {"TimeToWaitAfterMax", "29"}});
+    agent(6, 66, {{"MaxSimultStubRecoveries", "4"}, {"TimeBtwRecalls", "10"}, {"TimeToWaitAfterMax", "30"}});
+    agent(6, 83, {{"MaxSimultStubRecoveries", "5"}, {"TimeBtwRecalls", "11"}, {"TimeToWaitAfterMax", "31"}});
+    agent(6, 85,
+          {{"DC Enabled", "1"},
+           {"DC Online", "1"},
+           {"DC Client Priority", "7"},
+           {"DC Update Interval", "60"},
+           {"DC Inactivity Period", "90"}});
+    const struct {
+        uint32_t type, item, value;
+    } cases[] = {{33, 15987, 3},  {33, 15983, 9}, {33, 15984, 29}, {66, 15987, 4},  {66, 15983, 10},
+                 {66, 15984, 30}, {83, 15987, 5}, {83, 15983, 11}, {83, 15984, 31}, {85, 15977, 1},
+                 {85, 15510, 1},  {85, 15511, 7}, {85, 15512, 60}, {85, 15513, 90}};
+    for (const auto& c : cases) EXPECT_EQ(page(6, c.type).item(c.item).u32(), c.value) << c.type << " " << c.item;
+}
+
+TEST_F(AgentPages, TextsAreCutToThePageBufferBetweenCharacters) {
+    std::string longText;
+    for (int i = 0; i < 1500; ++i) longText += "\u00e9";  // two bytes each
+    const std::string credential = std::string("user\x15second\x15") + longText;
+    agent(5, 13, {{"Celera CIFS Path", longText.c_str()}, {"Proxy Stub Address", longText.c_str()}});
+    agent(5, 10, {{"Tree Name", longText.c_str()}});
+    agent(5, 58, {{"AD Server Name", longText.c_str()}, {"End User Erase Folders", longText.c_str()}});
+    agent(5, 85, {{ExtendedProperties::kTagsProperty, longText.c_str()}});
+    agent(5, 47, {{"App Credentials 9", credential.c_str()}});
+    const std::string kept = longText.substr(0, LegacyItems::kScratchSize - 2);
+    const struct {
+        uint32_t type, item;
+    } cases[] = {{13, 9543}, {13, 10201}, {10, 5505}, {58, 15514}, {58, 9370}, {85, 15975}, {47, 11701}};
+    for (const auto& c : cases) EXPECT_TRUE(page(5, c.type).item(c.item).data == kept) << c.type << " " << c.item;
+}
+
 TEST_F(AgentPages, AClosedSessionEndsThePageAtItsSealedItem) {
     Reply reply = page(5, 12, kClosedSession);
     EXPECT_EQ(ids(reply), cat({kLead, {8513, 8514, 2010}, kVersions}));
