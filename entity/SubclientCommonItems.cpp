@@ -30,8 +30,6 @@ void logStatus(const char* tag, const char* format, int status) {
 
 namespace {
 
-constexpr unsigned long kBackupActivity = 4;
-constexpr unsigned long kArchiveActivity = 57;
 constexpr const char* kDefaultFlagText = "Default Flag";
 constexpr const char* kSrmTestText = "Test";
 constexpr int kKeepItemsDays = 730;
@@ -161,15 +159,12 @@ Flow sendGroupA(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
             cloudName.clear();
         }
     items.addRecord(Item::ContentIndexCloud, static_cast<uint32_t>(cloudId), cloudName);
-    bool backupOn = false, archiveOn = false;
-    JMActivityCtrl::isSubclientEnabled(b.appId, kBackupActivity, backupOn);
-    JMActivityCtrl::isSubclientEnabled(b.appId, kArchiveActivity, archiveOn);
-    items.addInt(Item::ActivityFlags, (backupOn ? 0x1u : 0) | (archiveOn ? 0x200u : 0));
+    const SubclientActivity backup = b.listed.activity(kBackupActivity);
+    items.addInt(Item::ActivityFlags,
+                 (backup.enabled ? 0x1u : 0) | (b.listed.activity(kArchiveActivity).enabled ? 0x200u : 0));
     EvDebug::DebugLvl(kTag, 7, "TIME [%ld] after JM activity check", now());
-    long reEnableTime = 0, timeZone = 0;
-    JMActivityCtrl::getSubclientActivityTimeZone(b.appId, kBackupActivity, reEnableTime, timeZone);
-    const uint32_t reEnable[] = {static_cast<uint32_t>(kBackupActivity), bit(timeZone != 0),
-                                 static_cast<uint32_t>(reEnableTime), static_cast<uint32_t>(timeZone)};
+    const uint32_t reEnable[] = {static_cast<uint32_t>(kBackupActivity), bit(backup.timeZone != 0),
+                                 static_cast<uint32_t>(backup.reEnableTime), static_cast<uint32_t>(backup.timeZone)};
     items.addBytes(Item::ActivityReenableTime, reEnable, sizeof reEnable);
     return Flow::Next;
 }
@@ -275,8 +270,7 @@ Flow sendGroupC(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
 
     // C3: archive configuration and index cycle.
     EvDebug::DebugLvl(kTag, 7, "TIME [%ld] before AMOQ props", now());
-    GetArchConfigRet_t config;
-    ArchiveManagerOQ::getArchConfig(b.appId, config);
+    const GetArchConfigRet_t& config = b.listed.archConfig;
     items.addInt(Item::CompressionLocation, static_cast<uint32_t>(config.compressionLocation));
     items.addInt(Item::ArchConfigValue, static_cast<uint32_t>(config.value));
     items.addInt(Item::NetworkThrottle, static_cast<uint32_t>(config.networkThrottle));

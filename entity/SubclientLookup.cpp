@@ -24,6 +24,9 @@
 #include <cstring>
 #include <ctime>
 #include <list>
+#include <map>
+#include <optional>
+#include <string>
 
 using namespace subclient_lookup;
 
@@ -189,12 +192,31 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             EvDebug::DebugLvl(kTag, 6, "TIME [%ld] after getSubclientList", now());
         }
 
+        // A named subclient is read as of now; the request's record is left as it came.
+        KZDate refTime(subclientId != 0 ? 0 : request.refTime);
+        // What the blocks read of every subclient, read for the whole list.
+        std::map<unsigned long, ListedSubclient> listing;
+        std::string error;
+        if (int rc = readSubclientListing(halvorn, type, backupSet, subclientId, refTime.toUnixTime(),
+                                          {kBackupActivity, kArchiveActivity}, listing, error)) {
+            EvDebug::Error(kTag, "Error [%d] reading the subclients: %s", rc, error.c_str());
+            return 0;
+        }
+
         browse::Filter filter(info, capabilityKind, capabilityArgument);
         const unsigned long user = info->userId;
         auto name = names.begin();
         for (auto it = ids.begin(); it != ids.end(); ++it, ++name) {
             const unsigned long id = *it;
-            ApplicationId identity(halvorn, client, type, instance, backupSet, id);
+            // A subclient the list did not read under these ids is resolved alone, and fails as it did.
+            const auto listed = listing.find(id);
+            const bool isListed = listed != listing.end() && listed->second.under(client, type, instance, backupSet);
+            std::optional<ApplicationId> resolved;
+            if (isListed)
+                resolved.emplace(listed->second.identity);
+            else
+                resolved.emplace(halvorn, client, type, instance, backupSet, id);
+            ApplicationId& identity = *resolved;
             unsigned long appId = 0;
             // The identity resolved when it was made.
             if (int rc = identity.getAppId(appId)) EvDebug::Error(kTag, "ErrorCode [%d] returned from getAppId.", rc);
@@ -231,21 +253,17 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                 continue;
             }
             SubclientConf* subclient = identity.getSubclient();
-            if (!subclient) {
+            if (!subclient || !isListed) {
                 EvDebug::Error(kTag, "%s", "Error creating Subclient object.");
                 continue;
             }
-            // One configuration read serves the flags and the agent lookup; a reference
-            // time makes the getters read again as of that moment.
-            int configuration = subclient->lookup();
+            // One configuration, as of the reference time, serves the flags and the agent lookup.
+            subclient->setRefTime(refTime);
+            const int configuration = subclient->lookupListed(listed->second);
             const bool isDefault = flag(*subclient, &Subclient::isDefaultSubclient);
             if ((isDefault && AppTypeSet::skipDefaultSubclient(type)) || type == AppType::FileReplicationTarget)
                 continue;
 
-            // A named subclient is read as of now; the request's record is left as it came.
-            KZDate refTime(subclientId != 0 ? 0 : request.refTime);
-            subclient->setRefTime(refTime);
-            if (refTime.time() != 0) configuration = subclient->lookup();
             const bool deleted = flag(*subclient, &Subclient::isDeleted);
             const bool uninstalled = flag(*subclient, &Subclient::isUninstalled);
             const bool hidden = flag(*subclient, &Subclient::isHidden);
@@ -270,6 +288,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                                  *name,
                                  identity,
                                  *subclient,
+                                 listed->second,
                                  appId,
                                  capabilityKind,
                                  capabilityBits,

@@ -5,6 +5,7 @@
 #include "entity/BrowseList.h"
 #include "framework/LegacyItems.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/SubclientListing.h"
 #include "platform/log/EvDebug.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct MessageInfo;
 namespace subclient_lookup {
 
 inline constexpr const char* kTag = "EvAppMgr::lookupSubClients";
+// The activities whose control group A sends.
+inline constexpr unsigned long kBackupActivity = 4;
+inline constexpr unsigned long kArchiveActivity = 57;
 
 // One subclient of the lookup, as its block needs it.
 struct SubclientBlock {
@@ -27,6 +31,8 @@ struct SubclientBlock {
     std::string name;
     ApplicationId& identity;
     SubclientConf& subclient;
+    // What the list read of the subclient: its archive configuration and activities.
+    const ListedSubclient& listed;
     unsigned long appId;
     unsigned long capabilityKind;
     unsigned long long capabilityBits;

@@ -192,3 +192,16 @@ void ApplBackupContent::getContentDifference(const BackupContent& first, const B
     for (std::string* entry : first)
         if (!second.contains(*entry, caseSensitive || m_caseSensitive)) difference.push_back(entry);
 }
+
+void ApplBackupContent::loadStoredContent(const StoredLists& lists) {
+    clearContentCache();
+    for (const auto& [key, paths] : lists) {
+        if (key.first == 0)
+            simpleUpdateFiles(key.second, paths);
+        else if (key.first == 1)
+            simpleUpdateFilters(key.second, paths);
+        else
+            simpleUpdateSymbolicLinkContent(paths);
+    }
+    markContentInitialized();
+}

@@ -8,6 +8,7 @@
 #include "platform/entity/BackupContent.h"
 
 #include <map>
+#include <utility>
 
 class ApplBackupContent {
 public:
@@ -77,6 +78,10 @@ public:
     const ContentByType& contentFilters() const { return m_filters; }
     const BackupContent& contentLinks() const { return m_links; }
     void markContentInitialized() { m_initialized = true; }
+    // The stored lists by (kind, content type): kind 0 files, 1 filters, 2
+    // symbolic links. Replaces the cache with them and marks it initialised.
+    using StoredLists = std::map<std::pair<int, unsigned int>, BackupContent>;
+    void loadStoredContent(const StoredLists& lists);
 
 private:
     enum class Change { Add, Remove, Replace };

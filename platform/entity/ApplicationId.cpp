@@ -94,6 +94,10 @@ ApplicationId::ApplicationId(const std::string& text, void* tran) {
     getApplicationId(tran);
 }
 
+ApplicationId::ApplicationId(const AppIdInfo& resolved) : m_info(resolved), m_resolved(true) {
+    m_info.appId = m_info.subclientId;
+}
+
 ApplicationId::~ApplicationId() = default;
 
 void ApplicationId::setAppIdInfo(const AppIdInfo& info) {

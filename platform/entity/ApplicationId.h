@@ -25,6 +25,9 @@ public:
                   void* tran = nullptr);
     // From the text that toString gives.
     explicit ApplicationId(const std::string& text, void* tran = nullptr);
+    // A subclient's identity as a list read resolved it from its row: ids,
+    // names and storage policies.
+    explicit ApplicationId(const AppIdInfo& resolved);
     ApplicationId(const ApplicationId&) = delete;
     ApplicationId& operator=(const ApplicationId&) = delete;
     ~ApplicationId();

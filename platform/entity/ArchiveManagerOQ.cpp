@@ -2,6 +2,7 @@
 
 #include "Db/Tbl/archGroup.h"
 #include "platform/db/DBsupport.h"
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/ClientGroupSettings.h"
 #include "platform/entity/ComponentPropertyStore.h"
@@ -101,6 +102,23 @@ int ArchiveManagerOQ::getArchConfig(unsigned long appId, GetArchConfigRet_t& con
         config.networkThrottle = rows[0][2].asInt64();
     }
     return 0;
+}
+
+int ArchiveManagerOQ::getArchConfigs(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
+                                     std::map<unsigned long, GetArchConfigRet_t>& configs, void* tran) {
+    std::string error;
+    return static_cast<int>(dbEachRow(
+        static_cast<DBtran*>(tran),
+        "SELECT appId, compressionLocation, value, networkThrottle FROM APP_ArchConfig WHERE appId IN (SELECT id "
+        "FROM APP_Application WHERE appTypeId = ?1 AND backupSet = ?2 AND (?3 = 0 OR id = ?3))",
+        {static_cast<long long>(appType), static_cast<long long>(backupSetId), static_cast<long long>(subclientId)},
+        [&](const DbResult& row) {
+            GetArchConfigRet_t& config = configs[static_cast<unsigned long>(row.int64At(0))];
+            config.compressionLocation = row.int64At(1);
+            config.value = row.int64At(2);
+            config.networkThrottle = row.int64At(3);
+        },
+        &error));
 }
 
 int ArchiveManagerOQ::createArchConfig(CreateArchConfigArgs_t* args, CreateArchConfigRet_t*) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 
 class DBtran;
@@ -79,6 +80,10 @@ public:
 
     // 0 with `config` filled (left as it was when the subclient has none), or the database code.
     static int getArchConfig(unsigned long appId, GetArchConfigRet_t& config, void* tran = nullptr);
+    // The stored configurations of the subclients of agent `appType` in
+    // `backupSetId` (only `subclientId` when it is not 0), by id.
+    static int getArchConfigs(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
+                              std::map<unsigned long, GetArchConfigRet_t>& configs, void* tran = nullptr);
     // Stores the archive configuration of `args->appId`, replacing the one it had: 0 or the database code.
     int createArchConfig(CreateArchConfigArgs_t* args, CreateArchConfigRet_t* result);
     // The storage policy that analytics subclients keep their data on, as the

@@ -2,22 +2,11 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/entity/TableRows.h"
 
 namespace {
 
-constexpr int kNoRow = 100;
 constexpr int kDeletedSubclient = 0x4;
-
-// Reads every row that `table` selects, handing each record to `take`; 0 or
-// the status with its text in `error`.
-template <class Table, class Take>
-int eachRow(Table& table, std::string& error, Take take) {
-    int count = 0, status;
-    while ((status = getNextRow(&table, &count, -1, 0)) == 0) take(*table.getDataPtr());
-    if (status == kNoRow) return 0;
-    error = table.getErrorStr(status);
-    return status;
-}
 
 }  // namespace
 

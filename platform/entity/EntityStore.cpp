@@ -577,22 +577,14 @@ int EntityStore::readContent(EntityKind kind, EntityState& state, ApplBackupCont
     APP_EntityContent rows(db);
     rows.setWhere("ownerKind = %d AND ownerId = %lu", static_cast<int>(kind), state.id);
     content.clearContentCache();
-    std::map<std::pair<int, unsigned int>, BackupContent> lists;
+    ApplBackupContent::StoredLists lists;
     int count = 0;
     while ((status = getNextRow(&rows, &count, -1, 0)) == 0) {
         auto* row = rows.getDataPtr();
         lists[{row->contentKind, static_cast<unsigned int>(row->contentType)}].addToContent(textOf(row->path));
     }
     if (status != kNoRow) return databaseError(state, rows, status);
-    for (const auto& [key, paths] : lists) {
-        if (key.first == kFiles)
-            content.simpleUpdateFiles(key.second, paths);
-        else if (key.first == kFilters)
-            content.simpleUpdateFilters(key.second, paths);
-        else
-            content.simpleUpdateSymbolicLinkContent(paths);
-    }
-    content.markContentInitialized();
+    content.loadStoredContent(lists);
     return kEntityOk;
 }
 

@@ -1,4 +1,6 @@
 #include "platform/entity/EntityClasses.h"
+#include "platform/entity/EntityStatus.h"
+#include "platform/entity/SubclientListing.h"
 
 // A subclient with content reads its content as part of initialising.
 int SubclientConf::initAll(void* tran) { return initContent(tran, true, false); }
@@ -21,4 +23,18 @@ SubclientConf& SubclientConf::operator=(const SubclientConf& other) {
     Subclient::operator=(other);
     ApplBackupContent::operator=(other);
     return *this;
+}
+
+// A list read as of another reference time than the subclient's does not serve it.
+int SubclientConf::lookupListed(const ListedSubclient& listed) {
+    if (listed.refTime != state_.refTime || listed.identity.subclientId != state_.id) return lookup();
+    if (!state_.nameStaged) state_.name = listed.identity.subclientName;
+    state_.clientId = static_cast<unsigned long>(listed.identity.clientId);
+    state_.status = listed.status;
+    state_.componentId = state_.id;
+    for (const ApplProperty& property : listed.properties)
+        if (!state_.staged.count(property.getName())) updatePropCache(property);
+    state_.lookedUp = state_.found = true;
+    loadStoredContent(listed.content);
+    return kEntityOk;
 }

@@ -1,5 +1,6 @@
 #include "platform/settings/JMActivityCtrl.h"
 
+#include "platform/db/DbConnection.h"
 #include "platform/db/DbSql.h"
 #include "platform/log/EvDebug.h"
 
@@ -34,14 +35,14 @@ int isEnabledDownTo(unsigned long clientId, unsigned long appTypeId, unsigned lo
     return 0;
 }
 
-// A switched-off row at any level from the Halvorn down to the subclient, as
-// one point lookup per level: lists of ids to match (IN) would build a
-// temporary table on every run.
-const std::string& subclientSwitchedOffQuery() {
+// A switched-off row at any level from the Halvorn down to subclient A
+// (?1 the activity, ?3 now), as one point lookup per level: lists of ids to
+// match (IN) would build a temporary table on every run.
+const std::string& subclientSwitchedOff() {
     static const std::string sql = [] {
         const char* const columns[] = {"clientId", "appTypeId", "instanceId", "backupSetId", "subClientId"};
         const char* const ids[] = {"A.clientId", "A.appTypeId", "A.instance", "A.backupSet", "A.id"};
-        std::string text = "SELECT 1 FROM APP_Application A WHERE A.id = ?2 AND (";
+        std::string text = "(";
         for (int level = 0; level <= 5; ++level) {
             if (level != 0) text += " OR ";
             text += "EXISTS (SELECT 1 FROM APP_ActivityControl C WHERE C.clientGroupId = 0";
@@ -59,7 +60,8 @@ const std::string& subclientSwitchedOffQuery() {
 int JMActivityCtrl::isSubclientEnabled(unsigned long appId, unsigned long activityType, bool& enabled) {
     std::vector<DbRow> rows;
     std::string error;
-    long rc = dbQuery(nullptr, subclientSwitchedOffQuery(),
+    static const std::string sql = "SELECT 1 FROM APP_Application A WHERE A.id = ?2 AND " + subclientSwitchedOff();
+    long rc = dbQuery(nullptr, sql,
                       {static_cast<long long>(activityType), static_cast<long long>(appId),
                        static_cast<long long>(std::time(nullptr))},
                       &rows, &error);
@@ -107,6 +109,33 @@ int JMActivityCtrl::getSubclientActivityTimeZone(unsigned long appId, unsigned l
     reEnableTime = rows.empty() ? 0 : static_cast<long>(rows[0][0].asInt64());
     timeZone = rows.empty() ? 0 : static_cast<long>(rows[0][1].asInt64());
     return 0;
+}
+
+int JMActivityCtrl::getSubclientActivities(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
+                                           unsigned long activityType,
+                                           std::map<unsigned long, SubclientActivity>& activities) {
+    // The subclient's own switched-off row is one at most: the activity-control key.
+    static const std::string sql =
+        "SELECT A.id, " + subclientSwitchedOff() +
+        ", ifnull(O.reEnableTime, 0), ifnull(O.reEnableTimeZone, 0) FROM APP_Application A "
+        "LEFT JOIN APP_ActivityControl O ON O.activityType = ?1 AND O.enabled = 0 AND O.clientGroupId = 0 "
+        "AND O.clientId = A.clientId AND O.appTypeId = A.appTypeId AND O.instanceId = A.instance "
+        "AND O.backupSetId = A.backupSet AND O.subClientId = A.id "
+        "WHERE A.appTypeId = ?2 AND A.backupSet = ?4 AND (?5 = 0 OR A.id = ?5)";
+    std::string error;
+    long rc = dbEachRow(
+        nullptr, sql,
+        {static_cast<long long>(activityType), static_cast<long long>(appType),
+         static_cast<long long>(std::time(nullptr)), static_cast<long long>(backupSetId),
+         static_cast<long long>(subclientId)},
+        [&](const DbResult& row) {
+            SubclientActivity& activity = activities[static_cast<unsigned long>(row.int64At(0))];
+            activity.enabled = row.int64At(1) == 0;
+            activity.reEnableTime = static_cast<long>(row.int64At(2));
+            activity.timeZone = static_cast<long>(row.int64At(3));
+        },
+        &error);
+    return rc == 0 ? 0 : queryFailed(activityType, error, rc);
 }
 
 int JMActivityCtrl::isServerEnabled(unsigned long activityType, bool& enabled) {

@@ -6,7 +6,17 @@
 // it is enabled on the entity and on every level above it up to the Halvorn.
 // Each call answers 0 and sets `enabled`, or an error code and leaves it.
 
+#include <map>
+
 class DBtran;
+
+// One subclient's activity as isSubclientEnabled and
+// getSubclientActivityTimeZone answer it.
+struct SubclientActivity {
+    bool enabled = true;
+    long reEnableTime = 0;
+    long timeZone = 0;
+};
 
 class JMActivityCtrl {
 public:
@@ -26,4 +36,9 @@ public:
     static bool deleteClientGroupEntries(unsigned long groupId, DBtran* tran);
     static int getSubclientActivityTimeZone(unsigned long appId, unsigned long activityType, long& reEnableTime,
                                             long& timeZone);
+    // The activity of every subclient of agent `appType` in `backupSetId`
+    // (only `subclientId` when it is not 0), by id, in one statement.
+    static int getSubclientActivities(unsigned long appType, unsigned long backupSetId, unsigned long subclientId,
+                                      unsigned long activityType,
+                                      std::map<unsigned long, SubclientActivity>& activities);
 };

@@ -7,6 +7,7 @@
 #include "catalogue/AppType.h"
 #include "entity/BrowseRecords.h"
 #include "entity/SubclientLookup.h"
+#include "platform/crypto/Kzc.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/CBaseSecureSocket.h"
 
@@ -617,6 +618,95 @@ TEST_F(SubclientLookup, LongTextIsCutToTheRecordBuffer) {
     subclientProperty(101, "UserDescription", std::string(3000, 'd'));
     Reply reply = list(Names);
     EXPECT_EQ(block(reply, 101)[6], (Want{2407, std::string(2047, 'd')}));
+}
+
+// A hundred subclients in each of three backup sets of three agent types,
+// with properties (some replaced later), content, filters, archive
+// configurations, switched-off activities at several levels, deleted and
+// hidden ones: each list, now and as of a past time, is the reply the lookup
+// answered when it read every subclient on its own (its items' digest).
+TEST_F(SubclientLookup, ASeededListOfSeveralTypesAnswersAsItDidSubclientBySubclient) {
+    struct Set {
+        uint32_t type, instance, backupSet;
+    } sets[] = {{kLinuxFs, kInstance, kBackupSet}, {33, 32, 61}, {AppType::FileSystem, 33, 71}};
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 33), (5, 1)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (32, 'win'), (33, 'files')");
+    sql("INSERT INTO APP_BackupSetName (id, name, status) VALUES (61, 'winSet', 8), (71, 'filesSet', 8)");
+    const auto property = [&](int id, const std::string& name, const std::string& value, int created = 100,
+                              int modified = 0) {
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, created, modified) VALUES "
+            "(?1, ?2, 1, ?3, ?4, ?5)",
+            {id, name, value, created, modified});
+    };
+    for (const Set& set : sets) {
+        for (int i = 0; i < 100; ++i) {
+            const int id = 1000 + static_cast<int>(set.backupSet) * 100 + i;
+            const std::string n = std::to_string(i);
+            sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance, backupSet, subclientName, "
+                "subclientStatus, dataArchGrpID, logArchGrpID) VALUES (?1, 5, ?2, ?3, ?4, ?5, ?6, ?7, ?7)",
+                {id, set.type, set.instance, set.backupSet, "sc" + n,
+                 i % 17 == 0 ? 4
+                 : i == 1    ? 8
+                             : 0,
+                 i % 3 == 0 ? 7 : 0});
+            property(id, "MaxNumberOfStreams", std::to_string(i % 5 + 1));
+            property(id, "UserDescription", "old " + n, 100, 300);
+            property(id, "UserDescription", "subclient " + n, 300);
+            if (i % 4 == 0) property(id, "PreCommand:1", "pre" + n + ".sh");
+            if (i % 6 == 0) property(id, "BackupTime:1", std::to_string(1700000000 + i));
+            if (i % 7 == 0) property(id, "SubclientTimeZoneId", "3");
+            if (i % 11 == 0) property(id, "Hidden", "1", 400);
+            if (i % 13 == 0) property(id, "Turbo Mode Enable Stubbing", "1", 100, 200);
+            if (i % 9 == 0) property(id, "PrePostUserName", "runner" + n);
+            sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+                "(4, ?1, 0, 1, ?2), (4, ?1, 0, 1, '/etc'), (4, ?1, 1, 2, '*.tmp')",
+                {id, "/data/" + n});
+            if (i % 5 == 0)
+                sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) "
+                    "VALUES (4, ?1, 2, 0, '/link')",
+                    {id});
+            if (i % 3 == 0)
+                sql("INSERT INTO APP_ArchConfig (appId, compressionLocation, value, networkThrottle) VALUES "
+                    "(?1, ?2, ?3, ?4)",
+                    {id, i % 2, i, i % 4 == 0 ? -1 : 10});
+            if (i % 8 == 0)
+                sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, subClientId, "
+                    "activityType, enabled, reEnableTime, reEnableTimeZone) VALUES (5, ?2, ?3, ?4, ?1, ?5, 0, ?6, ?7)",
+                    {id, set.type, set.instance, set.backupSet, i % 16 == 0 ? 4 : 57, i % 3 == 0 ? 0 : 4000000000LL,
+                     i % 3 == 0 ? 0 : 12});
+        }
+    }
+    // The archive activity of the Windows set is off at its agent, a backup switch-off has passed.
+    sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, activityType, enabled) VALUES (5, 33, 57, 0)");
+    sql("INSERT INTO APP_ActivityControl (clientId, appTypeId, instanceId, backupSetId, activityType, enabled, "
+        "reEnableTime) VALUES (5, 1, 33, 71, 4, 0, 1000)");
+    sql("INSERT INTO SchedTimeZone (TimeZoneID, TimeZoneName) VALUES (3, 'UTC')");
+    struct Case {
+        uint32_t set, at;
+        size_t subclients;
+        const char* digest;
+    } cases[] = {{0, 0, 88, "f9e7551e4fcb474116e9263bf94661997243849dea910e065ff316ad99af2880"},
+                 {0, 250, 98, "ec509bde62fb0e46ef8aa41fcf2c4cfaba577a5028424d265ec4079dcedcfe26"},
+                 {1, 0, 85, "a2d485298a9ec2f8d52f2ee6ac5ccd8b52345edd3d5e2c187ff0aa6e6d85b8f2"},
+                 {1, 250, 94, "ee0d43c6ca210ed83353a5978741a757234f361ecc968c4826a586eae2becd8d"},
+                 {2, 0, 85, "a7efab0a6b48cb52f0462e03ae9042d3dd99dd2675ef64c24fb67a66ce522c9e"}};
+    for (const Case& c : cases) {
+        const Set& set = sets[c.set];
+        SCOPED_TRACE(std::to_string(set.backupSet) + " at " + std::to_string(c.at));
+        const Reply reply =
+            request("onMsgGetSubClients", {c.at, 0, 5, set.type, set.instance, set.backupSet, 0, 0, 0, 0}, kAdmin,
+                    kOpenSession, false, true, [&](MessageInfo& info) { info.secureSocket = &m_secure; });
+        std::string items;
+        size_t subclients = 0;
+        // A sealed item is sealed afresh each time: its opened form counts.
+        for (const ReplyItem& item : reply.items()) {
+            const bool sealed = item.id == 5513 || item.id == 2401 || item.id == 9314;
+            items += std::to_string(item.id) + ":" + Kzc::bin2hex(sealed ? opened(item.data) : item.data) + "\n";
+            subclients += item.id == 2013;
+        }
+        EXPECT_EQ(subclients, c.subclients);
+        EXPECT_EQ(Kzc::bin2hex(Kzc::sha256(items)), c.digest);
+    }
 }
 
 TEST(SubclientDispatch, EveryTypeHasOneRowOrNoAgentItems) {

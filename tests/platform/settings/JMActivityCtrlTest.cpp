@@ -4,6 +4,7 @@
 #include "tests/support/ServerDb.h"
 
 #include <ctime>
+#include <map>
 
 namespace jm_activity_ctrl_test {
 
@@ -91,6 +92,11 @@ TEST_F(ActivityControl, SubclientSwitchedOffAtItsLevelOrAbove) {
         bool other = false;
         EXPECT_EQ(JMActivityCtrl::isSubclientEnabled(9, 2, other), 0);
         EXPECT_TRUE(other);
+        // The list of the subclient's backup set answers the same.
+        std::map<unsigned long, SubclientActivity> listed;
+        EXPECT_EQ(JMActivityCtrl::getSubclientActivities(33, 8, 0, 1, listed), 0);
+        ASSERT_EQ(listed.count(9), 1u);
+        EXPECT_EQ(listed[9].enabled, c.enabled);
     }
 }
 
@@ -100,6 +106,9 @@ TEST_F(ActivityControl, ReadFailureLeavesTheAnswer) {
     bool enabled = true;
     EXPECT_NE(JMActivityCtrl::isServerEnabled(1, enabled), 0);
     EXPECT_TRUE(enabled);
+    std::map<unsigned long, SubclientActivity> listed;
+    EXPECT_NE(JMActivityCtrl::getSubclientActivities(33, 8, 0, 1, listed), 0);
+    EXPECT_TRUE(listed.empty());
 }
 
 }  // namespace jm_activity_ctrl_test
