@@ -27,8 +27,6 @@ protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
         addPolicyClient();
-        sql("INSERT INTO UMRoles (name, flags, permissionsString) VALUES ('Subclient Policy Owner', 1, "
-            "'175,176,177')");
     }
 
     static RequestItems policy(uint32_t number, const std::string& name) {

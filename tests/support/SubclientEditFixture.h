@@ -34,11 +34,14 @@ protected:
         unsetenv("KZ_KEY_DIR");
     }
 
-    // Client 2, which holds the subclient policies, with their agent.
+    // Client 2, which holds the subclient policies, with their agent, and the
+    // role a policy's creator takes.
     static void addPolicyClient() {
         sql("INSERT INTO APP_Client (id, name) VALUES (2, 'policies')");
         sql("INSERT INTO APP_jOVType (type, name) VALUES (1030, 'Subclient Policy')");
         sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (2, 1030)");
+        sql("INSERT INTO UMRoles (name, flags, permissionsString) VALUES ('Subclient Policy Owner', 1, "
+            "'175,176,177')");
     }
 
     // The items that open a request of `operation` on `appType` of client 5,
