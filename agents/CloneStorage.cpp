@@ -204,7 +204,7 @@ long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
         const int64_t appType = instance ? instance->getint64(KzEntities::InstanceEntityFields::appTypeId) : -1;
         if (appType != kSqlServer && appType != kOracle) {
             EvDebug::Error("onMsgGetAppStorageConfig", "Unknown application type [%d]", static_cast<int>(appType));
-            return -1;
+            return answer(request, response, -1, xml);
         }
         const int layout =
             appType == kOracle ? GetOracleStorageConfig(request, response) : GetSQLStorageConfig(request, response);

@@ -104,29 +104,35 @@ std::string proxyName(const Jov::EnterpriseAppsReqResp& outer, bool decoded) {
 constexpr auto kEnterpriseApps =
     XmlFrame::answeredBy(kTag, keepRequestText).sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
+// Without a proxy the answer is empty, as after an exchange that failed.
+long noProxy(XmlCall& call) {
+    call.xml.clear();
+    return kNoProxy;
+}
+
 long forward(XmlCall& call) {
     Jov::EnterpriseAppsReqResp outer;
     const bool decoded = outer.unserialize(call.xml) == 0;
     const std::string name = proxyName(outer, decoded);
     if (name.empty()) {
         EvDebug::Debug(kTag, "%s", "Registry key Morvane/CloneTabProxy is not set");
-        return kNoProxy;
+        return noProxy(call);
     }
     KZClient proxy(name, false, 0);
     unsigned long proxyId = 0;
     if (proxy.lookup() != 0 || proxy.getClientId(proxyId) != 0 || proxyId == 0) {
         EvDebug::Debug(kTag, "Unable to get client ID for client name [%s]", name.c_str());
-        return kNoProxy;
+        return noProxy(call);
     }
     if (!call.security.canBrowse(call.userId, 2, static_cast<long>(proxyId), 0, 0, 0, 0)) {
         EvDebug::Error(kTag, "%s", call.security.getResponseString().c_str());
-        return kNoProxy;
+        return noProxy(call);
     }
     std::string host;
     unsigned long release = kLowestRelease;
     proxy.getNetworkHostnameMangled(host);
     proxy.getReleaseId(release);
-    if (release < kLowestRelease) return kNoProxy;
+    if (release < kLowestRelease) return noProxy(call);
     EvDebug::Debug(kTag, "trying to attach to remote host [%s]", host.c_str());
     kzsExecuteRemoteDllType library;
     std::snprintf(library.libraryName, sizeof library.libraryName, "%s", "sLNEVMGRCLIB");

@@ -62,7 +62,7 @@ ItemEnd restoreMessage(R& r) {
         return ItemEnd::Next;
     }
     if (stored == wanted) return ItemEnd::Next;
-    (instance.*Set)(wanted, nullptr);
+    if (int rc = (instance.*Set)(wanted, nullptr)) return notStored(r, nullptr, rc);
     r.recordChange(Comment, stored, wanted);
     return ItemEnd::Next;
 }
@@ -90,7 +90,8 @@ ItemEnd journalThreshold(R& r) {
         return ItemEnd::Next;
     }
     if (stored == wanted) return ItemEnd::Next;
-    instance.setJournalMailBoxThreshold(wanted, nullptr);
+    if (int rc = instance.setJournalMailBoxThreshold(wanted, nullptr))
+        return notStored(r, "Error [%d] returned from setJournalMailBoxThreshold.", rc);
     r.recordChange(0x530000F3, stored, wanted);
     return ItemEnd::Next;
 }
@@ -127,7 +128,9 @@ ItemEnd maxSnapshotCache(R& r) {
     const unsigned long wanted = r.number();
     unsigned long stored = 0;
     agent.getMaxSnapshotCacheSize(stored, nullptr);
-    if (stored != wanted) agent.setMaxSnapshotCacheSize(wanted, nullptr);
+    if (stored != wanted)
+        if (int rc = agent.setMaxSnapshotCacheSize(wanted, nullptr))
+            return notStored(r, "Error [%d] returned from setMaxSnapshotCacheSize.", rc);
     r.recordChange(0x530001E5, stored, wanted);
     return ItemEnd::Next;
 }
@@ -152,7 +155,11 @@ template <int (LotusNotesDocInstance::*Add)(BackupContent&, void*)>
 ItemEnd documentName(R& r) {
     BackupContent content;
     content.addToContent(r.text());
-    for (unsigned long id : r.documentInstances) (LotusNotesDocInstance(id).*Add)(content, nullptr);
+    for (unsigned long id : r.documentInstances) {
+        LotusNotesDocInstance instance(id);
+        (instance.*Add)(content, nullptr);
+        if (int rc = instance.update(nullptr)) return notStored(r, "Error [%d] returned from update.", rc);
+    }
     if (Add == &LotusNotesDocInstance::addToDefaultViewNames)
         r.event.DebugLvl(kTag, 5, "Default view name [%s]", r.text().c_str());
     return ItemEnd::Next;
@@ -163,21 +170,22 @@ void setFailed(R& r, const std::string& name) {
                   getMessageName(static_cast<int>(r.itemId)), name.c_str());
 }
 
-// A user name of an agent object: compared, written and recorded.
-// True when it was written.
+// A user name of an agent object: compared, written and recorded; a change
+// adds `bit` to the change mask.
 template <class Agent>
-bool agentUserName(R& r, Agent& agent, Getter<Agent, std::string> get, Setter<Agent, std::string> set,
-                   const char* getFailure, const std::string& name) {
+ItemEnd agentUserName(R& r, Agent& agent, Getter<Agent, std::string> get, Setter<Agent, std::string> set,
+                      const char* getFailure, const std::string& name, uint64_t bit = 0) {
     std::string stored;
     if (int rc = (agent.*get)(stored, nullptr); rc && !R::readsAsDefault(rc)) r.event.Error(kTag, getFailure, rc);
-    if (stored == name) return false;
+    if (stored == name) return ItemEnd::Next;
     if ((agent.*set)(name, nullptr) || agent.update(nullptr)) {
         setFailed(r, name);
-        return false;
+        return ItemEnd::Fail;
     }
+    r.changeMask |= bit;
     r.recordChange(0x530000F9, stored, name);
     r.event.DebugLvl(kTag, 7, "recvd and set user name [%s]", name.c_str());
-    return true;
+    return ItemEnd::Next;
 }
 
 ItemEnd userName(R& r) {
@@ -186,19 +194,16 @@ ItemEnd userName(R& r) {
     const unsigned long type = r.appType;
     if (AppTypeSet::fileReplicationAgents(type)) {
         ApplicationTypeFileReplication agent(r.clientId, type);
-        if (agentUserName(r, agent, &ApplicationTypeFileReplication::getDestMachineUserId,
-                          &ApplicationTypeFileReplication::setDestMachineUserId,
-                          "Error [%d] returned from getDestMachineUserId.", name))
-            r.changeMask |= 0x100000000000ULL;
-        return ItemEnd::Next;
+        return agentUserName(r, agent, &ApplicationTypeFileReplication::getDestMachineUserId,
+                             &ApplicationTypeFileReplication::setDestMachineUserId,
+                             "Error [%d] returned from getDestMachineUserId.", name, 0x100000000000ULL);
     }
     if (type == 69) {
         ApplicationTypeMsSharePointV2DB agent(r.clientId, type);
-        agentUserName<ApplicationTypeSharePointV2Doc>(r, agent,
-                                                      &ApplicationTypeSharePointV2Doc::getRemoteSQLSrvUserName,
-                                                      &ApplicationTypeSharePointV2Doc::setRemoteSQLSrvUserName,
-                                                      "Error [%d] returned from getRemoteSQLSrvUserName.", name);
-        return ItemEnd::Next;
+        return agentUserName<ApplicationTypeSharePointV2Doc>(r, agent,
+                                                             &ApplicationTypeSharePointV2Doc::getRemoteSQLSrvUserName,
+                                                             &ApplicationTypeSharePointV2Doc::setRemoteSQLSrvUserName,
+                                                             "Error [%d] returned from getRemoteSQLSrvUserName.", name);
     }
     if (type == 78) {
         if (!r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
@@ -210,23 +215,22 @@ ItemEnd userName(R& r) {
             return ItemEnd::Next;
         }
         if (stored == name) return ItemEnd::Next;
-        instance.setUserName(name, nullptr);
+        if (int rc = instance.setUserName(name, nullptr))
+            return notStored(r, "Error [%d] returned from setUserName.", rc);
         r.recordChange(0x530000E7, stored, name);
         return ItemEnd::Next;
     }
     if (type == 41) {
         ApplicationTypeGranAD& agent = *newAgent<ApplicationTypeGranAD>(r);
-        agentUserName(r, agent, &ApplicationTypeGranAD::getADUserName, &ApplicationTypeGranAD::setADUserName,
-                      "Error [%d] returned from getADUserName.", name);
-        return ItemEnd::Next;
+        return agentUserName(r, agent, &ApplicationTypeGranAD::getADUserName, &ApplicationTypeGranAD::setADUserName,
+                             "Error [%d] returned from getADUserName.", name);
     }
     if (type == AppType::NetwareFileSystem || type == 86 || type == 71 || type == 83 || type == 10) {
         std::unique_ptr<ApplicationTypeNetwareFS> agent =
             type == 10 ? std::make_unique<ApplicationTypeNDS>(r.clientId, type)
                        : std::make_unique<ApplicationTypeNetwareFS>(r.clientId, type);
-        agentUserName(r, *agent, &ApplicationTypeNetwareFS::getFsUserId, &ApplicationTypeNetwareFS::setFsUserId,
-                      "Error [%d] returned from getFsUserId.", name);
-        return ItemEnd::Next;
+        return agentUserName(r, *agent, &ApplicationTypeNetwareFS::getFsUserId, &ApplicationTypeNetwareFS::setFsUserId,
+                             "Error [%d] returned from getFsUserId.", name);
     }
     if (type == AppType::Nas) r.nasLogin = name;
     return ItemEnd::Next;
@@ -234,14 +238,15 @@ ItemEnd userName(R& r) {
 
 // A password's stored form, written without comparison.
 template <class Agent>
-void writePassword(R& r, Agent& agent, Setter<Agent, std::string> set, const std::string& storedForm,
-                   uint64_t bit = 0) {
+ItemEnd writePassword(R& r, Agent& agent, Setter<Agent, std::string> set, const std::string& storedForm,
+                      uint64_t bit = 0) {
     if ((agent.*set)(storedForm, nullptr) || agent.update(nullptr)) {
         r.event.Error(kTag, "Unable to set [%d] [%s]", static_cast<int>(r.itemId),
                       getMessageName(static_cast<int>(r.itemId)));
-        return;
+        return ItemEnd::Fail;
     }
     r.changeMask |= bit;
+    return ItemEnd::Next;
 }
 
 ItemEnd userPassword(R& r) {
@@ -262,21 +267,23 @@ ItemEnd userPassword(R& r) {
         std::unique_ptr<ApplicationTypeNetwareFS> agent =
             type == 10 ? std::make_unique<ApplicationTypeNDS>(r.clientId, type)
                        : std::make_unique<ApplicationTypeNetwareFS>(r.clientId, type);
-        writePassword(r, *agent, &ApplicationTypeNetwareFS::setFsUserPassword, storedForm);
-    } else if (AppTypeSet::fileReplicationAgents(type)) {
-        ApplicationTypeFileReplication agent(r.clientId, type);
-        writePassword(r, agent, &ApplicationTypeFileReplication::setDestMachineUserPassword, storedForm,
-                      0x200000000000ULL);
-    } else if (type == 69) {
-        ApplicationTypeMsSharePointV2DB agent(r.clientId, type);
-        writePassword<ApplicationTypeSharePointV2Doc>(
-            r, agent, &ApplicationTypeSharePointV2Doc::setRemoteSQLSrvUserPassword, storedForm);
-    } else if (type == 41) {
-        ApplicationTypeGranAD agent(r.clientId, type);
-        writePassword(r, agent, &ApplicationTypeGranAD::setADUserPassword, storedForm);
-    } else if (type == AppType::Nas) {
-        r.nasPassword = storedForm;
+        return writePassword(r, *agent, &ApplicationTypeNetwareFS::setFsUserPassword, storedForm);
     }
+    if (AppTypeSet::fileReplicationAgents(type)) {
+        ApplicationTypeFileReplication agent(r.clientId, type);
+        return writePassword(r, agent, &ApplicationTypeFileReplication::setDestMachineUserPassword, storedForm,
+                             0x200000000000ULL);
+    }
+    if (type == 69) {
+        ApplicationTypeMsSharePointV2DB agent(r.clientId, type);
+        return writePassword<ApplicationTypeSharePointV2Doc>(
+            r, agent, &ApplicationTypeSharePointV2Doc::setRemoteSQLSrvUserPassword, storedForm);
+    }
+    if (type == 41) {
+        ApplicationTypeGranAD agent(r.clientId, type);
+        return writePassword(r, agent, &ApplicationTypeGranAD::setADUserPassword, storedForm);
+    }
+    if (type == AppType::Nas) r.nasPassword = storedForm;
     return ItemEnd::Next;
 }
 
@@ -302,7 +309,7 @@ ItemEnd accountName(R& r) {
         }
         if (stored != name) {
             agent.setRemoteSQLSrvUserName(name, nullptr);
-            if (!r.writeStaged()) return ItemEnd::Next;
+            if (!r.writeStaged()) return ItemEnd::Fail;
             r.recordChange(0x530000E6, stored, name);
         }
         checkInstall(r);
@@ -315,8 +322,8 @@ ItemEnd accountName(R& r) {
         r.event.Error(kTag, "Error [%d] returned from getUserName.", rc);
         return ItemEnd::Next;
     }
+    if (int rc = instance.setUserName(name, nullptr)) return notStored(r, "Error [%d] returned from setUserName.", rc);
     if (stored != name) r.recordChange(0x530000E7, stored, name);
-    instance.setUserName(name, nullptr);
     checkInstall(r);
     return ItemEnd::Next;
 }
@@ -396,7 +403,10 @@ ItemEnd createIndexingSubclient(R& r, unsigned long halvorn, unsigned long clien
         subclient->setEraseBackupSubclient(nullptr);
         subclient->setDummy(nullptr);
         subclient->setDefaultSubclient(nullptr);
-        subclient->update(nullptr);
+        if (int failed = subclient->update(nullptr)) {
+            r.event.Error(kTag, "Failed to mark the Indexing subclient; error [%d]", failed);
+            return r.answerAndEnd(kRequestFailed);
+        }
     }
     if (int failed = app.getAppId(subclientId)) {
         r.event.Error(kTag, "Failed to getAppId; error [%d]", failed);
@@ -521,7 +531,8 @@ ItemEnd backupLevel(R& r) {
             lastStored = stored;
             if (wanted == 1 || (wanted == 2 && stored == 4) || (wanted == 4 && stored == 2)) forceFull(r, exchange);
             if (stored != wanted) {
-                exchange.setBackupLevel(wanted, nullptr);
+                if (int rc = exchange.setBackupLevel(wanted, nullptr))
+                    return notStored(r, "Error [%d] returned from setBackupLevel.", rc);  // the levels roll back
                 changed = true;
             }
         }

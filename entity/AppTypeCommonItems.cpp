@@ -48,7 +48,8 @@ ItemEnd timeBetweenRecalls(R& r) {
     int stored = 0;
     fs.getTimeBtwRecalls(stored, nullptr);
     if (stored == wanted) return ItemEnd::Next;
-    fs.setTimeBtwRecalls(wanted, nullptr);
+    if (int rc = fs.setTimeBtwRecalls(wanted, nullptr))
+        return notStored(r, "Error [%d] returned from setTimeBtwRecalls.", rc);
     r.comment(0x530000E4, stored, static_cast<unsigned>(wanted));
     r.auditContainer.SetMessageID(0x530000E3, true);
     r.auditContainer << stored << static_cast<unsigned>(wanted);
@@ -63,7 +64,8 @@ ItemEnd maxStubRecoveries(R& r) {
     int stored = 0;
     fs.getMaxSimultStubRecoveries(stored, nullptr);
     if (stored == wanted) return ItemEnd::Next;
-    fs.setMaxSimultStubRecoveries(wanted, nullptr);
+    if (int rc = fs.setMaxSimultStubRecoveries(wanted, nullptr))
+        return notStored(r, "Error [%d] returned from setMaxSimultStubRecoveries.", rc);
     const std::string noLimit = r.shortText(kNoLimitText);
     if (wanted == -1)
         r.recordChange(0x530000D3, stored, noLimit);
@@ -97,18 +99,17 @@ ItemEnd archiveProperties(R& r) {
         std::list<unsigned long> ids;
         std::list<std::string> names;
         ClientApplicationList::getSubclientList(ids, names, r.clientId, r.appType, 0, nullptr, &tran, 1);
-        for (unsigned long id : ids) {
-            SubclientConf subclient(id);
+        for (auto id = ids.begin(); rc == 0 && id != ids.end(); ++id) {
+            SubclientConf subclient(*id);
             int flags = 0;
             subclient.getDMRuleFlag(flags, &tran);
-            subclient.setDMRuleFlag(flags | 2, &tran);
-            subclient.setMinFileSize(1024, &tran);
-            subclient.setNumDaysOld(90, &tran);
-            subclient.setNumDaysOldModified(90, &tran);
-            subclient.setPercentFreeDiskSpace(80, &tran);
-            subclient.setLowPercentFreeDiskSpace(50, &tran);
-            if (r.appType == AppType::Nas) subclient.setUseArchiveBit(true, &tran);
-            subclient.update(&tran);
+            // The defaults in order; the first that cannot be written fails the item.
+            for (int written :
+                 {subclient.setDMRuleFlag(flags | 2, &tran), subclient.setMinFileSize(1024, &tran),
+                  subclient.setNumDaysOld(90, &tran), subclient.setNumDaysOldModified(90, &tran),
+                  subclient.setPercentFreeDiskSpace(80, &tran), subclient.setLowPercentFreeDiskSpace(50, &tran),
+                  r.appType == AppType::Nas ? subclient.setUseArchiveBit(true, &tran) : 0, subclient.update(&tran)})
+                if (rc == 0) rc = written;
         }
     }
     if (rc == 0) rc = static_cast<int>(tran.commitTran(false));
@@ -170,7 +171,7 @@ ItemEnd nasSetting(R& r) {
             r.event.Error(kTag, "Unable to set [%s] (clientId[%ld], appTypeId[%ld], newVal[%ld], error [%d]",
                           getMessageName(static_cast<int>(r.itemId)), static_cast<long>(r.clientId),
                           static_cast<long>(r.appType), static_cast<long>(wanted), rc);
-        return ItemEnd::Next;
+        return ItemEnd::Fail;
     }
     if constexpr (ShownAsClient)
         r.recordChange(Comment, clientName(static_cast<unsigned long>(wanted)));
@@ -209,7 +210,7 @@ ItemEnd dataMigratorUserName(R& r) {
     if (agent.setFSDMUserName(name, nullptr)) {
         r.event.Error(kTag, "Unable to set [%d] [%s] = [%s]", static_cast<int>(r.itemId),
                       getMessageName(static_cast<int>(r.itemId)), name.c_str());
-        return ItemEnd::Next;
+        return ItemEnd::Fail;
     }
     r.comment(0x530000E2, stored, name);
     r.auditContainer.SetMessageID(0x530000DF, true);
@@ -242,7 +243,8 @@ ItemEnd dataMigratorPassword(R& r) {
         return ItemEnd::Next;
     }
     if (same) return ItemEnd::Next;
-    agent.setFSDMUserPassword(storedForm, nullptr);
+    if (int failed = agent.setFSDMUserPassword(storedForm, nullptr))
+        return notStored(r, "Error [%d] returned from setFSDMUserPassword.", failed);
     r.recordFlag(0x530000E3, true);
     return ItemEnd::Next;
 }
@@ -340,14 +342,7 @@ ItemEnd sqlOverrideGlobalAuth(R& r) {
 
 // The SQL Server items that need the object item 16006 binds: before it they
 // would act on no agent.
-bool sqlServerBound(R& r) {
-    unsigned long client = 0;
-    r.sqlServer.getClientId(client, nullptr);
-    if (client != 0) return true;
-    r.event.Error(kTag, "Item [%d-%s] is skipped: it comes before the SQL Server agent is named",
-                  static_cast<int>(r.itemId), getMessageName(static_cast<int>(r.itemId)));
-    return false;
-}
+bool sqlServerBound(R& r) { return frameAgentNamed(r, r.sqlServer, "SQL Server"); }
 
 ItemEnd sqlUseWindowsAuth(R& r) {
     if (!sqlServerBound(r)) return ItemEnd::Next;

@@ -28,6 +28,24 @@ bool decrypted(R& r, int kind, std::string& plain, std::string* storedForm) {
     return true;
 }
 
+ItemEnd notStored(R& r, const char* line, int rc) {
+    if (line)
+        r.event.Error(kTag, line, rc);
+    else
+        r.event.Error(kTag, "Unable to set [%d] [%s], error [%d]", static_cast<int>(r.itemId),
+                      getMessageName(static_cast<int>(r.itemId)), rc);
+    return ItemEnd::Fail;
+}
+
+bool frameAgentNamed(R& r, KZApplicationType& agent, const char* agentName) {
+    unsigned long client = 0;
+    agent.getClientId(client, nullptr);
+    if (client != 0) return true;
+    r.event.Error(kTag, "Item [%d-%s] is skipped: it comes before the %s agent is named", static_cast<int>(r.itemId),
+                  getMessageName(static_cast<int>(r.itemId)), agentName);
+    return false;
+}
+
 void checkInstall(R& r) {
     constexpr int kInstallCheck = 2;
     verifyCompletionOfInstallation(kInstallCheck, static_cast<int>(r.clientId), static_cast<int>(r.appType),

@@ -29,9 +29,13 @@ std::string clientName(unsigned long clientId);
 // form); false, after the line, when it does not decipher.
 bool decrypted(R& r, int kind, std::string& plain, std::string* storedForm = nullptr);
 
+// A write that failed: logged with `line` (the code in "%d"), or with the
+// item's name when there is none; the item fails.
+ItemEnd notStored(R& r, const char* line, int rc);
+
 // Reads the stored value, and when `wanted` differs writes it and records
 // the change with `recorded(stored)`. A getter failure text ends the item
-// when the read fails; a setter failure text ends it without record.
+// when the read fails; a failed write fails the item without record.
 template <class Agent, class T, class Recorded>
 ItemEnd changeSetting(R& r, Agent& agent, Getter<Agent, T> get, Setter<Agent, T> set, const T& wanted,
                       const char* getFailure, const char* setFailure, Recorded recorded) {
@@ -41,16 +45,14 @@ ItemEnd changeSetting(R& r, Agent& agent, Getter<Agent, T> get, Setter<Agent, T>
         return ItemEnd::Next;
     }
     if (stored == wanted) return ItemEnd::Next;
-    if (int rc = (agent.*set)(wanted, nullptr); rc && setFailure) {
-        r.event.Error(kTag, setFailure, rc);
-        return ItemEnd::Next;
-    }
+    if (int rc = (agent.*set)(wanted, nullptr)) return notStored(r, setFailure, rc);
     recorded(stored);
     return ItemEnd::Next;
 }
 
 // Compares the stored password with the item's plain one and writes its
-// stored form when they differ; `recorded` records the change.
+// stored form when they differ; `recorded` records the change. A failed
+// write fails the item.
 template <class Agent, class Recorded>
 ItemEnd changePassword(R& r, Agent& agent, Getter<Agent, std::string> get, Setter<Agent, std::string> set,
                        const char* getFailure, const char* setFailure, Recorded recorded) {
@@ -70,10 +72,7 @@ ItemEnd changePassword(R& r, Agent& agent, Getter<Agent, std::string> get, Sette
         return ItemEnd::Next;
     }
     if (same) return ItemEnd::Next;
-    if (int failed = (agent.*set)(storedForm, nullptr); failed && setFailure) {
-        r.event.Error(kTag, setFailure, failed);
-        return ItemEnd::Next;
-    }
+    if (int failed = (agent.*set)(storedForm, nullptr)) return notStored(r, setFailure, failed);
     recorded();
     return ItemEnd::Next;
 }
@@ -98,6 +97,10 @@ std::unique_ptr<Instance> exchangeInstance(R& r, bool lookedUp = true) {
     if (lookedUp) instance->lookup(nullptr);
     return instance;
 }
+
+// Whether the frame agent an item works on was named by an earlier item;
+// an item before it is skipped with a line.
+bool frameAgentNamed(R& r, KZApplicationType& agent, const char* agentName);
 
 // The install-completion check of the request's agent after an account change.
 void checkInstall(R& r);

@@ -56,7 +56,8 @@ using Stored = std::conditional_t<
 
 // One setting of an agent or instance: compared, written when different and
 // recorded by its form. `Target` gives the object; a getter failure text
-// ends the item when the read fails (null: read unchecked).
+// ends the item when the read fails (null: read unchecked); a failed write
+// fails the item.
 template <Form F, class Agent, Getter<Agent, Stored<F>> Get, Setter<Agent, Stored<F>> Set, uint32_t Comment,
           Agent* (*Target)(R&), uint32_t OffComment = 0>
 ItemEnd setting(R& r, const char* getFailure = nullptr, const char* setFailure = nullptr) {
@@ -85,11 +86,8 @@ ItemEnd setting(R& r, const char* getFailure = nullptr, const char* setFailure =
         same = stored == wanted;
     }
     if (same) return ItemEnd::Next;
-    if (int rc = (agent->*Set)(wanted, nullptr); rc && setFailure) {
-        r.event.Error(kTag, setFailure, rc);
-        return ItemEnd::Next;
-    }
-    if (!r.writeStaged()) return ItemEnd::Next;
+    if (int rc = (agent->*Set)(wanted, nullptr)) return notStored(r, setFailure, rc);
+    if (!r.writeStaged()) return ItemEnd::Fail;
     if constexpr (F == Form::Text || F == Form::FoldedText || F == Form::Number)
         r.recordChange(Comment, stored, wanted);
     else if constexpr (F == Form::RawFlag)
@@ -117,7 +115,8 @@ Instance* instanceObject(R& r) {
     r.itemInstance = exchangeInstance<Instance>(r, LookedUp);
     return static_cast<Instance*>(r.itemInstance.get());
 }
-Dunvary* frameDunvary(R& r) { return &r.dunvary; }
+// The Dunvary object item 9389 binds: before it an item acts on no agent.
+Dunvary* frameDunvary(R& r) { return frameAgentNamed(r, r.dunvary, "Dunvary") ? &r.dunvary : nullptr; }
 bool sharePointDbAgent(R& r) {
     return r.appType == 69 ||
            (r.appType == 78 && r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr));
@@ -146,7 +145,8 @@ ItemEnd serverName(R& r) {
             return ItemEnd::Next;
         }
         if (stored == wanted) return ItemEnd::Next;
-        agent.setFilerName(wanted, nullptr);
+        if (int rc = agent.setFilerName(wanted, nullptr))
+            return notStored(r, "Error [%d] returned from setFilerName.", rc);
         r.recordChange(0x530000EA, stored, wanted);
         return ItemEnd::Next;
     }
@@ -156,8 +156,9 @@ ItemEnd serverName(R& r) {
         r.event.Error(kTag, "Error [%d] returned from getServerName.", rc);
         return ItemEnd::Next;
     }
+    if (int rc = instance->setServerName(wanted, nullptr))
+        return notStored(r, "Error [%d] returned from setServerName.", rc);
     if (stored != wanted) r.recordChange(0x530000EB, stored, wanted);
-    instance->setServerName(wanted, nullptr);
     checkInstall(r);
     return ItemEnd::Next;
 }
@@ -175,7 +176,7 @@ ItemEnd installName(R& r) {
         return ItemEnd::Next;
     }
     if (stored == wanted) return ItemEnd::Next;
-    (instance.get()->*Set)(wanted, nullptr);
+    if (int rc = (instance.get()->*Set)(wanted, nullptr)) return notStored(r, nullptr, rc);
     r.recordChange(Comment, stored, wanted);
     checkInstall(r);
     return ItemEnd::Next;
@@ -196,7 +197,8 @@ ItemEnd lotusRecoveredItems(R& r) {
         return ItemEnd::Next;
     }
     if ((stored ? 1u : 0u) == r.number()) return ItemEnd::Next;
-    r.lotusNotes.setRestoreToRecoveredItemsFolder(r.flag(), nullptr);
+    if (int rc = r.lotusNotes.setRestoreToRecoveredItemsFolder(r.flag(), nullptr))
+        return notStored(r, "Error [%d] returned from setRestoreToRecoveredItemsFolder.", rc);
     const uint32_t id = r.flag() ? 0x53000349 : 0x5300034A;
     r.comment(id, std::string());
     r.auditContainer.SetMessageID(static_cast<int>(id), true);
@@ -307,10 +309,8 @@ ItemEnd exchangeOnline(R& r) {
         return ItemEnd::Next;
     }
     if (stored != wanted) {
-        if (int rc = instance->setExchangeOnlineEnabled(wanted, nullptr)) {
-            r.event.Error(kTag, "Unable to setExchangeOnlineEnabled, error [%d]", rc);
-            return ItemEnd::Next;
-        }
+        if (int rc = instance->setExchangeOnlineEnabled(wanted, nullptr))
+            return notStored(r, "Unable to setExchangeOnlineEnabled, error [%d]", rc);
         r.recordFlag(wanted ? 0x53000578 : 0x53000579, true);
     }
     if (wanted) adjustForExchangeOnline(r);
@@ -338,11 +338,11 @@ ItemEnd agentVersion(R& r) {
     const unsigned long wanted = r.number();
     if (stored == wanted) return ItemEnd::Next;
     if (int rc = agent.setIDAversion(wanted, nullptr)) {
-        if (!exchange)
-            r.event.Error(kTag,
-                          "Could not set SharePoint Version property for clientId[%ld], appTypeId[%ld]. Error Code[%d]",
-                          static_cast<long>(r.clientId), static_cast<long>(r.appType), rc);
-        return ItemEnd::Next;
+        if (exchange) return notStored(r, nullptr, rc);
+        r.event.Error(kTag,
+                      "Could not set SharePoint Version property for clientId[%ld], appTypeId[%ld]. Error Code[%d]",
+                      static_cast<long>(r.clientId), static_cast<long>(r.appType), rc);
+        return ItemEnd::Fail;
     }
     r.recordChange(Comment, std::string(Name(stored)), std::string(Name(wanted)));
     return ItemEnd::Next;
@@ -361,7 +361,8 @@ ItemEnd manageContent(R& r) {
     const bool wanted = r.flag();
     bool stored = false;
     agent->getManageContentAutomaticallyFlag(stored, nullptr);
-    if (stored == wanted || agent->setManageContentAutomaticallyFlag(wanted, nullptr)) return ItemEnd::Next;
+    if (stored == wanted) return ItemEnd::Next;
+    if (int rc = agent->setManageContentAutomaticallyFlag(wanted, nullptr)) return notStored(r, nullptr, rc);
     r.recordChange(0x530000E5, r.shortText(wanted ? kOnText : kOffText));
     return ItemEnd::Next;
 }
@@ -380,6 +381,7 @@ ItemEnd activityLog(R& r) {
 }
 
 ItemEnd changeJournalUser(R& r) {
+    if (!frameDunvary(r)) return ItemEnd::Next;
     std::string name;
     if (!decrypted(r, EvExternal::kText, name)) return ItemEnd::Next;
     return changeSetting<Dunvary, std::string>(
@@ -389,6 +391,7 @@ ItemEnd changeJournalUser(R& r) {
 }
 
 ItemEnd changeJournalPassword(R& r) {
+    if (!frameDunvary(r)) return ItemEnd::Next;
     return changePassword<Dunvary>(r, r.dunvary, &Dunvary::getChangeJournalPassword, &Dunvary::setChangeJournalPassword,
                                    "Error [%d] returned from getChangeJournalPassword.",
                                    "Error [%d] returned from setChangeJournalPassword",
@@ -401,13 +404,13 @@ ItemEnd snapshotWriter(R& r) {
     if (int rc = agent.isUseSnapshotWriter(stored, nullptr); rc && !R::readsAsDefault(rc))
         r.event.Error(kTag, "Error [%d] returned from isUseSnapshotWriter.", rc);
     if ((stored ? 1u : 0u) == r.number()) return ItemEnd::Next;
-    agent.setUseSnapshotWriter(r.flag(), nullptr);
+    if (int rc = agent.setUseSnapshotWriter(r.flag(), nullptr))
+        return notStored(r, "Error [%d] returned from setUseSnapshotWriter.", rc);
     r.recordFlag(r.flag() ? 0x53000313 : 0x53000314, true);
     resetReferenceTimes(r, "UseSnapshotWriter prop has changed");
     return ItemEnd::Next;
 }
 
-// A failed write ends the request; what changed before is still recorded.
 ItemEnd copyBackup(R& r) {
     Dunvary& agent = *r.agent<Dunvary>(true);
     const bool wanted = static_cast<int32_t>(r.number()) > 0;
@@ -415,10 +418,8 @@ ItemEnd copyBackup(R& r) {
     if (int rc = agent.isCopyBackupEnabled(stored, nullptr); rc && !R::readsAsDefault(rc))
         r.event.Error(kTag, "Error [%d] returned from isCopyBackupEnabled.", rc);
     if (stored == wanted) return ItemEnd::Next;
-    if (int rc = agent.setCopyBackupEnabled(wanted, nullptr)) {
-        r.event.Error(kTag, "Error [%d] returned from setCopyBackupEnabled.", rc);
-        return r.endRequest(AppTypeEnding::FailedAfterChanges);
-    }
+    if (int rc = agent.setCopyBackupEnabled(wanted, nullptr))
+        return notStored(r, "Error [%d] returned from setCopyBackupEnabled.", rc);
     r.recordFlag(wanted ? 0x5300034B : 0x5300034C, true);
     resetReferenceTimes(r, "[CopyBackupEnabled] prop has changed");
     return ItemEnd::Next;
@@ -434,29 +435,25 @@ ItemEnd replicaBackups(R& r) {
     if (int rc = agent.isBackupFromReplica(stored, nullptr); rc && !R::readsAsDefault(rc))
         r.event.Error(kTag, "Error [%d] returned from isBackupFromReplica.", rc);
     if (stored != fromReplica) {
-        if (int rc = agent.setBackupFromReplica(fromReplica, nullptr)) {
-            r.event.Error(kTag, "Error [%d] returned from setBackupFromReplica.", rc);
-            return r.endRequest(AppTypeEnding::FailedAfterChanges);
-        }
+        if (int rc = agent.setBackupFromReplica(fromReplica, nullptr))
+            return notStored(r, "Error [%d] returned from setBackupFromReplica.", rc);
     }
     stored = false;
     if (int rc = agent.isContinueFromReplicaAfterFallover(stored, nullptr); rc && !R::readsAsDefault(rc))
         r.event.Error(kTag, "Error [%d] returned from isContinueFromReplicaAfterFallover.", rc);
     if (stored == afterFailover) return ItemEnd::Next;
-    if (int rc = agent.setContinueFromReplicaAfterFallover(afterFailover, nullptr)) {
-        r.event.Error(kTag, "Error [%d] returned from setContinueFromReplicaAfterFallover.", rc);
-        return r.endRequest(AppTypeEnding::FailedAfterChanges);
-    }
+    if (int rc = agent.setContinueFromReplicaAfterFallover(afterFailover, nullptr))
+        return notStored(r, "Error [%d] returned from setContinueFromReplicaAfterFallover.", rc);
     r.recordFlag(afterFailover ? 0x530001EC : 0x530001ED, true);
     resetReferenceTimes(r, "[E12_BU_AFTER_FAILOVER] prop has changed");
     return ItemEnd::Next;
 }
 
-// Always written from release 13; audited whatever the setter answered.
+// Always written from release 13, and audited once written.
 ItemEnd stubRetention(R& r) {
     if (!r.manager.isClientAtOrAboveRelease(r.clientId, kEightZeroRelease, nullptr)) return ItemEnd::Next;
     if (int rc = r.agent<ApplicationTypeSharePointDM>(false)->setStubRetentionTime(r.number(), nullptr))
-        r.event.Error(kTag, "Error [%d] returned from setStubRetentionTime.", rc);
+        return notStored(r, "Error [%d] returned from setStubRetentionTime.", rc);
     r.auditContainer.SetMessageID(0x550001AC, true);
     r.auditContainer << clientName(r.clientId) << static_cast<unsigned>(r.number());
     r.audit.addGUIAuditParam(r.auditContainer, 0, 0, nullptr, nullptr);

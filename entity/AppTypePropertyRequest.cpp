@@ -187,8 +187,12 @@ private:
         const unsigned long before = r.appType;
         const long comments = r.alert.getEventMsgCount();
         const size_t parameters = r.audit.numParam();
-        const ItemEnd end = row->writer->apply(r);
-        if (!r.writeStaged() || r.stagedNotWritten) {
+        ItemEnd end = row->writer->apply(r);
+        if (end == ItemEnd::Fail)
+            r.staged = nullptr;  // a failed item stores nothing more
+        else if (!r.writeStaged())
+            end = ItemEnd::Fail;
+        if (end == ItemEnd::Fail || r.stagedNotWritten) {
             // The item's changes were not stored: its records go.
             r.alert.keepComments(comments);
             r.audit.keepParams(parameters);

@@ -68,7 +68,7 @@ ItemEnd replicationNumber(R& r) {
         return ItemEnd::Next;
     }
     if (stored == wanted) return ItemEnd::Next;
-    if ((agent.*Set)(wanted, nullptr)) return ItemEnd::Next;
+    if (int rc = (agent.*Set)(wanted, nullptr)) return notStored(r, nullptr, rc);
     r.changeMask |= Bit;
     r.recordChange(Comment, stored, wanted);
     return ItemEnd::Next;
@@ -94,7 +94,7 @@ ItemEnd ontapUserName(R& r) {
     if (agent.setOntapUserName(name, nullptr)) {
         r.event.Error(kTag, "Unable to set [%d] [%s] = [%s]", static_cast<int>(r.itemId),
                       getMessageName(static_cast<int>(r.itemId)), name.c_str());
-        return ItemEnd::Next;
+        return ItemEnd::Fail;
     }
     r.changeMask |= 0x40000000000000ULL;
     r.recordChange(0x530000F9, stored, name);
@@ -109,7 +109,7 @@ ItemEnd ontapPassword(R& r) {
     if (r.agent<Replication>(false)->setOntapPassword(storedForm, nullptr)) {
         r.event.Error(kTag, "Unable to set [%d] [%s]", static_cast<int>(r.itemId),
                       getMessageName(static_cast<int>(r.itemId)));
-        return ItemEnd::Next;
+        return ItemEnd::Fail;
     }
     r.changeMask |= 0x80000000000000ULL;
     return ItemEnd::Next;
@@ -174,9 +174,9 @@ ItemEnd appCredential(R& r) {
     const std::string value = user + kCredentialSeparator + std::string(stored.data(), strnlen(stored.data(), size));
     if (int rc = r.replication.setAppCredentials(name, value, nullptr)) {
         r.event.Error(kTag, "%s", r.replication.getErrorString(rc).c_str());
-        return ItemEnd::Next;
+        return ItemEnd::Fail;
     }
-    r.replication.update(nullptr);
+    if (int rc = r.replication.update(nullptr)) return notStored(r, "Error [%d] returned from update.", rc);
     r.credentialsStored = true;
     return ItemEnd::Next;
 }
@@ -201,8 +201,10 @@ ItemEnd exchangeServerName(R& r) {
             std::end(kExchangeCredentials))
             continue;
         const std::string value = credential->getStringValue() + kCredentialSeparator + r.text();
-        if (int rc = agent.setAppCredentials(credential->getName(), value, nullptr))
+        if (int rc = agent.setAppCredentials(credential->getName(), value, nullptr)) {
             r.event.Error(kTag, "%s", agent.getErrorString(rc).c_str());
+            return ItemEnd::Fail;
+        }
         break;
     }
     return ItemEnd::Next;

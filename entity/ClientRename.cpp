@@ -131,7 +131,10 @@ long ClientRename::applyPushed(unsigned long halvornId, uint32_t clientId) {
             return 100;
         if (!push(halvornId, clientId, current, hostWritten)) return 100;
         renameVirtualMachines(halvornId, clientId, current);
-        if (m_webSearchClients) renameInWebSearchClients(halvornId, clientId);
+        if (m_webSearchClients && !renameInWebSearchClients(halvornId, clientId)) {
+            m_call.answerStatus(kRenameFailed, "");
+            return 100;
+        }
     }
     Wanted records = m_pushed;
     if (pushing) records.hostName.reset();
@@ -342,10 +345,12 @@ void ClientRename::renameVirtualMachines(unsigned long halvornId, uint32_t clien
 }
 
 // The two registry keys of each web-search client whose web server is the
-// renamed client: its host name and its name.
-void ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t clientId) {
+// renamed client: its host name and its name. False, logged, when the
+// clients cannot be read or their keys cannot be saved; the keys saved
+// before stay.
+bool ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t clientId) {
     KZClient server(halvornId, clientId);
-    if (server.lookup() != 0) return;
+    if (server.lookup() != 0) return true;
     std::string hostName, name, requestClientName;
     server.getNetworkHostname(hostName);
     server.getName(name);
@@ -355,15 +360,18 @@ void ClientRename::renameInWebSearchClients(unsigned long halvornId, uint32_t cl
     if (dbQuery(nullptr, std::string("SELECT id FROM APP_Client WHERE ") + kWebSearchClients,
                 {std::to_string(clientId)}, &rows, &error) != 0) {
         m_call.event().Error(m_call.tag(), "%s", error.c_str());
-        return;
+        return false;
     }
     for (const DbRow& row : rows) {
         EVGui::RegistryTaskResp keys;
         auto* list = keys.getlistobject<EVGui::RegistryKeyInfo>(EVGui::RegistryTaskRespFields::registryKeys, true);
         list->push_back(registryKey("nVDv9EONMJNAKLUFKOCCIQ", hostName));
         list->push_back(registryKey("sZQr8WEBSERVERMACHINENAME", name));
-        saveClientRegistryKeys(m_call, m_alert, static_cast<unsigned long>(row[0].asInt64()), requestClientName, keys);
+        if (!saveClientRegistryKeys(m_call, m_alert, static_cast<unsigned long>(row[0].asInt64()), requestClientName,
+                                    keys))
+            return false;
     }
+    return true;
 }
 
 // Stages each wanted name that differs and writes them; the changes

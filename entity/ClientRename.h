@@ -53,7 +53,7 @@ private:
     bool push(unsigned long halvornId, uint32_t clientId, const Names& current, bool& hostWritten);
     bool writeHostName(unsigned long halvornId, uint32_t clientId, const std::string& hostName);
     void renameVirtualMachines(unsigned long halvornId, uint32_t clientId, const Names& current);
-    void renameInWebSearchClients(unsigned long halvornId, uint32_t clientId);
+    bool renameInWebSearchClients(unsigned long halvornId, uint32_t clientId);
     bool write(KZClient& client, const Wanted& wanted, const Names& current);
     void record(Field field, const std::string& current, const std::string& wanted);
     void followHostName(uint32_t clientId, const std::string& current, const std::string& wanted,

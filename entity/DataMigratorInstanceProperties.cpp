@@ -188,7 +188,13 @@ public:
             if (apply(id, value, length) == Step::End) return m_result;
         }
         if (m_directory.any() && directoryStep() == Step::End) return m_result;
-        m_instance.update();
+        // The instance's changes are staged until here: one that cannot be
+        // stored fails the request, unrecorded, and the dispatcher answers.
+        // A run without an instance has nothing to store.
+        if (int rc = m_header.instanceId ? m_instance.update() : 0) {
+            event().Error(kTag, "Error [%d] returned from update for instance[%ld].", rc, this->id());
+            return 0;
+        }
         m_request.event().DebugLvl(kTag, 7, "Completed. Flushing instance properties to DB");
         m_request.answerSuccess();
         m_request.sendRecords();
@@ -350,7 +356,12 @@ private:
         int stored = 0;
         (m_agent.*row.get)(stored, nullptr);
         if (static_cast<unsigned long>(stored) == wanted) return Step::Go;
-        (m_agent.*row.set)(static_cast<int>(wanted), nullptr);
+        if (int rc = (m_agent.*row.set)(static_cast<int>(wanted), nullptr)) {
+            const uint32_t item = itemId(row.item);
+            event().Error(kTag, "Unable to set [%d] [%s], error [%d] for instance[%ld]", static_cast<int>(item),
+                          getMessageName(static_cast<int>(item)), rc, id());
+            return end(0);
+        }
         m_request.recordNumbers(row.comment, static_cast<unsigned long>(stored), wanted);
         return Step::Go;
     }

@@ -31,7 +31,7 @@ constexpr unsigned long kReadiness = 0x76479707;       // Api::SQLAppReadinessRe
 constexpr unsigned long kRecoveryPoints = 0x160D130E;  // Jov::SetLiveBrowseRecoveryPointsReq
 constexpr unsigned long kCloneRequest = 0x76644CDB;    // Api::SnapCloneOperationRequest
 constexpr long kCloneOperation = 2;
-constexpr long kReadinessRefused = 1;
+constexpr long kFailed = 1;  // the code of every failure answered here
 constexpr const char* kBackendFailure = "Failed to complete the operation with backend call failure.";
 
 int answerReadinessFailure(long code, const std::string& text, std::string& xml) {
@@ -85,7 +85,9 @@ public:
         if (messageType == kRecoveryPoints) return cloneRecoveryPoints();
         for (const QueryRoute& query : kQueryRoutes)
             if (query.messageType == messageType) return runQuery(query);
-        return 0;
+        EvDebug::Error(kTag, "No route for message type [%lu].", messageType);
+        return m_call.answerFailure(kFailed, "The SQL Server request of message type [" + std::to_string(messageType) +
+                                                 "] is not handled here.");
     }
 
 private:
@@ -102,7 +104,7 @@ private:
             const std::string refusal = m_call.security.getResponseString();
             EvDebug::Error(kTag, "User [%lu] may not check the readiness of client [%ld]: %s", m_call.userId, clientId,
                            refusal.c_str());
-            return m_call.answerFailure(kReadinessRefused, refusal);
+            return m_call.answerFailure(kFailed, refusal);
         }
         const std::string text = m_call.xml;
         CSQLServerDll library;
@@ -159,10 +161,11 @@ private:
         if (int rc = request.unserialize(m_call.xml)) {
             EvDebug::Error(kTag, "EvAppMgrSQL61(5051): -Error-: Failed to unserialize xml [%s] with error [%d].",
                            loggable(m_call.xml).c_str(), rc);
-            return 0;
+            return m_call.answerFailure(kFailed, "The recovery points of the request could not be read.");
         }
         long long userId = 0;
-        if (!cloneUser(request, userId)) return 0;
+        if (!cloneUser(request, userId))
+            return m_call.answerFailure(kFailed, "A clone may be requested only for the calling user.");
         Api::SnapCloneOperationRequest clone;
         clone.setint64(Api::SnapCloneOperationRequestFields::operation, kCloneOperation);
         auto* points = request.getlistobject<Jov::RecoveryPointsObject>(
@@ -184,7 +187,7 @@ private:
         std::string cloneText;
         if (int rc = clone.serialize(cloneText, true)) {
             EvDebug::Error(kTag, "EvAppMgrSQL61(5094): -Error-: Failed to serialize xml with error [%d].", rc);
-            return 0;
+            return m_call.answerFailure(kFailed, "The clone request could not be built.");
         }
         m_manager.ExecuteStoredProcedure(kCloneRequest, cloneText);
         m_call.xml = cloneText;

@@ -49,8 +49,9 @@ struct ChangeRecord {
 };
 
 // The failure texts of a setting (each with the result code in "%d"): a
-// failing getter or setter logs its text and takes the failure exit; without
-// a text the result is not tested.
+// failing getter logs its text and takes the failure exit, and without a text
+// its result is not tested; a failing setter always takes the failure exit,
+// logged with its text or, without one, with the item's name.
 struct SettingFailures {
     const char* getter = nullptr;
     const char* setter = nullptr;
@@ -132,8 +133,12 @@ public:
             return ItemEnd::Fail;
         }
         if (!changed(stored, edit)) return ItemEnd::Next;
-        if (int rc = (entity->*m_set)(passed(edit), edit.tran()); rc && m_failures.setter) {
-            edit.event.Error(Edit::kTag, m_failures.setter, rc);
+        if (int rc = (entity->*m_set)(passed(edit), edit.tran())) {
+            if (m_failures.setter)
+                edit.event.Error(Edit::kTag, m_failures.setter, rc);
+            else
+                edit.event.Error(Edit::kTag, "Unable to set [%d] [%s], error [%d]", static_cast<int>(edit.itemId),
+                                 getMessageName(static_cast<int>(edit.itemId)), rc);
             return ItemEnd::Fail;
         }
         record(edit, stored);

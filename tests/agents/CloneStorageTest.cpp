@@ -164,14 +164,17 @@ TEST_F(CloneStorageTest, SqlServerLayoutThroughTheRequest) {
     }
 }
 
-// A kind without a layout answers -1 and leaves the request's text.
+// A kind without a layout answers -1 with the empty answer written over the
+// request's text.
 TEST_F(CloneStorageTest, AnotherKindAnswersMinusOne) {
     std::string text;
     ASSERT_EQ(request(62, nullptr).serialize(text), 0);
     Envelope env;
     const XmlAnswer answer = callXmlText("onMsgGetAppStorageConfig", text, env);
     EXPECT_EQ(answer.result, -1);
-    EXPECT_EQ(answer.xml, text);
+    EXPECT_NE(answer.xml, text);
+    auto resp = answer.decode<Jov::GetAppStorageConfigResp>();
+    EXPECT_TRUE(volumes(resp).empty());
 }
 
 // Oracle instance 95 of client 5: data files under /u01 and /u02 and one on

@@ -747,6 +747,42 @@ TEST_F(AppTypePropertyRequestTest, ATagListNotStoredFailsTheRequest) {
                     {WriteFault::heldLock(), {}, "", {}, {}}});
 }
 
+// An item whose write fails fails the request with the dispatcher's failure,
+// whichever writer it goes through (a shared compare-and-set row, a body of
+// its own, a compared setting or a row of the mail table): the item before it
+// stays with its records, the failing one is neither stored nor named.
+TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
+    const std::string header = "550000CA", agentName = "550000CE";
+    struct Case {
+        uint32_t appType;
+        Item item;
+        uint32_t value;
+        const char* property;
+    };
+    const Case cases[] = {
+        {kDocsAgent, Item::TimeToWaitAfterMax, 5, "TimeToWaitAfterMax"},
+        {kDocsAgent, Item::MaxSimultaneousStubRecoveries, 7, "MaxSimultStubRecoveries"},
+        {kDocsAgent, Item::AutoDiscoverOracle, 1, "Auto Discover Oracle Instances"},
+        {kDocsAgent, Item::HostedExchange, 1, "Hosted Exchange"},
+        {kReplication, Item::DestinationLogVolumeThrottle, 50, "Destination Log Volume Throttle Percent"},
+    };
+    constexpr int kWrites = 2;  // the item before, then the item: one property row each
+    const std::string table = "APP_JOVProp";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const RequestItems request =
+            forAgent(c.appType).u32(itemId(Item::TimeBetweenRecalls), 30).u32(itemId(c.item), c.value);
+        expectFailures(request, c.appType, c.property,
+                       {{WriteFault::at(FaultAt::First, table, kWrites), {}, "", {}, {}},
+                        {WriteFault::at(FaultAt::Last, table, kWrites),
+                         kKept,
+                         "",
+                         {"530000E4 0 30"},
+                         {header, agentName, "530000E3"}},
+                        {WriteFault::heldLock(), {}, "", {}, {}}});
+    }
+}
+
 // The end item runs again at a second end item; after selector 9005 a
 // classification item is not applied, as the agent type is no longer 85.
 TEST_F(AppTypePropertyRequestTest, EndItemsAndSelectorsFollowTheWalk) {

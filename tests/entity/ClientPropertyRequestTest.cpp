@@ -63,6 +63,13 @@ protected:
         return items;
     }
 
+    // Alpha, under its current and its new host name, is the client machine `peer`.
+    void reachAlphaThrough(const ClientPeer& peer) {
+        const std::string settings = tempDir().file("platform.ini");
+        std::ofstream(settings) << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << peer.port()
+                                << "\ngamma.lan = 127.0.0.1:" << peer.port() << "\n";
+        KZPlatformInfo::setSettingsFile(settings);
+    }
     static std::vector<std::string> column(const std::string& query) { return queryColumn(query); }
     // The entries of every audit record: message id, values and texts.
     static std::vector<std::string> auditEntries() {
@@ -526,10 +533,7 @@ TEST_F(ClientPropertyRequestTest, RenamesTheClientInTheRecordsAlone) {
 // names and no follow-up rename runs.
 TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) {
     ClientPeer peer;
-    const std::string settings = tempDir().file("platform.ini");
-    std::ofstream(settings) << "[ClientMachines]\nalpha.lan = 127.0.0.1:" << peer.port()
-                            << "\ngamma.lan = 127.0.0.1:" << peer.port() << "\n";
-    KZPlatformInfo::setSettingsFile(settings);
+    reachAlphaThrough(peer);
     sql("UPDATE APP_Client SET oqHostName = 'server.lan' WHERE id = 5");
     sql("INSERT INTO archPipeLine (clientId, hostName) VALUES (5, 'alpha.lan')");
     sql("INSERT INTO MMLibraryHostInfo (LibraryId, ClientId, nethostname) VALUES (1, 5, 'alpha.lan')");
@@ -682,6 +686,39 @@ TEST_F(ClientPropertyRequestTest, PushesTheNewNamesToTheClientBeforeTheRecords) 
     ASSERT_FALSE(pushes.empty());
     EXPECT_EQ(pushes.front().payload,
               ClientPeer::be32(5) + std::string("gamma.lan\0alpha\0gamma\0server\0server2.lan\0\0", 42));
+    KZPlatformInfo::setSettingsFile("");
+}
+
+// A web-search client whose keys cannot be saved after the push fails the
+// rename as a record that cannot be written does: status 14 without text,
+// the host name written for the push stays, the other names and the keys
+// are not written.
+TEST_F(ClientPropertyRequestTest, AWebSearchKeyNotSavedFailsThePushedRename) {
+    ClientPeer peer;
+    reachAlphaThrough(peer);
+    sql("INSERT INTO APP_ClientProp (componentNameId, attrName, attrVal, modified) VALUES (6, 'WebSearchClient Web "
+        "Server Client', '5', 0)");
+    const uint32_t type = KZRemoteClientUpdate::kUpdateNames;
+    peer.on(type, {ClientPeer::single(type + 1, ClientPeer::be32(0))});
+    RequestItems request = forAlpha().text(itemId(Item::WebServerForWebclient), "web.lan");
+    rename(rename(request, Item::PushedClientName, "gamma"), Item::PushedNetHostName, "gamma.lan");
+    constexpr int kWrites = 2;  // the two keys of the one web-search client
+    for (FaultAt at : {FaultAt::First, FaultAt::Last}) {
+        SCOPED_TRACE(writeNumber(at, kWrites));
+        const LegacyAnswer answer =
+            underFault(WriteFault::at(at, "KzEntityRegistryKeys", kWrites), dbPath(), [&] { return send(request); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
+        EXPECT_EQ(answer.reply.status(), 14u);
+        EXPECT_EQ(answer.reply.statusText(), "");
+        EXPECT_EQ(column("SELECT name || ' ' || net_hostname FROM APP_Client WHERE id = 5"),
+                  std::vector<std::string>{"alpha gamma.lan"});
+        EXPECT_TRUE(column("SELECT value FROM KzEntityRegistryKeys").empty());
+        EXPECT_EQ(alertComments(), std::vector<std::string>{"53000376 web.lan"});
+        sql("UPDATE APP_Client SET name = 'alpha', net_hostname = 'alpha.lan' WHERE id = 5");
+        sql("DELETE FROM APP_ClientProp WHERE componentNameId = 5");
+        for (const char* table : {"EvGuiAuditParams", "EvGuiAudits", "EvAlertComments", "EvAlerts"})
+            sql(std::string("DELETE FROM ") + table);
+    }
     KZPlatformInfo::setSettingsFile("");
 }
 

@@ -214,6 +214,39 @@ TEST_F(InstancePropertiesTest, CreatesADataMigratorInstanceAndAppliesItsItems) {
     EXPECT_EQ(again.reply.statusText(), textOf(0x230000F0));
 }
 
+// The changes of a data-migrator instance are stored at the end of its run:
+// when they cannot be, the request fails with the dispatcher's answer,
+// nothing of it is stored or recorded.
+TEST_F(InstancePropertiesTest, ADataMigratorInstanceThatCannotBeStoredFailsTheRequest) {
+    RequestItems created = createFsdm("archive");
+    created.text(itemId(Item::StubsLocation), "\\\\filer\\stubs").u32(itemId(Item::TimeToWaitAfterMax), 30);
+    ASSERT_EQ(send(created).reply.status(), 1u);
+    const uint64_t id = instanceNamed("archive");
+    clearRecords();
+    RequestItems changed = request(kFsdm, static_cast<uint32_t>(id));
+    changed.text(itemId(Item::StubsLocation), "\\\\filer2\\stubs").u32(itemId(Item::TimeToWaitAfterMax), 45);
+    constexpr int kWrites = 4;  // each current row closed, a new one added
+    for (const WriteFault& fault : writeFaults("APP_InstanceProp", kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return send(changed); });
+        ASSERT_EQ(answer.reply.frames.size(), 1u) << "answered once";
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_EQ(answer.reply.statusText(), textOf(0x230000EC));
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(instanceProperty(id, "Stubs Location"), "\\\\filer\\stubs");
+        EXPECT_EQ(instanceProperty(id, "Time To Wait After Max"), "30");
+    }
+
+    // A setting of the agent, written at once, fails the request the same way.
+    RequestItems agentSetting = request(kFsdm, static_cast<uint32_t>(id));
+    agentSetting.u32(itemId(Item::ProxyFileExpiration), 9);
+    const LegacyAnswer answer =
+        underFault(WriteFault::at(FaultAt::First, "APP_JOVProp", 1), dbPath(), [&] { return send(agentSetting); });
+    EXPECT_EQ(answer.reply.statusText(), textOf(0x230000EC));
+    EXPECT_TRUE(alertComments().empty());
+    EXPECT_EQ(send(agentSetting).reply.status(), 1u) << "without the fault it is stored";
+}
+
 TEST_F(InstancePropertiesTest, CreationChecksOrderLocalInstancesAndRelease) {
     // The instance type is stored by the request's second run.
     ASSERT_EQ(send(createFsdm("local", 1)).reply.status(), 1u);

@@ -20,9 +20,6 @@ const int kFastTimeouts = setenv("KZ_NET_TIMEOUT_SCALE", "0.01", 1);
 // Entries that do nothing with any request: they return 0 and leave the text.
 const std::set<std::string> kEntriesThatDoNothing = {"onMsgGetGetClientProp", "onMsgGetGetClientPropForClient",
                                                      "onMsgGetLogEvevent", "onSetAgentProperties"};
-// Agent requests that still answer some failures with the request text.
-const std::set<std::string> kAgentRequestsStillEchoing = {"onMsgEnterpriseAppsReqResp", "onMsgGetAppStorageConfig",
-                                                          "onProcessXMLRequestSQL"};
 
 class XmlFailureAnswers : public ServerDbTest {
 protected:
@@ -38,8 +35,7 @@ TEST_F(XmlFailureAnswers, NoHandlerAnswersItsOwnRequestText) {
     const char* const requests[] = {"not a message", "<Nothing_KnownReq id=\"1\" />"};
     for (size_t i = 0; i < kHandlerCount; ++i) {
         const HandlerEntry& entry = kHandlerTable[i];
-        if (!entry.xml || kEntriesThatDoNothing.count(entry.name) || kAgentRequestsStillEchoing.count(entry.name))
-            continue;
+        if (!entry.xml || kEntriesThatDoNothing.count(entry.name)) continue;
         for (const char* request : requests) {
             SCOPED_TRACE(std::string(entry.name) + " on " + request);
             Envelope envelope;

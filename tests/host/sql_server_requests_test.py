@@ -79,9 +79,10 @@ def sql_server_requests(host, tmp):
         ("the browse data answer it in their own response", "<App_SqlGetbrowseDataReq />", None, "1",
          '<App_SqlGetbrowseDataRsp><error errorCode="1"'),
         ("an unmarked recovery point leaves the request", recovery_points(0), None, "1", recovery_points(0)),
-        ("a header naming another user leaves the request", recovery_points(1, 11), None, "1",
-         recovery_points(1, 11)),
-        ("an unknown message type leaves the request", recovery_points(1), 305419896, "1", recovery_points(1)),
+        ("a header naming another user is refused", recovery_points(1, 11), None, "1",
+         'errorCode="1" errorString="A clone may be requested only for the calling user."'),
+        ("an unknown message type is answered as a failure", recovery_points(1), 305419896, "1",
+         'errorString="The SQL Server request of message type [305419896] is not handled here."'),
         ("a marked point becomes the caller's clone", recovery_points(1), None, "1", 'errorCode="0"'),
     ]
     for what, request, type_id, user, expected in cases:

@@ -55,8 +55,8 @@ protected:
 };
 
 // The request goes to the proxy it names, else the setting's, unchanged; the
-// reply's text is the answer. No proxy to use keeps the text and answers 1;
-// a failed exchange answers 0 with an empty text.
+// reply's text is the answer. No proxy to use answers 1 and a failed
+// exchange 0, both with an empty text.
 TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
     const std::string answerXml = "<Jov_EnterpriseAppsReqResp message=\"done\" />";
     struct Case {
@@ -66,8 +66,7 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
         uint32_t attachStatus, user;
         long result;
         std::string host;  // the proxy sent to; empty: nothing sent
-        bool answered;     // the text is the reply
-        bool unchanged;    // the text is the request
+        bool answered;     // the text is the reply, else empty
         std::string logLine;
     } cases[] = {
         {"named proxy over the setting",
@@ -79,7 +78,6 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          0,
          "clone2",
          true,
-         false,
          "ReadResponseFromKzsession succeeded"},
         {"the setting's proxy",
          "",
@@ -90,9 +88,8 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          0,
          "clone1",
          true,
-         false,
          ""},
-        {"no proxy at all", "", "", {}, 0, kAdmin, 1, "", false, true, "Registry key Morvane/CloneTabProxy is not set"},
+        {"no proxy at all", "", "", {}, 0, kAdmin, 1, "", false, "Registry key Morvane/CloneTabProxy is not set"},
         {"an unknown proxy",
          "nobody",
          "",
@@ -102,10 +99,9 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          1,
          "",
          false,
-         true,
          "Unable to get client ID for client name [nobody]"},
-        {"release 15", "old", "", {}, 0, kAdmin, 1, "", false, true, ""},
-        {"no right on the proxy", "clone1", "", {}, 0, 11, 1, "", false, true, ""},
+        {"release 15", "old", "", {}, 0, kAdmin, 1, "", false, ""},
+        {"no right on the proxy", "clone1", "", {}, 0, 11, 1, "", false, ""},
         {"a refused response type",
          "clone1",
          "",
@@ -115,9 +111,8 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          0,
          "clone1",
          false,
-         false,
          "Received unknown responseType: [16272]"},
-        {"the attach refused", "clone1", "", {}, 3, kAdmin, 0, "", false, false, "attach failed with Error"},
+        {"the attach refused", "clone1", "", {}, 3, kAdmin, 0, "", false, "attach failed with Error"},
         {"no reply within the limit",
          "clone1",
          "",
@@ -126,7 +121,6 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          kAdmin,
          0,
          "clone1",
-         false,
          false,
          "ulMessageType = [0], dataWasReceived = [0]"},
         {"the session breaks",
@@ -137,7 +131,6 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
          kAdmin,
          0,
          "clone1",
-         false,
          false,
          "ReadResponseFromKzsession failed. Error code [1]"},
     };
@@ -155,7 +148,7 @@ TEST_F(EnterpriseAppsProxyTest, RequestsGoToTheProxyAndItsReplyIsTheAnswer) {
         EvLogCapture log;
         const XmlAnswer answer = callXmlText("onMsgEnterpriseAppsReqResp", sent, env);
         EXPECT_EQ(answer.result, c.result);
-        EXPECT_EQ(answer.xml, c.answered ? answerXml : c.unchanged ? sent : std::string());
+        EXPECT_EQ(answer.xml, c.answered ? answerXml : std::string());
         std::vector<std::string> requests;
         for (const PeerMessage& message : library.received())
             if (message.messageType == kRequest) requests.push_back(message.payload);

@@ -148,7 +148,7 @@ TEST_F(SqlXmlRequestsTest, ReadinessCheckOnTheClientsAgent) {
 
 // Neither query's request fields are known to the server database: each
 // answers its own response with the back end's failure; an unknown message
-// type leaves the text as it came.
+// type is answered as a failure, never by its own text.
 TEST_F(SqlXmlRequestsTest, QueriesAnswerTheBackendFailureInTheirResponses) {
     const XmlAnswer instances = ask("<App_GetSQLClientInstanceReq/>", kClientInstances);
     EXPECT_EQ(instances.result, 0);
@@ -167,7 +167,8 @@ TEST_F(SqlXmlRequestsTest, QueriesAnswerTheBackendFailureInTheirResponses) {
     const std::string other = recoveryPoints({{81, appData(1), kJob, 3}});
     const XmlAnswer unknown = ask(other, 0x12345678);
     EXPECT_EQ(unknown.result, 0);
-    EXPECT_EQ(unknown.xml, other);
+    EXPECT_EQ(unknown.failureAs<Api::GenericResp>(),
+              (GenericFailure{1, "The SQL Server request of message type [305419896] is not handled here."}));
     EXPECT_TRUE(clones().empty());
 
     std::string text = "<App_GetSQLClientInstanceReq/>";
@@ -176,13 +177,13 @@ TEST_F(SqlXmlRequestsTest, QueriesAnswerTheBackendFailureInTheirResponses) {
 }
 
 // The marked SQL Server points become one clone request for the caller; a
-// request that takes no point, or whose header names another user, is left
-// as it came, and a clone the procedure refuses answers nothing and records
-// nothing.
+// request that takes no point is left as it came, one that does not decode or
+// whose header names another user is answered as a failure, and a clone the
+// procedure refuses answers nothing and records nothing.
 TEST_F(SqlXmlRequestsTest, RecoveryPointsBecomeTheCallersCloneRequest) {
     const std::vector<long long> first = {kAdmin, 2, kJob, 3, kLiveSubclient},
                                  second = {kAdmin, 2, kOtherJob, 4, kLiveSubclient};
-    enum class Answer { Unchanged, Cloned, Empty };
+    enum class Answer { Unchanged, Cloned, Refused, Empty };
     const struct {
         const char* name;
         std::string request;
@@ -203,8 +204,8 @@ TEST_F(SqlXmlRequestsTest, RecoveryPointsBecomeTheCallersCloneRequest) {
         {"no SQL Server point", recoveryPoints({{33, appData(1), kJob, 3}}), kAdmin, Answer::Unchanged, {}},
         {"no marked point", recoveryPoints({{81, appData(0), kJob, 3}}), kAdmin, Answer::Unchanged, {}},
         {"application data not decodable", recoveryPoints({{81, "<broken", kJob, 3}}), kAdmin, Answer::Unchanged, {}},
-        {"header names another user", recoveryPoints({{81, appData(1), kJob, 3}}, kBob), kAdmin, Answer::Unchanged, {}},
-        {"request not decodable", "<Jov_SetLiveBrowseRecoveryPointsReq", kAdmin, Answer::Unchanged, {}},
+        {"header names another user", recoveryPoints({{81, appData(1), kJob, 3}}, kBob), kAdmin, Answer::Refused, {}},
+        {"request not decodable", "<Jov_SetLiveBrowseRecoveryPointsReq", kAdmin, Answer::Refused, {}},
         {"caller may not live-browse the subclient",
          recoveryPoints({{81, appData(1), kJob, 3}}),
          kBob,
@@ -224,6 +225,7 @@ TEST_F(SqlXmlRequestsTest, RecoveryPointsBecomeTheCallersCloneRequest) {
         switch (c.answer) {
         case Answer::Unchanged: EXPECT_EQ(answer.xml, c.request); break;
         case Answer::Cloned: EXPECT_EQ(answer.failureAs<Api::GenericResp>(), (GenericFailure{0, ""})); break;
+        case Answer::Refused: EXPECT_EQ(answer.failureAs<Api::GenericResp>().first, 1); break;
         case Answer::Empty: EXPECT_EQ(answer.xml, ""); break;
         }
         EXPECT_EQ(clones(), c.recorded);

@@ -165,14 +165,20 @@ TEST_F(ItemWritersTest, EachKindComparesPassesAndRecordsAsItSays) {
     }
 }
 
-TEST_F(ItemWritersTest, AFailingSetterFailsOnlyWhenItsRowTestsIt) {
+// A setter that fails takes the failure exit whether or not its row names a
+// line for it, and nothing is recorded.
+TEST_F(ItemWritersTest, AFailingSetterAlwaysFailsItsItem) {
     sql("CREATE TRIGGER refuse_release BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = "
         "'iSeriesBackupTargetRelease' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const std::string item("V7R4M0\0", 7);
-    EXPECT_EQ(apply(kReleaseTested, item).end, ItemEnd::Fail);
-    EXPECT_EQ(apply(kReleaseUnread, item).end, ItemEnd::Fail);
-    const Applied untested = apply(kReleaseUntested, item);
-    EXPECT_EQ(untested.end, ItemEnd::Next);
+    for (const ItemWriter* writer :
+         {static_cast<const ItemWriter*>(&kReleaseTested), static_cast<const ItemWriter*>(&kReleaseUnread),
+          static_cast<const ItemWriter*>(&kReleaseUntested)}) {
+        const Applied applied = apply(*writer, item);
+        EXPECT_EQ(applied.end, ItemEnd::Fail);
+        EXPECT_TRUE(applied.alert.empty());
+        EXPECT_EQ(applied.auditParams, 0u);
+    }
     EXPECT_EQ(property(docs, "iSeriesBackupTargetRelease"), "");
 }
 

@@ -2,6 +2,7 @@
 #include "platform/event/EvEvent.h"
 #include "tests/support/RowSnapshot.h"
 #include "tests/support/SubclientEditFixture.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,24 @@ TEST_F(SubclientEditorTest, AFailingItemTakesBackTheItemsBeforeIt) {
     for (const char* name : {"iSeriesSCCustomFlag", "iSeriesBackupSyncLibFlag", "iSeriesBackupSyncQueue",
                              "iSeriesBackupLibSPLFDTAFlag", "iSeriesBackupLibQDTAFlag"})
         EXPECT_EQ(property(docs, name), "") << name;
+}
+
+// A shared compare-and-set row whose setter fails, though the row names no
+// line for it, fails the edit as any failing item does: every write of the
+// request is taken back, nothing is recorded.
+TEST_F(SubclientEditorTest, ACompareAndSetWriteThatFailsFailsTheEdit) {
+    RequestItems items = docsItems();
+    items.u32(itemId(Item::ISeriesCustomFlag), 1).u32(itemId(Item::SpBasedDaysRetention), 1);
+    constexpr int kWrites = 2;  // one property row each
+    for (const WriteFault& fault : writeFaults("APP_SubClientProp", kWrites)) {
+        SCOPED_TRACE(fault.name);
+        const RowSnapshot before = RowSnapshot::take();
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(items); });
+        EXPECT_FALSE(edited(answer));
+        const RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_TRUE(changes.empty()) << changes.describe();
+        EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "");
+    }
 }
 
 TEST_F(SubclientEditorTest, TheWalkSkipsWhatHasNoBodyAndRefusesAnOversizedItem) {
