@@ -704,9 +704,9 @@ TEST_F(ClientPropertyRequestTest, AWebSearchKeyNotSavedFailsThePushedRename) {
     rename(rename(request, Item::PushedClientName, "gamma"), Item::PushedNetHostName, "gamma.lan");
     constexpr int kWrites = 2;  // the two keys of the one web-search client
     for (FaultAt at : {FaultAt::First, FaultAt::Last}) {
-        SCOPED_TRACE(writeNumber(at, kWrites));
-        const LegacyAnswer answer =
-            underFault(WriteFault::at(at, "KzEntityRegistryKeys", kWrites), dbPath(), [&] { return send(request); });
+        const WriteFault fault = WriteFault::at(at, "KzEntityRegistryKeys", kWrites);
+        SCOPED_TRACE(fault.name);
+        const LegacyAnswer answer = underFault(fault, dbPath(), [&] { return send(request); });
         ASSERT_EQ(answer.reply.frames.size(), 1u) << "one answer";
         EXPECT_EQ(answer.reply.status(), 14u);
         EXPECT_EQ(answer.reply.statusText(), "");
