@@ -71,6 +71,8 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
     edcInstance(250, "14", {{"NBU Master Server Name", "unused"}, {"User Name", "u14"}});
     edcInstance(260, "20");
     edcInstance(270, "12", {{"NBU Master Server Name", "unused"}});
+    // A type past 32 bits is compared whole, not as its low word (1).
+    edcInstance(280, "4294967297", {{"NBU Master Server Name", "unused"}});
     const struct {
         long long instance;
         int64_t code;
@@ -84,6 +86,7 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
         {250, 17, nullptr, nullptr, "u14", 0, ""},
         {260, 17, nullptr, nullptr, nullptr, 0, ""},
         {270, 12, nullptr, nullptr, nullptr, 0, ""},
+        {280, 17, nullptr, nullptr, nullptr, 0, ""},
     };
     namespace G = Jov::GenericInstancePropertiesFields;
     namespace E = Jov::EDCInstancePropertyFields;
