@@ -11,6 +11,8 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
+#include <limits>
+
 namespace {
 
 using I = InstanceTypeWinFSDataMigrator;
@@ -156,7 +158,7 @@ public:
             // The account name is never logged, only which item is sealed.
             EvDebug::DebugLvl(kTag, 3, "Instance[%lu] Item[%s]", id, row.label);
             if (!browserSessionOpen(m_page.request, kTag)) return false;
-            if (!m_page.items.addSealed(row.id, m_page.request, text, LegacyItems::kScratchSize))
+            if (!m_page.items.addSealed(row.id, m_page.request, text, std::numeric_limits<size_t>::max()))
                 EvDebug::Error(kTag, row.failureLine, status, id);
             return true;
         }

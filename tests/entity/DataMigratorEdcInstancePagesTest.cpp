@@ -46,6 +46,15 @@ TEST_F(DataMigratorEdcInstancePages, DataMigratorItemsReleasesAndStops) {
     EXPECT_EQ(opened(reply.item(15955)), "root");
     EXPECT_EQ(reply.item(16018).u32(), 501u);
 
+    // A text of the page's whole 2047 bytes is sealed whole; a longer one is cut there.
+    const std::string longest(2047, 'n');
+    Instance(230).setProperty(ApplProperty("Filer NET User Name", ApplProperty::kText, longest, 0));
+    Instance(230).setProperty(ApplProperty("Celerra User Name", ApplProperty::kText, longest + "xyz", 0));
+    Reply longNames = instancePage(58, 230);
+    EXPECT_EQ(ids(longNames), kMigratorItems);
+    EXPECT_EQ(opened(longNames.item(16021)), longest);
+    EXPECT_EQ(opened(longNames.item(16050)), longest);
+
     // A closed session stops the page at its first sealed item.
     EXPECT_EQ(ids(instancePage(58, 230, kClosedSession)), Ids(kMigratorItems.begin(), kMigratorItems.begin() + 3));
     EXPECT_EQ(lastResult, 0);
