@@ -106,8 +106,7 @@ void EvAppMgr::onMsgGetTargetMailBoxes(MessageInfo* info) {
     runLegacyFrame(*this, kTargetMailBoxes, info, [&](LegacyCall& call, const NoRecord&) -> long {
         unsigned long clientId = 0, appType = 0;
         unsigned int id = 0, length = 0;
-        for (char* data = call.firstItem(&id, &length, MessageInfo::kWalkedItemsSize); data;
-             data = call.nextItem(&id, &length)) {
+        for (char* data = call.firstItem(&id, &length); data; data = call.nextItem(&id, &length)) {
             switch (static_cast<Item>(id)) {
             case Item::SourceClient: clientId = firstWord(data, length); break;
             case Item::AgentEntry: appType = firstWord(data, length); break;
