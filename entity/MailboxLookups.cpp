@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kTargetTag = "EvAppMgr::onMsgGetTargetMailBoxes";
 constexpr const char* kAddInTag = "long int EvAppMgr::onGetMailboxAddInContext(MessageInfo*, std::string&)";
-constexpr unsigned long kListFailure = 587202613;
+constexpr unsigned long kListFailure = 0x23000035;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr size_t kDomainOffset = 8;
 
