@@ -11,6 +11,8 @@
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 
+#include <limits>
+
 namespace {
 
 using I = InstanceTypeWinFSDataMigrator;
@@ -73,9 +75,9 @@ const Row kRows[] = {
      "Error [%d] returned from getFSDMUserName encryption for Instance[%lu]", true},
     {Item::SiteAccountServerName, "SITE_ACCOUNT_SERVER_NAME_ITEM", Kind::Text, "getFilerName", nullptr,
      &I::getFilerName, nullptr, nullptr, OnFailure::EndsPage, nullptr, false},
-    // Sealed like its siblings, after the same session check.
+    // The filer's account is sealed without a session check of its own.
     {Item::FilerUserName, "FILER_USER_NAME_ITEM", Kind::Sealed, "getFilerUserName", nullptr, &I::getFilerUserName,
-     nullptr, nullptr, OnFailure::Ignored, "Failed to EncryptData for username", true},
+     nullptr, nullptr, OnFailure::Ignored, "Failed to EncryptData for username", false},
     {Item::StubsLocation, "LOCATION_ITEM", Kind::Text, "getStubsLocation", nullptr, &I::getStubsLocation, nullptr,
      nullptr, OnFailure::EndsPage, nullptr, false},
     {Item::FilerNetUserName, "FILER_NET_USERNAME_ITEM", Kind::Sealed, "getFilerNETUserName", nullptr,
@@ -155,8 +157,8 @@ public:
         case Kind::Sealed:
             // The account name is never logged, only which item is sealed.
             EvDebug::DebugLvl(kTag, 3, "Instance[%lu] Item[%s]", id, row.label);
-            if (!browserSessionOpen(m_page.request, kTag)) return false;
-            if (!m_page.items.addSealed(row.id, m_page.request, text, LegacyItems::kScratchSize))
+            if (row.sessionCheck && !browserSessionOpen(m_page.request, kTag)) return false;
+            if (!m_page.items.addSealed(row.id, m_page.request, text, std::numeric_limits<size_t>::max()))
                 EvDebug::Error(kTag, row.failureLine, status, id);
             return true;
         }

@@ -106,11 +106,6 @@ bool EvAppMgr::lookupDb2InstanceProperties(MessageInfo* info, unsigned long halv
                            "%lu, instance %lu",
                            static_cast<int>(appId), client, type, instanceId);
         if (on) failOver |= kDefaultSubclientFailOver;
-    } else {
-        EvDebug::Error(kDb2Tag,
-                       "Unable to get isFailOverToSPdataPaths as default subclient is NULL for client %lu, apptype "
-                       "%lu, instance %lu",
-                       client, type, instanceId);
     }
     page.items.addBytes(Item::Db2FailOverFlags, &failOver, sizeof failOver);
     policy = 0;

@@ -21,7 +21,7 @@ constexpr int64_t kOtherEdcType = 17;
 // Which generic fields an EDC instance type carries.
 enum class EdcPaths { None, MasterServer, AllPaths };
 
-EdcPaths pathsOf(unsigned int type) {
+EdcPaths pathsOf(unsigned long type) {
     switch (type) {
     case 1:
     case 2:
@@ -34,7 +34,7 @@ EdcPaths pathsOf(unsigned int type) {
     }
 }
 
-bool keepsOwnCode(unsigned int type) {
+bool keepsOwnCode(unsigned long type) {
     switch (type) {
     case 1:
     case 2:

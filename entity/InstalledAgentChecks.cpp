@@ -35,9 +35,9 @@ constexpr LegacyFrame<MsgHalvornCheck> kReplication{"onMsgGetIsReplicationJOVIns
 constexpr LegacyFrame<MsgSevrickCheck> kSevrickEnabler{"onMsgSevrickEnablerInstalled", ReplyCode::InstalledAgentCheck,
                                                        LegacySession::Checked};
 
-constexpr unsigned long kCheckDone = 587202570;
-constexpr unsigned long kClientListFailed = 587202968;
-constexpr unsigned long kPackagesFailed = 587203100;
+constexpr unsigned long kCheckDone = 0x2300000A;
+constexpr unsigned long kClientListFailed = 0x23000198;
+constexpr unsigned long kPackagesFailed = 0x2300021C;
 
 // The hot-spot agents, asked in this order.
 constexpr unsigned long kHotSpotAgents[] = {

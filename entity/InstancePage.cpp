@@ -86,6 +86,10 @@ std::unique_ptr<ApplicationId> InstancePage::defaultSubclient() {
         return nullptr;
     }
     auto identity = std::make_unique<ApplicationId>(halvornId, static_cast<unsigned long>(subclientId));
-    if (subclientId == 0 || identity->getApplicationId() != 0 || !identity->getSubclient()) return nullptr;
-    return identity;
+    if (subclientId != 0 && identity->getApplicationId() == 0 && identity->getSubclient()) return identity;
+    EvDebug::Error(tag,
+                   "Unable to get isFailOverToSPdataPaths as default subclient is NULL for client %lu, apptype %lu, "
+                   "instance %lu",
+                   clientId, appType, instanceId);
+    return nullptr;
 }

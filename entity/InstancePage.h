@@ -49,7 +49,8 @@ public:
     // Its archive configuration as items, in the order given.
     void archiveConfiguration(ApplicationId& subclient, std::initializer_list<Item> order);
 
-    // The instance's default subclient; null (logged) when it cannot be found.
+    // The instance's default subclient; null, logged once by the reason, when
+    // it cannot be found.
     std::unique_ptr<ApplicationId> defaultSubclient();
 
     // A run of getter items: each row's getter read into its preset and sent

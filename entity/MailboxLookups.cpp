@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kTargetTag = "EvAppMgr::onMsgGetTargetMailBoxes";
 constexpr const char* kAddInTag = "long int EvAppMgr::onGetMailboxAddInContext(MessageInfo*, std::string&)";
-constexpr unsigned long kListFailure = 587202613;
+constexpr unsigned long kListFailure = 0x23000035;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr size_t kDomainOffset = 8;
 
@@ -106,8 +106,7 @@ void EvAppMgr::onMsgGetTargetMailBoxes(MessageInfo* info) {
     runLegacyFrame(*this, kTargetMailBoxes, info, [&](LegacyCall& call, const NoRecord&) -> long {
         unsigned long clientId = 0, appType = 0;
         unsigned int id = 0, length = 0;
-        for (char* data = call.firstItem(&id, &length, MessageInfo::kWalkedItemsSize); data;
-             data = call.nextItem(&id, &length)) {
+        for (char* data = call.firstItem(&id, &length); data; data = call.nextItem(&id, &length)) {
             switch (static_cast<Item>(id)) {
             case Item::SourceClient: clientId = firstWord(data, length); break;
             case Item::AgentEntry: appType = firstWord(data, length); break;

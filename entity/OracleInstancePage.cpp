@@ -87,13 +87,7 @@ namespace {
 // The fail-over to the data paths (or, for type 79, the log paths) of the default subclient.
 bool defaultSubclientFailsOver(InstancePage& page) {
     auto identity = page.defaultSubclient();
-    if (!identity) {
-        EvDebug::Error(page.tag,
-                       "Unable to get isFailOverToSPdataPaths as default subclient is NULL for client %lu, apptype "
-                       "%lu, instance %lu",
-                       page.clientId, page.appType, page.instanceId);
-        return false;
-    }
+    if (!identity) return false;
     Subclient& subclient = *identity->getSubclient();
     unsigned long appId = 0;
     identity->getAppId(appId);

@@ -319,9 +319,19 @@ TEST_F(ClientPurposeListsTest, InstalledAgentChecksAnswerAStatusAndTheFlag) {
             continue;
         }
         EXPECT_EQ(lastResult, 0) << c.handler;
-        EXPECT_EQ(record(reply.item(2051)).first, 1u) << c.handler;
+        EXPECT_EQ(record(reply.item(2051)), std::make_pair(1u, std::string("The operation completed successfully.")))
+            << c.handler;
         EXPECT_EQ(reply.item(c.ids[1]).u32(), c.flag) << c.handler;
     }
+
+    // A check that cannot read answers status 0 with its text and no flag.
+    sql("DROP TABLE simInstalledPackages");
+    const Reply failed = request("onMsgSevrickEnablerInstalled", {0, 30}, kAdmin, kOpenSession);
+    EXPECT_EQ(ids(failed), std::vector<uint32_t>{2051});
+    EXPECT_EQ(record(failed.item(2051)).first, 0u);
+    EXPECT_EQ(
+        record(failed.item(2051)).second.rfind("The installed agents of the client could not be read. Error [", 0), 0u)
+        << record(failed.item(2051)).second;
 }
 
 }  // namespace client_purpose_lists_test

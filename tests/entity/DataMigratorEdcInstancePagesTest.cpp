@@ -1,12 +1,49 @@
 // The file-system data migrator and EDC instance pages.
 
 #include "msg/Jov.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbDatabase.h"
 #include "platform/log/EvDebug.h"
 #include "tests/support/InstancePageFixture.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
 
 namespace data_migrator_edc_instance_pages_test {
 
 using Ids = std::vector<uint32_t>;
+
+// Closes the open browser session, from a connection of its own, once the
+// thread's connection has read it `reads` times.
+class SessionClosedAfter {
+public:
+    SessionClosedAfter(std::string path, int reads) : m_path(std::move(path)), m_left(reads) {
+        std::string error;
+        m_db = DbDatabase::threadConnection(&error)->handle();
+        sqlite3_trace_v2(m_db, SQLITE_TRACE_PROFILE, &SessionClosedAfter::ran, this);
+    }
+    ~SessionClosedAfter() { sqlite3_trace_v2(m_db, 0, nullptr, nullptr); }
+    SessionClosedAfter(const SessionClosedAfter&) = delete;
+    SessionClosedAfter& operator=(const SessionClosedAfter&) = delete;
+
+private:
+    static int ran(unsigned, void* context, void* statement, void*) {
+        auto* self = static_cast<SessionClosedAfter*>(context);
+        if (std::strstr(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)), "UMBrowserSessions") &&
+            --self->m_left == 0) {
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(self->m_path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(other, "UPDATE UMBrowserSessions SET closed = 1 WHERE id = 7", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        return 0;
+    }
+
+    std::string m_path;
+    int m_left;
+    sqlite3* m_db = nullptr;
+};
 
 class DataMigratorEdcInstancePages : public InstancePageFixture {
 protected:
@@ -46,9 +83,26 @@ TEST_F(DataMigratorEdcInstancePages, DataMigratorItemsReleasesAndStops) {
     EXPECT_EQ(opened(reply.item(15955)), "root");
     EXPECT_EQ(reply.item(16018).u32(), 501u);
 
+    // A text of the page's whole 2047 bytes is sealed whole; a longer one is cut there.
+    const std::string longest(2047, 'n');
+    Instance(230).setProperty(ApplProperty("Filer NET User Name", ApplProperty::kText, longest, 0));
+    Instance(230).setProperty(ApplProperty("Celerra User Name", ApplProperty::kText, longest + "xyz", 0));
+    Reply longNames = instancePage(58, 230);
+    EXPECT_EQ(ids(longNames), kMigratorItems);
+    EXPECT_EQ(opened(longNames.item(16021)), longest);
+    EXPECT_EQ(opened(longNames.item(16050)), longest);
+
     // A closed session stops the page at its first sealed item.
     EXPECT_EQ(ids(instancePage(58, 230, kClosedSession)), Ids(kMigratorItems.begin(), kMigratorItems.begin() + 3));
     EXPECT_EQ(lastResult, 0);
+    // A session closed after the second check: the filer's account has no
+    // check of its own, so the page stops at the next account after it.
+    {
+        SessionClosedAfter closing(dbPath(), 2);
+        EXPECT_EQ(ids(instancePage(58, 230)), Ids(kMigratorItems.begin(), kMigratorItems.begin() + 16));
+        EXPECT_EQ(lastResult, 0);
+    }
+    sql("UPDATE UMBrowserSessions SET closed = 0 WHERE id = 7");
 
     sql("UPDATE APP_Client SET releaseId = 12 WHERE id = 5");
     EXPECT_EQ(ids(instancePage(58, 230)), Ids{2407}) << "release 12: no page";
@@ -71,6 +125,8 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
     edcInstance(250, "14", {{"NBU Master Server Name", "unused"}, {"User Name", "u14"}});
     edcInstance(260, "20");
     edcInstance(270, "12", {{"NBU Master Server Name", "unused"}});
+    // A type past 32 bits is compared whole, not as its low word (1).
+    edcInstance(280, "4294967297", {{"NBU Master Server Name", "unused"}});
     const struct {
         long long instance;
         int64_t code;
@@ -84,6 +140,7 @@ TEST_F(DataMigratorEdcInstancePages, EdcTypesAccountAndClientGroup) {
         {250, 17, nullptr, nullptr, "u14", 0, ""},
         {260, 17, nullptr, nullptr, nullptr, 0, ""},
         {270, 12, nullptr, nullptr, nullptr, 0, ""},
+        {280, 17, nullptr, nullptr, nullptr, 0, ""},
     };
     namespace G = Jov::GenericInstancePropertiesFields;
     namespace E = Jov::EDCInstancePropertyFields;

@@ -1,6 +1,7 @@
 // The instance property page: the dispatch, the Oracle, Oracle RAC, SAP,
 // Db2 and Lotus Notes pages and their edge cases.
 
+#include "platform/log/EvDebug.h"
 #include "tests/support/InstancePageFixture.h"
 #include "tests/support/ItemIds.h"
 
@@ -206,6 +207,34 @@ TEST_F(InstancePages, Db2ImpersonationPoliciesAndPartitions) {
     EXPECT_EQ(strict[1].data, std::string(reinterpret_cast<const char*>(last), 8));
     EXPECT_EQ(ids(instancePage(37, 80, kClosedSession)), (Ids{2407, 13012, 13119, 13060, 13013, 13163}));
     EXPECT_EQ(lastResult, 0);
+}
+
+// The default subclient that cannot be found is logged once, by the reason:
+// a list that cannot be read, or no default subclient.
+TEST_F(InstancePages, AMissingDefaultSubclientIsLoggedOnce) {
+    databaseInstance(22, 50);
+    databaseInstance(37, 80);
+    constexpr const char* kNoList = "failed to get default backupset and subclient";
+    constexpr const char* kNoSubclient = "Unable to get isFailOverToSPdataPaths as default subclient is NULL";
+    struct Case {
+        const char* what;
+        const char* change;
+        const char* logged;
+        const char* notLogged;
+    } cases[] = {
+        {"no default subclient", "DELETE FROM APP_Application WHERE subclientName = 'default'", kNoSubclient, kNoList},
+        {"backup sets that cannot be read", "DROP TABLE APP_BackupSetName", kNoList, kNoSubclient},
+    };
+    for (const Case& c : cases) {
+        sql(c.change);
+        for (uint32_t type : {22u, 37u}) {
+            EvLogCapture capture;
+            const Reply reply = instancePage(type, type == 22 ? 50 : 80);
+            EXPECT_EQ(lastResult, 1) << c.what << " " << type;
+            EXPECT_TRUE(capture.contains(c.logged)) << c.what << " " << type;
+            EXPECT_FALSE(capture.contains(c.notLogged)) << c.what << " " << type;
+        }
+    }
 }
 
 TEST_F(InstancePages, TheInstanceListEmbedsThePages) {

@@ -68,6 +68,14 @@ TEST_F(MailboxLookups, TargetMailboxesOnEachEndItem) {
     const Reply none = targets(RequestItems().u32(4105, 6).u32(2230, 45).u32(2052, 0));
     EXPECT_EQ(replies(none), 1u);
     EXPECT_TRUE(none.items().empty());
+
+    // An item past the walker's copy buffer of 4,104 bytes refuses the request.
+    const std::string big(4105, 'x');
+    const Reply refused = targets(RequestItems().u32(4105, 5).u32(2230, 67).add(2011, big.data(), 4105).u32(2052, 0));
+    EXPECT_TRUE(refused.hasStatus());
+    EXPECT_EQ(refused.status(), 0u);
+    EXPECT_EQ(replies(refused), 0u);
+    EXPECT_TRUE(refused.items().empty());
 }
 
 TEST_F(MailboxLookups, ArchiverClientsEachOnceInView) {
