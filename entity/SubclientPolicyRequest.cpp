@@ -440,8 +440,7 @@ private:
 
     bool endItem() {
         if (m_policyId == 0) return true;
-        for (unsigned long id : m_attach) setPolicyOf(id, m_policyId);
-        for (unsigned long id : m_release) setPolicyOf(id, 0);
+        if (!setPolicyOf(m_attach, m_policyId) || !setPolicyOf(m_release, 0)) return operationFailed(m_policyName);
         if (m_operation != Delete) {
             if (int rc = m_policy.update()) {
                 m_event.Error(kTag, "Error [%d] returned from update.", rc);
@@ -451,11 +450,20 @@ private:
         return true;
     }
 
-    static void setPolicyOf(unsigned long backupSetId, unsigned long policyId) {
-        BackupSet backupSet(backupSetId);
-        backupSet.lookup();
-        backupSet.setSubclientPolicyId(static_cast<int>(policyId));
-        backupSet.update();
+    // False when a backup set's policy cannot be stored; the ones before it keep theirs.
+    bool setPolicyOf(const std::vector<unsigned long>& backupSets, unsigned long policyId) {
+        for (unsigned long id : backupSets) {
+            BackupSet backupSet(id);
+            backupSet.lookup();
+            int rc = backupSet.setSubclientPolicyId(static_cast<int>(policyId));
+            if (rc == 0) rc = backupSet.update();
+            if (rc != 0) {
+                m_event.Error(kTag, "Error [%d] setting the subclient policy [%lu] of backup set [%lu]", rc, policyId,
+                              id);
+                return false;
+            }
+        }
+        return true;
     }
 
     LegacyCall& m_call;

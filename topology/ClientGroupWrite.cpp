@@ -228,8 +228,13 @@ int writeMembers(GroupWrite& w) {
         if (w.smartRequested) w.membersBefore = membersOf(w);
         // Members that rules or discovery brought in do not stay in an automatic group.
         if (w.automaticRequested && (w.smartNow || w.discoveredNow)) {
-            std::string ignored;
-            dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE clientgroupId = ?1", {w.groupId}, &ignored);
+            std::string error;
+            if (int rc = dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE clientgroupId = ?1", {w.groupId},
+                                   &error)) {
+                EvDebug::Error(kTag, "Error [%d]. Failed to remove the members of the group [%s]: %s", rc,
+                               w.finalName.c_str(), error.c_str());
+                return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            }
         }
         return 0;
     }

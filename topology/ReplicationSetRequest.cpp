@@ -300,7 +300,7 @@ Outcome ReplicationSetRequest::globalFilters(uint32_t value) {
         conf.setUseOQSettingForGlobalFilters(false);
         conf.setUseGlobalFilters(value != 0);
     }
-    conf.update(nullptr);
+    if (const int status = conf.update(nullptr)) return refuseCall("update", status);
     return Outcome::Go;
 }
 

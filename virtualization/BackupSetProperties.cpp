@@ -161,18 +161,18 @@ void comment(BackupSetRequest& state, unsigned long id, unsigned long audit, con
 
 // Makes this backup set the instance's default, or no longer the default.
 // The old default is cleared in a savepoint with the new one set, so a
-// failure leaves the old default as it was.
-void moveDefault(BackupSetRequest& state, bool requested) {
+// failure leaves the old default as it was; false when a write failed.
+bool moveDefault(BackupSetRequest& state, bool requested) {
     EvEvent& event = state.call.event;
     bool stored = false;
     if (int rc = state.backupSet.isDefaultBackupSet(stored, nullptr))
         event.Error(kTag, "Error [%d] returned from isDefaultBackupSet.", rc);
-    if (stored == requested) return;
+    if (stored == requested) return true;
     if (!requested) {
         // Staged here: the update writes it.
-        if (state.backupSet.clearDefaultBackupSet(nullptr) != 0 || state.backupSet.update(nullptr) != 0)
-            event.Error(kTag, "%s", "Error returned from [set/clearDefaultBackupSet]");
-        return;
+        if (state.backupSet.clearDefaultBackupSet(nullptr) == 0 && state.backupSet.update(nullptr) == 0) return true;
+        event.Error(kTag, "%s", "Error returned from [set/clearDefaultBackupSet]");
+        return false;
     }
     unsigned long present = 0;
     std::string name;
@@ -181,52 +181,59 @@ void moveDefault(BackupSetRequest& state, bool requested) {
     if (found != 0 && found != kEntityNotFound) {
         event.Error(kTag, "Error[%d] determining default backupset for client[%lu], appTypeId[%lu], instance[%lu]",
                     found, state.clientId, state.appType, state.instanceId);
-        return;
+        return true;
     }
     DBtran move;
     if (long rc = move.startTran()) {
         event.Error(kTag, "Error [%ld] returned when starting db transaction", rc);
-        return;
+        return false;
     }
     if (found == 0 && present != state.backupSetId) {
         BackupSetEntity previous(present);
         if (int rc = previous.clearDefaultBackupSet(nullptr)) {
             event.Error(kTag, "Problem calling clearDefaultBackupSet for backupset[%lu]. Error[%d]", present, rc);
-            return;
+            return false;
         }
         if (int rc = previous.update(nullptr)) {
             event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", present, rc);
-            return;
+            return false;
         }
     }
     if (int rc = state.backupSet.setDefaultBackupSet(nullptr)) {
         event.Error(kTag, "Problem calling setDefaultBackupSet for backupset[%lu]. Error[%d]", state.backupSetId, rc);
-        return;
+        return false;
     }
     if (int rc = state.backupSet.update(nullptr)) {
         event.Error(kTag, "Problem calling update for backupset[%lu]. Error[%d]", state.backupSetId, rc);
-        return;
+        return false;
     }
     if (long rc = move.commitTran()) {
         event.Error(kTag, "Error [%ld] returned when moving the default backup set", rc);
-        return;
+        return false;
     }
     comment(state, 0x530001dd, 0x530001dd);
+    return true;
 }
 
-// A discovery list the request holds entries of is stored whole.
-void storeDiscoveryLists(BackupSetRequest& state, FkMessageBase& rules) {
+// A discovery list the request holds entries of is stored whole; false
+// when one cannot be stored.
+bool storeDiscoveryLists(BackupSetRequest& state, FkMessageBase& rules) {
     for (const BackupSetDiscoveryList& list : backupSetDiscoveryLists()) {
         std::vector<FkMessageBase>* entries = rules.getlistobject(list.field.pos, list.field.num, 0, 0, false);
         if (!entries || entries->empty()) continue;
         state.call.event.DebugLvl(kTag, 3, list.changedLine, state.backupSetId);
-        comment(state, list.comment, list.audit);
         FkMessageBase record = list.record();
         record.setlistobject(*entries, list.entries.pos, list.entries.num);
         std::wstring text;
         XMLSerializeWrapper(&record, text);
-        (state.backupSet.*list.store)(text, nullptr);
+        if (int rc = (state.backupSet.*list.store)(text, nullptr)) {
+            state.call.event.Error(kTag, "Error [%d] returned when storing a discovery list of Backupset[%lu]", rc,
+                                   state.backupSetId);
+            return false;
+        }
+        comment(state, list.comment, list.audit);
     }
+    return true;
 }
 
 // The subclient whose VM content the entries change, one subclient at a time.
@@ -234,7 +241,8 @@ class ContentFlush {
 public:
     explicit ContentFlush(BackupSetRequest& state) : m_state(state) {}
 
-    // False when the entry's subclient cannot be opened (the request stops).
+    // False when the entry's subclient cannot be opened, or the content of
+    // the one before it cannot be stored (the request stops).
     bool add(EVGui::VMEntitySubclientAssociation& entry) {
         namespace V = EVGui::VMEntitySubclientAssociationFields;
         const unsigned long subclientId = static_cast<uint32_t>(entry.getint64(V::subclientId));
@@ -243,7 +251,7 @@ public:
         VirtualServerProperty vm(guid, name, host, false, 0);
         if (subclientId != m_subclientId && m_subclientId != 0) {
             m_state.call.event.DebugLvl(kTag, 6, "Flushing content for subClient[%lu]", m_subclientId);
-            flush();
+            if (!flush()) return false;
         }
         m_subclientId = subclientId;
         if (!m_open && !open()) return false;
@@ -265,19 +273,32 @@ public:
         return true;
     }
 
-    void flush() {
-        if (!m_open) return;
+    // False when the content cannot be stored.
+    bool flush() {
+        if (!m_open) return true;
         Subclient subclient(m_subclientId);
-        if (m_removed.size()) subclient.removeProperties(m_removed, nullptr);
-        if (m_added.size()) subclient.setProperties(m_added, nullptr);
+        int rc = m_removed.size() ? subclient.removeProperties(m_removed, nullptr) : 0;
+        if (rc == 0 && m_added.size()) rc = subclient.setProperties(m_added, nullptr);
+        if (rc != 0) {
+            m_state.call.event.Error(kTag, "Error [%d] returned when storing the content of subClient[%lu]", rc,
+                                     m_subclientId);
+            return false;
+        }
         m_removed.clear();
         m_added.clear();
-        if (m_contentChanged)
-            m_state.manager.guiAuditTrailForVirtServSCcontentChange(
-                m_state.call.userId, m_state.clientId, m_state.appType, m_state.instanceId, m_state.backupSetId,
-                m_subclientId, m_state.alert, "", "", "");
+        if (m_contentChanged) m_changed.push_back(m_subclientId);
         m_contentChanged = false;
         m_open = false;
+        return true;
+    }
+
+    // The content-change audit of each subclient that gained or lost a VM,
+    // once the whole request is stored.
+    void audit() {
+        for (unsigned long subclientId : m_changed)
+            m_state.manager.guiAuditTrailForVirtServSCcontentChange(
+                m_state.call.userId, m_state.clientId, m_state.appType, m_state.instanceId, m_state.backupSetId,
+                subclientId, m_state.alert, "", "", "");
     }
 
 private:
@@ -300,6 +321,7 @@ private:
     bool m_open = false;
     bool m_contentChanged = false;
     PropertiesList m_added, m_removed;
+    std::vector<unsigned long> m_changed;
 };
 
 // Appends `osName` to the list of its new state when the state changed.
@@ -312,7 +334,8 @@ void testAndSetOSChangedList(const std::string& osName, bool stored, bool reques
     changed = true;
 }
 
-void guestSystems(BackupSetRequest& state, FkMessageBase& rules) {
+// False when a changed list cannot be stored.
+bool guestSystems(BackupSetRequest& state, FkMessageBase& rules) {
     EvEvent& event = state.call.event;
     std::stringstream enabled, disabled;
     bool anyChanged = false;
@@ -334,13 +357,18 @@ void guestSystems(BackupSetRequest& state, FkMessageBase& rules) {
         if (!changed) continue;
         std::wstring newText;
         XMLSerializeWrapper(&requested, newText);
-        (state.backupSet.*kind.store)(newText, nullptr);
+        if (int rc = (state.backupSet.*kind.store)(newText, nullptr)) {
+            event.Error(kTag, "Error [%d] returned when storing the guest systems of Backupset[%lu]", rc,
+                        state.backupSetId);
+            return false;
+        }
         anyChanged = true;
     }
-    if (!anyChanged) return;
+    if (!anyChanged) return true;
     const std::string on = enabled.str(), off = disabled.str();
     if (!on.empty()) comment(state, 0x5500028a, 0x5500028a, &on);
     if (!off.empty()) comment(state, 0x5500028b, 0x5500028b, &off);
+    return true;
 }
 
 // The GUIDs of the VM backup sets whose index server moves: this backup set
@@ -365,6 +393,12 @@ std::vector<std::string> indexedBackupSets(BackupSetRequest& state) {
         if (!guid.empty()) guids.push_back(guid);
     }
     return guids;
+}
+
+// Fails the request over `what`, which could not be stored.
+long notStored(XmlCall& call, SettingRecord& record, const char* what) {
+    record.notStored = what;
+    return setting_writer::notStored(call, record);
 }
 
 }  // namespace
@@ -442,17 +476,18 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
                                backupSetId, alert, audit,    backupSet, record};
 
         if (!writeSettings(record, *prop, backupSet, kDiscoveryFlags)) return setting_writer::notStored(call, record);
-        moveDefault(state, rules.getint64(D::defaultBackupSet) != 0);
+        if (!moveDefault(state, rules.getint64(D::defaultBackupSet) != 0))
+            return notStored(call, record, "Default Backup Set");
         if (!writeSettings(record, *prop, backupSet, kTypeAndName)) return setting_writer::notStored(call, record);
-        storeDiscoveryLists(state, rules);
+        if (!storeDiscoveryLists(state, rules)) return notStored(call, record, "Discovery Content");
 
         ContentFlush content(state);
         if (auto* entries = prop->getlistobject<EVGui::VMEntitySubclientAssociation>(B::vmContent, false))
             for (EVGui::VMEntitySubclientAssociation& entry : *entries)
                 if (!content.add(entry)) return call.fail(kContentNotChanged);
-        content.flush();
+        if (!content.flush()) return call.fail(kContentNotChanged);
 
-        guestSystems(state, rules);
+        if (!guestSystems(state, rules)) return notStored(call, record, "Guest Operating Systems");
 
         FkMessageBase* indexServer = prop->getObjectAccessor(false, B::indexServer);
         FkMessageBase* server =
@@ -468,6 +503,7 @@ long EvAppMgr::setVirtualServerBackupSetProps(MessageInfo* info, std::string& xm
             }
         }
 
+        content.audit();
         const long answered = call.respondGeneric();
         sendChangeAlert(alert);
         if (audited) audit.guiAudit(0);

@@ -198,6 +198,36 @@ TEST_F(SubclientPolicyRequestTest, ModifiesAndAssociatesBackupSets) {
     EXPECT_EQ(description, "");
 }
 
+// A backup set whose attachment or release cannot be stored fails the
+// request: it keeps the policy it followed, and no audit names the change.
+TEST_F(SubclientPolicyRequestTest, AnAttachmentNotStoredFailsTheRequest) {
+    const uint32_t gold = create("gold");
+    ASSERT_NE(gold, 0u);
+    sql("DELETE FROM EvGuiAudits");
+    struct Case {
+        const char* name;
+        Item item;
+        int follows;  // before and after the failed request
+    };
+    const Case cases[] = {{"attach", Item::AssociatedBackupSet, 0}, {"release", Item::DisassociatedBackupSet, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackupSet(kWeekly).setSubclientPolicyId(c.follows ? static_cast<int>(gold) : 0);
+        RequestItems items = policy(gold, "gold");
+        items.u32(itemId(Item::Operation), kModify);
+        backupSet(items, c.item, kClient, kWeekly).u32(itemId(Item::End), 0);
+        sql("CREATE TRIGGER refused BEFORE INSERT ON APP_BackupSetProp WHEN NEW.componentNameId = " +
+            std::to_string(kWeekly) + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        const LegacyAnswer answer = sendPolicy(items);
+        sql("DROP TRIGGER refused");
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_NE(answer.reply.statusText().find("[gold] failed"), std::string::npos) << answer.reply.statusText();
+        EXPECT_EQ(following(kWeekly), c.follows ? static_cast<int>(gold) : 0);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
+    }
+}
+
 // A policy that backup sets follow is not deleted.
 TEST_F(SubclientPolicyRequestTest, RefusesToDeleteAFollowedPolicy) {
     const uint32_t gold = create("gold");

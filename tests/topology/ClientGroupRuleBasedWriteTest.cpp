@@ -12,6 +12,7 @@
 #include "tests/support/ClientGroupFixture.h"
 #include "tests/support/ClientPeer.h"
 #include "tests/support/HandlerHarness.h"
+#include "tests/support/WriteFaults.h"
 
 #include <cstring>
 #include <optional>
@@ -71,6 +72,18 @@ protected:
         ClientGroupFixture::SetUp();
         sql("INSERT INTO UMRoles (id, name, disabled, capabilitiesBitMask, permissionsString) VALUES "
             "(9, 'Client Group Creator', 0, 0, '3')");
+    }
+    // The smart group 21 turned into an automatic one by the administrator.
+    XmlAnswer turnAutomatic() {
+        App::PerformClientGroupReq req = request({2, 21, "Windows"}, kWindowsRule);
+        auto* info =
+            req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
+        info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
+        info->setint64(App::ClientGroupInfoFields::automaticMembership, 1);
+        Envelope envelope;
+        envelope->userId = 1;
+        envelope->browserSessionId = kOpenSession;
+        return callXml("manageClientGroup", req, envelope);
     }
     void TearDown() override {
         KzThread::waitForStartedThreads();
@@ -215,19 +228,24 @@ TEST_F(ClientGroupRuleBasedWrite, NewCreateAsAccountsDropTheMembersAndRunTheRule
 }
 
 TEST_F(ClientGroupRuleBasedWrite, ASmartGroupTurnedAutomaticLosesTheMembersItsRulesMade) {
-    App::PerformClientGroupReq req = request({2, 21, "Windows"}, kWindowsRule);
-    auto* info = req.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo);
-    info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, 0);
-    info->setint64(App::ClientGroupInfoFields::automaticMembership, 1);
-    Envelope envelope;
-    envelope->userId = 1;
-    envelope->browserSessionId = kOpenSession;
-    EXPECT_EQ(callXml("manageClientGroup", req, envelope).failureAs<App::GenericResp>(),
-              (GenericFailure{0, "Client group updated successfully"}));
+    EXPECT_EQ(turnAutomatic().failureAs<App::GenericResp>(), (GenericFailure{0, "Client group updated successfully"}));
     EXPECT_TRUE(members(21).empty());
     EXPECT_EQ(column("SELECT (flag & 67108864) != 0 FROM APP_ClientGroup WHERE id = 21"), (Strings{"1"}));
     EXPECT_TRUE(column("SELECT 1 FROM App_SCGRule WHERE scgId = 21").empty());
     EXPECT_EQ(ownership(21), (Strings{"creator 1:0", "row 1"}));
+}
+
+// A rule-made member that cannot be removed fails the change: the group
+// keeps its members, its flags and its rule.
+TEST_F(ClientGroupRuleBasedWrite, AMemberThatCannotBeRemovedFailsTheTurnToAutomatic) {
+    const Strings before = members(21);
+    ASSERT_FALSE(before.empty());
+    FailingWrite fault("APP_ClientGroupAssoc", 1);
+    EXPECT_EQ(turnAutomatic().failureAs<App::GenericResp>(),
+              (GenericFailure{0x230006EC, "DB error: please refer to logs for more details."}));
+    EXPECT_EQ(members(21), before);
+    EXPECT_EQ(column("SELECT (flag & 67108864) != 0 FROM APP_ClientGroup WHERE id = 21"), (Strings{"0"}));
+    EXPECT_FALSE(column("SELECT 1 FROM App_SCGRule WHERE scgId = 21").empty());
 }
 
 class BrankelPowerManagement : public ClientGroupRuleBasedWrite {

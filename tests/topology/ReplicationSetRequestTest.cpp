@@ -8,6 +8,7 @@
 #include "tests/support/ReplicationFixture.h"
 #include "tests/support/RequestFaults.h"
 #include "tests/support/SealedConsole.h"
+#include "tests/support/WriteFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,22 @@ TEST_F(ReplicationSetRequest, RefusalsAnswerTheirTextAndStopTheWalk) {
         EXPECT_NE(hashBlock, 77);
         EXPECT_FALSE(notified().sent);
     }
+}
+
+// The default subclient's global filters that cannot be stored refuse the
+// request; the items after them are not applied.
+TEST_F(ReplicationSetRequest, GlobalFiltersNotStoredRefuseTheRequest) {
+    RequestItems items = head(kUpdate);
+    items.u32(itemId(Item::GlobalFilters), 1).u32(itemId(Item::HashBlockSize), 77);
+    const auto [reply, changes] = changesUnderFault(WriteFault::at(FaultAt::First, "APP_SubClientProp", 1), dbPath(),
+                                                    [&] { return send(items); });
+    ASSERT_TRUE(reply.hasStatus());
+    EXPECT_EQ(reply.status(), 0u);
+    EXPECT_EQ(reply.statusText(), "Failed to configure Replication Set.");
+    EXPECT_TRUE(changes.addedTo("APP_SubClientProp").empty()) << changes.describe();
+    int hashBlock = 0;
+    FileReplicationBackupSet(kSet).getHashBlockSize(hashBlock);
+    EXPECT_NE(hashBlock, 77);
 }
 
 TEST_F(ReplicationSetRequest, WithTheSnapshotDriverBitTwelveIsAudited) {

@@ -3,7 +3,9 @@
 #include "platform/db/DbSql.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/event/EvAlertEx.h"
+#include "platform/event/EvEvent.h"
 #include "tests/support/VirtualServerFixture.h"
+#include "tests/support/WriteFaults.h"
 #include "virtualization/VirtualServerRights.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +174,53 @@ TEST_F(BackupSetPropertiesTest, GuestSystemsAreTheRequestsDesiredState) {
     more->setint64(Common::UnixPackagesFields::hp, 1);
     ASSERT_EQ(set(third).failure().first, 0);
     EXPECT_EQ(commentTexts(), std::vector<std::string>{"Aix, Hp"});
+}
+
+// A default, a discovery list, VM content or guest systems that cannot be
+// stored fail the request: it is rolled back whole and records nothing.
+TEST_F(BackupSetPropertiesTest, AStepNotStoredFailsTheRequestAndRecordsNothing) {
+    struct Case {
+        const char* what;
+        void (*fill)(EVGui::SetBackupsetPropertyReq&);
+        const char* table;
+        int nth;
+        const char* text;  // null: the content's failure
+    };
+    const auto twoSubclients = [](EVGui::SetBackupsetPropertyReq& r) {
+        vm(r, 1, "alpha", 7);
+        vm(r, 1, "beta", 9);
+    };
+    const Case cases[] = {
+        {"the default moved", [](EVGui::SetBackupsetPropertyReq& r) { rules(r).setint64(D::defaultBackupSet, 1); },
+         "APP_BackupSetName", 1, "The setting [Default Backup Set] could not be saved."},
+        {"a discovery list",
+         [](EVGui::SetBackupsetPropertyReq& r) {
+             rules(r)
+                 .getlistobject<EVGui::VMEntitySubclientAssociation>(D::resourcePools, true)
+                 ->emplace_back()
+                 .setstring(EVGui::VMEntitySubclientAssociationFields::vmName, "pool-a");
+         },
+         "APP_BackupSetProp", 1, "The setting [Discovery Content] could not be saved."},
+        {"the content of a subclient before another", twoSubclients, "APP_SubclientProp", 1, nullptr},
+        {"the content of the last subclient", twoSubclients, "APP_SubclientProp", 2, nullptr},
+        {"the guest systems",
+         [](EVGui::SetBackupsetPropertyReq& r) {
+             rules(r)
+                 .getObjectAccessor(true, D::windowsPackages)
+                 ->setint64(Common::WindowsPackagesFields::windows32, 1);
+         },
+         "APP_BackupSetProp", 1, "The setting [Guest Operating Systems] could not be saved."},
+    };
+    const std::string contentText = EvEvent().evPrintf(0x2300046d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EVGui::SetBackupsetPropertyReq r = request();
+        c.fill(r);
+        const WriteFault fault{c.what, c.table, c.nth};
+        const auto [answer, changes] = changesUnderFault(fault, dbPath(), [&] { return set(r); });
+        EXPECT_EQ(answer.failure(), (GenericFailure{1, c.text ? c.text : contentText})) << answer.xml;
+        EXPECT_EQ(changes.tables(), std::vector<std::string>{}) << changes.describe();
+    }
 }
 
 TEST_F(BackupSetPropertiesTest, IndexServerMovesTheChildBackupSets) {
