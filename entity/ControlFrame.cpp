@@ -47,7 +47,9 @@ std::string ControlIds::clientItemName() const {
 
 std::string getDBOperationName(unsigned long operation) {
     switch (operation) {
+    case OPERATION_ADD: return "OPERATION_ADD";
     case OPERATION_DELETE: return "OPERATION_DELETE";
+    case OPERATION_UPDATE: return "OPERATION_UPDATE";
     case OPERATION_RECONFIGURE: return "OPERATION_RECONFIGURE";
     case OPERATION_CONFIGURE: return "OPERATION_CONFIGURE";
     case OPERATION_DECONFIGURE: return "OPERATION_DECONFIGURE";

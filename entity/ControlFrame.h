@@ -21,7 +21,9 @@
 class DBtran;
 
 // Operation codes of the operation item.
+constexpr unsigned long OPERATION_ADD = 1;
 constexpr unsigned long OPERATION_DELETE = 2;
+constexpr unsigned long OPERATION_UPDATE = 3;
 constexpr unsigned long OPERATION_RECONFIGURE = 37;
 constexpr unsigned long OPERATION_CONFIGURE = 48;
 constexpr unsigned long OPERATION_DECONFIGURE = 49;

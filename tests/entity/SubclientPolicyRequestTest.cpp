@@ -222,7 +222,7 @@ TEST_F(SubclientPolicyRequestTest, AnAttachmentNotStoredFailsTheRequest) {
         sql("DROP TRIGGER refused");
         ASSERT_TRUE(answer.reply.hasStatus());
         EXPECT_EQ(answer.reply.status(), 0u);
-        EXPECT_NE(answer.reply.statusText().find("[gold] failed"), std::string::npos) << answer.reply.statusText();
+        EXPECT_EQ(answer.reply.statusText(), "The OPERATION_UPDATE operation on the subclient policy [gold] failed.");
         EXPECT_EQ(following(kWeekly), c.follows ? static_cast<int>(gold) : 0);
         EXPECT_EQ(number("SELECT COUNT(*) FROM EvGuiAudits"), 0);
     }
