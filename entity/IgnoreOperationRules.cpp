@@ -15,6 +15,7 @@
 #include "platform/security/EvSecurityCheck.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -52,8 +53,8 @@ Level levelOf(const MsgSetIgnoreHJOpwinRulesItem& r) {
 }
 
 // The request's ids completed with the parents of its entity, as its
-// subclient row gives them; a read that finds nothing leaves them as given.
-MsgSetIgnoreHJOpwinRulesItem withParents(const MsgSetIgnoreHJOpwinRulesItem& r, EvEvent& event) {
+// subclient row gives them; nothing when the read finds no row.
+std::optional<MsgSetIgnoreHJOpwinRulesItem> withParents(const MsgSetIgnoreHJOpwinRulesItem& r, EvEvent& event) {
     MsgSetIgnoreHJOpwinRulesItem ids = r;
     std::string where;
     std::vector<DbValue> params;
@@ -75,7 +76,7 @@ MsgSetIgnoreHJOpwinRulesItem withParents(const MsgSetIgnoreHJOpwinRulesItem& r, 
                     "Database error encountered attempting when opening cursor[APP_application], retCode = [%d], "
                     "Error = [%s].",
                     static_cast<int>(status ? status : 100), error.c_str());
-        return ids;
+        return std::nullopt;
     }
     const DbRow& row = rows[0];
     const Level level = levelOf(r);
@@ -97,6 +98,37 @@ int setFlag(Entity&& entity, bool ignore, std::string& text) {
         if (status == 0) status = entity.update(nullptr);
     if (status != 0) text = entity.getErrorString(status);
     return status;
+}
+
+// One audit parameter per non-empty name of the entity and its parents,
+// with the alert taking the id of each.
+void addNames(const MsgSetIgnoreHJOpwinRulesItem& ids, Level level, EvGuiAudit& audit, EvAlertEx& alert) {
+    EvExternal names(0);
+    char name[1024] = {};
+    auto add = [&](int message, char* found) {
+        const std::string text = found ? found : "";
+        if (text.empty()) return false;
+        EvMessageContainer parameter;
+        parameter.SetMessageID(message, true);
+        parameter << text.c_str();
+        audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
+        return true;
+    };
+    if (add(0x550000C9, names.getHalvornName(static_cast<int>(ids.halvornId), name)))
+        alert.setHalvornId(ids.halvornId, nullptr);
+    if (add(0x550000CA, names.getClientName(static_cast<int>(ids.clientId), name)))
+        alert.setClientId(ids.clientId, nullptr);
+    if (level != Level::Client) {
+        char* agent = names.getApplicationTypeName(static_cast<int>(ids.appTypeId), name);
+        if (!agent || !*agent) agent = std::strcpy(name, "Default Application Type Name");
+        if (add(0x5500055B, agent)) alert.setappTypeId(ids.appTypeId, nullptr);
+    }
+    if (level <= Level::Instance && add(0x550000CF, names.getInstanceName(static_cast<int>(ids.instanceId), name)))
+        alert.setInstanceId(ids.instanceId, nullptr);
+    if (level <= Level::BackupSet && add(0x550000D0, names.getBackupSetName(static_cast<int>(ids.backupSetId), name)))
+        alert.setBackupsetId(ids.backupSetId, nullptr);
+    if (level == Level::Subclient && add(0x550000D3, names.getSubclientNameOQ(static_cast<int>(ids.subclientId), name)))
+        alert.setSubClientId(ids.subclientId, nullptr);
 }
 
 }  // namespace
@@ -160,36 +192,10 @@ int EvAppMgr::SetIgnoreOperationRules(const MsgSetIgnoreHJOpwinRulesItem& r, uns
     }
     if (status != 0) return status;
 
-    const MsgSetIgnoreHJOpwinRulesItem ids = withParents(r, event);
-    EvExternal names(0);
     EvGuiAudit audit(nullptr);
     EvAlertEx alert;
     audit.setGUIAuditOperation(ignore ? 0x540001AB : 0x540001AC, static_cast<int>(userId));
-    char name[1024] = {};
-    auto add = [&](int message, char* found) {
-        const std::string text = found ? found : "";
-        if (text.empty()) return false;
-        EvMessageContainer parameter;
-        parameter.SetMessageID(message, true);
-        parameter << text.c_str();
-        audit.addGUIAuditParam(parameter, 0, 0, nullptr, nullptr);
-        return true;
-    };
-    if (add(0x550000C9, names.getHalvornName(static_cast<int>(ids.halvornId), name)))
-        alert.setHalvornId(ids.halvornId, nullptr);
-    if (add(0x550000CA, names.getClientName(static_cast<int>(ids.clientId), name)))
-        alert.setClientId(ids.clientId, nullptr);
-    if (level != Level::Client) {
-        char* agent = names.getApplicationTypeName(static_cast<int>(ids.appTypeId), name);
-        if (!agent || !*agent) agent = std::strcpy(name, "Default Application Type Name");
-        if (add(0x5500055B, agent)) alert.setappTypeId(ids.appTypeId, nullptr);
-    }
-    if (level <= Level::Instance && add(0x550000CF, names.getInstanceName(static_cast<int>(ids.instanceId), name)))
-        alert.setInstanceId(ids.instanceId, nullptr);
-    if (level <= Level::BackupSet && add(0x550000D0, names.getBackupSetName(static_cast<int>(ids.backupSetId), name)))
-        alert.setBackupsetId(ids.backupSetId, nullptr);
-    if (level == Level::Subclient && add(0x550000D3, names.getSubclientNameOQ(static_cast<int>(ids.subclientId), name)))
-        alert.setSubClientId(ids.subclientId, nullptr);
+    if (const auto ids = withParents(r, event)) addNames(*ids, level, audit, alert);
     audit.guiAudit(0);
     alert.setAlert(kIgnoreAlert, nullptr);
     alert.SetComments(kIgnoreComment);
@@ -203,7 +209,7 @@ namespace {
 // The right of the caller on the request's entity and the parents it has.
 bool mayIgnore(const MsgSetIgnoreHJOpwinRulesItem& r, unsigned long userId, long long requestValue, EvEvent& event,
                std::string& refusal) {
-    const MsgSetIgnoreHJOpwinRulesItem ids = withParents(r, event);
+    const MsgSetIgnoreHJOpwinRulesItem ids = withParents(r, event).value_or(r);
     EvSecurityCheck security(requestValue);
     if (security.canManageApplication(userId, ids.halvornId, ids.clientId, ids.appTypeId, ids.instanceId,
                                       ids.backupSetId, ids.subclientId) == 1)

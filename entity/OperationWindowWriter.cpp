@@ -206,25 +206,21 @@ int EvAppMgr::SetOperationRules(OperationWindowsRuleItem* rule, std::string name
 
     // The stored rule of an update or a delete is read before the rights
     // check, which then covers the entity the rule has and, for an update,
-    // the one it gets.
+    // the one it gets; a rule id without a row is answered after the check
+    // of the record's own entity.
+    const bool changesStored = operation == kUpdate || operation == kDelete;
     StoredRule stored;
-    if (operation == kUpdate || operation == kDelete) {
+    long found = 0;
+    if (changesStored) {
         std::string error;
-        const long found = readStoredRule(rule->ruleId, rule->halvornId, stored, error);
-        if (found == 100) {
-            event.Error(kSignature, "Invalid rule id-[%d] passed.", static_cast<int>(rule->ruleId));
-            event << static_cast<int>(rule->ruleId);
-            char missing[1024] = {};
-            event.evPrintf(kMissingRule, missing, sizeof missing);
-            text = missing;
-            return static_cast<int>(kMissingRule);
-        }
-        if (found != 0)
+        found = readStoredRule(rule->ruleId, rule->halvornId, stored, error);
+        if (found != 0 && found != 100)
             event.Error(kSignature, "Reading the operation window rule [%u] failed: %s", rule->ruleId, error.c_str());
     }
+    const bool missing = found == 100;
     std::vector<RuleEntity> checked;
-    if (operation == kUpdate || operation == kDelete) checked.push_back(stored.entity);
-    if (operation != kDelete) checked.push_back(RuleEntity::of(*rule));
+    if (changesStored && !missing) checked.push_back(stored.entity);
+    if (operation != kDelete || missing) checked.push_back(RuleEntity::of(*rule));
     for (const RuleEntity& entity : checked) {
         std::string refusal;
         if (mayChange(entity, userId, localeValue, refusal)) continue;
@@ -235,6 +231,14 @@ int EvAppMgr::SetOperationRules(OperationWindowsRuleItem* rule, std::string name
         alert.setComment(refusal);
         alert.sendAlert(0, 0, 0);
         return kRefused;
+    }
+    if (missing) {
+        event.Error(kSignature, "Invalid rule id-[%d] passed.", static_cast<int>(rule->ruleId));
+        event << static_cast<int>(rule->ruleId);
+        char unknown[1024] = {};
+        event.evPrintf(kMissingRule, unknown, sizeof unknown);
+        text = unknown;
+        return static_cast<int>(kMissingRule);
     }
 
     const bool firstFlag = rule->firstRuleFlag != 0;

@@ -86,6 +86,17 @@ TEST_F(IgnoreOperationRulesTest, TheFlagIsSetAtTheLevelOfTheRequest) {
     }
 }
 
+TEST_F(IgnoreOperationRulesTest, ABackupSetWithoutApplicationRowIsAuditedWithoutNames) {
+    forgetRecords();
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (22, 'spare')");
+    MsgSetIgnoreHJOpwinRulesItem set{};
+    set.halvornId = 2, set.backupSetId = 22, set.flag = 1;
+    EXPECT_EQ(legacy(set).reply.status(), 1u);
+    EXPECT_EQ(audits(), Strings{"540001AB"}) << "no parameters";
+    EXPECT_EQ(column("SELECT alertId || ' ' || halvornId || ' ' || backupsetId FROM EvAlerts"), Strings{"3021 0 0"})
+        << "no ids";
+}
+
 TEST_F(IgnoreOperationRulesTest, RefusalsChangeNothing) {
     forgetRecords();
     MsgSetIgnoreHJOpwinRulesItem agent{};

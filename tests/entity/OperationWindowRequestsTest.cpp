@@ -86,6 +86,13 @@ protected:
         if (clientId) entity->setint64(E::clientId, clientId);
         return request;
     }
+    // The request with one more field of its window set.
+    static Api::AddOperationWindowReq withWindowField(Api::AddOperationWindowReq request, const FkField& field,
+                                                      int64_t value) {
+        request.getObjectAccessor<Api::OperationWindow>(true, Api::AddOperationWindowReqFields::window)
+            ->setint64(field, value);
+        return request;
+    }
     // The answer's code, and the window it carries (when it carries one).
     static int64_t run(const Api::AddOperationWindowReq& request, int operation, bool* withWindow = nullptr) {
         std::string xml;
@@ -155,6 +162,22 @@ TEST_F(OperationWindowRequestsTest, TheXmlRequestChecksWhatItStores) {
         {"day 7", window(5, {0x1}, {{{7}, 0, 60, {}}}), 0x230011A6, {}},
         {"equal start and end", window(5, {0x1}, {{{1}, 60, 60, {}}}), 0x230011B2, {}},
         {"no interval", window(5, {0x1}, {}), 0x230011A0, {}},
+        {"do-not-run dates reversed",
+         withWindowField(withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::startDate, 200), W::endDate, 100),
+         0x230011B1,
+         {}},
+        {"a level above the schedule policy",
+         withWindowField(window(5, {0x1}, {{{1}, 0, 60, {}}}), W::level, 9),
+         0x230011B0,
+         {}},
+        {"a client level without a client",
+         withWindowField(window(0, {0x1}, {{{1}, 0, 60, {}}}), W::level, 2),
+         0x230011A8,
+         {}},
+        {"data pruning on a client that is no Brankel is dropped",
+         window(5, {0x1, 0x20000}, {{{1}, 0, 60, {}}}),
+         0,
+         {"3 c5 a0 op1 d2 0-60 w4294967295 f0/1 window"}},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -194,6 +194,22 @@ TEST_F(OperationWindowWriterTest, FailuresChangeAndRecordNothing) {
     EXPECT_EQ(rows("clientId = 6"), 1);
 }
 
+// A rule id without a stored row is answered only to a caller who may
+// change the record's own entity.
+TEST_F(OperationWindowWriterTest, AnUnknownRuleIdIsAnsweredAfterTheRightsCheck) {
+    struct Case {
+        uint32_t clientId;
+        int operation, code;
+    };
+    for (const Case& c :
+         {Case{5, kUpdate, 0x23000E47}, Case{5, kDelete, 0x23000E47}, Case{6, kUpdate, 12}, Case{6, kDelete, 12}}) {
+        OperationWindowsRuleItem unknown = ruleOf(c.clientId, 0, 0x1, 77);
+        EXPECT_EQ(write(unknown, "x", c.operation, {{0, 60}}, nullptr, kAlice), c.code)
+            << "client " << c.clientId << ", operation " << c.operation;
+    }
+    EXPECT_TRUE(audits().empty());
+}
+
 // A rule of a schedule policy needs the right on the policy: a right on the
 // whole Halvorn covers it, a right on one client does not.
 TEST_F(OperationWindowWriterTest, ASchedulePolicyRuleNeedsTheRightOnThePolicy) {
