@@ -494,8 +494,9 @@ PY
 step "virtual server: create instance esx-farm on alpha (onMsgVirtualServer routes EVGui::SetApplicationPropertyReq)"
 echo '<EVGui_SetApplicationPropertyReq><appProp><appId clientId="5" appType="106" instanceId="0" instanceName="esx-farm" /><vsInstanceInfo vsVendor="1" isVirtualCenter="1" /></appProp></EVGui_SetApplicationPropertyReq>' |
     "$HOST" xml onMsgVirtualServer --db "$VSA_DB" --session 1
-step "virtual server: an unknown type id leaves the request text as it was"
-echo '<EVGui_SetApplicationPropertyReq />' | "$HOST" xml onMsgVirtualServer --db "$VSA_DB" --session 1 --type-id 1
+step "virtual server: an unknown type id is answered as a failure"
+echo '<EVGui_SetApplicationPropertyReq />' | "$HOST" xml onMsgVirtualServer --db "$VSA_DB" --session 1 --type-id 1 ||
+    echo "(exit code $?: refused)"
 # ---- end of virtual-server instance creation ----
 
 # ---- client name control: a domain-name change of two listed clients ----
