@@ -27,8 +27,8 @@
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
 
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -95,15 +95,18 @@ bool firewalledGroups(const char* tag, std::vector<KzEntities::ClientGroupEntity
     return true;
 }
 
-// The TPPM list: each client once, only clients the caller may manage, on
-// the caller's rights read once for the list.
+// The TPPM list, made in `entities`: each client once, only clients the
+// caller may manage, on the caller's rights read once for the list. Each
+// entity is a copy of one entry filled in turn: a copy has room for just
+// its fields and texts.
 class ProxyList {
 public:
-    explicit ProxyList(XmlCall& call) : m_call(call) {
+    ProxyList(XmlCall& call, std::vector<KzEntities::GenericEntity>& entities) : m_call(call), m_entities(entities) {
         std::string error;
         uint32_t user = 0;
         if (evEntityId(static_cast<long long>(call.userId), &user) && user == call.userId)
             m_facts = EvCallerFacts::of(nullptr, user, &error);
+        m_entry.setint64(Entity::entityType, kClientKind);
     }
 
     // Takes `id`; false when it was taken already.
@@ -122,20 +125,19 @@ public:
                            kNoRow, "");
             return false;
         }
-        KzEntities::GenericEntity& entity = m_entities.emplace_back();
-        entity.setint64(Entity::entityType, kClientKind);
-        entity.setint64(Entity::clientId, id);
+        m_entry.setint64(Entity::clientId, id);
         char stored[sizeof APP_Client_t::name];
-        entity.setstring(Entity::clientName, kzstrcpy(stored, name, sizeof stored));
+        m_entry.setstring(Entity::clientName, kzstrcpy(stored, name, sizeof stored));
+        m_entities.push_back(m_entry);
         return true;
     }
-    std::vector<KzEntities::GenericEntity>& entities() { return m_entities; }
 
 private:
     XmlCall& m_call;
+    std::vector<KzEntities::GenericEntity>& m_entities;
+    KzEntities::GenericEntity m_entry;
     EvCallerFacts* m_facts = nullptr;
-    std::set<int> m_taken;
-    std::vector<KzEntities::GenericEntity> m_entities;
+    std::unordered_set<int> m_taken;
 };
 
 // The DMZ proxies: clients with DMZ options and the members of DMZ groups,
@@ -271,11 +273,11 @@ long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml
         namespace Req = App::GetFirewallProxyClientsForTppmReqFields;
         const int64_t kinds =
             request.isSet(Req::proxyKinds) ? request.getint64(Req::proxyKinds) : kDmzProxies | kWebConsoles;
-        ProxyList list(call);
+        App::GetFirewallProxyClientsForTppmResp response;
+        ProxyList list(call, *response.getlistobject<KzEntities::GenericEntity>(
+                                 App::GetFirewallProxyClientsForTppmRespFields::proxyClients, true));
         if (((kinds & kDmzProxies) && !addDmzProxies(list)) || ((kinds & kWebConsoles) && !addWebConsoles(list)))
             return call.fail(kDatabaseFailed);
-        App::GetFirewallProxyClientsForTppmResp response;
-        response.setlistobject(App::GetFirewallProxyClientsForTppmRespFields::proxyClients, list.entities());
         EvDebug::DebugLvl(call.frame.tag, 10, "Output XML String is [%s]", response.logXML().c_str());
         return call.respond(response);
     });
