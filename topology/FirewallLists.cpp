@@ -79,6 +79,11 @@ constexpr XmlFrame kNonTopologyGroups = FirewallTopology::answeringQuery(
     "long int EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo*, std::string&)",
     nestedAnswer<Api::GetNonTopologyFWConfiguredCGList, Api::GetNonTopologyFWConfiguredCGListFields::response>);
 
+// The answer's text for the log, made only when the line is kept.
+void logAnswer(const char* tag, int level, const FkMessageBase& response) {
+    if (EvDebug::writes(level)) EvDebug::DebugLvl(tag, level, "Output XML String is [%s]", response.logXML().c_str());
+}
+
 KzEntities::ClientGroupEntity groupEntity(int id, const char* name) {
     KzEntities::ClientGroupEntity entity;
     entity.setint64(GroupEntity::clientGroupId, id);
@@ -221,7 +226,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string&
         std::vector<KzEntities::ClientGroupEntity> groups;
         if (firewalledGroups(call.frame.tag, groups))
             response.setlistobject(App::ClientGroupWithFWConfiguredListFields::clientGroups, groups);
-        EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(call.frame.tag, 3, response);
         return call.respond(response);
     });
 }
@@ -241,7 +246,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* inf
             std::vector<KzEntities::ClientGroupEntity> groups;
             if (firewalledGroups(tag, groups)) response.setlistobject(Resp::clientGroups, groups);
         }
-        EvDebug::DebugLvl(tag, 3, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(tag, 3, response);
         return call.respond(response);
     });
 }
@@ -261,7 +266,7 @@ long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
             EvDebug::Error(tag, "Error code[%d] in unserializing GetFirewallProxyClientsResp %s", rc, output.c_str());
             return call.answerFailure(rc, call.event.evPrintf(kRequestNotDecoded));
         }
-        EvDebug::DebugLvl(tag, 10, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(tag, 10, response);
         return call.respond(response);
     });
     return 0;
@@ -278,7 +283,7 @@ long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml
                                  App::GetFirewallProxyClientsForTppmRespFields::proxyClients, true));
         if (((kinds & kDmzProxies) && !addDmzProxies(list)) || ((kinds & kWebConsoles) && !addWebConsoles(list)))
             return call.fail(kDatabaseFailed);
-        EvDebug::DebugLvl(call.frame.tag, 10, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(call.frame.tag, 10, response);
         return call.respond(response);
     });
     return 0;
@@ -302,7 +307,7 @@ long EvAppMgr::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml
         EVGui::GetFirewallConfigSummaryResp response;
         response.setObjectAccessor(Resp::client, *client);
         response.setstring(Resp::summary, config.empty() ? call.event.evPrintf(kNoConfiguration) : config);
-        EvDebug::DebugLvl(tag, 6, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(tag, 6, response);
         return call.respond(response);
     });
     return 0;
