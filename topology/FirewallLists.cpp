@@ -27,8 +27,8 @@
 #include "topology/FirewallTopologyAnswers.h"
 #include "topology/FirewallTopologyModel.h"
 
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -79,6 +79,11 @@ constexpr XmlFrame kNonTopologyGroups = FirewallTopology::answeringQuery(
     "long int EvAppMgr::onMsgGetNonTopologyFWConfiguredCGList(MessageInfo*, std::string&)",
     nestedAnswer<Api::GetNonTopologyFWConfiguredCGList, Api::GetNonTopologyFWConfiguredCGListFields::response>);
 
+// The answer's text for the log, made only when the line is kept.
+void logAnswer(const char* tag, int level, const FkMessageBase& response) {
+    if (EvDebug::writes(level)) EvDebug::DebugLvl(tag, level, "Output XML String is [%s]", response.logXML().c_str());
+}
+
 KzEntities::ClientGroupEntity groupEntity(int id, const char* name) {
     KzEntities::ClientGroupEntity entity;
     entity.setint64(GroupEntity::clientGroupId, id);
@@ -95,15 +100,18 @@ bool firewalledGroups(const char* tag, std::vector<KzEntities::ClientGroupEntity
     return true;
 }
 
-// The TPPM list: each client once, only clients the caller may manage, on
-// the caller's rights read once for the list.
+// The TPPM list, made in `entities`: each client once, only clients the
+// caller may manage, on the caller's rights read once for the list. Each
+// entity is a copy of one entry filled in turn: a copy has room for just
+// its fields and texts.
 class ProxyList {
 public:
-    explicit ProxyList(XmlCall& call) : m_call(call) {
+    ProxyList(XmlCall& call, std::vector<KzEntities::GenericEntity>& entities) : m_call(call), m_entities(entities) {
         std::string error;
         uint32_t user = 0;
         if (evEntityId(static_cast<long long>(call.userId), &user) && user == call.userId)
             m_facts = EvCallerFacts::of(nullptr, user, &error);
+        m_entry.setint64(Entity::entityType, kClientKind);
     }
 
     // Takes `id`; false when it was taken already.
@@ -122,20 +130,19 @@ public:
                            kNoRow, "");
             return false;
         }
-        KzEntities::GenericEntity& entity = m_entities.emplace_back();
-        entity.setint64(Entity::entityType, kClientKind);
-        entity.setint64(Entity::clientId, id);
+        m_entry.setint64(Entity::clientId, id);
         char stored[sizeof APP_Client_t::name];
-        entity.setstring(Entity::clientName, kzstrcpy(stored, name, sizeof stored));
+        m_entry.setstring(Entity::clientName, kzstrcpy(stored, name, sizeof stored));
+        m_entities.push_back(m_entry);
         return true;
     }
-    std::vector<KzEntities::GenericEntity>& entities() { return m_entities; }
 
 private:
     XmlCall& m_call;
+    std::vector<KzEntities::GenericEntity>& m_entities;
+    KzEntities::GenericEntity m_entry;
     EvCallerFacts* m_facts = nullptr;
-    std::set<int> m_taken;
-    std::vector<KzEntities::GenericEntity> m_entities;
+    std::unordered_set<int> m_taken;
 };
 
 // The DMZ proxies: clients with DMZ options and the members of DMZ groups,
@@ -219,7 +226,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupList(MessageInfo* info, std::string&
         std::vector<KzEntities::ClientGroupEntity> groups;
         if (firewalledGroups(call.frame.tag, groups))
             response.setlistobject(App::ClientGroupWithFWConfiguredListFields::clientGroups, groups);
-        EvDebug::DebugLvl(call.frame.tag, 3, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(call.frame.tag, 3, response);
         return call.respond(response);
     });
 }
@@ -239,7 +246,7 @@ long EvAppMgr::onMsgGetFireWalledClientGroupListForFirewalledOQ(MessageInfo* inf
             std::vector<KzEntities::ClientGroupEntity> groups;
             if (firewalledGroups(tag, groups)) response.setlistobject(Resp::clientGroups, groups);
         }
-        EvDebug::DebugLvl(tag, 3, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(tag, 3, response);
         return call.respond(response);
     });
 }
@@ -259,7 +266,7 @@ long EvAppMgr::onMsgGetFWProxyClients(MessageInfo* info, std::string& xml) {
             EvDebug::Error(tag, "Error code[%d] in unserializing GetFirewallProxyClientsResp %s", rc, output.c_str());
             return call.answerFailure(rc, call.event.evPrintf(kRequestNotDecoded));
         }
-        EvDebug::DebugLvl(tag, 10, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(tag, 10, response);
         return call.respond(response);
     });
     return 0;
@@ -271,12 +278,12 @@ long EvAppMgr::onMsgGetFWProxyClientsForTppm(MessageInfo* info, std::string& xml
         namespace Req = App::GetFirewallProxyClientsForTppmReqFields;
         const int64_t kinds =
             request.isSet(Req::proxyKinds) ? request.getint64(Req::proxyKinds) : kDmzProxies | kWebConsoles;
-        ProxyList list(call);
+        App::GetFirewallProxyClientsForTppmResp response;
+        ProxyList list(call, *response.getlistobject<KzEntities::GenericEntity>(
+                                 App::GetFirewallProxyClientsForTppmRespFields::proxyClients, true));
         if (((kinds & kDmzProxies) && !addDmzProxies(list)) || ((kinds & kWebConsoles) && !addWebConsoles(list)))
             return call.fail(kDatabaseFailed);
-        App::GetFirewallProxyClientsForTppmResp response;
-        response.setlistobject(App::GetFirewallProxyClientsForTppmRespFields::proxyClients, list.entities());
-        EvDebug::DebugLvl(call.frame.tag, 10, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(call.frame.tag, 10, response);
         return call.respond(response);
     });
     return 0;
@@ -300,7 +307,7 @@ long EvAppMgr::onMsgGetFirewallConfigSummary(MessageInfo* info, std::string& xml
         EVGui::GetFirewallConfigSummaryResp response;
         response.setObjectAccessor(Resp::client, *client);
         response.setstring(Resp::summary, config.empty() ? call.event.evPrintf(kNoConfiguration) : config);
-        EvDebug::DebugLvl(tag, 6, "Output XML String is [%s]", response.logXML().c_str());
+        logAnswer(tag, 6, response);
         return call.respond(response);
     });
     return 0;

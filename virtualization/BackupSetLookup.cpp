@@ -113,6 +113,9 @@ void subclientContent(EvEvent& event, const EVGui::AppId& appId, std::vector<Ent
         event.Error(kTag, "%s", "Subclient configuration lookup failed.");
         return;
     }
+    size_t machines = 0;
+    for (const auto& [id, subclient] : stored) machines += subclient.machines.size();
+    content.reserve(content.size() + machines);
     const auto differs = [](uint32_t given, unsigned long held) { return given != 0 && given != held; };
     auto name = names.begin();
     for (auto subclientId = ids.begin(); subclientId != ids.end(); ++subclientId, ++name) {
@@ -127,14 +130,15 @@ void subclientContent(EvEvent& event, const EVGui::AppId& appId, std::vector<Ent
             break;
         }
         if (found->second.deleted) continue;
+        // Set in position order: the answer is written without sorting an entry's fields.
         Entry entry;
         entry.setint64(V::operation, 0);
-        entry.setint64(V::subclientId, static_cast<int64_t>(*subclientId));
-        entry.setstring(V::subclientName, *name);
         for (const VirtualServerProperty& vm : found->second.machines) {
             entry.setstring(V::vmName, vm.getGuestOS());
             entry.setstring(V::hostName, vm.getESXserverName());
             entry.setstring(V::vmGuid, vm.getVMguid());
+            entry.setint64(V::subclientId, static_cast<int64_t>(*subclientId));
+            entry.setstring(V::subclientName, *name);
             content.push_back(entry);
         }
     }

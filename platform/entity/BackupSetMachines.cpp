@@ -2,6 +2,8 @@
 
 #include "Db/Tbl/APP_Application.h"
 #include "Db/Tbl/APP_SubClientProp.h"
+#include "platform/db/DbConnection.h"
+#include "platform/db/DbSql.h"
 #include "platform/entity/TableRows.h"
 
 namespace {
@@ -23,17 +25,25 @@ int readBackupSetMachines(unsigned long appType, unsigned long backupSetId,
             subclient.deleted = (row.subclientStatus & kDeletedSubclient) != 0;
         }))
         return status;
-    // The current rows as a subclient's own property read orders them: by id.
-    APP_SubClientProp properties(static_cast<DBtran*>(tran));
-    properties.setWhere(
-        "componentNameId IN (SELECT id FROM APP_Application WHERE appTypeId = %lu AND backupSet = %lu) AND "
-        "modified = 0 AND attrType = %d",
-        appType, backupSetId, VirtualServerProperty::kTypeCode);
-    properties.setOrderBy("componentNameId, id");
-    return eachRow(properties, error, [&](const APP_SubClientProp_t& row) {
-        auto subclient = subclients.find(static_cast<unsigned long>(row.componentNameId));
-        if (subclient == subclients.end()) return;
-        subclient->second.machines.emplace_back(
-            ApplProperty(row.attrName, row.attrType, row.attrVal ? row.attrVal : "", 0));
-    });
+    // The current rows as a subclient's own property read orders them (by
+    // id), only the columns a machine needs; a name is cut to its field, as
+    // the record keeps it.
+    const auto text = [](const DbResult& row, int column) {
+        const char* value = row.textAt(column);
+        return std::string(value ? value : "");
+    };
+    constexpr size_t kNameChars = sizeof APP_SubClientProp_t::attrName - 1;
+    return static_cast<int>(dbEachRow(
+        static_cast<DBtran*>(tran),
+        "SELECT componentNameId, attrName, attrVal FROM APP_SubClientProp WHERE componentNameId IN (SELECT id FROM "
+        "APP_Application WHERE appTypeId = ?1 AND backupSet = ?2) AND modified = 0 AND attrType = ?3 "
+        "ORDER BY componentNameId, id",
+        {static_cast<long long>(appType), static_cast<long long>(backupSetId), VirtualServerProperty::kTypeCode},
+        [&](const DbResult& row) {
+            auto subclient = subclients.find(static_cast<unsigned long>(row.int64At(0)));
+            if (subclient == subclients.end()) return;
+            subclient->second.machines.emplace_back(
+                ApplProperty(text(row, 1).substr(0, kNameChars), VirtualServerProperty::kTypeCode, text(row, 2), 0));
+        },
+        &error));
 }

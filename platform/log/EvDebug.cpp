@@ -91,10 +91,13 @@ LogState& state() {
 
 std::vector<EvLogLine> g_captured;
 
+bool kept(int level) {
+    return level <= state().level.load(std::memory_order_relaxed) || state().capturing.load(std::memory_order_relaxed);
+}
+
 void write(int level, const char* tag, const char* format, va_list args) {
     // A line above the level that no capture takes is not even formatted.
-    if (level > state().level.load(std::memory_order_relaxed) && !state().capturing.load(std::memory_order_relaxed))
-        return;
+    if (!kept(level)) return;
     char stackBuffer[2048];
     va_list copy;
     va_copy(copy, args);
@@ -174,6 +177,8 @@ void EvDebug::flush() {
     std::lock_guard<std::mutex> lock(s.mutex);
     if (s.file) std::fflush(s.file);
 }
+
+bool EvDebug::writes(int level) { return kept(level); }
 
 int EvDebug::level() {
     LogState& s = state();

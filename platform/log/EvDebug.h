@@ -38,6 +38,9 @@ public:
     static void setRotation(const EvLogRotation& rotation);
     static EvLogRotation rotation();
     static int level();
+    // True when a line of `level` is written or captured: a caller builds a
+    // costly argument only then.
+    static bool writes(int level);
     // Writes out the lines still buffered. Error lines are written at once;
     // the request frames flush when a request ends.
     static void flush();

@@ -3,7 +3,7 @@
 // kept by number with their position and kind. Non-virtual; every message
 // class derives from it alone and adds nothing, so a slot handed out as an
 // FkMessageBase is used directly as the concrete class. Copies are deep; a
-// move is a copy and leaves the source as it was.
+// move takes the fields and leaves the source empty, of the same pair.
 
 #include "platform/msg/FkField.h"
 
@@ -35,6 +35,8 @@ public:
     FkMessageBase(int set, int cls) : set_(set), cls_(cls) {}
     FkMessageBase(const FkMessageBase& other);
     FkMessageBase& operator=(const FkMessageBase& other);
+    FkMessageBase(FkMessageBase&& other) noexcept = default;
+    FkMessageBase& operator=(FkMessageBase&& other) noexcept = default;
     ~FkMessageBase() = default;
 
     // Prepares the class registry; 0 or an FkError code.

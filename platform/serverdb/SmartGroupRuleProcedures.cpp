@@ -143,7 +143,7 @@ std::string groupAnswer(const GroupRow& group, const std::vector<long long>& cli
     entity->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, group.id);
     entity->setstring(KzEntities::ClientGroupEntityFields::clientGroupName, group.name);
     info->setint64(App::ClientGroupInfoFields::isSmartClientGroup, smart ? 1 : 0);
-    // Made in place in the answer: a message's move is a copy.
+    // Made in place in the answer, its room reserved.
     auto* members = info->getlistobject<KzEntities::ClientEntity>(App::ClientGroupInfoFields::associatedClients, true);
     members->reserve(clients.size());
     for (long long client : clients) members->emplace_back().setint64(KzEntities::ClientEntityFields::clientId, client);

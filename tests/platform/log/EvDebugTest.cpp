@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 TEST(EvDebug, LogsTextsVerbatimThroughArguments) {
@@ -53,6 +54,25 @@ TEST(EvDebug, BufferedLinesReachTheFileWithAnErrorOrAFlush) {
     EvDebug::Debug("tag", "third");
     { EvDebugFlushGuard endOfRequest; }
     EXPECT_NE(fileText(path).find("third"), std::string::npos);
+    EvDebug::configure("log/EvAppMgr.log", level);
+}
+
+// A line is kept when its level is at most the configured one, or while a
+// capture takes every line.
+TEST(EvDebug, WritesTellsWhichLinesAreKept) {
+    TempDir dir;
+    const int level = EvDebug::level();
+    EvDebug::configure((dir.path() / "EvAppMgr.log").string(), 5);
+    const struct {
+        int level;
+        bool capturing, kept;
+    } cases[] = {{1, false, true}, {5, false, true}, {6, false, false}, {10, false, false}, {10, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << (c.capturing ? ", captured" : ""));
+        std::optional<EvLogCapture> capture;
+        if (c.capturing) capture.emplace();
+        EXPECT_EQ(EvDebug::writes(c.level), c.kept);
+    }
     EvDebug::configure("log/EvAppMgr.log", level);
 }
 

@@ -45,17 +45,63 @@ TEST(FkMessageValue, ClassesAreExactlyTheBase) {
     EXPECT_EQ(resp.getTagName(), "KZGui_GenericResp");
 }
 
-TEST(FkMessageValue, MoveLeavesTheSourceWholeAndEqualsACopy) {
-    Farvik2::IHJFGenericMessage source = genericMessage();
-    const Farvik2::IHJFGenericMessage copy = source;
-    Farvik2::IHJFGenericMessage moved = std::move(source);
-    EXPECT_EQ(moved, copy);
-    EXPECT_EQ(source, copy);  // NOLINT(bugprone-use-after-move): a move is a copy
+// A move takes the fields: the source keeps its pair, holds no field, and
+// may be filled again or destroyed (the sanitizers tell a fault or a leak).
+TEST(FkMessageValue, MoveTakesTheFieldsAndLeavesTheSourceEmptyAndReusable) {
+    using Message = Farvik2::IHJFGenericMessage;
+    const Message copy = genericMessage();
+    const std::pair<const char*, Message (*)(Message&)> ways[] = {
+        {"constructed", [](Message& source) { return Message(std::move(source)); }},
+        {"assigned over fields",
+         [](Message& source) {
+             Message target = genericMessage();
+             target = std::move(source);
+             return target;
+         }},
+    };
+    for (const auto& [way, move] : ways) {
+        SCOPED_TRACE(way);
+        Message source = genericMessage();
+        const auto* items = source.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false);
+        Message target = move(source);
+        EXPECT_EQ(target, copy);
+        EXPECT_EQ(target.getlistobject<Farvik2::IHJFKeyValuePair>(Pairs::keyValuePairs, false), items);
+        EXPECT_EQ(source, Message());  // NOLINT(bugprone-use-after-move): the source is left empty
+        EXPECT_EQ(source.getTagName(), copy.getTagName());
+        EXPECT_FALSE(source.isSet(Pairs::keyValuePairs));
+        EXPECT_EQ(source.getSerializedXMLString(), Message().getSerializedXMLString());
+        source.setlistobject(Pairs::keyValuePairs, std::vector<Farvik2::IHJFKeyValuePair>{keyValue("a", "1")});
+        source.getProcessinginstructioninfo(true)
+            ->getObjectAccessor<KzEntities::UserEntity>(true, KzEntities::ProcessingInstructionInfoFields::user)
+            ->setint64(KzEntities::UserEntityFields::id, 9);
+        EXPECT_EQ(source, copy);
+    }
+}
 
-    Farvik2::IHJFGenericMessage assigned;
-    assigned = std::move(source);
-    EXPECT_EQ(assigned, copy);
-    EXPECT_EQ(source, copy);  // NOLINT(bugprone-use-after-move)
+// A nested message moved over its own parent: the parent's old fields go,
+// the nested ones stay.
+TEST(FkMessageValue, AMessageMayTakeTheFieldsOfOneItHolds) {
+    Farvik2::IHJFGenericMessage outer;
+    auto* inner = outer.getObjectAccessor<Farvik2::IHJFGenericMessage>(true, 5, 5);
+    *inner = genericMessage();
+    outer.setstring("outer", 6, 6);
+    outer = std::move(*inner);
+    EXPECT_EQ(outer, genericMessage());
+    EXPECT_FALSE(outer.isSet(6, 0, 0));
+}
+
+// A list that grows moves its items: what an item holds stays where it was.
+TEST(FkMessageValue, AGrowingListKeepsWhatItsItemsHold) {
+    namespace H = KzEntities::ProcessingInstructionInfoFields;
+    std::vector<KzEntities::ProcessingInstructionInfo> list(1);
+    FkMessageBase* user = list[0].getObjectAccessor(true, H::user);
+    user->setint64(KzEntities::UserEntityFields::id, 9);
+    list[0].setstring("kept", 90, 90);
+    const std::string_view text = list[0].getstringByRef(90, 90);
+    for (int i = 0; i < 100; ++i) list.emplace_back().setint64(i, 7, 7);
+    EXPECT_EQ(list[0].getObjectAccessor(false, H::user), user);
+    EXPECT_EQ(list[0].getstringByRef(90, 90).data(), text.data());
+    EXPECT_EQ(user->getint64(KzEntities::UserEntityFields::id), 9);
 }
 
 TEST(FkMessageValue, CopiesAreDeepAndKeepThePair) {
