@@ -2,11 +2,13 @@
 // collection and modification times around the content of a type-600
 // subclient, then the monitoring document.
 
+#include "Db/Tbl/APP_Application.h"
 #include "catalogue/AppType.h"
 #include "entity/FileSystemBlocks.h"
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "msg/VQMGui.h"
+#include "platform/db/DBsupport.h"
 #include "platform/entity/EntityClasses.h"
 #include "platform/log/EvDebug.h"
 #include "platform/msg/XMLEncoder.h"
@@ -18,6 +20,13 @@ using namespace subclient_lookup;
 namespace {
 
 constexpr const char* kSrmTag = "EvAppMgr::lookupSRMSubClients";
+
+// The `modified` column of the subclient's row; 0 when it cannot be read.
+unsigned long rowModified(unsigned long subclientId) {
+    APP_Application row(nullptr);
+    row.setWhere("id = %lu", subclientId);
+    return getOneRow(&row, false, -1, 0) == 0 ? static_cast<unsigned long>(row.getDataPtr()->modified) : 0;
+}
 
 }  // namespace
 
@@ -33,10 +42,11 @@ long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long client
         EvDebug::Error(kSrmTag, "ErrorCode [%d] returned from getAppId.", rc);
         return 0;
     }
-    // A time of the subclient, or 0 with the failure logged under `what`.
+    // A time of the subclient, which keeps its starting value when none is stored; false, logged under `what`,
+    // when it cannot be read.
     const auto readTime = [&](int (SRMAgentSubClientConfiguration::*getter)(unsigned long&, void*), const char* what,
                               unsigned long& time) {
-        const int rc = (conf->*getter)(time, nullptr);
+        const int rc = readValue(*conf, getter, time);
         if (rc)
             EvDebug::Error(kSrmTag,
                            "Cannot obtain last %s time (ret=%d) for subclient numeric (%lu,%lu) symbolic "
@@ -49,14 +59,15 @@ long EvAppMgr::lookupSRMSubClients(unsigned long halvornId, unsigned long client
     unsigned long collected = 0;
     if (!readTime(&SRMAgentSubClientConfiguration::getLastCollectionTime, "coll", collected)) return 0;
     items.addInt(Item::LastCollectionTime, static_cast<uint32_t>(collected));
+    unsigned long modified = 0;
     if (appType == AppType::Analytics) {
         BackupContent content;
         conf->getFiles(content);
         sendContent(items, content, 1);
         returnStoragePolicies(halvornId, identity);
         for (int kind : {2, 3, 4, 5, 6}) addFilter(*conf, kind);
+        modified = rowModified(appId);
     }
-    unsigned long modified = 0;
     if (!readTime(&SRMAgentSubClientConfiguration::getLastModifiedTime, "mod", modified)) return 0;
     items.addInt(Item::LastModifiedTime, static_cast<uint32_t>(modified));
 

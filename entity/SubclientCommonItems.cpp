@@ -2,6 +2,7 @@
 // mode (group B) and the common items of the full mode (group C).
 
 #include "catalogue/AppType.h"
+#include "entity/BrowseRecords.h"
 #include "entity/SubclientLookup.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -197,10 +198,12 @@ Flow sendGroupB(EvAppMgr& manager, LegacyItems& items, const SubclientBlock& b) 
         if (flagOn(exchange, &MsExchangeSubclient::isReferenceCopyPSTArchving)) flags |= 0x40;
     }
     if (b.appType == AppType::VirtualServer) {
+        // The right is the user's on the client in the local Halvorn.
         EvSecurityCheck security(static_cast<long long>(b.info->requestValue()));
-        if (security.canManageFullRecoveryOutOfPlace(
-                b.info->userId, static_cast<long>(b.halvornId), static_cast<long>(b.clientId), AppType::VirtualServer,
-                static_cast<long>(b.instanceId), static_cast<long>(b.backupSetId), static_cast<long>(b.subclientId)))
+        if (security.canManageFullRecoveryOutOfPlace(b.info->userId, static_cast<long>(browse::kLocalHalvorn),
+                                                     static_cast<long>(b.clientId), AppType::VirtualServer,
+                                                     static_cast<long>(b.instanceId), static_cast<long>(b.backupSetId),
+                                                     static_cast<long>(b.subclientId)))
             flags |= 0x20000;
     }
     items.addBytes(Item::ReferenceCopyFlags, &flags, sizeof flags);

@@ -34,6 +34,10 @@ namespace {
 
 constexpr size_t kCurrentRecordSize = sizeof(browse::MsgGetSubClients);
 constexpr unsigned long kSeeAllCapabilityKind = 2;
+// Every record the lookup is reached with holds a reference time at this offset.
+constexpr size_t kRefTimeAt = offsetof(browse::MsgGetSubClientsBase, refTime);
+
+bool holdsRefTime(const MessageInfo* info) { return info->bodyLength >= kRefTimeAt + sizeof(uint32_t); }
 
 // What the list request adds to the numbers: its reference time and whether
 // command-line subclients are listed.
@@ -52,6 +56,9 @@ std::string dateText(long unixTime) {
     strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
 }
+
+// The full blocks are asked for by an include-properties flag of exactly 1.
+bool propertiesAsked(const MessageInfo* info) { return info->lookupOptions[1] == 1; }
 
 bool sameName(const std::string& name, const char* special) { return strcasecmp(name.c_str(), special) == 0; }
 
@@ -99,6 +106,10 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                                backupSet);
             else
                 request.includeCommandLine = record.includeCommandLine == 1;
+        } else if (holdsRefTime(info)) {
+            uint32_t refTime = 0;
+            std::memcpy(&refTime, info->body + kRefTimeAt, sizeof refTime);
+            request.refTime = refTime;
         }
         if (browse::pointInTime(info))
             EvDebug::Debug(kTag, "Browsing backup data as of %s (%d) for hj[%lu] cl[%lu] at[%lu] in[%lu] bu[%lu].",
@@ -192,7 +203,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             EvDebug::DebugLvl(kTag, 6, "TIME [%ld] after getSubclientList", now());
         }
 
-        // A named subclient is read as of now; the request's record is left as it came.
+        // A named subclient is read as of now.
         KZDate refTime(subclientId != 0 ? 0 : request.refTime);
         // What the blocks read of every subclient, read for the whole list.
         std::map<unsigned long, ListedSubclient> listing;
@@ -263,6 +274,8 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
             const bool isDefault = flag(*subclient, &Subclient::isDefaultSubclient);
             if ((isDefault && AppTypeSet::skipDefaultSubclient(type)) || type == AppType::FileReplicationTarget)
                 continue;
+            // Later readers of a named subclient's record see it as of now too.
+            if (subclientId != 0 && holdsRefTime(info)) std::memset(info->body + kRefTimeAt, 0, sizeof(uint32_t));
 
             const bool deleted = flag(*subclient, &Subclient::isDeleted);
             const bool uninstalled = flag(*subclient, &Subclient::isUninstalled);
@@ -300,7 +313,7 @@ long EvAppMgr::lookupSubClients(MessageInfo* info, unsigned long halvorn, unsign
                 if (sendGroupB(*this, items, block) == Flow::Stop) return 0;
                 continue;
             }
-            if (!browse::expandProperties(info) || (AppTypeSet::namesOnlyDefaultSubclient(type) && isDefault)) {
+            if (!propertiesAsked(info) || (AppTypeSet::namesOnlyDefaultSubclient(type) && isDefault)) {
                 items.addEnd(itemId(Item::End));
                 continue;
             }

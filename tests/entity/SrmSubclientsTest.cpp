@@ -47,25 +47,58 @@ TEST_F(SrmSubclients, TimesContentAndDocument) {
     filters.addToContent("*.tmp");
     ASSERT_EQ(content.updateFiles(paths), 0);
     ASSERT_EQ(content.updateFilters(2, filters), 0);
+    sql("UPDATE APP_Application SET modified = 1650000000 WHERE id = 1400");
     struct Case {
         const char* what;
         unsigned long subclient;
         std::vector<std::pair<const char*, const char*>> properties;
         Ids expected;
         long result;
+        uint32_t collected, modified;
     } cases[] = {
+        {"type 600 without a stored modification time: its row's",
+         1400,
+         {{"LastCollectionTime", "1700000000"}},
+         {8381, 2017, 2014, 2015, 2017, 8382, 9002, 2052},
+         1,
+         1700000000,
+         1650000000},
         {"type 600: content, storage policies and filters between the times",
          1400,
          {{"LastCollectionTime", "1700000000"}, {"LastModifiedTime", "1700000100"}},
          {8381, 2017, 2014, 2015, 2017, 8382, 9002, 2052},
-         1},
+         1,
+         1700000000,
+         1700000100},
         {"type 601: the times and the document only",
          1401,
          {{"LastCollectionTime", "1700000000"}, {"LastModifiedTime", "1700000100"}},
          {8381, 8382, 9002, 2052},
-         1},
-        {"no collection time: nothing", 1402, {{"LastModifiedTime", "1700000100"}}, {}, 0},
-        {"no modification time: the collection time only", 1403, {{"LastCollectionTime", "1700000000"}}, {8381}, 0},
+         1,
+         1700000000,
+         1700000100},
+        {"no collection time stored: 0",
+         1402,
+         {{"LastModifiedTime", "1700000100"}},
+         {8381, 8382, 9002, 2052},
+         1,
+         0,
+         1700000100},
+        {"no modification time stored: 0",
+         1403,
+         {{"LastCollectionTime", "1700000000"}},
+         {8381, 8382, 9002, 2052},
+         1,
+         1700000000,
+         0},
+        {"an unreadable collection time: nothing", 1402, {{"LastCollectionTime", "soon"}}, {}, 0, 0, 0},
+        {"an unreadable modification time: the collection time only",
+         1403,
+         {{"LastModifiedTime", "later"}},
+         {8381},
+         0,
+         0,
+         0},
     };
     for (const Case& c : cases) {
         for (const auto& [name, value] : c.properties) property(c.subclient, name, value);
@@ -73,8 +106,8 @@ TEST_F(SrmSubclients, TimesContentAndDocument) {
         EXPECT_EQ(ids(reply), c.expected) << c.what;
         EXPECT_EQ(result, c.result) << c.what;
         if (c.result == 1) {
-            EXPECT_EQ(timeOf(reply, 8381), 1700000000u) << c.what;
-            EXPECT_EQ(timeOf(reply, 8382), 1700000100u) << c.what;
+            EXPECT_EQ(timeOf(reply, 8381), c.collected) << c.what;
+            EXPECT_EQ(timeOf(reply, 8382), c.modified) << c.what;
             EXPECT_EQ(reply.item(9002).data, "<?xml version='1.0' encoding='UTF-8'?><VQMGui_SubclientSRMProperties />")
                 << c.what;
         }

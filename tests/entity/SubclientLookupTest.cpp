@@ -286,6 +286,18 @@ TEST_F(SubclientLookup, ModesOfOneSubclient) {
     }
 }
 
+TEST_F(SubclientLookup, OnlyAnIncludePropertiesFlagOfOneAsksForTheFullBlocks) {
+    const std::vector<Want> names = all(list(Names));
+    for (uint8_t flag : {2, 255}) {
+        Reply reply = request("onMsgGetSubClients", {0, 0, 5, kLinuxFs, kInstance, kBackupSet, 0, 0, 0, 0}, kAdmin,
+                              kOpenSession, false, false, [&](MessageInfo& info) {
+                                  info.lookupOptions[1] = flag;
+                                  info.secureSocket = &m_secure;
+                              });
+        EXPECT_EQ(all(reply), names) << int(flag);
+    }
+}
+
 TEST_F(SubclientLookup, PolicyFiltersAndDecoupledContent) {
     Reply reply = list(Full);
     auto find = [](const std::vector<Want>& items, uint32_t id) {
@@ -411,14 +423,22 @@ TEST_F(SubclientLookup, TimeZoneByItsId) {
 }
 
 TEST_F(SubclientLookup, NamedSubclientIsReadAsOfNow) {
-    Reply reply = request("onMsgGetSubClientProperties", {0, 5, kLinuxFs, kInstance, kBackupSet, 101}, kAdmin,
-                          kOpenSession, false, true, [&](MessageInfo& info) {
-                              info.secureSocket = &m_secure;
-                              uint32_t five = 5;  // the reference time an older reader took from here
-                              std::memcpy(info.body + 8, &five, 4);
-                          });
+    Envelope env;
+    env->userId = kAdmin;
+    env->browserSessionId = kOpenSession;
+    env->setRequestValue(MessageInfo::makeRequestValue(0, 41));
+    env->lookupOptions[1] = 1;
+    env->secureSocket = &m_secure;
+    // Offset 8, where the reference time of the list record sits, holds 5.
+    env.record(browse::MsgGetSubClientProperties{{0, 0}, 5, 5, kLinuxFs, kInstance, kBackupSet, 101});
+    EvLogCapture capture;
+    Reply reply = callLegacy("onMsgGetSubClientProperties", env).reply;
     EXPECT_EQ(subclientNames(reply), (std::vector<std::string>{"default"}));
     EXPECT_EQ(block(reply, 101)[11], (Want{4015, u32(4)}));  // a property written now
+    EXPECT_TRUE(capture.contains("Retrieving contents as of"));
+    uint32_t after = 5;
+    std::memcpy(&after, env->body + 8, sizeof after);
+    EXPECT_EQ(after, 0u);  // later readers of the record read it as of now too
 }
 
 TEST_F(SubclientLookup, TypeWithoutAgentLookupEndsAfterItsFirstSubclient) {

@@ -253,4 +253,20 @@ TEST_F(VirtualServerSubclient, TheStoragePolicyModeSendsTheDocumentFirst) {
     EXPECT_EQ(std::count(vmIds.begin(), vmIds.end(), 9523u), 0);
 }
 
+// The out-of-place recovery right of the storage-policy mode is the user's on
+// the client in the local Halvorn, whichever Halvorn the request names.
+TEST_F(VirtualServerSubclient, TheStoragePolicyModeChecksTheRecoveryRightInTheLocalHalvorn) {
+    const auto flags = [&](uint32_t halvorn) {
+        Reply listed = request("onMsgGetSubClients", {0, halvorn, 5, 106, 111, 121, 0, 0, 0, 0}, kAlice, kOpenSession,
+                               false, false, [](MessageInfo& info) { info.lookupOptions[2] = 1; });
+        uint64_t word = 0;
+        std::memcpy(&word, listed.item(9523).data.data(), sizeof word);
+        return word & 0x20000;
+    };
+    EXPECT_EQ(flags(0), 0u) << "a user without the right";
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (2, 'Recovery', '5')");
+    sql("INSERT INTO UMRoleAssociations (userId, roleId, halvornId, clientId) VALUES (10, 2, 2, 5)");
+    for (const uint32_t halvorn : {0u, 2u, 7u}) EXPECT_EQ(flags(halvorn), 0x20000u) << "Halvorn " << halvorn;
+}
+
 }  // namespace virtual_server_subclient_test
