@@ -28,10 +28,15 @@ constexpr int64_t kSqlServer = 81, kOracle = 22;
 
 namespace V = Jov::CloudStorageVolumeFields;
 
-// The request never answers with a generic response: a failure leaves the
-// text as the worker left it and is told by the result alone.
+// The request never answers with a generic response: a failure of the
+// frame's own answers the empty layout, as a kind without a layout does.
+void emptyLayoutAnswer(const XmlFrame&, const XmlFailure&, std::string& xml) {
+    xml.clear();
+    Jov::GetAppStorageConfigResp().serialize(xml, false);
+}
+
 constexpr auto kGetAppStorageConfig =
-    XmlFrame::answeredBy("onMsgGetAppStorageConfig", keepRequestText)
+    XmlFrame::answeredBy("onMsgGetAppStorageConfig", emptyLayoutAnswer)
         .sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem, ResponseFile::RegisterSubsystem);
 
 std::string mountPointOf(const Jov::CloudStorageVolume& volume) {
@@ -188,32 +193,45 @@ int GetSQLStorageConfig(Jov::GetAppStorageConfigReq& req, Jov::GetAppStorageConf
     return 0;
 }
 
+namespace {
+
+// The layout's answer written over the request, and its result.
+long layOut(std::string& xml) {
+    Jov::GetAppStorageConfigReq request;
+    request.unserialize(xml);
+    EvDebug::DebugLvl(kTag, 1, "Input XML- %s", request.logXML().c_str());
+    Jov::GetAppStorageConfigResp response;
+    if (request.isSet(Jov::GetAppStorageConfigReqFields::ebsLayout)) {
+        EvDebug::DebugLvl(kTag, 1, "%s", "Calling GetOraEBSStorageConfig");
+        GetOraEBSStorageConfig(request, response);
+        return answer(request, response, 0, xml);
+    }
+    auto* instance =
+        request.getObjectAccessor<KzEntities::InstanceEntity>(false, Jov::GetAppStorageConfigReqFields::instance);
+    const int64_t appType = instance ? instance->getint64(KzEntities::InstanceEntityFields::appTypeId) : -1;
+    if (appType != kSqlServer && appType != kOracle) {
+        EvDebug::Error("onMsgGetAppStorageConfig", "Unknown application type [%d]", static_cast<int>(appType));
+        return answer(request, response, -1, xml);
+    }
+    const int layout =
+        appType == kOracle ? GetOracleStorageConfig(request, response) : GetSQLStorageConfig(request, response);
+    if (auto* volumes =
+            response.getlistobject<Jov::CloudStorageVolume>(Jov::GetAppStorageConfigRespFields::volumes, false))
+        for (const Jov::CloudStorageVolume& volume : *volumes)
+            EvDebug::DebugLvl(kTag, 6, "Mount Point [%s], Tag [%s], Size [%lld]", mountPointOf(volume).c_str(),
+                              volume.getstring(V::usageTags).c_str(), static_cast<long long>(volume.getint64(V::size)));
+    return answer(request, response, layout, xml);
+}
+
+}  // namespace
+
+// The layout's result stays the worker's, so that the frame answers only its
+// own failures.
 long EvAppMgr::onMsgGetAppStorageConfig(MessageInfo* info, std::string& xml) {
-    return runXmlFrame(kGetAppStorageConfig, info, xml, nullptr, [&](XmlCall&) -> long {
-        Jov::GetAppStorageConfigReq request;
-        request.unserialize(xml);
-        EvDebug::DebugLvl(kTag, 1, "Input XML- %s", request.logXML().c_str());
-        Jov::GetAppStorageConfigResp response;
-        if (request.isSet(Jov::GetAppStorageConfigReqFields::ebsLayout)) {
-            EvDebug::DebugLvl(kTag, 1, "%s", "Calling GetOraEBSStorageConfig");
-            GetOraEBSStorageConfig(request, response);
-            return answer(request, response, 0, xml);
-        }
-        auto* instance =
-            request.getObjectAccessor<KzEntities::InstanceEntity>(false, Jov::GetAppStorageConfigReqFields::instance);
-        const int64_t appType = instance ? instance->getint64(KzEntities::InstanceEntityFields::appTypeId) : -1;
-        if (appType != kSqlServer && appType != kOracle) {
-            EvDebug::Error("onMsgGetAppStorageConfig", "Unknown application type [%d]", static_cast<int>(appType));
-            return answer(request, response, -1, xml);
-        }
-        const int layout =
-            appType == kOracle ? GetOracleStorageConfig(request, response) : GetSQLStorageConfig(request, response);
-        if (auto* volumes =
-                response.getlistobject<Jov::CloudStorageVolume>(Jov::GetAppStorageConfigRespFields::volumes, false))
-            for (const Jov::CloudStorageVolume& volume : *volumes)
-                EvDebug::DebugLvl(kTag, 6, "Mount Point [%s], Tag [%s], Size [%lld]", mountPointOf(volume).c_str(),
-                                  volume.getstring(V::usageTags).c_str(),
-                                  static_cast<long long>(volume.getint64(V::size)));
-        return answer(request, response, layout, xml);
+    long result = -1;
+    const long framed = runXmlFrame(kGetAppStorageConfig, info, xml, nullptr, [&](XmlCall&) -> long {
+        result = layOut(xml);
+        return 0;
     });
+    return framed == 0 ? result : -1;
 }

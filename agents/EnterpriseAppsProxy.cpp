@@ -32,7 +32,8 @@ constexpr const char* kReaderTag = "ReadResponseFromKzsession";
 constexpr unsigned long kRequestType = 16272, kResponseType = NetXdr::kEnterpriseAppsReply;
 constexpr unsigned long kLowestRelease = 16;
 constexpr int kAttachSeconds = 600, kReceiveSeconds = 600, kDisconnectSeconds = 120;
-constexpr long kNoProxy = 1;
+// The result of a request that was not forwarded: no proxy, or the frame failed.
+constexpr long kNotForwarded = 1;
 
 std::string sizeOnly(const std::string& text) { return "(" + std::to_string(text.size()) + " bytes, not a message)"; }
 
@@ -100,15 +101,10 @@ std::string proxyName(const Jov::EnterpriseAppsReqResp& outer, bool decoded) {
     return name;
 }
 
-// The request is the answer's text until a reply replaces it.
+// Every failure, the frame's own and no proxy, answers an empty text, as
+// after an exchange that failed.
 constexpr auto kEnterpriseApps =
-    XmlFrame::answeredBy(kTag, keepRequestText).sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
-
-// Without a proxy the answer is empty, as after an exchange that failed.
-long noProxy(XmlCall& call) {
-    call.xml.clear();
-    return kNoProxy;
-}
+    XmlFrame::answeredBy(kTag, emptyAnswerFailure).sets(Jov::RegisterSubsystem, KzEntities::RegisterSubsystem);
 
 long forward(XmlCall& call) {
     Jov::EnterpriseAppsReqResp outer;
@@ -116,23 +112,23 @@ long forward(XmlCall& call) {
     const std::string name = proxyName(outer, decoded);
     if (name.empty()) {
         EvDebug::Debug(kTag, "%s", "Registry key Morvane/CloneTabProxy is not set");
-        return noProxy(call);
+        return kNotForwarded;
     }
     KZClient proxy(name, false, 0);
     unsigned long proxyId = 0;
     if (proxy.lookup() != 0 || proxy.getClientId(proxyId) != 0 || proxyId == 0) {
         EvDebug::Debug(kTag, "Unable to get client ID for client name [%s]", name.c_str());
-        return noProxy(call);
+        return kNotForwarded;
     }
     if (!call.security.canBrowse(call.userId, 2, static_cast<long>(proxyId), 0, 0, 0, 0)) {
         EvDebug::Error(kTag, "%s", call.security.getResponseString().c_str());
-        return noProxy(call);
+        return kNotForwarded;
     }
     std::string host;
     unsigned long release = kLowestRelease;
     proxy.getNetworkHostnameMangled(host);
     proxy.getReleaseId(release);
-    if (release < kLowestRelease) return noProxy(call);
+    if (release < kLowestRelease) return kNotForwarded;
     EvDebug::Debug(kTag, "trying to attach to remote host [%s]", host.c_str());
     kzsExecuteRemoteDllType library;
     std::snprintf(library.libraryName, sizeof library.libraryName, "%s", "sLNEVMGRCLIB");
@@ -170,5 +166,6 @@ long forward(XmlCall& call) {
 }  // namespace
 
 long EvAppMgr::onMsgEnterpriseAppsReqResp(MessageInfo* info, std::string& xml) {
-    return runXmlFrame(kEnterpriseApps, info, xml, nullptr, [](XmlCall& call) { return forward(call); });
+    const long result = runXmlFrame(kEnterpriseApps, info, xml, nullptr, [](XmlCall& call) { return forward(call); });
+    return result == 0 ? 0 : kNotForwarded;
 }

@@ -453,25 +453,26 @@ std::string levelText(R& r, int level) {
 }
 
 // The next backup of a subclient is a full one.
-void forceFull(R& r, SubclientConf& subclient) {
+ItemEnd forceFull(R& r, SubclientConf& subclient) {
     PropertiesList properties;
     if (subclient.getProperties(properties, nullptr)) {
         r.event.Error(kTag, "Subclient configuration lookup failed.");
-        return;
+        return ItemEnd::Next;
     }
     for (const ApplProperty* property : properties) {
         if (property->getType() != ExchangeDBProperty::kTypeCode) continue;
         ExchangeDBProperty database(*property);
         database.setForceFullOnNextBackup(true);
-        subclient.setProperty(database, nullptr);
+        if (int rc = subclient.setProperty(database, nullptr))
+            return notStored(r, "Error [%d] returned from setProperty.", rc);
     }
     if (int rc = subclient.removeBackupTime(kFullBackupTime, kBackupLevelReason, nullptr))
-        r.event.Error(kTag, "Failed to remove full backup reference time for ApplicationId, error [%d]", rc);
-    else
-        r.event.DebugLvl(kTag, 3, "Forcing next backup to a full for apptype[%ld], reason[%s]",
-                         static_cast<long>(r.appType), "[BACKUP_LEVEL_SET_ITEM] has changed");
+        return notStored(r, "Failed to remove full backup reference time for ApplicationId, error [%d]", rc);
+    r.event.DebugLvl(kTag, 3, "Forcing next backup to a full for apptype[%ld], reason[%s]",
+                     static_cast<long>(r.appType), "[BACKUP_LEVEL_SET_ITEM] has changed");
     if (int rc = subclient.removeBackupTime(kIncrementalBackupTime, kBackupLevelReason, nullptr))
-        r.event.Error(kTag, "Failed to remove incr backup reference time for ApplicationId, error [%d]", rc);
+        return notStored(r, "Failed to remove incr backup reference time for ApplicationId, error [%d]", rc);
+    return ItemEnd::Next;
 }
 
 // Every subclient's level, its forced full and its records go in one
@@ -529,7 +530,8 @@ ItemEnd backupLevel(R& r) {
             if (int rc = exchange.getBackupLevel(stored, nullptr); rc && !R::readsAsDefault(rc))
                 r.event.Error(kTag, "Error [%d] returned from getBackupLevel.", rc);
             lastStored = stored;
-            if (wanted == 1 || (wanted == 2 && stored == 4) || (wanted == 4 && stored == 2)) forceFull(r, exchange);
+            const bool toFull = wanted == 1 || (wanted == 2 && stored == 4) || (wanted == 4 && stored == 2);
+            if (toFull && forceFull(r, exchange) == ItemEnd::Fail) return ItemEnd::Fail;  // the levels roll back
             if (stored != wanted) {
                 if (int rc = exchange.setBackupLevel(wanted, nullptr))
                     return notStored(r, "Error [%d] returned from setBackupLevel.", rc);  // the levels roll back

@@ -236,13 +236,13 @@ ItemEnd onlinePassword(R& r) {
 
 // Exchange Online: every backup set of the instance leaves its archive
 // mailbox and watermarks off and discovers by wildcard.
-bool adjustForExchangeOnline(R& r) {
+ItemEnd adjustForExchangeOnline(R& r) {
     std::list<unsigned long> sets, flags;
     std::list<std::string> names;
     if (int rc = ClientApplicationList::getBackupSetList(sets, names, flags, r.clientId, r.appType, r.exchangeInstance,
                                                          nullptr, 1)) {
         r.event.Error(kTag, "Unable to getBackupSetList, error [%d]", rc);
-        return false;
+        return ItemEnd::Next;
     }
     for (unsigned long set : sets) {
         std::list<unsigned long> ids;
@@ -251,19 +251,19 @@ bool adjustForExchangeOnline(R& r) {
             r.event.Error(kTag, "Unable to getSubclientList, error [%d]", rc);
         for (unsigned long id : ids) {
             if (int rc = MsExchangeSubclient(id).setBackupArchiveMailbox(false, nullptr))
-                r.event.Error(kTag, "Error [%d] returned from setBackupArchiveMailbox", rc);
+                return notStored(r, "Error [%d] returned from setBackupArchiveMailbox", rc);
             MsXchg2KMBoxDataMigratorSubclient migrator(id);
             if (int rc = migrator.setUseSpaceWatermark(false, nullptr))
-                r.event.Error(kTag, "Error [%d] returned from setUseSpaceWatermark", rc);
+                return notStored(r, "Error [%d] returned from setUseSpaceWatermark", rc);
             if (int rc = migrator.setUseSizeWatermark(false, nullptr))
-                r.event.Error(kTag, "Error [%d] returned from setUseSizeWatermark", rc);
-            if (int rc = migrator.update(nullptr)) r.event.Error(kTag, "Error [%d] returned from update", rc);
+                return notStored(r, "Error [%d] returned from setUseSizeWatermark", rc);
+            if (int rc = migrator.update(nullptr)) return notStored(r, "Error [%d] returned from update", rc);
         }
         ExchangeMBoxBackupSet backupSet(set);
         bool on = false;
         if (int rc = backupSet.isEnableDiscovery(on, nullptr); rc && !R::readsAsDefault(rc)) {
             r.event.Error(kTag, "Unable to isEnableDiscovery, error [%d]", rc);
-            return false;
+            return ItemEnd::Next;
         }
         if (!on) continue;
         struct Step {
@@ -284,20 +284,15 @@ bool adjustForExchangeOnline(R& r) {
             bool grouped = false;
             if (int rc = (backupSet.*step.is)(grouped, nullptr); rc && !R::readsAsDefault(rc)) {
                 r.event.Error(kTag, step.isFailure, rc);
-                return false;
+                return ItemEnd::Next;
             }
             if (!grouped) continue;
-            if (int rc = (backupSet.*step.set)(false, nullptr)) {
-                r.event.Error(kTag, step.setFailure, rc);
-                return false;
-            }
+            if (int rc = (backupSet.*step.set)(false, nullptr)) return notStored(r, step.setFailure, rc);
         }
-        if (int rc = backupSet.setWildCardForDiscContent(true, nullptr)) {
-            r.event.Error(kTag, "Unable to setWildCardForDiscContent, error [%d]", rc);
-            return false;
-        }
+        if (int rc = backupSet.setWildCardForDiscContent(true, nullptr))
+            return notStored(r, "Unable to setWildCardForDiscContent, error [%d]", rc);
     }
-    return true;
+    return ItemEnd::Next;
 }
 
 ItemEnd exchangeOnline(R& r) {
@@ -313,8 +308,7 @@ ItemEnd exchangeOnline(R& r) {
             return notStored(r, "Unable to setExchangeOnlineEnabled, error [%d]", rc);
         r.recordFlag(wanted ? 0x53000578 : 0x53000579, true);
     }
-    if (wanted) adjustForExchangeOnline(r);
-    return ItemEnd::Next;
+    return wanted ? adjustForExchangeOnline(r) : ItemEnd::Next;
 }
 
 ItemEnd directoryServerForExchange(R& r) {

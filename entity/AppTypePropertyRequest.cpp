@@ -1,4 +1,5 @@
 #include "catalogue/AppType.h"
+#include "entity/AppTypeItemSupport.h"
 #include "entity/AppTypeItems.h"
 #include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
@@ -30,24 +31,27 @@ void setAlertEntity(R& r) {
 }
 
 // Empties the profile documents and default views of each instance of a
-// document agent: the request's items give them anew.
-void clearDocumentLists(R& r) {
+// document agent: the request's items give them anew. A list that cannot be
+// emptied fails the header.
+ItemEnd clearDocumentLists(R& r) {
     for (unsigned long id : r.documentInstances) {
         LotusNotesDocInstance instance(id);
         BackupContent names;
         if (int rc = instance.getProfileDocumentNames(names, nullptr)) {
             r.event.Error(kTag, "Error [%d] returned from getProfileDocumentNames.", rc);
-            return;
+            return ItemEnd::Next;
         }
         instance.removeFromProfileDocumentNames(names, nullptr);
         BackupContent views;
         if (int rc = instance.getDefaultViewNames(views, nullptr)) {
             r.event.Error(kTag, "Error [%d] returned from getDefaultViewNames.", rc);
-            return;
+            return ItemEnd::Next;
         }
         instance.removeFromDefaultViewNames(views, nullptr);
-        if (int rc = instance.update(nullptr)) r.event.Error(kTag, "Error [%d] returned from update.", rc);
+        if (int rc = instance.update(nullptr))
+            return app_type_items::notStored(r, "Error [%d] returned from update.", rc);
     }
+    return ItemEnd::Next;
 }
 
 // The header names the agent, binds its objects and checks the caller's rights.
@@ -87,7 +91,8 @@ ItemEnd header(R& r, bool documentListsGiven) {
                 r.event.Error(kTag, "Error getting instance [%d]", rc);
                 return r.endRequest(AppTypeEnding::Failed);
             }
-            if (documentListsGiven) clearDocumentLists(r);
+            if (documentListsGiven && clearDocumentLists(r) == ItemEnd::Fail)
+                return r.endRequest(AppTypeEnding::Failed);
         }
     }
     setAlertEntity(r);

@@ -111,8 +111,6 @@ void setNestedJovGenericResponse(FkMessageBase& response, const FkField& field, 
     setNested<Jov::GenericResp>(response, field, code, text);
 }
 
-void keepRequestText(const XmlFrame&, const XmlFailure&, std::string&) {}
-
 void emptyAnswerFailure(const XmlFrame&, const XmlFailure&, std::string& xml) { xml.clear(); }
 
 int encodeErrorInfoAnswerInto(FkMessageBase&& response, const FkField& field, ErrorInfoText textWhen, long code,

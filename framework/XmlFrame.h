@@ -112,9 +112,6 @@ int encodeCodeAnswer(long code, const std::string& text, std::string& xml) {
     return encodeCodeAnswerInto(Response(), code, text, xml);
 }
 
-// Writes nothing: the answer is what the worker left in `xml` (the request
-// text until it replaces it), and the handler's result tells the outcome.
-void keepRequestText(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 // An empty answer: the handler's result tells the outcome.
 void emptyAnswerFailure(const XmlFrame& frame, const XmlFailure& failure, std::string& xml);
 

@@ -36,7 +36,8 @@ constexpr const char* kTryTag = "_RefreshVirtualServerTemplates";
 constexpr const char* kReplyTag = "OnMsgRetRefreshTempForVirutalServerClient";
 constexpr const char* kDatacentersTag = "doRefreshDatacenters";
 
-constexpr unsigned long kCannotAttach = 0x23000931, kCannotSend = 0x2300095C, kNoAnswerInTime = 0x230006CD;
+constexpr unsigned long kCannotAttach = 0x23000931, kCannotSend = 0x2300095C, kNoAnswerInTime = 0x230006CD,
+                        kDiscoveryFailed = 0x2300050D;
 constexpr unsigned long kBrowseRelease = 15, kDirectSessionRelease = 16;
 constexpr uint32_t kNoClientPerVm = 0x01, kNoClientPerVmToo = 0x40, kDatacenterTypes = 0x10;
 constexpr long kHalvorn = 2, kVirtualServerAgent = 106;
@@ -142,6 +143,17 @@ bool EvAppMgr::_RefreshVirtualServerTemplates(const MsgVSRefreshTemplates& block
         if (unanswered == 1) {
             EvDebug::Error(kTryTag, "%s", "exceeded timeout waiting for response");
             fail(response, kNoAnswer, kNoAnswerInTime, nullptr);
+            return false;
+        }
+        // A reply its handler refused was dropped: nothing was collected.
+        bool collected = false;
+        {
+            std::lock_guard<std::mutex> lock(operation.record.guard);
+            collected = !operation.collected.empty();
+        }
+        if (!collected) {
+            EvDebug::Error(kTryTag, "%s", "The reply of the access node gave no text");
+            fail(response, kFailed, kDiscoveryFailed, nullptr);
             return false;
         }
     } else if (sendThroughEventManager(kTryTag, accessNode, type, bytes, sizeof block) != RelaySend::Sent) {

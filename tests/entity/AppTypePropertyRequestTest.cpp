@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -780,6 +781,61 @@ TEST_F(AppTypePropertyRequestTest, AnItemWhoseWriteFailsFailsTheRequest) {
                          {"530000E4 0 30"},
                          {header, agentName, "530000E3"}},
                         {WriteFault::heldLock(), {}, "", {}, {}}});
+    }
+}
+
+// A write that fails in the header's emptying of the document lists, in the
+// full backup a new backup level forces, or in the subclients' Exchange
+// Online defaults fails the request with the dispatcher's failure, the item
+// unrecorded: the lists, the level and the reference times stay as stored.
+TEST_F(AppTypePropertyRequestTest, AWriteOfAnItemsFurtherStepsFailsTheRequest) {
+    constexpr uint32_t kNotes = 7, kMailbox = 8;
+    sql("INSERT INTO APP_jOVType (type, name) VALUES (7, 'Lotus Notes Document'), (8, 'Exchange Mailbox')");
+    sql("INSERT INTO APP_JOVName (clientId, appTypeId) VALUES (5, 7), (5, 8)");
+    sql("INSERT INTO APP_InstanceName (id, name) VALUES (40, 'documents'), (41, 'mailboxes')");
+    sql("INSERT INTO APP_BackupSetName (id, name) VALUES (60, 'docs'), (61, 'mail')");
+    sql("INSERT INTO APP_Application (clientId, appTypeId, instance, backupSet, subclientName, subclientStatus) "
+        "VALUES (5, 7, 40, 60, 'default', 0), (5, 8, 41, 61, 'differential', 0)");
+    ASSERT_TRUE(edited(
+        send(forAgent(kNotes).text(itemId(Item::NotesViewName), "Inbox").text(itemId(Item::NotesViewName), "Sent"))));
+    const auto mailbox = static_cast<uint32_t>(number("SELECT id FROM APP_Application WHERE appTypeId = 8"));
+    sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) VALUES "
+        "(?1, 'Backup Level', 2, '1', 0), (?1, 'BackupTime:1', 7, '1700000000', 0), "
+        "(?1, 'BackupTime:2', 7, '1700000100', 0)",
+        {mailbox});
+    clearRecords();
+    // Each case's road writes alone: the names are already listed, the level
+    // already stored.
+    struct Case {
+        const char* name;
+        RequestItems request;
+        std::string table;  // its first write fails, and every retry
+        std::function<void()> unchanged;
+    };
+    const Case cases[] = {
+        {"the document lists emptied", forAgent(kNotes).text(itemId(Item::NotesViewName), "Inbox"), "APP_InstanceProp",
+         [] {
+             EXPECT_EQ(column("SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 40 AND "
+                              "attrName = 'Default View Names' AND modified = 0"),
+                       std::vector<std::string>{"Inbox\nSent\n"});
+         }},
+        {"the full backup forced", forAgent(kMailbox).u32(itemId(Item::AgentBackupLevel), 1), "APP_SubClientProp",
+         [&] {
+             EXPECT_EQ(property(mailbox, "Backup Level"), "1");
+             EXPECT_EQ(property(mailbox, "BackupTime:1"), "1700000000");
+         }},
+        {"the Exchange Online defaults", forAgent(kMailbox).u32(itemId(Item::ExchangeOnlineEnabled), 1),
+         "APP_SubClientProp", [&] { EXPECT_EQ(property(mailbox, "BackupArchiveMailbox"), ""); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegacyAnswer answer =
+            underFault(WriteFault::at(FaultAt::First, c.table, 1), dbPath(), [&] { return send(c.request); });
+        ASSERT_TRUE(answer.reply.hasStatus());
+        EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x2300002B));
+        c.unchanged();
+        EXPECT_EQ(alertComments(), std::vector<std::string>{});
+        EXPECT_EQ(auditEntries(), std::vector<std::string>{});
     }
 }
 

@@ -1,8 +1,10 @@
 // Every XML handler of the host's table, given a request it cannot decode
-// while another connection holds the database's write lock, answers with a
-// text of its own: the request text never stays behind as the answer.
+// while another connection holds the database's write lock, or while the
+// message layer cannot start, answers with a text of its own: the request
+// text never stays behind as the answer.
 
 #include "framework/HandlerTable.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/HandlerHarness.h"
 #include "tests/support/ServerDb.h"
 
@@ -29,25 +31,43 @@ protected:
         sql("INSERT INTO UMUsers (id, name, login, enabled) VALUES (1, 'Administrator', 'admin', 1)");
         sql("INSERT INTO UMBrowserSessions (id, userId, closed) VALUES (7, 1, 0)");
     }
-};
 
-TEST_F(XmlFailureAnswers, NoHandlerAnswersItsOwnRequestText) {
-    const char* const requests[] = {"not a message", "<Nothing_KnownReq id=\"1\" />"};
-    for (size_t i = 0; i < kHandlerCount; ++i) {
-        const HandlerEntry& entry = kHandlerTable[i];
-        if (!entry.xml || kEntriesThatDoNothing.count(entry.name)) continue;
-        for (const char* request : requests) {
+    // Every XML handler's answer to `request`, called as the session's user.
+    template <class Check>
+    void forEveryXmlHandler(const char* request, Check check) {
+        for (size_t i = 0; i < kHandlerCount; ++i) {
+            const HandlerEntry& entry = kHandlerTable[i];
+            if (!entry.xml || kEntriesThatDoNothing.count(entry.name)) continue;
             SCOPED_TRACE(std::string(entry.name) + " on " + request);
             Envelope envelope;
             envelope->userId = 1;
             envelope->browserSessionId = 7;
             envelope->setRequestValue(MessageInfo::makeRequestValue(0, 77));
-            HeldDatabaseLock lock(dbPath());
-            const XmlAnswer answer =
-                callXmlText(entry.name, request, envelope, std::vector<unsigned long>(entry.xmlNumbers, 0));
-            EXPECT_NE(answer.xml, request) << "result " << answer.result;
+            check([&] {
+                return callXmlText(entry.name, request, envelope, std::vector<unsigned long>(entry.xmlNumbers, 0));
+            });
         }
     }
+};
+
+TEST_F(XmlFailureAnswers, NoHandlerAnswersItsOwnRequestText) {
+    for (const char* request : {"not a message", "<Nothing_KnownReq id=\"1\" />"})
+        forEveryXmlHandler(request, [&](auto call) {
+            HeldDatabaseLock lock(dbPath());
+            const XmlAnswer answer = call();
+            EXPECT_NE(answer.xml, request) << "result " << answer.result;
+        });
+}
+
+// The message layer fails to start: no handler is left with the request text.
+TEST_F(XmlFailureAnswers, NoHandlerAnswersItsOwnRequestTextWhenTheMessageLayerFails) {
+    for (const char* request : {"not a message", "<Nothing_KnownReq id=\"1\" />"})
+        forEveryXmlHandler(request, [&](auto call) {
+            FkMessageTestHooks::failInitialize(true);
+            const XmlAnswer answer = call();
+            FkMessageTestHooks::failInitialize(false);
+            EXPECT_NE(answer.xml, request) << "result " << answer.result;
+        });
 }
 
 }  // namespace xml_failure_answers_test

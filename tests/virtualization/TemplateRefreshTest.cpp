@@ -61,6 +61,12 @@ protected:
             EvAppMgr().OnMsgRetRefreshTempForVirutalServerClient(&reply.info());
         });
     }
+    // The direct peer answers the refresh block with one text item.
+    void sessionReply(const std::string& text) {
+        std::string message = ClientPeer::chunk(9, 0, {{kXmlText, text}}).message;
+        message.replace(0, 4, ClientPeer::be32(kRefreshReply));
+        direct.on(kRefreshBlock, {ClientPeer::raw(kRefreshReply, message)});
+    }
     static std::string stored(const char* property) {
         const std::vector<std::string> values = queryColumn(
             "SELECT attrVal FROM APP_InstanceProp WHERE componentNameId = 31 AND modified = 0 AND attrName = '" +
@@ -108,9 +114,7 @@ TEST_F(TemplateRefreshTest, TheEventManagerRelayAfterAFailingNode) {
 TEST_F(TemplateRefreshTest, TheSessionRelayReadsTheReplyAtOnce) {
     memberServers({9});
     instanceType(kVCenter, 1);
-    std::string message = ClientPeer::chunk(9, 0, {{kXmlText, "<Refreshed />"}}).message;
-    message.replace(0, 4, ClientPeer::be32(kRefreshReply));
-    direct.on(kRefreshBlock, {ClientPeer::raw(kRefreshReply, message)});
+    sessionReply("<Refreshed />");
     XmlAnswer answer = ask(request(0x40));
     EXPECT_EQ(answer.result, 0);
     EXPECT_EQ(answer.xml, "<Refreshed />");
@@ -119,6 +123,22 @@ TEST_F(TemplateRefreshTest, TheSessionRelayReadsTheReplyAtOnce) {
     ASSERT_EQ(sent[0].payload.size(), 32792u);
     EXPECT_EQ(sent[0].payload.substr(8, 12), ClientPeer::le32(5) + ClientPeer::le32(31) + ClientPeer::le32(0x40));
     EXPECT_TRUE(relay.received().empty());
+}
+
+// A session reply its handler refuses (an item over the copy buffer) is
+// dropped: the node failed (code 1, alone its answer), and the next node is
+// asked.
+TEST_F(TemplateRefreshTest, ARefusedSessionReplyFailsTheNode) {
+    instanceType(kVCenter, 1);
+    sessionReply(std::string(8209, 'x'));
+    memberServers({9});
+    EXPECT_EQ(ask(request(0)).failure(), (GenericFailure{1, EvEvent().evPrintf(0x2300050D)}));
+    memberServers({9, 6});
+    std::thread replier = relayReply("<Relayed />");
+    const XmlAnswer answer = ask(request(0));
+    replier.join();
+    EXPECT_EQ(answer.xml, "<Relayed />");
+    EXPECT_EQ(direct.received().size(), 2u);
 }
 
 // No answer in time on either relay: code 2, and the next node is not asked.
