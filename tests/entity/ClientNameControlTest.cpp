@@ -119,7 +119,7 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          kAdmin,
          "INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'other', 'beta.new.example')",
          0,
-         EvEvent().evPrintf(0x23000283),
+         "A client with that name already exists.",
          {"cs.corp.example", "alpha.corp.example", "beta.corp.example", "filer.corp.example", "beta.new.example"},
          {},
          {}},
