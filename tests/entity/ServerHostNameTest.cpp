@@ -271,7 +271,8 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          newHost,
          {{refuse}, {passOver}},
          16,
-         localized(0x23000827, {"Halvorn Two", refusalText}),
+         "The central servers [Halvorn Two] cannot follow the host-name change: The new central-server host name is "
+         "not valid.",
          oldHost,
          unchanged,
          {},
