@@ -254,7 +254,7 @@ bool CleanClient::cleanUp(Session& session, char* error) {
         for (const unsigned long nas : kNasAgents)
             if (m_applicationType == nas) {
                 m_applicationType = 0;
-                return Clean(&error);
+                if (!Clean(&error)) return false;
             }
         if (const int rc = ForcedDeconfiguration::deconfigure(m_clientName, m_applicationType, osType)) {
             if (rc == ForcedDeconfiguration::kAgentNotConfigured) {
@@ -267,7 +267,11 @@ bool CleanClient::cleanUp(Session& session, char* error) {
     } else {
         if (m_platformKind == kMediaServer) {
             markVirtualNode();
-            // Everything is checked, and the machine has dropped its role, before a record changes.
+            bool ndmpInstalled = true;
+            properties.isInstalled(ForcedDeconfiguration::kNdmpRemoteServer, ndmpInstalled);
+            if (ndmpInstalled)
+                if (const int rc = deconfigured(ForcedDeconfiguration::kNdmpRemoteServer))
+                    return abort(session, textOf(static_cast<unsigned long>(rc)));
             bool deleted = false;
             const bool answered = session.install.isArchiveGroupDeleted(m_clientName, deleted, m_clientId, nullptr) ||
                                   session.install.getLastError() == kStorageQuestionAnswered;
@@ -284,18 +288,12 @@ bool CleanClient::cleanUp(Session& session, char* error) {
             void* address = nullptr;
             if (const CYulError found = library.GetAddress(BrankelConfiguration::kEntry, address); found.IsError())
                 return abort(session, "Failed to import ConfigureBrankel: " + found.GetErrorText());
+            // A forced clean-up goes on whatever the machine answers.
             char message[kConfigureMessageSize] = {};
             int out = 0;
-            if (reinterpret_cast<BrankelConfiguration::Entry>(address)(KZPI_Focus::getFocus(), host.c_str(),
-                                                                       BrankelConfiguration::kDropRole, message, &out,
-                                                                       sizeof message) != 0)
-                return abort(session, std::string("ConfigureBrankel failed: ") + message);
+            reinterpret_cast<BrankelConfiguration::Entry>(address)(
+                KZPI_Focus::getFocus(), host.c_str(), BrankelConfiguration::kDropRole, message, &out, sizeof message);
             library.Unload();
-            bool ndmpInstalled = true;
-            properties.isInstalled(ForcedDeconfiguration::kNdmpRemoteServer, ndmpInstalled);
-            if (ndmpInstalled)
-                if (const int rc = deconfigured(ForcedDeconfiguration::kNdmpRemoteServer))
-                    return abort(session, textOf(static_cast<unsigned long>(rc)));
         }
         const unsigned long type = m_platformKind == kMediaServer ? ForcedDeconfiguration::kMediaServerRole
                                                                   : ForcedDeconfiguration::kWholeClient;

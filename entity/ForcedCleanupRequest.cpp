@@ -203,9 +203,8 @@ bool CleanItem::jobsAllow(KZJobQuery& jobs) {
             }
         }
     }
-    const bool running = m_record.instanceId
-                             ? jobs.areJobsRunningForInstance(m_record.clientId, m_record.appType, m_record.instanceId)
-                             : jobs.areJobsRunningForClient(m_record.clientId, false);
+    const bool running = m_record.instanceId ? jobs.areJobsRunningForClient(m_record.clientId, m_record.appType, false)
+                                             : jobs.areJobsRunningForClient(m_record.clientId, false);
     if (!running) return true;
     event.Error(m_call.tag(), "Cannot %s %s, jobs are running on client [%s]", action, m_clientName.c_str(),
                 m_clientName.c_str());

@@ -11,6 +11,7 @@
 #include "platform/event/EvAlertEx.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
+#include "platform/settings/KZHalvornInfo.h"
 
 #include <string>
 
@@ -32,7 +33,7 @@ bool EvAppMgr::changeOQDisplayName(void* requestPointer, void* responsePointer, 
     const std::string name = request.getstring(Req::newName);
     long halvornId =
         request.isSet(Req::halvornId) ? static_cast<long>(request.getint64(Req::halvornId)) : kLocalHalvorn;
-    if (halvornId == 0) halvornId = EvAlertEx().getHalvornId();
+    if (halvornId == 0) halvornId = static_cast<long>(KZHalvornInfo::kLocalHalvornId);
     EvEvent event;
     const auto fail = [&]() {
         setNameControlFailure(response, event, kDisplayNameNotChanged);

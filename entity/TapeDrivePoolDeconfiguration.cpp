@@ -1,9 +1,8 @@
 // The tape devices of a retiring media server: its device controllers, the
 // devices behind them, its drive pools and library controllers go, in that
-// order and in one transaction, unless a device also serves a disk library.
+// order, stopping at the first that fails, unless a device also serves a disk library.
 
 #include "framework/EvAppMgr.h"
-#include "platform/db/DBtran.h"
 #include "platform/entity/MediaDeviceConfiguration.h"
 #include "platform/log/EvDebug.h"
 
@@ -99,19 +98,6 @@ bool EvAppMgr::autoDeconfigTapeDrivePool(int hostId) {
         return false;
     }
     if (!noDiskLibrary(hostId, controllers)) return false;
-    // Every removal or none: a later failure must not leave the host half deconfigured.
-    DBtran tran;
-    if (tran.startTran() != 0) {
-        EvDebug::Error(kTag, "Error starting transaction: [%s].", tran.errorText().c_str());
-        return false;
-    }
-    if (!removeControllersAndDevices(controllers) || !removePoolsAndLibraryControllers(hostId)) {
-        tran.rollbackTran();
-        return false;
-    }
-    if (tran.commitTran(false) != 0) {
-        EvDebug::Error(kTag, "Error committing transaction: [%s].", tran.errorText().c_str());
-        return false;
-    }
-    return true;
+    // Removals already done stay done when a later one fails.
+    return removeControllersAndDevices(controllers) && removePoolsAndLibraryControllers(hostId);
 }

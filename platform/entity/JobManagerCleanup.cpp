@@ -53,6 +53,10 @@ bool KZJobQuery::areJobsRunningForClient(unsigned long clientId, bool) {
     return running("A.clientId = ?1", {clientId});
 }
 
+bool KZJobQuery::areJobsRunningForClient(unsigned long clientId, unsigned long appType, bool) {
+    return running("A.clientId = ?1 AND A.appTypeId = ?2", {clientId, appType});
+}
+
 bool KZJobQuery::areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId) {
     return running("A.clientId = ?1 AND A.appTypeId = ?2 AND A.instance = ?3", {clientId, appType, instanceId});
 }

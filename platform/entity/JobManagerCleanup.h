@@ -25,6 +25,7 @@ public:
     // True when the job tables can be read.
     bool init(int);
     bool areJobsRunningForClient(unsigned long clientId, bool);
+    bool areJobsRunningForClient(unsigned long clientId, unsigned long appType, bool);
     bool areJobsRunningForInstance(unsigned long clientId, unsigned long appType, unsigned long instanceId);
     bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long backupSetId);
     bool areJobsRunningForBkpSet(unsigned long clientId, unsigned long appType, unsigned long instanceId,

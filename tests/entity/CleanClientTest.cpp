@@ -138,7 +138,7 @@ TEST_F(CleanClientTest, MarksExactlyItsTarget) {
         {"unknown client", 99, CleanClient::kClientOrAgent, 0, 0, 0, false, "67109060", kUntouched},
         {"no client named", 0, CleanClient::kClientOrAgent, 0, 0, 0, false, "67108869", kUntouched},
         {"media server", 7, CleanClient::kMediaServer, 0, 0, 0, true, "", {}},
-        {"media server whose machine refuses", 7, CleanClient::kMediaServer, 0, 0, 5, false, "", kUntouched},
+        {"media server whose machine refuses", 7, CleanClient::kMediaServer, 0, 0, 5, true, "", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,31 +154,37 @@ TEST_F(CleanClientTest, MarksExactlyItsTarget) {
     }
 }
 
+// The NDMP remote server component is deconfigured before the storage check;
+// a refusal keeps the media-server role and the machine hears nothing.
 TEST_F(CleanClientTest, MediaServerRefusals) {
-    const RowSnapshot before = RowSnapshot::take();
     sql("INSERT INTO MMDataPath (CopyId, HostClientId, DataPathId) VALUES (1, 7, 1)");
     machineAnswers(0);
     Outcome run = clean(7, CleanClient::kMediaServer, 0);
     EXPECT_FALSE(run.done);
     EXPECT_EQ(run.error, "67109317");
+    EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
     sql("DELETE FROM MMDataPath");
+    sql("UPDATE simInstalledPackages SET IsActive = 1");
     writeSettings(tempDir().path().string());  // no library there
     run = clean(7, CleanClient::kMediaServer, 0);
     EXPECT_FALSE(run.done);
     EXPECT_NE(statusLog().find("Failed to load KZBZConfigAPI: "), std::string::npos);
-    EXPECT_TRUE(before.changesTo(RowSnapshot::take()).empty()) << before.changesTo(RowSnapshot::take()).describe();
+    EXPECT_EQ(marks(), (std::vector<std::string>{"package 1002"}));
     EXPECT_TRUE(peer.received().empty());
 }
 
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The whole-client clean-up runs first, then the agent's own, each logged whole.
 TEST_F(CleanClientTest, StatusLogOfANasAgent) {
     ASSERT_TRUE(clean(6, CleanClient::kClientOrAgent, 13).done);
     const std::string log = statusLog();
-    size_t starts = 0;
-    for (size_t at = log.find("Starting Forced De-configure"); at != std::string::npos;
-         at = log.find("Starting Forced De-configure", at + 1))
-        ++starts;
-    EXPECT_EQ(starts, 2u);
-    EXPECT_NE(log.find("Forced De-configure Successful!"), std::string::npos);
+    EXPECT_EQ(occurrences(log, "Starting Forced De-configure"), 2u);
+    EXPECT_EQ(occurrences(log, "Forced De-configure Successful!"), 2u);
 }
 
 // De-configured, then reconfigured: the rows are as they were.
@@ -295,14 +301,29 @@ TEST_F(ForcedCleanupRequest, CleansWhatTheCallerMayManage) {
         EXPECT_TRUE(table.rfind("EvAlert", 0) == 0 || table.rfind("EvEvent", 0) == 0) << changes.describe();
 }
 
+// An instance is refused while a job runs for any instance of its agent.
 TEST_F(ForcedCleanupRequest, RunningJobsRefuse) {
-    sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (900, 2)");
-    sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, 400)");
-    const LegacyAnswer answer = request(1, {{2, 5, 4, 0, 0, 1}});
-    EXPECT_FALSE(cleaned(answer));
-    EXPECT_EQ(answer.reply.status(), 0u);
-    EXPECT_NE(answer.reply.statusText().find("jobs are running"), std::string::npos) << answer.reply.statusText();
-    EXPECT_EQ(marks(), kUntouched);
+    sql("INSERT INTO APP_Application (id, clientId, appTypeId, instance) VALUES (401, 5, 33, 41)");
+    const struct {
+        const char* name;
+        long long busyAppId;
+        Target target;
+    } cases[] = {
+        {"whole client", 400, {2, 5, 4, 0, 0, 1}},
+        {"instance, another instance of its agent busy", 401, {2, 5, 4, 33, 40, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("DELETE FROM JMJobStats");
+        sql("DELETE FROM JMJobInfo");
+        sql("INSERT INTO JMJobInfo (jobId, halvornId) VALUES (900, 2)");
+        sql("INSERT INTO JMJobStats (jobId, halvornId, appId) VALUES (900, 2, ?1)", {c.busyAppId});
+        const LegacyAnswer answer = request(1, {c.target});
+        EXPECT_FALSE(cleaned(answer));
+        EXPECT_EQ(answer.reply.status(), 0u);
+        EXPECT_NE(answer.reply.statusText().find("jobs are running"), std::string::npos) << answer.reply.statusText();
+        EXPECT_EQ(marks(), kUntouched);
+    }
 }
 
 // The job manager out of reach, and a file-system agent of a media server

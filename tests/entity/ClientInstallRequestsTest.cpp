@@ -90,7 +90,13 @@ TEST_F(ClientInstallRequests, UpgradesThroughTheInstallManager) {
         std::vector<std::string> sent;
     };
     const Case cases[] = {
-        {"by name", upgradeOf(0, "alpha"), kAdmin, 0, 0, message(0x2300076c, "alpha"), {upgradeAlpha}},
+        {"by name",
+         upgradeOf(0, "alpha"),
+         kAdmin,
+         0,
+         0,
+         "The upgrade of the client [alpha] has started.",
+         {upgradeAlpha}},
         {"by id", upgradeOf(5, ""), kAdmin, 0, 0, message(0x2300076c, "alpha"), {upgradeAlpha}},
         {"refused by the service",
          upgradeOf(5, ""),
@@ -178,7 +184,7 @@ std::string jobOptionOf(int64_t all, const std::vector<int64_t>& clients, const 
 // their codes and start nothing.
 TEST_F(ClientInstallRequests, StartsAReadinessCheckOfTheSelection) {
     EvEvent event;
-    const std::string invalid = event.evPrintf(0x230006eb);
+    const std::string invalid = "The XML message is not valid.";
     struct Case {
         const char* name;
         App::CheckClientReadinessReq request;

@@ -19,9 +19,9 @@ namespace Resp = EVGui::ClientNameControlRespFields;
 constexpr uint32_t kAdmin = 1, kBob = 11;
 
 std::string nameControl(long operation, const std::string& oldName, const std::string& newName,
-                        const std::vector<int64_t>& clients) {
+                        const std::vector<int64_t>& clients, int64_t halvornId = 2) {
     EVGui::ClientNameControlReq request;
-    request.setint64(Req::halvornId, 2);
+    request.setint64(Req::halvornId, halvornId);
     request.setint64(Req::operationType, operation);
     request.setstring(Req::oldName, oldName);
     request.setstring(Req::newName, newName);
@@ -119,7 +119,7 @@ TEST_F(ClientNameControl, MovesClientsToANewDomain) {
          kAdmin,
          "INSERT INTO APP_Client (id, name, net_hostname) VALUES (9, 'other', 'beta.new.example')",
          0,
-         EvEvent().evPrintf(0x23000283),
+         "A client with that name already exists.",
          {"cs.corp.example", "alpha.corp.example", "beta.corp.example", "filer.corp.example", "beta.new.example"},
          {},
          {}},
@@ -245,6 +245,8 @@ TEST_F(ClientNameControl, RenamesTheCentralServersDisplayName) {
     const Case cases[] = {
         {"a new display name", nameControl(9811, "", "Head Office", {}), nullptr, 1, "", "Head Office|Head Office", 1},
         {"no display name: nothing to do", withoutNameText, nullptr, 1, "", "|Halvorn One", 0},
+        {"Halvorn 0: the local Halvorn", nameControl(9811, "", "Head Office", {}, 0), nullptr, 1, "",
+         "Head Office|Head Office", 1},
         {"an alias that cannot be written: the client keeps its name", nameControl(9811, "", "Head Office", {}),
          "CREATE TRIGGER refused BEFORE UPDATE ON APP_Halvorn BEGIN SELECT RAISE(ABORT, 'refused'); END", 0, notChanged,
          "|Halvorn One", 0},

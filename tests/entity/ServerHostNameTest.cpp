@@ -234,7 +234,8 @@ TEST_F(ServerHostName, MigratesAClientFromItsSourceServer) {
     sql("UPDATE APP_ClientProp SET attrVal = '2' WHERE attrName = 'OwnerHalvornId'");
     EVGui::ClientNameControlResp response =
         send(139, oldHost, newHost, {5}, {{Req::migration, 1}, {Req::sourceConfiguration, 2}});
-    EXPECT_EQ(outcome(response), std::make_pair(int64_t{0}, localized(0x23000823, {"alpha"})));
+    EXPECT_EQ(outcome(response),
+              std::make_pair(int64_t{0}, std::string("The client [alpha] already belongs to this central server.")));
     EXPECT_EQ(serverHosts(), (std::vector<std::string>{oldHost, oldHost, oldHost, oldHost}));
     EXPECT_TRUE(peer->received().empty());
 }
@@ -270,7 +271,8 @@ TEST_F(ServerHostName, RenamesTheCentralServer) {
          newHost,
          {{refuse}, {passOver}},
          16,
-         localized(0x23000827, {"Halvorn Two", refusalText}),
+         "The central servers [Halvorn Two] cannot follow the host-name change: The new central-server host name is "
+         "not valid.",
          oldHost,
          unchanged,
          {},

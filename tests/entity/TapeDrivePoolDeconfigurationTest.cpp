@@ -20,6 +20,9 @@ class TapeDrivePoolDeconfigurationTest : public ServerDbTest {
 protected:
     void SetUp() override {
         ServerDbTest::SetUp();
+        seed();
+    }
+    static void seed() {
         sql("INSERT INTO MMDevice (DeviceId, DeviceName) VALUES (1, 'drive-1'), (2, 'drive-2'), (3, 'drive-3')");
         sql("INSERT INTO MMDeviceController (DeviceControllerId, DeviceId, ClientId) VALUES (10, 1, 5), (11, 1, 5), "
             "(12, 2, 5), (13, 3, 6)");
@@ -90,32 +93,44 @@ TEST_F(TapeDrivePoolDeconfigurationTest, ADiskLibraryOnTheHostRemovesNothing) {
     EXPECT_EQ(linesWith(log, "Disk Library configured for this Brankel [5]."), 1u);
 }
 
-// The removals run in one transaction: a failing one late in the order
-// leaves the controllers and devices removed before it in place.
-TEST_F(TapeDrivePoolDeconfigurationTest, AFailedRemovalLeavesEverythingAsItWas) {
+// A failing removal stops the rest; what was removed before it stays removed.
+TEST_F(TapeDrivePoolDeconfigurationTest, AFailedRemovalStopsAndKeepsWhatWasRemoved) {
     struct Case {
         const char* name;
         std::string setup, undo, line;
+        std::map<std::string, size_t> removedRows;
     };
     const Case cases[] = {
         {"the second drive pool",
          "CREATE TRIGGER keep_pool BEFORE DELETE ON MMDrivePool WHEN old.DrivePoolId = 21 BEGIN SELECT "
          "RAISE(ABORT, 'pool in use'); END",
-         "DROP TRIGGER keep_pool", "Failed to delete drive pool[21], failing Brankel deletion."},
+         "DROP TRIGGER keep_pool",
+         "Failed to delete drive pool[21], failing Brankel deletion.",
+         {{"MMDevice", 2}, {"MMDeviceController", 3}, {"MMDrivePool", 1}}},
         {"the library controller",
          "CREATE TRIGGER keep_library BEFORE DELETE ON MMLibraryController BEGIN SELECT RAISE(ABORT, 'busy'); END",
-         "DROP TRIGGER keep_library", "Failed to remove library controller [1], failing Brankel deletion."},
-        {"a device another host still reaches", "INSERT INTO MMDeviceController (DeviceId, ClientId) VALUES (2, 6)",
-         "DELETE FROM MMDeviceController WHERE ClientId = 6 AND DeviceId = 2",
-         "Failed to delete device [2], failing Brankel deletion."},
+         "DROP TRIGGER keep_library",
+         "Failed to remove library controller [1], failing Brankel deletion.",
+         {{"MMDevice", 2}, {"MMDeviceController", 3}, {"MMDrivePool", 2}}},
+        {"a device another host still reaches",
+         "INSERT INTO MMDeviceController (DeviceId, ClientId) VALUES (2, 6)",
+         "",
+         "Failed to delete device [2], failing Brankel deletion.",
+         {{"MMDevice", 1}, {"MMDeviceController", 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        for (const char* table : {"MMDevice", "MMDeviceController", "MMDrivePool", "MMLibraryController"})
+            sql(std::string("DELETE FROM ") + table);
+        seed();
         sql(c.setup);
         EvLogCapture log;
-        expectNothingRemoved(5);
+        RowSnapshot before = RowSnapshot::take();
+        EXPECT_FALSE(EvAppMgr().autoDeconfigTapeDrivePool(5));
+        RowChanges changes = before.changesTo(RowSnapshot::take());
+        EXPECT_EQ(removed(changes), c.removedRows) << changes.describe();
         EXPECT_EQ(linesWith(log, c.line), 1u);
-        sql(c.undo);
+        if (!c.undo.empty()) sql(c.undo);
     }
 }
 

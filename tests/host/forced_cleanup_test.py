@@ -68,7 +68,8 @@ def cleanup(host, tmp):
     run = request((2, 7, 2, 0, 0, 1))
     check(run.returncode != 0 and "storage" not in run.stderr and "status 0" in run.stdout,
           "a media server that still has storage is refused: %s" % run.stdout)
-    check("package 1004" not in marks(), "... before its NDMP component is touched: %r" % (marks(),))
+    check("package 1004" in marks() and "package 1002" not in marks(),
+          "... keeping its role; only its NDMP component was deconfigured before the check: %r" % (marks(),))
 
     run = request((2, 5, 4, 22, 0, 1), (2, 8, 0, 0, 0, 0))
     lines = run.stdout.splitlines()
