@@ -122,6 +122,7 @@ TEST_F(RestoreDestinationsTest, TheRequestsAccountGoesInTheBlockAndTheAnswerCome
     EXPECT_EQ(word(b, 3084), 101u);
     EXPECT_EQ(word(b, 3088), 31u);
     EXPECT_FALSE(log.contains("given"));
+    EXPECT_TRUE(log.contains("serialized xml [" + kDocument + "]"));
 }
 
 TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
@@ -239,8 +240,11 @@ TEST_F(RestoreDestinationsTest, WithoutACandidateTheRequestFails) {
     memberServers({});
     Envelope env;
     caller(env);
+    EvLogCapture log;
     XmlAnswer answer = callXml("onMsgVirtualServer", request({}), env);
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "The discovery on the client or its access node failed."}));
+    EXPECT_TRUE(log.contains("sending xml error to gui"));
+    EXPECT_TRUE(log.contains("serialized xml [" + answer.xml + "]")) << answer.xml;
 }
 
 }  // namespace restore_destinations_test
