@@ -588,6 +588,8 @@ TEST(SubclientListsTest, CompareAndReplaceString) {
         {"aaa", "a", "aa", "aaaaaa"},  // `to` holds `from`: scanned forward, no endless loop
         {"abc", "", "x", "abc"},
         {"a.b.c", ".", "", "abc"},
+        {"abb", "ab", "a", "a"},  // a replacement that makes an occurrence is searched again
+        {"xaabb", "ab", "", "x"},
     };
     for (const Case& c : cases) EXPECT_EQ(ReplaceString(c.text, c.from, c.to), c.expected) << c.text;
 }
