@@ -70,10 +70,11 @@ void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, const
     PropertiesList& queue = add ? m_propertiesToAdd : m_propertiesToRemove;
     if (AppTypeSet::mailboxEntryAgents(appType)) {
         std::vector<std::string> fields;
+        // The GUID, the fifth field, is the rest of the entry.
         for (size_t from = 0;;) {
-            const size_t to = entry.find(kFieldSeparator, from);
+            const size_t to = fields.size() == 4 ? std::string::npos : entry.find(kFieldSeparator, from);
             fields.push_back(entry.substr(from, to == std::string::npos ? std::string::npos : to - from));
-            if (to == std::string::npos || fields.size() == 5) break;
+            if (to == std::string::npos) break;
             from = to + 1;
         }
         if (fields.size() < 2) {
