@@ -198,11 +198,17 @@ void EvAppMgr::onMsgVirtualMachineDestyForVirtualServerClient(MessageInfo* info)
 
 long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml) {
     EVGui::GetVirtualMachineDestinationsReq request;
-    return runXmlFrame(kRestoreDestinations, info, xml, &request, [&](XmlCall& call) -> long {
+    bool decoded = false;
+    const long code = runXmlFrame(kRestoreDestinations, info, xml, &request, [&](XmlCall& call) -> long {
         namespace Q = EVGui::GetVirtualMachineDestinationsReqFields;
         namespace I = KzEntities::InstanceEntityFields;
         namespace U = Common::UserPasswordFields;
         EvEvent& event = call.event;
+        decoded = true;
+        const auto answerError = [&](const auto& failure) {
+            event.Error(kTag, "%s", "sending xml error to gui");
+            return call.fail(failure);
+        };
         KzCriticalSectionLock requests(&AccessNode::vmClientInfoCS);
         const auto* instanceEntity = request.getObjectAccessor<KzEntities::InstanceEntity>(false, Q::instance);
         const unsigned long instanceId =
@@ -220,7 +226,7 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
             alert.setInstanceId(static_cast<long>(instanceId), nullptr);
             std::string refusal;
             if (!ValidateLiveBrowseCheck(info, &alert, kTag, "Application Properties", &refusal))
-                return call.fail(refusal);
+                return answerError(refusal);
         }
         unsigned long type = 0;
         if (int rc = InstanceTypeVirtualServer(instanceId).getInstanceType(type, nullptr))
@@ -246,7 +252,7 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
                                                           0, 0, 0);
                     if (!allowed) {
                         event.Error(kTag, "%s", security.getUTF8ErrorMessage().c_str());
-                        return call.fail(security.getUTF8ErrorMessage());
+                        return answerError(security.getUTF8ErrorMessage());
                     }
                 }
             }
@@ -262,7 +268,7 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
                 password = firstServerPassword(instanceId);
             } else if (usesInstanceAccount(accountType) && !instanceAccount(instanceId, user, password)) {
                 event.Error(kTag, "%s", "Unable to encrypt the password.");
-                return call.fail(std::string("Unable to encrypt the password."));
+                return answerError(std::string("Unable to encrypt the password."));
             }
         }
         const std::string requestUser = account ? account->getstring(U::userName) : "",
@@ -327,13 +333,12 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
             break;
         }
         OPENSSL_cleanse(password.data(), password.size());
-        if (answer.empty()) {
-            event.Error(kTag, "%s", "sending xml error to gui");
-            return call.fail(kDiscoveryFailed);
-        }
+        if (answer.empty()) return answerError(kDiscoveryFailed);
         event.Error(kTag, "%s", "sending xml data to gui");
         xml = answer;
-        event.DebugLvl(kTag, 3, "serialized xml [%s]", xml.c_str());
         return 0;
     });
+    // The answer of a decoded request, whichever it is, once written.
+    if (decoded) EvDebug::DebugLvl(kTag, 3, "serialized xml [%s]", xml.c_str());
+    return code;
 }

@@ -54,8 +54,14 @@ bool compare(std::string oldList, std::string newList, std::vector<std::string>&
 
 std::string ReplaceString(std::string text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    // Each search is the first occurrence from the beginning: one can begin
+    // only where a replacement made it. A `to` holding `from` is stepped over,
+    // so that the loop ends.
+    const bool toHoldsFrom = to.find(from) != std::string::npos;
+    for (size_t at = text.find(from); at != std::string::npos;) {
         text.replace(at, from.size(), to);
+        at = text.find(from, toHoldsFrom ? at + to.size() : at < from.size() ? 0 : at + 1 - from.size());
+    }
     return text;
 }
 
@@ -64,10 +70,11 @@ void EvSubClient::contentForSubclientProp(bool add, unsigned long appType, const
     PropertiesList& queue = add ? m_propertiesToAdd : m_propertiesToRemove;
     if (AppTypeSet::mailboxEntryAgents(appType)) {
         std::vector<std::string> fields;
+        // The GUID, the fifth field, is the rest of the entry.
         for (size_t from = 0;;) {
-            const size_t to = entry.find(kFieldSeparator, from);
+            const size_t to = fields.size() == 4 ? std::string::npos : entry.find(kFieldSeparator, from);
             fields.push_back(entry.substr(from, to == std::string::npos ? std::string::npos : to - from));
-            if (to == std::string::npos || fields.size() == 5) break;
+            if (to == std::string::npos) break;
             from = to + 1;
         }
         if (fields.size() < 2) {

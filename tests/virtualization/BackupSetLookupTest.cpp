@@ -1,6 +1,9 @@
+#include "framework/EvAppMgr.h"
 #include "msg/Common.h"
+#include "msg/KZGui.h"
 #include "platform/entity/ContentRecords.h"
 #include "platform/log/EvDebug.h"
+#include "platform/msg/FkMessageTestHooks.h"
 #include "tests/support/VirtualServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +181,49 @@ TEST_F(BackupSetLookupTest, AnUndecodableListIsLeftOut) {
     EXPECT_TRUE(log.contains("returned from unserialize of getResourcePoolBlob."));
     EXPECT_EQ(response.getObjectAccessor(true, B::autoDiscover)->getObjectAccessor(false, D::resourcePools), nullptr);
     EXPECT_EQ(content(response).size(), 3u);
+}
+
+// The frame's own failures are answered with their texts after the lookup's
+// lines, which name the code as Error.
+TEST_F(BackupSetLookupTest, TheFramesFailuresLogTheLookupsLines) {
+    const struct {
+        bool failInitialize, failSerialize;
+        const char* xml;
+        long result;
+        const char* line;
+        const char* answered;
+    } cases[] = {
+        {true, false, "<EVGui_GetBackupsetPropertyReq/>", 1, "] returned from FkMessageBase::Initialize.",
+         "The message layer could not be initialized."},
+        {false, false, "<EVGui_GetBackupsetPropertyReq", 1, "] returned from unserialize.",
+         "The request could not be decoded."},
+        {false, true, nullptr, 0, "] returned from serialize.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Envelope env;
+        caller(env);
+        std::string xml = c.xml ? c.xml : "";
+        if (!c.xml) ASSERT_EQ(request().serialize(xml, false), 0);
+        EvLogCapture log;
+        FkMessageTestHooks::failInitialize(c.failInitialize);
+        FkMessageTestHooks::failSerialize(c.failSerialize);
+        const long result = EvAppMgr().getVirtualServerBackupSetProps(&env.info(), xml);
+        FkMessageTestHooks::failInitialize(false);
+        FkMessageTestHooks::failSerialize(false);
+        EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(log.contains("Error [")) << "the line names the code as Error";
+        EXPECT_FALSE(log.contains("ErrorCode ["));
+        EXPECT_TRUE(log.contains(c.line));
+        if (!c.answered) {
+            EXPECT_EQ(xml, "");
+            continue;
+        }
+        KZGui::GenericResp answer;
+        ASSERT_EQ(answer.unserialize(xml), 0) << xml;
+        EXPECT_EQ(answer.getint64(KZGui::GenericRespFields::errorCode), 1);
+        EXPECT_EQ(answer.getstring(KZGui::GenericRespFields::errorMessage), c.answered);
+    }
 }
 
 // A subclient whose identity does not resolve ends the walk; what came before stays.

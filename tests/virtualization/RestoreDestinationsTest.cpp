@@ -61,6 +61,7 @@ protected:
         std::string password = "given", user = "bob", domain, textA, textB;
         bool passwordSet = true;  // an empty password is set too
         long node = 0, selector = 0;
+        uint32_t callerId = kAdmin;
     };
     static EVGui::GetVirtualMachineDestinationsReq request(const Ask& a) {
         EVGui::GetVirtualMachineDestinationsReq r;
@@ -88,7 +89,7 @@ protected:
         message.replace(0, 4, ClientPeer::be32(kReply));
         relay->on(kRequest, {ClientPeer::raw(kReply, message)});
         Envelope env;
-        caller(env);
+        caller(env, a.callerId);
         return callXml("onMsgVirtualServer", request(a), env);
     }
     std::string block() {
@@ -122,6 +123,7 @@ TEST_F(RestoreDestinationsTest, TheRequestsAccountGoesInTheBlockAndTheAnswerCome
     EXPECT_EQ(word(b, 3084), 101u);
     EXPECT_EQ(word(b, 3088), 31u);
     EXPECT_FALSE(log.contains("given"));
+    EXPECT_TRUE(log.contains("serialized xml [" + kDocument + "]"));
 }
 
 TEST_F(RestoreDestinationsTest, TheBlockFormFollowsTheTextsAndTheNodesRelease) {
@@ -213,6 +215,37 @@ TEST_F(RestoreDestinationsTest, AnEmptyPasswordOfTheRequestIsUsed) {
     EXPECT_FALSE(log.contains("QzGlobalParam is set to enable permission check"));
 }
 
+// With the browse restriction on, a request without a password needs the
+// browse permission on the instance's client: without it the checker's text
+// answers and no node is asked.
+TEST_F(RestoreDestinationsTest, TheRestrictionNeedsTheBrowsePermission) {
+    ASSERT_EQ(KZGlobalParam().setIsVMRestoreBrowseRestrictionEnabled(true), 0);
+    sql("INSERT INTO UMRoles (id, name, permissionsString) VALUES (20, 'live', '31'), (21, 'destinations', '31,240')");
+    for (const auto& [role, allowed] : {std::pair{20, false}, std::pair{21, true}}) {
+        SCOPED_TRACE(role);
+        sql("DELETE FROM UMRoleAssociations");
+        sql("INSERT INTO UMRoleAssociations (roleId, userId, halvornId, clientId) VALUES (?1, ?2, 2, 5)",
+            {role, static_cast<long long>(kAlice)});
+        freshRelay();
+        Ask a;
+        a.passwordSet = false;
+        a.callerId = kAlice;
+        EvLogCapture log;
+        const XmlAnswer answer = ask(a);
+        EXPECT_TRUE(log.contains("QzGlobalParam is set to enable permission check for restore destination browse."));
+        if (allowed) {
+            EXPECT_EQ(answer.xml, kDocument);
+            continue;
+        }
+        const GenericFailure failure = answer.failure();
+        EXPECT_EQ(failure.first, 1);
+        EXPECT_FALSE(failure.second.empty());
+        EXPECT_TRUE(log.contains(failure.second));
+        EXPECT_TRUE(log.contains("sending xml error to gui"));
+        EXPECT_TRUE(relay->received().empty());
+    }
+}
+
 // The frame's own failures log the handler's lines.
 TEST_F(RestoreDestinationsTest, ARequestThatDoesNotDecodeLogsItsLine) {
     Envelope env;
@@ -239,8 +272,11 @@ TEST_F(RestoreDestinationsTest, WithoutACandidateTheRequestFails) {
     memberServers({});
     Envelope env;
     caller(env);
+    EvLogCapture log;
     XmlAnswer answer = callXml("onMsgVirtualServer", request({}), env);
     EXPECT_EQ(answer.failure(), (GenericFailure{1, "The discovery on the client or its access node failed."}));
+    EXPECT_TRUE(log.contains("sending xml error to gui"));
+    EXPECT_TRUE(log.contains("serialized xml [" + answer.xml + "]")) << answer.xml;
 }
 
 }  // namespace restore_destinations_test

@@ -80,4 +80,21 @@ TEST_F(ReservedSubclient, OnlyARequestThatNamesABackupSetCreatesIt) {
     EXPECT_TRUE(log.contains("Could not create subclient named [Do Not Backup]."));
 }
 
+// At the stored maximum of subclients nothing is created and the limit is
+// logged in its own words.
+TEST_F(ReservedSubclient, AtTheSubclientLimitNothingIsCreated) {
+    const long long existing = [] {
+        std::vector<DbRow> rows;
+        EXPECT_EQ(dbQuery(nullptr, "SELECT count(*) FROM APP_Application", {}, &rows, nullptr), 0);
+        return rows.at(0).at(0).asInt64();
+    }();
+    sql("INSERT INTO QZGlobalParam (name, value, created, modified) VALUES ('MaximumSubclients', '" +
+        std::to_string(existing) + "', 1, 1)");
+    EvLogCapture log;
+    ASSERT_TRUE(runFromHost({"0", "6", "1", "1", "30"}));
+    EXPECT_TRUE(subclients().empty());
+    EXPECT_TRUE(log.contains("Maximum number of subClients for this Rarazize has been reached."));
+    EXPECT_FALSE(log.contains("Could not create subclient named"));
+}
+
 }  // namespace reserved_subclient_test

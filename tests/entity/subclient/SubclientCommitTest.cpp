@@ -588,8 +588,43 @@ TEST(SubclientListsTest, CompareAndReplaceString) {
         {"aaa", "a", "aa", "aaaaaa"},  // `to` holds `from`: scanned forward, no endless loop
         {"abc", "", "x", "abc"},
         {"a.b.c", ".", "", "abc"},
+        {"abb", "ab", "a", "a"},  // a replacement that makes an occurrence is searched again
+        {"xaabb", "ab", "", "x"},
     };
     for (const Case& c : cases) EXPECT_EQ(ReplaceString(c.text, c.from, c.to), c.expected) << c.text;
+}
+
+// A mailbox entry "display 0x12 alias 0x12 smtp [0x12 fourth [0x12 guid]]"
+// is queued under the key of its first three fields.
+TEST(SubclientListsTest, MailboxEntriesBecomeTheirAgentProperty) {
+    const auto fields = [](std::initializer_list<const char*> parts) {
+        std::string text;
+        for (const char* part : parts) text += (text.empty() ? "" : "\x12") + std::string(part);
+        return text;
+    };
+    const struct {
+        std::string entry, key, value;
+    } cases[] = {
+        {fields({"Ann", "ann", "ann@x"}), fields({"Ann", "ann", "ann@x"}),
+         fields({"ann@x", "ann", "ann", "Ann", "1", "no_value_prop", "no_value_prop", "0"})},
+        {fields({"Ann", "ann", "ann@x", "srv"}), fields({"Ann", "ann", "ann@x"}),
+         fields({"ann@x", "ann", "ann", "Ann", "1", "srv", "", "0"})},
+        {fields({"Ann", "ann", "ann@x", "srv", "g-1", "tail"}), fields({"Ann", "ann", "ann@x"}),
+         fields({"ann@x", "ann", "ann", "Ann", "1", "srv", "g-1\x12tail", "0"})},
+        {fields({"Ann", "ann"}), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EvSubClient request;
+        request.contentForSubclientProp(true, 8, c.entry);
+        if (c.key.empty()) {
+            EXPECT_EQ(request.m_propertiesToAdd.size(), 0u);
+            continue;
+        }
+        ASSERT_EQ(request.m_propertiesToAdd.size(), 1u);
+        EXPECT_EQ((*request.m_propertiesToAdd.begin())->getName(), c.key);
+        EXPECT_EQ((*request.m_propertiesToAdd.begin())->getStringValue(), c.value);
+    }
 }
 
 }  // namespace subclient_commit_test
