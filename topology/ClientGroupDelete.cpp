@@ -1,9 +1,9 @@
 // Operation 3 of the client-group request: the refusals, then the group's
 // endpoint clients, activity control, policy associations, row, schedules,
 // rule data and security rows, with the registry work items that withdraw
-// the group's keys from its members, in one transaction (the caller's or one
-// of its own); the audit, the event and the power-management registry update
-// only after it.
+// the group's keys from its members and then the keys themselves, in one
+// transaction (the caller's or one of its own); the audit, the event and the
+// power-management registry update only after it.
 
 #include "Db/Proc/AppCompanyNameForEntity.h"
 #include "Db/Proc/AppPlanGetEntityPlanName.h"
@@ -26,6 +26,7 @@
 #include "platform/net/EvReturnData.h"
 #include "platform/security/EvSecurityNew.h"
 #include "platform/settings/JMActivityCtrl.h"
+#include "platform/settings/KzRegistryManagerSvr.h"
 #include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupRegistryPush.h"
 #include "topology/ClientGroupWrite.h"
@@ -206,6 +207,25 @@ int removeSecurityRows(Deletion& d) {
     return 0;
 }
 
+// The withdrawal of the group's keys from its former members is queued
+// first; then the keys go with the group.
+int removeRegistryKeys(Deletion& d, std::list<unsigned long>& removed) {
+    if (!removed.empty()) {
+        EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the deletion of the registry keys of the Client Group");
+        std::list<unsigned long> none;
+        const ClientGroupAssocChangeData change{d.groupId, false, true, &removed, &none, &none};
+        if (int rc = queueClientGroupRegistryPush(change, d.tran)) {
+            EvDebug::Error(kTag, "%s", "Failed to queue the deletion of the Registry entries of the group");
+            return d.stepFailed(kDbError, rc);
+        }
+    }
+    if (int rc = KzRegistryManagerSvr(d.tran).removeClientGroupKeys(d.groupId)) {
+        EvDebug::Error(kTag, "Failed to delete the registry keys of client group [%lu]", d.groupId);
+        return d.stepFailed(kDbError, rc);
+    }
+    return 0;
+}
+
 }  // namespace
 
 long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::string& xml,
@@ -312,15 +332,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
             }
         }
         if (removeSecurityRows(d)) return d.code;
-        if (!removed.empty()) {
-            EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the deletion of the registry keys of the Client Group");
-            std::list<unsigned long> none;
-            const ClientGroupAssocChangeData change{d.groupId, false, true, &removed, &none, &none};
-            if (int rc = queueClientGroupRegistryPush(change, d.tran)) {
-                EvDebug::Error(kTag, "%s", "Failed to queue the deletion of the Registry entries of the group");
-                return d.stepFailed(kDbError, rc);
-            }
-        }
+        if (removeRegistryKeys(d, removed)) return d.code;
         if (tran.ownsTran()) {
             EvDebug::DebugLvl(kTag, 7, "%s", "Committing changes");
             std::string error;

@@ -5,6 +5,7 @@
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/entity/KZClientGroup.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/log/EvDebug.h"
@@ -16,6 +17,18 @@ constexpr const char* kTag = "EvAppMgr::validateUpdateClientGrpReq";
 constexpr int kNoPermission = 0x23000756;
 constexpr unsigned long kAgentManagement = 0x230003CA, kClientGroupObject = 0x23000595;
 constexpr unsigned long kNoPermissionOn = 0x23000F5A;
+
+// The group a refusal names: the request's name, else the stored one.
+std::string refusedGroupName(KzEntities::ClientGroupEntity* entity) {
+    std::string name;
+    if (!entity) return name;
+    if (entity->isSet(KzEntities::ClientGroupEntityFields::clientGroupName))
+        name = entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName);
+    else if (entity->isSet(KzEntities::ClientGroupEntityFields::clientGroupId))
+        KZClientGroup(static_cast<unsigned long>(entity->getint64(KzEntities::ClientGroupEntityFields::clientGroupId)))
+            .getName(name);
+    return name;
+}
 
 }  // namespace
 
@@ -33,7 +46,7 @@ int EvAppMgr::validateUpdateClientGrpReq(long userId, unsigned long localeId, Ap
         EvEvent event;
         const std::string rights = event.evPrintf(kAgentManagement);
         const std::string object = event.evPrintf(kClientGroupObject);
-        const std::string group = named ? entity->getstring(KzEntities::ClientGroupEntityFields::clientGroupName) : "";
+        const std::string group = refusedGroupName(entity);
         event << object.c_str() << caller << rights.c_str() << object.c_str() << group.c_str();
         char text[2048] = {};
         event.evPrintf(kNoPermissionOn, text, sizeof text, static_cast<long>(localeId));

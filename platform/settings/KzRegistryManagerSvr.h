@@ -91,6 +91,9 @@ public:
                                      std::list<unsigned long>& clientsToLose, bool deleted);
     // The group's keys to every member client.
     int pushRegistryKeysToClientGroup(uint64_t clientGroupId);
+    // Forgets a deleted group's keys and the keys removed from it: 0, or
+    // kFailed.
+    int removeClientGroupKeys(uint64_t clientGroupId);
     // The keys of the groups client `clientId` joined to it, those of the
     // groups it left withdrawn, as for a group that gains or loses the
     // client; 0, or the first failure's status.

@@ -136,3 +136,14 @@ int KzRegistryManagerSvr::pushRegistryKeysToClientGroup(uint64_t clientGroupId) 
     std::list<unsigned long> none;
     return modifyClientGroupAssociation(clientGroupId, members, none, false);
 }
+
+int KzRegistryManagerSvr::removeClientGroupKeys(uint64_t clientGroupId) {
+    std::string error;
+    if (dbExecute(m_tran, "DELETE FROM KzEntityRegistryKeys WHERE entityType = ?1 AND entityId = ?2",
+                  {kClientGroupEntity, static_cast<long long>(clientGroupId)}, &error) != 0) {
+        EvDebug::Error(kTag, "The registry keys of client group [%llu] cannot be deleted: %s",
+                       static_cast<unsigned long long>(clientGroupId), error.c_str());
+        return kFailed;
+    }
+    return forgetRemovedKeys(m_tran, clientGroupId) ? 0 : kFailed;
+}

@@ -1,13 +1,17 @@
 // The registry push after a client-group change, run as the thread runs it,
-// and the work items it leaves on the real work queue.
+// and the work items it leaves on the real work queue; a deleted group's
+// keys.
 
 #include "framework/DirectEntries.h"
+#include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
+#include "platform/msg/GenericResponse.h"
 #include "platform/settings/KzRegistryManagerSvr.h"
 #include "platform/settings/RegDiff.h"
 #include "platform/thread/KzThread.h"
 #include "tests/support/ClientGroupFixture.h"
+#include "tests/support/RowSnapshot.h"
 #include "topology/ClientGroupRegistryPush.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +32,13 @@ protected:
             "(28, 20, 'Morvane', 'nDebug', '3'), (28, 20, 'Morvane', 'nTrace', '1'), (3, 3, 'Morvane', 'nDebug', '9')");
     }
 
-    // The work items, "client:first line of details:keys" each.
-    static std::string items() {
+    // The work items of a group, "client:first line of details:keys" each.
+    static std::string items(long long group = 20) {
         std::string text;
         for (const std::string& item :
              column("SELECT clientId || ':' || replace(replace(details, char(10), ' '), char(9), '/') FROM "
-                    "APP_WorkQueue WHERE token = 11 AND secondId = 20 ORDER BY id"))
+                    "APP_WorkQueue WHERE token = 11 AND secondId = ?1 ORDER BY id",
+                    {group}))
             text += (text.empty() ? "" : ", ") + item;
         return text;
     }
@@ -124,6 +129,49 @@ TEST_F(ClientGroupRegistryPush, AKeyRemovedFromTheGroupIsWithdrawnFromItsClients
         EXPECT_EQ(items(), c.items);
         sql("DELETE FROM APP_WorkQueue");
     }
+}
+
+// A deleted group's keys and removed-key records go with it once their
+// withdrawal from its former members is queued: a group id used again gives
+// its new members none of them.
+TEST_F(ClientGroupRegistryPush, ADeletedGroupLeavesNoKeysAfterQueueingTheirWithdrawal) {
+    sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, value) VALUES "
+        "(28, 23, 'Morvane', 'nDebug', '3')");
+    sql("INSERT INTO KzClientGroupRemovedRegistryKeys (clientGroupId, keyPath, keyName) VALUES "
+        "(20, 'Morvane', 'nOld'), (23, 'Morvane', 'nOld')");
+    const struct {
+        const char* what;
+        long long group;
+        size_t keys;
+        const char* items;
+    } cases[] = {
+        {"with members", 20, 2,
+         "3:withdraw Morvane/nTrace Morvane/nOld, 4:withdraw Morvane/nDebug Morvane/nTrace Morvane/nOld"},
+        {"without members", 23, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        App::PerformClientGroupReq request;
+        request.setint64(App::PerformClientGroupReqFields::operationType, 3);
+        request.getObjectAccessor<App::ClientGroupInfo>(true, App::PerformClientGroupReqFields::clientGroupInfo)
+            ->getObjectAccessor<KzEntities::ClientGroupEntity>(true, App::ClientGroupInfoFields::clientGroup)
+            ->setint64(KzEntities::ClientGroupEntityFields::clientGroupId, c.group);
+        std::string xml;
+        const RowChanges changes =
+            changesBy([&] { ASSERT_EQ(EvAppMgr().deleteClientGroup(0, 1, xml, request, nullptr, false), 0); });
+        App::GenericResp response;
+        ASSERT_EQ(response.unserialize(xml), 0) << xml;
+        EXPECT_EQ(genericResponseCode(response, nullptr), 0) << xml;
+        EXPECT_EQ(changes.removedFrom("KzEntityRegistryKeys").size(), c.keys) << changes.describe();
+        EXPECT_EQ(changes.removedFrom("KzClientGroupRemovedRegistryKeys").size(), 1u) << changes.describe();
+        EXPECT_TRUE(
+            column("SELECT 1 FROM KzEntityRegistryKeys WHERE entityType = 28 AND entityId = ?1", {c.group}).empty());
+        EXPECT_TRUE(
+            column("SELECT 1 FROM KzClientGroupRemovedRegistryKeys WHERE clientGroupId = ?1", {c.group}).empty());
+        EXPECT_EQ(items(c.group), c.items);
+    }
+    EXPECT_EQ(column("SELECT entityId FROM KzEntityRegistryKeys"), (std::vector<std::string>{"3"}))
+        << "the client's own key stays";
 }
 
 TEST_F(ClientGroupRegistryPush, ThePushRunsOnAThreadOfItsOwn) {

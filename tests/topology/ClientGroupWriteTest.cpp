@@ -113,6 +113,12 @@ TEST_F(ClientGroupWrite, RefusedOrFailingWritesLeaveTheRowsAsTheyWere) {
         {"a rename onto a taken name rolls the members back", {2, 20, "Web servers", "Empty", {5}}, 1, {50209, ""}},
         {"no right to create", {1, 0, "Mine", {}, {3}}, 13, {0x23000756, ""}},
         {"no right to edit nor to change members", {2, 20, "Web servers", "Renamed", {5}, 1}, 13, {0x23000756, ""}},
+        {"no right, the group named by its number only",
+         {2, 20, "", {}, {5}, 1},
+         13,
+         {0x23000756,
+          "Failed to set [Client Group] properties as user [Dave] does not have [Agent Management] rights on "
+          "[Client Group]:[Web servers]."}},
     };
     for (const auto& c : cases) {
         const GenericFailure got = answer(c.group, c.user);
@@ -279,10 +285,13 @@ TEST_F(ClientGroupWrite, ACreationCommitsWithItsRegistryWorkItemsOrNotAtAll) {
 }
 
 TEST_F(ClientGroupWrite, ADeletionCommitsWithItsRegistryWorkItemsOrNotAtAll) {
+    sql("INSERT INTO KzEntityRegistryKeys (entityType, entityId, keyPath, keyName, value) VALUES "
+        "(28, 20, 'Morvane', 'nDebug', '3')");
     RequestFaults faults([&] { return failed({3, 20, "Web servers"}); });
     const RequestRun whole = expectWholeOrNothing(faults);
     EXPECT_EQ(whole.changes.removedFrom("APP_ClientGroup").size(), 1u) << whole.changes.describe();
     EXPECT_EQ(whole.changes.addedTo("APP_WorkQueue").size(), 2u) << "a withdrawal per former member";
+    EXPECT_EQ(whole.changes.removedFrom("KzEntityRegistryKeys").size(), 1u) << "the group's key";
 }
 
 }  // namespace client_group_write_test
