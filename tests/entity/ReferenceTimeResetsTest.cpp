@@ -12,6 +12,10 @@ protected:
     void SetUp() override {
         SubclientEditFixture::SetUp();
         sql("UPDATE APP_BackupSetName SET status = 8 WHERE id = ?1", {kWeekly});
+        storeTimes();
+    }
+    void storeTimes() {
+        sql("DELETE FROM APP_SubClientProp WHERE componentNameId = ?1 AND attrName LIKE 'BackupTime:%'", {docs});
         for (const char* name : {"BackupTime:1", "BackupTime:2"})
             sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
                 "VALUES (?1, ?2, 1, '1700000000', 0)",
@@ -35,6 +39,27 @@ TEST_F(ReferenceTimeResetsTest, SnapshotEnabledSubclientsStartWithAFullBackup) {
     EXPECT_TRUE(ResetRefTimeForAllSubclientsIfSnapEnabled(2, kClient));
     EXPECT_EQ(times(), "/");
     EXPECT_EQ(property(docs, "ReasonForClearBackupTime"), "25");
+}
+
+// The agent types whose subclients are reset, and one passed over.
+TEST_F(ReferenceTimeResetsTest, OnlyTheListedAgentTypesAreReset) {
+    struct Case {
+        uint32_t appType;
+        const char* times;
+    };
+    const Case cases[] = {{15, "/"}, {125, "/"}, {14, "1700000000/1700000000"}};
+    enableSnapshots();
+    uint32_t current = kFileSystem;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appType);
+        storeTimes();
+        sql("UPDATE APP_Application SET appTypeId = ?1 WHERE id = ?2", {c.appType, docs});
+        sql("UPDATE APP_JOVName SET appTypeId = ?1 WHERE clientId = ?2 AND appTypeId = ?3",
+            {c.appType, kClient, current});
+        current = c.appType;
+        EXPECT_TRUE(ResetRefTimeForAllSubclientsIfSnapEnabled(2, kClient));
+        EXPECT_EQ(times(), c.times);
+    }
 }
 
 TEST_F(ReferenceTimeResetsTest, EverySubclientOfTheAgentsOneInstanceIsReset) {
