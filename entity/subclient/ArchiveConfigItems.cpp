@@ -63,12 +63,13 @@ ItemEnd compressionItem(SubclientEdit& edit) {
         args.networkThrottle = static_cast<int>(stored.networkThrottle);
     } else if (sc.m_gotSubclientId || args.networkThrottle != 0) {
         const uint32_t throttle = static_cast<uint32_t>(args.networkThrottle);
-        if (stored.networkThrottle == -1) {
+        // A throttle of 0 where none was set is stored but not recorded.
+        if (stored.networkThrottle == -1 && throttle != 0) {
             const std::string text = "Throttle network bandwidth " + std::to_string(throttle);
             sc.m_alert.SetComments(kThrottleSet);
             sc.m_alert << text.c_str();
             edit.auditName(kThrottleSet, text.c_str());
-        } else if (stored.networkThrottle != static_cast<int64_t>(throttle)) {
+        } else if (stored.networkThrottle != -1 && stored.networkThrottle != static_cast<int64_t>(throttle)) {
             edit.recordChange(kThrottleChanged, static_cast<uint64_t>(stored.networkThrottle), throttle);
         }
         if (stored.networkThrottle != static_cast<int64_t>(throttle)) changed = true;

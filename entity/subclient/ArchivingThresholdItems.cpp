@@ -239,14 +239,18 @@ ItemEnd encryptionItem(SubclientEdit& edit) {
     conf->getEncryptionFlag(stored, edit.tran());
     const int value = static_cast<int>(edit.number());
     if (stored == value) return ItemEnd::Next;
-    conf->setEncryptionFlag(value, edit.tran());
+    // A refused write does not end the item and is not recorded.
+    if (int rc = conf->setEncryptionFlag(value, edit.tran())) {
+        edit.event.Error(kTag, "Error [%d] returned from setEncryptionFlag", rc);
+        return ItemEnd::Next;
+    }
     const std::string oldText = encryptionText(stored), newText = encryptionText(value);
     edit.recordChange(kEncryptionChanged, oldText.c_str(), newText.c_str());
     return ItemEnd::Next;
 }
 
 // 9070: the hot-spot flag of the SAN volume subclients; a failing set is
-// logged and still recorded.
+// logged, not recorded, and does not end the item.
 template <class Conf>
 ItemEnd setHotspot(SubclientEdit& edit, Conf& conf) {
     constexpr uint32_t kHotspotOn = 0x530002CE, kHotspotOff = 0x530002CF;
@@ -254,11 +258,12 @@ ItemEnd setHotspot(SubclientEdit& edit, Conf& conf) {
     conf.isUseHotspot(stored, edit.tran());
     const uint32_t value = edit.number();
     if (stored == (value != 0)) return ItemEnd::Next;
-    if (int rc = conf.setUseHotspot(value == 1, edit.tran()))
+    if (int rc = conf.setUseHotspot(value == 1, edit.tran())) {
         edit.event.Error(kTag, "Error [%d] returned while setting SDM Hotspot flag to %d.", rc,
                          static_cast<int>(value));
-    else
-        EvDebug::DebugLvl(kTag, 7, "Set use hotspot to %d.", static_cast<int>(value));
+        return ItemEnd::Next;
+    }
+    EvDebug::DebugLvl(kTag, 7, "Set use hotspot to %d.", static_cast<int>(value));
     edit.recordFlag(value == 1 ? kHotspotOn : kHotspotOff, true);
     return ItemEnd::Next;
 }

@@ -120,11 +120,13 @@ ItemEnd runAsUserItem(SubclientEdit& edit) {
     std::string stored;
     if (int rc = conf->getPrePostUserName(stored, edit.tran()); rc && rc != kEntityNotFound)
         edit.event.Error(kTag, "Error [%d] returned from getPrePostUserName.", rc);
+    // A refused write is logged and the edit goes on, with nothing recorded.
     if (stored != name) {
         if (conf->setPrePostUserName(name, edit.tran()))
             edit.event.Error(kTag, "Unable to set [%d] [%s] = [%s]", static_cast<int>(edit.itemId),
                              getMessageName(static_cast<int>(edit.itemId)), name.c_str());
-        edit.recordChange(kUserChanged, stored.c_str(), name.c_str());
+        else
+            edit.recordChange(kUserChanged, stored.c_str(), name.c_str());
     }
     bool storedUse = false;
     if (int rc = conf->getUsePrePostUser(storedUse, edit.tran()); rc && rc != kEntityNotFound)
@@ -132,7 +134,8 @@ ItemEnd runAsUserItem(SubclientEdit& edit) {
     if (static_cast<unsigned long>(storedUse) == useUser) return ItemEnd::Next;
     if (int rc = conf->setUsePrePostUser(static_cast<int>(useUser), edit.tran()))
         edit.event.Error(kTag, "Error [%d] returned from setUsePrePostUser.", rc);
-    edit.recordFlag(useUser ? kUseUserOn : kUseUserOff, true);
+    else
+        edit.recordFlag(useUser ? kUseUserOn : kUseUserOff, true);
     return ItemEnd::Next;
 }
 
@@ -154,8 +157,10 @@ ItemEnd runAsPasswordItem(SubclientEdit& edit) {
         return ItemEnd::Next;
     }
     if (same) return ItemEnd::Next;
-    if (int rc = conf->setPrePostUserPassword(password.storedForm, edit.tran()))
+    if (int rc = conf->setPrePostUserPassword(password.storedForm, edit.tran())) {
         edit.event.Error(kTag, "Error [%d] returned from setPrePostUserPassword", rc);
+        return ItemEnd::Next;
+    }
     // The change is recorded by its message alone.
     edit.sc.m_alert.SetComments(kPasswordChanged);
     edit.sc.m_alert << 0;

@@ -98,7 +98,7 @@ struct FlagStep {
     unsigned bit;
     bool (*applies)(const FlagWord&);
     const FlagAccess* flag;
-    const char* failure;  // null: the setter's result is not examined
+    const char* failure;  // null: a failing setter is passed over, unrecorded
     uint32_t on;          // the id of "now on"; the next id is "now off"; 0: no record
     bool withName = false;
     // A failing read (a value not stored yet too) counts as a change.
@@ -117,7 +117,8 @@ StepEnd applyStep(FlagWord& w, const FlagStep& step) {
     const int read = step.flag->read(*conf, stored, w.tran());
     if (stored == on && !(step.unreadIsChange && read != 0)) return StepEnd::Unchanged;
     const std::string name = step.withName ? subclientNameOf(*conf, w.tran()) : std::string();
-    if (int rc = step.flag->write(*conf, on, w.tran()); rc && step.failure) {
+    if (int rc = step.flag->write(*conf, on, w.tran())) {
+        if (!step.failure) return StepEnd::Unchanged;
         w.fail(step.failure, rc);
         return StepEnd::Fail;
     }
@@ -174,12 +175,13 @@ const FlagStep kPathSteps[] = {
     {19, notAssociated, &kStreamsInDrive, nullptr, 0x530002D4},
     {48, notAssociated, &kSnapStreamsInDrive, nullptr, 0x53000342},
     {24, always, &kFailOverKind1, nullptr, 0x530002D6},
-    {49, always, &kVssForSnap, nullptr, 0},
-    {25, always, &kFailOverKind0, nullptr, 0x530002D8},
-    {40, always, &kAppleDouble, nullptr, 0x530002DA},
-    {39, indexing, &kFolderSizes, nullptr, 0},
+    {49, always, &kVssForSnap, ITEM_RETURNED_FROM(setAllowVssForSnapbackup), 0},
+    {25, always, &kFailOverKind0, ITEM_RETURNED_FROM(setFailOverToSPdataPaths), 0x530002D8},
+    {40, always, &kAppleDouble, ITEM_RETURNED_FROM(setAppleDoubleSupportEnabled), 0x530002DA},
+    {39, indexing, &kFolderSizes, ITEM_RETURNED_FROM(setPreserveFolderSizesInIndex), 0},
 };
-const FlagStep kDirectAccessStep{62, directAccess, &kDirectAccess, nullptr, 0x530002DC};
+const FlagStep kDirectAccessStep{62, directAccess, &kDirectAccess, ITEM_RETURNED_FROM(setDirectAccessForSelectedEntity),
+                                 0x530002DC};
 const FlagStep kAgentSteps[] = {
     {5, noIncremental, &kNoIncremental, ITEM_RETURNED_FROM(SetNotAllowIncremental), 0x530002DC},
     {20, exchangeArchiver, &kDeleteArchived, ITEM_RETURNED_FROM(setDeleteArchivedMessages), 0x530002DC},
@@ -367,7 +369,8 @@ bool alternateAccess(FlagWord& w) {
         if (int rc = edit.sc.m_appId.removeBackupTime(kIncrementalBackup, kAlternateAccessReason, running, w.tran()))
             edit.event.Error(kTag, "Failed to remove incr backup reference time for ApplicationId, error [%d]", rc);
     }
-    conf->SetUseSharePointAlternateAccessMethod(on, w.tran());
+    if (int rc = conf->SetUseSharePointAlternateAccessMethod(on, w.tran()))
+        return w.fail(ITEM_RETURNED_FROM(SetUseSharePointAlternateAccessMethod), rc);
     edit.recordFlag(on ? 0x530002DC : 0x530002DD, true);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,31 @@ TEST_F(ArchivingItemsTest, StubRetentionEncryptionAndHotspotRecordTheirOwnForms)
     EXPECT_TRUE(apply(Item::UseHotspot, word(1), 33, docs).alert.empty()) << "only the SAN volume agents";
 }
 
+// The encryption choice and the hot-spot flag do not end the edit when their
+// write is refused, and record no change.
+TEST_F(ArchivingItemsTest, ARefusedEncryptionOrHotspotWriteIsNotRecorded) {
+    const uint32_t san = subclientOf(24, "volumes");
+    const struct {
+        Item item;
+        uint32_t type;
+        uint32_t subclient;
+        const char* property;
+    } cases[] = {
+        {Item::SubclientEncryption, 33, docs, "EncryptionFlag"},
+        {Item::UseHotspot, 24, san, "UseHotspot"},
+    };
+    sql("CREATE TRIGGER refuse_write BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName IN ('EncryptionFlag', "
+        "'UseHotspot') BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.property);
+        const Applied applied = apply(c.item, word(1), c.type, c.subclient);
+        EXPECT_EQ(applied.end, ItemEnd::Next);
+        EXPECT_TRUE(applied.alert.empty());
+        EXPECT_EQ(applied.auditParams, 0u);
+        EXPECT_EQ(property(c.subclient, c.property), "");
+    }
+}
+
 TEST_F(ArchivingItemsTest, TheArchiveConfigurationIsStoredOnlyWhenSomethingChanged) {
     struct Case {
         const char* what;
@@ -117,12 +143,20 @@ TEST_F(ArchivingItemsTest, TheArchiveConfigurationIsStoredOnlyWhenSomethingChang
         Setup setup;
         std::vector<std::string> alert;
         long long rows;  // APP_ArchConfig rows after the item
+        // the stored throttle after the item, then set back to none
+        std::optional<long long> throttleThenUnset = std::nullopt;
     };
     const Case cases[] = {
         {"all as stored (none: all 0)", 0, {}, {}, 0},
-        {"the location", 4, {}, {"530002F8", "Client", "OFF"}, 1},
+        {"the location", 4, {}, {"530002F8", "Client", "OFF"}, 1, 0},
         {"the second value", 4, [](SubclientEdit& e) { e.archConfigValue = 9; }, {"530002FC", "0", "9"}, 1},
         {"without item 4165 the second value goes back to 0", 4, {}, {"530002FC", "9", "0"}, 1},
+        {"a throttle of 0 where none was set, stored unrecorded",
+         4,
+         [](SubclientEdit& e) { e.networkThrottle = 0; },
+         {},
+         1,
+         0},
         {"a throttle where none was set",
          4,
          [](SubclientEdit& e) { e.networkThrottle = 100; },
@@ -137,7 +171,10 @@ TEST_F(ArchivingItemsTest, TheArchiveConfigurationIsStoredOnlyWhenSomethingChang
         EXPECT_EQ(applied.end, ItemEnd::Next);
         EXPECT_EQ(applied.alert, c.alert);
         EXPECT_EQ(number("SELECT COUNT(*) FROM APP_ArchConfig"), c.rows);
-        if (std::string(c.what) == "the location") sql("UPDATE APP_ArchConfig SET networkThrottle = -1");
+        if (c.throttleThenUnset) {
+            EXPECT_EQ(number("SELECT networkThrottle FROM APP_ArchConfig"), *c.throttleThenUnset);
+            sql("UPDATE APP_ArchConfig SET networkThrottle = -1");
+        }
     }
     EXPECT_EQ(number("SELECT networkThrottle FROM APP_ArchConfig"), 50);
 }

@@ -94,9 +94,8 @@ TEST_F(ArchivingRequestTest, ACommandNeedsTheSubclientItemAndRoomForItsEnd) {
 }
 
 TEST_F(ArchivingRequestTest, TheRunAsAccountArrivesSealedAndIsNeverRecordedInClear) {
-    auto accountItems = [&](const std::string& user, const std::string& password) {
+    auto accountItems = [&](const std::string& user, const std::string& password, uint32_t useUser = 1) {
         RequestItems items = docsItems();
-        const uint32_t useUser = 1;
         const std::string name = std::string(reinterpret_cast<const char*>(&useUser), 4) + user;
         const std::string sealedName = sealed(name), sealedPassword = sealed(password);
         items.add(itemId(Item::PrePostUser), sealedName.data(), static_cast<uint32_t>(sealedName.size()));
@@ -121,6 +120,19 @@ TEST_F(ArchivingRequestTest, TheRunAsAccountArrivesSealedAndIsNeverRecordedInCle
     ASSERT_TRUE(edited(sendSealed(accountItems("svc-backup", "Pa55word!"))));
     EXPECT_EQ(comments(0x530002C0), 1) << "the same password changes nothing";
     EXPECT_EQ(comments(0x530002BB), 1);
+
+    // Refused writes are logged, the edit goes on and no change is recorded.
+    sql("CREATE TRIGGER refuse_account BEFORE UPDATE ON APP_SubClientProp WHEN NEW.attrName IN "
+        "('PrePostUserName', 'UsePrePostUser', 'PrePostUserPassword') BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    sql("CREATE TRIGGER refuse_new_account BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName IN "
+        "('PrePostUserName', 'UsePrePostUser', 'PrePostUserPassword') BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ASSERT_TRUE(edited(sendSealed(accountItems("svc-other", "0ther!", 0))));
+    EXPECT_EQ(property(docs, "PrePostUserName"), "svc-backup");
+    EXPECT_EQ(property(docs, "UsePrePostUser"), "1");
+    EXPECT_EQ(property(docs, "PrePostUserPassword"), storedPassword);
+    EXPECT_EQ(comments(0x530002BB), 1);
+    EXPECT_EQ(comments(0x530002BF), 0);
+    EXPECT_EQ(comments(0x530002C0), 1);
 }
 
 // Item 9544 reaches the backup set through the storage-policy item, with the

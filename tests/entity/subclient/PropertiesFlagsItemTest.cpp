@@ -165,6 +165,32 @@ TEST_F(PropertiesFlagsItemTest, AgentFamilies) {
     }
 }
 
+// A refused write records no change: a step whose result is passed over goes
+// on, any other fails the request.
+TEST_F(PropertiesFlagsItemTest, ARefusedWriteIsNeverRecorded) {
+    sql("CREATE TRIGGER refuse_flags BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName IN "
+        "('DisableAutoDiscovery', 'AppleDoubleSupportEnabled', 'UseSharePointAlternateAccessMethod') BEGIN SELECT "
+        "RAISE(ABORT, 'refused'); END");
+    const struct {
+        const char* what;
+        uint32_t appType;
+        uint64_t word;
+        bool edited;
+        Ids recorded;
+    } cases[] = {
+        {"auto-discovery passed over", 81, bit(53) | bit(59), true, {0x53000354}},
+        {"AppleDouble fails the request", 33, bit(40), false, {}},
+        {"the alternate access method fails the request", 78, bit(37), false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint32_t subclient = subclientOf(c.appType);
+        const long long before = params();
+        EXPECT_EQ(write(c.appType, subclient, c.word), c.edited);
+        EXPECT_EQ(recordedSince(before), c.recorded);
+    }
+}
+
 // The archivers mark their backup set at the pre-scan, which the
 // dispatcher's time check then refuses: the item is applied alone.
 class MailboxFlagsTest : public ItemEditFixture {};
