@@ -282,6 +282,38 @@ TEST_F(SubclientCommitTest, SystemStateAndOcsEntriesJoinTheContentOfAFileSystem)
     }
 }
 
+TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, ?1, 0, 1, 'C:\\own'), (4, ?1, 0, 18, 'P:\\policy')",
+        {docs});
+    struct Case {
+        const char* what;
+        long long policy;  // the subclient's policy, 0: none
+        uint32_t kind;     // of the content entry sent
+        const char* sent;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"its own content", 0, 1, "D:\\new", "53000308 C:\\own D:\\new"},
+        {"a policy's subclient: the content it has of the policy", 9, 18, "E:\\new", "53000308 P:\\policy E:\\new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
+        if (c.policy)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                "VALUES (?1, 'SubclientPolicyId', 3, ?2, 0)",
+                {docs, std::to_string(c.policy)});
+        RequestItems items = docsItems();
+        content(items, c.kind, c.sent);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        const std::vector<std::string> comments = alertComments();
+        EXPECT_NE(std::find(comments.begin(), comments.end(), c.record), comments.end())
+            << ::testing::PrintToString(comments);
+    }
+}
+
 TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     constexpr uint32_t kExchangeDatabase = 9;
     sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'exchange')");
