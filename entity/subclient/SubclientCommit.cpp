@@ -660,7 +660,7 @@ bool Commit::specialEntries() {
         if (ocs && !sc.m_contentToAdd->contains(kOcs, true)) sc.m_contentToAdd->addToContent(kOcs);
     }
     if (sc.m_appType == AppType::Endpoint) sc.m_contentToAdd->addToContent(kSystemState);
-    if (sc.m_gotAppType && AppTypeSet::exchangeDatabaseAgents(sc.m_appType) && subclient) {
+    if (sc.m_gotAppType && AppTypeSet::exchangeEntryContentAgents(sc.m_appType) && subclient) {
         PropertiesList stored;
         if (subclient->getProperties(stored, tran()) != 0) {
             m_event.Error(kTag, "Subclient configuration lookup failed.");

@@ -361,6 +361,29 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
 // backup set gets while the request runs is no change of the backup set, so
 // the console's time still holds; the folders go to the archiver's
 // configuration and the entries the console's list adds or drops are recorded.
+TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgentsOnly) {
+    struct Case {
+        uint32_t appType, backupSet;
+        std::vector<std::string> content;
+    };
+    const Case cases[] = {
+        {9, 71, {"db1", "srv1\\db1"}},
+        {53, 72, {"srv1\\db1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appType);
+        const EditTarget target = targetOf(c.appType, c.backupSet, "mail" + std::to_string(c.appType));
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+            "VALUES (?1, 'db1', 112, '', 0)",
+            {target.subclient});
+        RequestItems items = target.edit();
+        content(items, 1, "srv1\\db1");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(stored(target.subclient, 0, 1), c.content);
+    }
+}
+
 TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
     constexpr uint32_t kExchangeArchiver = 67, kNotesArchiver = 90;
     const EditTarget exchange = targetOf(kExchangeArchiver, 81, "mailboxes");
