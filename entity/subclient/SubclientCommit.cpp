@@ -55,6 +55,7 @@ constexpr int kMailboxEntryProperty = 111, kExchangeDatabaseProperty = 112, kExc
 const char* const kNoValue = "no_value_prop";
 constexpr int kWindowsPolicyKind = 2;
 constexpr char kFieldSeparator = 0x12, kViewSeparator = 0x15;
+constexpr unsigned kPolicyContentType = 18;
 const char* const kSystemState = "[System State]";
 const char* const kSystemStateBcd = "[System State BCD]";
 const char* const kOcs = "[OCS]";
@@ -659,7 +660,7 @@ bool Commit::specialEntries() {
         if (ocs && !sc.m_contentToAdd->contains(kOcs, true)) sc.m_contentToAdd->addToContent(kOcs);
     }
     if (sc.m_appType == AppType::Endpoint) sc.m_contentToAdd->addToContent(kSystemState);
-    if (sc.m_gotAppType && AppTypeSet::exchangeDatabaseAgents(sc.m_appType) && subclient) {
+    if (sc.m_gotAppType && AppTypeSet::exchangeEntryContentAgents(sc.m_appType) && subclient) {
         PropertiesList stored;
         if (subclient->getProperties(stored, tran()) != 0) {
             m_event.Error(kTag, "Subclient configuration lookup failed.");
@@ -714,6 +715,13 @@ bool Commit::content() {
     } else {
         BackupContent stored;
         conf.getFiles(stored, tran());
+        if (m_policyId != 0 && sc.m_appType != AppType::SubclientPolicy) {
+            // A subclient of a policy compares with the content it has of the policy.
+            SubclientConf subclient(sc.m_subclientId);
+            subclient.initContent(tran(), false, true);
+            stored.cleanUpContent();
+            subclient.getFiles(kPolicyContentType, stored, tran());
+        }
         for (const std::string* entry : stored) {
             if (!m_storedContent.empty()) m_storedContent += "; ";
             m_storedContent += *entry;

@@ -282,6 +282,38 @@ TEST_F(SubclientCommitTest, SystemStateAndOcsEntriesJoinTheContentOfAFileSystem)
     }
 }
 
+TEST_F(SubclientCommitTest, TheContentChangeSaysWhatWasStoredBefore) {
+    sql("INSERT INTO APP_EntityContent (ownerKind, ownerId, contentKind, contentType, path) VALUES "
+        "(4, ?1, 0, 1, 'C:\\own'), (4, ?1, 0, 18, 'P:\\policy')",
+        {docs});
+    struct Case {
+        const char* what;
+        long long policy;  // the subclient's policy, 0: none
+        uint32_t kind;     // of the content entry sent
+        const char* sent;
+        std::string record;
+    };
+    const Case cases[] = {
+        {"its own content", 0, 1, "D:\\new", "53000308 C:\\own D:\\new"},
+        {"a policy's subclient: the content it has of the policy", 9, 18, "E:\\new", "53000308 P:\\policy E:\\new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* table : {"EvAlertComments", "EvAlerts"}) sql(std::string("DELETE FROM ") + table);
+        if (c.policy)
+            sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+                "VALUES (?1, 'SubclientPolicyId', 3, ?2, 0)",
+                {docs, std::to_string(c.policy)});
+        RequestItems items = docsItems();
+        content(items, c.kind, c.sent);
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        const std::vector<std::string> comments = alertComments();
+        EXPECT_NE(std::find(comments.begin(), comments.end(), c.record), comments.end())
+            << ::testing::PrintToString(comments);
+    }
+}
+
 TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
     constexpr uint32_t kExchangeDatabase = 9;
     sql("INSERT INTO APP_InstanceName (id, name) VALUES (60, 'exchange')");
@@ -329,6 +361,29 @@ TEST_F(SubclientCommitTest, ExchangeDatabasesFollowTheContentEntries) {
 // backup set gets while the request runs is no change of the backup set, so
 // the console's time still holds; the folders go to the archiver's
 // configuration and the entries the console's list adds or drops are recorded.
+TEST_F(SubclientCommitTest, StoredExchangeEntriesJoinTheContentOfTheDatabaseAgentsOnly) {
+    struct Case {
+        uint32_t appType, backupSet;
+        std::vector<std::string> content;
+    };
+    const Case cases[] = {
+        {9, 71, {"db1", "srv1\\db1"}},
+        {53, 72, {"srv1\\db1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appType);
+        const EditTarget target = targetOf(c.appType, c.backupSet, "mail" + std::to_string(c.appType));
+        sql("INSERT INTO APP_SubClientProp (componentNameId, attrName, attrType, attrVal, modified) "
+            "VALUES (?1, 'db1', 112, '', 0)",
+            {target.subclient});
+        RequestItems items = target.edit();
+        content(items, 1, "srv1\\db1");
+        items.u32(itemId(Item::SubclientCommit), 0);
+        ASSERT_TRUE(edited(send(items)));
+        EXPECT_EQ(stored(target.subclient, 0, 1), c.content);
+    }
+}
+
 TEST_F(SubclientCommitTest, TheCommitItemWritesTheArchiversFolderLists) {
     constexpr uint32_t kExchangeArchiver = 67, kNotesArchiver = 90;
     const EditTarget exchange = targetOf(kExchangeArchiver, 81, "mailboxes");
