@@ -144,7 +144,6 @@ void noticeClassificationChanges(EvSubClient& sc) {
 
 bool finishEdit(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
-    if (sc.m_alert.getEventMsgCount() != 0) sc.m_alert.sendAlert(0, 0, 0);
     if (sc.m_markBackupSetDirty) {
         if (!sc.m_dirtyBackupSet) {
             edit.event.Error(kTag, "Cannot setSubclientDirty FALSE - backupsetInMsg object is NULL!");
@@ -160,6 +159,8 @@ bool finishEdit(SubclientEdit& edit) {
             return false;
         }
     }
+    // The alert names only stored changes.
+    if (sc.m_alert.getEventMsgCount() != 0) sc.m_alert.sendAlert(0, 0, 0);
     // Follow-up work: after the commit, its failures only logged.
     noticeClassificationChanges(sc);
     if (edit.storagePolicyChanged && edit.archivingMode) submitSyntheticFulls(edit);

@@ -282,8 +282,8 @@ ItemEnd applyWildcardContent(SubclientEdit& edit) {
     return ItemEnd::Next;
 }
 
-// Moves the subclient to the request's policies; a refused or failed move
-// ends the request.
+// Moves the subclient to the request's policies; a refused move fails the
+// edit while the walk goes on and its other changes are committed.
 ItemEnd associatePolicies(SubclientEdit& edit) {
     EvSubClient& sc = edit.sc;
     const bool dataOnly = AppTypeSet::dataPolicyOnlyAgents(sc.m_appType);
@@ -294,7 +294,7 @@ ItemEnd associatePolicies(SubclientEdit& edit) {
         dataOnly ? 0 : static_cast<int>(sc.m_indexArchiveGroupId), edit.archivingMode, &oldDataPolicy, sc.tran(), true);
     if (result == EvSubClient::kPoliciesRefused) {
         sc.m_editResult = false;
-        return ItemEnd::Fail;
+        return ItemEnd::Next;
     }
     if (!dataOnly) edit.storagePolicyChanged = true;
     if (!dataOnly || sc.m_appType == AppType::Oracle) edit.syntheticFullSubclients.push_back(sc.m_subclientId);

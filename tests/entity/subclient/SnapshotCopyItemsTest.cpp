@@ -113,6 +113,21 @@ TEST_F(SnapshotCopyItemsTest, TheProxiesOfTheCopyToTapeAreWrittenAfterTheWalk) {
     EXPECT_EQ(property(docs, "SnapCopyToTapeProxyList"), "proxyA\nproxyB");
 }
 
+// A proxy list that cannot be written fails the edit after the walk: the
+// change before it is rolled back and no alert names it.
+TEST_F(SnapshotCopyItemsTest, AProxyListThatCannotBeWrittenRaisesNoAlert) {
+    sql("INSERT INTO APP_Client (id, name) VALUES (8, 'proxy8')");
+    sql("CREATE TRIGGER refuse_proxies BEFORE INSERT ON APP_SubClientProp WHEN NEW.attrName = "
+        "'SnapCopyToTapeProxyList' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    RequestItems items = docsItems();
+    const std::string proxy = word(8), name = word(0) + "proxyA" + '\0';
+    items.add(itemId(Item::SnapCopyProxy), proxy.data(), static_cast<uint32_t>(proxy.size()))
+        .add(itemId(Item::SnapCopyProxyName), name.data(), static_cast<uint32_t>(name.size()));
+    EXPECT_FALSE(edited(send(items)));
+    EXPECT_EQ(property(docs, "SnapCopyToTapeProxyToUse"), "");
+    EXPECT_EQ(alertComments(), std::vector<std::string>{});
+}
+
 TEST_F(SnapshotCopyItemsTest, ANewSubclientRecordsTheSystemStateSwitchEvenUnchanged) {
     RequestItems items = addSubclient(kFileSystem, KZ_DEFAULT_INSTANCE_ID, kWeekly, "fresh");
     items.u32(itemId(Item::SystemStateOnFullOnly), 0).u32(itemId(Item::SubclientCommit), 0);

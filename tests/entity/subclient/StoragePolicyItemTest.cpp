@@ -62,17 +62,22 @@ TEST_F(StoragePolicyItemTest, AMoveInArchivingModeSubmitsASyntheticFull) {
     EXPECT_EQ(sent[0].payload, ClientPeer::be32(1) + ClientPeer::be32(docs));
 }
 
-TEST_F(StoragePolicyItemTest, ARefusedMoveRollsTheWholeRequestBack) {
+// A refused move fails the edit with its text; the items before and after
+// it are still applied and committed.
+TEST_F(StoragePolicyItemTest, ARefusedMoveFailsTheEditAndKeepsTheOtherItems) {
     RequestItems items = docsItems();
     items.u32(itemId(Item::ISeriesCustomFlag), 1)
         .u32(itemId(Item::SubclientDataPolicy), 3)
-        .u32(itemId(Item::Db2ArchiveGroup), 9);  // no such log policy
+        .u32(itemId(Item::Db2ArchiveGroup), 9)  // no such log policy
+        .u32(itemId(Item::ISeriesSaveActiveWaitTime), 120);
     LegacyAnswer answer = send(items);
     EXPECT_FALSE(edited(answer));
     ASSERT_TRUE(answer.reply.hasStatus());
+    EXPECT_EQ(answer.reply.status(), 0u);
     EXPECT_EQ(answer.reply.statusText(), EvEvent().evPrintf(0x23000C70));
     EXPECT_EQ(policies("docs"), "1/1");
-    EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "") << "the item before it went with it";
+    EXPECT_EQ(property(docs, "iSeriesSCCustomFlag"), "1") << "the item before it stays";
+    EXPECT_EQ(property(docs, "iSeriesSaveActiveWaitTime"), "120") << "the item after it is applied";
 }
 
 TEST_F(StoragePolicyItemTest, ANewFileSystemSubclientTakesItsPoliciesAndDefaults) {
