@@ -31,6 +31,17 @@ protected:
         return out;
     }
     long long count() { return rows("SELECT COUNT(*) FROM T")[0][0].asInt64(); }
+    // The read stamp of this thread's connection.
+    static DbReadStamp stamp() {
+        std::string error;
+        DbConnection* connection = DbDatabase::threadConnection(&error);
+        DbReadStamp read;
+        EXPECT_NE(connection, nullptr) << error;
+        if (connection) {
+            EXPECT_EQ(connection->readStamp(&read), 0) << connection->errorText();
+        }
+        return read;
+    }
 };
 
 TEST_F(Transactions, CommitKeepsAndRollbackUndoes) {
@@ -241,14 +252,6 @@ TEST_F(Transactions, CachedStatementsComeBackWhicheverWayTheirReadsEnd) {
 }
 
 TEST_F(Transactions, TheReadStampMovesWithChangesButNotWithACommitThatWroteNothing) {
-    std::string error;
-    DbConnection* connection = DbDatabase::threadConnection(&error);
-    ASSERT_NE(connection, nullptr) << error;
-    const auto stamp = [connection] {
-        DbReadStamp read;
-        EXPECT_EQ(connection->readStamp(&read), 0) << connection->errorText();
-        return read;
-    };
     const DbReadStamp first = stamp();
     DBtran idle;
     ASSERT_EQ(idle.startTran(), 0);
@@ -300,14 +303,6 @@ TEST_F(Transactions, TheReadStampMovesWithOwnWritesToTheWatchedTablesOnly) {
     exec("CREATE TABLE WN (k INTEGER PRIMARY KEY, v TEXT) WITHOUT ROWID");
     exec("CREATE TABLE Feeds (k INTEGER PRIMARY KEY)");
     exec("CREATE TRIGGER FeedsW AFTER INSERT ON Feeds BEGIN INSERT INTO W (v) VALUES ('fed'); END");
-    std::string error;
-    DbConnection* connection = DbDatabase::threadConnection(&error);
-    ASSERT_NE(connection, nullptr) << error;
-    const auto stamp = [connection] {
-        DbReadStamp read;
-        EXPECT_EQ(connection->readStamp(&read), 0) << connection->errorText();
-        return read;
-    };
     const struct {
         const char* what;
         const char* sql;
