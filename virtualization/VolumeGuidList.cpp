@@ -23,10 +23,11 @@ constexpr size_t kMachineNameLimit = 255;
 
 // A failure is answered as a generic response of its code and text in place
 // of the request text; a success with the client's answer as it came.
-constexpr auto kVolumeGuidList = XmlFrame::ownCode("EvAppMgr::GetVolumeGuidList", encodeAppGenericAnswer)
-                                     .sets(App::RegisterSubsystem)
-                                     .decodeLine("Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object")
-                                     .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
+constexpr auto kVolumeGuidList =
+    XmlFrame::ownCode("EvAppMgr::GetVolumeGuidList", encodeAppGenericAnswer)
+        .sets(App::RegisterSubsystem)
+        .decodeLine("Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object")
+        .decodeFailure(kXmlUnserializeFailed, kUnserializeFailedText);
 
 // The failure {1, text}, for the frame to answer.
 long failed(XmlCall& call, const std::string& text) {
@@ -87,6 +88,6 @@ long askClient(XmlCall& call, const App::MachineBrowseMountPointInfoReq& request
 
 bool EvAppMgr::GetVolumeGuidList(MessageInfo* info, std::string& xml) {
     App::MachineBrowseMountPointInfoReq request;
-    return runXmlFrame(kVolumeGuidList, info, xml, &request,
-                       [&](XmlCall& call) { return askClient(call, request); }) == 0;
+    return runXmlFrame(kVolumeGuidList, info, xml, &request, [&](XmlCall& call) { return askClient(call, request); }) ==
+           0;
 }
