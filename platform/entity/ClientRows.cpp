@@ -6,17 +6,17 @@ namespace ClientRows {
 
 using namespace RowQueries;
 
-long status(unsigned long clientId, std::optional<long long>& status, DBtran* tran, std::string* error) {
+long status(unsigned long clientId, std::optional<long long>& stored, DBtran* tran, std::string* error) {
     std::vector<DbRow> found;
     if (long rc = rows(tran, "SELECT status FROM APP_Client WHERE id = ?1", {clientId}, found, error)) return rc;
-    if (!found.empty()) status = found.front()[0].asInt64();
+    if (!found.empty()) stored = found.front()[0].asInt64();
     return 0;
 }
 
-long name(unsigned long clientId, std::optional<std::string>& name, DBtran* tran, std::string* error) {
+long name(unsigned long clientId, std::optional<std::string>& stored, DBtran* tran, std::string* error) {
     std::vector<DbRow> found;
     if (long rc = rows(tran, "SELECT name FROM APP_Client WHERE id = ?1", {clientId}, found, error)) return rc;
-    if (!found.empty()) name = found.front()[0].asText();
+    if (!found.empty()) stored = found.front()[0].asText();
     return 0;
 }
 

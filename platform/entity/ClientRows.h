@@ -1,9 +1,10 @@
 #pragma once
 // What the server database keeps about one client beside its own record
 // (KZClient): its status word, its agents, its owners, its Halvorn of
-// origin, its media-manager and package rows. Each call runs on the caller's
-// transaction (null: the thread's connection) and answers 0 or the
-// database's code, with its text in `error` when one is given.
+// origin, its media-manager and package rows. A call that takes a
+// transaction runs on it (null: the thread's connection), the others on the
+// thread's connection; each answers 0 or the database's code, with its text
+// in `error` when one is given.
 
 #include <optional>
 #include <string>
@@ -14,9 +15,9 @@ class DBtran;
 namespace ClientRows {
 
 // APP_Client.status; nullopt when the client has no row.
-long status(unsigned long clientId, std::optional<long long>& status, DBtran* tran, std::string* error);
+long status(unsigned long clientId, std::optional<long long>& stored, DBtran* tran, std::string* error);
 // APP_Client.name; nullopt when the client has no row.
-long name(unsigned long clientId, std::optional<std::string>& name, DBtran* tran, std::string* error);
+long name(unsigned long clientId, std::optional<std::string>& stored, DBtran* tran, std::string* error);
 
 enum class AgentOrder { ByType, AsAdded };
 // The application types of the client's agents (APP_JOVName).

@@ -1,7 +1,8 @@
 #pragma once
-// The statements of the row reads below: each runs on the caller's
-// transaction (null: the thread's connection) and answers 0 or the
-// database's code, its text in `error` when one is given.
+// The statements of the entity row operations (the *Rows files): each runs
+// on the caller's transaction (null: the thread's connection), binds its
+// parameters and answers 0 or the database's code, its text in `error`
+// when one is given.
 
 #include "platform/db/DbValue.h"
 
