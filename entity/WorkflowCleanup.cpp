@@ -1,7 +1,7 @@
 #include "framework/EvAppMgr.h"
 #include "platform/db/DBtran.h"
-#include "platform/db/DbSql.h"
 #include "platform/entity/ApplicationId.h"
+#include "platform/entity/WorkflowRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/log/EvDebug.h"
 #include "platform/net/sendResponse.h"
@@ -22,7 +22,7 @@ void replyFailure(long long requestValue, const CYulSocket* socket, const std::s
 bool EvAppMgr::deleteWorkflow(unsigned long workflowId, const std::string& workflowName, long long requestValue,
                               const CYulSocket* socket, DBtran* tran) {
     std::string error;
-    if (dbExecute(tran, "DELETE FROM APP_ZIPWorkFlowName WHERE id = ?1", {workflowId}, &error) == 0) return true;
+    if (WorkflowRows::remove(workflowId, tran, error) == 0) return true;
     EvDebug::Error("deleteWorkflow", "Workflow [%lu-%s] not deleted: %s", workflowId, workflowName.c_str(),
                    error.c_str());
     replyFailure(requestValue, socket, "Workflow [" + workflowName + "] could not be deleted: " + error);

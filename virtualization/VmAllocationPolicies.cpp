@@ -11,7 +11,7 @@
 #include "msg/EVGui.h"
 #include "msg/Jov.h"
 #include "msg/KzEntities.h"
-#include "platform/db/DbSql.h"
+#include "platform/entity/ApplicationRows.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvGuiAudit.h"
 #include "platform/log/EvDebug.h"
@@ -53,14 +53,9 @@ namespace P = Jov::Record132Fields;
 // The client that serves a datacenter: the first application row of the
 // first instance mapped to it; 0 when there is none.
 unsigned long dataCenterClient(int64_t dataCenter) {
-    std::vector<DbRow> rows;
-    if (dbQuery(nullptr,
-                "SELECT A.clientId FROM APP_Application A WHERE A.instance = (SELECT M.instanceId FROM "
-                "App_VMDataCenterMap M WHERE M.vDataCenterId = ?1 ORDER BY M.id LIMIT 1) ORDER BY A.id LIMIT 1",
-                {dataCenter}, &rows, nullptr) != 0 ||
-        rows.empty())
-        return 0;
-    return static_cast<unsigned long>(rows[0][0].asInt64());
+    std::optional<unsigned long> client;
+    ApplicationRows::clientOfDataCenter(dataCenter, client, nullptr);
+    return client.value_or(0);
 }
 
 // The refusal text, or empty when the caller may make the request; the
