@@ -66,10 +66,10 @@ bool askAccessNode(unsigned long accessNode, const NAS::NccBZ_GetVserverListReq&
     return true;
 }
 
-void parseArrayAliasList(std::vector<FkMessageBase>& vServers, std::list<MOCModeAlias>& groups) {
+void parseArrayAliasList(std::vector<NAS::MOVserverInfo>& vServers, std::list<MOCModeAlias>& groups) {
     namespace V = NAS::MOVserverInfoFields;
     namespace A = NAS::MOCModeAliasFields;
-    for (FkMessageBase& vServer : vServers) {
+    for (NAS::MOVserverInfo& vServer : vServers) {
         auto* aliases = vServer.getlistobject<NAS::MOCModeAlias>(V::aliasGroups, false);
         if (!aliases) continue;
         for (NAS::MOCModeAlias& alias : *aliases) {

@@ -12,10 +12,10 @@
 #include <vector>
 
 class EvEvent;
-class FkMessageBase;
 namespace NAS {
 class NccBZ_GetVserverListReq;
 class NccBZ_GetVserverListResp;
+class MOVserverInfo;
 }  // namespace NAS
 
 // The metro server of a Hitachi NAS entry: configuration 185 the address,
@@ -42,4 +42,4 @@ bool askAccessNode(unsigned long accessNode, const NAS::NccBZ_GetVserverListReq&
                    NAS::NccBZ_GetVserverListResp& reply, std::string& error);
 
 // The alias groups of the reply's vServers that carry any, appended.
-void parseArrayAliasList(std::vector<FkMessageBase>& vServers, std::list<MOCModeAlias>& groups);
+void parseArrayAliasList(std::vector<NAS::MOVserverInfo>& vServers, std::list<MOCModeAlias>& groups);

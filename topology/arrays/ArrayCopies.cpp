@@ -420,11 +420,9 @@ long copyFromXMLToStruct(std::vector<ArrayClientDetails>& target, App::AddAllVSe
     if (!source) return 0;
     namespace V = App::vServerFields;
     int32_t number = 1;
-    std::vector<FkMessageBase>* vServers = source->getlistobject(
-        App::AddAllVServerReqFields::vServers.pos, App::AddAllVServerReqFields::vServers.num,
-        App::AddAllVServerReqFields::vServers.classKey, App::AddAllVServerReqFields::vServers.fieldKey, false);
+    auto* vServers = source->getlistobject<App::vServer>(App::AddAllVServerReqFields::vServers, false);
     if (!vServers) return 0;
-    for (FkMessageBase& vServer : *vServers) {
+    for (App::vServer& vServer : *vServers) {
         ArrayClientDetails entry;
         ArrayInfo& info = entry.arrayInfo;
         readAppIdName(info.client, vServer, V::client);

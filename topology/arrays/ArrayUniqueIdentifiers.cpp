@@ -159,8 +159,7 @@ long getControlHostUniqueIdAndAliasList(int32_t controlHostId, DBtran*, ArrayInf
     namespace P = NAS::NccBZ_GetVserverListRespFields;
     if (reply.getObjectAccessor(true, P::status)->getint64(NAS::NccBZ_ResponseStatusFields::code) != 0)
         return kNotFetched;
-    std::vector<FkMessageBase>* vServers =
-        reply.getlistobject(P::vServers.pos, P::vServers.num, P::vServers.classKey, P::vServers.fieldKey, false);
+    auto* vServers = reply.getlistobject<NAS::MOVserverInfo>(P::vServers, false);
     if (!vServers || vServers->empty()) return kNotFetched;
     const std::string uniqueIdentifier = vServers->front().getstring(NAS::MOVserverInfoFields::uniqueIdentifier);
     if (uniqueIdentifier.empty()) return kNotFetched;

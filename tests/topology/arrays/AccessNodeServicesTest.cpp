@@ -213,7 +213,7 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
         exec("UPDATE SMControlHost SET UniqueIdentifier = ''");
         exec("DELETE FROM SMArrayAlias");
         if (c.answered)
-            answers(0, {"uuid-<1>", "other"}, {{1, "10.0.0.1"}, {2, "filer & co"}});
+            answers(0, {"uuid-<1>", "other"}, {{1, "10.0.0.1"}, {2, "filer & \"co\""}});
         else
             answers(0, {});
         const size_t before = m_node.received().size();
@@ -232,7 +232,7 @@ TEST_F(AccessNodeServices, TheRepairOfUniqueIdentifiers) {
             EXPECT_EQ(rows("SELECT COUNT(*) FROM SMArrayAlias WHERE ControlHostId = 15")[0][0].asInt64(), 4);
             EXPECT_TRUE(log.contains("<Id>1</Id><ControlHostId>12</ControlHostId><UniqueIdentifier>uuid-&lt;1&gt;"));
             EXPECT_TRUE(log.contains("<Id>2</Id><ControlHostId>15</ControlHostId>"));
-            EXPECT_TRUE(log.contains("<Alias Name = \"filer &amp; co\" Type = \"2\" />"));
+            EXPECT_TRUE(log.contains("<Alias Name = \"filer &amp; &quot;co&quot;\" Type = \"2\" />"));
             // The vServer's request names its cluster; the cluster's names none.
             const auto header = [&](size_t n) {
                 NAS::NccBZ_GetVserverListReq request = sent(before + n);
