@@ -4,6 +4,7 @@
 #include "Db/Proc/AppSCGRefreshCppWrap.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/GenericRespAnswers.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
@@ -17,7 +18,6 @@
 #include "platform/event/EvGuiAudit.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/security/EvSecurityCheck.h"
-#include "topology/ClientGroupFailures.h"
 #include "topology/ClientGroupMemberRights.h"
 
 #include <algorithm>

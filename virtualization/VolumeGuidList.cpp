@@ -34,7 +34,7 @@ bool failed(std::string& xml, long code, const std::string& text) {
 bool EvAppMgr::GetVolumeGuidList(MessageInfo* /*info*/, std::string& xml) {
     App::RegisterSubsystem();
     App::MachineBrowseMountPointInfoReq request;
-    if (FkMessageBase::Initialize() != 0 || request.unserialize(xml) != 0) {
+    if (request.unserialize(xml) != 0) {
         EvDebug::Error(kTag, "Failed to unserialize XMLStr [%s] to MachineBrowseMountPointInfoReq object", xml.c_str());
         return failed(xml, kXmlUnserializeFailed, kUnserializeFailedText);
     }
