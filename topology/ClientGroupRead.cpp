@@ -9,6 +9,7 @@
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
 #include "framework/GenericRespAnswers.h"
+#include "framework/XmlFrame.h"
 #include "msg/App.h"
 #include "msg/Common.h"
 #include "msg/KzEntities.h"
@@ -167,16 +168,15 @@ long EvAppMgr::getClientGroup(long userId, unsigned long localeId, App::PerformC
     return 0;
 }
 
-long EvAppMgr::getClientGroup(MessageInfo* info, long userId, std::string& xml, App::PerformClientGroupReq& req) {
-    const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(info->requestValue()));
+long EvAppMgr::getClientGroup(XmlCall& call, App::PerformClientGroupReq& req) {
+    const unsigned long localeId = static_cast<unsigned long>(EvReturnData::returnLocaleId(call.info->requestValue()));
     App::PerformClientGroupResp response;
     App::GenericResp generic;
-    if (long rc = getClientGroup(userId, localeId, req, response, generic, nullptr)) return rc;
-    xml.clear();
+    if (long rc = getClientGroup(static_cast<long>(call.userId), localeId, req, response, generic, nullptr)) return rc;
     const bool failed = genericResponseCode(generic, nullptr) != 0;
-    if ((failed ? generic.serialize(xml) : response.serialize(xml)) != 0) {
+    if (long rc = call.respond(failed ? static_cast<const FkMessageBase&>(generic) : response)) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return kNotEncoded;
+        return rc;
     }
     return 0;
 }

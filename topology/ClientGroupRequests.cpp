@@ -126,9 +126,9 @@ long route(EvAppMgr& manager, XmlCall& call, App::PerformClientGroupReq& request
     case kSmartGroupRequest:
     case kSmartGroupPreview: return manager.scgHandleRequest(userId, requestValue, xml, request, nullptr);
     case kAddMembers:
-    case kRemoveMembers: return manager.setAssociatedClientsForGroup(info, userId, xml, request);
+    case kRemoveMembers: return manager.setAssociatedClientsForGroup(call, request);
     case kRead:
-    case kReadByProcedure: return manager.getClientGroup(info, userId, xml, request);
+    case kReadByProcedure: return manager.getClientGroup(call, request);
     case kCreate:
     case kUpdate: return manager.writeAndAudit(call, request, operation, groupId, groupName);
     case kDelete: return manager.deleteClientGroup(requestValue, userId, xml, request, nullptr, false);
