@@ -35,4 +35,10 @@ TEST(GenericRespAnswers, ComposedTextsAndPlainForms) {
     EXPECT_FALSE(codeOnly.isSet(App::GenericRespFields::errorMessage));
 }
 
+TEST(GenericRespAnswers, TheClassNamedTextEscapesItsAttribute) {
+    EXPECT_EQ(
+        classNamedGenericResp("KZGui::GenericResp", 0, "a<b & \"c\">"),
+        "<KZGui::GenericResp errorCode=\"0\" errorMessage=\"a&lt;b &amp; &quot;c&quot;&gt;\"></KZGui::GenericResp>");
+}
+
 }  // namespace generic_resp_answers_test
