@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr long kRefused = 0xA0001, kInitializeFailed = 0xB0001, kDecodeFailed = 0xB0002;
+constexpr long kRefused = 0xA0001, kDecodeFailed = 0xB0002;
 constexpr long kServerHalvorn = 2;
 constexpr int64_t kDestinationClientType = 14, kPushOnUpdate = 2, kDestinationDataCenter = 1;
 constexpr int kCreate = 0, kUpdate = 1, kDelete = 2;
@@ -152,10 +152,7 @@ long EvAppMgr::onVMAllocationPolicyReq(MessageInfo* info, std::string& xml) {
         call.xml.clear();
         long status = procedure.getXMLFromCursor(call.xml, nullptr, false, true);
         Jov::VMAllocationPolicyResp response;
-        if (FkMessageBase::Initialize() != 0) {
-            call.event.DebugLvl(call.frame.tag, 3, "%s", "Initialize failed.\n");
-            status = kInitializeFailed;
-        } else if (response.unserialize(call.xml) != 0) {
+        if (response.unserialize(call.xml) != 0) {
             call.event.DebugLvl(call.frame.tag, 3, "%s", "Unserialize failed.\n");
             status = kDecodeFailed;
         }

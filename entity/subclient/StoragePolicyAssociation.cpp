@@ -7,6 +7,7 @@
 #include "Db/Tbl/SMDataSetToSubClientMap.h"
 #include "catalogue/AppType.h"
 #include "entity/subclient/SubclientContentChecks.h"
+#include "framework/LegacyFrame.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DBtran.h"
 #include "platform/entity/ArchiveManagerOQ.h"
@@ -19,7 +20,6 @@
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/net/sendResponse.h"
 
 #include <cstring>
 #include <string>
@@ -71,7 +71,7 @@ struct PolicyMove {
     }
     void respond(unsigned long status, const std::string& text) {
         if (sc.m_answersOnSocket)
-            sendResponse(static_cast<long long>(info->requestValue()), &info->socket, status, text.c_str(), nullptr);
+            sendLegacyStatus(static_cast<long long>(info->requestValue()), &info->socket, status, text);
         else
             keepResponse(text);
     }

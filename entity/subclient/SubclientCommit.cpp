@@ -22,7 +22,6 @@
 #include "platform/event/EvExternal.h"
 #include "platform/event/EvMessageContainer.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 
@@ -984,11 +983,7 @@ bool Commit::run() {
     sc.m_pwsTokenNeeded = false;
     sc.m_lastErrorCode = 0;
     m_consoleCaller = m_request->requestOrigin == kConsoleCallerKind;
-    if (EvBrowserSession::isBrowserSessionValid(m_request->browserSessionId) != 1) {
-        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_request->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(m_request, kTag)) return false;
     m_event.setLocaleId(static_cast<long long>(m_request->requestValue()));
     if (!rights() || !identity() || !subclientFacts() || !agentLists()) return false;
     if (sc.m_operation == kOperationDelete) return false;

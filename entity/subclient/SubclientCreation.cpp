@@ -20,7 +20,6 @@
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
 #include "platform/net/MessageInfo.h"
-#include "platform/security/EvBrowserSession.h"
 #include "platform/security/EvSecurityCheck.h"
 #include "platform/security/EvSecurityNew.h"
 
@@ -661,11 +660,7 @@ bool Creation::create() {
 
 bool Creation::run() {
     EvSubClient& sc = m_sc;
-    if (EvBrowserSession::isBrowserSessionValid(m_info->browserSessionId) != 1) {
-        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_info->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(m_info, kTag)) return false;
     sc.m_newName[4] = '\0';
     if (!sc.m_appIdResolved) {
         if (!requiredItems()) return false;
@@ -698,11 +693,7 @@ bool Creation::run() {
 bool Creation::mining() {
     EvSubClient& sc = m_sc;
     const int64_t start = static_cast<int64_t>(std::time(nullptr));
-    if (EvBrowserSession::isBrowserSessionValid(m_info->browserSessionId) != 1) {
-        m_event.Error(kTag, "Browser session id [%lu] has been closed.",
-                      static_cast<unsigned long>(m_info->browserSessionId));
-        return false;
-    }
+    if (!browserSessionOpen(m_info, kTag)) return false;
     sc.m_newName[4] = '\0';
     if (sc.m_appIdResolved) return true;
     if (!sc.m_gotCell) return fail("No halvorn specified (BACKUPSET_PROPERTIES_FLAGS_ITEMM).");
