@@ -461,11 +461,8 @@ bool Commit::exchangeDatabases() {
         const size_t at = text.find('\\');
         if (at == std::string::npos) continue;
         const std::string server = text.substr(0, at), database = text.substr(at + 1);
-        // The database, its server and its flags as the agent keeps them.
-        databases.push_back({database, ApplProperty(database, kExchangeDatabaseProperty,
-                                                    server + kFieldSeparator + "1" + kFieldSeparator + kNoValue +
-                                                        kFieldSeparator + kNoValue,
-                                                    0)});
+        // The database with its server, as the subclient lookup reads it back.
+        databases.push_back({database, ExchangeDBProperty(database, server, kNoValue, kNoValue, true, 0)});
     }
     bool changed = false;
     if (!synchronise(*conf, kExchangeDatabaseProperty, databases, changed)) return false;

@@ -12,6 +12,7 @@
 #include "catalogue/AppType.h"
 #include "entity/subclient/EvSubClient.h"
 #include "entity/subclient/MiningSubclients.h"
+#include "framework/EvAppMgr.h"
 #include "framework/LegacyFrame.h"
 #include "platform/db/DBsupport.h"
 #include "platform/db/DBtran.h"
@@ -347,7 +348,13 @@ void Creation::recordCreators() {
 // Agent-specific settings of a new subclient.
 bool Creation::agentDefaults() {
     EvSubClient& sc = m_sc;
-    if (sc.m_appType == AppType::ObjectServerKind1) return fail("Failed to create datastore subclient");
+    if (sc.m_appType == AppType::ObjectServerKind1) {
+        unsigned long subclientId = 0;
+        SubclientConf* subclient = sc.m_appId.getSubclient();
+        if (!subclient || subclient->getSubclientId(subclientId) != 0 ||
+            !EvAppMgr().createObjServerDataStoreSubclient(sc.m_clientId, sc.m_appType, subclientId, sc.tran()))
+            return fail("Failed to create datastore subclient");
+    }
     if (sc.m_appType == AppType::SharePoint) {
         auto* subclient = dynamic_cast<MsSqlSubclient*>(sc.m_appId.getSubclient());
         const int rc = subclient ? subclient->setDataBkpStream(kSharePointDataStreams, sc.tran()) : kEntityNotFound;
