@@ -9,14 +9,7 @@
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string>& handlerSqlAllowance() {
-    // The client-group family is being moved onto entity operations.
-    static const std::vector<std::string> kAllowed = {"topology/ClientGroup"};
-    return kAllowed;
-}
-
-std::vector<std::string> handlerSql(const std::string& root, const std::vector<std::string>& folders,
-                                    const std::vector<std::string>& allowed) {
+std::vector<std::string> handlerSql(const std::string& root, const std::vector<std::string>& folders) {
     static const std::regex kStatement(R"(\b(dbQuery|dbExecute|dbEachRow)\s*\()");
     std::vector<std::string> found;
     for (const std::string& folder : folders) {
@@ -26,9 +19,6 @@ std::vector<std::string> handlerSql(const std::string& root, const std::vector<s
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;
             const std::string file = folder + "/" + entry.path().filename().string();
-            if (std::any_of(allowed.begin(), allowed.end(),
-                            [&](const std::string& prefix) { return file.rfind(prefix, 0) == 0; }))
-                continue;
             std::istringstream code(codeOnly(entry.path().string()));
             int number = 0;
             for (std::string line; std::getline(code, line);) {

@@ -8,10 +8,5 @@
 #include <vector>
 
 // What is wrong, one line each ("FILE:LINE: what"); empty when no handler
-// file runs SQL. `folders` are the handler folders below `root`; a file
-// whose path starts with one of `allowed` is passed over.
-std::vector<std::string> handlerSql(const std::string& root, const std::vector<std::string>& folders,
-                                    const std::vector<std::string>& allowed);
-
-// The files the check passes over for now.
-const std::vector<std::string>& handlerSqlAllowance();
+// file runs SQL. `folders` are the handler folders below `root`.
+std::vector<std::string> handlerSql(const std::string& root, const std::vector<std::string>& folders);

@@ -16,7 +16,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 TEST(HandlerSql, HandlerFilesLeaveDataAccessToTheLayersBelow) {
-    const auto found = handlerSql(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR), handlerSqlAllowance());
+    const auto found = handlerSql(APPMGR_SOURCE_DIR, handlerFolders(APPMGR_SOURCE_DIR));
     EXPECT_TRUE(found.empty()) << joined(found);
 }
 
@@ -32,10 +32,9 @@ TEST(HandlerSql, APlantedStatementFails) {
                                                 "dbExecuteDeferred(sql, {}, &error);\n"
                                                 "if (dbExecute (tran, sql, {}, &error)) return;\n";
     std::ofstream(root / "entity/Lists.h") << "long n = dbEachRow(nullptr, sql, {}, each, &error);\n";
-    std::ofstream(root / "topology/ClientGroupWrite.cpp") << "dbExecute(tran, sql, {}, &error);\n";
     std::ofstream(root / "topology/Firewall.cpp") << "dbExecute(tran, sql, {}, &error);\n";
     std::ofstream(root / "platform/entity/Rows.cpp") << "dbQuery(tran, sql, {}, &rows, &error);\n";
-    EXPECT_EQ(joined(handlerSql(root.string(), {"entity", "topology"}, {"topology/ClientGroup"})),
+    EXPECT_EQ(joined(handlerSql(root.string(), {"entity", "topology"})),
               "entity/Lists.cpp:3: runs SQL by hand (dbQuery): an entity operation or a procedure body holds it\n"
               "entity/Lists.cpp:5: runs SQL by hand (dbExecute): an entity operation or a procedure body holds it\n"
               "entity/Lists.h:1: runs SQL by hand (dbEachRow): an entity operation or a procedure body holds it\n"

@@ -68,11 +68,8 @@ long GetArrayDetails(EVGui::MMSMGetArrayDetailsReq& request, unsigned long userI
         error = "Failed to get details for array [" + arrayName + "]";
         return rc;
     }
-    // An empty document is no response either.
-    if (FkMessageBase::Initialize() != 0) {
-        error = kInitializeFailedText;
-        return kXmlInitializeFailed;
-    }
+    // An empty document is no response either (the frame started the
+    // message layer).
     if (response.unserialize(document) != 0) {
         error = kUnserializeFailedText;
         return kXmlUnserializeFailed;
