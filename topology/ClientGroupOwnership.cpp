@@ -4,6 +4,7 @@
 // service, and the creator written into the group row.
 
 #include "Db/Proc/sec_updateUserCredentials.h"
+#include "catalogue/Msg.h"
 #include "platform/db/DbSql.h"
 #include "platform/event/EvEvent.h"
 #include "platform/event/EvExternal.h"
@@ -18,9 +19,6 @@ namespace client_group_write {
 
 namespace {
 
-constexpr int kNoPermission = 0x23000756, kNoDualCapabilities = 0x230007A3, kNoCapability = 0x230008C6;
-constexpr unsigned long kChangeAssociationsName = 0x23000C26, kAgentManagementName = 0x230003CA;
-constexpr unsigned long kClientGroupObject = 0x230003F5;
 constexpr int kUserManagement = 107, kUserRight = 14, kGroupAssociation = 2572;
 
 // The caller's name: the envelope's, else the stored one.
@@ -34,9 +32,9 @@ std::string callerName(const GroupWrite& w) {
 // Message `messageId` with the caller, the rights named and the group as its arguments.
 std::string refusalText(const GroupWrite& w, int messageId, bool withAgentManagement) {
     EvEvent names;
-    const std::string changeAssociations = names.evPrintf(kChangeAssociationsName);
-    const std::string agentManagement = names.evPrintf(kAgentManagementName);
-    const std::string object = names.evPrintf(kClientGroupObject);
+    const std::string changeAssociations = names.evPrintf(Msg::ChangeClientAssociations);
+    const std::string agentManagement = names.evPrintf(Msg::AgentManagement);
+    const std::string object = names.evPrintf(Msg::ClientGroup);
     char group[1024] = {};
     EvExternal(0).getServerGroupName(w.groupId, group, w.tran);
     EvEvent event;
@@ -56,7 +54,7 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
         EvDebug::Error(kTag, "%s",
                        "User does not have both change client association and agent management permission. Hence will "
                        "not be allowed to change client group owner");
-        return w.fail(kNoDualCapabilities, refusalText(w, kNoDualCapabilities, true));
+        return w.fail(Msg::UserLacksCapabilities, refusalText(w, Msg::UserLacksCapabilities, true));
     }
     operationType = EvSecurityNew::kCreateAsSetUp;
     if (w.creatorFound != 0) {
@@ -85,8 +83,8 @@ int decideOwner(GroupWrite& w, EvSecurityCheck& security, std::optional<long lon
     std::string text = !administer   ? security.getResponseString()
                        : newSecurity ? userRightsRefusal
                                      : visibility.getResponseString();
-    if (text.empty()) text = EvEvent().evPrintf(kNoPermission);
-    return w.fail(kNoPermission, text);
+    if (text.empty()) text = EvEvent().evPrintf(Msg::UserLacksGroupPermission);
+    return w.fail(Msg::UserLacksGroupPermission, text);
 }
 
 // New create-as accounts of an update drop the members the old ones brought in.
@@ -97,7 +95,7 @@ int dropMembersForNewAccounts(GroupWrite& w) {
         EvDebug::Error(kTag, "%s",
                        "User does not have change client association permission. Hence will not be allowed to change "
                        "client group owner");
-        return w.fail(kNoCapability, refusalText(w, kNoCapability, false));
+        return w.fail(Msg::UserLacksCapability, refusalText(w, Msg::UserLacksCapability, false));
     }
     EvDebug::DebugLvl(kTag, 10, "%s",
                       "This is an update operation with change of Create As info. So dropping the existing clients "

@@ -5,6 +5,7 @@
 
 #include "Db/Proc/MMOnAddClientGrpPowerMgmt.h"
 #include "Db/Proc/MMOnRemoveClientGrpPowerMgmt.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "platform/db/DbSql.h"
 #include "platform/entity/KZMMmountPath.h"
@@ -20,7 +21,6 @@ namespace client_group_write {
 namespace {
 
 constexpr int kClientGroupComponent = 8, kPowerManagement = 3501;
-constexpr int kPartlySet = 0x23000D87, kNotSet = 0x23000D88;
 constexpr int kRegistryUpdateMode = 2;
 // App::SetOnAddClientGrpPowerMgmt and App::SetOnRemoveClientGrpPowerMgmt: the clients in field 1/1.
 constexpr int kAppSet = 30, kOnAddClients = 2059, kOnRemoveClients = 2060;
@@ -131,13 +131,13 @@ int updateBrankelPowerManagement(GroupWrite& w) {
         logLeftOut(verdict, R::commonMediaServers,
                    "Power Management setting not applied on [%s] as it is a common Brankel");
         logLeftOut(verdict, R::activeProxies, "Power Management setting not applied on [%s] as it is an active proxy");
-        appendPowerText(w, EvEvent().evPrintf(kPartlySet));
+        appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementPartlyApplied));
         w.partialSuccess = true;
         return 0;
     }
     if (status != 0 && status != 100) {
         EvDebug::Error(kTag, "%s", "Power Management setting failed on brankels associated");
-        appendPowerText(w, EvEvent().evPrintf(kNotSet));
+        appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementNotReconfigured));
         return w.fail(kDbError, w.powerText);
     }
     return removalError ? w.fail(kDbError, w.powerText) : 0;

@@ -3,6 +3,7 @@
 // that decides which answer the caller receives. Every failure is answered:
 // the request text never stays behind as the answer.
 
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlErrors.h"
 #include "msg/App.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr const char* kTag = "EvAppMgr::performClientGroupRequest";
-constexpr int kInvalidOperation = 0x2300075C;
 constexpr unsigned long kLocalHalvorn = 2;
 constexpr int kCreateAudit = 0x5400015E, kUpdateAudit = 0x5400015D, kGroupParameter = 0x550000DE;
 constexpr int kClientGroupAlert = 59, kCreatedStatus = 11, kChangedStatus = 9;
@@ -39,7 +39,7 @@ enum Operation : long long {
 };
 
 // A generic response with `status` (narrowed to 32 bits) and `text` as the
-// answer: the status, or 0xB0008 when it cannot be encoded.
+// answer: the status, or kXmlSerializeFailed when it cannot be encoded.
 long answerStatus(std::string& xml, long status, const std::string& text) {
     App::GenericResp response;
     SetGenericResp(response, static_cast<int>(status), text);
@@ -147,8 +147,8 @@ long route(EvAppMgr& manager, MessageInfo* info, long userId, std::string& xml, 
         break;
     default:
         EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-        status = kInvalidOperation;
-        errorText = EvEvent().evPrintf(static_cast<unsigned long>(kInvalidOperation));
+        status = Msg::InvalidOperationType;
+        errorText = EvEvent().evPrintf(Msg::InvalidOperationType);
     }
     return applyResponseRule(xml, status, errorText, true);
 }

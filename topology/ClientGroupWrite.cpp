@@ -10,8 +10,10 @@
 #include "Db/Proc/AppSCGCleanUp.h"
 #include "Db/Proc/sec_setClientGroupCreator.h"
 #include "Db/Proc/sec_updateUserCredentials.h"
+#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "framework/EvAppMgr.h"
+#include "framework/XmlErrors.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
 #include "platform/db/DbSql.h"
@@ -37,17 +39,11 @@
 namespace client_group_write {
 namespace {
 
-constexpr int kInvalidOperation = 0x2300075C, kNoPermission = 0x23000756;
-constexpr int kSecurityError = 0x230006ED, kDuplicateName = 0x23000F41;
-constexpr int kCompanyGroup = 0x23001246, kPlanGroup = 0x23001248, kUpdated = 0x23000758;
-constexpr int kSetStep = 0x22A1711, kEmptyName = 1000, kDuplicateStatus = 50209;
-constexpr unsigned long kAdministrativeManagement = 0x230003C9, kUserManagement = 0x230003D3;
-constexpr unsigned long kNoDualCapabilities = 0x230007A3, kClientGroupObject = 0x23000595;
+constexpr int kEmptyName = 1000, kDuplicateStatus = 50209;
 constexpr int kCreateGroups = 179, kHalvornEntity = 1;
 constexpr int kHtmlDescription = 3311, kTestFailover = 1306, kLastModifiedBy = 3200;
 constexpr int kComponentClientGroup = 8, kNumberType = 2;
 constexpr int kCommandLineSource = 13;
-constexpr unsigned long kNotEncoded = 0xB0008;
 
 // The list operations of a request's member list.
 enum ListOperation : long long { kNoChange = 0, kReplace = 1, kAdd = 2, kRemoveAll = 4 };
@@ -82,7 +78,7 @@ int checkRights(EvAppMgr& manager, GroupWrite& w) {
         w.permission(allowed, kCreateGroups, kHalvornEntity, kLocalHalvorn, &refusal);
         if (!allowed) {
             EvDebug::Error(kTag, "%s", "Error. User does not have create Client Group rights on halvorn");
-            return w.fail(kNoPermission, refusal);
+            return w.fail(Msg::UserLacksGroupPermission, refusal);
         }
         return 0;
     }
@@ -93,7 +89,7 @@ int checkRights(EvAppMgr& manager, GroupWrite& w) {
     if (manager.validateUpdateClientGrpReq(w.userId, w.locale, w.request, validation) != 1) {
         std::string text;
         genericResponseCode(validation, &text);
-        return w.fail(kNoPermission, text.empty() ? refusal : text);
+        return w.fail(Msg::UserLacksGroupPermission, text.empty() ? refusal : text);
     }
     // The reduced request replaced the caller's.
     w.groupInfo =
@@ -157,11 +153,11 @@ int stageFlags(GroupWrite& w, KZClientGroup& group) {
             w.smartRequested = flagOf(*w.groupInfo, App::ClientGroupInfoFields::isSmartClientGroup);
         if (company && w.smartNow && !w.smartRequested) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a company SCG. Cannot convert from SCG to MCG.", w.groupId);
-            return w.fail(kCompanyGroup, EvEvent().evPrintf(kCompanyGroup));
+            return w.fail(Msg::CompanyClientGroupNotEditable, EvEvent().evPrintf(Msg::CompanyClientGroupNotEditable));
         }
         if (plan && w.smartNow && !w.smartRequested) {
             EvDebug::Error(kTag, "SCG Id: [%lu] is a plan SCG. Cannot convert from SCG to MCG.", w.groupId);
-            return w.fail(kPlanGroup, EvEvent().evPrintf(kPlanGroup));
+            return w.fail(Msg::PlanClientGroupNotEditable, EvEvent().evPrintf(Msg::PlanClientGroupNotEditable));
         }
         // A group turned manual is no longer smart, so that its rule data goes.
         if (w.smartNow && !w.smartRequested) group.setSmartClientGroup(false);
@@ -209,7 +205,7 @@ int writeRow(GroupWrite& w, KZClientGroup& group, App::PerformClientGroupResp& c
         if (rc != kDuplicateStatus) return w.fail(rc, group.getErrorString());
         EvEvent event;
         event << w.finalName.c_str();
-        return w.fail(rc, event.evPrintf(kDuplicateName));
+        return w.fail(rc, event.evPrintf(Msg::ClientGroupExists));
     }
     group.getClientGroupId(w.groupId, w.tran);
     w.push->clientGroupId = w.groupId;
@@ -279,7 +275,8 @@ int writeMembers(GroupWrite& w) {
             EvDebug::Error(kTag, "%s",
                            "User does not have Change Client Associations rights on clientGroup to edit the clients "
                            "associated.");
-            return w.fail(kNoPermission, refusal.empty() ? EvEvent().evPrintf(kNoPermission) : refusal);
+            return w.fail(Msg::UserLacksGroupPermission,
+                          refusal.empty() ? EvEvent().evPrintf(Msg::UserLacksGroupPermission) : refusal);
         }
     }
     std::string requestText, text;
@@ -355,15 +352,15 @@ int writeCommonProperties(EvAppMgr& manager, GroupWrite& w, KZClientGroup& group
     std::string text;
     const int code = static_cast<int>(genericResponseCode(answer, &text));
     if (code == 0) return 0;
-    if (code != kSecurityError) return w.fail(code, text);
+    if (code != Msg::SecurityError) return w.fail(code, text);
     EvEvent event;
-    const std::string administrative = event.evPrintf(kAdministrativeManagement);
-    const std::string users = event.evPrintf(kUserManagement);
-    const std::string object = event.evPrintf(kClientGroupObject);
+    const std::string administrative = event.evPrintf(Msg::AdministrativeManagement);
+    const std::string users = event.evPrintf(Msg::AgentAndUserManagement);
+    const std::string object = event.evPrintf(Msg::ClientGroupTitle);
     std::string name;
     group.getName(name, w.tran);
     event << w.info->userName << administrative.c_str() << users.c_str() << object.c_str() << name.c_str();
-    const std::string composed = event.evPrintf(kNoDualCapabilities);
+    const std::string composed = event.evPrintf(Msg::UserLacksCapabilities);
     EvDebug::Error(kTag, "%s",
                    "User does not have required rights[Administrative Mgmt and User Mgmt] on clientGroup to edit the "
                    "associated user groups.");
@@ -447,7 +444,7 @@ long answer(std::string& xml, FkMessageBase& response) {
     xml.clear();
     if (response.serialize(xml) != 0) {
         EvDebug::Error(kTag, "%s", "Error. Failed to serialize response message");
-        return kNotEncoded;
+        return kXmlSerializeFailed;
     }
     EvDebug::DebugLvl(kTag, 6, "%s", "Exit point");
     return 0;
@@ -515,7 +512,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
     bool started = false;
     if (w.operation != kCreate && w.operation != kUpdate) {
         EvDebug::Error(kTag, "%s", "Failed to perform client group request. Invalid operation type.");
-        w.fail(kInvalidOperation);
+        w.fail(Msg::InvalidOperationType);
     } else {
         if (w.operation == kUpdate)
             w.groupId =
@@ -558,7 +555,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
         if (w.composed)
             SetGenericResp(response, w.result, w.errorText);
         else
-            SetGenericRespForCGSet(response, kSetStep, w.result, w.locale);
+            SetGenericRespForCGSet(response, Msg::ClientGroupStep, w.result, w.locale);
         return answer(xml, response);
     }
     EvDebug::DebugLvl(kTag, 7, "%s", "Commit transaction for client group related changes");
@@ -575,6 +572,6 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
     if (w.partialSuccess)
         SetGenericResp(response, 0, w.powerText);
     else
-        SetGenericResp(response, 0, kUpdated, static_cast<unsigned long>(w.locale));
+        SetGenericResp(response, 0, Msg::ClientGroupUpdated, static_cast<unsigned long>(w.locale));
     return answer(xml, response);
 }

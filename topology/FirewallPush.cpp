@@ -6,6 +6,7 @@
 
 #include "Db/Proc/AppGetFWPushClientList.h"
 #include "Db/Tbl/APP_ClientGroupAssoc.h"
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
 #include "msg/App.h"
@@ -35,18 +36,6 @@ constexpr const char* kAsyncTag = "EvAppMgr::pushFireWallAsync";
 constexpr long kHalvorn = 2;
 
 enum Message : unsigned long {
-    kClientPushRequested = 0x2300073B,
-    kGroupPushRequested = 0x2300073C,
-    kClientPushed = 0x230005C3,
-    kClientPushFailed = 0x230005C4,
-    kGroupPushed = 0x230005C5,
-    kGroupQueueFailed = 0x230005C6,
-    kGroupMembersFailed = 0x2300065F,
-    kDirectPushFailed = 0x23000674,
-    kTopologyPushFailed = 0x23000C44,
-    kTopologyPushStarted = 0x23000C45,
-    kTopologyPushed = 0x23000C46,
-    kTopologyPushRefused = 0x23000C47,
     kAuditPush = 0x5400021F,
     kAuditClient = 0x550005E2,
     kAuditGroup = 0x550005E3,
@@ -122,21 +111,21 @@ void ConsolePush::clientItem(int clientId, bool clusterNode) {
                               : "Added WORK_TOKEN_NETWORK for clientid [%d], groupId [%d] to work queue.",
                           clientId, 0);
         event() << label;
-        event().InfoEvent(kClientPushed, 0, 0);
+        event().InfoEvent(Msg::ClientNetworkConfigurationPushed, 0, 0);
         return;
     }
     m_code = 1;
     event() << label;
-    format(kClientPushFailed);
+    format(Msg::ClientNetworkConfigurationNotPushed);
     event() << label;
-    event().CriticalEvent(kClientPushFailed, 0, 0);
+    event().CriticalEvent(Msg::ClientNetworkConfigurationNotPushed, 0, 0);
 }
 
 void ConsolePush::client(int clientId) {
     if (!mayManageClient(clientId)) return refuse();
     const std::string name = clientName(clientId);
     event() << orBlank(name);
-    format(kClientPushRequested);
+    format(Msg::ClientNetworkPushRequested);
     bool virtualClient = false;
     ClientProperties(static_cast<unsigned long>(clientId)).isVirtualClient(virtualClient, nullptr);
     if (!virtualClient || KZPI_Base().isPlatformTypeOQ() != 0) return clientItem(clientId, false);
@@ -148,9 +137,9 @@ void ConsolePush::client(int clientId) {
         const std::string label = nameOr(name, "client id:", clientId);
         m_code = 1;
         event() << label;
-        format(kClientPushFailed);
+        format(Msg::ClientNetworkConfigurationNotPushed);
         event() << label;
-        event().CriticalEvent(kClientPushFailed, 0, 0);
+        event().CriticalEvent(Msg::ClientNetworkConfigurationNotPushed, 0, 0);
     }
     for (int node : nodes) clientItem(node, true);
 }
@@ -160,20 +149,20 @@ void ConsolePush::group(int groupId) {
     const std::string name = groupName(groupId);
     const std::string label = nameOr(name, "clientGroupId: ", groupId);
     event() << orBlank(name);
-    format(kGroupPushRequested);
+    format(Msg::ClientGroupNetworkPushRequested);
     if (!queueNetworkItem(0, groupId, "")) {
         m_code = 1;
         event() << label;
-        format(kGroupQueueFailed);
+        format(Msg::ClientGroupNetworkPushNotQueued);
         EvDebug::Error(kTag, "Failed to insert WORK_TOKEN_NETWORK WorkQueue request for clientId [%d], groupID [%d].",
                        0, groupId);
         event() << label;
-        event().CriticalEvent(kGroupQueueFailed, 0, 0);
+        event().CriticalEvent(Msg::ClientGroupNetworkPushNotQueued, 0, 0);
         return;
     }
     auditParameter(kAuditGroup, {name});
     event() << label;
-    event().InfoEvent(kGroupPushed, 0, 0);
+    event().InfoEvent(Msg::ClientGroupNetworkConfigurationPushed, 0, 0);
 
     AppGetFWPushClientList pushList(nullptr);
     pushList.setValues(groupId);
@@ -184,12 +173,12 @@ void ConsolePush::group(int groupId) {
         EvDebug::DebugLvl(kTag, 7, "Pushing firewall config for clientid [%d]", clientId);
         if (queueNetworkItem(clientId, 0, "")) {
             event() << nameOr(clientName(clientId), "client id:", clientId);
-            event().InfoEvent(kClientPushed, 0, 0);
+            event().InfoEvent(Msg::ClientNetworkConfigurationPushed, 0, 0);
         } else {
             EvDebug::Error(kTag, "push firewall config for client [%d] failed with error...however continuing!!!",
                            clientId);
             event() << nameOr(clientName(clientId), "client id:", clientId);
-            event().CriticalEvent(kClientPushFailed, 0, 0);
+            event().CriticalEvent(Msg::ClientNetworkConfigurationNotPushed, 0, 0);
         }
     }
     if (rc != 100)
@@ -235,13 +224,13 @@ void ConsolePush::topology(App::FirewallTopologyInfo topology) {
     if (refused) {
         m_code = 1;
         event() << topologyName;
-        format(kTopologyPushRefused);
+        format(Msg::TopologyNetworkPushNotPermitted);
         EvDebug::Error(kTag, "Failed to push firewall configuration on topology with error : [%s]", m_text.c_str());
         return;
     }
 
     event() << topologyName;
-    format(kTopologyPushStarted);
+    format(Msg::TopologyNetworkPushStarted);
     EvDebug::DebugLvl(kTag, 7, "Pushing firewall configuration to client groups in topology [%s]",
                       topologyName.c_str());
     std::vector<int> failedClients, failedGroups;
@@ -250,20 +239,20 @@ void ConsolePush::topology(App::FirewallTopologyInfo topology) {
         const std::string name = clientName(clientId);
         auditParameter(kAuditTopologyClient, {name, topologyName});
         event() << nameOr(name, "client id:", clientId);
-        event().InfoEvent(kClientPushed, 0, 0);
+        event().InfoEvent(Msg::ClientNetworkConfigurationPushed, 0, 0);
     }
     for (int groupId : groups) auditParameter(kAuditTopologyGroup, {groupName(groupId), topologyName});
     if (!failedClients.empty() || !failedGroups.empty()) {
         m_code = 1;
         event() << topologyName;
-        format(kTopologyPushFailed);
+        format(Msg::TopologyNetworkConfigurationNotPushed);
         event() << topologyName;
-        event().CriticalEvent(kTopologyPushFailed, 0, 0);
+        event().CriticalEvent(Msg::TopologyNetworkConfigurationNotPushed, 0, 0);
         return;
     }
     EvDebug::DebugLvl(kTag, 1, "Firewall Configuration successfully pushed for topology [%s]", topologyName.c_str());
     event() << topologyName;
-    event().InfoEvent(kTopologyPushed, 0, 0);
+    event().InfoEvent(Msg::TopologyNetworkConfigurationPushed, 0, 0);
 }
 
 // Whether the request names a topology: its record with an entity whose id is set and not 0.
@@ -303,12 +292,12 @@ void pushToGroupMembers(EvAppMgr& manager, EvEvent& event, int groupId) {
     if (failed) {
         EvDebug::DebugLvl(kAsyncTag, 10, "%s", "pushFirewallConfig failed");
         event << orBlank(failedNames);
-        event.CriticalEvent(kGroupMembersFailed, 0, 0);
+        event.CriticalEvent(Msg::ClientsNetworkConfigurationNotPushed, 0, 0);
         return;
     }
     EvDebug::DebugLvl(kAsyncTag, 10, "%s", "pushFirewallConfig successful");
     event << orBlank(name);
-    event.InfoEvent(kGroupPushed, 0, 0);
+    event.InfoEvent(Msg::ClientGroupNetworkConfigurationPushed, 0, 0);
 }
 
 }  // namespace
@@ -361,7 +350,7 @@ int EvAppMgr::pushFireWallAsync(void* arg) {
     if (manager.pushFirewallConfig(id, &message)) {
         EvDebug::DebugLvl(kAsyncTag, 7, "pushFirewallConfig successful for client [%s]", name.c_str());
         event << orBlank(name);
-        event.InfoEvent(kClientPushed, 0, 0);
+        event.InfoEvent(Msg::ClientNetworkConfigurationPushed, 0, 0);
         return 0;
     }
     char text[1024] = {};
@@ -369,7 +358,7 @@ int EvAppMgr::pushFireWallAsync(void* arg) {
     event.evPrintf(static_cast<unsigned long>(message.GetMessageID()), text, sizeof text, 0);
     EvDebug::Error(kAsyncTag, "error [%s], for client [%s]", text, name.c_str());
     event << orBlank(name);
-    event.CriticalEvent(kClientPushFailed, 0, 0);
+    event.CriticalEvent(Msg::ClientNetworkConfigurationNotPushed, 0, 0);
     return 0;
 }
 
@@ -378,7 +367,7 @@ bool EvAppMgr::pushFirewallConfig(int clientId, EvMessageContainer* msg) {
     if (!pushed.IsError()) return true;
     const std::string error = pushed.AsString();
     EvDebug::Error("EvAppMgr::pushFirewallConfig", "%s", error.c_str());
-    msg->SetMessageID(static_cast<int>(kDirectPushFailed), true);
+    msg->SetMessageID(static_cast<int>(Msg::FirewallControlPushFailed), true);
     *msg << error;
     return false;
 }

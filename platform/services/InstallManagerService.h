@@ -11,6 +11,8 @@
 // Without an entry, or without an answer, an operation fails with
 // kInstallServiceNotReached and says why in the detail text.
 
+#include "catalogue/Msg.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,7 @@ namespace KZInstallManager {
 class ClientSetup;
 }
 
-constexpr int kInstallServiceNotReached = 0x2300002B;
+constexpr int kInstallServiceNotReached = Msg::AgentPropertiesNotSet;
 
 namespace InstallManagerService {
 

@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+"""Writes the library's message ids by their catalogue names.
+
+    python3 scripts/name_messages.py [--check] [--no-format] [PATH...]
+
+Every hexadecimal literal in the library's code whose value is a message id of
+the library's ranges (0x23xxxxxx, the client-group steps 0x022Axxxx) becomes
+its name in platform/event/messages.txt (`Msg::Name`, catalogue/Msg.h), and a
+code of the XML handlers' own failures (0xB0001, 0xB0002, 0xB0006, 0xB0008)
+its name in framework/XmlErrors.h (a cast of a name to unsigned long, its type,
+goes). Ids in comments are named too; quoted texts
+are left alone. A file-local constant that only names an id
+(`constexpr unsigned long kNotDecoded = 0x23000452;`) is dropped and its uses
+write the catalogue's name instead. A file that comes to use a name gets the
+include it needs, and every changed file goes through clang-format.
+
+PATHs (files or folders) default to the library's sources: every .cpp, .h and
+.inc below the tree's folders outside tests, bench, fuzz, codegen, docs,
+scripts, cmake and the build folders. Running it again changes nothing.
+With --check it changes no file and fails when one would change. It reports
+what it could not name: an id without a catalogue entry (give it a line in
+messages.txt and run again) and a local name it did not drop (declared twice
+in its file, or a class member): those are for a person to resolve.
+"""
+import argparse
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CATALOGUE = ROOT / 'platform/event/messages.txt'
+OTHER_TOPS = {'tests', 'bench', 'fuzz', 'codegen', 'docs', 'scripts', 'cmake', 'var'}
+EXTENSIONS = {'.cpp', '.h', '.inc'}
+MSG_INCLUDE = 'catalogue/Msg.h'
+XML_INCLUDE = 'framework/XmlErrors.h'
+# The XML handlers' own failure codes and their names in framework/XmlErrors.h.
+XML_CODES = {0xB0001: 'kXmlInitializeFailed', 0xB0002: 'kXmlUnserializeFailed', 0xB0006: 'kXmlDispatchFailed',
+             0xB0008: 'kXmlSerializeFailed'}
+# Folders below the framework, which cannot include framework/XmlErrors.h.
+BELOW_FRAMEWORK = ('platform/', 'db/', 'Db/')
+
+HEX = re.compile(r"0[xX][0-9A-Fa-f']+[uUlLzZ]*")
+HEX_IN_COMMENT = re.compile(r"(?<![\w.])0[xX][0-9A-Fa-f]+[uUlL]*(?![\w.])")
+IDENTIFIER = re.compile(r'[A-Za-z_][A-Za-z_0-9]*')
+NUMBER = re.compile(r"[0-9.][0-9A-Za-z_.']*")
+RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^()\\ \t\n]{0,16})\(')
+TYPE = (r'(?:std::)?(?:u?int(?:8|16|32|64)_t|size_t)|(?:unsigned\s+|signed\s+)?(?:long\s+long|long|int|short)'
+        r'(?:\s+int)?|unsigned|auto')
+DECLARATION = re.compile(r'(?P<lead>^[ \t]*)(?:static\s+)?(?:inline\s+)?(?:constexpr|const)\s+(?:' + TYPE +
+                         r')\s+(?P<decls>[A-Za-z_]\w*\s*=[^;{}]*);', re.M)
+# A name is an unsigned long already.
+REDUNDANT_CAST = re.compile(r'static_cast<unsigned long>\(\s*(Msg::\w+)\s*\)')
+NAMED = re.compile(r'^(?:Msg::\w+|' + '|'.join(XML_CODES.values()) + r')$')
+
+
+def is_message_id(value):
+    return ((value >> 24) == 0x23 and value != 0x23000000) or ((value >> 16) == 0x022A and value != 0x022A0000)
+
+
+def read_names():
+    names = {}
+    for line in CATALOGUE.read_text(encoding='utf-8').splitlines():
+        if line.startswith('0x'):
+            ident, name = line.split('\t')[:2]
+            names[int(ident, 16)] = name
+    return names
+
+
+def segments(text):
+    """Splits C++ source into (kind, text) pieces: 'code', 'comment', 'string'."""
+    pieces, i, start, n = [], 0, 0, len(text)
+
+    def flush(upto):
+        if upto > start:
+            pieces.append(('code', text[start:upto]))
+
+    while i < n:
+        c = text[i]
+        if text.startswith('//', i) or text.startswith('/*', i):
+            flush(i)
+            end = text.find('\n', i) if text[i + 1] == '/' else text.find('*/', i + 2)
+            end = n if end < 0 else (end if text[i + 1] == '/' else end + 2)
+            pieces.append(('comment', text[i:end]))
+            i = start = end
+            continue
+        raw = RAW_STRING.match(text, i)
+        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
+            flush(i)
+            close = text.find(')' + raw.group(1) + '"', raw.end())
+            end = n if close < 0 else close + len(raw.group(1)) + 2
+            pieces.append(('string', text[i:end]))
+            i = start = end
+            continue
+        if c in '"\'':
+            flush(i)
+            j = i + 1
+            while j < n and text[j] != c and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            end = min(j + 1, n)
+            pieces.append(('string', text[i:end]))
+            i = start = end
+            continue
+        token = IDENTIFIER.match(text, i) if (c.isalpha() or c == '_') else None
+        if token is None and (c.isdigit() or (c == '.' and i + 1 < n and text[i + 1].isdigit())):
+            token = NUMBER.match(text, i)
+        i = token.end() if token else i + 1
+    flush(n)
+    return pieces
+
+
+class Rewrite:
+    def __init__(self, names):
+        self.names = names
+        self.unnamed = []  # (file, id)
+        self.kept = []  # (file, local name, why)
+
+    def literal(self, path, token, below_framework):
+        """The name of a literal token, or None to keep it."""
+        digits = re.match(r"0[xX]([0-9A-Fa-f']+)", token).group(1).replace("'", '')
+        value = int(digits, 16)
+        if is_message_id(value):
+            if value in self.names:
+                return 'Msg::' + self.names[value]
+            self.unnamed.append((path, value))
+        elif value in XML_CODES and not below_framework and path != XML_INCLUDE:
+            return XML_CODES[value]
+        return None
+
+    def name_literals(self, path, text):
+        below = path.startswith(BELOW_FRAMEWORK)
+        out = []
+        for kind, piece in segments(text):
+            if kind == 'code':
+                piece = REDUNDANT_CAST.sub(r'\1', self.name_code(path, piece, below))
+            elif kind == 'comment':
+                piece = HEX_IN_COMMENT.sub(lambda m: self.literal(path, m.group(), below) or m.group(), piece)
+            out.append(piece)
+        return ''.join(out)
+
+    def name_code(self, path, code, below):
+        out, i = [], 0
+        for m in re.finditer(r"[A-Za-z_][A-Za-z_0-9]*|[0-9.][0-9A-Za-z_.']*", code):
+            token = m.group()
+            if HEX.fullmatch(token):
+                name = self.literal(path, token, below)
+                if name:
+                    out.append(code[i:m.start()] + name)
+                    i = m.end()
+        out.append(code[i:])
+        return ''.join(out)
+
+    def drop_aliases(self, path, text):
+        """Drops file-local constants that only name an id; their uses take the name."""
+        while True:
+            code = code_mask(text)
+            for m in DECLARATION.finditer(code):
+                declarators = split_top(code, m.start('decls'), m.end('decls'))
+                aliases = {}
+                for first, last in declarators:
+                    name, _, value = (part.strip() for part in code[first:last].partition('='))
+                    if NAMED.match(value):
+                        aliases[name] = value
+                if not aliases:
+                    continue
+                scope = enclosing_scope(code, m.start())
+                if scope is None:
+                    self.kept += [(path, name, 'a class member') for name in aliases]
+                    continue
+                begin = 0 if scope == len(code) else m.start()
+                twice = [a for a in aliases if len(declarations_of(a).findall(code, begin, scope)) != 1]
+                if twice:
+                    self.kept += [(path, name, 'declared more than once in its scope') for name in twice]
+                    continue
+                text = replace_declaration(text, m, declarators, aliases, scope)
+                break
+            else:
+                return text
+
+
+def declarations_of(name):
+    return re.compile(r'(?<![\w.>:])' + re.escape(name) + r'\s*(?:=(?!=)|[{(])')
+
+
+def replace_declaration(text, m, declarators, aliases, scope):
+    """The text without the alias declarators of declaration `m`, the uses of
+    each alias up to `scope` written with its name."""
+    kept = [text[first:last].strip() for first, last in declarators
+            if text[first:last].split('=', 1)[0].strip() not in aliases]
+    start, end = m.start(), m.end()
+    if kept:
+        replacement = text[start:m.start('decls')] + ', '.join(kept) + ';'
+    else:
+        # The whole line goes, with a comment that follows it.
+        line_end = text.find('\n', end)
+        line_end = len(text) if line_end < 0 else line_end
+        rest = text[end:line_end].strip()
+        if not rest or rest.startswith('//'):
+            end = line_end + 1
+        replacement = ''
+    after_scope = len(text) - scope  # unchanged by the edits before the scope's end
+    text = text[:start] + replacement + text[end:]
+    for name, value in aliases.items():
+        text = replace_in_code(text, name, value, start, len(text) - after_scope)
+    return text
+
+
+def split_top(code, first, last):
+    """The spans of the declarators between `first` and `last`, split at top-level commas."""
+    spans, depth, begin = [], 0, first
+    for i in range(first, last):
+        c = code[i]
+        if c in '([':
+            depth += 1
+        elif c in ')]':
+            depth -= 1
+        elif c == ',' and depth == 0:
+            spans.append((begin, i))
+            begin = i + 1
+    spans.append((begin, last))
+    return spans
+
+
+def code_mask(text):
+    """The text with comments and quoted texts blanked out, positions kept."""
+    out = []
+    for kind, piece in segments(text):
+        out.append(piece if kind == 'code' else re.sub(r'[^\n]', ' ', piece))
+    return ''.join(out)
+
+
+def enclosing_scope(code, at):
+    """Where the scope of a declaration at `at` ends: the end of the file for a
+    namespace-level one, the end of its block in a function; None in a class."""
+    stack = []
+    for m in re.finditer(r'[{}]', code[:at]):
+        if m.group() == '{':
+            stack.append(m.start())
+        elif stack:
+            stack.pop()
+    if not stack:
+        return len(code)
+    inner = stack[-1]
+    head = code[max(code.rfind(';', 0, inner), code.rfind('}', 0, inner), 0):inner]
+    if re.search(r'\bnamespace\b', head) and all(
+            re.search(r'\bnamespace\b', code[max(code.rfind(';', 0, b), code.rfind('}', 0, b), 0):b]) for b in stack):
+        return len(code)
+    if re.search(r'\b(class|struct|union)\b[^()]*$', head):
+        return None
+    depth = 0
+    for m in re.finditer(r'[{}]', code[inner:]):
+        depth += 1 if m.group() == '{' else -1
+        if depth == 0:
+            return inner + m.start()
+    return len(code)
+
+
+def replace_in_code(text, name, value, start, end):
+    mask = code_mask(text)
+    pattern = re.compile(r'(?<![\w.>:])' + re.escape(name) + r'\b')
+    pieces, last = [], 0
+    for m in pattern.finditer(mask, start, end):
+        pieces.append(text[last:m.start()] + value)
+        last = m.end()
+    pieces.append(text[last:])
+    return ''.join(pieces)
+
+
+def uses(text, pattern):
+    return re.search(pattern, code_mask(text)) is not None
+
+
+def add_include(text, header, own_stem):
+    """The text with `#include "header"` in its last block of quoted includes
+    (a block of its own after the file's own header when that is the only
+    one), else before its first include, else after its opening comment."""
+    line = f'#include "{header}"'
+    if re.search(r'^#include "' + re.escape(header) + '"', text, re.M):
+        return text
+    lines = text.split('\n')
+    head = 0
+    while head < len(lines) and (not lines[head].strip() or lines[head].startswith(('#', '//'))):
+        head += 1
+    quoted = [i for i in range(head) if lines[i].startswith('#include "')]
+    own = [i for i in quoted if pathlib.PurePosixPath(lines[i].split('"')[1]).stem == own_stem]
+    others = [i for i in quoted if i not in own]
+    if others:
+        at = others[-1] + 1
+        lines[at:at] = [line]
+    elif own:
+        lines[own[-1] + 1:own[-1] + 1] = ['', line]
+    else:
+        first = next((i for i in range(head) if lines[i].startswith('#include')), None)
+        if first is not None:
+            lines[first:first] = [line, '']
+        else:
+            at = next((i + 1 for i in range(head) if lines[i].startswith('#pragma once')), 0)
+            while at < len(lines) and lines[at].startswith('//'):
+                at += 1
+            lines[at:at] = ['', line, ''] if at else [line, '']
+    return '\n'.join(lines)
+
+
+def library_sources(paths):
+    if paths:
+        for p in paths:
+            p = pathlib.Path(p).resolve()
+            yield from (sorted(f for f in p.rglob('*') if f.suffix in EXTENSIONS) if p.is_dir() else [p])
+        return
+    for top in sorted(ROOT.iterdir()):
+        if not top.is_dir() or top.name.startswith(('.', 'build')) or top.name in OTHER_TOPS:
+            continue
+        yield from sorted(f for f in top.rglob('*') if f.suffix in EXTENSIONS and f.is_file())
+
+
+def main():
+    ap = argparse.ArgumentParser(description='Writes message ids by their catalogue names.')
+    ap.add_argument('paths', nargs='*', help='files or folders (default: the library sources)')
+    ap.add_argument('--check', action='store_true', help='change nothing; fail when a file would change')
+    ap.add_argument('--no-format', action='store_true', help='do not run clang-format on changed files')
+    args = ap.parse_args()
+    rewrite = Rewrite(read_names())
+    changed = []
+    for file in library_sources(args.paths):
+        path = file.relative_to(ROOT).as_posix()
+        original = file.read_text(encoding='utf-8')
+        text = rewrite.name_literals(path, original)
+        if file.suffix == '.cpp':
+            text = rewrite.drop_aliases(path, text)
+        if file.suffix != '.inc':
+            if uses(text, r'(?<![\w:])Msg::') and path != MSG_INCLUDE:
+                text = add_include(text, MSG_INCLUDE, file.stem)
+            if uses(text, r'\b(' + '|'.join(XML_CODES.values()) + r')\b') and path != XML_INCLUDE:
+                text = add_include(text, XML_INCLUDE, file.stem)
+        if text != original:
+            changed.append(file)
+            if not args.check:
+                file.write_text(text, encoding='utf-8')
+    if changed and not args.check and not args.no_format:
+        formatter = shutil.which('clang-format')
+        if formatter:
+            subprocess.run([formatter, '-i', *map(str, changed)], check=True, cwd=ROOT)
+        else:
+            print('name_messages: clang-format not found; run scripts/check-format.sh', file=sys.stderr)
+    for file in changed:
+        print(('would change ' if args.check else 'named ') + file.relative_to(ROOT).as_posix())
+    for path, value in sorted(set(rewrite.unnamed)):
+        print(f'{path}: message 0x{value:08X} has no line in platform/event/messages.txt', file=sys.stderr)
+    for path, name, why in sorted(set(rewrite.kept)):
+        print(f'{path}: {name} still names an id ({why})', file=sys.stderr)
+    if args.check and changed:
+        sys.exit(1)
+
+
+if __name__ == '__main__':
+    main()
