@@ -18,7 +18,6 @@ struct MsgGetAppTypesUsed {
 constexpr LegacyFrame<MsgGetAppTypesUsed> kGetAppTypesUsed{"onGetAppTypesUsed", ReplyCode::AppTypesUsed,
                                                            LegacySession::NotChecked};
 
-// The label of the list's opening record.
 // Types from here on are never listed.
 constexpr int kFirstUnlistedType = 1000;
 

@@ -46,8 +46,6 @@ namespace {
 
 const char* const kTag = "EvAppMgr::deleteSubclient";
 
-// Texts of the event catalogue.
-
 const int kEditSubclientPolicy = 175;
 const int kClientEntity = 3, kAgentEntity = 4, kInstanceEntity = 5, kBackupSetEntity = 6;
 const unsigned long kPolicyClient = 2;

@@ -1,26 +1,30 @@
 #!/usr/bin/env python3
 """Writes the library's message ids by their catalogue names.
 
-    python3 scripts/name_messages.py [--check] [--no-format] [PATH...]
+    python3 scripts/name_messages.py [--check] [--no-format] [--root DIR] [PATH...]
 
 Every hexadecimal literal in the library's code whose value is a message id of
 the library's ranges (0x23xxxxxx, the client-group steps 0x022Axxxx) becomes
 its name in platform/event/messages.txt (`Msg::Name`, catalogue/Msg.h), and a
 code of the XML handlers' own failures (0xB0001, 0xB0002, 0xB0006, 0xB0008)
-its name in framework/XmlErrors.h (a cast of a name to unsigned long, its type,
-goes). Ids in comments are named too; quoted texts
-are left alone. A file-local constant that only names an id
-(`constexpr unsigned long kNotDecoded = 0x23000452;`) is dropped and its uses
-write the catalogue's name instead. A file that comes to use a name gets the
-include it needs, and every changed file goes through clang-format.
+its name in framework/XmlErrors.h; a cast of a name to unsigned long, its
+type, goes. Ids in comments are named too; quoted texts are left alone.
+
+A constant that only names an id (`constexpr unsigned long kNotDecoded =
+0x23000452;`) is dropped and its uses write the catalogue's name instead: in
+its file or block, or, for one of a header, in the header and every file of
+the tree (tests too) that includes it, directly or through other headers. A
+comment left describing nothing goes with it. A file that comes to use a
+name gets the include it needs, and every changed file goes through
+clang-format.
 
 PATHs (files or folders) default to the library's sources: every .cpp, .h and
 .inc below the tree's folders outside tests, bench, fuzz, codegen, docs,
 scripts, cmake and the build folders. Running it again changes nothing.
 With --check it changes no file and fails when one would change. It reports
 what it could not name: an id without a catalogue entry (give it a line in
-messages.txt and run again) and a local name it did not drop (declared twice
-in its file, or a class member): those are for a person to resolve.
+messages.txt and run again) and a constant it did not drop (a class member,
+or a name declared again where it would be replaced): those are for a person.
 """
 import argparse
 import pathlib
@@ -29,8 +33,7 @@ import shutil
 import subprocess
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-CATALOGUE = ROOT / 'platform/event/messages.txt'
+CATALOGUE = 'platform/event/messages.txt'
 OTHER_TOPS = {'tests', 'bench', 'fuzz', 'codegen', 'docs', 'scripts', 'cmake', 'var'}
 EXTENSIONS = {'.cpp', '.h', '.inc'}
 MSG_INCLUDE = 'catalogue/Msg.h'
@@ -59,9 +62,9 @@ def is_message_id(value):
     return ((value >> 24) == 0x23 and value != 0x23000000) or ((value >> 16) == 0x022A and value != 0x022A0000)
 
 
-def read_names():
+def read_names(root):
     names = {}
-    for line in CATALOGUE.read_text(encoding='utf-8').splitlines():
+    for line in (root / CATALOGUE).read_text(encoding='utf-8').splitlines():
         if line.startswith('0x'):
             ident, name = line.split('\t')[:2]
             names[int(ident, 16)] = name
@@ -133,7 +136,7 @@ class Rewrite:
         out = []
         for kind, piece in segments(text):
             if kind == 'code':
-                piece = REDUNDANT_CAST.sub(r'\1', self.name_code(path, piece, below))
+                piece = self.name_code(path, piece, below)
             elif kind == 'comment':
                 piece = HEX_IN_COMMENT.sub(lambda m: self.literal(path, m.group(), below) or m.group(), piece)
             out.append(piece)
@@ -151,9 +154,10 @@ class Rewrite:
         out.append(code[i:])
         return ''.join(out)
 
-    def drop_aliases(self, path, text):
-        """Drops file-local constants that only name an id; their uses take the name."""
+    def drop_aliases(self, tree, path):
+        """Drops the constants of `path` that only name an id; their uses take the name."""
         while True:
+            text = tree.text(path)
             code = code_mask(text)
             for m in DECLARATION.finditer(code):
                 declarators = split_top(code, m.start('decls'), m.end('decls'))
@@ -168,15 +172,26 @@ class Rewrite:
                 if scope is None:
                     self.kept += [(path, name, 'a class member') for name in aliases]
                     continue
+                shared = path.endswith('.h') and scope == len(code)
+                users = tree.includers(path) if shared else []
                 begin = 0 if scope == len(code) else m.start()
-                twice = [a for a in aliases if len(declarations_of(a).findall(code, begin, scope)) != 1]
-                if twice:
-                    self.kept += [(path, name, 'declared more than once in its scope') for name in twice]
+                clash = [a for a in aliases if len(declarations_of(a).findall(code, begin, scope)) != 1 or any(
+                    declarations_of(a).search(code_mask(tree.text(user))) for user in users)]
+                if clash:
+                    self.kept += [(path, name, 'declared again where it would be replaced') for name in clash]
                     continue
-                text = replace_declaration(text, m, declarators, aliases, scope)
+                tree.set(path, replace_declaration(text, m, declarators, aliases, scope))
+                spaces = enclosing_namespaces(code, m.start())
+                for user in users:
+                    used = tree.text(user)
+                    for name, value in aliases.items():
+                        for space in spaces:
+                            used = replace_in_code(used, space + '::' + name, value, 0, len(used))
+                        used = replace_in_code(used, name, value, 0, len(used))
+                    tree.set(user, used)
                 break
             else:
-                return text
+                return
 
 
 def declarations_of(name):
@@ -198,12 +213,42 @@ def replace_declaration(text, m, declarators, aliases, scope):
         rest = text[end:line_end].strip()
         if not rest or rest.startswith('//'):
             end = line_end + 1
+            start = dangling_comment_start(text, start, end)
         replacement = ''
     after_scope = len(text) - scope  # unchanged by the edits before the scope's end
     text = text[:start] + replacement + text[end:]
     for name, value in aliases.items():
         text = replace_in_code(text, name, value, start, len(text) - after_scope)
     return text
+
+
+def dangling_comment_start(text, start, end):
+    """Where the removal of the lines from `start` to `end` begins: earlier by
+    the comment just above them when a blank line, a comment or the end of a
+    block follows them, so that the comment would describe nothing."""
+    after = text[end:].split('\n', 1)[0].strip()
+    if after and not after.startswith(('//', '}')):
+        return start
+    lines = text[:start].split('\n')[:-1]
+    first = len(lines)
+    while first > 0 and lines[first - 1].strip().startswith('//'):
+        first -= 1
+    if first == len(lines):
+        return start
+    return sum(len(line) + 1 for line in lines[:first])
+
+
+def enclosing_namespaces(code, at):
+    """The names of the named namespaces around `at`, innermost last."""
+    names, stack = [], []
+    for m in re.finditer(r'[{}]', code[:at]):
+        if m.group() == '{':
+            head = code[max(code.rfind(';', 0, m.start()), code.rfind('}', 0, m.start()), 0):m.start()]
+            space = re.search(r'\bnamespace\s+([\w:]+)\s*$', head)
+            stack.append(space.group(1) if space else None)
+        elif stack:
+            stack.pop()
+    return [name for name in stack if name]
 
 
 def split_top(code, first, last):
@@ -271,6 +316,12 @@ def uses(text, pattern):
     return re.search(pattern, code_mask(text)) is not None
 
 
+def drop_include(text, header):
+    """The text without `#include "header"`, and without the blank line that
+    would be left doubled."""
+    return re.sub(r'(^|\n)#include "' + re.escape(header) + r'"\n(\n(?=\n|#include <))?', r'\1', text, 1)
+
+
 def add_include(text, header, own_stem):
     """The text with `#include "header"` in its last block of quoted includes
     (a block of its own after the file's own header when that is the only
@@ -302,16 +353,56 @@ def add_include(text, header, own_stem):
     return '\n'.join(lines)
 
 
-def library_sources(paths):
-    if paths:
-        for p in paths:
-            p = pathlib.Path(p).resolve()
-            yield from (sorted(f for f in p.rglob('*') if f.suffix in EXTENSIONS) if p.is_dir() else [p])
-        return
-    for top in sorted(ROOT.iterdir()):
-        if not top.is_dir() or top.name.startswith(('.', 'build')) or top.name in OTHER_TOPS:
-            continue
-        yield from sorted(f for f in top.rglob('*') if f.suffix in EXTENSIONS and f.is_file())
+class Tree:
+    """The C++ files of a tree, read once, with the edits made to them."""
+
+    def __init__(self, root):
+        self.root = root
+        self.texts, self.original, self.graph = {}, {}, None
+
+    def files(self):
+        for top in sorted(self.root.iterdir()):
+            if top.is_dir() and not top.name.startswith(('.', 'build')):
+                yield from sorted(f for f in top.rglob('*') if f.suffix in EXTENSIONS and f.is_file())
+
+    def library_sources(self, paths):
+        if paths:
+            for p in paths:
+                p = pathlib.Path(p).resolve()
+                yield from (sorted(f for f in p.rglob('*') if f.suffix in EXTENSIONS) if p.is_dir() else [p])
+            return
+        for file in self.files():
+            if file.relative_to(self.root).parts[0] not in OTHER_TOPS:
+                yield file
+
+    def text(self, path):
+        if path not in self.texts:
+            self.texts[path] = self.original[path] = (self.root / path).read_text(encoding='utf-8')
+        return self.texts[path]
+
+    def set(self, path, text):
+        self.text(path)
+        self.texts[path] = text
+
+    def changed(self):
+        return [path for path, text in self.texts.items() if text != self.original[path]]
+
+    def includers(self, header):
+        """The files that include `header`, directly or through other headers."""
+        if self.graph is None:
+            self.graph = {}
+            for file in self.files():
+                path = file.relative_to(self.root).as_posix()
+                for included in re.findall(r'^#include "([^"]+)"', self.text(path), re.M):
+                    self.graph.setdefault(included, set()).add(path)
+        found, todo = set(), [header]
+        while todo:
+            for user in self.graph.get(todo.pop(), ()):
+                if user not in found:
+                    found.add(user)
+                    if not user.endswith('.cpp'):
+                        todo.append(user)
+        return sorted(found)
 
 
 def main():
@@ -319,32 +410,43 @@ def main():
     ap.add_argument('paths', nargs='*', help='files or folders (default: the library sources)')
     ap.add_argument('--check', action='store_true', help='change nothing; fail when a file would change')
     ap.add_argument('--no-format', action='store_true', help='do not run clang-format on changed files')
+    ap.add_argument('--root', type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent,
+                    help='the tree (default: the one this script is in)')
     args = ap.parse_args()
-    rewrite = Rewrite(read_names())
-    changed = []
-    for file in library_sources(args.paths):
-        path = file.relative_to(ROOT).as_posix()
-        original = file.read_text(encoding='utf-8')
-        text = rewrite.name_literals(path, original)
-        if file.suffix == '.cpp':
-            text = rewrite.drop_aliases(path, text)
-        if file.suffix != '.inc':
-            if uses(text, r'(?<![\w:])Msg::') and path != MSG_INCLUDE:
-                text = add_include(text, MSG_INCLUDE, file.stem)
-            if uses(text, r'\b(' + '|'.join(XML_CODES.values()) + r')\b') and path != XML_INCLUDE:
-                text = add_include(text, XML_INCLUDE, file.stem)
-        if text != original:
-            changed.append(file)
-            if not args.check:
-                file.write_text(text, encoding='utf-8')
-    if changed and not args.check and not args.no_format:
+    root = args.root.resolve()
+    tree = Tree(root)
+    rewrite = Rewrite(read_names(root))
+    targets = [file.relative_to(root).as_posix() for file in tree.library_sources(args.paths)]
+    for path in targets:
+        tree.set(path, rewrite.name_literals(path, tree.text(path)))
+    for path in targets:
+        if not path.endswith('.inc'):
+            rewrite.drop_aliases(tree, path)
+    edited = set(tree.changed())
+    for path in sorted(set(targets) | edited):
+        if path.endswith('.inc'):
+            continue
+        text = ''.join(REDUNDANT_CAST.sub(r'\1', piece) if kind == 'code' else piece
+                       for kind, piece in segments(tree.text(path)))
+        stem = pathlib.PurePosixPath(path).stem
+        if uses(text, r'\b(' + '|'.join(XML_CODES.values()) + r')\b') and path != XML_INCLUDE:
+            text = add_include(text, XML_INCLUDE, stem)
+        if uses(text, r'(?<![\w:])Msg::'):
+            text = add_include(text, MSG_INCLUDE, stem)
+        elif path in edited:
+            text = drop_include(text, MSG_INCLUDE)  # its last name went
+        tree.set(path, text)
+    changed = sorted(tree.changed())
+    if not args.check:
+        for path in changed:
+            (root / path).write_text(tree.text(path), encoding='utf-8')
         formatter = shutil.which('clang-format')
-        if formatter:
-            subprocess.run([formatter, '-i', *map(str, changed)], check=True, cwd=ROOT)
-        else:
+        if changed and not args.no_format and formatter:
+            subprocess.run([formatter, '-i', *changed], check=True, cwd=root)
+        elif changed and not args.no_format:
             print('name_messages: clang-format not found; run scripts/check-format.sh', file=sys.stderr)
-    for file in changed:
-        print(('would change ' if args.check else 'named ') + file.relative_to(ROOT).as_posix())
+    for path in changed:
+        print(('would change ' if args.check else 'named ') + path)
     for path, value in sorted(set(rewrite.unnamed)):
         print(f'{path}: message 0x{value:08X} has no line in platform/event/messages.txt', file=sys.stderr)
     for path, name, why in sorted(set(rewrite.kept)):

@@ -103,7 +103,7 @@ int dropMembersForNewAccounts(GroupWrite& w) {
     std::string error;
     if (dbExecute(w.tran, "DELETE FROM APP_ClientGroupAssoc WHERE  clientGroupId = ?1 ", {w.groupId}, &error) != 0) {
         EvDebug::Error(kTag, "Failed to drop the clients of client group [%lu]: %s", w.groupId, error.c_str());
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     w.ownerReset = true;
     return 0;
@@ -118,14 +118,14 @@ int recordCreatorNow(GroupWrite& w, EvSecurityCheck& security) {
             EvDebug::Error(kTag,
                            "DB Error[%ld]. Could not update user credentials for user[%d] after creating clientGroup.",
                            static_cast<long>(rc), w.creatorFound);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%d].", w.creatorFound);
     }
     if (security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorNow, w.tran, false) != 0) {
         EvDebug::Error(kTag, "Failed to read the creator of client group [%lu]: %s", w.groupId,
                        security.getResponseString().c_str());
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     EvDebug::DebugLvl(kTag, 6, "Set user[%d] as the creator of smart client group[%lu] in App_ClientGroup table.",
                       w.creatorNow, w.groupId);
@@ -134,7 +134,7 @@ int recordCreatorNow(GroupWrite& w, EvSecurityCheck& security) {
                             &error)) {
         EvDebug::Error(kTag, "DB Error[%ld]. Could not update user [%d] as creator in APP_ClientGroup table.", rc,
                        w.creatorNow);
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     return 0;
 }
@@ -151,7 +151,7 @@ int configureRuleBasedOwner(GroupWrite& w) {
         if (security.getClientGroupCreator(static_cast<long>(w.groupId), w.creatorFound, w.tran, false) != 0) {
             EvDebug::Error(kTag, "Failed to read the creator of client group [%lu]: %s", w.groupId,
                            security.getResponseString().c_str());
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         if (!w.smartNow && !w.automaticNow)
             if (int rc = decideOwner(w, security, owner, operationType)) return rc;

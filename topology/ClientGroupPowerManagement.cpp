@@ -70,12 +70,12 @@ int addedClients(GroupWrite& w, const std::list<unsigned long>& added,
     procedure.getCursor()->setValues(static_cast<int>(w.groupId), 1, text.c_str());
     if (procedure.getXMLFromCursor(answer, nullptr, false, true) != 0) {
         EvDebug::Error(kTag, "%s", "Failed to set the brankels associated to this client group.");
-        return w.fail(kDbError);
+        return w.fail(Msg::DatabaseError);
     }
     if (verdict.unserialize(answer) != 0) {
         // Not left open: the request rolls back with the generic failure.
         EvDebug::Error(kTag, "%s", "Failed to serialize the response object into XML.");
-        return w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+        return w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
     }
     return 0;
 }
@@ -138,9 +138,9 @@ int updateBrankelPowerManagement(GroupWrite& w) {
     if (status != 0 && status != 100) {
         EvDebug::Error(kTag, "%s", "Power Management setting failed on brankels associated");
         appendPowerText(w, EvEvent().evPrintf(Msg::PowerManagementNotReconfigured));
-        return w.fail(kDbError, w.powerText);
+        return w.fail(Msg::DatabaseError, w.powerText);
     }
-    return removalError ? w.fail(kDbError, w.powerText) : 0;
+    return removalError ? w.fail(Msg::DatabaseError, w.powerText) : 0;
 }
 
 void followUpBrankelsAfterUpdate(EvAppMgr& manager, GroupWrite& w, const std::list<unsigned long>& added,

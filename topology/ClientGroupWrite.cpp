@@ -117,7 +117,7 @@ int prepareEntity(GroupWrite& w, std::unique_ptr<KZClientGroup>& group) {
             EvDebug::Error(kTag,
                            "AppManager Failed to lookup the server group with id [%lu] in the database. Error [%s]",
                            w.groupId, group->getErrorString().c_str());
-            return w.fail(kGenericFailure);
+            return w.fail(Msg::DatabaseLookupFailed);
         }
         w.finalName = name;
         if (w.entity->isSet(KzEntities::ClientGroupEntityFields::newName)) {
@@ -229,7 +229,7 @@ int writeMembers(GroupWrite& w) {
                                    &error)) {
                 EvDebug::Error(kTag, "Error [%d]. Failed to remove the members of the group [%s]: %s", rc,
                                w.finalName.c_str(), error.c_str());
-                return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+                return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
             }
         }
         return 0;
@@ -309,7 +309,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                           w.groupId);
         if (int rc = setIsHtmlDescriptionOption(static_cast<int>(w.groupId), html, w.tran)) {
             EvDebug::Error(kTag, "Failed to insert row into app_componentProp table. DB error code [%d]", rc);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
     }
     if (w.isCreate() && !w.smartRequested && !w.automaticRequested) {
@@ -320,7 +320,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                            "DB Error[%d]. Could not create the client group creator in "
                            "UMUserandGroupEntityAssociation table.",
                            rc);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         EvDebug::DebugLvl(kTag, 6, "Set user[%ld] as the creator of client group[%lu].", w.userId, w.groupId);
         if (int rc = runWithoutRows<Sec_updateUserCredentials, Sec_updateUserCredentials_t>(caller, 1, w.tran)) {
@@ -328,7 +328,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
                            "DB Error[%d]. Could not update user credentials for user[%lu] after creating "
                            "clientGroup.",
                            rc, static_cast<unsigned long>(w.userId));
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
         EvDebug::DebugLvl(kTag, 6, "Updated user credentials for user[Id:%lu].", static_cast<unsigned long>(w.userId));
     }
@@ -336,7 +336,7 @@ int writeCreatorAndOptions(GroupWrite& w) {
         if (int rc = updateGroupProperty(w.groupId, kTestFailover, 1, w.tran)) {
             EvDebug::Error(kTag, "Error [%d] setting system created for test failover property for client group [%lu]",
                            rc, w.groupId);
-            return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+            return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
         }
     return 0;
 }
@@ -400,12 +400,12 @@ int runRules(EvAppMgr& manager, GroupWrite& w, long owner) {
         (key == answer.getTagID() && answer.unserialize(text) != 0)) {
         // Not left open: the request rolls back with the generic failure.
         EvDebug::Error(kTag, "%s", "XML Message unserialization failed");
-        return w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+        return w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
     }
     std::string error;
     if (key == answer.getTagID())
         if (int code = static_cast<int>(genericResponseCode(answer, &error))) return w.fail(code, error);
-    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(kDbError));
+    return status == 0 ? 0 : w.fail(status, EvEvent().evPrintf(Msg::DatabaseError));
 }
 
 // The smart-group rules or the rule data of a group that is not smart, the
@@ -422,7 +422,7 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
             cleanUp.getCursor()->setValues(static_cast<int>(w.userId), static_cast<int>(w.groupId));
             std::string ignored;
             if (int rc = static_cast<int>(cleanUp.getXMLFromCursor(ignored, nullptr, false, true)))
-                return w.fail(rc, EvEvent().evPrintf(kDbError));
+                return w.fail(rc, EvEvent().evPrintf(Msg::DatabaseError));
         }
         if (int rc = updateGroupProperty(w.groupId, kLastModifiedBy, static_cast<int>(w.userId), w.tran))
             EvDebug::Error(kTag, "Error [%d] updating last modified by user property for client group [%lu]", rc,
@@ -434,7 +434,7 @@ int runSmartGroupStep(EvAppMgr& manager, GroupWrite& w) {
         EvDebug::Error(kTag,
                        "DB Error[%ld]. Could not update user credentials for user[%lu] after creating clientGroup.",
                        static_cast<long>(rc), static_cast<unsigned long>(w.userId));
-        return w.fail(kDbError, EvEvent().evPrintf(kDbError));
+        return w.fail(Msg::DatabaseError, EvEvent().evPrintf(Msg::DatabaseError));
     }
     EvDebug::DebugLvl(kTag, 6, "Updated user credentials for users[Id:%lu].", static_cast<unsigned long>(w.userId));
     return 0;
@@ -458,7 +458,7 @@ int queueRegistryPush(GroupWrite& w) {
     EvDebug::DebugLvl(kTag, 7, "%s", "Queueing the push of the registry keys to the Client Group");
     if (queueClientGroupRegistryPush(change, w.tran) == 0) return 0;
     EvDebug::Error(kTag, "%s", "Failed to queue the push of the Registry Keys to the Client Group");
-    return w.fail(kDbError);
+    return w.fail(Msg::DatabaseError);
 }
 
 void freePush(std::unique_ptr<ClientGroupAssocChangeData>& push) {
@@ -536,7 +536,7 @@ long EvAppMgr::setClientGroup(MessageInfo* info, long userId, std::string& xml, 
                      updateBrankelPowerManagement(w);
         }
         if (!failed && w.groupId == 0)
-            w.fail(kGenericFailure, EvEvent().evPrintf(kGenericFailure));
+            w.fail(Msg::DatabaseLookupFailed, EvEvent().evPrintf(Msg::DatabaseLookupFailed));
         else if (!failed)
             queueRegistryPush(w);
     }

@@ -4,7 +4,6 @@
 // (ClientGroupOwnership.cpp) and its Brankel power management
 // (ClientGroupPowerManagement.cpp).
 
-#include "catalogue/Msg.h"
 #include "db/wrappers/SprocWrapper.h"
 #include "msg/App.h"
 #include "msg/KzEntities.h"
@@ -24,7 +23,6 @@ namespace client_group_write {
 constexpr const char* kTag = "EvAppMgr::SetClientGroup";
 constexpr int kClientGroupEntity = 28, kLocalHalvorn = 2;
 constexpr int kEditGroup = 2, kChangeMembers = 181;
-constexpr int kDbError = Msg::DatabaseError, kGenericFailure = Msg::DatabaseLookupFailed;
 
 enum Operation : long long { kCreate = 1, kUpdate = 2 };
 

@@ -4,8 +4,6 @@
 // client's status (32 bits, big-endian; 0 done). Numbers in requests are
 // big-endian, texts end with a NUL.
 
-#include "catalogue/Msg.h"
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -13,9 +11,6 @@
 class CKzNetwork;
 
 namespace ClientStatusExchange {
-
-// The result of a request whose service did not answer.
-constexpr int kServiceNotReached = Msg::AgentPropertiesNotSet;
 
 void appendNumber(std::string& message, uint64_t value, int bytes);
 void appendText(std::string& message, const std::string& text);

@@ -11,8 +11,6 @@
 // Without an entry, or without an answer, an operation fails with
 // kInstallServiceNotReached and says why in the detail text.
 
-#include "catalogue/Msg.h"
-
 #include <cstdint>
 #include <string>
 
@@ -21,8 +19,6 @@ class DBtran;
 namespace KZInstallManager {
 class ClientSetup;
 }
-
-constexpr int kInstallServiceNotReached = Msg::AgentPropertiesNotSet;
 
 namespace InstallManagerService {
 
