@@ -215,6 +215,8 @@ def replace_declaration(text, m, declarators, aliases, scope):
             end = line_end + 1
             start = dangling_comment_start(text, start, end)
         replacement = ''
+    if not replacement and text[:start].endswith('\n\n') and text[end:].startswith('\n'):
+        end += 1  # no doubled blank line where the lines went
     after_scope = len(text) - scope  # unchanged by the edits before the scope's end
     text = text[:start] + replacement + text[end:]
     for name, value in aliases.items():
@@ -323,9 +325,10 @@ def drop_include(text, header):
 
 
 def add_include(text, header, own_stem):
-    """The text with `#include "header"` in its last block of quoted includes
-    (a block of its own after the file's own header when that is the only
-    one), else before its first include, else after its opening comment."""
+    """The text with `#include "header"` in its last block of quoted includes,
+    in sorted place (a block of its own after the file's own header when that
+    is the only one), else before its first include, else after its opening
+    comment."""
     line = f'#include "{header}"'
     if re.search(r'^#include "' + re.escape(header) + '"', text, re.M):
         return text
@@ -337,7 +340,10 @@ def add_include(text, header, own_stem):
     own = [i for i in quoted if pathlib.PurePosixPath(lines[i].split('"')[1]).stem == own_stem]
     others = [i for i in quoted if i not in own]
     if others:
-        at = others[-1] + 1
+        block = [others[-1]]
+        while block[0] - 1 in others:
+            block.insert(0, block[0] - 1)
+        at = next((i for i in block if lines[i] > line), block[-1] + 1)
         lines[at:at] = [line]
     elif own:
         lines[own[-1] + 1:own[-1] + 1] = ['', line]

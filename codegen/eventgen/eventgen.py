@@ -42,7 +42,7 @@ def read_catalogue(path):
             raise CatalogueError(f'{where}: the name {name!r} is CamelCase, starting with a capital')
         value = int(ident, 16)
         if value in ids:
-            raise CatalogueError(f'{where}: message {value:#010X} is already given on line {ids[value]}')
+            raise CatalogueError(f'{where}: message 0x{value:08X} is already given on line {ids[value]}')
         if name in names:
             raise CatalogueError(f'{where}: the name {name} is already given on line {names[name]}')
         if not text.strip():
