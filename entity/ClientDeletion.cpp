@@ -84,7 +84,7 @@ bool ClientDeletion::agentsRemoved() {
     std::list<unsigned long> types;
     if (ClientApplicationList::getApplicationTypes(m_clientId, types, m_tran) != 0) {
         EvDebug::Error(kTag, "Failed to getApplicationTypes for clientId [%lu].", m_clientId);
-        return fail(Msg::ClientNotDeletedReconfigured);
+        return fail(Msg::ClientNotDeletedOrReconfigured);
     }
     int removed = 0;
     switch (int rc = removeAllAppIds(static_cast<int>(m_halvornId), static_cast<int>(m_clientId), 0, 0, 0, &removed,
@@ -180,7 +180,7 @@ bool ClientDeletion::rowsCleaned() {
 
 bool ClientDeletion::run(bool skipRightsCheck, const char* clientName) {
     if (!skipRightsCheck && !rightsGranted()) return false;
-    fail(Msg::ClientNotDeletedReconfigured);
+    fail(Msg::ClientNotDeletedOrReconfigured);
     doesItStillExistInApplicationTable(m_tran, static_cast<int>(m_clientId), 0, 0, 0, 0);
     bool last = false;
     if (!agentsRemoved() || !lastPlatform(last)) return false;
@@ -236,7 +236,7 @@ bool EvAppMgr::deleteClient(unsigned long halvornId, unsigned long clientId, cha
     std::string error;
     if (wrapper.ensureTran(&error) != 0) {
         EvDebug::Error(kTag, "Failed to start transaction: %s", error.c_str());
-        EvEvent().evPrintf(Msg::ClientNotDeletedReconfigured, errorText, 1024, 0);
+        EvEvent().evPrintf(Msg::ClientNotDeletedOrReconfigured, errorText, 1024, 0);
         return false;
     }
     ClientDeletion deletion(halvornId, clientId, userId, errorText, wrapper, requestValue);
@@ -246,7 +246,7 @@ bool EvAppMgr::deleteClient(unsigned long halvornId, unsigned long clientId, cha
     }
     if (wrapper.commitIfOwnTran(&error) != 0) {
         EvDebug::Error(kTag, "Failed to commit the deletion of client [%lu]: %s", clientId, error.c_str());
-        EvEvent().evPrintf(Msg::ClientNotDeletedReconfigured, errorText, 1024, 0);
+        EvEvent().evPrintf(Msg::ClientNotDeletedOrReconfigured, errorText, 1024, 0);
         return false;
     }
     return true;

@@ -344,7 +344,7 @@ ControlOutcome reconfigureAgent(ControlCall& call) {
         return nasReconfigurationFailed(call, Msg::OnlyNasAgentsReconfigured, nullptr, ControlOutcome::NextItem);
     }
     if (ids.clientId == 0) {
-        call.fail(Msg::ClientNotDeletedReconfigured);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return ControlOutcome::NextItem;
     }
     DBtran tran;

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kTag = "::onControlClient";
 
 constexpr ControlFrame kControlClient{kTag,
-                                      Msg::ClientNotDeletedReconfigured,
+                                      Msg::ClientNotDeletedOrReconfigured,
                                       "Invalid item [%lu-%s]",
                                       "Invalid operation [%lu]",
                                       {ControlItem::Named, ControlItem::Invalid, ControlItem::Invalid,
@@ -53,7 +53,7 @@ bool mayManageClient(ControlCall& call) {
 ControlOutcome reconfigureClient(ControlCall& call) {
     const ControlIds& ids = call.ids();
     if (ids.clientId == 0) {
-        call.fail(Msg::ClientNotDeletedReconfigured);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return ControlOutcome::NextItem;
     }
     if (!mayManageClient(call)) return ControlOutcome::EndRequest;
@@ -84,7 +84,7 @@ void deleteListedClients(ControlCall& call) {
     const char* tag = "onControlClient";
     if (call.ids().listedClients.empty()) {
         EvDebug::Error(tag, "The delete request names no client");
-        call.fail(Msg::ClientNotDeletedReconfigured);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return;
     }
     App::DeleteClientRequest request;
@@ -122,7 +122,7 @@ void deleteListedClients(ControlCall& call) {
     std::vector<App::GenericEntityResponse>* failures =
         response.getlistobject<App::GenericEntityResponse>(App::DeleteClientResponseFields::responses, false);
     if (!failures || failures->empty()) {
-        call.fail(Msg::ClientNotDeletedReconfigured);
+        call.fail(Msg::ClientNotDeletedOrReconfigured);
         return;
     }
     for (const App::GenericEntityResponse& failure : *failures)

@@ -249,7 +249,7 @@ long EvAppMgr::onMsgGetScmInfoList(MessageInfo* info) {
         std::vector<MMScmInfoMsg> entries;
         int count = 0;
         if (KZMMScmInfo(1).getScmInfoListByClient(r.clientId, entries, count) != 0 || count == 0) {
-            call.items().addRecord(Item::Status, 0, call.event().evPrintf(Msg::ScmInformationClientNotRead));
+            call.items().addRecord(Item::Status, 0, call.event().evPrintf(Msg::ScmInformationNotRead));
             return 1;
         }
         call.items().addInt(Item::Status, 1);

@@ -365,7 +365,7 @@ long EvAppMgr::deleteClientGroup(long long requestValue, long userId, std::strin
         EvEvent event;
         event << name.c_str();
         event.InfoEvent(Msg::ClientGroupDeleted, 0, 0);
-        d.refuse(0, rendered(Msg::ClientGroupDeletedDone));
+        d.refuse(0, rendered(Msg::GroupDeletedSuccessfully));
         EvDebug::DebugLvl(kTag, 7, "%s", "Client group deleted");
         sendPowerManagementRegistryUpdateRequest(static_cast<int>(d.groupId), powerSnapshot, kPowerRegistryDeleted);
     }

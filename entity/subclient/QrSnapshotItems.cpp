@@ -271,7 +271,7 @@ ItemEnd qrPolicy(SubclientEdit& edit) {
         if (!overlapping.empty() && newEngine != oldEngine) {
             edit.event.Error(kTag, "Cannot update subclient's QR Policy because overlapping content was detected");
             char text[kReplyTextSize];
-            edit.event.evPrintf(Msg::SnapshotEngineNotPolicys, text, sizeof text, 0);
+            edit.event.evPrintf(Msg::SnapshotEngineNotPolicyEngine, text, sizeof text, 0);
             failureReply(edit, text);
             return ItemEnd::Fail;
         }

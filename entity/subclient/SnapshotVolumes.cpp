@@ -116,7 +116,7 @@ bool EvSubClient::setVolumesForSubclient(ReplicationSubclientConfiguration* conf
             }
             if (!sameEngine) {
                 EvDebug::Error(kTag, "Content volume's snap engine is different from subclient's snap engine");
-                refusal(errorText, Msg::SnapshotEngineNotPolicys);
+                refusal(errorText, Msg::SnapshotEngineNotPolicyEngine);
                 return false;
             }
         }
