@@ -21,7 +21,10 @@ clang-format.
 PATHs (files or folders) default to the library's sources: every .cpp, .h and
 .inc below the tree's folders outside tests, bench, fuzz, codegen, docs,
 scripts, cmake and the build folders. Running it again changes nothing.
-With --check it changes no file and fails when one would change. It reports
+A line of the catalogue that gives an id and its text without a name gets a
+name made from the text's words, and says so: read it and edit it if a better
+one comes to mind (then run again). With --check it changes no file and fails
+when one would change. It reports
 what it could not name: an id without a catalogue entry (give it a line in
 messages.txt and run again) and a constant it did not drop (a class member,
 or a name declared again where it would be replaced): those are for a person.
@@ -62,13 +65,61 @@ def is_message_id(value):
     return ((value >> 24) == 0x23 and value != 0x23000000) or ((value >> 16) == 0x022A and value != 0x022A0000)
 
 
-def read_names(root):
-    names = {}
-    for line in (root / CATALOGUE).read_text(encoding='utf-8').splitlines():
-        if line.startswith('0x'):
-            ident, name = line.split('\t')[:2]
-            names[int(ident, 16)] = name
-    return names
+NAME = re.compile(r'^[A-Z][A-Za-z0-9]*$')
+# Words a name leaves out of its message's text.
+UNNAMED_WORDS = set('a an the of is are was were be been has have had for to its this that these those it on in with '
+                    'by from at as please and or their there which will would should may must so than then too very '
+                    'also only already all any each every you do does did'.split())
+
+
+def suggested_name(text, taken):
+    """A name made of the text's words (`could not be set` reads NotSet),
+    longer or numbered when shorter ones are taken."""
+    words = re.sub(r"\[?\^\d+%[a-z]\]?|'s\b", ' ', text).replace("n't", ' not')
+    words = [w for w in re.sub(r'[^A-Za-z0-9 ]', ' ', words).split()]
+    kept = []
+    for i, word in enumerate(words):
+        lower = word.lower()
+        if lower == 'could' or (lower in ('be', 'been') and i and words[i - 1].lower() in ('not', 'could')):
+            continue
+        if lower not in UNNAMED_WORDS:
+            kept.append(word.capitalize() if word.isupper() and len(word) > 1 else word[0].upper() + word[1:])
+    kept = kept or ['Message']
+    for count in range(min(4, len(kept)), len(kept) + 1):
+        if ''.join(kept[:count]) not in taken:
+            return ''.join(kept[:count])
+    base, number = ''.join(kept), 2
+    while f'{base}{number}' in taken:
+        number += 1
+    return f'{base}{number}'
+
+
+def read_names(root, check):
+    """The names of the catalogue's ids. A line that gives an id and its text
+    without a name gets one made from its text (reported, to be edited if a
+    better one comes to mind)."""
+    catalogue = root / CATALOGUE
+    lines = catalogue.read_text(encoding='utf-8').split('\n')
+    names, unnamed = {}, []
+    for number, line in enumerate(lines):
+        if not line.startswith('0x'):
+            continue
+        columns = line.split('\t', 2)
+        if len(columns) == 3 and NAME.match(columns[1]):
+            names[int(columns[0], 16)] = columns[1]
+        else:
+            unnamed.append(number)
+    taken = set(names.values())
+    for number in unnamed:
+        ident, text = re.match(r'(0x[0-9A-Fa-f]+)[\t ]+(.*)$', lines[number]).groups()
+        name = suggested_name(text, taken)
+        taken.add(name)
+        names[int(ident, 16)] = name
+        lines[number] = f'0x{int(ident, 16):08X}\t{name}\t{text}'
+        print(f'{CATALOGUE}:{number + 1}: message {lines[number][:10]} named {name}', file=sys.stderr)
+    if unnamed and not check:
+        catalogue.write_text('\n'.join(lines), encoding='utf-8')
+    return names, bool(unnamed)
 
 
 def segments(text):
@@ -421,7 +472,8 @@ def main():
     args = ap.parse_args()
     root = args.root.resolve()
     tree = Tree(root)
-    rewrite = Rewrite(read_names(root))
+    names, catalogue_named = read_names(root, args.check)
+    rewrite = Rewrite(names)
     targets = [file.relative_to(root).as_posix() for file in tree.library_sources(args.paths)]
     for path in targets:
         tree.set(path, rewrite.name_literals(path, tree.text(path)))
@@ -457,7 +509,7 @@ def main():
         print(f'{path}: message 0x{value:08X} has no line in platform/event/messages.txt', file=sys.stderr)
     for path, name, why in sorted(set(rewrite.kept)):
         print(f'{path}: {name} still names an id ({why})', file=sys.stderr)
-    if args.check and changed:
+    if args.check and (changed or catalogue_named):
         sys.exit(1)
 
 

@@ -34,7 +34,8 @@ def read_catalogue(path):
         where = f'{path.name}:{number}'
         columns = line.split('\t', 2)
         if len(columns) != 3:
-            raise CatalogueError(f'{where}: a message is its id, a tab, its name, a tab and its text')
+            raise CatalogueError(f'{where}: a message is its id, a tab, its name, a tab and its text '
+                                 '(scripts/name_messages.py names a line that has none)')
         ident, name, text = columns
         if not ID.match(ident):
             raise CatalogueError(f'{where}: {ident!r} is not a 32-bit id in hex')

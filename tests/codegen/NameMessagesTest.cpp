@@ -92,4 +92,21 @@ TEST(NameMessages, KeepsAConstantThatWouldClash) {
     EXPECT_EQ(run(dir, "--check"), 0) << readFile(dir.file("out.txt"));
 }
 
+TEST(NameMessages, NamesACatalogueLineThatHasNoName) {
+    TempDir dir;
+    write(dir, "platform/event/messages.txt",
+          "# ids, names, texts\n0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n"
+          "0x23000453 The answer could not be encoded.\n");
+    write(dir, "framework/Answer.cpp", "long answer() { return 0x23000453; }\n");
+    ASSERT_EQ(run(dir, ""), 0);
+    EXPECT_EQ(readFile(dir.file("platform/event/messages.txt")),
+              "# ids, names, texts\n0x23000452\tRequestNotDecoded\tThe request could not be decoded.\n"
+              "0x23000453\tAnswerNotEncoded\tThe answer could not be encoded.\n");
+    EXPECT_EQ(readFile(dir.file("framework/Answer.cpp")),
+              "#include \"catalogue/Msg.h\"\n\nlong answer() { return Msg::AnswerNotEncoded; }\n");
+    EXPECT_EQ(readFile(dir.file("err.txt")),
+              "platform/event/messages.txt:3: message 0x23000453 named AnswerNotEncoded\n");
+    EXPECT_EQ(run(dir, "--check"), 0) << readFile(dir.file("out.txt"));
+}
+
 }  // namespace name_messages_test
