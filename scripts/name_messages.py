@@ -48,7 +48,7 @@ XML_CODES = {0xB0001: 'kXmlInitializeFailed', 0xB0002: 'kXmlUnserializeFailed', 
 BELOW_FRAMEWORK = ('platform/', 'db/', 'Db/')
 
 HEX = re.compile(r"0[xX][0-9A-Fa-f']+[uUlLzZ]*")
-HEX_IN_COMMENT = re.compile(r"(?<![\w.])0[xX][0-9A-Fa-f]+[uUlL]*(?![\w.])")
+HEX_IN_COMMENT = re.compile(r"(?<![\w.])0[xX][0-9A-Fa-f]+[uUlL]*(?!\w|\.\w)")
 IDENTIFIER = re.compile(r'[A-Za-z_][A-Za-z_0-9]*')
 NUMBER = re.compile(r"[0-9.][0-9A-Za-z_.']*")
 RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^()\\ \t\n]{0,16})\(')

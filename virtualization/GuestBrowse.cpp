@@ -52,7 +52,7 @@ bool exchange(const char* tag, unsigned long long clientId, const FkMessageBase&
     return true;
 }
 
-// The answer of a request: the node's answer, or code 1 with 0x2300050D.
+// The answer of a request: the node's answer, or code 1 with Msg::DiscoveryFailed.
 long answer(XmlCall& call, bool answered, const std::string& nodeAnswer) {
     if (!answered) {
         call.event.Error(call.frame.tag, "%s", "sending xml error to gui");

@@ -137,7 +137,7 @@ void clearCollected(RelayOperation& operation) {
     operation.collected.clear();
 }
 
-// The failure of a request no node answered: the last exchange's error, else 0x2300050D.
+// The failure of a request no node answered: the last exchange's error, else Msg::DiscoveryFailed.
 long noAnswer(XmlCall& call) {
     const std::string error = AccessNode::manualDiscoverError();
     return error.empty() ? call.fail(Msg::DiscoveryFailed) : call.fail(error);
