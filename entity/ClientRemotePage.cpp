@@ -6,6 +6,7 @@
 #include "Db/Cursor/getPatchUpdateAgentInfo.h"
 #include "Db/Proc/RptGetUpdateBaseline.h"
 #include "catalogue/AppType.h"
+#include "catalogue/Msg.h"
 #include "catalogue/Numbers.h"
 #include "entity/BrowseRecords.h"
 #include "entity/ClientOsTests.h"
@@ -34,7 +35,6 @@ constexpr unsigned long kVirtualClientRelease = 11;
 // The version lookup of the client's own installation.
 constexpr int kClientInstallType = 1001;
 constexpr int kClientInstallTypeCode = 0x1000000;
-constexpr unsigned long kNoVersionEvent = 0x23000037;
 constexpr unsigned long kUpdatesText = 0x44000058;
 // Bit of a baseline row's status: no service-pack difference to show.
 constexpr int kNoServicePackDelta = 0x10;
@@ -162,7 +162,7 @@ long EvAppMgr::lookupClientRemoteProperties(MessageInfo* info, unsigned long hal
             char name[1024] = {};
             EvExternal(0).getClientName(static_cast<int>(represented), name);
             call.event() << name;
-            call.event().MinorEvent(kNoVersionEvent, 0, 0);
+            call.event().MinorEvent(Msg::NoVersionInformationForClient, 0, 0);
             items.addRecord(Item::ClientVersion, 0, "");
         }
         KZPI_Rarazizer platform;

@@ -5,6 +5,7 @@
 // request at a time per process (vmClientInfoCS), each try under
 // clientInfoCS.
 
+#include "catalogue/Msg.h"
 #include "framework/ClientReplyReader.h"
 #include "framework/EvAppMgr.h"
 #include "framework/XmlFrame.h"
@@ -49,7 +50,6 @@ constexpr auto kRestoreDestinations =
         .sets(EVGui::RegisterSubsystem, KzEntities::RegisterSubsystem, Common::RegisterSubsystem)
         .errorLines();
 
-constexpr unsigned long kDiscoveryFailed = 0x2300050D;
 constexpr int kBrowsePermission = 240, kClientEntity = 3, kSessionReceiveSeconds = 900;
 constexpr unsigned long kOptionRelease = 14, kWholeAnswerRelease = 15;
 constexpr const char* kDocumentEnd = "</EVGui_VirtualMachineDestination>";
@@ -333,7 +333,7 @@ long EvAppMgr::getVirtualMachineDestination(MessageInfo* info, std::string& xml)
             break;
         }
         OPENSSL_cleanse(password.data(), password.size());
-        if (answer.empty()) return answerError(kDiscoveryFailed);
+        if (answer.empty()) return answerError(Msg::DiscoveryFailed);
         event.Error(kTag, "%s", "sending xml data to gui");
         xml = answer;
         return 0;

@@ -256,7 +256,7 @@ private:
         m_call.event().DebugLvl(kTag, 7, "%s", text.c_str());
         return fail(text);
     }
-    // The setter's failure message (0x230000D7) carrying `text`.
+    // The setter's failure message (Msg::SqlSnapshotCommandNotSet) carrying `text`.
     bool fail(const std::string& text) { return answerFailure(SqlFailure::SnapCommandNotSet, text); }
 
     BackupSetRequest m_request;

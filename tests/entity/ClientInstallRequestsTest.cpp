@@ -1,3 +1,4 @@
+#include "catalogue/Msg.h"
 #include "framework/EvAppMgr.h"
 #include "msg/App.h"
 #include "msg/KZInstallManager.h"
@@ -298,7 +299,7 @@ TEST_F(ClientInstallRequests, ProcessesAClientSetupOnTheServer) {
          "",
          {setupSent("other.example")}},
         {"refused", setupMessage("", true), 9, "", 9, 0, "", {setupSent("cs.corp.example")}},
-        {"no service", setupMessage("", true), -1, "", kInstallServiceNotReached, 0, "", {}},
+        {"no service", setupMessage("", true), -1, "", Msg::AgentPropertiesNotSet, 0, "", {}},
         {"no setup", setupMessage("", false), 0, "", 0x23000452, 0, "Client info is missing from the input XML", {}},
     };
     for (const Case& c : cases) {
