@@ -435,14 +435,7 @@ int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeI
             return fail(-1, refusal);
         }
     }
-    // The request's writes are one savepoint of the caller's transaction.
-    DBtran own(true);
-    if (!own.isStarted()) {
-        xml.clear();
-        return fail(1, own.errorText());
-    }
-    AlertStore store(&own, halvornId);
-    auto failed = [&](bool answer) {
+    auto failed = [this, &xml](const AlertStore& store, bool answer) {
         const Failure& failure = store.failure();
         xml = answer ? encodeGenericResponse(KZGui::GenericResp(), failure.code, failure.text) : std::string();
         return fail(failure.code ? failure.code : 1, failure.text);
@@ -453,11 +446,20 @@ int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeI
             xml.clear();
             return fail(1, "The alert detail request could not be decoded.");
         }
+        // A read: inside the caller's open transaction when there is one.
+        AlertStore reader(nullptr, halvornId);
         KZGui::AlertDetailResp response;
         auto& detail = *response.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertDetailRespFields::detail);
-        if (!store.read(request.getint64(KZGui::AlertDetailReqFields::alertId), detail)) return failed(false);
+        if (!reader.read(request.getint64(KZGui::AlertDetailReqFields::alertId), detail)) return failed(reader, false);
         return response.serialize(xml, true) == 0 ? 0 : fail(1, "The alert detail could not be encoded.");
     }
+    // The request's writes are one savepoint of the caller's transaction.
+    DBtran own(true);
+    if (!own.isStarted()) {
+        xml.clear();
+        return fail(1, own.errorText());
+    }
+    AlertStore store(&own, halvornId);
     if (messageType == kCreateRequest) {
         KZGui::AlertCreateReq request;
         if (request.unserialize(xml) != 0) {
@@ -467,7 +469,7 @@ int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeI
         long long ruleId = 0;
         if (!store.create(*request.getObjectAccessor<KZGui::AlertDetail>(true, KZGui::AlertCreateReqFields::detail),
                           ruleId))
-            return failed(true);
+            return failed(store, true);
         if (long status = own.commitTran()) return fail(static_cast<int>(status), own.errorText());
         KZGui::AlertCreateResp response;
         response.setint64(KZGui::AlertCreateRespFields::alertId, ruleId);
@@ -484,7 +486,7 @@ int AppAlert::controlALertsSystem(unsigned long halvornId, unsigned long localeI
     const std::string name = alert ? alert->getstring(IdName::name) : std::string();
     bool shared = false;
     if (!store.exists(ruleId) || !store.nameShared(ruleId, name, shared) || !store.modify(ruleId, detail))
-        return failed(true);
+        return failed(store, true);
     if (long status = own.commitTran()) return fail(static_cast<int>(status), own.errorText());
     // A name that another alert also has is stored, with a notice.
     std::string notice;

@@ -14,8 +14,14 @@ namespace {
 // Whether the rule gives anything in `field`: a record, or a non-empty list.
 bool gives(KZGui::AlertRuleDetail& rule, const FkField& field) {
     if (!rule.isSet(field)) return false;
-    if (field.kind == FkFieldKind::MessageList) return !rule.getlistobject(field.pos, field.num, 0, 0, false)->empty();
-    if (field.kind == FkFieldKind::Int64List) return !rule.getlistint64(field, false)->empty();
+    if (field.kind == FkFieldKind::MessageList) {
+        const auto* list = rule.getlistobject(field.pos, field.num, field.classKey, field.fieldKey, false);
+        return list && !list->empty();
+    }
+    if (field.kind == FkFieldKind::Int64List) {
+        const auto* list = rule.getlistint64(field, false);
+        return list && !list->empty();
+    }
     return true;
 }
 

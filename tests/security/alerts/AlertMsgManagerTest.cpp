@@ -31,11 +31,15 @@ protected:
         return rule;
     }
 
-    // A rule stored through the alert service, with `criteria` criteria.
-    long long stored(size_t criteria = 1) {
+    // A rule stored through the alert service, with `criteria` criteria and
+    // one notification of `notifType`.
+    long long stored(size_t criteria = 1, int64_t notifType = 1) {
         KZGui::AlertDetail sent = detail("Stored");
         auto* list = sent.getlistobject<KZGui::AlertCriteria>(Detail::criteria, true);
         list->resize(criteria, list->at(0));
+        sent.getlistobject<KZGui::AlertNotifMsg>(Detail::notifications, true)
+            ->at(0)
+            .setint64(KZGui::AlertNotifMsgFields::notifType, notifType);
         std::string xml = createRequest(sent).getSerializedXMLString(true);
         AppAlert service;
         EXPECT_EQ(service.controlALertsSystem(2, 0, 1, AppAlert::kCreateRequest, xml, nullptr), 0);
@@ -287,14 +291,26 @@ TEST_F(AlertMsgManagerTest, TheDefaultErrorIsRecordedWhenNoneWas) {
 }
 
 TEST_F(AlertMsgManagerTest, ANotificationForUsersNeedsARecipient) {
-    const long long id = stored();
-    sql("DELETE FROM NTnotificationUsers");
-    sql("DELETE FROM NTnotificationGroups");
-    sql("DELETE FROM NTnotificationNonOmbrelUsers");
-    KZGui::AlertRuleDetail given = rule(3, 1, 1);
-    modifying(id, 0, given);
-    EXPECT_FALSE(manager().setAlertDetail(given));
-    EXPECT_EQ(manager().errorMsg, "The alert rule notifies no user, user group or e-mail recipient.");
+    struct Case {
+        int64_t notifType;
+        bool valid;
+    };
+    for (const Case& c : {Case{1, false}, Case{8192, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.notifType);
+        const long long id = stored(1, c.notifType);
+        for (const char* table : {"NTnotificationUsers", "NTnotificationGroups", "NTnotificationNonOmbrelUsers"})
+            sql(std::string("DELETE FROM ") + table);
+        DBtran tran;
+        AlertMsgManager fresh(tran, &envelope.info());
+        KZGui::AlertRuleDetail given = rule(3, 1, 1);
+        KzEntities::AlertEntity alert;
+        alert.setint64(KzEntities::AlertEntityFields::alertId, id);
+        alert.setstring(KzEntities::AlertEntityFields::alertName, "Stored");
+        given.setObjectAccessor(Rule::alert, alert);
+        fresh.setModification();
+        EXPECT_EQ(fresh.setAlertDetail(given), c.valid);
+        EXPECT_EQ(fresh.errorMsg, c.valid ? "" : "The alert rule notifies no user, user group or e-mail recipient.");
+    }
 }
 
 TEST_F(AlertMsgManagerTest, ModifyConversions) {
