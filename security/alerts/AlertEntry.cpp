@@ -111,8 +111,9 @@ long prepareCustomQuery(KZGui::AlertDetail& detail, EvQuery& query) {
     return result;
 }
 
-// The answer of a failed request: a KZGui::GenericResp with `code` and `text`.
-void answerFailure(std::string& xml, long code, const std::string& text) {
+// The answer of a failed request, over `xml`: a KZGui::GenericResp with
+// `code` and `text` (a copy: it may be the conversion's text in `xml`).
+void answerFailure(std::string& xml, long code, std::string text) {
     EvAppMgr().returnGenericResp(kTag, xml, code, text.c_str());
 }
 
