@@ -95,7 +95,6 @@ TEST_F(AlertEntryTest, AModifyWithANoticeIsCommittedAndAnsweredInTheAppResponse)
 }
 
 TEST_F(AlertEntryTest, FailuresAnswerTheGenericResponse) {
-    LogMonitoring::CriteriaList criteria;
     KZGui::CustomQueryDetailsForAlert badQuery;
     badQuery.setstring(KZGui::CustomQueryDetailsForAlertFields::criteriaList, "<NotACriteriaList/>");
     KZGui::AlertDetail customQuery = detail("Custom");
@@ -176,6 +175,33 @@ TEST_F(AlertEntryTest, AFailedSecurityStepRaisesAnAlertAndRollsBack) {
     EXPECT_EQ(rules(), 0);
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE commentMessageId = ?1", {0x4A000317}), 1);
     EXPECT_GE(number("SELECT COUNT(*) FROM EvAlertComments WHERE text LIKE '%Guarded%'"), 1);
+}
+
+TEST_F(AlertEntryTest, ACustomQueryGetsItsCriteriaAsOneCondition) {
+    LogMonitoring::Criterion severity, client;
+    severity.setstring(LogMonitoring::CriterionFields::field, "Severity");
+    severity.setstring(LogMonitoring::CriterionFields::operation, "=");
+    severity.setstring(LogMonitoring::CriterionFields::value, "Major");
+    client.setstring(LogMonitoring::CriterionFields::field, "Client");
+    client.setstring(LogMonitoring::CriterionFields::operation, "LIKE");
+    client.setstring(LogMonitoring::CriterionFields::value, "o'hara%");
+    LogMonitoring::CriteriaList criteria;
+    criteria.setlistobject(LogMonitoring::CriteriaListFields::criteria,
+                           std::vector<LogMonitoring::Criterion>{severity, client});
+    KZGui::CustomQueryDetailsForAlert query;
+    query.setint64(KZGui::CustomQueryDetailsForAlertFields::queryId, 12);
+    query.setstring(KZGui::CustomQueryDetailsForAlertFields::criteriaList, criteria.getSerializedXMLString(true));
+    query.setstring(KZGui::CustomQueryDetailsForAlertFields::f3_6, "cleared");
+    KZGui::AlertDetail sent = detail("Custom");
+    sent.getObjectAccessor<KZGui::AlertListItem>(true, Detail::listItem)
+        ->setObjectAccessor(KZGui::AlertListItemFields::alertType, idName(65, "Custom query"));
+    sent.setstring(Detail::customQuery, query.getSerializedXMLString(true));
+    KZGui::CustomQueryDetailsForAlert stored;
+    ASSERT_EQ(stored.unserialize(fetch(create(sent)).getstring(Detail::customQuery)), 0);
+    EXPECT_EQ(stored.getstring(KZGui::CustomQueryDetailsForAlertFields::queryCriteria),
+              "Severity = 'Major' AND Client LIKE 'o''hara%' FOR 3:5, 3:7");
+    EXPECT_EQ(stored.getstring(KZGui::CustomQueryDetailsForAlertFields::f3_6), "");
+    EXPECT_EQ(stored.getint64(KZGui::CustomQueryDetailsForAlertFields::queryId), 12);
 }
 
 TEST_F(AlertEntryTest, PasswordCopiesCarryTheProtectedForm) {
